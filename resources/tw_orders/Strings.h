@@ -1,0 +1,44 @@
+// Strings of the Taiwan order and fill screens.
+#pragma once
+
+#include "resources/StringResource.h"
+#include "resources/common/Strings.h"
+
+// Units
+QV_STRING(IDS_UNIT_GOLD, 38078, "台錢");
+
+// Trade-type filter items
+QV_STRING(IDS_FILTER_STOCK_ROUND_LOT, 37710, "證券整股");
+QV_STRING(IDS_FILTER_STOCK_FIXED_PRICE, 37711, "證券定價");
+
+// View modes
+QV_STRING(IDS_MODE_BY_ORDER_AND_PRICE, 51284, "分價彙總");
+
+// Columns: orders
+QV_STRING(IDS_COL_ORDER_KIND, 51317, "交易別");
+QV_STRING(IDS_COL_ORDER_SIDE, 51318, "買賣別");
+QV_STRING(IDS_COL_UNMATCHED_VOLUME, 51287, "未成交量");
+QV_STRING(IDS_COL_CONDITION, 51213, "條件");
+QV_STRING(IDS_COL_EMERGING_BROKER, 51138, "推薦券商");
+QV_STRING(IDS_COL_ORDER_SOURCE, 51131, "來源");
+QV_STRING(IDS_COL_UPDATE_TIME, 51134, "更新時間");
+QV_STRING(IDS_COL_ESTIMATED_AMOUNT, 51214, "預估金額");
+
+// Columns: fills
+QV_STRING(IDS_COL_FILL_TIME, 37381, "成交時間");
+QV_STRING(IDS_COL_ORDER_AVERAGE_PRICE, 51286, "成交均價");
+QV_STRING(IDS_COL_FILL_AMOUNT, 37387, "成交金額");
+
+// Totals of the day's fills
+QV_STRING(IDS_TOTAL_CASH_BUY, 51700, "現股買進");
+QV_STRING(IDS_TOTAL_CASH_SELL, 51701, "現股賣出");
+QV_STRING(IDS_TOTAL_MARGIN_BUY, 51702, "融資買進");
+QV_STRING(IDS_TOTAL_MARGIN_SELL, 51703, "融資賣出");
+QV_STRING(IDS_TOTAL_SHORT_BUY, 51704, "融券買進");
+QV_STRING(IDS_TOTAL_SHORT_SELL, 51705, "融券賣出");
+QV_STRING(IDS_TOTAL_BUY, 51706, "買進合計");
+QV_STRING(IDS_TOTAL_SELL, 51707, "賣出合計");
+
+// The daily budget
+QV_STRING(IDS_BUDGET_LEFT, 51217, "今日剩餘預算");
+QV_STRING(IDS_BUDGET_USED, 51218, "今日已用預算");
