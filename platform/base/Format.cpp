@@ -1,0 +1,88 @@
+#include "platform/base/Format.h"
+
+#include "platform/base/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/printf.h>
+#include <optional>
+
+namespace {
+
+constexpr int kDefaultDecimals = 6;
+constexpr int kMaxDecimals = 30;
+
+// A value lies exactly between two results when it is an odd multiple of 2^-(decimals + 1).
+double BreakTieAwayFromZero(double value, int decimals)
+{
+    const bool tie = std::fmod(std::ldexp(std::fabs(value), decimals + 1), 2.0) == 1.0;
+    return tie ? std::nextafter(value, std::copysign(HUGE_VAL, value)) : value;
+}
+
+CString FormatFixed(const CString& conversion, double value)
+{
+    const size_t point = conversion.find('.');
+    const int decimals = point == CString::npos ? kDefaultDecimals : ToInt(conversion.substr(point + 1));
+    value = BreakTieAwayFromZero(value, decimals);
+    const CString text = fmt::sprintf(conversion, value);
+    const bool negativeZero = std::signbit(value) && text.find_first_not_of("-0. ") == CString::npos;
+    return negativeZero ? fmt::sprintf(conversion, 0.0) : text;
+}
+
+std::optional<CString> Convert(const CString& flags, char type, const FormatArgument& argument)
+{
+    using Kind = FormatArgument::Kind;
+    if (argument.kind == Kind::Text) {
+        if (type != 's')
+            return std::nullopt;
+        return flags == "%" ? CString(argument.text) : fmt::sprintf(flags + type, argument.text);
+    }
+    const bool isReal = argument.kind == Kind::Real;
+    const double real = isReal ? argument.real : static_cast<double>(argument.integer);
+    const std::int64_t integer = isReal ? TruncateToInt64(argument.real) : argument.integer;
+    switch (type) {
+    case 'd':
+    case 'i':
+    case 'u':
+    case 'x':
+    case 'X':
+        return fmt::sprintf(flags + "ll" + type, integer);
+    case 'c':
+        return CString(1, static_cast<char>(integer));
+    case 'f':
+        return FormatFixed(flags + type, real);
+    case 'e':
+    case 'g':
+        return fmt::sprintf(flags + type, real);
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+CString FormatArguments(std::string_view format, std::initializer_list<FormatArgument> arguments)
+{
+    CString result;
+    const FormatArgument* next = arguments.begin();
+    for (size_t start = format.find('%'); start != format.npos; start = format.find('%')) {
+        const size_t flagsEnd = format.find_first_not_of("-+ #0123456789.", start + 1);
+        const size_t type = format.find_first_not_of("lh", flagsEnd);
+        if (type == format.npos)
+            break;
+        std::optional<CString> converted;
+        if (format[type] == '%')
+            converted = "%";
+        else if (next != arguments.end())
+            converted = Convert(CString(format.substr(start, flagsEnd - start)), format[type], *next++);
+        result += format.substr(0, converted ? start : type + 1);
+        result += converted.value_or(CString());
+        format.remove_prefix(type + 1);
+    }
+    return result += format;
+}
+
+CString FormatDecimals(double value, int decimals)
+{
+    return FormatFixed(decimals < 0 ? "%f" : "%." + std::to_string(std::min(decimals, kMaxDecimals)) + "f", value);
+}

@@ -1,0 +1,79 @@
+#include "platform/base/Text.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kBlanks = " \t\r\n";
+
+char AsciiUpper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+} // namespace
+
+std::string_view TrimView(std::string_view text)
+{
+    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
+    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+}
+
+CString Trim(std::string_view text)
+{
+    return CString(TrimView(text));
+}
+
+CString ToUpper(CString text)
+{
+    std::ranges::transform(text, text.begin(), AsciiUpper);
+    return text;
+}
+
+bool EqualsNoCase(std::string_view left, std::string_view right)
+{
+    return std::ranges::equal(left, right, {}, AsciiUpper, AsciiUpper);
+}
+
+CString ReplaceAll(std::string_view text, std::string_view from, std::string_view to)
+{
+    CString result;
+    for (size_t at = text.find(from); !from.empty() && at != text.npos; at = text.find(from)) {
+        result.append(text.substr(0, at)).append(to);
+        text.remove_prefix(at + from.size());
+    }
+    return result += text;
+}
+
+std::vector<CString> Split(std::string_view text, char separator)
+{
+    std::vector<CString> fields;
+    for (size_t start = 0; !text.empty() && start <= text.size();) {
+        const size_t end = std::min(text.find(separator, start), text.size());
+        fields.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return fields;
+}
+
+CString Join(const std::vector<CString>& fields, std::string_view separator)
+{
+    CString result;
+    for (const CString& field : fields) {
+        if (&field != &fields.front())
+            result += separator;
+        result += field;
+    }
+    return result;
+}
+
+CString SplitFirstToken(CString& text, std::string_view separator)
+{
+    const size_t at = text.find(separator);
+    if (at == CString::npos)
+        return std::exchange(text, {});
+    CString token = text.substr(0, at);
+    text.erase(0, at + separator.size());
+    return token;
+}

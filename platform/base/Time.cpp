@@ -1,0 +1,77 @@
+#include "platform/base/Time.h"
+
+#include "platform/base/Clock.h"
+
+#include <QDateTime>
+#include <ctime>
+
+namespace {
+
+std::tm LocalTime(std::time_t seconds)
+{
+    std::tm parts{};
+    if (!localtime_r(&seconds, &parts))
+        parts = {};
+    return parts;
+}
+
+} // namespace
+
+std::optional<CTime> CTime::FromNumbers(int date, int time)
+{
+    constexpr int kLastYear = 9999;
+    const int year = date / 10000;
+    const int month = date / 100 % 100;
+    if (year > kLastYear || !QDate::isValid(year, month, date % 100) ||
+        !QTime::isValid(time / 10000, time / 100 % 100, time % 100))
+        return std::nullopt;
+    std::tm parts{.tm_sec = time % 100,
+                  .tm_min = time / 100 % 100,
+                  .tm_hour = time / 10000,
+                  .tm_mday = date % 100,
+                  .tm_mon = month - 1,
+                  .tm_year = year - 1900,
+                  .tm_isdst = -1};
+    return CTime(timelocal(&parts));
+}
+
+int CTime::GetDateNumber() const
+{
+    const std::tm parts = LocalTime(m_seconds);
+    return static_cast<int>((parts.tm_year + 1900LL) * 10000 + (parts.tm_mon + 1) * 100 + parts.tm_mday);
+}
+
+int CTime::GetTimeNumber() const
+{
+    const std::tm parts = LocalTime(m_seconds);
+    return parts.tm_hour * 10000 + parts.tm_min * 100 + parts.tm_sec;
+}
+
+int CTime::GetDayOfWeek() const
+{
+    return QDateTime::fromSecsSinceEpoch(m_seconds).date().dayOfWeek();
+}
+
+CTime CTime::AddDays(int days) const
+{
+    return CTime(QDateTime::fromSecsSinceEpoch(m_seconds).addDays(days).toSecsSinceEpoch());
+}
+
+CTime CTime::AddMonths(int months) const
+{
+    return CTime(QDateTime::fromSecsSinceEpoch(m_seconds).addMonths(months).toSecsSinceEpoch());
+}
+
+CString CTime::Format(const char* format) const
+{
+    const std::tm parts = LocalTime(m_seconds);
+    char text[128];
+    return CString(text, std::strftime(text, sizeof text, format, &parts));
+}
+
+std::optional<CTime> CTimeUtil::CalcMonthAgo(int months)
+{
+    if (months < 0)
+        return std::nullopt;
+    return Clock::Now().AddMonths(-months);
+}

@@ -1,0 +1,99 @@
+#include "platform/base/Xml.h"
+
+#include "platform/base/Big5.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+
+#include <algorithm>
+#include <pugixml.hpp>
+
+namespace {
+
+// Our files are three levels deep; the limit keeps a damaged one from exhausting the stack.
+constexpr int kMaxDepth = 64;
+
+std::optional<XmlElement> ReadElement(pugi::xml_node node, int depth)
+{
+    if (depth > kMaxDepth)
+        return std::nullopt;
+    XmlElement element{.name = node.name(), .text = node.text().get()};
+    for (const pugi::xml_attribute attribute : node.attributes())
+        element.attributes.emplace(attribute.name(), attribute.value());
+    for (const pugi::xml_node childNode : node.children()) {
+        if (childNode.type() != pugi::node_element)
+            continue;
+        std::optional<XmlElement> child = ReadElement(childNode, depth + 1);
+        if (!child)
+            return std::nullopt;
+        element.children.push_back(std::move(*child));
+    }
+    return element;
+}
+
+} // namespace
+
+std::optional<CString> XmlElement::Attribute(std::string_view attribute) const
+{
+    const auto found = attributes.find(attribute);
+    return found == attributes.end() ? std::nullopt : std::optional(found->second);
+}
+
+const XmlElement* XmlElement::Child(std::string_view child) const
+{
+    const auto found = std::ranges::find(children, child, &XmlElement::name);
+    return found == children.end() ? nullptr : &*found;
+}
+
+CString XmlElement::ToXml() const
+{
+    CString xml = "<" + name;
+    for (const auto& [attribute, value] : attributes)
+        xml += " " + attribute + "='" + CXMLHelper::Escape(value) + "'";
+    xml += ">" + CXMLHelper::Escape(text);
+    for (const XmlElement& child : children)
+        xml += child.ToXml();
+    return xml + "</" + name + ">";
+}
+
+std::optional<XmlElement> CXMLHelper::ParseXML(std::string_view utf8)
+{
+    pugi::xml_document document;
+    if (!document.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8))
+        return std::nullopt;
+    return ReadElement(document.document_element(), 0);
+}
+
+std::optional<XmlElement> CXMLHelper::ParseXMLFile(const CString& path)
+{
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    return bytes ? ParseXML(DecodeDocument(*bytes)) : std::nullopt;
+}
+
+CString CXMLHelper::DecodeDocument(std::string_view bytes)
+{
+    if (bytes.starts_with("<?xml")) {
+        const CString declaration = ToUpper(CString(bytes.substr(0, bytes.find('>'))));
+        if (declaration.find("BIG5") != CString::npos)
+            return DecodeText(bytes, CodePage::Big5);
+        if (declaration.find("GB2312") != CString::npos)
+            return DecodeText(bytes, CodePage::Gb2312);
+    }
+    return CString(bytes);
+}
+
+CString CXMLHelper::Escape(std::string_view text)
+{
+    static const std::map<char, const char*> kEscapes = {{'&', "&amp;"},   {'<', "&lt;"},   {'>', "&gt;"},
+                                                         {'\'', "&apos;"}, {'"', "&quot;"}, {'\t', "&#9;"},
+                                                         {'\n', "&#10;"},  {'\r', "&#13;"}};
+    CString escaped;
+    escaped.reserve(text.size());
+    for (const char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if (const auto found = code <= '>' ? kEscapes.find(c) : kEscapes.end(); found != kEscapes.end())
+            escaped += found->second;
+        else if (code >= ' ') // XML has no way to write the other control characters
+            escaped += c;
+    }
+    return escaped;
+}

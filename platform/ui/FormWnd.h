@@ -1,0 +1,38 @@
+// A window whose controls are laid out from a form.
+#pragma once
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+
+#include <map>
+
+class CFormWnd : public CWnd
+{
+public:
+    ~CFormWnd() override;
+
+    UINT GetFormId() const { return m_form.id; }
+
+    // The control of the form with that id; null when there is none or it is of another class.
+    template <class Control = CControl>
+    Control* GetDlgItem(ControlId id) const
+    {
+        return dynamic_cast<Control*>(FindControl(id));
+    }
+
+protected:
+    CFormWnd(QWidget* widget, CWnd* parent, Form form);
+
+    // Places the controls, once. A view lies flush with its frame; a dialog has margins.
+    void BuildForm(bool margins);
+
+private:
+    friend class CControl;
+    friend class CFormBuilder;
+    CControl* FindControl(ControlId id) const;
+
+    Form m_form;
+    bool m_built = false;
+    std::map<ControlId, CControl*> m_controls;
+    std::vector<std::unique_ptr<CControl>> m_standardControls;
+};
