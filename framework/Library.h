@@ -1,0 +1,10 @@
+// The library's start-up and its log.
+#pragma once
+
+#include "platform/base/Log.h"
+
+// Lives from the loading of the library to its unloading.
+CQvLogMgr* GetLogMgr();
+
+// The host calls this once, before it creates views. It opens the log in the folder "Log" beside the library.
+extern "C" void qvTradeViewInit();

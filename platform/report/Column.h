@@ -1,0 +1,48 @@
+// The columns of the grid, and the tables that declare them.
+#pragma once
+
+#include "platform/ui/Drawing.h"
+
+#include <span>
+
+// One column of a screen's column table. An entry without item, caption and width is skipped.
+struct QvqFieldReport
+{
+    int item = 0;     // the index of the cell in the record
+    UINT caption = 0; // a string id
+    int width = 60;
+    Align align = Align::Center;
+    bool visible = true;
+    bool sortable = true;
+    bool fitToText = true; // AdjustColWidth may change the width
+};
+
+// A caption that spans the columns from firstItem to lastItem, one level above them or above the groups inside it.
+struct TreeReportHeaderField
+{
+    UINT caption = 0;
+    int firstItem = 0;
+    int lastItem = 0;
+};
+
+class CQvtReportCtrl;
+
+class CQvtReportCol
+{
+public:
+    CQvtReportCol(CQvtReportCtrl& report, const QvqFieldReport& field);
+
+    int GetItemIndex() const { return m_field.item; }
+    Align GetAlignment() const { return m_field.align; }
+    bool IsSortable() const { return m_field.sortable; }
+    const CString& GetCaption() const { return m_caption; }
+    void SetCaption(const CString& caption);
+    bool IsVisible() const { return m_field.visible; }
+    void SetVisible(bool visible);
+
+private:
+    friend class CQvtReportCtrl;
+    CQvtReportCtrl& m_report;
+    QvqFieldReport m_field;
+    CString m_caption;
+};

@@ -1,0 +1,95 @@
+// The report grid. In record mode it holds a record for each row and sorts them itself; in virtual mode one record
+// answers for every row and the owner sorts.
+#pragma once
+
+#include "platform/report/Column.h"
+#include "platform/report/Record.h"
+#include "platform/ui/Control.h"
+
+// What a notification is about. The row is a position in display order.
+struct ReportNotify
+{
+    CQvtReportCtrl* report = nullptr;
+    int row = -1;
+    int item = -1;
+    CXTPReportRecord* record = nullptr;
+    RowCommand command = RowCommand::None;
+    int button = -1; // its index within the cell
+};
+
+// Sent to the grid's parent. A handler may clear or refill the grid.
+// An enabled button was pressed; in virtual mode also an enabled check box, with RowCommand::None.
+inline constexpr Message<ReportNotify> NM_REPORT_ROW_BUTTON{0x560};
+inline constexpr Message<ReportNotify> NM_REPORT_HYPERLINK{static_cast<UINT>(-54)};
+inline constexpr Message<ReportNotify> NM_REPORT_VALUE_CHANGED{static_cast<UINT>(-57)};
+inline constexpr Message<ReportNotify> NM_REPORT_ROW_DOUBLE_CLICK{static_cast<UINT>(-3)};
+// Any column's header was clicked. For a sortable one the sort state moves on (ascending, descending, none) and the
+// two messages below follow.
+inline constexpr Message<ReportNotify> NM_REPORT_HEADER_CLICK{static_cast<UINT>(-2)};
+inline constexpr Message<ReportNotify> WM_REPORT_SORT_COLUMN{0x698};
+inline constexpr Message<ReportNotify> NM_REPORT_SORT_CHANGED{static_cast<UINT>(-56)};
+// Questions in virtual mode. Non-zero lets the link under the pointer act.
+inline constexpr Message<ReportNotify> WM_REPORT_ACTION_ALLOWED{0x564};
+// The handler writes the cell's tooltip.
+inline constexpr Message<ReportNotify, CString*> WM_REPORT_TOOLTIP{0x565};
+// The number of the entry that a row belongs to, or -1: the rows of one entry share a stripe.
+inline constexpr Message<int> WM_REPORT_MAP_ROW{0x566};
+
+// The widget is a QTableView with the dynamic property "qvGrid". Its model has the rows in display order and every
+// column, hidden ones included; a column's header gives its item index for Qt::UserRole.
+class CQvtReportCtrl : public CControl
+{
+public:
+    CQvtReportCtrl(CFormWnd* parent, ControlId id);
+    ~CQvtReportCtrl() override;
+
+    // Replaces the columns. Groups may nest once, for a header of up to three levels.
+    void InitHeader(std::span<const QvqFieldReport> columns, std::span<const TreeReportHeaderField> groups = {});
+    int GetColumnCount() const;
+    CQvtReportCol& GetColumnAt(int index) const;
+    CQvtReportCol* FindColumn(int item) const;
+    // Fits the columns to their captions and to a bounded sample of the rows.
+    void AdjustColWidth();
+
+    // An added record shows at the next Populate. Removing takes effect at once, and also ends virtual mode.
+    CXTPReportRecord& AddRecord(std::unique_ptr<CXTPReportRecord> record);
+    const CXTPReportRecord::Records& GetRecords() const;
+    void RemoveAllRecords();
+
+    // Takes effect at once. A null record empties the grid.
+    void SetVirtualMode(std::unique_ptr<CXTPReportRecord> record, int rowCount);
+    bool IsVirtualMode() const;
+
+    // Rebuilds the displayed rows: visible records in sort order, each followed by its children when expanded.
+    // The scroll position is kept.
+    void Populate();
+    void ExpandAll();
+    int GetRowCount() const;
+    CXTPReportRecord* GetRowRecord(int row) const;
+    // Empty for a cell that does not exist.
+    CellMetrics GetCellMetrics(int row, int item) const;
+    // Repaints the visible cells with the next frame.
+    void RedrawControl();
+    void SetTopRow(int row);
+    // Selects the record's row and scrolls to it; nothing for a record that is not displayed.
+    void HandleFocusRow(const CXTPReportRecord* record);
+    // Makes room for cells of that many lines.
+    void SetLinesPerRow(int lines);
+
+    // Sets the check box in that column of every displayed row.
+    void CheckAllItems(bool checked, int item);
+
+    // The item index of the sort column, -1 while unsorted.
+    int GetSortItem() const;
+    SortDirection GetSortStatus() const;
+    void DoSortReset();
+
+    // Where a cell, its check box or one of its buttons lies in the widget's viewport, after scrolling it into view.
+    CRect LocateCell(int row, int item);
+    CRect LocateButton(int row, int item, int button);
+
+private:
+    friend class CQvtReportCol;
+    class Impl;
+    std::unique_ptr<Impl> m_impl;
+};
