@@ -1,0 +1,77 @@
+// Carries typed records as <Result><Data><Row Field="value"/></Data></Result>.
+//
+// A record lists its fields once, for writing and reading alike:
+//     void KXP_EXAMPLE::Fields(CFieldVisitor& field) { field("Symbol", symbol); field("Price", price); }
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <vector>
+
+// On reading, a missing or empty attribute leaves the field as it is. A number that is malformed, not finite or
+// beyond any real figure fails the whole text: a screen must not show it as 0.
+class CFieldVisitor
+{
+public:
+    virtual void operator()(const char* name, CString& value) = 0;
+    virtual void operator()(const char* name, std::int64_t& value) = 0;
+    virtual void operator()(const char* name, double& value) = 0;
+    virtual void operator()(const char* name, int& value) = 0;
+    void operator()(const char* name, bool& value);
+    void operator()(const char* name, char& value);
+
+    // As its number, or as its letter when it is based on char.
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    void operator()(const char* name, Enum& value)
+    {
+        auto code = static_cast<std::underlying_type_t<Enum>>(value);
+        (*this)(name, code);
+        value = static_cast<Enum>(code);
+    }
+
+protected:
+    ~CFieldVisitor() = default;
+};
+
+using FieldList = std::function<void(CFieldVisitor&)>;
+
+// One element with the fields as its attributes, and back.
+CString WriteFields(const char* element, const FieldList& fields);
+bool ReadFields(const CString& xml, const char* element, const FieldList& fields);
+
+// Calls `row` for each row of a block; a missing block has no rows. False when the text is malformed.
+bool ReadRows(const CString& xml, const char* block, const FieldList& row);
+
+inline constexpr const char* kDataBlock = "Data";
+
+template <class Record>
+CString WriteBlock(const char* block, std::vector<Record> records)
+{
+    CString xml = CString("<") + block + ">";
+    for (Record& record : records)
+        xml += WriteFields("Row", [&](CFieldVisitor& field) { record.Fields(field); });
+    return xml + "</" + block + ">";
+}
+
+// The reply text around one or more blocks.
+CString WriteResult(const CString& blocks);
+
+// The reply text of a typed query.
+template <class Record>
+CString WriteRecords(std::vector<Record> records)
+{
+    return WriteResult(WriteBlock(kDataBlock, std::move(records)));
+}
+
+template <class Record>
+std::optional<std::vector<Record>> ReadRecords(const CString& xml, const char* block = kDataBlock)
+{
+    std::vector<Record> records;
+    if (!ReadRows(xml, block, [&](CFieldVisitor& field) { records.emplace_back().Fields(field); }))
+        return std::nullopt;
+    return records;
+}

@@ -1,0 +1,54 @@
+// The one interface that a source of quotes implements.
+#pragma once
+
+#include "platform/quotes/QuoteField.h"
+#include "platform/quotes/SymbolInfo.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// A symbol's values at one moment. Prices are in currency units; a field without a value is left out.
+struct Quote
+{
+    std::map<QuoteField, double> numbers = {};
+    std::map<QuoteField, CString> texts = {};
+};
+
+// A securities firm that makes a market in emerging stocks.
+struct BrokerInfo
+{
+    CString code;
+    CString name;
+};
+
+// One of the user's watch lists.
+struct SymbolList
+{
+    CString id;
+    CString name;
+    std::vector<CString> symbols;
+};
+
+// Everything is asked for on the user-interface thread. When a quote moves, the feed calls StockMgr()->PushQuote.
+class IQuoteFeed
+{
+public:
+    virtual ~IQuoteFeed() = default;
+
+    // By exact symbol id.
+    virtual std::optional<SymbolInfo> FindSymbol(const CString& id) const = 0;
+    virtual Quote GetQuote(const CString& id) const = 0;
+
+    // Calls come in pairs and nest: a symbol is wanted while it has more subscriptions than cancellations.
+    virtual void Subscribe(const CString& id) = 0;
+    virtual void Unsubscribe(const CString& id) = 0;
+
+    virtual std::vector<BrokerInfo> GetBrokers() const = 0;
+    virtual std::vector<SymbolList> GetSymbolLists() const = 0;
+};
+
+// The host plugs its feed in at start; null unplugs it, and then no symbol is known.
+void SetQuoteFeed(std::shared_ptr<IQuoteFeed> feed);
+std::shared_ptr<IQuoteFeed> GetQuoteFeed();

@@ -1,0 +1,45 @@
+// The numbered values that a quote holds.
+#pragma once
+
+enum class QuoteField
+{
+    Name = 2,
+    ReferencePrice = 6, // the price that the day's limits are counted from
+    LimitUp = 10,
+    LimitDown = 11,
+    BidPrice = 17, // the best of five levels; see QuoteLevel
+    BidVolume = 22,
+    AskPrice = 27,
+    AskVolume = 32,
+    LastPrice = 48,
+    LastVolume = 51,
+    TotalVolume = 52,
+    ChangeDirection = 78,
+    Change = 79,
+    DayHigh = 174,
+    DayLow = 175,
+    Underlying = 208,        // text: the symbol id of a warrant's or a contract's underlying
+    MarginLoanPercent = 215, // the share of a margin purchase that the broker lends
+    ShortDepositPercent = 216,
+    OddLotLastPrice = 228,
+    OddLotLastVolume = 229,
+    OddLotBidPrice = 827, // the odd-lot book, five levels each
+    OddLotBidVolume = 832,
+    OddLotAskPrice = 837,
+    OddLotAskVolume = 842,
+    OddLotTrialPrice = 850,
+    OddLotHigh = 853,
+    OddLotLow = 854,
+    OddLotTotalVolume = 860,
+};
+
+inline constexpr int kQuoteLevels = 5;
+
+// A deeper level of the order book; level 0 is `best` itself.
+constexpr QuoteField QuoteLevel(QuoteField best, int level)
+{
+    return static_cast<QuoteField>(static_cast<int>(best) + level);
+}
+
+// Whether the field holds a price, and so is scaled by the symbol's decimal base.
+bool IsPriceField(QuoteField field);

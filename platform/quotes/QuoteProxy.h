@@ -1,0 +1,36 @@
+// Symbol look-ups and short-lived subscriptions on the quote feed.
+#pragma once
+
+#include "platform/quotes/SymbolInfo.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class IQuoteFeed;
+
+// Takes a symbol id or a bare code, in either case; a code is tried on each market in turn.
+std::optional<SymbolInfo> LookUpSymbol(const CString& text, SymbolMarket market = SymbolMarket::Any);
+
+// The symbol id of an exchange code on a market; nothing when that market has no such code.
+std::optional<CString> KWGetVexaID(SymbolMarket market, const CString& code);
+
+// The exchange code of a symbol id; nothing for a symbol that the feed does not know.
+std::optional<CString> KWGetTradeID(const CString& id);
+
+// Keeps quotes coming until it is destroyed.
+class CQuoteSubscription
+{
+public:
+    explicit CQuoteSubscription(std::vector<CString> ids);
+    CQuoteSubscription(const CQuoteSubscription&) = delete;
+    CQuoteSubscription& operator=(const CQuoteSubscription&) = delete;
+    ~CQuoteSubscription();
+
+private:
+    std::weak_ptr<IQuoteFeed> m_feed;
+    std::vector<CString> m_ids;
+};
+
+// Subscribes to a comma-separated list of symbol ids.
+[[nodiscard]] CQuoteSubscription KWAddQuote(const CString& symbols);

@@ -1,0 +1,45 @@
+// A symbol together with its latest quote.
+#pragma once
+
+#include "platform/quotes/QuoteFeed.h"
+
+class CStockAttr
+{
+public:
+    explicit CStockAttr(SymbolInfo info);
+
+    const SymbolInfo& GetInfo() const { return m_info; }
+    const CString& GetID() const { return m_info.id; }
+    const CString& GetSpotID() const { return m_info.spotId; }
+    bool IsMyID(const CString& id) const;
+
+    // What GetField's prices are divided by: 100 for two decimals.
+    int GetDecimalBase() const;
+
+private:
+    SymbolInfo m_info;
+};
+
+class CStockKey : public CStockAttr
+{
+public:
+    // Starts with the feed's present quote.
+    explicit CStockKey(SymbolInfo info);
+
+    void UpdateQuote();
+
+    // The field's number, prices in currency units; 0 when it has none.
+    double GetNumber(QuoteField field) const;
+
+    // The field as an integer, prices multiplied by the decimal base.
+    std::optional<int> GetField(QuoteField field) const;
+
+    // The field as shown, without digit grouping; "--" when it has no value.
+    CString GetFieldString(QuoteField field) const;
+
+    // The name of the market maker with this code; empty when there is none.
+    static CString GetBrokerName(const CString& code);
+
+private:
+    Quote m_quote;
+};

@@ -1,0 +1,42 @@
+// What does not change about a tradable product during the day.
+#pragma once
+
+#include "platform/base/Types.h"
+
+enum class SymbolMarket
+{
+    Any = -1,     // for look-ups only
+    Listed = 1,   // the stock exchange and the OTC market; ids end in ".TW"
+    Emerging = 2, // ".TE"
+    FutOpt = 3,   // ".TF"
+    HongKong = 4, // ".HK"
+};
+
+enum class SymbolKind
+{
+    Stock,
+    Fund,
+    Warrant,
+    Gold,
+    Future,
+    Option
+};
+
+struct SymbolInfo
+{
+    CString id;   // as quotes, orders and typed records carry it: "2330.TW"
+    CString name; // "台積電"
+    CString longName = {};
+    SymbolMarket market = SymbolMarket::Listed;
+    SymbolKind kind = SymbolKind::Stock;
+    CString currency = "TWD";
+    int lotSize = 1000;  // shares in a board lot
+    int decimals = 2;    // of its prices
+    CString spotId = {}; // the underlying of a warrant or a contract
+};
+
+// The exchange's own code of a symbol id: "2330" for "2330.TW". A bare code stays as it is.
+CString SymbolCode(const CString& id);
+
+// The id that a code has on a market: "2330.TW" for "2330" on the listed market.
+CString MakeSymbolId(const CString& code, SymbolMarket market);

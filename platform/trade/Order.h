@@ -1,0 +1,153 @@
+// An order: one to be sent, or one that the server has told of.
+#pragma once
+
+#include "platform/base/Time.h"
+#include "platform/trade/OrderCodes.h"
+
+#include <memory>
+#include <optional>
+#include <variant>
+
+class CStockTradeRec;
+struct KXP_QUERYMATCH_RECORD;
+struct KXP_QUERYORDER_RECORD;
+struct KXP_TFX_QUERYORDER_RECORD;
+struct StockHolding;
+
+// The row of a grid in virtual mode that an order was copied from.
+struct RowIndex
+{
+    int row = 0;
+    bool operator==(const RowIndex&) const = default;
+};
+
+// The order was made only to open its symbol in the host.
+struct SymbolLink
+{
+    bool operator==(const SymbolLink&) const = default;
+};
+
+using OrderOrigin = std::variant<std::monostate, CStockTradeRec*, RowIndex, SymbolLink>;
+
+// No decimal count is given.
+inline constexpr int kUnsetDecimals = -1;
+
+struct COrder
+{
+    // What is traded. `symbol` and `side` are the first leg of a two-leg order.
+    DealKind dealKind = DealKind::Stock;
+    TradeType tradeType = TradeType::RoundLot;
+    CString symbol = {}; // symbol id: "2330.TW"
+    CString symbolName = {};
+    CString longName = {};
+    Side side = Side::None;
+    CString symbol2 = {};
+    CString symbolName2 = {};
+    CString longName2 = {};
+    Side side2 = Side::None;
+    CString currency = {}; // "TWD"
+    CString currencyName = {};
+
+    // Its terms.
+    OrderType orderType = OrderType::Cash;
+    PriceKind priceKind = PriceKind::Limit;
+    double price = 0;
+    std::int64_t volume = 0;       // shares or contracts, never lots
+    std::int64_t reduceVolume = 0; // what OrderAction::Reduce takes off
+    OrderCondition condition = OrderCondition::Rod;
+    OrderOffset offset = OrderOffset::None;
+    CString brokerCode = {}; // the market maker of an emerging stock
+    CString brokerName = {};
+
+    // Whose it is.
+    CString serviceId = {}; // the trade service (TSID)
+    CString accountId = {};
+    CString accountText = {}; // as displayed
+    CString secondAccountId = {};
+    CString accountOwnerId = {}; // TradeAccountRec::ownerId
+
+    // How the server knows it.
+    CString orderId = {}; // the first reference: the server's order key
+    CString orderNo = {}; // the second reference: the exchange's order number
+    CString fillId = {};
+    CString sourceCode = {}; // the channel that it came through: the code that the host looks up,
+    CString sourceKey = {};  // the text given to that look-up,
+    CString sourceName = {}; // and the note shown when the host has no text
+
+    // What became of it.
+    unsigned flags = 0; // OrderFlag bits
+    OrderState state = OrderState::Unknown;
+    int stateCode = 0;
+    int allowedActions = 0; // OrderAllows bits
+    CString statusText = {};
+    CString errorCode = {};
+    CString errorMessage = {};
+    std::int64_t currentVolume = 0; // ordered less cancelled
+    std::int64_t matchedVolume = 0;
+    std::int64_t cancelledVolume = 0;
+    std::int64_t unmatchedVolume = 0;
+    double matchPrice = 0; // the average of its fills
+    double amount = 0;     // of its fills
+
+    // When. A default CTime means that there is no such time.
+    CTime tradeDate = {};
+    CTime orderTime = {};
+    int orderMilliseconds = 0;
+    CTime matchTime = {};
+    int matchMilliseconds = 0;
+    CTime updateTime = {}; // of the latest change
+    int updateMilliseconds = 0;
+
+    // How it is shown.
+    int priceDecimals = kUnsetDecimals; // these two are the kinds that NormalizeOrderKinds fills in
+    int matchPriceDecimals = kUnsetDecimals;
+    UnitMode unitMode = UnitMode::Undecided;
+    double unitSize = 0;  // shares in a lot, where the server says so
+    double livePrice = 0; // the symbol's price now
+    DefaultPrice defaultPrice = DefaultPrice::Last;
+
+    // The host's order settings.
+    int settingsKey = 0;
+    CString defaultText = {};
+
+    // Where it came from. None of these is saved by GetXML.
+    OrderOrigin origin = {};
+    CString originTag = {};           // names the screen that made it
+    int linkKind = 0;                 // what a linked screen is to make of it
+    std::optional<bool> boolTag = {}; // kept for whoever stores the order
+    CString textTag = {};
+    std::shared_ptr<const StockHolding> holding = {};
+
+    void Clear() { *this = {}; }
+
+    // Each overwrites what the record tells of; false for a record without a symbol.
+    bool ImportQueryResData(const KXP_QUERYORDER_RECORD& record);
+    bool ImportQueryFutOptData(const KXP_TFX_QUERYORDER_RECORD& record);
+    // A fill's price, volume and time go into both the order's own fields and its match fields.
+    bool ImportMatchResData(const KXP_QUERYMATCH_RECORD& record);
+
+    // One <Order .../> element, in UTF-8. ReadXML leaves the order as it is when it fails.
+    CString GetXML() const;
+    bool ReadXML(const CString& xml);
+
+    bool Allows(int action) const { return (allowedActions & action) != 0; }
+    // What can still be filled, cancelled or reduced.
+    std::int64_t GetOpenVolume() const;
+
+    // Whether the quote feed knows the symbol.
+    bool IsValidSymbol() const;
+    bool IsEmgGoldSymbol() const;
+
+    // Shares in the unit that the volume is shown in: never below 1, and 1 for odd lots and futures.
+    int GetVolUnit() const;
+    VolUnitType GetVolUnitType() const;
+    CString GetVolUnitTypeString() const; // "張", "股", "口"
+
+    // "台積電(2330)"; the name alone, which may be empty, without the code.
+    CString FormatSymbolString(bool withCode = true) const;
+    // "融資", or with the side "融資買進".
+    CString FormatOTString(CreditType creditType, bool withSide) const;
+
+    // Both legs in one text; nothing when this is no two-leg order or the feed does not know its legs.
+    std::optional<CString> MergeOptFutID() const;
+};

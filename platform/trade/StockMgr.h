@@ -1,0 +1,73 @@
+// The process-wide stock manager: the pool of quote keys, and the windows that hear of quotes and trade events.
+#pragma once
+
+#include "platform/quotes/QuoteProxy.h"
+#include "platform/quotes/StockKey.h"
+#include "platform/trade/TradeNotify.h"
+
+#include <unordered_map>
+
+struct PriceNow
+{
+    double price = 0;
+    CString text = "--";
+};
+
+class CStockMgr2
+{
+public:
+    // The pool. Symbols are symbol ids.
+
+    // Keeps the symbol's quotes coming until as many DelPoolStockKey calls; false for an unknown symbol.
+    bool AddPoolStockKey(const CString& symbol);
+    void DelPoolStockKey(const CString& symbol);
+    // Frees the keys that nobody has added.
+    void ReclaimPoolStockKey();
+    // Null for a symbol that the feed does not know. Use the key at once: ReclaimPoolStockKey may free it.
+    CStockKey* GetPoolStockKey(const CString& symbol);
+    // A key of the caller's own, outside the pool.
+    std::optional<CStockKey> GetNewStockKey(const CString& symbol) const;
+
+    // Each gives 0 without a key.
+    static int GetDecimalBase(const CStockKey* key);
+    static double GetPriceByField(const CStockKey* key, QuoteField field);
+    // The last price, or the reference price before the first trade.
+    static PriceNow GetPriceNow(const CStockKey* key);
+
+    // The user's watch lists.
+    std::vector<SymbolList> GetSymbolLists() const;
+
+    // Notify windows.
+
+    void AddNotifyWnd(HWND window);
+    void RemoveNotifyWnd(HWND window);
+    // Posts WM_REQUERY to every notify window, `sender` included.
+    void BroadcastRequery(HWND sender, int kind);
+
+    // For the quote feed: refreshes the symbol's key and, when someone has added it, sends WM_QUOTE_UPDATE.
+    void PushQuote(const CString& symbol, QuoteNotice notice = QuoteNotice::Trade);
+    // For the trade server: send WM_TRADE_NOTIFY and WM_SERVICE_NOTICE. The windows call ITSObject::LookUp from
+    // inside, so the server's book must be up to date first.
+    void PushTradeEvent(TradeNotifyKind kind, const TradeNotifyRecord* record);
+    void PushServiceNotice(ServiceNoticeCode code, const ServiceNotice& notice);
+
+    void Reset();
+
+private:
+    struct PoolEntry
+    {
+        CStockKey key;
+        int users = 0;
+        std::unique_ptr<CQuoteSubscription> subscription = {};
+    };
+
+    PoolEntry* FindOrLoad(const CString& symbol);
+    template <class Notify>
+    void ForEachWindow(Notify notify);
+
+    std::unordered_map<CString, PoolEntry> m_pool;
+    std::vector<HWND> m_windows;
+};
+
+// Never null.
+CStockMgr2* StockMgr();

@@ -1,0 +1,16 @@
+// One of the customer's trading accounts.
+#pragma once
+
+#include "platform/base/Types.h"
+#include "platform/proxy/TradeCodes.h"
+
+struct TradeAccountRec
+{
+    MarketKind marketKind = MarketKind::Stock;
+    CString accountId = {};
+    CString secondId = {};
+    CString displayText = {};
+    CString filterText = {}; // the account's group: accounts of one group can be queried together. Never empty.
+    CString ownerId = {};    // the holder's user id, which signs for the account
+    CString name = {};       // the holder's name
+};

@@ -1,0 +1,76 @@
+// Turns the XML reply of a generic query into rows of texts, and those texts into codes.
+#pragma once
+
+#include "platform/base/Types.h"
+#include "platform/trade/OrderCodes.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// A reply's attribute, and the place in each row that takes its value.
+struct ViewFieldDef
+{
+    int index;
+    const char* name;
+};
+
+// Every row is as long as the table's highest index needs; a missing field is empty.
+using ReplyRow = std::vector<CString>;
+using ReplyRows = std::vector<ReplyRow>;
+
+struct ReplyWithDetails
+{
+    ReplyRows rows;
+    std::vector<CString> details; // of the rows that have one, in order; for ParseDetailXml
+};
+
+struct ReplyTime
+{
+    int date = 0; // yyyymmdd
+    int time = 0; // hhmmss
+    int milliseconds = 0;
+
+    bool operator==(const ReplyTime&) const = default;
+};
+
+class CTradeViewParser
+{
+public:
+    using Table = std::span<const ViewFieldDef>;
+
+    // Read <Result><Data><Row FIELD="value"/></Data></Result>, or the blocks Data1 to Data3. The text is UTF-8
+    // whatever it declares. A missing block has no rows; malformed XML, or another root, gives nothing.
+    static std::optional<ReplyRows> ParseXml(const CString& xml, Table table);
+    static std::optional<ReplyRows> ParseXml_Data1(const CString& xml, Table table);
+    static std::optional<ReplyRows> ParseXml_Data2(const CString& xml, Table table);
+    static std::optional<ReplyRows> ParseXml_Data3(const CString& xml, Table table);
+
+    // For rows that hold rows of their own: <Row ...><Detail><Row .../></Detail></Row>.
+    static std::optional<ReplyWithDetails> ParseXmlWithDetails(const CString& xml, Table table);
+    static std::optional<ReplyRows> ParseDetailXml(const CString& detail, Table table);
+
+    // Codes are sent as their numbers, sides as "B" and "S", conditions as their letter or digit.
+    static TradeType ParseTT(const CString& text);    // None unless it is a stock trade type
+    static TradeType ParseTFXTT(const CString& text); // None unless it is a futures one; 7 and 8 are both OptionCombo
+    static OrderType ParseOT(const CString& text);
+    static Side ParseBS(const CString& text);
+    static PriceKind ParsePT(const CString& text);
+    static OrderCondition ParseCOND(const CString& text); // as a letter; Rod for any other text
+    static OrderOffset ParseOFFSET(const CString& text);
+    static int ParsePayType(const CString& text);
+    static OrderState GetState(const CString& text); // Accepted for "1", else Failed
+
+    // The order type that a day-trade flag stands for ("7" and "10"); nothing for any other flag.
+    static std::optional<OrderType> ParseDTFlag(const CString& text);
+
+    // "20260102 09:30:05.123"; any separators or none, and the fraction is optional.
+    static std::optional<ReplyTime> ParseCreateDTM(const CString& text);
+    static std::optional<ReplyTime> ParseCreateDT(const CString& text); // without the milliseconds
+    static std::optional<ReplyTime> ParseCreateTM(const CString& text); // "09:30:05.123", without a date
+
+    static bool IsValidDate(int date);
+
+    // The symbol id of an exchange code. An unknown code gets the suffix of the trade type's market.
+    static CString GetVexaID(const CString& code, TradeType type);
+};
