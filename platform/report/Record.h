@@ -5,7 +5,7 @@
 
 #include <memory>
 
-class COrder;
+struct COrder;
 
 class CXTPReportRecord
 {

@@ -1,0 +1,31 @@
+#include "framework/lists/SummaryList.h"
+
+#include "platform/base/StringTable.h"
+
+CSummaryList::CSummaryList(CFormWnd* parent, ControlId id, std::span<const ListColumn> columns, int maxRows)
+    : CListCtrl(parent, id)
+{
+    constexpr double kLinesPerItem = 1.6;
+    InitListColumns(*this, columns);
+    SetItemHeight(ListItemHeight(kLinesPerItem));
+    FitHeightToItems(maxRows);
+    SetCellPainter([this](CDC& dc, const CRect& cell, int item, int column) {
+        DrawListItem(dc, cell, *this, item, column, m_styles);
+    });
+}
+
+void CSummaryList::SetRows(const Rows& rows, ListStyles styles)
+{
+    m_styles = std::move(styles);
+    DeleteAllItems();
+    for (const std::vector<CString>& row : rows)
+        AddItem(row);
+    m_width = AutoFitListColumns(*this);
+}
+
+void InitListColumns(CListCtrl& list, std::span<const ListColumn> columns)
+{
+    list.DeleteAllColumns();
+    for (const ListColumn& column : columns)
+        list.AddColumn(LoadStringById(column.caption), column.align, column.width);
+}
