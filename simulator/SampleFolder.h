@@ -1,0 +1,4 @@
+// Where the sample replies and pages lie.
+#pragma once
+
+const char* SampleFolder();

@@ -1,0 +1,65 @@
+// The simulated quote feed: a small market whose prices stand still until they are told to move.
+#pragma once
+
+#include "platform/base/Clock.h"
+#include "platform/quotes/QuoteFeed.h"
+#include "platform/trade/TradeNotify.h"
+
+#include <random>
+
+class CSimulatedFeed : public IQuoteFeed
+{
+public:
+    // Starts with the sample market.
+    CSimulatedFeed();
+
+    std::optional<SymbolInfo> FindSymbol(const CString& id) const override;
+    Quote GetQuote(const CString& id) const override;
+    void Subscribe(const CString& id) override;
+    void Unsubscribe(const CString& id) override;
+    std::vector<BrokerInfo> GetBrokers() const override;
+    std::vector<SymbolList> GetSymbolLists() const override { return m_lists; }
+
+    // Ordered by id.
+    std::vector<SymbolInfo> GetSymbols() const;
+    // 0 when the symbol has no such value.
+    double GetNumber(const CString& id, QuoteField field) const;
+    bool IsSubscribed(const CString& id) const;
+
+    // Adds or replaces a symbol, with limits and a book worked out from the two prices. A last price of 0 means
+    // that it has not traded yet.
+    void AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice);
+    void SetSymbolLists(std::vector<SymbolList> lists) { m_lists = std::move(lists); }
+
+    // Each pushes the change to the stock manager, and throws std::out_of_range for an unknown symbol.
+
+    // A trade at that price: the book, the change and the day's range follow it.
+    void SetLastPrice(const CString& id, double price, int volume = 1);
+    // One field alone; nothing takes its value away.
+    void SetNumber(const CString& id, QuoteField field, std::optional<double> value,
+                   QuoteNotice notice = QuoteNotice::Trade);
+    void SetQuote(const CString& id, Quote quote, QuoteNotice notice = QuoteNotice::Snapshot);
+
+    // Some of the symbols trade once, at most one tick away and inside their limits.
+    void Move();
+    void SetMoving(bool moving);
+
+    // Called after a symbol's quote has changed.
+    void SetListener(std::function<void(const CString& id)> listener) { m_listener = std::move(listener); }
+
+private:
+    struct Listing
+    {
+        SymbolInfo info;
+        Quote quote;
+    };
+
+    void Publish(const CString& id, QuoteNotice notice);
+
+    std::map<CString, Listing> m_listings;
+    std::map<CString, int> m_subscriptions;
+    std::vector<SymbolList> m_lists;
+    std::function<void(const CString&)> m_listener;
+    std::minstd_rand m_random;
+    CTimer m_timer;
+};
