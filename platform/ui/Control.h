@@ -23,7 +23,8 @@ protected:
 
 private:
     friend class CFormBuilder;
-    CFormWnd* m_form;
+    friend class CFormWnd;
+    CFormWnd* m_form; // null once the form is gone
     ControlId m_id;
     bool m_placed = false;
 };

@@ -19,6 +19,7 @@ public:
     CDialog(Form form, CWnd* parent);
 
     // Builds the form, calls OnInitDialog and runs until EndDialog; then DestroyWindow. The controls can still be read.
+    // A dialog object runs once.
     DialogResult DoModal();
     // May be called from OnInitDialog, and then the dialog never shows.
     void EndDialog(DialogResult result);

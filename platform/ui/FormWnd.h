@@ -4,7 +4,7 @@
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
 
-#include <map>
+#include <vector>
 
 class CFormWnd : public CWnd
 {
@@ -30,9 +30,11 @@ private:
     friend class CControl;
     friend class CFormBuilder;
     CControl* FindControl(ControlId id) const;
+    CControl* FindDeclared(ControlId id) const;
 
     Form m_form;
     bool m_built = false;
-    std::map<ControlId, CControl*> m_controls;
+    QWidget* m_shelf; // a hidden child, which holds the controls that the form has not placed
+    std::vector<CControl*> m_controls;
     std::vector<std::unique_ptr<CControl>> m_standardControls;
 };

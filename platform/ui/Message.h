@@ -35,6 +35,9 @@ namespace MessageQueue {
 LRESULT Send(HWND window, UINT id, const std::any& payload);
 bool Post(HWND window, UINT id, std::any payload);
 
+// Whether no posted message or command is waiting for its turn.
+bool IsIdle();
+
 } // namespace MessageQueue
 
 // Calls the window's handler now. 0 when the window is gone or has none.

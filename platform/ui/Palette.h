@@ -26,5 +26,6 @@ COLORREF GetColor(PaletteColor role);
 
 inline constexpr COLORREF kBlack = RGB(0, 0, 0);
 inline constexpr COLORREF kWhite = RGB(255, 255, 255);
+inline constexpr COLORREF kAccentColor = RGB(16, 82, 170);
 inline constexpr COLORREF kBuyColor = RGB(254, 16, 16);
 inline constexpr COLORREF kSellColor = RGB(61, 104, 254);

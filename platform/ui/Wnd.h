@@ -86,6 +86,7 @@ protected:
 private:
     friend LRESULT MessageQueue::Send(HWND, UINT, const std::any&);
     void SetMessageHandler(UINT id, std::function<LRESULT(const std::any&)> handler);
+    void Retire();
 
     struct State;
     std::unique_ptr<State> m_state;
