@@ -110,7 +110,7 @@ struct COrder
     int settingsKey = 0;
     CString defaultText = {};
 
-    // Where it came from. None of these is saved by GetXML.
+    // Where it came from.
     OrderOrigin origin = {};
     CString originTag = {};           // names the screen that made it
     int linkKind = 0;                 // what a linked screen is to make of it
@@ -126,7 +126,7 @@ struct COrder
     // A fill's price, volume and time go into both the order's own fields and its match fields.
     bool ImportMatchResData(const KXP_QUERYMATCH_RECORD& record);
 
-    // One <Order .../> element, in UTF-8. ReadXML leaves the order as it is when it fails.
+    // The product, terms and account id as one <Order .../> element. ReadXML leaves the order as it is when it fails.
     CString GetXML() const;
     bool ReadXML(const CString& xml);
 

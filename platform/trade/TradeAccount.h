@@ -13,4 +13,10 @@ struct TradeAccountRec
     CString filterText = {}; // the account's group: accounts of one group can be queried together. Never empty.
     CString ownerId = {};    // the holder's user id, which signs for the account
     CString name = {};       // the holder's name
+
+    bool TradesOn(MarketKind market) const
+    {
+        return marketKind == market || marketKind == MarketKind::All ||
+               (marketKind == MarketKind::OtherStock && market == MarketKind::Stock);
+    }
 };

@@ -77,6 +77,7 @@ private:
     void OnSymbolChanged();
     void OnSend();
     void FillOrderTypes();
+    void FillUnits();
     void WatchSymbol(const CString& symbol);
     void UpdateControls();
     DealKind GetKind() const;

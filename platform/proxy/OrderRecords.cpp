@@ -1,0 +1,94 @@
+#include "platform/proxy/OrderRecords.h"
+
+#include "platform/proxy/RecordXml.h"
+
+void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
+{
+    field("AID", accountId);
+    field("OID", orderId);
+    field("OrderNo", orderNo);
+    field("TDate", tradeDate);
+    field("PreOrder", preOrder);
+    field("TT", tradeType);
+    field("Symbol", symbol);
+    field("Name", symbolName);
+    field("BS", side);
+    field("PriceType", priceKind);
+    field("Price", price);
+    field("Cond", condition);
+    field("Currency", currency);
+    field("Qty", volume);
+    field("Qmatched", matchedVolume);
+    field("Qcancel", cancelledVolume);
+    field("MatchPrice", matchPrice);
+    field("State", state);
+    field("StateCode", stateCode);
+    field("Actions", allowedActions);
+    field("StateMsg", statusText);
+    field("Code", errorCode);
+    field("CodeMsg", errorMessage);
+    field("OrderDate", orderDate);
+    field("OrderTime", orderTime);
+    field("OrderMs", orderMilliseconds);
+    field("UpdateDate", updateDate);
+    field("UpdateTime", updateTime);
+    field("CID", sourceCode);
+    field("Source", sourceName);
+}
+
+void KXP_QUERYORDER_RECORD::Fields(CFieldVisitor& field)
+{
+    KXP_ORDER_RECORD_BASE::Fields(field);
+    field("OT", orderType);
+    field("Broker", brokerCode);
+}
+
+void KXP_TFX_QUERYORDER_RECORD::Fields(CFieldVisitor& field)
+{
+    KXP_ORDER_RECORD_BASE::Fields(field);
+    field("Offset", offset);
+    field("Symbol2", symbol2);
+    field("Name2", symbolName2);
+    field("BS2", side2);
+}
+
+void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
+{
+    field("AID", accountId);
+    field("OID", orderId);
+    field("OrderNo", orderNo);
+    field("OMID", fillId);
+    field("TDate", tradeDate);
+    field("TT", tradeType);
+    field("Symbol", symbol);
+    field("Name", symbolName);
+    field("BS", side);
+    field("OT", orderType);
+    field("Price", price);
+    field("Qty", volume);
+    field("Amount", amount);
+    field("MatchTime", matchTime);
+    field("MatchMs", matchMilliseconds);
+    field("Currency", currency);
+}
+
+void KXP_QUERYMATCHSUM_RECORD::Fields(CFieldVisitor& field)
+{
+    field("AID", accountId);
+    field("OID", orderId);
+    field("OrderNo", orderNo);
+    field("OrderDate", orderDate);
+    field("OrderTime", orderTime);
+    field("TT", tradeType);
+    field("OT", orderType);
+    field("BS", side);
+    field("Symbol", symbol);
+    field("Name", symbolName);
+    field("Price", price);
+    field("Qty", volume);
+    field("MatchPrice", matchPrice);
+    field("Qmatched", matchedVolume);
+    field("Amount", amount);
+    field("CID", sourceCode);
+    field("Source", sourceName);
+}

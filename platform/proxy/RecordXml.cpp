@@ -1,0 +1,137 @@
+#include "platform/proxy/RecordXml.h"
+
+#include "platform/base/Text.h"
+#include "platform/base/Xml.h"
+#include "platform/proxy/ReplyDocument.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+// Beyond any real volume or amount, and small enough for sums over a reply to stay within 64 bits.
+constexpr double kLargestFigure = 1e14;
+
+class CFieldWriter final : public CFieldVisitor
+{
+public:
+    explicit CFieldWriter(CString& xml) : m_xml(xml) {}
+
+    void operator()(const char* name, CString& value) override { Write(name, CXMLHelper::Escape(value)); }
+    void operator()(const char* name, std::int64_t& value) override { WriteNumber(name, value); }
+    void operator()(const char* name, double& value) override { WriteNumber(name, value); }
+    void operator()(const char* name, int& value) override { WriteNumber(name, value); }
+
+private:
+    void Write(const char* name, std::string_view text)
+    {
+        m_xml.append(" ").append(name).append("=\"").append(text).append("\"");
+    }
+
+    // The shortest text that reads back as the same number.
+    template <class Number>
+    void WriteNumber(const char* name, Number value)
+    {
+        char text[32];
+        Write(name, {text, std::to_chars(std::begin(text), std::end(text), value).ptr});
+    }
+
+    CString& m_xml;
+};
+
+class CFieldReader final : public CFieldVisitor
+{
+public:
+    explicit CFieldReader(pugi::xml_node element) : m_element(element) {}
+
+    bool IsSound() const { return m_sound; }
+
+    void operator()(const char* name, CString& value) override
+    {
+        if (const std::string_view text = Read(name); !text.empty())
+            value = text;
+    }
+    void operator()(const char* name, std::int64_t& value) override { ReadNumber(name, value); }
+    void operator()(const char* name, double& value) override { ReadNumber(name, value); }
+    void operator()(const char* name, int& value) override { ReadNumber(name, value); }
+
+private:
+    // The hint makes the search start behind the attribute found last, which is where the next one usually is.
+    std::string_view Read(const char* name) { return m_element.attribute(name, m_hint).value(); }
+
+    template <class Number>
+    void ReadNumber(const char* name, Number& value)
+    {
+        const std::string_view text = TrimView(Read(name));
+        if (text.empty())
+            return;
+        Number number{};
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        // Written so that a NaN fails too.
+        if (error == std::errc() && end == text.data() + text.size() &&
+            std::abs(static_cast<double>(number)) <= kLargestFigure)
+            value = number;
+        else
+            m_sound = false;
+    }
+
+    pugi::xml_node m_element;
+    pugi::xml_attribute m_hint;
+    bool m_sound = true;
+};
+
+bool ReadElement(pugi::xml_node element, const FieldList& fields)
+{
+    CFieldReader reader(element);
+    fields(reader);
+    return reader.IsSound();
+}
+
+} // namespace
+
+void CFieldVisitor::operator()(const char* name, bool& value)
+{
+    int number = value;
+    (*this)(name, number);
+    value = number != 0;
+}
+
+void CFieldVisitor::operator()(const char* name, char& value)
+{
+    CString text(value == '\0' ? 0 : 1, value);
+    (*this)(name, text);
+    value = text.c_str()[0];
+}
+
+CString WriteFields(const char* element, const FieldList& fields)
+{
+    CString xml = CString("<") + element;
+    CFieldWriter writer(xml);
+    fields(writer);
+    return xml + "/>";
+}
+
+bool ReadFields(const CString& xml, const char* element, const FieldList& fields)
+{
+    pugi::xml_document document;
+    const pugi::xml_node root = LoadXmlRoot(document, xml, element);
+    return root && ReadElement(root, fields);
+}
+
+bool ReadRows(const CString& xml, const char* block, const FieldList& row)
+{
+    pugi::xml_document document;
+    const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
+    if (!root)
+        return false;
+    for (const pugi::xml_node element : root.child(block).children(kReplyRow)) {
+        if (!ReadElement(element, row))
+            return false;
+    }
+    return true;
+}
+
+CString WriteResult(const CString& blocks)
+{
+    return "<Result>" + blocks + "</Result>";
+}

@@ -1,0 +1,58 @@
+#include "platform/quotes/QuoteProxy.h"
+
+#include "platform/base/Text.h"
+#include "platform/quotes/QuoteFeed.h"
+
+std::optional<SymbolInfo> LookUpSymbol(const CString& text, SymbolMarket market)
+{
+    const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
+    const CString key = ToUpper(Trim(text));
+    if (!feed || key.empty())
+        return std::nullopt;
+
+    using enum SymbolMarket;
+    if (std::optional<SymbolInfo> info = feed->FindSymbol(key); info && (market == Any || info->market == market))
+        return info;
+    for (const SymbolMarket candidate : {Listed, Emerging, FutOpt, HongKong}) {
+        if (market != Any && market != candidate)
+            continue;
+        if (std::optional<SymbolInfo> info = feed->FindSymbol(MakeSymbolId(key, candidate)))
+            return info;
+    }
+    return std::nullopt;
+}
+
+std::optional<CString> KWGetVexaID(SymbolMarket market, const CString& code)
+{
+    const std::optional<SymbolInfo> info = LookUpSymbol(code, market);
+    return info ? std::optional(info->id) : std::nullopt;
+}
+
+std::optional<CString> KWGetTradeID(const CString& id)
+{
+    const std::optional<SymbolInfo> info = LookUpSymbol(id);
+    return info ? std::optional(SymbolCode(info->id)) : std::nullopt;
+}
+
+CQuoteSubscription::CQuoteSubscription(std::vector<CString> ids) : m_feed(GetQuoteFeed()), m_ids(std::move(ids))
+{
+    if (const std::shared_ptr<IQuoteFeed> feed = m_feed.lock()) {
+        for (const CString& id : m_ids)
+            feed->Subscribe(id);
+    }
+}
+
+CQuoteSubscription::~CQuoteSubscription()
+{
+    if (const std::shared_ptr<IQuoteFeed> feed = m_feed.lock()) {
+        for (const CString& id : m_ids)
+            feed->Unsubscribe(id);
+    }
+}
+
+CQuoteSubscription KWAddQuote(const CString& symbols)
+{
+    std::vector<CString> ids = Split(symbols, ',');
+    std::erase(ids, CString());
+    return CQuoteSubscription(std::move(ids));
+}

@@ -1,0 +1,71 @@
+#include "platform/trade/Order.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/quotes/QuoteProxy.h"
+#include "platform/trade/OrderUtil.h"
+
+#include <algorithm>
+
+std::int64_t COrder::GetOpenVolume() const
+{
+    return std::max<std::int64_t>(SaturatingSubtract(volume, SaturatingAdd(matchedVolume, cancelledVolume)), 0);
+}
+
+bool COrder::IsValidSymbol() const
+{
+    return COrderUtil::IsValidSymbol(symbol);
+}
+
+bool COrder::IsEmgGoldSymbol() const
+{
+    return COrderUtil::IsEmgGoldSymbol(symbol);
+}
+
+int COrder::GetVolUnit() const
+{
+    if (COrderUtil::GetVolUnitType(dealKind, tradeType) != VolUnitType::Lots)
+        return 1;
+    const int lot =
+        unitSize >= 1 ? ClampToInt(TruncateToInt64(unitSize)) : COrderUtil::GetVolUnit(dealKind, tradeType, symbol);
+    const bool inShares = unitMode == UnitMode::Shares || (unitMode == UnitMode::Undecided && volume < lot);
+    return tradeType == TradeType::Emerging && inShares ? 1 : lot;
+}
+
+VolUnitType COrder::GetVolUnitType() const
+{
+    if (tradeType == TradeType::Emerging && GetVolUnit() == 1 && !IsEmgGoldSymbol())
+        return VolUnitType::Shares;
+    return COrderUtil::GetVolUnitType(dealKind, tradeType);
+}
+
+CString COrder::GetVolUnitTypeString() const
+{
+    if (IsEmgGoldSymbol())
+        return "台錢";
+    const VolUnitType type = GetVolUnitType();
+    if (type == VolUnitType::Contracts)
+        return "口";
+    return type == VolUnitType::Shares ? "股" : "張";
+}
+
+CString COrder::FormatSymbolString(bool withCode) const
+{
+    const CString name = symbolName.empty() ? COrderUtil::ConvertSymbol(symbol, dealKind).name : symbolName;
+    return COrderUtil::FormatSymbolString(symbol, name, withCode);
+}
+
+CString COrder::FormatOTString(CreditType creditType, bool withSide) const
+{
+    const CString text = COrderUtil::FormatOTString(creditType, orderType);
+    return withSide && orderType != OrderType::DayTradeSellFirst ? text + COrderUtil::FormatBSString(side) : text;
+}
+
+std::optional<CString> COrder::MergeOptFutID() const
+{
+    const std::optional<SymbolInfo> first = LookUpSymbol(symbol);
+    const std::optional<SymbolInfo> second = LookUpSymbol(symbol2);
+    if (!IsTwoLeg(dealKind) || !first || !second)
+        return std::nullopt;
+    return COrderUtil::FormatBSString(side) + " " + first->name + " - " + COrderUtil::FormatBSString(side2) + " " +
+           second->name;
+}

@@ -1,0 +1,154 @@
+#include "platform/trade/OrderModify.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/quotes/PriceSteps.h"
+#include "platform/trade/OrderCheck.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeFormatUtil.h"
+#include "platform/ui/Palette.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT IDD_ORDER_MODIFY = 8100;
+constexpr ControlId IDC_ACCOUNT_TEXT{8110};
+constexpr ControlId IDC_SYMBOL_TEXT{8111};
+constexpr ControlId IDC_TYPE_TEXT{8112};
+constexpr ControlId IDC_PRICE_TEXT{8113};
+constexpr ControlId IDC_OPEN_TEXT{8114};
+constexpr ControlId IDC_VALUE_CAPTION{8115};
+constexpr ControlId IDC_UNIT_TEXT{8116};
+constexpr int kLongestValue = 10;
+
+const Form kForm{IDD_ORDER_MODIFY,
+                 Fields{Label{"帳號"}, Label{IDC_ACCOUNT_TEXT}, Label{"商品"}, Label{IDC_SYMBOL_TEXT}, Label{"類別"},
+                        Label{IDC_TYPE_TEXT}, Label{"委託價格"}, Label{IDC_PRICE_TEXT}, Label{"未成交"},
+                        Label{IDC_OPEN_TEXT}},
+                 Row{Label{IDC_VALUE_CAPTION}, Edit{IDC_MODIFY_VALUE}, Label{IDC_UNIT_TEXT},
+                     Button{IDC_MODIFY_DOWN, "－"}, Button{IDC_MODIFY_UP, "＋"}, Stretch{}},
+                 Label{IDC_MODIFY_ERROR}, OkCancel{}};
+
+// A symbol that the feed does not know steps as an ordinary one of its market.
+SymbolInfo InfoOf(const COrder& order)
+{
+    const SymbolInfo ordinary{.kind = IsFutOpt(order.dealKind) ? SymbolKind::Future : SymbolKind::Stock};
+    return LookUpSymbol(order.symbol).value_or(ordinary);
+}
+
+COrder CountedOrder(COrder order)
+{
+    if (order.GetOpenVolume() % order.GetVolUnit() != 0)
+        order.tradeType = TradeType::OddLot;
+    return order;
+}
+
+} // namespace
+
+COrderModifyDlg::COrderModifyDlg(COrder& order, ModifyKind kind, CWnd* parent)
+    : CDialog(kForm, parent), m_order(order), m_kind(kind), m_counted(CountedOrder(order))
+{
+    OnCommand(IDC_MODIFY_DOWN, [this] { Step(false); });
+    OnCommand(IDC_MODIFY_UP, [this] { Step(true); });
+    OnCommand(IDC_MODIFY_VALUE, [this] { m_error.SetWindowText({}); });
+}
+
+void COrderModifyDlg::OnInitDialog()
+{
+    const auto show = [this](ControlId id, const CString& text) { GetDlgItem<CStatic>(id)->SetWindowText(text); };
+    constexpr int kPieces = TypeText::TradeType | TypeText::OrderType | TypeText::Side | TypeText::Condition;
+    const bool futures = IsFutOpt(m_order.dealKind);
+    const bool price = m_kind == ModifyKind::Price;
+
+    SetWindowText(CString(price ? "改價" : "減量") + (m_order.orderNo.empty() ? "" : " - " + m_order.orderNo));
+    show(IDC_ACCOUNT_TEXT, m_order.accountText.empty() ? m_order.accountId : m_order.accountText);
+    show(IDC_SYMBOL_TEXT, m_order.MergeOptFutID().value_or(m_order.FormatSymbolString()));
+    show(IDC_TYPE_TEXT, futures ? CTradeFormatUtil::FormatFutOptTypeString(m_order, kPieces)
+                                : CTradeFormatUtil::FormatStockTypeString2(m_order, kPieces));
+    GetDlgItem<CStatic>(IDC_TYPE_TEXT)->SetTextColor(m_order.side == Side::Buy ? kBuyColor : kSellColor);
+    show(IDC_PRICE_TEXT, CTradeFormatUtil::FormatPrice(m_order));
+    show(IDC_OPEN_TEXT, CTradeFormatUtil::FormatVolume(m_counted, m_order.GetOpenVolume()));
+    show(IDC_VALUE_CAPTION, price ? "新價格" : "減少數量");
+    m_error.SetTextColor(kBuyColor);
+
+    m_value.SetLimitText(kLongestValue);
+    if (price) {
+        const int decimals = InfoOf(m_order).decimals;
+        const bool spread = m_order.dealKind == DealKind::FuturesSpread;
+        const double start = m_order.price > 0 || spread
+                                 ? m_order.price
+                                 : CStockMgr2::GetPriceNow(StockMgr()->GetPoolStockKey(m_order.symbol)).price;
+        // A spread may need a minus sign.
+        if (!spread)
+            m_value.AcceptNumbersOnly(decimals);
+        m_value.SetWindowText(FormatDecimals(start, decimals));
+        show(IDC_UNIT_TEXT, futures ? "點" : "元");
+    } else {
+        m_value.AcceptNumbersOnly(0);
+        m_value.SetWindowText("1");
+        show(IDC_UNIT_TEXT, m_counted.GetVolUnitTypeString());
+    }
+    m_value.SetFocus();
+    m_value.SelectAll();
+}
+
+void COrderModifyDlg::Step(bool up)
+{
+    const CString text = m_value.GetWindowText();
+    const int direction = up ? 1 : -1;
+    if (m_kind == ModifyKind::Volume) {
+        const std::int64_t open = std::max<std::int64_t>(m_order.GetOpenVolume() / m_counted.GetVolUnit(), 1);
+        m_value.SetWindowText(std::to_string(std::clamp<std::int64_t>(ToInt64(text) + direction, 1, open)));
+    } else {
+        const SymbolInfo info = InfoOf(m_order);
+        const double price = ToDouble(text);
+        double next = up ? NextPriceUp(info, price) : NextPriceDown(info, price);
+        if (m_order.dealKind == DealKind::FuturesSpread)
+            next = price + direction * PriceStep(info, price);
+        m_value.SetWindowText(FormatDecimals(next, info.decimals));
+    }
+    m_error.SetWindowText({});
+}
+
+CString COrderModifyDlg::ApplyPrice()
+{
+    const CString text = m_value.GetWindowText();
+    const double price = ToDouble(text);
+    if (text.find_first_of("0123456789") == CString::npos || text.find_first_not_of("-.0123456789") != CString::npos)
+        return "請輸入新價格";
+    // The price of two legs together is bound by the steps and limits of neither.
+    if (!IsTwoLeg(m_order.dealKind)) {
+        if (CString reason = CheckLimitPrice(m_order.symbol, price); !reason.empty())
+            return reason;
+    }
+    if (m_order.priceKind == PriceKind::Limit && price == m_order.price)
+        return "新價格與原委託價格相同";
+    m_order.price = price;
+    m_order.priceKind = PriceKind::Limit;
+    return {};
+}
+
+CString COrderModifyDlg::ApplyReduction()
+{
+    const std::int64_t volume = SaturatingMultiply(ToInt64(m_value.GetWindowText()), m_counted.GetVolUnit());
+    if (volume < 1)
+        return "請輸入要減少的數量";
+    if (volume > m_order.GetOpenVolume())
+        return "減少數量不可超過未成交數量";
+    m_order.reduceVolume = volume;
+    return {};
+}
+
+void COrderModifyDlg::OnOK()
+{
+    const CString reason = m_kind == ModifyKind::Price ? ApplyPrice() : ApplyReduction();
+    if (reason.empty()) {
+        EndDialog(DialogResult::Ok);
+        return;
+    }
+    m_error.SetWindowText(reason);
+    m_value.SetFocus();
+    m_value.SelectAll();
+}

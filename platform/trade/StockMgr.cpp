@@ -1,0 +1,138 @@
+#include "platform/trade/StockMgr.h"
+
+#include <algorithm>
+
+CStockMgr2* StockMgr()
+{
+    static CStockMgr2 manager;
+    return &manager;
+}
+
+CStockMgr2::PoolEntry* CStockMgr2::FindOrLoad(const CString& symbol)
+{
+    if (const auto found = m_pool.find(symbol); found != m_pool.end())
+        return &found->second;
+    std::optional<CStockKey> key = GetNewStockKey(symbol);
+    if (!key)
+        return nullptr;
+    // Filed under the feed's id, which the caller may have spelt otherwise.
+    const CString id = key->GetID();
+    return &m_pool.try_emplace(id, PoolEntry{std::move(*key)}).first->second;
+}
+
+bool CStockMgr2::AddPoolStockKey(const CString& symbol)
+{
+    PoolEntry* entry = FindOrLoad(symbol);
+    if (!entry)
+        return false;
+    if (entry->users++ == 0)
+        entry->subscription = std::make_unique<CQuoteSubscription>(std::vector{entry->key.GetID()});
+    entry->key.UpdateQuote();
+    return true;
+}
+
+void CStockMgr2::DelPoolStockKey(const CString& symbol)
+{
+    PoolEntry* entry = FindOrLoad(symbol);
+    if (entry && entry->users > 0 && --entry->users == 0)
+        entry->subscription.reset();
+}
+
+void CStockMgr2::ReclaimPoolStockKey()
+{
+    std::erase_if(m_pool, [](const auto& entry) { return entry.second.users == 0; });
+}
+
+CStockKey* CStockMgr2::GetPoolStockKey(const CString& symbol)
+{
+    PoolEntry* entry = FindOrLoad(symbol);
+    if (!entry)
+        return nullptr;
+    // No quotes are pushed for a key that nobody has added.
+    if (entry->users == 0)
+        entry->key.UpdateQuote();
+    return &entry->key;
+}
+
+std::optional<CStockKey> CStockMgr2::GetNewStockKey(const CString& symbol) const
+{
+    std::optional<SymbolInfo> info = LookUpSymbol(symbol);
+    return info ? std::optional(CStockKey(std::move(*info))) : std::nullopt;
+}
+
+int CStockMgr2::GetDecimalBase(const CStockKey* key)
+{
+    return key ? key->GetDecimalBase() : 0;
+}
+
+double CStockMgr2::GetPriceByField(const CStockKey* key, QuoteField field)
+{
+    return key ? key->GetNumber(field) : 0;
+}
+
+PriceNow CStockMgr2::GetPriceNow(const CStockKey* key)
+{
+    for (const QuoteField field : {QuoteField::LastPrice, QuoteField::ReferencePrice}) {
+        if (const double price = GetPriceByField(key, field); price > 0)
+            return {price, key->GetFieldString(field)};
+    }
+    return {};
+}
+
+std::vector<SymbolList> CStockMgr2::GetSymbolLists() const
+{
+    const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
+    return feed ? feed->GetSymbolLists() : std::vector<SymbolList>();
+}
+
+void CStockMgr2::AddNotifyWnd(HWND window)
+{
+    if (std::ranges::count(m_windows, window) == 0)
+        m_windows.push_back(window);
+}
+
+void CStockMgr2::RemoveNotifyWnd(HWND window)
+{
+    std::erase(m_windows, window);
+}
+
+// A handler may add and remove windows, its own included.
+template <class Notify>
+void CStockMgr2::ForEachWindow(Notify notify)
+{
+    for (const HWND window : std::vector(m_windows)) {
+        if (std::ranges::count(m_windows, window) > 0)
+            notify(window);
+    }
+}
+
+void CStockMgr2::BroadcastRequery(HWND sender, int kind)
+{
+    ForEachWindow([&](HWND window) { PostMessage(window, WM_REQUERY, sender, kind); });
+}
+
+void CStockMgr2::PushQuote(const CString& symbol, QuoteNotice notice)
+{
+    const auto found = m_pool.find(symbol);
+    if (found == m_pool.end())
+        return;
+    found->second.key.UpdateQuote();
+    if (found->second.users > 0)
+        ForEachWindow([&](HWND window) { SendMessage(window, WM_QUOTE_UPDATE, notice, symbol); });
+}
+
+void CStockMgr2::PushTradeEvent(TradeNotifyKind kind, const TradeNotifyRecord* record)
+{
+    ForEachWindow([&](HWND window) { SendMessage(window, WM_TRADE_NOTIFY, kind, record); });
+}
+
+void CStockMgr2::PushServiceNotice(ServiceNoticeCode code, const ServiceNotice& notice)
+{
+    ForEachWindow([&](HWND window) { SendMessage(window, WM_SERVICE_NOTICE, code, notice); });
+}
+
+void CStockMgr2::Reset()
+{
+    m_pool.clear();
+    m_windows.clear();
+}

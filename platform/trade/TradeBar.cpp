@@ -1,0 +1,430 @@
+#include "platform/trade/TradeBar.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/trade/DealMgr.h"
+#include "platform/trade/OrderCheck.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeFormatUtil.h"
+#include "platform/trade/TradeUtility.h"
+#include "platform/ui/Palette.h"
+#include "platform/ui/StandardDialogs.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr UINT IDD_TRADE_BAR = 8200;
+constexpr int kPriceDecimals = 4;
+constexpr int kLongestPrice = 10;
+constexpr int kLongestVolume = 7;
+
+const Form kForm{IDD_TRADE_BAR,
+                 Band{Label{"下單"}, Combo{IDC_BAR_KIND}, Label{"帳號"}, Combo{IDC_BAR_ACCOUNT}, Label{"商品"},
+                      Edit{IDC_BAR_SYMBOL, 12}, Label{IDC_BAR_QUOTE}},
+                 Band{Combo{IDC_BAR_SIDE}, Combo{IDC_BAR_TRADE_TYPE}, Combo{IDC_BAR_ORDER_TYPE}, Combo{IDC_BAR_OFFSET},
+                      Combo{IDC_BAR_CONDITION}, Label{"價格"}, Combo{IDC_BAR_PRICE_KIND}, Edit{IDC_BAR_PRICE, 9},
+                      Label{"數量"}, Edit{IDC_BAR_VOLUME, 6}, Combo{IDC_BAR_UNIT}, Button{IDC_BAR_SEND, "送出"},
+                      Label{IDC_BAR_ESTIMATE}}};
+
+// What the bar offers for one kind of trade.
+struct KindOffer
+{
+    DealKind kind;
+    const char* caption;
+    SymbolMarket market;
+    std::vector<TradeType> tradeTypes;
+};
+
+const KindOffer kOffers[] = {
+    {DealKind::Stock,
+     "證券",
+     SymbolMarket::Listed,
+     {TradeType::RoundLot, TradeType::IntradayOddLot, TradeType::OddLot, TradeType::FixedPrice}},
+    {DealKind::Emerging, "興櫃", SymbolMarket::Emerging, {TradeType::Emerging}},
+    {DealKind::Futures, "期貨", SymbolMarket::FutOpt, {TradeType::Futures}},
+    {DealKind::Option, "選擇權", SymbolMarket::FutOpt, {TradeType::Option}},
+};
+
+const KindOffer& OfferOf(DealKind kind)
+{
+    const auto found = std::ranges::find(kOffers, kind, &KindOffer::kind);
+    return found == std::end(kOffers) ? kOffers[0] : *found;
+}
+
+// The symbol that the text names among those of that kind.
+std::optional<SymbolInfo> FindSymbol(const CString& text, DealKind kind)
+{
+    std::optional<SymbolInfo> info = LookUpSymbol(text, OfferOf(kind).market);
+    if (info && (info->kind == SymbolKind::Option) != (kind == DealKind::Option))
+        return std::nullopt;
+    return info;
+}
+
+// The kind that an order is entered under. Screens leave the kind at Stock for any Taiwan stock.
+DealKind KindOf(const COrder& order)
+{
+    if (order.dealKind == DealKind::AfterHoursFutures)
+        return DealKind::Futures;
+    if (order.dealKind == DealKind::AfterHoursOption)
+        return DealKind::Option;
+    const bool emerging = order.dealKind == DealKind::Stock && !FindSymbol(order.symbol, DealKind::Stock) &&
+                          FindSymbol(order.symbol, DealKind::Emerging);
+    return emerging ? DealKind::Emerging : order.dealKind;
+}
+
+// Refills a combo, keeping the user's choice where it is still on offer.
+template <class Code, class Text>
+void Offer(CComboBox& combo, const std::vector<Code>& codes, Text text)
+{
+    const std::optional<Code> chosen = combo.GetSelectedData<Code>();
+    combo.ResetContent();
+    for (const Code code : codes)
+        combo.AddString(text(code), code);
+    if (!chosen || !combo.SelectData(*chosen))
+        combo.SetCurSel(codes.empty() ? CComboBox::kNone : 0);
+}
+
+// A screen's order keeps its terms even where the bar would not have offered them.
+template <class Code>
+void SelectOrAdd(CComboBox& combo, Code code, const CString& text)
+{
+    if (!combo.SelectData(code))
+        combo.SetCurSel(combo.AddString(text, code));
+}
+
+CString PriceKindText(PriceKind kind)
+{
+    return kind == PriceKind::Limit ? "限價" : CTradeFormatUtil::GetPriceKindString(kind);
+}
+
+std::vector<PriceKind> PriceKindsOf(TradeType type)
+{
+    using enum PriceKind;
+    if (type == TradeType::RoundLot)
+        return {Limit, LimitUp, LimitDown, Reference, Market};
+    if (IsOddLot(type))
+        return {Limit, LimitUp, LimitDown, Reference};
+    if (!CDealMgr::IsStockTT(type))
+        return {Limit, Market, MarketRange};
+    return {Limit};
+}
+
+CString QuoteText(const CStockKey& key)
+{
+    const auto price = [&](QuoteField field) { return COrderUtil::ConvertNumber(key.GetFieldString(field)); };
+    return Format("%s　成交 %s　買價 %s　賣價 %s", key.GetInfo().name, price(QuoteField::LastPrice),
+                  price(QuoteField::BidPrice), price(QuoteField::AskPrice));
+}
+
+// What a cash order in listed shares would cost or bring in at its limit price.
+CString EstimateText(const COrder& order, const CStockKey& key)
+{
+    if (order.dealKind != DealKind::Stock || order.orderType != OrderType::Cash || order.side == Side::None ||
+        order.price <= 0 || order.volume < 1 || key.GetInfo().currency != "TWD")
+        return {};
+    const TaxAndFee& rates = DealMgr()->GetTaxAndFee();
+    const double amount = CTradeUtility::Truncing(order.price * order.volume, 0);
+    const double fee = std::max<double>(CTradeUtility::Rounding(amount * rates.feeRate, 0), rates.minimumFee);
+    if (order.side == Side::Buy)
+        return "預估應付 " + COrderUtil::ConvertNumber(FormatDecimals(amount + fee, 0));
+    const double taxRate = key.GetInfo().kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate;
+    const double tax = CTradeUtility::Truncing(amount * taxRate, 0);
+    return "預估應收 " + COrderUtil::ConvertNumber(FormatDecimals(amount - fee - tax, 0));
+}
+
+// With the symbol's decimals, unless the price has more: a wrong price is refused, never rounded into another.
+CString PriceText(double price, const CStockKey* key)
+{
+    const int decimals = key ? key->GetInfo().decimals : SymbolInfo().decimals;
+    const bool fits = CTradeUtility::Rounding(price, decimals) == CTradeUtility::Rounding(price, kPriceDecimals);
+    return price > 0 ? FormatDecimals(price, fits ? decimals : kPriceDecimals) : CString();
+}
+
+} // namespace
+
+CTradeBar::CTradeBar() : CFormView(kForm)
+{
+    OnCommand(IDC_BAR_KIND, [this] { OnKindChanged(); });
+    OnCommand(IDC_BAR_SYMBOL, [this] { OnSymbolChanged(); });
+    OnCommand(IDC_BAR_TRADE_TYPE, [this] { OnTradeTypeChanged(); });
+    OnCommand(IDC_BAR_SEND, [this] { OnSend(); });
+    for (const ControlId id : {IDC_BAR_ACCOUNT, IDC_BAR_SIDE, IDC_BAR_ORDER_TYPE, IDC_BAR_PRICE_KIND, IDC_BAR_PRICE,
+                               IDC_BAR_VOLUME, IDC_BAR_UNIT})
+        OnCommand(id, [this] { UpdateControls(); });
+    OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice, const CString& symbol) {
+        if (symbol == m_symbol)
+            UpdateControls();
+    });
+}
+
+CTradeBar::~CTradeBar()
+{
+    DestroyWindow();
+}
+
+void CTradeBar::OnCreate()
+{
+    using enum OrderOffset;
+    Offer<Side>(m_side, {Side::Buy, Side::Sell}, COrderUtil::FormatBSString);
+    Offer<OrderOffset>(m_offset, {Auto, Open, Close, DayTrade}, CTradeFormatUtil::GetOffserString);
+    m_symbolEdit.SetCueBanner("代號");
+    m_price.AcceptNumbersOnly(kPriceDecimals);
+    m_price.SetLimitText(kLongestPrice);
+    m_volume.AcceptNumbersOnly(0);
+    m_volume.SetLimitText(kLongestVolume);
+    m_volume.SetWindowText("1");
+    StockMgr()->AddNotifyWnd(GetSafeHwnd());
+
+    const CString& serviceId = DealMgr()->GetActServiceTSID();
+    EnableDeal(serviceId, IsConnected(DealMgr()->TradeConnState(serviceId)));
+}
+
+void CTradeBar::OnDestroy()
+{
+    StockMgr()->RemoveNotifyWnd(GetSafeHwnd());
+    WatchSymbol({});
+}
+
+void CTradeBar::EnableDeal(const CString& serviceId, bool connected)
+{
+    m_serviceId = connected ? serviceId : CString();
+    m_creditType = DealMgr()->GetCreditType();
+    DealMgr()->InitTaxAndFee();
+    std::vector<DealKind> kinds;
+    for (const KindOffer& offer : kOffers) {
+        if ((GetSupportTrade() & SupportFlag(offer.kind)) != 0)
+            kinds.push_back(offer.kind);
+    }
+    Offer(m_kind, kinds, [](DealKind kind) { return OfferOf(kind).caption; });
+    OnKindChanged();
+}
+
+unsigned CTradeBar::GetSupportTrade() const
+{
+    // Screens ask when they open, which may be before the line is up.
+    const CTradeServiceInterface* service =
+        DealMgr()->GetTradeService(m_serviceId.empty() ? DealMgr()->GetActServiceTSID() : m_serviceId);
+    unsigned flags = 0;
+    for (const KindOffer& offer : kOffers) {
+        const auto trades = [&](const TradeAccountRec& account) { return account.TradesOn(MarketOf(offer.kind)); };
+        if (service && std::ranges::any_of(service->accounts, trades))
+            flags |= SupportFlag(offer.kind);
+    }
+    return flags;
+}
+
+bool CTradeBar::ChangeTrade(DealKind kind, const CString& serviceId)
+{
+    if (serviceId != m_serviceId && IsConnected(DealMgr()->TradeConnState(serviceId)))
+        EnableDeal(serviceId, true);
+    if (m_kind.GetSelectedData<DealKind>() == kind)
+        return true;
+    if (!m_kind.SelectData(kind))
+        return false;
+    OnKindChanged();
+    return true;
+}
+
+CTradeBarCtxInterface* CTradeBar::GetActiveTradeDlgInterface()
+{
+    return m_kind.GetCount() > 0 ? this : nullptr;
+}
+
+bool CTradeBar::IsReady() const
+{
+    return m_account.GetCount() > 0;
+}
+
+void CTradeBar::SetTradeType(TradeType type)
+{
+    if (!m_tradeType.SelectData(type))
+        m_tradeType.SetCurSel(0);
+    OnTradeTypeChanged();
+}
+
+void CTradeBar::SetCreditType(CreditType type)
+{
+    m_creditType = type;
+    FillOrderTypes();
+}
+
+void CTradeBar::SetOrder(const COrder& order)
+{
+    // An order that cannot be entered here must not leave the previous one standing in its place.
+    const bool supported = ChangeTrade(KindOf(order), order.serviceId);
+    m_symbolEdit.SetWindowText(supported ? SymbolCode(order.symbol) : CString());
+    OnSymbolChanged();
+    if (!supported)
+        return;
+
+    // Better no account, or no side, than another one than was meant.
+    if (!order.accountId.empty()) {
+        const CTradeServiceInterface* service = DealMgr()->GetTradeService(m_serviceId);
+        const TradeAccountRec* account = service ? service->FindAccount(order.accountId) : nullptr;
+        if (!account || !m_account.SelectData(account - service->accounts.data()))
+            m_account.SetCurSel(CComboBox::kNone);
+    }
+    if (!m_side.SelectData(order.side))
+        m_side.SetCurSel(CComboBox::kNone);
+
+    SetTradeType(order.tradeType);
+    SelectOrAdd(m_orderType, order.orderType, COrderUtil::FormatOTString(m_creditType, order.orderType));
+    SelectOrAdd(m_priceKind, order.priceKind, PriceKindText(order.priceKind));
+    m_condition.SelectData(LetterCondition(order.condition));
+    if (!m_offset.SelectData(order.offset))
+        m_offset.SelectData(OrderOffset::Auto);
+
+    const CStockKey* key = StockMgr()->GetPoolStockKey(m_symbol);
+    m_price.SetWindowText(PriceText(order.price > 0 ? order.price : CStockMgr2::GetPriceNow(key).price, key));
+
+    m_unit.SetCurSel(0);
+    if (order.volume % GetOrder().GetVolUnit() != 0)
+        m_unit.SelectData(UnitMode::Shares);
+    // A rest below one lot is left out: the bar never offers more than was asked for.
+    const std::int64_t units = order.volume / GetOrder().GetVolUnit();
+    m_volume.SetWindowText(units > 0 ? std::to_string(units) : CString());
+    UpdateControls();
+}
+
+COrder CTradeBar::GetOrder() const
+{
+    COrder order{.dealKind = GetKind(), .symbol = m_symbol, .serviceId = m_serviceId};
+    order.tradeType = m_tradeType.GetSelectedData<TradeType>().value_or(TradeType::None);
+    order.side = m_side.GetSelectedData<Side>().value_or(Side::None);
+    order.orderType = m_orderType.GetSelectedData<OrderType>().value_or(OrderType::Cash);
+    order.condition = m_condition.GetSelectedData<OrderCondition>().value_or(OrderCondition::Rod);
+    order.priceKind = m_priceKind.GetSelectedData<PriceKind>().value_or(PriceKind::Limit);
+    order.unitMode = m_unit.GetSelectedData<UnitMode>().value_or(UnitMode::Lots);
+    if (IsFutOpt(order.dealKind))
+        order.offset = m_offset.GetSelectedData<OrderOffset>().value_or(OrderOffset::Auto);
+    if (order.priceKind == PriceKind::Limit && order.tradeType != TradeType::FixedPrice)
+        order.price = ToDouble(m_price.GetWindowText());
+    order.volume = SaturatingMultiply(ToInt64(m_volume.GetWindowText()), order.GetVolUnit());
+    if (const TradeAccountRec* account = GetAccount()) {
+        order.accountId = account->accountId;
+        order.secondAccountId = account->secondId;
+        order.accountText = account->displayText;
+    }
+    return order;
+}
+
+DealKind CTradeBar::GetKind() const
+{
+    return m_kind.GetSelectedData<DealKind>().value_or(DealKind::Stock);
+}
+
+// An item's data is the account's place in the service's list.
+const TradeAccountRec* CTradeBar::GetAccount() const
+{
+    const CTradeServiceInterface* service = DealMgr()->GetTradeService(m_serviceId);
+    const std::optional<std::size_t> place = m_account.GetSelectedData<std::size_t>();
+    return service && place && *place < service->accounts.size() ? &service->accounts[*place] : nullptr;
+}
+
+void CTradeBar::OnKindChanged()
+{
+    const CTradeServiceInterface* service = DealMgr()->GetTradeService(m_serviceId);
+    std::vector<std::size_t> places;
+    for (std::size_t place = 0; service && place < service->accounts.size(); ++place) {
+        if (service->accounts[place].TradesOn(MarketOf(GetKind())))
+            places.push_back(place);
+    }
+    Offer(m_account, places, [&](std::size_t place) { return service->accounts[place].displayText; });
+    Offer(m_tradeType, OfferOf(GetKind()).tradeTypes, CTradeFormatUtil::GetTradeTypeString);
+    OnSymbolChanged();
+    OnTradeTypeChanged();
+}
+
+void CTradeBar::OnTradeTypeChanged()
+{
+    using enum OrderCondition;
+    const TradeType type = m_tradeType.GetSelectedData<TradeType>().value_or(TradeType::None);
+    const bool continuous = type == TradeType::RoundLot || IsFutOpt(GetKind());
+    Offer(m_condition, continuous ? std::vector{Rod, Ioc, Fok} : std::vector{Rod}, CTradeFormatUtil::GetCondString);
+    Offer(m_priceKind, PriceKindsOf(type), PriceKindText);
+    FillOrderTypes();
+    FillUnits();
+    UpdateControls();
+}
+
+void CTradeBar::FillOrderTypes()
+{
+    using enum OrderType;
+    const std::optional<TradeType> type = m_tradeType.GetSelectedData<TradeType>();
+    const bool credit = type == TradeType::RoundLot || type == TradeType::FixedPrice;
+    Offer(m_orderType, credit ? std::vector{Cash, Margin, Short, DayTradeShort} : std::vector{Cash},
+          [this](OrderType orderType) { return COrderUtil::FormatOTString(m_creditType, orderType); });
+}
+
+void CTradeBar::FillUnits()
+{
+    const CString before = m_unit.GetWindowText();
+    COrder order = GetOrder();
+    const bool eitherUnit = order.tradeType == TradeType::Emerging && !order.IsEmgGoldSymbol();
+    Offer(m_unit, eitherUnit ? std::vector{UnitMode::Lots, UnitMode::Shares} : std::vector{UnitMode::Lots},
+          [&](UnitMode mode) {
+              order.unitMode = mode;
+              return order.GetVolUnitTypeString();
+          });
+    // 500 shares must not turn into 500 lots behind the user's back.
+    if (!before.empty() && before != m_unit.GetWindowText())
+        m_volume.SetWindowText({});
+}
+
+void CTradeBar::OnSymbolChanged()
+{
+    const std::optional<SymbolInfo> info = FindSymbol(m_symbolEdit.GetWindowText(), GetKind());
+    if (const CString symbol = info ? info->id : CString(); symbol != m_symbol) {
+        WatchSymbol(symbol);
+        const CStockKey* key = StockMgr()->GetPoolStockKey(m_symbol);
+        m_price.SetWindowText(PriceText(CStockMgr2::GetPriceNow(key).price, key));
+        FillUnits();
+    }
+    UpdateControls();
+}
+
+void CTradeBar::WatchSymbol(const CString& symbol)
+{
+    StockMgr()->DelPoolStockKey(m_symbol);
+    m_symbol = symbol;
+    StockMgr()->AddPoolStockKey(m_symbol);
+}
+
+void CTradeBar::UpdateControls()
+{
+    const COrder order = GetOrder();
+    const bool futures = IsFutOpt(order.dealKind);
+    m_tradeType.ShowWindow(m_tradeType.GetCount() > 1);
+    m_orderType.ShowWindow(!futures);
+    m_offset.ShowWindow(futures);
+    for (CComboBox* combo : {&m_orderType, &m_condition, &m_priceKind, &m_unit})
+        combo->EnableWindow(combo->GetCount() > 1);
+    m_price.EnableWindow(order.priceKind == PriceKind::Limit && order.tradeType != TradeType::FixedPrice);
+
+    m_send.EnableWindow(IsReady());
+    m_send.SetWindowText("送出" + COrderUtil::FormatBSString(order.side));
+    m_send.SetTextColor(order.side == Side::None ? kBlack : order.side == Side::Buy ? kBuyColor : kSellColor);
+
+    const CStockKey* key = StockMgr()->GetPoolStockKey(m_symbol);
+    m_quote.SetWindowText(key ? QuoteText(*key) : m_symbolEdit.GetWindowText().empty() ? "" : "查無此商品");
+    m_estimate.SetWindowText(key ? EstimateText(order, *key) : CString());
+}
+
+void CTradeBar::OnSend()
+{
+    const COrder order = GetOrder();
+    CString reason = CheckOrder(order, OrderAction::New);
+    if (reason.empty() && order.price > 0)
+        reason = CheckLimitPrice(order.symbol, order.price);
+    if (reason.empty() && IsOddLot(order.tradeType) &&
+        order.volume >= COrderUtil::GetVolUnit(order.dealKind, TradeType::RoundLot, order.symbol))
+        reason = "零股委託數量須少於一張";
+    if (!reason.empty()) {
+        qvShowMessageStr(this, reason, MessageButtons::Ok, MessageIcon::Exclamation);
+        return;
+    }
+    const bool confirm = DealMgr()->GetTradeSetting().NeedsConfirmation(order.dealKind);
+    DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm);
+}

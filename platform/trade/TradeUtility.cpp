@@ -1,0 +1,46 @@
+#include "platform/trade/TradeUtility.h"
+
+#include <QCryptographicHash>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr int kMaxDecimals = 12;
+
+// Applies `rule` at that decimal place, after moving the value just past the error that a few operations on binary
+// fractions can have left in it.
+double AtDecimals(double value, int decimals, double (*rule)(double))
+{
+    constexpr double kAbsoluteSlack = 1e-7;
+    constexpr double kRelativeSlack = 4 * std::numeric_limits<double>::epsilon();
+    constexpr double kLargestSlack = 0.01;
+
+    const double scale = std::pow(10.0, std::clamp(decimals, 0, kMaxDecimals));
+    const double scaled = value * scale;
+    if (!std::isfinite(scaled))
+        return value;
+    const double slack = std::min(kAbsoluteSlack + std::abs(scaled) * kRelativeSlack, kLargestSlack);
+    // Adding 0 turns a negative zero into a plain one.
+    return rule(scaled + std::copysign(slack, scaled)) / scale + 0.0;
+}
+
+} // namespace
+
+double CTradeUtility::Rounding(double value, int decimals)
+{
+    return AtDecimals(value, decimals, [](double scaled) { return std::round(scaled); });
+}
+
+double CTradeUtility::Truncing(double value, int decimals)
+{
+    return AtDecimals(value, decimals, [](double scaled) { return std::trunc(scaled); });
+}
+
+CString CTradeUtility::EncryptParam(const CString& secret)
+{
+    return QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256)
+        .toHex()
+        .toStdString();
+}

@@ -1,0 +1,268 @@
+#include "platform/trade/TradeViewParser.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/base/Time.h"
+#include "platform/proxy/ReplyDocument.h"
+#include "platform/quotes/SymbolInfo.h"
+#include "platform/trade/OrderUtil.h"
+
+#include <algorithm>
+#include <sstream>
+#include <unordered_map>
+
+namespace {
+
+constexpr const char* kDetailRoot = "Detail";
+constexpr std::size_t kDateDigits = 8;
+constexpr std::size_t kTimeDigits = 6;
+constexpr std::size_t kMillisecondDigits = 3;
+
+// Hands each attribute of a row to the places that want it.
+class CRowReader
+{
+public:
+    explicit CRowReader(CTradeViewParser::Table table)
+    {
+        for (const ViewFieldDef& field : table) {
+            if (field.index < 0 || !field.name)
+                continue;
+            m_places[field.name].push_back(field.index);
+            m_width = std::max(m_width, static_cast<std::size_t>(field.index) + 1);
+        }
+    }
+
+    ReplyRows Read(pugi::xml_node block)
+    {
+        ReplyRows rows;
+        for (const pugi::xml_node element : block.children(kReplyRow)) {
+            ReplyRow& row = rows.emplace_back(m_width);
+            std::size_t position = 0;
+            for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute()) {
+                if (const std::vector<int>* places = PlacesOf(position++, field.name())) {
+                    for (const int place : *places)
+                        row[place] = field.value();
+                }
+            }
+        }
+        return rows;
+    }
+
+private:
+    struct Known
+    {
+        std::string_view name;
+        const std::vector<int>* places = nullptr;
+    };
+
+    // Rows nearly always repeat the attributes of the row before, so one comparison replaces the look-up.
+    const std::vector<int>* PlacesOf(std::size_t position, std::string_view name)
+    {
+        if (position == m_previous.size())
+            m_previous.emplace_back();
+        Known& known = m_previous[position];
+        if (known.name != name) {
+            const auto found = m_places.find(name);
+            known = {name, found == m_places.end() ? nullptr : &found->second};
+        }
+        return known.places;
+    }
+
+    std::unordered_map<std::string_view, std::vector<int>> m_places;
+    std::vector<Known> m_previous;
+    std::size_t m_width = 0;
+};
+
+std::optional<ReplyRows> ParseBlock(const CString& xml, const char* block, CTradeViewParser::Table table)
+{
+    pugi::xml_document document;
+    const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
+    if (!root)
+        return std::nullopt;
+    return CRowReader(table).Read(root.child(block));
+}
+
+// The code among `known` that the text is the number of.
+template <class Code>
+Code ParseCode(const CString& text, std::initializer_list<Code> known, Code fallback)
+{
+    const CString number = Trim(text);
+    if (number.empty() || number.find_first_not_of("0123456789") != CString::npos)
+        return fallback;
+    const auto code = static_cast<Code>(ToInt(number));
+    return std::ranges::find(known, code) == known.end() ? fallback : code;
+}
+
+CString DigitsOf(CString text)
+{
+    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
+    return text;
+}
+
+// hhmmss and an optional fraction of a second.
+std::optional<ReplyTime> ReadTimeDigits(const CString& digits)
+{
+    if (digits.size() < kTimeDigits)
+        return std::nullopt;
+    CString fraction = digits.substr(kTimeDigits);
+    fraction.resize(kMillisecondDigits, '0');
+    return ReplyTime{.time = ToInt(digits.substr(0, kTimeDigits)), .milliseconds = ToInt(fraction)};
+}
+
+} // namespace
+
+std::optional<ReplyRows> CTradeViewParser::ParseXml(const CString& xml, Table table)
+{
+    return ParseBlock(xml, "Data", table);
+}
+
+std::optional<ReplyRows> CTradeViewParser::ParseXml_Data1(const CString& xml, Table table)
+{
+    return ParseBlock(xml, "Data1", table);
+}
+
+std::optional<ReplyRows> CTradeViewParser::ParseXml_Data2(const CString& xml, Table table)
+{
+    return ParseBlock(xml, "Data2", table);
+}
+
+std::optional<ReplyRows> CTradeViewParser::ParseXml_Data3(const CString& xml, Table table)
+{
+    return ParseBlock(xml, "Data3", table);
+}
+
+std::optional<ReplyWithDetails> CTradeViewParser::ParseXmlWithDetails(const CString& xml, Table table)
+{
+    pugi::xml_document document;
+    const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
+    if (!root)
+        return std::nullopt;
+    const pugi::xml_node block = root.child("Data");
+    ReplyWithDetails reply{.rows = CRowReader(table).Read(block)};
+    for (const pugi::xml_node row : block.children(kReplyRow)) {
+        if (const pugi::xml_node detail = row.child(kDetailRoot)) {
+            std::ostringstream text;
+            detail.print(text, "", pugi::format_raw, pugi::encoding_utf8);
+            reply.details.push_back(std::move(text).str());
+        }
+    }
+    return reply;
+}
+
+std::optional<ReplyRows> CTradeViewParser::ParseDetailXml(const CString& detail, Table table)
+{
+    pugi::xml_document document;
+    const pugi::xml_node root = LoadXmlRoot(document, detail, kDetailRoot);
+    if (!root)
+        return std::nullopt;
+    return CRowReader(table).Read(root);
+}
+
+TradeType CTradeViewParser::ParseTT(const CString& text)
+{
+    using enum TradeType;
+    return ParseCode(text, {RoundLot, OddLot, FixedPrice, Emerging, IntradayOddLot}, None);
+}
+
+TradeType CTradeViewParser::ParseTFXTT(const CString& text)
+{
+    using enum TradeType;
+    const TradeType type = ParseCode(
+        text, {Futures, Option, AllFutures, OptionCombo, FuturesSpread, AfterHoursFutures, AfterHoursOption}, None);
+    // No single order is of "all futures": that number is how a record spells a two-leg option order.
+    return type == AllFutures ? OptionCombo : type;
+}
+
+OrderType CTradeViewParser::ParseOT(const CString& text)
+{
+    // An unknown number is kept, so that it shows as no type and not as a cash order.
+    return static_cast<OrderType>(ToInt(text));
+}
+
+Side CTradeViewParser::ParseBS(const CString& text)
+{
+    if (EqualsNoCase(TrimView(text), "B"))
+        return Side::Buy;
+    return EqualsNoCase(TrimView(text), "S") ? Side::Sell : Side::None;
+}
+
+PriceKind CTradeViewParser::ParsePT(const CString& text)
+{
+    using enum PriceKind;
+    return ParseCode(text, {LimitUp, LimitDown, Reference, Market, MarketRange}, Limit);
+}
+
+OrderCondition CTradeViewParser::ParseCOND(const CString& text)
+{
+    using enum OrderCondition;
+    const OrderCondition condition = LetterCondition(static_cast<OrderCondition>(ToUpper(Trim(text)).c_str()[0]));
+    return condition == Ioc || condition == Fok ? condition : Rod;
+}
+
+OrderOffset CTradeViewParser::ParseOFFSET(const CString& text)
+{
+    using enum OrderOffset;
+    return ParseCode(text, {Open, Close, Auto, DayTrade}, None);
+}
+
+int CTradeViewParser::ParsePayType(const CString& text)
+{
+    return ToInt(text);
+}
+
+OrderState CTradeViewParser::GetState(const CString& text)
+{
+    return ParseCode(text, {OrderState::Accepted}, OrderState::Failed);
+}
+
+std::optional<OrderType> CTradeViewParser::ParseDTFlag(const CString& text)
+{
+    constexpr int kDayTradeShortFlag = 7;
+    constexpr int kSellFirstFlag = 10;
+    const int flag = ToInt(text);
+    if (flag == kDayTradeShortFlag)
+        return OrderType::DayTradeShort;
+    return flag == kSellFirstFlag ? std::optional(OrderType::DayTradeSellFirst) : std::nullopt;
+}
+
+std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(const CString& text)
+{
+    const CString digits = DigitsOf(text);
+    std::optional<ReplyTime> time = ReadTimeDigits(digits.substr(std::min(kDateDigits, digits.size())));
+    if (time)
+        time->date = ToInt(digits.substr(0, kDateDigits));
+    return time;
+}
+
+std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(const CString& text)
+{
+    std::optional<ReplyTime> time = ParseCreateDTM(text);
+    if (time)
+        time->milliseconds = 0;
+    return time;
+}
+
+std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(const CString& text)
+{
+    // A time sent as a number has lost the zero before a morning hour.
+    CString digits = DigitsOf(text);
+    if (DigitsOf(text.substr(0, text.find('.'))).size() == kTimeDigits - 1)
+        digits.insert(0, 1, '0');
+    return ReadTimeDigits(digits);
+}
+
+bool CTradeViewParser::IsValidDate(int date)
+{
+    return CTime::FromNumbers(date).has_value();
+}
+
+CString CTradeViewParser::GetVexaID(const CString& code, TradeType type)
+{
+    const DealKind kind = COrderUtil::Convert(type);
+    const CString id = COrderUtil::ConvertSymbol(Trim(code), kind).symbol;
+    if (id.empty() || SymbolCode(id) != id)
+        return id;
+    if (IsFutOpt(kind))
+        return MakeSymbolId(id, SymbolMarket::FutOpt);
+    return MakeSymbolId(id, kind == DealKind::Emerging ? SymbolMarket::Emerging : SymbolMarket::Listed);
+}
