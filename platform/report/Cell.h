@@ -19,9 +19,9 @@ enum class RowCommand
     CancelApplication = 6906,
     Sell = 6907,
     Buy = 6908,
-    Close = 6909,
+    Amend = 6909, // price and volume together
     Detail = 6914,
-    Release = 6918,
+    CancelStanding = 6918, // withdraws an order that would stand beyond today
     Edit = 6952,
 };
 
@@ -31,12 +31,33 @@ struct CellButton
     CString text;                  // empty: the command's usual caption
     std::optional<COLORREF> color; // of the caption
     bool enabled = true;
+
+    CString GetCaption() const;
 };
 
 struct CellCheck
 {
     bool checked = false;
     bool enabled = true;
+};
+
+// Makes a cell look like an input field, and says what the user can do in it.
+struct CellField
+{
+    bool typed = false;
+    bool spin = false;
+    bool dropDown = false;
+};
+
+// The places in a cell that take a click.
+enum class CellPart
+{
+    Body,
+    Button,
+    Expander,
+    StepUp,
+    StepDown,
+    DropDown
 };
 
 struct CellMetrics
@@ -48,6 +69,10 @@ struct CellMetrics
     bool link = false;
     std::optional<CellCheck> check;
     std::vector<CellButton> buttons;
+    std::optional<CellField> field;
+
+    // The text; without one, the texts of the buttons that have their own.
+    CString GetPlainText() const;
 };
 
 // Keys compare by kind first, then by value. A text key is made with Big5SortKey.

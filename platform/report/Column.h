@@ -3,6 +3,7 @@
 
 #include "platform/ui/Drawing.h"
 
+#include <memory>
 #include <span>
 
 // One column of a screen's column table. An entry without item, caption and width is skipped.
@@ -25,12 +26,14 @@ struct TreeReportHeaderField
     int lastItem = 0;
 };
 
-class CQvtReportCtrl;
+class CQvtPicker;
+class CReportView;
 
 class CQvtReportCol
 {
 public:
-    CQvtReportCol(CQvtReportCtrl& report, const QvqFieldReport& field);
+    CQvtReportCol(CReportView& view, int position, const QvqFieldReport& field);
+    ~CQvtReportCol();
 
     int GetItemIndex() const { return m_field.item; }
     Align GetAlignment() const { return m_field.align; }
@@ -39,10 +42,16 @@ public:
     void SetCaption(const CString& caption);
     bool IsVisible() const { return m_field.visible; }
     void SetVisible(bool visible);
+    // Gives the column's editable cells a drop-down list (see Picker.h).
+    void SetPicker(std::unique_ptr<CQvtPicker> picker);
+    const CQvtPicker* GetPicker() const { return m_picker.get(); }
 
 private:
-    friend class CQvtReportCtrl;
-    CQvtReportCtrl& m_report;
+    friend class CColumnFitter;
+    CReportView& m_view;
+    int m_position;
     QvqFieldReport m_field;
     CString m_caption;
+    std::unique_ptr<CQvtPicker> m_picker;
+    bool m_sizedByUser = false;
 };

@@ -44,6 +44,9 @@ public:
     bool IsVisible() const { return m_visible; }
     void SetExpanded(bool expanded) { m_expanded = expanded; }
     bool IsExpanded() const { return m_expanded; }
+    // For a row of totals: it stays below the others however they are sorted.
+    void KeepAtBottom() { m_atBottom = true; }
+    bool IsKeptAtBottom() const { return m_atBottom; }
 
 private:
     std::vector<std::unique_ptr<CXTPReportRecordItem>> m_items;
@@ -51,6 +54,7 @@ private:
     CXTPReportRecord* m_parent = nullptr;
     bool m_visible = true;
     bool m_expanded = true;
+    bool m_atBottom = false;
 };
 
 // A row that may stand for an order. A child row can share its parent's.

@@ -22,6 +22,10 @@ public:
     // A click on a link raises NM_REPORT_HYPERLINK.
     CXTPReportRecordItem& SetLink(bool link);
 
+protected:
+    // The metrics without any content.
+    CellMetrics GetLook() const;
+
 private:
     std::optional<COLORREF> m_color;
     std::optional<COLORREF> m_background;
@@ -132,4 +136,16 @@ public:
 
 private:
     std::vector<CellButton> m_buttons;
+};
+
+// One button that shows a text of the row's own, such as a quantity. It sorts by the number in that text.
+class CQvtRecItemButtonText : public CQvtRecItemButton
+{
+public:
+    CQvtRecItemButtonText(RowCommand command, CString text, bool enabled = true)
+        : CQvtRecItemButton(CellButton{.command = command, .text = std::move(text), .enabled = enabled})
+    {}
+
+    CString GetCaption() const override { return GetMetrics().GetPlainText(); }
+    SortKey GetSortKey() const override;
 };

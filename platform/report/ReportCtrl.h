@@ -22,6 +22,8 @@ struct ReportNotify
 inline constexpr Message<ReportNotify> NM_REPORT_ROW_BUTTON{0x560};
 inline constexpr Message<ReportNotify> NM_REPORT_HYPERLINK{static_cast<UINT>(-54)};
 inline constexpr Message<ReportNotify> NM_REPORT_VALUE_CHANGED{static_cast<UINT>(-57)};
+// A price kind was picked in a price cell, which holds it by now. PriceKind::Limit asks the owner for the price now.
+inline constexpr Message<ReportNotify> NM_REPORT_PRICE_KIND{0x561};
 inline constexpr Message<ReportNotify> NM_REPORT_ROW_DOUBLE_CLICK{static_cast<UINT>(-3)};
 // Any column's header was clicked. For a sortable one the sort state moves on (ascending, descending, none) and the
 // two messages below follow.
@@ -48,7 +50,8 @@ public:
     int GetColumnCount() const;
     CQvtReportCol& GetColumnAt(int index) const;
     CQvtReportCol* FindColumn(int item) const;
-    // Fits the columns to their captions and to a bounded sample of the rows.
+    // Fits the columns to their captions and to a bounded sample of the rows. A column is never narrower than
+    // it was declared, and one that the user has sized is left alone.
     void AdjustColWidth();
 
     // An added record shows at the next Populate. Removing takes effect at once, and also ends virtual mode.
@@ -65,6 +68,7 @@ public:
     void Populate();
     void ExpandAll();
     int GetRowCount() const;
+    // Null in virtual mode, as is the record of a notification.
     CXTPReportRecord* GetRowRecord(int row) const;
     // Empty for a cell that does not exist.
     CellMetrics GetCellMetrics(int row, int item) const;
@@ -79,6 +83,10 @@ public:
     // Sets the check box in that column of every displayed row.
     void CheckAllItems(bool checked, int item);
 
+    // Takes over what is being typed into a cell, as Enter does. False when that is no valid value: the editor then
+    // stays open, and whatever was to be done with the rows must not go ahead.
+    bool CommitEdit();
+
     // The item index of the sort column, -1 while unsorted.
     int GetSortItem() const;
     SortDirection GetSortStatus() const;
@@ -87,9 +95,8 @@ public:
     // Where a cell, its check box or one of its buttons lies in the widget's viewport, after scrolling it into view.
     CRect LocateCell(int row, int item);
     CRect LocateButton(int row, int item, int button);
+    CRect LocatePart(int row, int item, CellPart part);
 
 private:
-    friend class CQvtReportCol;
-    class Impl;
-    std::unique_ptr<Impl> m_impl;
+    CReportView& View() const;
 };

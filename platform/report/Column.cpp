@@ -1,0 +1,30 @@
+#include "platform/report/Column.h"
+
+#include "platform/report/Picker.h"
+#include "platform/report/QtReportView.h"
+#include "platform/ui/Form.h"
+
+CQvtReportCol::CQvtReportCol(CReportView& view, int position, const QvqFieldReport& field)
+    : m_view(view), m_position(position), m_field(field), m_caption(Caption(field.caption).Text())
+{}
+
+CQvtReportCol::~CQvtReportCol() = default;
+
+void CQvtReportCol::SetCaption(const CString& caption)
+{
+    if (std::exchange(m_caption, caption) != caption)
+        m_view.UpdateColumn(m_position);
+}
+
+void CQvtReportCol::SetVisible(bool visible)
+{
+    if (std::exchange(m_field.visible, visible) != visible)
+        m_view.UpdateColumn(m_position);
+}
+
+void CQvtReportCol::SetPicker(std::unique_ptr<CQvtPicker> picker)
+{
+    m_picker = std::move(picker);
+    m_view.Editor().CloseList();
+    m_view.UpdateColumn(m_position);
+}

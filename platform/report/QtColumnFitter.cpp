@@ -1,0 +1,73 @@
+#include "platform/report/QtColumnFitter.h"
+
+#include "platform/report/QtReportLook.h"
+#include "platform/report/QtReportView.h"
+
+namespace {
+
+constexpr int kRowsFromTop = 25;
+constexpr int kRowsSpread = 25;
+constexpr int kMostFittedWidth = 420;
+constexpr int kGridLineWidth = 1;
+
+} // namespace
+
+// The rows in view, and others spread evenly down to the last one, where the totals are.
+CColumnFitter::CColumnFitter(CReportView& view) : m_view(view)
+{
+    const int count = view.Model().rowCount();
+    const bool takeAll = count <= kRowsFromTop + kRowsSpread;
+    const int top = takeAll ? 0 : std::clamp(view.rowAt(0), 0, count - kRowsFromTop);
+    for (int row = top; row < (takeAll ? count : top + kRowsFromTop); ++row)
+        m_rows.push_back(row);
+    for (std::int64_t step = 0; !takeAll && step < kRowsSpread; ++step)
+        m_rows.push_back(static_cast<int>(step * (count - 1) / (kRowsSpread - 1)));
+}
+
+int CColumnFitter::Measure(int column) const
+{
+    const QvqFieldReport& field = m_view.Model().ColumnAt(column).m_field;
+    const QRect anyRect(0, 0, kMostFittedWidth, m_view.verticalHeader()->defaultSectionSize());
+    int width = 0;
+    for (const int row : m_rows) {
+        // Even a column of fixed width must have room for what is clicked.
+        const CellLayout layout = m_view.LayoutOf(row, column, anyRect);
+        if (field.fitToText || !layout.buttons.empty() || layout.metrics.check || layout.metrics.field)
+            width = std::max(width, layout.GetNaturalWidth() + kGridLineWidth);
+    }
+    return std::max({std::min(width, kMostFittedWidth), field.width, m_view.Header().GetCaptionWidth(column)});
+}
+
+void CColumnFitter::Fit(int column) const
+{
+    const CQvtReportCol& source = m_view.Model().ColumnAt(column);
+    if (source.IsVisible() && !source.m_sizedByUser)
+        m_view.setColumnWidth(column, Measure(column));
+}
+
+void CColumnFitter::FitAll() const
+{
+    for (int column = 0; column < m_view.Model().columnCount(); ++column)
+        Fit(column);
+    WidenForGroups();
+}
+
+void CColumnFitter::WidenForGroups() const
+{
+    const CReportHeader& header = m_view.Header();
+    for (const CReportHeader::Group& group : header.GetGroups()) {
+        int missing = ReportLook::TextWidth(header.fontMetrics(), group.caption) + 2 * ReportLook::kPadding;
+        std::vector<int> free;
+        for (int column = group.first; column <= group.last; ++column) {
+            missing -= m_view.columnWidth(column);
+            const CQvtReportCol& source = m_view.Model().ColumnAt(column);
+            if (source.IsVisible() && !source.m_sizedByUser)
+                free.push_back(column);
+        }
+        for (; missing > 0 && !free.empty(); free.pop_back()) {
+            const int share = missing / static_cast<int>(free.size());
+            m_view.setColumnWidth(free.back(), m_view.columnWidth(free.back()) + share);
+            missing -= share;
+        }
+    }
+}

@@ -1,0 +1,25 @@
+// Works out the widths of the grid's columns.
+#pragma once
+
+#include "platform/report/Column.h"
+
+#include <vector>
+
+class CColumnFitter
+{
+public:
+    // Takes a sample of the rows as they are now.
+    explicit CColumnFitter(CReportView& view);
+
+    int Measure(int column) const;
+    // Of a column that is shown, unless the user has sized it.
+    void Fit(int column) const;
+    void WidenForGroups() const;
+    void FitAll() const;
+
+    static void KeepUserWidth(CQvtReportCol& column) { column.m_sizedByUser = true; }
+
+private:
+    CReportView& m_view;
+    std::vector<int> m_rows;
+};

@@ -1,0 +1,67 @@
+// The widget behind CQvtReportCtrl. It owns the grid's parts and tells the grid's parent what the user does.
+#pragma once
+
+#include "platform/report/QtCellEditor.h"
+#include "platform/report/QtReportHeader.h"
+#include "platform/report/QtReportPointer.h"
+#include "platform/report/ReportCtrl.h"
+
+#include <QTableView>
+
+class CReportView : public QTableView
+{
+public:
+    CReportView();
+    ~CReportView() override;
+
+    // Null once the control is gone.
+    void SetOwner(CQvtReportCtrl* owner) { m_owner = owner; }
+    CReportModel& Model() { return m_model; }
+    const CReportModel& Model() const { return m_model; }
+    const CReportHeader& Header() const { return *m_header; }
+    const CReportPointer& Pointer() const { return m_pointer; }
+    CCellEditor& Editor() { return m_editor; }
+
+    void SetColumns(std::span<const QvqFieldReport> fields, std::span<const TreeReportHeaderField> groups);
+    // After a change of its caption, visibility or picker.
+    void UpdateColumn(int column);
+    // Widens the column if that cell does not fit.
+    void MakeRoomFor(int row, int column);
+    void SetLinesPerRow(int lines);
+
+    void ResetRows(std::unique_ptr<CXTPReportRecord> virtualRecord, int rowCount);
+    void Populate();
+    void SetSort(SortState sort);
+    void Redraw();
+    // Without scrolling; -1 selects nothing.
+    void Select(int row, int column);
+    void ToggleCheck(int row, int column);
+
+    CellLayout LayoutOf(int row, int column, const QRect& rect) const;
+    CellLayout LayoutOf(const QModelIndex& index) const;
+    bool IsStriped(int row) const;
+
+    ReportNotify Describe(int row, int column) const;
+    // The handler may do anything to the grid: no row, record or column may be used afterwards.
+    void Notify(Message<ReportNotify> message, const ReportNotify& notify);
+
+    template <class... Arguments>
+    LRESULT Send(Message<Arguments...> message, std::type_identity_t<Arguments>... arguments) const
+    {
+        LRESULT result = 0;
+        if (const CWnd* parent = m_owner ? m_owner->GetParent() : nullptr)
+            m_owner->Dispatch([&] { result = SendMessage(parent->GetSafeHwnd(), message, arguments...); });
+        return result;
+    }
+
+private:
+    void keyPressEvent(QKeyEvent* event) override;
+    int sizeHintForColumn(int column) const override;
+    void OnHeaderClick(int column);
+
+    CQvtReportCtrl* m_owner = nullptr;
+    CReportModel m_model;
+    CReportHeader* m_header; // belongs to the table
+    CReportPointer m_pointer{*this};
+    CCellEditor m_editor{*this};
+};

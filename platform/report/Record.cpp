@@ -1,0 +1,50 @@
+#include "platform/report/Record.h"
+
+#include "platform/trade/Order.h"
+#include "platform/trade/TradeFormatUtil.h"
+#include "platform/ui/Palette.h"
+
+CXTPReportRecordItemText& CXTPReportRecord::AddText(CString text)
+{
+    return AddItem<CXTPReportRecordItemText>(std::move(text));
+}
+
+CReportRecordItemNumber& CXTPReportRecord::AddNumber(double value, const char* format)
+{
+    return AddItem<CReportRecordItemNumber>(value, format);
+}
+
+CReportRecordItemNumber& CXTPReportRecord::AddNumber(const CString& text)
+{
+    return AddItem<CReportRecordItemNumber>(text);
+}
+
+void CXTPReportRecord::ReplaceItem(int item, std::unique_ptr<CXTPReportRecordItem> cell)
+{
+    m_items.at(item) = std::move(cell);
+}
+
+CellMetrics CXTPReportRecord::GetItemMetrics(int /*row*/, int item) const
+{
+    const CXTPReportRecordItem* cell = GetItem(item);
+    return cell ? cell->GetMetrics() : CellMetrics{};
+}
+
+CXTPReportRecord& CXTPReportRecord::AddChild(std::unique_ptr<CXTPReportRecord> child)
+{
+    child->m_parent = this;
+    return *m_children.emplace_back(std::move(child));
+}
+
+CString CStockTradeRec::GetPriceString(const COrder& order)
+{
+    return CTradeFormatUtil::FormatPrice(order);
+}
+
+COLORREF CStockTradeRec::GetBSTextColor(const COrder& order, bool secondLeg)
+{
+    const Side side = secondLeg ? order.side2 : order.side;
+    if (side == Side::Buy)
+        return kBuyColor;
+    return side == Side::Sell ? kSellColor : kBlack;
+}

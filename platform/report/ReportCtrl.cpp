@@ -1,0 +1,200 @@
+#include "platform/report/ReportCtrl.h"
+
+#include "platform/report/QtColumnFitter.h"
+#include "platform/report/QtReportView.h"
+
+#include <QScrollBar>
+
+namespace {
+
+void Expand(const CXTPReportRecord::Records& records)
+{
+    for (const auto& record : records) {
+        record->SetExpanded(true);
+        Expand(record->GetChilds());
+    }
+}
+
+CRect Locate(CReportView& view, int row, int item, CellSpot spot)
+{
+    const QModelIndex index = view.Model().index(row, view.Model().ColumnOf(item));
+    if (!index.isValid() || view.isColumnHidden(index.column()))
+        return {};
+    view.doItemsLayout();
+    view.scrollTo(index);
+    const QRect rect = view.LayoutOf(index).RectOf(spot);
+    return {rect.x(), rect.y(), rect.x() + rect.width(), rect.y() + rect.height()};
+}
+
+} // namespace
+
+CQvtReportCtrl::CQvtReportCtrl(CFormWnd* parent, ControlId id) : CControl(new CReportView, parent, id)
+{
+    View().SetOwner(this);
+}
+
+CQvtReportCtrl::~CQvtReportCtrl()
+{
+    if (!GetWidget())
+        return;
+    View().SetOwner(nullptr);
+    RemoveAllRecords();
+}
+
+CReportView& CQvtReportCtrl::View() const
+{
+    return *static_cast<CReportView*>(GetWidget());
+}
+
+void CQvtReportCtrl::InitHeader(std::span<const QvqFieldReport> columns, std::span<const TreeReportHeaderField> groups)
+{
+    View().SetColumns(columns, groups);
+}
+
+int CQvtReportCtrl::GetColumnCount() const
+{
+    return View().Model().columnCount();
+}
+
+CQvtReportCol& CQvtReportCtrl::GetColumnAt(int index) const
+{
+    return View().Model().ColumnAt(index);
+}
+
+CQvtReportCol* CQvtReportCtrl::FindColumn(int item) const
+{
+    const int column = View().Model().ColumnOf(item);
+    return column < 0 ? nullptr : &GetColumnAt(column);
+}
+
+void CQvtReportCtrl::AdjustColWidth()
+{
+    CColumnFitter(View()).FitAll();
+}
+
+CXTPReportRecord& CQvtReportCtrl::AddRecord(std::unique_ptr<CXTPReportRecord> record)
+{
+    return View().Model().AddRecord(std::move(record));
+}
+
+const CXTPReportRecord::Records& CQvtReportCtrl::GetRecords() const
+{
+    return View().Model().GetRecords();
+}
+
+void CQvtReportCtrl::RemoveAllRecords()
+{
+    View().ResetRows(nullptr, 0);
+}
+
+void CQvtReportCtrl::SetVirtualMode(std::unique_ptr<CXTPReportRecord> record, int rowCount)
+{
+    View().ResetRows(std::move(record), rowCount);
+}
+
+bool CQvtReportCtrl::IsVirtualMode() const
+{
+    return View().Model().IsVirtual();
+}
+
+void CQvtReportCtrl::Populate()
+{
+    View().Populate();
+}
+
+void CQvtReportCtrl::ExpandAll()
+{
+    Expand(GetRecords());
+    Populate();
+}
+
+int CQvtReportCtrl::GetRowCount() const
+{
+    return View().Model().rowCount();
+}
+
+CXTPReportRecord* CQvtReportCtrl::GetRowRecord(int row) const
+{
+    return View().Model().RowAt(row).record;
+}
+
+CellMetrics CQvtReportCtrl::GetCellMetrics(int row, int item) const
+{
+    return View().Model().GetItemMetrics(row, item);
+}
+
+void CQvtReportCtrl::RedrawControl()
+{
+    View().Redraw();
+}
+
+void CQvtReportCtrl::SetTopRow(int row)
+{
+    View().doItemsLayout();
+    View().verticalScrollBar()->setValue(row);
+}
+
+void CQvtReportCtrl::HandleFocusRow(const CXTPReportRecord* record)
+{
+    CReportView& view = View();
+    const int row = view.Model().RowOf(record);
+    if (row < 0)
+        return;
+    view.doItemsLayout();
+    const int sideways = view.horizontalScrollBar()->value();
+    const int column = std::max(view.columnAt(0), 0);
+    view.Select(row, column);
+    view.scrollTo(view.Model().index(row, column));
+    view.horizontalScrollBar()->setValue(sideways);
+}
+
+void CQvtReportCtrl::SetLinesPerRow(int lines)
+{
+    View().SetLinesPerRow(lines);
+}
+
+void CQvtReportCtrl::CheckAllItems(bool checked, int item)
+{
+    for (int row = 0; row < GetRowCount(); ++row) {
+        const CXTPReportRecord* record = GetRowRecord(row);
+        if (auto* check = record ? record->GetItem<CQvtRecItemCheck>(item) : nullptr)
+            check->SetChecked(checked);
+    }
+    RedrawControl();
+}
+
+bool CQvtReportCtrl::CommitEdit()
+{
+    return View().Editor().Commit();
+}
+
+int CQvtReportCtrl::GetSortItem() const
+{
+    return View().Model().GetSort().item;
+}
+
+SortDirection CQvtReportCtrl::GetSortStatus() const
+{
+    return View().Model().GetSort().direction;
+}
+
+void CQvtReportCtrl::DoSortReset()
+{
+    if (GetSortStatus() != SortDirection::None)
+        View().SetSort({});
+}
+
+CRect CQvtReportCtrl::LocateCell(int row, int item)
+{
+    return Locate(View(), row, item, {});
+}
+
+CRect CQvtReportCtrl::LocateButton(int row, int item, int button)
+{
+    return Locate(View(), row, item, {CellPart::Button, button});
+}
+
+CRect CQvtReportCtrl::LocatePart(int row, int item, CellPart part)
+{
+    return Locate(View(), row, item, {part});
+}
