@@ -1,0 +1,39 @@
+#include "platform/base/Files.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace {
+
+// As a disk that fills up: a write beyond the limit fails.
+bool WriteWithSizeLimit(const CString& path, const std::string& bytes, rlim_t limit)
+{
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tight{limit, usual.rlim_max};
+    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tight);
+    const bool written = WriteFileBytes(path, bytes);
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, usualHandler);
+    return written;
+}
+
+TEST(Files, ASaveThatFailsMidwayLeavesTheOldFile)
+{
+    const QTemporaryDir folder;
+    const CString path = JoinPath(folder.path().toStdString(), "委託.xml");
+    ASSERT_TRUE(WriteFileBytes(path, "old"));
+    // The small one fails only when its buffer is flushed.
+    for (const size_t size : {200, 200'000}) {
+        EXPECT_FALSE(WriteWithSizeLimit(path, std::string(size, 'x'), 100)) << size;
+        EXPECT_EQ(ReadFileBytes(path), "old");
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+    EXPECT_FALSE(WriteFileBytes(JoinPath(path, "below a file"), "new"));
+}
+
+} // namespace

@@ -1,0 +1,62 @@
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+
+TEST(Format, RoundsOnlyExactHalvesAwayFromZero)
+{
+    const std::tuple<double, int, const char*> cases[] = {
+        {0.5, 0, "1"},      {2.5, 0, "3"},       {-2.5, 0, "-3"},     {0.125, 2, "0.13"}, {-10.625, 2, "-10.63"},
+        {1.005, 2, "1.00"}, {-0.004, 2, "0.00"}, {-0.0, 0, "0"},      {2.25, 2, "2.25"},  {1.5, -1, "1.500000"}};
+    for (const auto& [value, decimals, expected] : cases)
+        EXPECT_EQ(FormatDecimals(value, decimals), expected) << value;
+    EXPECT_EQ(Format("%7.1f|%+.0f", 0.25, 4.5), "    0.3|+5");
+}
+
+TEST(Format, ConvertsByTypeAndCopiesWhatDoesNotFit)
+{
+    EXPECT_EQ(Format("%d %ld %05d%% %s", kMin, 5'000'000'000, 42, CString("台積電")),
+              "-9223372036854775808 5000000000 00042% 台積電");
+    EXPECT_EQ(Format("%d %.1f", 7.9, 3), "7 3.0");
+    EXPECT_EQ(Format("%s %d %n %d", 1, "text", 2), "%s %d %n %d");
+    EXPECT_EQ(Format("%s", "%s%n"), "%s%n");
+    EXPECT_EQ(Format("100%"), "100%");
+}
+
+TEST(Numbers, EveryTextHasAValue)
+{
+    const std::pair<const char*, std::int64_t> integers[] = {{"", 0},
+                                                             {" +12張", 12},
+                                                             {"+-1", 0},
+                                                             {"-7.9", -7},
+                                                             {"99999999999999999999", kMax},
+                                                             {"-99999999999999999999", kMin}};
+    for (const auto& [text, expected] : integers)
+        EXPECT_EQ(ToInt64(text), expected) << text;
+    EXPECT_EQ(ToInt("4294967297"), std::numeric_limits<int>::max());
+    EXPECT_EQ(ToDouble(" -12.5%"), -12.5);
+    for (const char* text : {"", "-", "nan", "-inf", "1e18", "1e999"})
+        EXPECT_EQ(ToDouble(text), 0) << text;
+}
+
+TEST(Numbers, ArithmeticSaturates)
+{
+    EXPECT_EQ(TruncateToInt64(std::nan("")), 0);
+    EXPECT_EQ(TruncateToInt64(0x1p63), kMax);
+    EXPECT_EQ(RoundToInt64(-HUGE_VAL), kMin);
+    EXPECT_EQ(RoundToInt64(-2.5), -3);
+    EXPECT_EQ(SaturatingAdd(kMax, 1), kMax);
+    EXPECT_EQ(SaturatingAdd(kMin, -1), kMin);
+    EXPECT_EQ(SaturatingSubtract(0, kMin), kMax);
+    EXPECT_EQ(SaturatingMultiply(kMin, -1), kMax);
+    EXPECT_EQ(SaturatingMultiply(kMax, -2), kMin);
+}
+
+} // namespace
