@@ -6,6 +6,8 @@
 #include "platform/report/Record.h"
 #include "platform/ui/Control.h"
 
+class CQvtReportCtrl;
+
 // What a notification is about. The row is a position in display order.
 struct ReportNotify
 {
