@@ -33,9 +33,9 @@ int COrder::GetVolUnit() const
 
 VolUnitType COrder::GetVolUnitType() const
 {
-    if (tradeType == TradeType::Emerging && GetVolUnit() == 1 && !IsEmgGoldSymbol())
-        return VolUnitType::Shares;
-    return COrderUtil::GetVolUnitType(dealKind, tradeType);
+    // A "lot" of one share is called a share, or 2,000 shares would read as 2,000 lots.
+    const VolUnitType type = COrderUtil::GetVolUnitType(dealKind, tradeType);
+    return type == VolUnitType::Lots && GetVolUnit() == 1 && !IsEmgGoldSymbol() ? VolUnitType::Shares : type;
 }
 
 CString COrder::GetVolUnitTypeString() const

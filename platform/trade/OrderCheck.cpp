@@ -22,6 +22,9 @@ bool HasSoundPrice(const COrder& order, OrderAction action)
 {
     if (!std::isfinite(order.price))
         return false;
+    if (action == OrderAction::New && order.priceKind != PriceKind::Limit &&
+        CTradeFormatUtil::GetPriceKindString(order.priceKind).empty())
+        return false;
     // A spread is the difference of two prices, which may well be zero or less.
     if (order.dealKind == DealKind::FuturesSpread)
         return true;
@@ -39,6 +42,12 @@ CString CheckNewOrder(const COrder& order)
     if (order.tradeType == TradeType::AllStock || order.tradeType == TradeType::AllFutures ||
         CTradeFormatUtil::GetTradeTypeString(order.tradeType).empty())
         return "請選擇交易別";
+    // The account and the confirmation go by the deal kind, the ticket by the trade type.
+    const DealKind ticketKind = COrderUtil::Convert(order.tradeType);
+    if (IsFutOpt(ticketKind) != IsFutOpt(order.dealKind) || IsTwoLeg(ticketKind) != IsTwoLeg(order.dealKind))
+        return "交易別與商品不符";
+    if (IsTaiwanStock(order.dealKind) && order.FormatOTString(CreditType::Single, false).empty())
+        return "請選擇委託類別";
     return order.volume < 1 ? kBadVolume : "";
 }
 

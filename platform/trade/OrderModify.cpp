@@ -10,6 +10,8 @@
 #include "platform/ui/Palette.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 namespace {
 
@@ -34,8 +36,20 @@ const Form kForm{IDD_ORDER_MODIFY,
 // A symbol that the feed does not know steps as an ordinary one of its market.
 SymbolInfo InfoOf(const COrder& order)
 {
-    const SymbolInfo ordinary{.kind = IsFutOpt(order.dealKind) ? SymbolKind::Future : SymbolKind::Stock};
+    constexpr int kHongKongDecimals = 3;
+    SymbolInfo ordinary{.kind = IsFutOpt(order.dealKind) ? SymbolKind::Future : SymbolKind::Stock};
+    if (order.dealKind == DealKind::HongKong)
+        ordinary = {.market = SymbolMarket::HongKong, .decimals = kHongKongDecimals};
     return LookUpSymbol(order.symbol).value_or(ordinary);
+}
+
+// Nothing unless the whole text is one plain decimal number.
+std::optional<double> ReadPrice(const CString& text)
+{
+    double price = 0;
+    const char* last = text.data() + text.size();
+    const auto [end, error] = std::from_chars(text.data(), last, price, std::chars_format::fixed);
+    return error == std::errc() && end == last && std::isfinite(price) ? std::optional(price) : std::nullopt;
 }
 
 COrder CountedOrder(COrder order)
@@ -114,10 +128,10 @@ void COrderModifyDlg::Step(bool up)
 
 CString COrderModifyDlg::ApplyPrice()
 {
-    const CString text = m_value.GetWindowText();
-    const double price = ToDouble(text);
-    if (text.find_first_of("0123456789") == CString::npos || text.find_first_not_of("-.0123456789") != CString::npos)
+    const std::optional<double> typed = ReadPrice(m_value.GetWindowText());
+    if (!typed || (*typed <= 0 && m_order.dealKind != DealKind::FuturesSpread))
         return "請輸入新價格";
+    const double price = *typed;
     // The price of two legs together is bound by the steps and limits of neither.
     if (!IsTwoLeg(m_order.dealKind)) {
         if (CString reason = CheckLimitPrice(m_order.symbol, price); !reason.empty())

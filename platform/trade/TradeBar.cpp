@@ -43,8 +43,8 @@ const KindOffer kOffers[] = {
      SymbolMarket::Listed,
      {TradeType::RoundLot, TradeType::IntradayOddLot, TradeType::OddLot, TradeType::FixedPrice}},
     {DealKind::Emerging, "興櫃", SymbolMarket::Emerging, {TradeType::Emerging}},
-    {DealKind::Futures, "期貨", SymbolMarket::FutOpt, {TradeType::Futures}},
-    {DealKind::Option, "選擇權", SymbolMarket::FutOpt, {TradeType::Option}},
+    {DealKind::Futures, "期貨", SymbolMarket::FutOpt, {TradeType::Futures, TradeType::AfterHoursFutures}},
+    {DealKind::Option, "選擇權", SymbolMarket::FutOpt, {TradeType::Option, TradeType::AfterHoursOption}},
 };
 
 const KindOffer& OfferOf(DealKind kind)
@@ -150,8 +150,9 @@ CTradeBar::CTradeBar() : CFormView(kForm)
     OnCommand(IDC_BAR_SYMBOL, [this] { OnSymbolChanged(); });
     OnCommand(IDC_BAR_TRADE_TYPE, [this] { OnTradeTypeChanged(); });
     OnCommand(IDC_BAR_SEND, [this] { OnSend(); });
-    for (const ControlId id : {IDC_BAR_ACCOUNT, IDC_BAR_SIDE, IDC_BAR_ORDER_TYPE, IDC_BAR_PRICE_KIND, IDC_BAR_PRICE,
-                               IDC_BAR_VOLUME, IDC_BAR_UNIT})
+    OnCommand(IDC_BAR_ACCOUNT, [this] { m_accountId = GetOrder().accountId; });
+    for (const ControlId id :
+         {IDC_BAR_SIDE, IDC_BAR_ORDER_TYPE, IDC_BAR_PRICE_KIND, IDC_BAR_PRICE, IDC_BAR_VOLUME, IDC_BAR_UNIT})
         OnCommand(id, [this] { UpdateControls(); });
     OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice, const CString& symbol) {
         if (symbol == m_symbol)
@@ -190,6 +191,7 @@ void CTradeBar::OnDestroy()
 void CTradeBar::EnableDeal(const CString& serviceId, bool connected)
 {
     m_serviceId = connected ? serviceId : CString();
+    const std::optional<DealKind> before = m_kind.GetSelectedData<DealKind>();
     m_creditType = DealMgr()->GetCreditType();
     DealMgr()->InitTaxAndFee();
     std::vector<DealKind> kinds;
@@ -198,7 +200,13 @@ void CTradeBar::EnableDeal(const CString& serviceId, bool connected)
             kinds.push_back(offer.kind);
     }
     Offer(m_kind, kinds, [](DealKind kind) { return OfferOf(kind).caption; });
-    OnKindChanged();
+    if (!before || before != m_kind.GetSelectedData<DealKind>()) {
+        OnKindChanged();
+        return;
+    }
+    // A line that drops and comes back leaves the order as it was entered.
+    FillAccounts();
+    OnSymbolChanged();
 }
 
 unsigned CTradeBar::GetSupportTrade() const
@@ -247,7 +255,7 @@ void CTradeBar::SetTradeType(TradeType type)
 void CTradeBar::SetCreditType(CreditType type)
 {
     m_creditType = type;
-    FillOrderTypes();
+    FillOrderTypes(m_orderType.GetSelectedData<OrderType>());
 }
 
 void CTradeBar::SetOrder(const COrder& order)
@@ -261,18 +269,18 @@ void CTradeBar::SetOrder(const COrder& order)
 
     // Better no account, or no side, than another one than was meant.
     if (!order.accountId.empty()) {
-        const CTradeServiceInterface* service = DealMgr()->GetTradeService(m_serviceId);
-        const TradeAccountRec* account = service ? service->FindAccount(order.accountId) : nullptr;
-        if (!account || !m_account.SelectData(account - service->accounts.data()))
-            m_account.SetCurSel(CComboBox::kNone);
+        m_accountId = order.accountId;
+        FillAccounts();
     }
     if (!m_side.SelectData(order.side))
         m_side.SetCurSel(CComboBox::kNone);
 
     SetTradeType(order.tradeType);
+    FillOrderTypes(order.orderType);
     SelectOrAdd(m_orderType, order.orderType, COrderUtil::FormatOTString(m_creditType, order.orderType));
     SelectOrAdd(m_priceKind, order.priceKind, PriceKindText(order.priceKind));
-    m_condition.SelectData(LetterCondition(order.condition));
+    if (!m_condition.SelectData(LetterCondition(order.condition)))
+        m_condition.SelectData(OrderCondition::Rod);
     if (!m_offset.SelectData(order.offset))
         m_offset.SelectData(OrderOffset::Auto);
 
@@ -284,7 +292,8 @@ void CTradeBar::SetOrder(const COrder& order)
         m_unit.SelectData(UnitMode::Shares);
     // A rest below one lot is left out: the bar never offers more than was asked for.
     const std::int64_t units = order.volume / GetOrder().GetVolUnit();
-    m_volume.SetWindowText(units > 0 ? std::to_string(units) : CString());
+    const CString text = std::to_string(units);
+    m_volume.SetWindowText(units > 0 && std::ssize(text) <= kLongestVolume ? text : CString());
     UpdateControls();
 }
 
@@ -297,8 +306,10 @@ COrder CTradeBar::GetOrder() const
     order.condition = m_condition.GetSelectedData<OrderCondition>().value_or(OrderCondition::Rod);
     order.priceKind = m_priceKind.GetSelectedData<PriceKind>().value_or(PriceKind::Limit);
     order.unitMode = m_unit.GetSelectedData<UnitMode>().value_or(UnitMode::Lots);
-    if (IsFutOpt(order.dealKind))
+    if (IsFutOpt(order.dealKind)) {
+        order.dealKind = COrderUtil::Convert(order.tradeType);
         order.offset = m_offset.GetSelectedData<OrderOffset>().value_or(OrderOffset::Auto);
+    }
     if (order.priceKind == PriceKind::Limit && order.tradeType != TradeType::FixedPrice)
         order.price = ToDouble(m_price.GetWindowText());
     order.volume = SaturatingMultiply(ToInt64(m_volume.GetWindowText()), order.GetVolUnit());
@@ -323,15 +334,27 @@ const TradeAccountRec* CTradeBar::GetAccount() const
     return service && place && *place < service->accounts.size() ? &service->accounts[*place] : nullptr;
 }
 
-void CTradeBar::OnKindChanged()
+void CTradeBar::FillAccounts()
 {
     const CTradeServiceInterface* service = DealMgr()->GetTradeService(m_serviceId);
-    std::vector<std::size_t> places;
+    m_account.ResetContent();
     for (std::size_t place = 0; service && place < service->accounts.size(); ++place) {
-        if (service->accounts[place].TradesOn(MarketOf(GetKind())))
-            places.push_back(place);
+        const TradeAccountRec& account = service->accounts[place];
+        if (!account.TradesOn(MarketOf(GetKind())))
+            continue;
+        const int item = m_account.AddString(account.displayText, place);
+        if (m_accountId.empty())
+            m_accountId = account.accountId;
+        if (account.accountId == m_accountId)
+            m_account.SetCurSel(item);
     }
-    Offer(m_account, places, [&](std::size_t place) { return service->accounts[place].displayText; });
+}
+
+void CTradeBar::OnKindChanged()
+{
+    if (const TradeAccountRec* account = GetAccount(); !account || !account->TradesOn(MarketOf(GetKind())))
+        m_accountId.clear();
+    FillAccounts();
     Offer(m_tradeType, OfferOf(GetKind()).tradeTypes, CTradeFormatUtil::GetTradeTypeString);
     OnSymbolChanged();
     OnTradeTypeChanged();
@@ -344,17 +367,24 @@ void CTradeBar::OnTradeTypeChanged()
     const bool continuous = type == TradeType::RoundLot || IsFutOpt(GetKind());
     Offer(m_condition, continuous ? std::vector{Rod, Ioc, Fok} : std::vector{Rod}, CTradeFormatUtil::GetCondString);
     Offer(m_priceKind, PriceKindsOf(type), PriceKindText);
-    FillOrderTypes();
+    FillOrderTypes(m_orderType.GetSelectedData<OrderType>());
     FillUnits();
     UpdateControls();
 }
 
-void CTradeBar::FillOrderTypes()
+void CTradeBar::FillOrderTypes(std::optional<OrderType> wanted)
 {
     using enum OrderType;
     const std::optional<TradeType> type = m_tradeType.GetSelectedData<TradeType>();
-    const bool credit = type == TradeType::RoundLot || type == TradeType::FixedPrice;
-    Offer(m_orderType, credit ? std::vector{Cash, Margin, Short, DayTradeShort} : std::vector{Cash},
+    std::vector types = {Cash};
+    if (type == TradeType::RoundLot || type == TradeType::FixedPrice) {
+        // A position is closed with the lender that it was opened with, so a screen's type stays on offer.
+        const OrderType kept = wanted.value_or(Cash);
+        types = {Cash, IsMarginOrder(kept) ? kept : Margin, IsShortOrder(kept) ? kept : Short, DayTradeShort};
+        if (std::ranges::count(types, kept) == 0)
+            types.push_back(kept);
+    }
+    Offer(m_orderType, types,
           [this](OrderType orderType) { return COrderUtil::FormatOTString(m_creditType, orderType); });
 }
 
@@ -426,5 +456,9 @@ void CTradeBar::OnSend()
         return;
     }
     const bool confirm = DealMgr()->GetTradeSetting().NeedsConfirmation(order.dealKind);
-    DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm);
+    // The volume goes with the order, so that a double click cannot send it twice.
+    if (DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm).result) {
+        m_volume.SetWindowText({});
+        UpdateControls();
+    }
 }

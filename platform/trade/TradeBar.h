@@ -76,7 +76,8 @@ private:
     void OnTradeTypeChanged();
     void OnSymbolChanged();
     void OnSend();
-    void FillOrderTypes();
+    void FillAccounts();
+    void FillOrderTypes(std::optional<OrderType> wanted);
     void FillUnits();
     void WatchSymbol(const CString& symbol);
     void UpdateControls();
@@ -84,7 +85,8 @@ private:
     const TradeAccountRec* GetAccount() const;
 
     CString m_serviceId;
-    CString m_symbol; // the id of the typed symbol; empty while it names none of this kind
+    CString m_accountId; // the chosen account, which outlasts a dropped line
+    CString m_symbol;    // the id of the typed symbol; empty while it names none of this kind
     CreditType m_creditType = CreditType::Single;
 
     CComboBox m_kind{this, IDC_BAR_KIND};

@@ -1,0 +1,140 @@
+#include "platform/quotes/PriceSteps.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeFormatUtil.h"
+#include "platform/trade/TradeUtility.h"
+#include "tests/trade/TradeTesting.h"
+
+#include <cmath>
+
+namespace {
+
+TEST(Figures, ConvertNumberGroupsNumbersAndLeavesOtherTextAlone)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"1234567.50", -1, "1,234,567.50"},
+        {"-123456", -1, "-123,456"},
+        {" 000999 ", -1, "999"},
+        {"1200股", -1, "1,200股"},
+        {"1234.5%", 2, "1,234.50%"},
+        {"999999.995", 2, "1,000,000.00"},
+        {"-2.5", 0, "-3"},
+        {"-0.004", 2, "0.00"},
+        {"12345678901234567890", -1, "12,345,678,901,234,567,890"},
+        {"2026/01/05", -1, "2026/01/05"},
+        {"00632R", -1, "00632R"},
+        {"--", 2, "--"},
+        {"", 2, ""},
+    };
+    for (const auto& [text, decimals, expected] : cases) {
+        EXPECT_EQ(COrderUtil::ConvertNumber(text, decimals), expected);
+        EXPECT_EQ(COrderUtil::ConvertNumber(expected, decimals), expected);
+    }
+}
+
+TEST(Figures, RoundingGoesByTheDecimalFigureThatIsMeant)
+{
+    const std::tuple<double, int, double, double> cases[] = {
+        {1.005, 2, 1.01, 1.0}, {0.29 * 100, 0, 29, 29}, {-2.5, 0, -3, -2}, {1424.999, 0, 1425, 1424}};
+    for (const auto& [value, decimals, rounded, cut] : cases) {
+        EXPECT_EQ(CTradeUtility::Rounding(value, decimals), rounded);
+        EXPECT_EQ(CTradeUtility::Truncing(value, decimals), cut);
+    }
+    EXPECT_EQ(COrderUtil::Double2Long(4'999'999'999.5), 5'000'000'000);
+    EXPECT_EQ(COrderUtil::Double2Long(1e308), INT64_MAX);
+    EXPECT_EQ(COrderUtil::Double2Long(NAN), 0);
+}
+
+TEST(Figures, PriceStepsChangeAtTheEdgesOfTheirBands)
+{
+    using enum SymbolKind;
+    const std::tuple<SymbolInfo, double, double, double> cases[] = {
+        {{.kind = Stock}, 9.99, 10, 10.05},
+        {{.kind = Stock}, 49.95, 50, 50.1},
+        {{.kind = Stock}, 99.9, 100, 100.5},
+        {{.kind = Stock}, 499.5, 500, 501},
+        {{.kind = Stock}, 999, 1000, 1005},
+        {{.kind = Fund}, 49.99, 50, 50.05},
+        {{.kind = Warrant}, 4.99, 5, 5.05},
+        {{.kind = Option}, 9.9, 10, 10.5},
+        {{.kind = Future, .decimals = 0}, 22999, 23000, 23001},
+        {{.market = SymbolMarket::HongKong}, 0.249, 0.25, 0.255},
+    };
+    for (const auto& [symbol, below, price, above] : cases) {
+        EXPECT_EQ(NextPriceDown(symbol, price), below);
+        EXPECT_EQ(NextPriceUp(symbol, price), above);
+        EXPECT_EQ(NextPriceUp(symbol, below), price);
+        EXPECT_TRUE(IsOnPriceStep(symbol, above)) << above;
+        EXPECT_FALSE(IsOnPriceStep(symbol, (price + above) / 2)) << price;
+    }
+    EXPECT_EQ(NextPriceDown({}, 0.01), 0.01);
+    EXPECT_FALSE(IsOnPriceStep({}, NAN));
+}
+
+TEST(Figures, OnlyTradeTypesSevenAndEightSwapInARecord)
+{
+    for (int type = 0; type < 16; ++type) {
+        const int expected = type == 7 ? 8 : type == 8 ? 7 : type;
+        EXPECT_EQ(COrderUtil::Transform(TradeType(type)), KXP_TTType(expected));
+        EXPECT_EQ(COrderUtil::Transform(KXP_TTType(type)), TradeType(expected));
+    }
+}
+
+using OrderTexts = TradeTest;
+
+TEST_F(OrderTexts, VolumesAreShownInTheUnitThatTheyAreNamedIn)
+{
+    using enum TradeType;
+    const std::pair<COrder, const char*> cases[] = {
+        {{.symbol = "2330.TW", .volume = 2000}, "2張"},
+        {{.symbol = "2330.TW", .volume = 1500}, "1,500股"},
+        {{.volume = 2000, .unitSize = 500}, "4張"},
+        {{.volume = 2000, .unitSize = 1}, "2,000股"},
+        {{.volume = 2000, .unitSize = NAN}, "2張"},
+        {{.tradeType = IntradayOddLot, .volume = 20, .unitSize = 1000}, "20股"},
+        {{.dealKind = DealKind::Emerging, .tradeType = Emerging, .volume = 3000}, "3張"},
+        {{.dealKind = DealKind::Emerging, .tradeType = Emerging, .volume = 999}, "999股"},
+        {{.dealKind = DealKind::HongKong, .volume = 2000}, "2,000股"},
+        {{.dealKind = DealKind::Futures, .tradeType = Futures, .volume = 1000}, "1,000口"},
+    };
+    for (const auto& [order, expected] : cases)
+        EXPECT_EQ(CTradeFormatUtil::FormatVolume(order, order.volume), expected);
+}
+
+TEST_F(OrderTexts, APriceIsNeverShownAsAnotherThanIsSent)
+{
+    const std::pair<COrder, const char*> cases[] = {
+        {{.price = 1085}, "1,085.00"},
+        {{.price = 0.255}, "0.255"},
+        {{.dealKind = DealKind::FuturesSpread, .price = -12}, "-12"},
+        {{.priceKind = PriceKind::LimitDown, .price = 1085}, "跌停"},
+        {{.tradeType = TradeType::FixedPrice, .price = 1085}, "定價"},
+    };
+    for (const auto& [order, expected] : cases)
+        EXPECT_EQ(CTradeFormatUtil::FormatPrice(order), expected);
+}
+
+using QuotePool = TradeTest;
+
+TEST_F(QuotePool, KeepsOneSubscriptionUntilTheLastUserLeaves)
+{
+    EXPECT_FALSE(StockMgr()->AddPoolStockKey("0000.TW"));
+    StockMgr()->AddPoolStockKey("2330.TW");
+    StockMgr()->AddPoolStockKey("2330");
+    StockMgr()->DelPoolStockKey("2330.TW");
+    StockMgr()->ReclaimPoolStockKey();
+    EXPECT_EQ(feed->subscriptions, 1);
+
+    feed->quotes["2330.TW"].numbers[QuoteField::BidPrice] = 999;
+    feed->quotes["2330.TW"].numbers[QuoteField::AskPrice] = NAN;
+    StockMgr()->PushQuote("2330.TW");
+    const CStockKey* key = StockMgr()->GetPoolStockKey("2330.TW");
+    EXPECT_EQ(key->GetField(QuoteField::BidPrice), 99900);
+    EXPECT_EQ(COrderUtil::GetFitPrice(key, Side::Sell), 999);
+    EXPECT_EQ(COrderUtil::GetFitPrice(key, Side::Buy), 1000);
+
+    StockMgr()->DelPoolStockKey("2330.TW");
+    EXPECT_EQ(feed->subscriptions, 0);
+}
+
+} // namespace

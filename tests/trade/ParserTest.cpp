@@ -1,0 +1,107 @@
+#include "platform/base/Xml.h"
+#include "platform/proxy/OrderRecords.h"
+#include "platform/proxy/RecordXml.h"
+#include "platform/trade/TradeViewParser.h"
+#include "tests/trade/TradeTesting.h"
+
+#include <QTemporaryFile>
+
+namespace {
+
+using Parser = CTradeViewParser;
+
+constexpr ViewFieldDef kFields[] = {{0, "ID"}, {2, "NAME"}};
+
+TEST(Parser, PlacesFieldsByNameInEachBlock)
+{
+    const CString xml = R"(<Result><Data2><Row ID="2"/></Data2><Data1><Row ID="1"/></Data1><Data>
+        <Row ID="a" NAME="A&amp;B"/><Row NAME="乙" OTHER="x" ID="b"/><Row ID="c"/></Data></Result>)";
+    EXPECT_EQ(Parser::ParseXml(xml, kFields), (ReplyRows{{"a", "", "A&B"}, {"b", "", "乙"}, {"c", "", ""}}));
+    EXPECT_EQ(Parser::ParseXml_Data1(xml, kFields), (ReplyRows{{"1", "", ""}}));
+    EXPECT_EQ(Parser::ParseXml_Data2(xml, kFields), (ReplyRows{{"2", "", ""}}));
+    EXPECT_EQ(Parser::ParseXml_Data3(xml, kFields), ReplyRows{});
+}
+
+TEST(Parser, ReadsADecodedBig5ReplyThatStillDeclaresBig5)
+{
+    const CString xml = CXMLHelper::DecodeDocument("<?xml version='1.0' encoding='big5'?>"
+                                                   "<Result><Data><Row NAME='\xB3\x5C\xA5\x5C'/></Data></Result>");
+    EXPECT_EQ(Parser::ParseXml(xml, kFields), (ReplyRows{{"", "", "許功"}}));
+}
+
+TEST(Parser, AReplyCutOffAnywhereIsAFailureAndNotAShorterList)
+{
+    const CString xml = R"(<Result><Data><Row ID="a"/><Row ID="b"/></Data></Result>)";
+    for (std::size_t length = 0; length < xml.size(); ++length)
+        EXPECT_FALSE(Parser::ParseXml(xml.substr(0, length), kFields)) << length;
+    for (const char* other : {"<html><Data/></html>", "\xB3\xFF\x01<"})
+        EXPECT_FALSE(Parser::ParseXml(other, kFields));
+}
+
+TEST(Parser, NeverExpandsAnEntity)
+{
+    QTemporaryFile file;
+    ASSERT_TRUE(file.open());
+    file.write("secret");
+    file.flush();
+    const CString xml = "<!DOCTYPE Result [<!ENTITY e SYSTEM 'file://" + file.fileName().toStdString() +
+                        "'><!ENTITY i 'inner'>]><Result><Data><Row ID='&e;' NAME='&i;'/></Data></Result>";
+    EXPECT_EQ(Parser::ParseXml(xml, kFields), (ReplyRows{{"&e;", "", "&i;"}}));
+}
+
+TEST(Parser, ReadsTheRowsInsideARow)
+{
+    const auto reply = Parser::ParseXmlWithDetails(
+        R"(<Result><Data><Row ID="a"><Detail><Row ID="a1" NAME="甲"/></Detail></Row></Data></Result>)", kFields);
+    ASSERT_TRUE(reply && reply->details.size() == 1);
+    EXPECT_EQ(reply->rows, (ReplyRows{{"a", "", ""}}));
+    EXPECT_EQ(Parser::ParseDetailXml(reply->details[0], kFields), (ReplyRows{{"a1", "", "甲"}}));
+}
+
+TEST(Parser, ReadsTimesInEachSpelling)
+{
+    EXPECT_EQ(Parser::ParseCreateDTM("2026/01/02 09:30:05.12"), (ReplyTime{20260102, 93005, 120}));
+    EXPECT_EQ(Parser::ParseCreateDT("20260102093005123"), (ReplyTime{20260102, 93005, 0}));
+    EXPECT_EQ(Parser::ParseCreateTM("93005.007"), (ReplyTime{0, 93005, 7}));
+    EXPECT_FALSE(Parser::ParseCreateDTM("20260102"));
+}
+
+TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
+{
+    const auto read = [](const CString& price) {
+        return ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data><Row Price='" + price + "'/></Data></Result>");
+    };
+    EXPECT_EQ(read("12.35").value().at(0).price, 12.35);
+    for (const char* price : {"nan", "inf", "1e308", "12x", "%s%n"})
+        EXPECT_FALSE(read(price)) << price;
+}
+
+TEST(OrderXml, KeepsEveryTermOfAnOrder)
+{
+    COrder saved = FuturesOrder();
+    saved.dealKind = DealKind::OptionCombo;
+    saved.tradeType = TradeType::OptionCombo;
+    saved.symbolName = "許<\"&'>";
+    saved.symbol2 = "TXO2.TF";
+    saved.side2 = Side::Sell;
+    saved.orderType = OrderType::OwnShort;
+    saved.priceKind = PriceKind::MarketRange;
+    saved.price = 0.1 + 0.2;
+    saved.volume = 5'000'000'000;
+    saved.condition = OrderCondition::StockFok;
+    saved.unitMode = UnitMode::Shares;
+    const auto terms = [](const COrder& o) {
+        return std::tie(o.dealKind, o.tradeType, o.symbol, o.symbolName, o.side, o.symbol2, o.side2, o.orderType,
+                        o.priceKind, o.price, o.volume, o.condition, o.offset, o.accountId, o.unitMode);
+    };
+
+    COrder loaded;
+    ASSERT_TRUE(loaded.ReadXML(saved.GetXML()));
+    EXPECT_EQ(terms(loaded), terms(saved));
+    for (const char* broken : {"<Order Symbol='X' Qty='1.5'/>", "<Order Symbol='X'", "<Other/>"}) {
+        EXPECT_FALSE(loaded.ReadXML(broken));
+        EXPECT_EQ(terms(loaded), terms(saved));
+    }
+}
+
+} // namespace
