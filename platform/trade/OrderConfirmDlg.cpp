@@ -13,9 +13,10 @@ namespace {
 
 constexpr UINT IDD_ORDER_CONFIRM = 8000;
 constexpr int kVisibleOrders = 12;
-constexpr int kCellMargin = 8;
-// Room for the list's frame and its scroll bar.
-constexpr int kListFrame = 20;
+constexpr int kCellMargin = 3; // as the header's
+constexpr int kColumnSlack = 24;
+constexpr int kListFrame = 2;
+constexpr int kScrollBarWidth = 16;
 
 struct ListColumn
 {
@@ -91,12 +92,12 @@ void COrderConfirmDlg::OnInitDialog()
         rows.push_back(RowOf(order, m_action));
 
     // Nothing that the user confirms may be cut off, so the dialog is as wide as its texts.
-    int listWidth = kListFrame;
+    int listWidth = kListFrame + (std::ssize(rows) > kVisibleOrders ? kScrollBarWidth : 0);
     for (const ListColumn& column : ColumnsOf(m_action)) {
         int width = MeasureText(column.caption, {.bold = true}).cx;
         for (const std::vector<CString>& row : rows)
             width = std::max(width, MeasureText(row[m_list.GetColumnCount()]).cx);
-        width += 3 * kCellMargin;
+        width += kColumnSlack;
         m_list.AddColumn(column.caption, column.align, width);
         listWidth += width;
     }

@@ -28,9 +28,9 @@ constexpr int kLongestValue = 10;
 const Form kForm{IDD_ORDER_MODIFY,
                  Fields{Label{"帳號"}, Label{IDC_ACCOUNT_TEXT}, Label{"商品"}, Label{IDC_SYMBOL_TEXT}, Label{"類別"},
                         Label{IDC_TYPE_TEXT}, Label{"委託價格"}, Label{IDC_PRICE_TEXT}, Label{"未成交"},
-                        Label{IDC_OPEN_TEXT}},
-                 Row{Label{IDC_VALUE_CAPTION}, Edit{IDC_MODIFY_VALUE}, Label{IDC_UNIT_TEXT},
-                     Button{IDC_MODIFY_DOWN, "－"}, Button{IDC_MODIFY_UP, "＋"}, Stretch{}},
+                        Label{IDC_OPEN_TEXT}, Label{IDC_VALUE_CAPTION},
+                        Row{Edit{IDC_MODIFY_VALUE}, Label{IDC_UNIT_TEXT}, Button{IDC_MODIFY_DOWN, "－"},
+                            Button{IDC_MODIFY_UP, "＋"}, Stretch{}}},
                  Label{IDC_MODIFY_ERROR}, OkCancel{}};
 
 // A symbol that the feed does not know steps as an ordinary one of its market.

@@ -429,7 +429,8 @@ void CTradeBar::UpdateControls()
     m_tradeType.ShowWindow(m_tradeType.GetCount() > 1);
     m_orderType.ShowWindow(!futures);
     m_offset.ShowWindow(futures);
-    for (CComboBox* combo : {&m_orderType, &m_condition, &m_priceKind, &m_unit})
+    // The unit is never greyed: it must be easy to read.
+    for (CComboBox* combo : {&m_orderType, &m_condition, &m_priceKind})
         combo->EnableWindow(combo->GetCount() > 1);
     m_price.EnableWindow(order.priceKind == PriceKind::Limit && order.tradeType != TradeType::FixedPrice);
 
@@ -459,6 +460,6 @@ void CTradeBar::OnSend()
     // The volume goes with the order, so that a double click cannot send it twice.
     if (DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm).result) {
         m_volume.SetWindowText({});
-        UpdateControls();
+        m_estimate.SetWindowText("委託已送出");
     }
 }
