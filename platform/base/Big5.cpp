@@ -68,7 +68,11 @@ CString DecodeText(std::string_view bytes, CodePage page)
     if (std::ranges::all_of(bytes, IsAscii))
         return CString(bytes);
     QStringDecoder decoder(CodecName(page), QStringConverter::Flag::Stateless);
-    return QString(decoder.decode(QByteArrayView(bytes.data(), bytes.size()))).toStdString();
+    // The converter would drop half a character at the very end without a mark, so it is given one more byte.
+    QString text = decoder.decode(QByteArray(bytes.data(), bytes.size()) + '\n');
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text.toStdString();
 }
 
 std::string EncodeText(std::string_view text, CodePage page)
