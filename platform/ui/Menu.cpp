@@ -18,6 +18,14 @@ void CMenu::CheckMenuItem(UINT command, bool checked)
     }
 }
 
+void CMenu::EnableMenuItem(UINT command, bool enabled)
+{
+    for (Item& item : m_items) {
+        if (item.command == command)
+            item.enabled = enabled;
+    }
+}
+
 std::optional<UINT> CMenu::TrackPopupMenu(CWnd& below) const
 {
     const QWidget* anchor = below.GetWidget();
@@ -29,6 +37,7 @@ std::optional<UINT> CMenu::TrackPopupMenu(CWnd& below) const
         QAction* action = menu->addAction(ToQtCaption(item.text));
         action->setCheckable(item.checked);
         action->setChecked(item.checked);
+        action->setEnabled(item.enabled);
         QObject::connect(action, &QAction::triggered, [&chosen, command = item.command] { chosen = command; });
     }
     menu->exec(anchor->mapToGlobal(QPoint(0, anchor->height())));

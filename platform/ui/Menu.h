@@ -11,6 +11,7 @@ class CMenu
 public:
     void AppendMenu(UINT command, const CString& text);
     void CheckMenuItem(UINT command, bool checked);
+    void EnableMenuItem(UINT command, bool enabled);
     void DeleteAllItems() { m_items.clear(); }
 
     // Opens at the lower-left corner of the window and returns the chosen command; nothing when dismissed.
@@ -22,6 +23,7 @@ private:
         UINT command;
         CString text;
         bool checked = false;
+        bool enabled = true;
     };
     std::vector<Item> m_items;
 };

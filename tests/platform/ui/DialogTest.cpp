@@ -125,7 +125,12 @@ TEST(Menu, ReturnsTheChosenCommand)
         QTest::keyClick(&popup, Qt::Key_Return);
     });
     EXPECT_EQ(menu.TrackPopupMenu(view), 0u);
-    WhenOpen<QMenu>([](QMenu& popup) { popup.close(); });
+
+    menu.EnableMenuItem(5, false);
+    WhenOpen<QMenu>([](QMenu& popup) {
+        QTest::mouseClick(&popup, Qt::LeftButton, {}, popup.actionGeometry(popup.actions().first()).center());
+        popup.close();
+    });
     EXPECT_EQ(menu.TrackPopupMenu(view), std::nullopt);
 }
 
