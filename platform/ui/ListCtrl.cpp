@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kRowPadding = 4;
+constexpr int kRowPadding = 6;
 
 class CListHeader : public QHeaderView
 {
