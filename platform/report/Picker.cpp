@@ -49,7 +49,7 @@ std::vector<CellChoice> CQvtVolPicker::GetChoices(const CQvtRecItemEdit& cell, c
 
     const auto* spin = dynamic_cast<const CQvtRecItemComboSpin*>(&cell);
     const double first = spin ? spin->GetFirstValue() : 0;
-    offer(first, "全部");
+    offer(first, "原數量");
 
     const double step = CQvtRecItemComboSpin::GetStep(order);
     const bool inShares = step == 1 && order && order->GetVolUnitType() == VolUnitType::Shares;

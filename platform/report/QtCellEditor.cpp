@@ -114,6 +114,13 @@ bool CCellEditor::Finish()
     return false;
 }
 
+void CCellEditor::Reveal()
+{
+    m_view.scrollTo(m_view.Model().index(m_view.Model().RowOf(m_typing.record), m_typing.column));
+    FollowCell();
+    m_line->setFocus();
+}
+
 void CCellEditor::Discard()
 {
     CloseLine();
@@ -166,7 +173,8 @@ void CCellEditor::OpenList(int row, int column)
         const CellChoice& choice = choices[index];
         if (index > 0 && choices[index - 1].priceKind && !choice.priceKind)
             m_list->addSeparator();
-        const QAction* action = m_list->addAction(ToQt(choice.note.empty() ? choice.text : choice.text + '\t' + choice.note));
+        const QAction* action =
+            m_list->addAction(ToQt(choice.note.empty() ? choice.text : choice.text + '\t' + choice.note));
         connect(action, &QAction::triggered, this, [this, choice] { Pick(choice); });
     }
     if (choices.empty())
@@ -228,6 +236,8 @@ bool CCellEditor::HandleKey(const QKeyEvent& key)
         return true;
     case Qt::Key_Escape:
         CloseLine();
+        return true;
+    case Qt::Key_F2: // the grid would open the editor anew, without what has been typed
         return true;
     case Qt::Key_Up:
     case Qt::Key_Down: {

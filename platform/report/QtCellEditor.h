@@ -25,6 +25,8 @@ public:
     bool Commit();
     // As Commit, but an invalid text is dropped.
     bool Finish();
+    // Scrolls to the open editor and gives it the focus.
+    void Reveal();
     void Discard();
     void CloseList();
     // After rows or columns have moved or changed.

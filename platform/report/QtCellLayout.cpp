@@ -56,7 +56,7 @@ CellLayout::CellLayout(CellMetrics content, const QRect& cellRect, const QFont& 
 
     QRect rest = cell;
     if (treeColumn) {
-        const QRect gutter = TakeLeft(rest, kExpanderWidth);
+        gutter = TakeLeft(rest, kExpanderWidth);
         expander = hasChildren ? gutter : QRect();
     }
     if (metrics.check) {
@@ -76,7 +76,7 @@ CellLayout::CellLayout(CellMetrics content, const QRect& cellRect, const QFont& 
 void CellLayout::PlaceButtons(QRect& rest, const QFont& gridFont)
 {
     const QFontMetrics measure(gridFont);
-    const int height = std::min(measure.height() + 1, rest.height() - 2 * kFieldInset);
+    const int height = std::min(measure.height() + kFieldInset, rest.height() - 2 * kFieldInset);
     int total = kButtonGap;
     for (const CellButton& button : metrics.buttons) {
         const int width =

@@ -32,6 +32,7 @@ struct CellLayout
     QFont font;
     Qt::Alignment alignment;
     QRect cell;
+    QRect gutter; // holds the expander, or the mark of a child row
     QRect expander;
     QRect check;
     QRect field;

@@ -42,6 +42,14 @@ void DrawCheck(QPainter& painter, const QRect& rect, CellCheck check, bool hover
     painter.drawPolyline(tick);
 }
 
+// An elbow that hangs from the row above.
+void DrawChildMark(QPainter& painter, const QRect& gutter)
+{
+    const QPoint corner = gutter.center();
+    painter.fillRect(QRect(QPoint(corner.x(), gutter.top()), corner), kControlFrame);
+    painter.fillRect(QRect(corner, QPoint(gutter.right(), corner.y())), kControlFrame);
+}
+
 QColor ControlFill(SpotState state)
 {
     if (state == SpotState::Idle)
@@ -94,10 +102,12 @@ void CReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->fillRect(option.rect, kSelectionTint);
     painter->setRenderHint(QPainter::Antialiasing);
 
+    const CXTPReportRecord* record = m_view.Model().RowAt(index.row()).record;
     if (!layout.expander.isEmpty()) {
-        const bool expanded = m_view.Model().RowAt(index.row()).record->IsExpanded();
-        DrawArrow(*painter, layout.expander, expanded ? Qt::DownArrow : Qt::RightArrow,
+        DrawArrow(*painter, layout.expander, record->IsExpanded() ? Qt::DownArrow : Qt::RightArrow,
                   stateOf({CellPart::Expander}) == SpotState::Idle ? kMark : kAccent);
+    } else if (!layout.gutter.isEmpty() && record->GetParentRecord()) {
+        DrawChildMark(*painter, layout.gutter);
     }
     if (metrics.check)
         DrawCheck(*painter, layout.check, *metrics.check, stateOf({}) != SpotState::Idle);

@@ -25,7 +25,7 @@ inline constexpr QColor kHeaderFill{0xE7, 0xED, 0xF5};
 inline constexpr QColor kHeaderLine{0xC5, 0xCE, 0xDB};
 
 // Between a text and the edge of its cell.
-inline constexpr int kPadding = 5;
+inline constexpr int kPadding = 7;
 
 // A small triangle in the middle of the rectangle.
 void DrawArrow(QPainter& painter, const QRect& rect, Qt::ArrowType direction, const QColor& color);

@@ -2,13 +2,12 @@
 
 #include "platform/report/QtColumnFitter.h"
 #include "platform/report/QtReportDelegate.h"
-#include "platform/report/QtReportLook.h"
 
 #include <QKeyEvent>
 
 namespace {
 
-constexpr int kRowPadding = 5;
+constexpr int kRowPadding = 7;
 
 } // namespace
 
@@ -25,7 +24,6 @@ CReportView::CReportView() : m_header(new CReportHeader(m_model, this))
     setHorizontalScrollMode(ScrollPerPixel);
     setVerticalScrollMode(ScrollPerItem);
     setFrameShape(NoFrame);
-    setStyleSheet(QString("QTableView { gridline-color: %1; }").arg(ReportLook::kGridLine.name()));
     verticalHeader()->hide();
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setMinimumSectionSize(1);
@@ -105,7 +103,9 @@ void CReportView::Populate()
 {
     if (!m_model.IsVirtual()) {
         const QModelIndex current = currentIndex();
-        const CXTPReportRecord* selected = m_model.RowAt(current.row()).record;
+        // Taking the focus makes the first row current without selecting it.
+        const CXTPReportRecord* selected =
+            selectionModel()->hasSelection() ? m_model.RowAt(current.row()).record : nullptr;
         Select(-1, -1);
         m_model.Populate();
         Select(m_model.RowOf(selected), current.column());

@@ -153,19 +153,26 @@ void CQvtReportCtrl::SetLinesPerRow(int lines)
     View().SetLinesPerRow(lines);
 }
 
+void CQvtReportCtrl::CheckItem(const CXTPReportRecord& record, int item, bool checked)
+{
+    if (auto* check = record.GetItem<CQvtRecItemCheck>(item))
+        check->SetChecked(checked);
+    View().viewport()->update();
+}
+
 void CQvtReportCtrl::CheckAllItems(bool checked, int item)
 {
-    for (int row = 0; row < GetRowCount(); ++row) {
-        const CXTPReportRecord* record = GetRowRecord(row);
-        if (auto* check = record ? record->GetItem<CQvtRecItemCheck>(item) : nullptr)
-            check->SetChecked(checked);
-    }
-    RedrawControl();
+    for (const DisplayRow& row : MakeDisplayRows(GetRecords(), {}))
+        CheckItem(*row.record, item, checked);
 }
 
 bool CQvtReportCtrl::CommitEdit()
 {
-    return View().Editor().Commit();
+    CCellEditor& editor = View().Editor();
+    if (editor.Commit())
+        return true;
+    editor.Reveal();
+    return false;
 }
 
 int CQvtReportCtrl::GetSortItem() const

@@ -19,7 +19,7 @@ struct ReportNotify
     int button = -1; // its index within the cell
 };
 
-// Sent to the grid's parent. A handler may clear or refill the grid.
+// Sent to the grid's parent. A handler may clear or refill the grid, and close it or its view with CloseAndDelete.
 // An enabled button was pressed; in virtual mode also an enabled check box, with RowCommand::None.
 inline constexpr Message<ReportNotify> NM_REPORT_ROW_BUTTON{0x560};
 inline constexpr Message<ReportNotify> NM_REPORT_HYPERLINK{static_cast<UINT>(-54)};
@@ -61,7 +61,8 @@ public:
     const CXTPReportRecord::Records& GetRecords() const;
     void RemoveAllRecords();
 
-    // Takes effect at once. A null record empties the grid.
+    // Takes effect at once. A null record empties the grid. Call it whenever a row comes to stand for something else:
+    // that is what cancels a click which has begun on the old row.
     void SetVirtualMode(std::unique_ptr<CXTPReportRecord> record, int rowCount);
     bool IsVirtualMode() const;
 
@@ -82,11 +83,13 @@ public:
     // Makes room for cells of that many lines.
     void SetLinesPerRow(int lines);
 
-    // Sets the check box in that column of every displayed row.
+    // These set the check box in that column, where a row has one, and raise no notification.
+    void CheckItem(const CXTPReportRecord& record, int item, bool checked);
+    // Leaves hidden records and the children of collapsed ones alone, even before the Populate that takes them away.
     void CheckAllItems(bool checked, int item);
 
     // Takes over what is being typed into a cell, as Enter does. False when that is no valid value: the editor then
-    // stays open, and whatever was to be done with the rows must not go ahead.
+    // stays open and comes into view, and whatever was to be done with the rows must not go ahead.
     bool CommitEdit();
 
     // The item index of the sort column, -1 while unsorted.
