@@ -27,6 +27,9 @@ struct OrderStep
     CString fillId = {};
     CString errorCode = {}; // empty unless the step was refused
     CString errorMessage = {};
+
+    // Price times volume, without the error of a binary fraction.
+    double Amount() const;
 };
 
 struct BookOrder : KXP_ORDER_RECORD_BASE

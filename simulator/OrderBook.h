@@ -60,6 +60,7 @@ public:
 private:
     BookOrder& Enter(const KXP_ORDER_TICKET& ticket, const std::optional<OrderRefusal>& refusal);
     void Change(BookOrder& order, const KXP_ORDER_TICKET& ticket);
+    void Reprice(BookOrder& order, const KXP_ORDER_TICKET& ticket);
     void TakeOff(BookOrder& order, StepKind kind, std::int64_t volume);
     void Execute(BookOrder& order);
     void Record(BookOrder& order, OrderStep step);

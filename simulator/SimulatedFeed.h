@@ -24,6 +24,8 @@ public:
     std::vector<SymbolInfo> GetSymbols() const;
     // 0 when the symbol has no such value.
     double GetNumber(const CString& id, QuoteField field) const;
+    // The last price, or the reference price before the first trade.
+    double GetPriceNow(const CString& id) const;
     bool IsSubscribed(const CString& id) const;
 
     // Adds or replaces a symbol, with limits and a book worked out from the two prices. A last price of 0 means

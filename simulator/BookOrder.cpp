@@ -1,0 +1,81 @@
+#include "simulator/BookOrder.h"
+
+#include "platform/trade/TradeUtility.h"
+
+double OrderStep::Amount() const
+{
+    constexpr int kFinestDecimals = 4;
+    return CTradeUtility::Rounding(price * static_cast<double>(volume), kFinestDecimals);
+}
+
+std::int64_t BookOrder::OpenVolume() const
+{
+    return state == OrderState::Accepted ? volume - matchedVolume - cancelledVolume : 0;
+}
+
+double BookOrder::MatchedAmount() const
+{
+    double amount = 0;
+    for (const OrderStep& step : steps) {
+        if (step.kind == StepKind::Fill)
+            amount += step.Amount();
+    }
+    return amount;
+}
+
+KXP_QUERYORDER_RECORD BookOrder::StockRecord() const
+{
+    return {*this, orderType, brokerCode};
+}
+
+KXP_TFX_QUERYORDER_RECORD BookOrder::FutOptRecord() const
+{
+    return {*this, offset, symbol2, symbolName2, side2};
+}
+
+KXP_QUERYMATCHSUM_RECORD BookOrder::SumRecord() const
+{
+    return {.accountId = accountId,
+            .orderId = orderId,
+            .orderNo = orderNo,
+            .orderDate = orderDate,
+            .orderTime = orderTime,
+            .tradeType = tradeType,
+            .orderType = orderType,
+            .side = side,
+            .symbol = symbol,
+            .symbolName = symbolName,
+            .price = price,
+            .volume = volume,
+            .matchPrice = matchPrice,
+            .matchedVolume = matchedVolume,
+            .amount = MatchedAmount(),
+            .sourceCode = sourceCode,
+            .sourceName = sourceName};
+}
+
+std::vector<KXP_QUERYMATCH_RECORD> BookOrder::FillRecords() const
+{
+    std::vector<KXP_QUERYMATCH_RECORD> fills;
+    for (const OrderStep& step : steps) {
+        if (step.kind != StepKind::Fill)
+            continue;
+        fills.push_back({.accountId = accountId,
+                         .orderId = orderId,
+                         .orderNo = orderNo,
+                         .fillId = step.fillId,
+                         .tradeDate = tradeDate,
+                         .tradeType = tradeType,
+                         .symbol = symbol,
+                         .symbolName = symbolName,
+                         .side = side,
+                         .orderType = orderType,
+                         .price = step.price,
+                         .volume = step.volume,
+                         .amount = step.Amount(),
+                         .matchTime = step.time,
+                         .matchMilliseconds = step.milliseconds,
+                         .currency = currency});
+    }
+    return fills;
+}

@@ -1,0 +1,43 @@
+#include "simulator/PageServer.h"
+
+#include "platform/base/QtText.h"
+#include "simulator/Placeholders.h"
+#include "simulator/ReplyFiles.h"
+#include "simulator/SampleFolder.h"
+
+#include <QHttpServer>
+#include <QMimeDatabase>
+#include <QUrlQuery>
+
+CPageServer::CPageServer(CString dataFolder, const CSimulatedFeed& feed)
+    : m_dataFolder(std::move(dataFolder)), m_feed(feed)
+{}
+
+CPageServer::~CPageServer() = default;
+
+CString CPageServer::GetAddress()
+{
+    if (!m_address.empty())
+        return m_address;
+    m_server = std::make_unique<QHttpServer>();
+    m_server->route("/<arg>", [this](const QUrl& url, const QHttpServerRequest& request) {
+        const CString path = url.isEmpty() ? "index.html" : FromQt(url.path());
+        std::optional<std::string> bytes = ReadPageFile(m_dataFolder, path);
+        if (!bytes)
+            bytes = ReadPageFile(SampleFolder(), path);
+        if (!bytes)
+            return QHttpServerResponse(QHttpServerResponse::StatusCode::NotFound);
+        if (!path.ends_with(".html")) {
+            const QMimeType type = QMimeDatabase().mimeTypeForFile(ToQt(path), QMimeDatabase::MatchExtension);
+            return QHttpServerResponse(type.name().toLatin1(), QByteArray::fromStdString(*bytes));
+        }
+        const PlaceholderValues values{.feed = m_feed,
+                                       .pageAddress = [this] { return m_address; },
+                                       .accountId = FromQt(request.query().queryItemValue("account"))};
+        return QHttpServerResponse("text/html; charset=utf-8",
+                                   QByteArray::fromStdString(ExpandPlaceholders(*bytes, values, Escaping::Markup)));
+    });
+    if (const quint16 port = m_server->listen(QHostAddress::LocalHost); port != 0)
+        m_address = "http://127.0.0.1:" + std::to_string(port);
+    return m_address;
+}

@@ -1,0 +1,30 @@
+// The {{placeholders}} of sample replies and pages; docs/simulator.md lists them.
+#pragma once
+
+#include "platform/base/Time.h"
+#include "platform/proxy/TSParam.h"
+
+#include <functional>
+#include <string_view>
+
+class CSimulatedFeed;
+
+struct PlaceholderValues
+{
+    const CSimulatedFeed& feed;
+    std::function<CString()> pageAddress;
+    CString accountId = {};
+    ITSParam params = {};
+};
+
+enum class Escaping
+{
+    None,
+    Markup
+};
+
+// What is no placeholder stays as it is, and what a placeholder gives is never expanded again.
+CString ExpandPlaceholders(std::string_view text, const PlaceholderValues& values, Escaping escaping);
+
+// Weekends are skipped; the simulated market has no holidays.
+CTime AddBusinessDays(CTime time, int days);

@@ -1,0 +1,70 @@
+// Services whose answers are worked out in code. Each registers itself from its own file in services/:
+//     const CSimulatedService kQuota{"eQuota", AnswerQuota};
+#pragma once
+
+#include "platform/base/Format.h"
+#include "platform/proxy/RecordXml.h"
+#include "platform/proxy/TSRequest.h"
+#include "simulator/Customer.h"
+#include "simulator/OrderBook.h"
+#include "simulator/SimulatedFeed.h"
+
+#include <typeindex>
+
+// One request, and the broker that it was put to. Every account of the request is one of the customer's.
+struct ServiceCall
+{
+    const ITSRequest& request;
+    COrderBook& book;
+    const CSimulatedFeed& feed;
+    std::function<CString()> pageAddress;
+    std::map<std::type_index, std::any>& states;
+
+    CString Param(std::size_t index) const { return request.GetParams().GetTextAt(index); }
+    // The first account; empty when the request has none.
+    CString AccountId() const;
+
+    // Of all the request's accounts.
+    std::vector<const BookOrder*> Orders() const;
+    std::vector<Customer::Position> OpeningPositions() const;
+
+    // A text with the placeholders and row filters of a sample file, as the reply to this request.
+    CString Render(const CString& text) const;
+    // The sample file of that name, rendered; an UnknownService error when there is none.
+    TSReply Sample(const CString& name) const;
+
+    // What services remember between requests: one value of each type, which lasts as long as the broker.
+    template <class Value>
+    Value& State() const
+    {
+        return std::any_cast<Value&>(states.try_emplace(typeid(Value), Value{}).first->second);
+    }
+};
+
+using ServiceFunction = std::function<TSReply(const ServiceCall&)>;
+
+class CSimulatedService
+{
+public:
+    // Throws std::logic_error when the name is taken.
+    CSimulatedService(const CString& name, ServiceFunction answer);
+
+    static const ServiceFunction* Find(const CString& name);
+};
+
+// With the service's own text for the code, unless a message is given.
+TSReply ErrorReply(int code, CString message = {});
+
+// An attribute of a generic reply's row: a text, a number, or an enum as its number.
+struct ReplyField
+{
+    ReplyField(const char* name, const FormatArgument& value);
+
+    const char* name;
+    CString text;
+};
+
+using ReplyFields = std::vector<ReplyField>;
+
+// One block, for WriteResult: WriteRows({{{"STOCK", code}, {"QTY", 1000}}}).
+CString WriteRows(const std::vector<ReplyFields>& rows, const char* block = kDataBlock);

@@ -1,0 +1,238 @@
+#include "simulator/SimulatedFeed.h"
+
+#include "platform/quotes/PriceSteps.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeUtility.h"
+#include "simulator/SampleMarket.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum QuoteField;
+
+constexpr int kMoveMilliseconds = 800;
+constexpr int kOneMoveIn = 4;
+constexpr int kLargestTrade = 20;
+constexpr int kOpeningVolume = 1250;
+constexpr int kDepthPerLevel = 37;
+constexpr int kFinestDecimals = 4;
+
+constexpr double kDailyLimit = 0.1;
+constexpr double kWarrantDailyLimit = 0.5;
+constexpr double kOptionDailyPoints = 2300; // a tenth of the index
+constexpr double kLoanPercent = 60;
+constexpr double kDepositPercent = 90;
+
+double NumberOf(const Quote& quote, QuoteField field)
+{
+    const auto found = quote.numbers.find(field);
+    return found == quote.numbers.end() ? 0 : found->second;
+}
+
+bool IsListedShare(const SymbolInfo& info)
+{
+    return info.market == SymbolMarket::Listed && info.kind != SymbolKind::Warrant;
+}
+
+void SetLimits(const SymbolInfo& info, Quote& quote, double reference)
+{
+    if (info.market == SymbolMarket::Emerging || info.market == SymbolMarket::HongKong || reference <= 0)
+        return;
+    const double range = info.kind == SymbolKind::Option
+                             ? kOptionDailyPoints
+                             : reference * (info.kind == SymbolKind::Warrant ? kWarrantDailyLimit : kDailyLimit);
+    const double high = CTradeUtility::Rounding(reference + range, kFinestDecimals);
+    const double low = CTradeUtility::Rounding(reference - range, kFinestDecimals);
+    quote.numbers[LimitUp] = IsOnPriceStep(info, high) ? high : NextPriceDown(info, high);
+    quote.numbers[LimitDown] = IsOnPriceStep(info, low) ? low : NextPriceUp(info, low);
+}
+
+bool IsInsideLimits(const Quote& quote, double price)
+{
+    const double limitUp = NumberOf(quote, LimitUp);
+    return price > 0 && price >= NumberOf(quote, LimitDown) && (limitUp == 0 || price <= limitUp);
+}
+
+// Bids from `price` down and asks above it, as far as the limits allow.
+void SetBook(const SymbolInfo& info, Quote& quote, double price)
+{
+    const auto setLevel = [&](QuoteField prices, QuoteField volumes, int level, double levelPrice) {
+        if (IsInsideLimits(quote, levelPrice)) {
+            quote.numbers[QuoteLevel(prices, level)] = levelPrice;
+            quote.numbers[QuoteLevel(volumes, level)] = kDepthPerLevel * (level + 1);
+        } else {
+            quote.numbers.erase(QuoteLevel(prices, level));
+            quote.numbers.erase(QuoteLevel(volumes, level));
+        }
+    };
+    double bid = price;
+    double ask = price;
+    for (int level = 0; level < kQuoteLevels; ++level) {
+        ask = price > 0 ? NextPriceUp(info, ask) : 0;
+        setLevel(BidPrice, BidVolume, level, bid);
+        setLevel(AskPrice, AskVolume, level, ask);
+        if (IsListedShare(info)) {
+            setLevel(OddLotBidPrice, OddLotBidVolume, level, bid);
+            setLevel(OddLotAskPrice, OddLotAskVolume, level, ask);
+        }
+        const double lower = NextPriceDown(info, bid);
+        bid = lower < bid ? lower : 0;
+    }
+}
+
+void SetTrade(const SymbolInfo& info, Quote& quote, double price, int volume)
+{
+    auto& numbers = quote.numbers;
+    const double change = CTradeUtility::Rounding(price - NumberOf(quote, ReferencePrice), kFinestDecimals);
+    numbers[LastPrice] = price;
+    numbers[LastVolume] = volume;
+    numbers[TotalVolume] += volume;
+    numbers[Change] = change;
+    numbers[ChangeDirection] = (change > 0) - (change < 0);
+    numbers[DayHigh] = std::max(NumberOf(quote, DayHigh), price);
+    numbers[DayLow] = std::min(numbers.try_emplace(DayLow, price).first->second, price);
+    if (IsListedShare(info)) {
+        for (const auto& [oddLot, roundLot] : {std::pair{OddLotLastPrice, LastPrice},
+                                               {OddLotTrialPrice, LastPrice},
+                                               {OddLotLastVolume, LastVolume},
+                                               {OddLotTotalVolume, TotalVolume},
+                                               {OddLotHigh, DayHigh},
+                                               {OddLotLow, DayLow}})
+            numbers[oddLot] = numbers[roundLot];
+    }
+    SetBook(info, quote, price);
+}
+
+} // namespace
+
+CSimulatedFeed::CSimulatedFeed() : m_lists(SampleSymbolLists())
+{
+    for (const SampleSymbol& symbol : SampleSymbols())
+        AddSymbol(symbol.info, symbol.referencePrice, symbol.lastPrice);
+}
+
+std::optional<SymbolInfo> CSimulatedFeed::FindSymbol(const CString& id) const
+{
+    const auto found = m_listings.find(id);
+    return found == m_listings.end() ? std::nullopt : std::optional(found->second.info);
+}
+
+Quote CSimulatedFeed::GetQuote(const CString& id) const
+{
+    const auto found = m_listings.find(id);
+    return found == m_listings.end() ? Quote{} : found->second.quote;
+}
+
+void CSimulatedFeed::Subscribe(const CString& id)
+{
+    ++m_subscriptions[id];
+}
+
+void CSimulatedFeed::Unsubscribe(const CString& id)
+{
+    if (--m_subscriptions[id] <= 0)
+        m_subscriptions.erase(id);
+}
+
+std::vector<BrokerInfo> CSimulatedFeed::GetBrokers() const
+{
+    return SampleBrokers();
+}
+
+std::vector<SymbolInfo> CSimulatedFeed::GetSymbols() const
+{
+    std::vector<SymbolInfo> symbols;
+    for (const auto& [id, listing] : m_listings)
+        symbols.push_back(listing.info);
+    return symbols;
+}
+
+double CSimulatedFeed::GetNumber(const CString& id, QuoteField field) const
+{
+    const auto found = m_listings.find(id);
+    return found == m_listings.end() ? 0 : NumberOf(found->second.quote, field);
+}
+
+double CSimulatedFeed::GetPriceNow(const CString& id) const
+{
+    const double last = GetNumber(id, LastPrice);
+    return last > 0 ? last : GetNumber(id, ReferencePrice);
+}
+
+bool CSimulatedFeed::IsSubscribed(const CString& id) const
+{
+    return m_subscriptions.contains(id);
+}
+
+void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice)
+{
+    Quote quote{.numbers = {{ReferencePrice, referencePrice}}};
+    SetLimits(info, quote, referencePrice);
+    if (IsListedShare(info)) {
+        quote.numbers[MarginLoanPercent] = kLoanPercent;
+        quote.numbers[ShortDepositPercent] = kDepositPercent;
+    }
+    if (lastPrice > 0) {
+        // The day opened at the reference price.
+        if (referencePrice > 0)
+            SetTrade(info, quote, referencePrice, kOpeningVolume);
+        SetTrade(info, quote, lastPrice, 1);
+    } else {
+        SetBook(info, quote, referencePrice);
+    }
+    m_listings[info.id] = {info, std::move(quote)};
+    Publish(info.id, QuoteNotice::Snapshot);
+}
+
+void CSimulatedFeed::SetLastPrice(const CString& id, double price, int volume)
+{
+    Listing& listing = m_listings.at(id);
+    SetTrade(listing.info, listing.quote, price, volume);
+    Publish(id, QuoteNotice::Trade);
+}
+
+void CSimulatedFeed::SetNumber(const CString& id, QuoteField field, std::optional<double> value, QuoteNotice notice)
+{
+    Quote& quote = m_listings.at(id).quote;
+    if (value)
+        quote.numbers[field] = *value;
+    else
+        quote.numbers.erase(field);
+    Publish(id, notice);
+}
+
+void CSimulatedFeed::SetQuote(const CString& id, Quote quote, QuoteNotice notice)
+{
+    m_listings.at(id).quote = std::move(quote);
+    Publish(id, notice);
+}
+
+void CSimulatedFeed::Move()
+{
+    const auto draw = [this](int count) { return static_cast<int>(m_random() % count); };
+    for (const auto& [id, listing] : m_listings) {
+        if (draw(kOneMoveIn) != 0)
+            continue;
+        const double now = GetPriceNow(id);
+        const std::array prices = {NextPriceDown(listing.info, now), now, NextPriceUp(listing.info, now)};
+        if (const double price = prices[draw(prices.size())]; IsInsideLimits(listing.quote, price))
+            SetLastPrice(id, price, 1 + draw(kLargestTrade));
+    }
+}
+
+void CSimulatedFeed::SetMoving(bool moving)
+{
+    if (moving)
+        m_timer.StartRepeating(kMoveMilliseconds, [this] { Move(); });
+    else
+        m_timer.Stop();
+}
+
+void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
+{
+    if (GetQuoteFeed().get() == this)
+        StockMgr()->PushQuote(id, notice);
+    if (m_listener)
+        m_listener(id);
+}

@@ -1,0 +1,128 @@
+#include "simulator/SimulatedServer.h"
+
+#include "platform/trade/StockMgr.h"
+#include "simulator/ReplyFiles.h"
+#include "simulator/SampleDay.h"
+
+namespace {
+
+template <class Setting>
+const Setting* SettingFor(const std::map<CString, Setting>& settings, const ITSRequest& request)
+{
+    auto found = settings.find(request.GetService());
+    if (found == settings.end())
+        found = settings.find(kAllServices);
+    return found == settings.end() ? nullptr : &found->second;
+}
+
+} // namespace
+
+CSimulatedServer::CSimulatedServer(const SimulatorOptions& options)
+    : m_dataFolder(options.dataFolder), m_later(options.latencyMilliseconds)
+{
+    SetQuoteFeed(m_feed);
+    EnterSampleDay(m_book);
+    m_book.SetAutomaticFills(options.automaticFills);
+    m_book.SetListener([this](TradeNotifyKind kind, const TradeNotifyRecord& record) {
+        if (m_connected)
+            m_later.Add([kind, record] { StockMgr()->PushTradeEvent(kind, &record); });
+    });
+    m_feed->SetListener([this](const CString& symbol) { m_book.MatchResting(symbol); });
+    m_feed->SetMoving(options.movingQuotes);
+}
+
+bool CSimulatedServer::Submit(const std::shared_ptr<ITSRequest>& request)
+{
+    if (!m_connected)
+        return false;
+    m_requests.push_back(request);
+    const Behaviour behaviour = BehaviourOf(*request);
+    if (behaviour == Behaviour::Refuses)
+        return false;
+    m_waiting.push_back(request);
+    if (behaviour == Behaviour::Silent)
+        m_held.push_back(request);
+    else
+        AnswerLater(request);
+    return true;
+}
+
+void CSimulatedServer::Cancel(const ITSRequest& request)
+{
+    for (auto* requests : {&m_waiting, &m_held})
+        std::erase_if(*requests, [&](const auto& other) { return other.get() == &request; });
+}
+
+std::optional<TSReply> CSimulatedServer::LookUp(const ITSRequest& request)
+{
+    if (!m_connected || BehaviourOf(request) != Behaviour::Answers)
+        return std::nullopt;
+    return Answer(request);
+}
+
+bool CSimulatedServer::PlaceOrder(const KXP_ORDER_TICKET& ticket)
+{
+    if (!m_connected || !m_takesOrders)
+        return false;
+    m_tickets.push_back(ticket);
+    // A ticket about an order that the book lacks is delivered all the same; no order is there to carry a message.
+    m_book.Place(ticket);
+    return true;
+}
+
+void CSimulatedServer::SetAnswer(const CString& service, ServiceFunction answer)
+{
+    m_behaviours[service] = Behaviour::Answers;
+    m_answers[service] = std::move(answer);
+}
+
+CSimulatedServer::Behaviour CSimulatedServer::BehaviourOf(const ITSRequest& request) const
+{
+    const Behaviour* behaviour = SettingFor(m_behaviours, request);
+    return behaviour ? *behaviour : Behaviour::Answers;
+}
+
+void CSimulatedServer::AnswerLater(std::shared_ptr<ITSRequest> request)
+{
+    m_later.Add([this, request = std::move(request)] {
+        std::erase(m_waiting, request);
+        if (BehaviourOf(*request) == Behaviour::NoResult)
+            request->Cancel();
+        else if (request->IsPending())
+            request->Complete(Answer(*request));
+    });
+}
+
+TSReply CSimulatedServer::Answer(const ITSRequest& request)
+{
+    const ServiceCall call{request, m_book, *m_feed, [this] { return m_pages.GetAddress(); }, m_states};
+    const ServiceFunction* answer = SettingFor(m_answers, request);
+    // A copy: a test's handler may replace itself.
+    TSReply reply = answer ? ServiceFunction(*answer)(call) : UsualAnswer(call);
+    if (reply.serverTime.empty())
+        reply.serverTime = Clock::Now().Format("%Y%m%d %H%M%S");
+    if (m_transform)
+        reply.text = m_transform(request.GetService(), reply.text);
+    return reply;
+}
+
+TSReply CSimulatedServer::UsualAnswer(const ServiceCall& call) const
+{
+    for (const KXP_ACCOUNT_INFO& account : call.request.GetAccounts()) {
+        if (!Customer::FindAccount(account.accountId))
+            return ErrorReply(ResultCode::UnknownAccount);
+    }
+    const CString& name = call.request.GetService();
+    if (const std::optional<CString> text = ReadReplyFile(m_dataFolder, name, call.request.GetParams()))
+        return {call.Render(*text)};
+    const ServiceFunction* service = CSimulatedService::Find(name);
+    return service ? (*service)(call) : call.Sample(name);
+}
+
+void CSimulatedServer::DropConnection()
+{
+    m_connected = false;
+    m_later.Clear();
+    for (const std::shared_ptr<ITSRequest>& request : std::exchange(m_waiting, {}))
+        request->Cancel();
+}

@@ -1,0 +1,55 @@
+// The simulated broker as the platform sees it. Everything else goes through CSimulatedBroker.
+#pragma once
+
+#include "simulator/DelayedCalls.h"
+#include "simulator/PageServer.h"
+#include "simulator/Service.h"
+#include "simulator/SimulatedBroker.h"
+
+class CSimulatedServer : public ITSObject
+{
+public:
+    explicit CSimulatedServer(const SimulatorOptions& options);
+
+    bool Submit(const std::shared_ptr<ITSRequest>& request) override;
+    void Cancel(const ITSRequest& request) override;
+    std::optional<TSReply> LookUp(const ITSRequest& request) override;
+    bool PlaceOrder(const KXP_ORDER_TICKET& ticket) override;
+
+private:
+    friend class CSimulatedBroker;
+
+    enum class Behaviour
+    {
+        Answers,
+        NoResult,
+        Refuses,
+        Silent
+    };
+
+    void SetAnswer(const CString& service, ServiceFunction answer);
+    Behaviour BehaviourOf(const ITSRequest& request) const;
+    void AnswerLater(std::shared_ptr<ITSRequest> request);
+    TSReply Answer(const ITSRequest& request);
+    TSReply UsualAnswer(const ServiceCall& call) const;
+    void DropConnection();
+
+    CString m_dataFolder;
+    std::shared_ptr<CSimulatedFeed> m_feed = std::make_shared<CSimulatedFeed>();
+    COrderBook m_book{*m_feed};
+    CPageServer m_pages{m_dataFolder, *m_feed};
+    std::map<std::type_index, std::any> m_states;
+    bool m_connected = true;
+    bool m_takesOrders = true;
+
+    // What tests have set, by service or for kAllServices.
+    std::map<CString, Behaviour> m_behaviours;
+    std::map<CString, ServiceFunction> m_answers;
+    std::function<CString(const CString& service, const CString& text)> m_transform;
+
+    std::vector<std::shared_ptr<ITSRequest>> m_waiting; // held ones included
+    std::vector<std::shared_ptr<ITSRequest>> m_held;
+    std::vector<std::shared_ptr<const ITSRequest>> m_requests;
+    std::vector<KXP_ORDER_TICKET> m_tickets;
+    CDelayedCalls m_later;
+};
