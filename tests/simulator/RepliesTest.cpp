@@ -1,0 +1,171 @@
+#include "platform/base/Big5.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeViewParser.h"
+#include "simulator/Service.h"
+#include "tests/simulator/BrokerTesting.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTest>
+
+namespace {
+
+using namespace Customer;
+using RepliesTest = BrokerTest;
+
+CString Values(const ITSResult& result)
+{
+    constexpr ViewFieldDef kFields[] = {{0, "V"}};
+    std::vector<CString> values;
+    for (const ReplyRow& row : CTradeViewParser::ParseXml(result.GetReplyText(), kFields).value_or(ReplyRows{{"bad"}}))
+        values.push_back(row[0]);
+    return Join(values, " ");
+}
+
+const CSimulatedService kCounter{
+    "eTestCounter", [](const ServiceCall& call) {
+        const int count = ++call.State<int>();
+        return TSReply{WriteResult(WriteRows({{{"V", count}}, {{"V", 0.1 * 3}}, {{"V", call.Param(0)}}}))};
+    }};
+
+TEST_F(RepliesTest, ExpandsPlaceholders)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"{{date}} {{time}}", "20260105 103000"},
+        {"{{date-3}} {{date-1b}} {{date+5b}} {{date-2m}}", "20260102 20260102 20260112 20251105"},
+        {"{{date-3b:yyyy/mm/dd}} {{date:roc/mm/dd}}", "2025/12/31 115/01/05"},
+        {"{{account}} {{account:branch}} {{account:number}}", "9A01-1234567 9A01 1234567"},
+        {"{{param0}}|{{param1}}|{{param9}}|{{name:param0}}|{{name:param1}}", "2317|{{date}}&||鴻海|"},
+        {"{{name:2330}} {{last:2330}} {{last:2330*3000}} {{last:1301}}", "台積電 1015.00 3045000 45.20"},
+        {"{{up:2303}} {{down:2303}} {{up:2330}} {{down:2330}}", "53.30 43.65 1100.00 900.00"},
+        {"{{date-x}} {{last:0000}} f(){{a}} {{", "{{date-x}} {{last:0000}} f(){{a}} {{"},
+        {"<p>{{param1}}</p>", "<p>{{date}}&amp;</p>"},
+    };
+    for (const auto& [text, expected] : cases) {
+        broker->SetReply("eAny", text);
+        EXPECT_EQ(Ask(Generic("eAny", {"2317", "{{date}}&"})).GetReplyText(), expected);
+    }
+}
+
+TEST_F(RepliesTest, FiltersRowsByAccountAndParameter)
+{
+    broker->SetReply("eRows", R"(<Result>
+        <Data where="@DATE ge {{param0}}; @DATE le {{param1}}; {{param2}} eq ALL or @STOCK eq {{param2}}">
+          <Row V="old" DATE="{{date-10:yyyy/mm/dd}}" STOCK="2330"/>
+          <Row V="new" DATE="{{date-1:yyyy/mm/dd}}" STOCK="2317" for-account="main"/>
+          <Row V="{{account:number}}" DATE="{{date}}" STOCK="2330" for-account="savings branch"/>
+        </Data></Result>)");
+    const auto ask = [](ITSParam params, const Accounts& accounts = {kMainAccount}) {
+        return Values(Ask(Generic("eRows", std::move(params)), accounts));
+    };
+    EXPECT_EQ(ask({}), "old new");
+    EXPECT_EQ(ask({20260104, 20260104, "ALL"}), "new");
+    EXPECT_EQ(ask({20251201, 20260103}), "old");
+    EXPECT_EQ(ask({"", "", "2330.TW"}, {kMainAccount, kSavingsAccount, kBranchAccount}), "old 1234580 7654321");
+    EXPECT_EQ(ask({"", "", "x or 1 eq 1"}), "");
+
+    const CString malformed = R"(<Result><Data where=""><Row)";
+    broker->SetReply("eRows", malformed);
+    EXPECT_EQ(Ask(Generic("eRows")).GetReplyText(), malformed);
+}
+
+TEST_F(RepliesTest, ChoosesTheFileOfAServiceAndMode)
+{
+    WriteFile("data/family/eMode.txt", "plain\n");
+    WriteFile("data/family/eMode.0=2.txt", "two");
+    WriteFile("data/family/eMode.0=2.1=B.txt", "two B");
+    EXPECT_EQ(Ask(Generic("eMode", {1, "B"})).GetReplyText(), "plain");
+    EXPECT_EQ(Ask(Generic("eMode", {2, "A"})).GetReplyText(), "two");
+    EXPECT_EQ(Ask(Generic("eMode", {2, "B"})).GetReplyText(), "two B");
+
+    WriteFile("data/eOld.xml", EncodeText(R"(<?xml version="1.0" encoding="Big5"?>
+        <Result><Data><Row V="許功蓋{{name:2330}}"/></Data></Result>)"));
+    EXPECT_EQ(Values(Ask(Generic("eOld"))), "許功蓋台積電");
+    EXPECT_EQ(Ask(Generic("eOld"), {"nobody"}).GetResultCode(), ResultCode::UnknownAccount);
+
+    WriteFile("secret.xml", "secret");
+    for (const CString& name : {CString("../secret"), folder.path().toStdString() + "/secret", CString("eMod"),
+                                CString("index"), CString("*")})
+        EXPECT_EQ(Ask(Generic(name)).GetResultCode(), ResultCode::UnknownService) << name;
+}
+
+TEST_F(RepliesTest, ACodedServiceKeepsStateForOneBrokerAndYieldsToTheDataFolder)
+{
+    Ask(Generic("eTestCounter"));
+    EXPECT_EQ(Values(Ask(Generic("eTestCounter", {"<\"&"}))), "2 0.3 <\"&");
+    Start({});
+    EXPECT_EQ(Values(Ask(Generic("eTestCounter", {"x"}))), "1 0.3 x");
+    WriteFile("data/eTestCounter.xml", "file");
+    EXPECT_EQ(Ask(Generic("eTestCounter")).GetReplyText(), "file");
+}
+
+TEST_F(RepliesTest, AnswersLateFailsAndFallsSilentAsTold)
+{
+    Start({.latencyMilliseconds = 100});
+    broker->SetError(kAllServices, ResultCode::Busy);
+    broker->SetReply("eHeld", "late");
+    broker->SetSilent("eHeld");
+    broker->SetRefused("eRefused");
+    broker->SetNoResult("eNothing");
+    const auto failed = Send(Generic("eOther"));
+    const auto held = Send(Generic("eHeld"));
+    const auto nothing = Send(Generic("eNothing"));
+    EXPECT_FALSE(Generic("eRefused")->Send([] {}));
+
+    Clock::Advance(99);
+    EXPECT_TRUE(failed->IsPending());
+    EXPECT_FALSE(broker->IsIdle());
+    Clock::Advance(1);
+    EXPECT_EQ(failed->GetResult()->GetResultCode(), ResultCode::Busy);
+    EXPECT_FALSE(nothing->IsPending() || nothing->GetResult());
+    EXPECT_TRUE(held->IsPending() && broker->IsIdle());
+
+    broker->ReleaseHeldRequests();
+    Clock::Advance(100);
+    EXPECT_EQ(held->GetResult()->GetReplyText(), "late");
+    EXPECT_EQ(held->GetResult()->GetServerTime(), "20260105 103000");
+    EXPECT_EQ(broker->GetRequests().size(), 4u);
+}
+
+TEST_F(RepliesTest, DisconnectingCancelsWhatIsWaiting)
+{
+    broker->SetSilent("eHeld");
+    const auto requests = {Send(Generic("eHeld")), Send(Generic("eOther"))};
+    broker->Disconnect();
+    Clock::Advance(0);
+    for (const auto& request : requests)
+        EXPECT_FALSE(request->IsPending() || request->GetResult());
+    EXPECT_FALSE(DealMgr()->GetTSObject());
+
+    broker->Connect();
+    const auto last = Send(Generic("eOther"));
+    EXPECT_TRUE(last->IsPending());
+    broker.reset();
+    Clock::Advance(0);
+    EXPECT_FALSE(last->IsPending() || GetQuoteFeed());
+}
+
+TEST_F(RepliesTest, ServesPagesAndNothingBesideThem)
+{
+    WriteFile("data/pages/family/hello.html", "{{account:name}} {{account}}");
+    WriteFile("data/eSecret.xml", "secret");
+    broker->SetReply("ePage", "{{pages}}");
+    const CString address = Ask(Generic("ePage")).GetReplyText();
+    ASSERT_THAT(address, testing::StartsWith("http://127.0.0.1:"));
+
+    QNetworkAccessManager network;
+    network.setProxy(QNetworkProxy::NoProxy);
+    const auto get = [&](const CString& path) {
+        const std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(QUrl((address + path).c_str()))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return reply->isFinished(); }, 60'000));
+        return reply->error() == QNetworkReply::NoError ? reply->readAll().toStdString() : "error";
+    };
+    EXPECT_EQ(get("/family/hello.html?account=9A01-1234567"), "林曉雯 9A01-1234567");
+    EXPECT_EQ(get("/family/hello.html?account=%3Cb%3E"), " &lt;b&gt;");
+    EXPECT_THAT(get("/"), testing::HasSubstr("2026/01/05"));
+    for (const char* path : {"/../eSecret.xml", "/%2e%2e%2feSecret.xml", "/missing.html"})
+        EXPECT_EQ(get(path), "error") << path;
+}
+
+} // namespace
