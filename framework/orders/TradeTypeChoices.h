@@ -1,0 +1,14 @@
+// The names of the trade types, and the combos that filter by them.
+#pragma once
+
+#include "platform/trade/OrderCodes.h"
+
+class CComboBox;
+
+// Empty for a trade type that has no name.
+CString GetOTText(TradeType type);
+
+// Each replaces the items, whose data is a TradeType, and selects the first: all of them.
+void FillStockKindCombo(CComboBox& combo);
+// The alternative names set single orders apart from the two-leg ones.
+void FillFutOptKindCombo(CComboBox& combo, bool alternativeNames);

@@ -1,0 +1,18 @@
+#include "framework/query/TypedSymbol.h"
+
+#include "platform/base/Text.h"
+#include "platform/quotes/QuoteProxy.h"
+
+CString FirstWord(const CString& text)
+{
+    CString rest = Trim(text);
+    return SplitFirstToken(rest, " ");
+}
+
+CString GuessStockSymbol(const CString& code)
+{
+    const CString listed = code + ".TW";
+    if (KWGetVexaID(SymbolMarket::Stock, code))
+        return listed;
+    return KWGetVexaID(SymbolMarket::Emerging, code).value_or(listed);
+}

@@ -1,0 +1,56 @@
+// A view with an optional notice page at its foot, which can also hand orders to the host.
+#pragma once
+
+#include "framework/view/ViewBase.h"
+#include "platform/ui/HtmlMessageWnd.h"
+
+class CViewBaseFooter : public CViewBase
+{
+public:
+    static constexpr int kNoColumn = -1;
+
+    CViewBaseFooter();
+    explicit CViewBaseFooter(const Form& form, bool autoQuery = false);
+
+    void OnInitialUpdate() override;
+
+    // 0 without a footer.
+    int GetFooterHeight() const { return m_footerHeight; }
+
+protected:
+    void OnCreate() override;
+
+    // The item index of the grid's check boxes.
+    virtual int GetCheckColumn() const { return kNoColumn; }
+
+    // A view that queries by itself also redoes its whole set-up at every initial update.
+    bool IsAutoQuery() const { return m_autoQuery; }
+    bool IsInitialUpdated() const { return m_initialUpdated && !m_autoQuery; }
+    void ClearInitialUpdated() { m_initialUpdated = false; }
+
+    void LoadFooter(DWORD footerId);
+
+    // A settings file in the host's user folder. A failure is logged, and leaves the earlier file whole.
+    bool SaveUserFile(const CString& fileName, std::string_view bytes);
+    std::optional<std::string> ReadUserFile(const CString& fileName) const;
+
+    HWND GetHostActiveWnd() const;
+    HWND GetHostHwnd();
+
+    // None of these sends an order: each shows it in one of the host's windows, for the user to send.
+    bool PrefillTradeDialog(const COrder& order);
+    bool SendHostOrderCmd14(const COrder& order);
+    bool SendHostOrderCmd22(const COrder& order) { return SendHostOrder(HostOrderCommand::FillOrderEntry, order); }
+    bool SendHostOrderCmd25(const COrder& order) { return SendHostOrder(HostOrderCommand::FillQuickOrder, order); }
+    void ActivateTradeTab(DealKind kind, int tab, int param);
+
+    void ApplyOrderDefaults(COrder& order);
+
+private:
+    bool SendHostOrder(HostOrderCommand command, const COrder& order);
+
+    CHtmlMessageWnd m_footer;
+    int m_footerHeight = 0;
+    bool m_autoQuery;
+    bool m_initialUpdated = false;
+};

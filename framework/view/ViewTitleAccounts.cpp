@@ -1,0 +1,154 @@
+// CViewTitleBase: listing, choosing and remembering accounts.
+#include "framework/orders/OrderSetup.h"
+#include "framework/view/ViewMessage.h"
+#include "framework/view/ViewTitleBase.h"
+#include "platform/trade/DealMgr.h"
+#include "resources/common/Forms.h"
+#include "resources/common/Strings.h"
+
+void CViewTitleBase::EnableDeal(const CString& tsid, bool connected)
+{
+    if (!connected) {
+        DealMgr()->CancelRequest();
+        StopQuery();
+        ClearInitialUpdated();
+        ForgetKeptResult();
+    }
+    if (!m_accounts.IsWindow())
+        return;
+
+    const bool allAccountsSelected = m_accounts.IsAllAccountsSelected();
+    m_accounts.Clear();
+    if (connected) {
+        FillAccounts(tsid, allAccountsSelected);
+        return;
+    }
+    m_accountLabel.SetWindowText({});
+    m_timeLabel.SetWindowText({});
+    ResetView();
+}
+
+void CViewTitleBase::FillAccounts(const CString& tsid, bool keepAllAccounts)
+{
+    const CTradeServiceInterface* service = DealMgr()->GetTradeService(tsid);
+    if (!service)
+        return;
+    std::vector<TradeAccountRec> accounts = service->accounts;
+    std::erase_if(accounts, [this](const TradeAccountRec& account) { return !AcceptAccount(account); });
+    if (accounts.empty())
+        return;
+
+    const MarketKind market = accounts.back().marketKind;
+    m_accounts.Fill(std::move(accounts), HasAllAccountsItem());
+    int item = 0;
+    if (!keepAllAccounts && m_traits.rememberedAccount && !KeepSelectedAccount())
+        item = std::max(m_accounts.FindItem(RememberedAccountFor(market)), 0);
+    SelectAccountItem(item);
+    OnAccountSelected(item, false);
+
+    const bool blocked = CDealMgr::bDelayQuery || (GetQvtViewFace() && GetQvtViewFace()->IsAutoQueryBlocked());
+    if (!IsAutoQuery() || !m_queryButton.IsWindow() || blocked)
+        return;
+    if (market == MarketKind::All)
+        PostCommand(IDC_QUERY);
+    else
+        PostRequery();
+}
+
+bool CViewTitleBase::OnAccountSelected(int index, bool update)
+{
+    const TradeAccountRec* account = m_accounts.GetAccount(index);
+    const bool allAccounts = index == 0 && m_accounts.GetCount() > 0 && HasAllAccountsItem();
+    if (!account && !allAccounts) {
+        if (IsUserQueryActive())
+            ShowAccountHint();
+        return false;
+    }
+    if (update) {
+        // The band must not go on naming one account above the figures of all of them.
+        m_accountLabel.SetWindowText(m_accounts.GetLBText(index));
+        m_timeLabel.SetWindowText({});
+    }
+    return true;
+}
+
+bool CViewTitleBase::SelectAccount(const CString& accountId, bool update)
+{
+    const int item = m_accounts.FindItem(accountId);
+    if (item == CComboBox::kNone)
+        return false;
+    SelectAccountItem(item);
+    return OnAccountSelected(item, update);
+}
+
+void CViewTitleBase::SelectAccountItem(int index)
+{
+    m_accounts.SetCurSel(index);
+    StopQueryOfOtherAccount();
+}
+
+bool CViewTitleBase::SelectLinkedAccount(const std::vector<COrder>& orders)
+{
+    for (int item = 0; !orders.empty() && item < m_accounts.GetCount(); ++item) {
+        if (m_accounts.GetLBText(item) == orders.front().symbol) {
+            SelectAccountItem(item);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CViewTitleBase::OnAccountComboChange()
+{
+    StopQueryOfOtherAccount();
+    OnAccountSelected(m_accounts.GetCurSel(), false);
+    if (const TradeAccountRec* account = GetSelectedAccount())
+        CDealMgr::strAccLastTradeID = account->accountId;
+    OnAccountChanged();
+}
+
+// An answer must never be taken for that of an account that was chosen after the question.
+void CViewTitleBase::StopQueryOfOtherAccount()
+{
+    if (m_accounts.GetSelectedAccountId() == m_queried.accountId)
+        return;
+    ++m_queryNumber;
+    if (!m_pending.IsEmpty())
+        StopQuery();
+}
+
+void CViewTitleBase::RememberAccount(MarketKind kind)
+{
+    StopQuery();
+    RememberedAccountFor(kind) = m_accounts.GetSelectedAccountId();
+}
+
+bool CViewTitleBase::SetQueryData(const CString& account, bool query)
+{
+    SelectAccount(account, false);
+    if (query && m_queryButton.IsWindow())
+        PostCommand(IDC_QUERY);
+    return true;
+}
+
+bool CViewTitleBase::SetQueryData(const COrder& order)
+{
+    return SetQueryData(order.accountId, true);
+}
+
+bool CViewTitleBase::FillOrderAccount(COrder& order) const
+{
+    const TradeAccountRec* account = GetSelectedAccount();
+    if (account)
+        SetOrderAccount(order, *account);
+    return account != nullptr;
+}
+
+void CViewTitleBase::ShowAccountHint()
+{
+    UINT hint = m_accounts.GetCount() == 0 ? IDS_MSG_NO_ACCOUNT : IDS_MSG_SELECT_ACCOUNT;
+    if (!IsConnected(DealMgr()->TradeConnState(DealMgr()->GetActServiceTSID())))
+        hint = IDS_MSG_NOT_CONNECTED;
+    ShowViewMessageId(this, hint);
+    m_accounts.SetFocus();
+}

@@ -1,0 +1,146 @@
+#include "framework/view/ViewTitleBase.h"
+
+#include "framework/orders/TradeTypeChoices.h"
+#include "framework/query/TypedSymbol.h"
+#include "framework/view/ViewClass.h"
+#include "framework/view/ViewMessage.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Format.h"
+#include "platform/trade/DealMgr.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/ui/Palette.h"
+#include "resources/common/Forms.h"
+#include "resources/common/Strings.h"
+
+#include <utility>
+
+namespace {
+
+const ViewClass<CViewTitleBase> kClass{"CViewTitleBase"};
+
+// "YYYYMMDD hhmmss" becomes "YYYY/MM/DD hh:mm:ss".
+CString PunctuateServerTime(CString text)
+{
+    constexpr std::pair<size_t, char> kMarks[] = {{4, '/'}, {7, '/'}, {13, ':'}, {16, ':'}};
+    for (const auto& [position, mark] : kMarks) {
+        if (position < text.size())
+            text.insert(position, 1, mark);
+    }
+    return text;
+}
+
+} // namespace
+
+CViewTitleBase::CViewTitleBase() : CViewTitleBase(Form{IDD_VIEW_BASE, AccountBand{}}, {}) {}
+
+CViewTitleBase::CViewTitleBase(const Form& form, const ViewTraits& traits)
+    : CViewBaseFooter(form.WithTop(TitleBand{Label{IDC_TITLE}, Label{IDC_ACCOUNT_TEXT}}), traits.autoQuery),
+      m_accounts(this, IDC_ACCOUNT), m_queryButton(this, IDC_QUERY), m_dateFrom(this, IDC_DATE_FROM),
+      m_dateTo(this, IDC_DATE_TO), m_traits(traits),
+      m_titleLabel(this, IDC_TITLE, kFontBold20, GetColor(PaletteColor::TitleText)),
+      m_accountLabel(this, IDC_ACCOUNT_TEXT, kFontBold18, GetColor(PaletteColor::AccountText)),
+      m_timeLabel(this, IDC_QUERY_TIME, kFontBold12, GetColor(PaletteColor::TimeText))
+{
+    OnCommand(IDC_QUERY, [this] { OnQuery(); });
+    OnCommand(IDC_ACCOUNT, [this] { OnAccountComboChange(); });
+    OnMessage(WM_REQUEST_COMPLETE, [this](const RequestContext& context) { OnRequestDone(context); });
+    OnMessage(WM_RESULT_READY, [this](RequestIds ids) { OnResultReady(ids); });
+    OnMessage(WM_CONTINUE_RESULT, [this](bool userQuery, unsigned queryNumber) {
+        if (queryNumber != m_queryNumber)
+            return;
+        SetUserQueryActive(userQuery);
+        OnContinueQuery();
+    });
+    for (CDateTimeCtrl* picker : {&m_dateFrom, &m_dateTo})
+        picker->OnDropDown([this] { SetDateRanges(); });
+}
+
+CViewTitleBase::~CViewTitleBase()
+{
+    StockMgr()->RemoveNotifyWnd(m_notifyWindow);
+}
+
+void CViewTitleBase::OnCreate()
+{
+    CViewBaseFooter::OnCreate();
+    m_queryButton.SetPrimary();
+    SetTitle(m_traits.title);
+}
+
+void CViewTitleBase::OnInitialUpdate()
+{
+    if (IsInitialUpdated() && !(m_traits.queryOnOpen && IsAutoQueryOnOpen()))
+        return;
+
+    CViewBaseFooter::OnInitialUpdate();
+    ShowTitleBand(HasIndicator());
+    SetDateRanges();
+    SetTimer(kHousekeepingTimer, kHousekeepingMilliseconds, [this] { OnTimer2(); });
+    SetUpView();
+
+    if (m_traits.cache == CachePolicy::StoreAndReplay && !std::exchange(m_cacheReplayed, true))
+        RestoreCachedResult();
+    if (m_traits.queryOnOpen && IsAutoQueryOnOpen())
+        OnQuery();
+}
+
+void CViewTitleBase::OnDestroy()
+{
+    StopQuery();
+    StockMgr()->RemoveNotifyWnd(m_notifyWindow);
+}
+
+void CViewTitleBase::SetTitle(UINT stringId)
+{
+    m_traits.title = stringId;
+    m_titleLabel.SetWindowText(LoadStringById(stringId));
+}
+
+void CViewTitleBase::ShowTitleBand(bool show)
+{
+    m_titleLabel.ShowWindow(show);
+    m_accountLabel.ShowWindow(show);
+}
+
+void CViewTitleBase::ShowQueryTime(const CString& serverTime)
+{
+    const CString time =
+        serverTime.empty() ? Clock::Now().Format("%Y/%m/%d %H:%M:%S") : PunctuateServerTime(serverTime);
+    m_timeLabel.SetWindowText(Format("%s [%s]", LoadStringById(IDS_QUERY_TIME_CAPTION), time));
+}
+
+bool CViewTitleBase::ShowNoData(size_t count)
+{
+    if (count > 0)
+        return false;
+    ShowViewMessageId(this, IDS_NO_DATA);
+    return true;
+}
+
+void CViewTitleBase::FillOrderKindCombo(CComboBox& combo, bool stock, bool alternativeNames)
+{
+    if (stock)
+        FillStockKindCombo(combo);
+    else
+        FillFutOptKindCombo(combo, alternativeNames);
+    PostCommand(combo.GetDlgCtrlID());
+}
+
+std::optional<ResolvedSymbol> CViewTitleBase::ResolveTypedSymbol(CEdit& edit)
+{
+    const CString code = FirstWord(edit.GetWindowText());
+    if (code.empty())
+        return ResolvedSymbol{};
+    if (!GetQvtViewFace())
+        return std::nullopt;
+    return GetQvtViewFace()->ResolveSymbol(edit, *this, GuessStockSymbol(code));
+}
+
+CString CViewTitleBase::GetCurrencyName(const CString& id)
+{
+    for (const CCurrencyInfo& currency : DealMgr()->GetSupportCurrency(DealMgr()->GetActServiceTSID())) {
+        if (currency.id == id)
+            return currency.name;
+    }
+    return id;
+}

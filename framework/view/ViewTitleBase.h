@@ -1,0 +1,228 @@
+// The base of every query screen: the title band, the account combo and the cycle of request and result.
+//
+// The query button leads through OnQuery, PrepareQuery and DoQuery to MakeRequest; the answer through ProcessResult to
+// MakeResult and ParseReply. A simple screen overrides only MakeRequest and ParseReply.
+#pragma once
+
+#include "framework/accounts/AccountCombo.h"
+#include "framework/controls/Labels.h"
+#include "framework/query/PendingRequests.h"
+#include "framework/query/QueryMessages.h"
+#include "framework/view/ViewBaseFooter.h"
+#include "framework/view/ViewTraits.h"
+#include "platform/trade/TradeNotify.h"
+
+// What a view has queried, for the others to decide whether they should query again.
+enum class RefreshKind
+{
+    Stock = 1,
+    FutOpt = 2,
+    HongKong = 3
+};
+
+class CViewTitleBase : public CViewBaseFooter
+{
+public:
+    CViewTitleBase();
+    // The title band goes on top of the form.
+    CViewTitleBase(const Form& form, const ViewTraits& traits);
+    ~CViewTitleBase() override;
+
+    void OnInitialUpdate() override;
+    void EnableDeal(const CString& tsid, bool connected) override;
+    bool SetQueryData(const CString& account, bool query) override;
+    bool SetQueryData(const COrder& order) override;
+
+protected:
+    void OnCreate() override;
+    void OnDestroy() override;
+    void OnShowWindow(bool show) override;
+
+    // The view's own share of an initial update: the accounts are listed by now, and nothing is shown yet.
+    virtual void SetUpView() {}
+    // The housekeeping tick.
+    virtual void OnTimer2() {}
+
+    // The band (ViewTitleBase.cpp).
+
+    void SetTitle(UINT stringId);
+    void ShowTitleBand(bool show);
+    // An empty server time shows the local one.
+    void ShowQueryTime(const CString& serverTime);
+    // Tells the user when there are no rows, and returns whether it did.
+    bool ShowNoData(size_t count);
+    // Fills the combo with the trade types of a market, and then acts as if the user had picked the first.
+    void FillOrderKindCombo(CComboBox& combo, bool stock, bool alternativeNames);
+    // The box's symbol as the host resolves it, empty for an empty box; nothing when it names no symbol.
+    std::optional<ResolvedSymbol> ResolveTypedSymbol(CEdit& edit);
+    // The service's name for a currency, or else its id.
+    static CString GetCurrencyName(const CString& id);
+
+    // Accounts (ViewTitleAccounts.cpp). Selecting another account, in whatever way, stops a running query.
+
+    virtual bool AcceptAccount(const TradeAccountRec& account) const { return m_traits.accounts(account); }
+    virtual bool HasAllAccountsItem() const { return m_traits.allAccountsItem; }
+    virtual bool KeepSelectedAccount() const { return false; }
+    // Whether the item can be queried; with `update` the band also names it.
+    virtual bool OnAccountSelected(int index, bool update);
+    // The user has picked another item.
+    virtual void OnAccountChanged() {}
+
+    bool SelectAccount(const CString& accountId, bool update);
+    void SelectAccountItem(int index);
+    // A link from another screen carries the account's display text as the symbol of its first order.
+    bool SelectLinkedAccount(const std::vector<COrder>& orders);
+    const TradeAccountRec* GetSelectedAccount() const { return m_accounts.GetSelectedAccount(); }
+    void RememberStockAccount() { RememberAccount(MarketKind::Stock); }
+    void RememberFutOptAccount() { RememberAccount(MarketKind::FutOpt); }
+    void RememberHKAccount() { RememberAccount(MarketKind::HongKong); }
+    bool FillOrderAccount(COrder& order) const;
+    void ShowAccountHint();
+
+    // Dates (ViewTitleDates.cpp).
+
+    virtual void SetDateRanges();
+    // yyyymmdd; 0 when the form has no such picker.
+    static int GetQueryDateInt(const CDateTimeCtrl& picker);
+    // Each tells the user what is wrong.
+    bool CheckQueryDate() { return CheckDates("CheckQueryDate", true, false); }
+    bool CheckQueryDate2(bool checkRange, bool checkSpan);
+    bool CheckTimeRange(CTime from);
+    bool CheckDateSpan(CTime from, CTime to);
+
+    // The request cycle (ViewTitleQuery.cpp).
+
+    virtual void OnQuery();
+    // Checks and takes in the user's input; false holds the query back. The base checks the dates.
+    virtual bool PrepareQuery();
+    virtual void EnableQueryUI(bool enable);
+    // True when something was sent.
+    virtual bool MakeRequest() { return false; }
+    // The base shows the server's time and parses the reply's text.
+    virtual bool MakeResult(const ITSResult& result);
+    virtual bool ParseReply(const CString& /*text*/) { return false; }
+    virtual void AfterQueryResult() {}
+    virtual void OnQueryError() {}
+    // A query was asked for while the last one ran. A view with autoQuery gets WM_REQUERY in its place.
+    virtual void OnRequery() {}
+    virtual void OnContinueQuery() { QueryIfEnabled(); }
+
+    bool IsQueryEnabled() const { return m_queryButton.IsWindowEnabled(); }
+    void QueryIfEnabled();
+    // As QueryIfEnabled, but a running query is followed by another.
+    void QueryNow();
+    bool DoQuery();
+    void StopQuery();
+    // Has OnContinueQuery called once the present message is done, unless the query is stopped or replaced first.
+    void ContinueQuery();
+
+    // For MakeRequest: a generic query or a typed request, for the selected account or for those given.
+    bool SendQuery(const CString& service, ITSParam params);
+    bool SendQuery(const CString& service, ITSParam params, const std::vector<KXP_ACCOUNT_INFO>& accounts);
+    bool SendQuery(const std::shared_ptr<ITSRequest>& request);
+    bool SendQuery(const std::shared_ptr<ITSRequest>& request, const std::vector<KXP_ACCOUNT_INFO>& accounts);
+    // Sends a request that is complete, and files it as pending.
+    bool SendRequest(const std::shared_ptr<ITSRequest>& request);
+
+    bool ProcessResult(std::shared_ptr<const ITSResult> result);
+    // The last good answer; null while the selection is not the one that it was queried for.
+    std::shared_ptr<const ITSResult> GetKeptResult() const;
+    // The account of that answer; null also for an answer about all accounts.
+    const TradeAccountRec* GetKeptAccount() const { return GetKeptResult() ? GetSelectedAccount() : nullptr; }
+    void ForgetKeptResult() { m_keptResult.reset(); }
+    // After a change of filter or account: empties the view and parses the kept answer again, if it applies.
+    void ShowKeptReply();
+
+    void SetUserQueryActive(bool active) { m_userQuery = active; }
+    bool IsUserQueryActive() const { return m_userQuery; }
+    void SetRequeryPending(bool pending) { m_requeryPending = pending; }
+    bool IsRequeryPending() const { return m_requeryPending; }
+    void SetKeepRequestOnHide(bool keep) { m_keepOnHide = keep; }
+
+    // The cache (ViewTitleCache.cpp).
+
+    virtual CString GetCacheKey() const { return GetClassName(); }
+    virtual bool CacheResult(const ITSResult& result);
+    virtual bool RestoreCachedResult();
+    // The view's own filters, which go into the cache with the answer.
+    virtual void SaveCacheChoices(CQvtCacheItem& /*item*/) const {}
+    virtual void RestoreCacheChoices(const CQvtCacheItem& /*item*/) {}
+
+    // The host's item for the key, made on demand and emptied; null without a host.
+    CQvtCacheItem* GetResetCacheItem(const CString& key);
+    // Null unless the host has exactly one.
+    const CQvtCacheItem* FindCacheItem(const CString& key) const;
+    bool IsAutoQueryOnOpen() const;
+
+    // Trade events and refreshes (ViewTitleEvents.cpp). A view calls the Watch functions from its constructor.
+
+    // Quotes, service notices and the other views' refreshes then reach the view.
+    void WatchStockMgr();
+    // The categories are the bits of IActReportConfig::GetNotifyCategories that matter to the view.
+    void WatchTradeEvents(int categories);
+    // WM_REQUERY then leads to OnRequeryMessage. Another view's refresh counts only when it is of this kind and this
+    // view is the active one, and with `askHost` only while the host links its views.
+    void WatchRequery(RefreshKind kind, bool askHost = true);
+    virtual void OnRequeryMessage();
+    virtual void OnTradeEventAll() { PostRequery(); }
+    virtual void OnTradeEventOrder(const TradeNotifyRecord& /*record*/) { PostRequery(); }
+    virtual void OnTradeEventMatch(const TradeNotifyRecord& /*record*/) { PostRequery(); }
+    void PostRequery();
+    void PostRefreshToStockMgr(RefreshKind kind);
+
+    CAccountCombo m_accounts;
+    CButton m_queryButton;
+    CDateTimeCtrl m_dateFrom;
+    CDateTimeCtrl m_dateTo;
+
+private:
+    // The selection that a query was made with. No account means all of them.
+    struct QueriedSelection
+    {
+        CString accountId;
+        CTime from;
+        CTime to;
+    };
+
+    enum class TradeEvent
+    {
+        None,
+        All,
+        Order,
+        Match
+    };
+
+    void FillAccounts(const CString& tsid, bool keepAllAccounts);
+    void OnAccountComboChange();
+    void StopQueryOfOtherAccount();
+    void RememberAccount(MarketKind kind);
+
+    bool CheckDates(const CString& logTag, bool checkRange, bool checkSpan);
+
+    QueriedSelection GetSelection() const;
+    void OnRequestDone(const RequestContext& context);
+    void OnResultReady(RequestIds ids);
+    void HandleResult(const std::shared_ptr<const ITSResult>& result);
+    void FinishRequest(RequestIds ids);
+    void OnQueryTimeout();
+    void ShowQueryError(const CString& text);
+
+    TradeEvent ClassifyTradeNotify(TradeNotifyKind kind, const TradeNotifyRecord* record, int categories) const;
+    bool IsAccountInView(const TradeNotifyRecord& record) const;
+
+    ViewTraits m_traits;
+    CColorLabel m_titleLabel;
+    CColorLabel m_accountLabel;
+    CColorLabel m_timeLabel;
+    HWND m_notifyWindow = HWND::None;
+
+    CPendingRequests m_pending;
+    unsigned m_queryNumber = 0;
+    QueriedSelection m_queried;
+    std::shared_ptr<const ITSResult> m_keptResult;
+    CString m_keptAccountId;
+    bool m_userQuery = false;
+    bool m_requeryPending = false;
+    bool m_keepOnHide = false;
+    bool m_cacheReplayed = false;
+};

@@ -1,0 +1,248 @@
+// CViewTitleBase: the cycle of request and result.
+#include "framework/Library.h"
+#include "framework/view/ViewMessage.h"
+#include "framework/view/ViewTitleBase.h"
+#include "platform/base/Format.h"
+#include "platform/trade/DealMgr.h"
+#include "resources/common/Strings.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kProcedure = "Query";
+constexpr const char* kRequestTag = "CHECK_REQUSET"; // sic: log filters know it by this spelling
+constexpr const char* kResultTag = "CHECK_RESULT";
+
+void Log(const CString& tag, const CString& text)
+{
+    GetLogMgr()->WriteLog("CViewTitleBase", tag, text);
+}
+
+} // namespace
+
+void CViewTitleBase::OnQuery()
+{
+    if (!IsQueryEnabled())
+        return;
+    SetUserQueryActive(true);
+    if (!OnAccountSelected(m_accounts.GetCurSel(), true) || !PrepareQuery() || !DoQuery())
+        SetUserQueryActive(false);
+}
+
+bool CViewTitleBase::PrepareQuery()
+{
+    switch (m_traits.dateCheck) {
+    case DateCheck::Range:
+        return CheckQueryDate();
+    case DateCheck::RangeAndSpan:
+        return CheckQueryDate2(true, true);
+    default:
+        return true;
+    }
+}
+
+void CViewTitleBase::EnableQueryUI(bool enable)
+{
+    m_queryButton.EnableWindow(enable);
+    if (m_traits.lockAccount)
+        m_accounts.EnableWindow(enable);
+}
+
+void CViewTitleBase::QueryIfEnabled()
+{
+    if (IsQueryEnabled() && OnAccountSelected(m_accounts.GetCurSel(), true))
+        DoQuery();
+}
+
+void CViewTitleBase::QueryNow()
+{
+    if (IsQueryEnabled())
+        QueryIfEnabled();
+    else
+        SetRequeryPending(true);
+}
+
+CViewTitleBase::QueriedSelection CViewTitleBase::GetSelection() const
+{
+    return {m_accounts.GetSelectedAccountId(), m_dateFrom.GetTime(), m_dateTo.GetTime()};
+}
+
+bool CViewTitleBase::DoQuery()
+{
+    if (m_userQuery)
+        GetLogMgr()->WriteProcStart(kProcedure);
+    EnableQueryUI(false);
+    m_pending.Clear();
+    ++m_queryNumber;
+    m_queried = GetSelection();
+
+    if (MakeRequest()) {
+        SetTimer(kQueryTimeoutTimer, kQueryTimeoutMilliseconds, [this] { OnQueryTimeout(); });
+        return true;
+    }
+
+    KillTimer(kQueryTimeoutTimer);
+    EnableQueryUI(true);
+    if (m_userQuery) {
+        Log(kRequestTag, "Make Request Fail");
+        GetLogMgr()->WriteProcEnd(kProcedure);
+    }
+    return false;
+}
+
+void CViewTitleBase::StopQuery()
+{
+    m_pending.CancelAll();
+    ++m_queryNumber;
+    if (m_userQuery) {
+        Log(kRequestTag, "User Cancel Request");
+        GetLogMgr()->WriteProcEnd(kProcedure);
+    }
+    SetUserQueryActive(false);
+    KillTimer(kQueryTimeoutTimer);
+    EnableQueryUI(true);
+}
+
+void CViewTitleBase::ContinueQuery()
+{
+    PostMessage(GetSafeHwnd(), WM_CONTINUE_RESULT, m_userQuery, m_queryNumber);
+}
+
+bool CViewTitleBase::SendQuery(const CString& service, ITSParam params)
+{
+    return SendQuery(KXPRequest_MIXQueryData(DealMgr()->GetTSObject(), service, std::move(params)));
+}
+
+bool CViewTitleBase::SendQuery(const CString& service, ITSParam params, const std::vector<KXP_ACCOUNT_INFO>& accounts)
+{
+    return SendQuery(KXPRequest_MIXQueryData(DealMgr()->GetTSObject(), service, std::move(params)), accounts);
+}
+
+bool CViewTitleBase::SendQuery(const std::shared_ptr<ITSRequest>& request)
+{
+    const std::optional<KXP_ACCOUNT_INFO> account = m_accounts.BuildAccInfo();
+    return account && SendQuery(request, {*account});
+}
+
+bool CViewTitleBase::SendQuery(const std::shared_ptr<ITSRequest>& request,
+                               const std::vector<KXP_ACCOUNT_INFO>& accounts)
+{
+    const auto add = [&](const KXP_ACCOUNT_INFO& account) { return request->AddAccountInfo(account); };
+    return request && !accounts.empty() && std::ranges::all_of(accounts, add) && SendRequest(request);
+}
+
+bool CViewTitleBase::SendRequest(const std::shared_ptr<ITSRequest>& request)
+{
+    const HWND window = GetSafeHwnd();
+    if (!request || !request->SendAsync({window, WM_REQUEST_COMPLETE, {window, request->GetRequestIds()}}))
+        return false;
+    m_pending.Add(request);
+    return true;
+}
+
+void CViewTitleBase::OnRequestDone(const RequestContext& context)
+{
+    if (context.view != GetSafeHwnd() || !m_pending.Find(context.ids))
+        return;
+    KillTimer(kQueryTimeoutTimer);
+    PostMessage(GetSafeHwnd(), WM_RESULT_READY, context.ids);
+}
+
+void CViewTitleBase::OnResultReady(RequestIds ids)
+{
+    const unsigned queryNumber = m_queryNumber;
+    const std::shared_ptr<ITSRequest> request = m_pending.Find(ids);
+    if (request)
+        HandleResult(request->GetResult());
+
+    // A newer query may have started, even under a message box about this one. It is not this result's to end.
+    const bool replaced = (!request || queryNumber != m_queryNumber) && !m_pending.IsEmpty();
+    if (!replaced)
+        FinishRequest(ids);
+}
+
+void CViewTitleBase::HandleResult(const std::shared_ptr<const ITSResult>& result)
+{
+    if (!result) {
+        ShowQueryError(LoadStringById(IDS_MSG_NO_RESULT));
+        Log(kResultTag, "IDS_ORDER_ERR_RESULT");
+    } else if (result->GetResultCode() != kResultOk) {
+        ShowQueryError(DescribeResultError(*result));
+        Log(kResultTag, Format("Code:%s CodeMsg:%s", result->GetCodeText(), result->GetCodeMsg()));
+        OnQueryError();
+    } else {
+        const CString accountId = m_queried.accountId;
+        ProcessResult(result);
+        if (accountId == m_queried.accountId)
+            CacheResult(*result);
+    }
+}
+
+void CViewTitleBase::FinishRequest(RequestIds ids)
+{
+    if (m_userQuery)
+        GetLogMgr()->WriteProcEnd(kProcedure);
+    SetUserQueryActive(false);
+    m_pending.Remove(ids);
+    EnableQueryUI(true);
+
+    if (!std::exchange(m_requeryPending, false))
+        return;
+    if (IsAutoQuery())
+        PostRequery();
+    else
+        OnRequery();
+}
+
+// While the user is busy with a modal window, a failure is only logged.
+void CViewTitleBase::ShowQueryError(const CString& text)
+{
+    if (IsTopLevelEnabled())
+        ShowViewMessage(this, text, MessageIcon::Error);
+}
+
+void CViewTitleBase::OnQueryTimeout()
+{
+    KillTimer(kQueryTimeoutTimer);
+    const unsigned queryNumber = m_queryNumber;
+    ShowViewMessageId(this, IDS_MSG_QUERY_TIMEOUT);
+    if (queryNumber == m_queryNumber)
+        StopQuery();
+}
+
+void CViewTitleBase::OnShowWindow(bool show)
+{
+    if (show || m_keepOnHide)
+        return;
+    Log("OnShowWindow", "Cancel Request");
+    StopQuery();
+}
+
+bool CViewTitleBase::ProcessResult(std::shared_ptr<const ITSResult> result)
+{
+    m_keptResult = result;
+    m_keptAccountId = m_queried.accountId;
+    const bool made = MakeResult(*result);
+    AfterQueryResult();
+    return made;
+}
+
+bool CViewTitleBase::MakeResult(const ITSResult& result)
+{
+    ShowQueryTime(result.GetServerTime());
+    return ParseReply(result.GetReplyText());
+}
+
+std::shared_ptr<const ITSResult> CViewTitleBase::GetKeptResult() const
+{
+    return m_accounts.GetSelectedAccountId() == m_keptAccountId ? m_keptResult : nullptr;
+}
+
+void CViewTitleBase::ShowKeptReply()
+{
+    ResetView();
+    if (const std::shared_ptr<const ITSResult> result = GetKeptResult())
+        ParseReply(result->GetReplyText());
+    AfterQueryResult();
+}

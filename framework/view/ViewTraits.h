@@ -1,0 +1,34 @@
+// What sets one query screen apart from another, as far as data can say it.
+#pragma once
+
+#include "framework/accounts/AccountKinds.h"
+
+// What a view leaves in the host's cache after each answer.
+enum class CachePolicy
+{
+    None,
+    Store,
+    StoreAndReplay // a view that is created anew starts with that answer
+};
+
+// What the query button demands of the from and to dates.
+enum class DateCheck
+{
+    None,
+    Range,
+    RangeAndSpan
+};
+
+struct ViewTraits
+{
+    UINT title = 0; // a string id
+    AccountTest accounts = IsAnyAccount;
+    bool allAccountsItem = false;
+    bool rememberedAccount = true; // starts with the account last chosen in a view of its market
+    bool lockAccount = false;      // the account cannot be changed while a query runs
+    bool autoQuery = false;        // queries whenever the trade service connects
+    bool queryOnOpen = false;      // presses its query button when it opens, if the user's settings say so
+    CachePolicy cache = CachePolicy::None;
+    DateCheck dateCheck = DateCheck::None;
+    bool datesEndYesterday = false; // today cannot be picked
+};
