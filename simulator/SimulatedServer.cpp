@@ -87,7 +87,7 @@ void CSimulatedServer::AnswerLater(std::shared_ptr<ITSRequest> request)
     m_later.Add([this, request = std::move(request)] {
         std::erase(m_waiting, request);
         if (BehaviourOf(*request) == Behaviour::NoResult)
-            request->Cancel();
+            request->CompleteWithoutResult();
         else if (request->IsPending())
             request->Complete(Answer(*request));
     });

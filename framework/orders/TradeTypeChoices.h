@@ -1,6 +1,7 @@
 // The names of the trade types, and the combos that filter by them.
 #pragma once
 
+#include "platform/base/Types.h"
 #include "platform/trade/OrderCodes.h"
 
 class CComboBox;

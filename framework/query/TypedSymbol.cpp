@@ -12,7 +12,7 @@ CString FirstWord(const CString& text)
 CString GuessStockSymbol(const CString& code)
 {
     const CString listed = code + ".TW";
-    if (KWGetVexaID(SymbolMarket::Stock, code))
+    if (KWGetVexaID(SymbolMarket::Listed, code))
         return listed;
     return KWGetVexaID(SymbolMarket::Emerging, code).value_or(listed);
 }

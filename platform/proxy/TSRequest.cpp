@@ -40,7 +40,7 @@ bool ITSRequest::AddAccountInfo(const KXP_ACCOUNT_INFO& account)
 bool ITSRequest::SendAsync(const RequestNotify& notify)
 {
     return Send([this, notify] {
-        if (m_result)
+        if (m_state != State::Cancelled)
             PostMessage(notify.window, notify.message, notify.context);
     });
 }
@@ -65,7 +65,7 @@ void ITSRequest::Cancel()
         return;
     // The server may hold the last reference.
     const std::shared_ptr<ITSRequest> self = shared_from_this();
-    Finish();
+    Finish(State::Cancelled);
     if (const std::shared_ptr<ITSObject> object = m_object.lock())
         object->Cancel(*this);
 }
@@ -75,12 +75,18 @@ void ITSRequest::Complete(TSReply reply)
     if (!IsPending())
         return;
     m_result = std::make_shared<ITSResult>(m_ids, std::move(reply));
-    Finish();
+    Finish(State::Finished);
 }
 
-void ITSRequest::Finish()
+void ITSRequest::CompleteWithoutResult()
 {
-    m_state = State::Finished;
+    if (IsPending())
+        Finish(State::Finished);
+}
+
+void ITSRequest::Finish(State state)
+{
+    m_state = state;
     if (const std::function<void()> finished = std::exchange(m_finished, nullptr))
         finished();
 }

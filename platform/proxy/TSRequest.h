@@ -64,16 +64,18 @@ public:
 
     // Ignored unless the request is pending.
     void Complete(TSReply reply);
+    void CompleteWithoutResult();
 
 private:
     enum class State
     {
         Unsent,
         Pending,
-        Finished
+        Finished,
+        Cancelled
     };
 
-    void Finish();
+    void Finish(State state);
 
     std::weak_ptr<ITSObject> m_object;
     RequestIds m_ids;
