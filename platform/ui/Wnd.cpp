@@ -59,6 +59,8 @@ CWnd::CWnd(QWidget* widget, CWnd* parent) : CWnd()
     m_state->widget = widget;
     if (!widget)
         return;
+    // How a host or a test gets from a widget to its window.
+    widget->setProperty("qvHandle", static_cast<qulonglong>(m_state->handle));
     WatchVisibility(widget, [this](bool shown) {
         if (std::exchange(m_state->reportedShown, shown) != shown)
             Dispatch([&] { OnShowWindow(shown); });

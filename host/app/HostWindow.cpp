@@ -1,0 +1,197 @@
+#include "host/app/HostWindow.h"
+
+#include "host/app/HandoverList.h"
+#include "host/app/ScreenList.h"
+#include "host/core/LiveScreen.h"
+#include "platform/base/QtText.h"
+#include "platform/trade/DealMgr.h"
+#include "simulator/SimulatedBroker.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <algorithm>
+
+namespace {
+
+constexpr QSize kWindowSize{1440, 860};
+constexpr int kScreenListWidth = 200;
+constexpr int kHandoverListHeight = 130;
+constexpr QMargins kBannerMargins{14, 7, 10, 7};
+constexpr int kBannerSpacing = 12;
+
+constexpr char kBannerStyle[] = R"(
+    #banner { background: #17335c; }
+    QLabel { color: #c5d3e8; }
+    #product { color: white; font-size: 16px; font-weight: bold; }
+    #badge { color: #4a3200; background: #ffd166; border-radius: 3px; padding: 1px 8px; font-weight: bold; }
+)";
+
+QLabel* NewLabel(const char* name, const QString& text = {})
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    return label;
+}
+
+// The first part takes the room that the window gains, unless it is the narrow one.
+QSplitter* NewSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QList<int> sizes)
+{
+    auto* splitter = new QSplitter(orientation);
+    splitter->addWidget(first);
+    splitter->addWidget(second);
+    splitter->setChildrenCollapsible(false);
+    splitter->setStretchFactor(sizes.first() > sizes.last() ? 0 : 1, 1);
+    splitter->setSizes(sizes);
+    return splitter;
+}
+
+} // namespace
+
+CHostWindow::CHostWindow(HostSettings settings, CSimulatedBroker& broker)
+    : m_broker(broker), m_frame(std::move(settings), broker)
+{
+    CTradeServiceInterface& service = *DealMgr()->GetTradeService(Customer::kServiceId);
+    for (const ScreenSettings& screen : m_frame.Settings().screens) {
+        if (screen.footer)
+            service.footers[screen.footerId] = *screen.footer;
+    }
+
+    m_screens = new CScreenList(m_frame.Settings(), [this](const CString& className) { OpenScreen(className); });
+    m_handovers = new CHandoverList([this](const COrder& order) { m_frame.GetTradeBar()->SetOrder(order); });
+    m_frame.SetHandoverListener([this](const Handover& handover) { OnHandover(handover); });
+
+    auto* desk = new QWidget;
+    auto* deskLayout = new QVBoxLayout(desk);
+    deskLayout->setContentsMargins({});
+    deskLayout->setSpacing(0);
+    deskLayout->addWidget(
+        NewSplitter(Qt::Vertical, MakeScreenArea(), m_handovers, {kWindowSize.height(), kHandoverListHeight}), 1);
+    deskLayout->addWidget(m_frame.GetTradeBar()->GetWidget());
+    m_handovers->hide();
+
+    auto* layout = new QVBoxLayout(&Widget());
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(MakeBanner());
+    layout->addWidget(NewSplitter(Qt::Horizontal, m_screens, desk, {kScreenListWidth, kWindowSize.width()}), 1);
+
+    Widget().setWindowTitle("qvTradeView - 模擬券商 (simulated broker)");
+    Widget().resize(kWindowSize);
+    ShowConnection();
+}
+
+CHostWindow::~CHostWindow()
+{
+    // The tabs go one by one with the frame, and by then there is nothing to tell.
+    m_tabs->blockSignals(true);
+}
+
+QWidget* CHostWindow::MakeBanner()
+{
+    m_connection = NewLabel("connection");
+    m_switch = new QPushButton;
+    m_switch->setObjectName("switch");
+    QObject::connect(m_switch, &QPushButton::clicked, [this] {
+        m_frame.SetConnected(!m_broker.IsConnected());
+        ShowConnection();
+    });
+
+    auto* banner = new QWidget;
+    banner->setObjectName("banner");
+    banner->setStyleSheet(kBannerStyle);
+    auto* layout = new QHBoxLayout(banner);
+    layout->setContentsMargins(kBannerMargins);
+    layout->setSpacing(kBannerSpacing);
+    layout->addWidget(NewLabel("product", "qvTradeView"));
+    layout->addWidget(NewLabel("badge", "模擬券商"), 0, Qt::AlignVCenter);
+    layout->addWidget(NewLabel("notice", "帳戶與行情均為虛構，委託不會送往任何市場"), 1);
+    layout->addWidget(m_connection);
+    layout->addWidget(m_switch);
+    return banner;
+}
+
+QWidget* CHostWindow::MakeScreenArea()
+{
+    m_tabs = new QTabWidget;
+    m_tabs->setDocumentMode(true);
+    m_tabs->setTabsClosable(true);
+    m_tabs->setMovable(true);
+    QObject::connect(m_tabs, &QTabWidget::currentChanged, [this] { OnTabChanged(); });
+    QObject::connect(m_tabs, &QTabWidget::tabCloseRequested, [this](int index) { CloseTab(index); });
+
+    QLabel* hint = NewLabel("hint", "請從左側清單選擇畫面");
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setForegroundRole(QPalette::PlaceholderText);
+
+    m_area = new QStackedWidget;
+    m_area->addWidget(hint);
+    m_area->addWidget(m_tabs);
+    return m_area;
+}
+
+void CHostWindow::ShowConnection()
+{
+    const bool connected = m_broker.IsConnected();
+    m_connection->setText(connected ? "<font color='#5fe08b'>●</font> 已連線"
+                                    : "<font color='#ff7a70'>●</font> 未連線");
+    m_switch->setText(connected ? "中斷連線" : "連線");
+}
+
+CViewBase& CHostWindow::OpenScreen(const CString& className)
+{
+    if (CViewBase* open = m_frame.FindView(className)) {
+        m_tabs->setCurrentWidget(open->GetWidget());
+        return *open;
+    }
+    return m_frame.OpenView(className, [&](CViewBase& view) {
+        const QString title = ToQt(CRuntimeClass::FromName(className)->GetTitle());
+        m_tabs->setCurrentIndex(m_tabs->addTab(view.GetWidget(), title));
+    });
+}
+
+CViewBase* CHostWindow::ViewAt(int index) const
+{
+    const QWidget* widget = m_tabs->widget(index);
+    return widget ? static_cast<CViewBase*>(WindowOf(*widget)) : nullptr;
+}
+
+void CHostWindow::OnTabChanged()
+{
+    CViewBase* view = ViewAt(m_tabs->currentIndex());
+    m_area->setCurrentIndex(view ? m_area->indexOf(m_tabs) : 0);
+    m_screens->Mark(view ? view->GetClassName() : CString());
+    m_frame.ActivateView(view);
+}
+
+void CHostWindow::CloseTab(int index)
+{
+    CViewBase* view = ViewAt(index);
+    m_tabs->removeTab(index);
+    if (view)
+        m_frame.CloseView(*view);
+}
+
+void CHostWindow::OnHandover(const Handover& handover)
+{
+    if (m_handovers->Add(handover))
+        m_handovers->show();
+    if (handover.kind == HandoverKind::OpenLink)
+        FollowLink(handover.code, {});
+    else if (handover.kind == HandoverKind::LinkOrders && !handover.orders.empty())
+        FollowLink(handover.orders.front().linkKind, handover.orders);
+}
+
+void CHostWindow::FollowLink(int linkKind, const std::vector<COrder>& orders)
+{
+    const std::vector<ScreenSettings>& screens = m_frame.Settings().screens;
+    const auto target = std::ranges::find(screens, std::optional(linkKind), &ScreenSettings::linkKind);
+    if (target == screens.end())
+        return;
+    const CViewBase& view = OpenScreen(CString(target->className));
+    if (!orders.empty())
+        PostMessage(view.GetSafeHwnd(), WM_HOST_ORDER, HostOrderCommand::OpenLinkedScreen, orders);
+}

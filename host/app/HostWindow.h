@@ -1,0 +1,44 @@
+// The host's main window: the list of screens, their tabs, what they hand over, and the trade bar.
+#pragma once
+
+#include "host/core/HostFrame.h"
+
+class CHandoverList;
+class CScreenList;
+class QLabel;
+class QPushButton;
+class QStackedWidget;
+class QTabWidget;
+
+class CHostWindow
+{
+public:
+    CHostWindow(HostSettings settings, CSimulatedBroker& broker);
+    ~CHostWindow();
+
+    QWidget& Widget() const { return *m_frame.GetWidget(); }
+    CHostFrame& Frame() { return m_frame; }
+
+    // Brings the screen's tab to the front, opening it if need be.
+    CViewBase& OpenScreen(const CString& className);
+
+private:
+    QWidget* MakeBanner();
+    QWidget* MakeScreenArea();
+    void ShowConnection();
+    void OnTabChanged();
+    void CloseTab(int index);
+    void OnHandover(const Handover& handover);
+    void FollowLink(int linkKind, const std::vector<COrder>& orders);
+    CViewBase* ViewAt(int index) const;
+
+    CSimulatedBroker& m_broker;
+    CHostFrame m_frame;
+    // These belong to the frame's widget.
+    QLabel* m_connection = nullptr;
+    QPushButton* m_switch = nullptr;
+    CScreenList* m_screens = nullptr;
+    QStackedWidget* m_area = nullptr;
+    QTabWidget* m_tabs = nullptr;
+    CHandoverList* m_handovers = nullptr;
+};

@@ -1,0 +1,20 @@
+// The screens by family, under their titles.
+#pragma once
+
+#include "host/core/HostSettings.h"
+
+#include <QTreeWidget>
+#include <functional>
+
+class CScreenList : public QTreeWidget
+{
+public:
+    // `open` gets the class name of the screen that the user picks.
+    CScreenList(const HostSettings& settings, std::function<void(const CString&)> open);
+
+    // An empty name marks none.
+    void Mark(const CString& className);
+
+private:
+    std::map<CString, QTreeWidgetItem*> m_screens;
+};

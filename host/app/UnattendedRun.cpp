@@ -1,0 +1,82 @@
+#include "host/app/UnattendedRun.h"
+
+#include "host/app/HostWindow.h"
+#include "host/app/ScreenDump.h"
+#include "host/core/ConfigFolder.h"
+#include "host/core/LiveScreen.h"
+#include "host/core/PopupWatcher.h"
+#include "resources/common/Forms.h"
+#include "simulator/SimulatedBroker.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <stdexcept>
+
+namespace {
+
+// Long enough for the timers with which screens put work off, and too short for those that refresh them.
+constexpr int kSettleMilliseconds = 1000;
+// Some screens keep their query button off for a while after a query.
+constexpr int kMaxButtonWaits = 30;
+
+void Settle(const CSimulatedBroker& broker)
+{
+    bool idle = RunUntilIdle(broker);
+    if (idle) {
+        Clock::Advance(kSettleMilliseconds);
+        idle = RunUntilIdle(broker);
+    }
+    if (!idle)
+        throw std::runtime_error("the screen does not settle");
+}
+
+void SelectFirstAccount(const QWidget& view)
+{
+    for (QComboBox* combo : view.findChildren<QComboBox*>()) {
+        std::set<int> items;
+        for (const TradeAccountRec& account : Customer::Accounts())
+            items.insert(FindAccountItem(*combo, account.accountId));
+        items.erase(-1);
+        if (!items.empty() && combo->isVisible() && combo->isEnabled())
+            return PickComboItem(*combo, *items.begin());
+    }
+}
+
+QPushButton* FindQueryButton(const QWidget& view)
+{
+    QPushButton* byCaption = nullptr;
+    for (QPushButton* button : view.findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->objectName().toInt() == static_cast<int>(IDC_QUERY))
+            return button;
+        if (button->isVisible() && button->text() == "查詢" && !byCaption)
+            byCaption = button;
+    }
+    return byCaption;
+}
+
+} // namespace
+
+QJsonObject RunUnattended(const HostOptions& options)
+{
+    // A clock that stands still makes a run the same on a fast machine and on a slow one.
+    Clock::Freeze(Clock::Now());
+    CSimulatedBroker broker({.dataFolder = options.dataFolder});
+    const CPopupWatcher popups;
+    CHostWindow window(LoadHostSettings(ConfigFolder()), broker);
+    window.Widget().show();
+
+    const QWidget& view = *window.OpenScreen(options.screen).GetWidget();
+    Settle(broker);
+    SelectFirstAccount(view);
+    Settle(broker);
+    if (QPushButton* query = FindQueryButton(view)) {
+        for (int wait = 0; wait < kMaxButtonWaits && !query->isEnabled(); ++wait)
+            Settle(broker);
+        query->click();
+        Settle(broker);
+    }
+
+    if (!options.screenshot.empty() && !SaveScreenshot(window.Widget(), options.screenshot))
+        throw std::runtime_error("cannot write " + options.screenshot);
+    return DumpScreen(view, broker, popups.messages);
+}

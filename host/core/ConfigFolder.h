@@ -1,0 +1,4 @@
+// Where the host's configuration files lie.
+#pragma once
+
+const char* ConfigFolder();

@@ -1,0 +1,36 @@
+#include "host/core/HostConfig.h"
+
+#include "platform/base/Text.h"
+#include "simulator/SimulatedBroker.h"
+
+namespace {
+
+constexpr char kPagesPlaceholder[] = "{pages}";
+
+template <class Value>
+std::optional<Value> FindValue(const HostSettings& settings, std::map<ConfigKey, Value> ScreenSettings::*values,
+                               DWORD footerId, ConfigKey key)
+{
+    if ((settings.everyScreen.*values).contains(key))
+        return (settings.everyScreen.*values).at(key);
+    for (const ScreenSettings& screen : settings.screens) {
+        if (screen.footerId == footerId && (screen.*values).contains(key))
+            return (screen.*values).at(key);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+int CHostConfig::GetConfigInt(DWORD footerId, ConfigKey key)
+{
+    return FindValue(m_settings, &ScreenSettings::numbers, footerId, key).value_or(kNotConfigured);
+}
+
+CString CHostConfig::GetConfigText(DWORD footerId, ConfigKey key)
+{
+    const CString text = FindValue(m_settings, &ScreenSettings::texts, footerId, key).value_or("");
+    // Asking for the address starts the page server, so it is done only for a text that needs it.
+    const bool needsPages = text.find(kPagesPlaceholder) != CString::npos;
+    return needsPages ? ReplaceAll(text, kPagesPlaceholder, m_broker.GetPageAddress()) : text;
+}

@@ -1,0 +1,37 @@
+// What the host's configuration files say; host/config/README.md describes them.
+#pragma once
+
+#include "framework/host/ReportConfig.h"
+#include "platform/trade/TradeService.h"
+
+#include <map>
+
+struct ScreenSettings
+{
+    CString className;
+    DWORD viewData = 0;
+    DWORD footerId = 0;
+    std::optional<int> linkKind;
+    std::optional<FooterPage> footer;
+    std::map<ConfigKey, int> numbers;
+    std::map<ConfigKey, CString> texts;
+};
+
+struct HostSettings
+{
+    static constexpr int kAllCategories = ~0;
+
+    std::vector<ScreenSettings> screens; // in the order in which they are listed
+    ScreenSettings everyScreen;          // its numbers and texts go before a screen's own
+    std::map<CString, CString> webParams;
+    std::map<CString, CString> orderTexts;
+    int notifyCategories = kAllCategories; // of every status: a screen had better refresh once too often
+    bool linkedRefresh = true;
+    bool autoQueryBlocked = false;
+
+    // Adds the screen, with a footer id of its own, when it has no settings yet.
+    ScreenSettings& Screen(const CString& className);
+};
+
+// Reads every JSON file of the folder, and adds the screens that none names. Throws std::runtime_error over a fault.
+HostSettings LoadHostSettings(const CString& folder);
