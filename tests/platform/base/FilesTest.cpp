@@ -1,25 +1,17 @@
 #include "platform/base/Files.h"
+#include "tests/support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QTemporaryDir>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 namespace {
 
 // As a disk that fills up: a write beyond the limit fails.
 bool WriteWithSizeLimit(const CString& path, const std::string& bytes, rlim_t limit)
 {
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{limit, usual.rlim_max};
-    const auto usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool written = WriteFileBytes(path, bytes);
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, usualHandler);
-    return written;
+    const CFileSizeLimit tight(limit);
+    return WriteFileBytes(path, bytes);
 }
 
 TEST(Files, ASaveThatFailsMidwayLeavesTheOldFile)

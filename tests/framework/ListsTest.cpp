@@ -1,0 +1,50 @@
+#include "framework/lists/ViewTitleListView.h"
+#include "resources/common/Strings.h"
+#include "tests/support/ScreenTest.h"
+
+#include <QHeaderView>
+#include <QTest>
+
+namespace {
+
+constexpr ListColumn kColumns[] = {{IDS_COL_SYMBOL}};
+
+struct CNameList : CViewTitleListView
+{
+    CNameList() : CViewTitleListView(Form{IDD_VIEW_BASE, Area{IDC_LIST}}, {}, kColumns)
+    {
+        for (const char* name : {"b", "c", "a"})
+            InsertOrderItem({.symbol = name}, {name});
+    }
+    using CViewTitleListView::GetItemOrder;
+};
+
+using ListsTest = ScreenTest;
+
+TEST_F(ListsTest, TheHeaderSortsUpThenDownThenNotAtAll)
+{
+    const CRuntimeClass listClass{"CNameList", [] { return std::make_unique<CNameList>(); }};
+    Open("CNameList");
+    QWidget* header = dynamic_cast<QTableView&>(Widget(IDC_LIST)).horizontalHeader()->viewport();
+    for (const TextRows& expected : {TextRows{{"a"}, {"b"}, {"c"}}, {{"c"}, {"b"}, {"a"}}, {{"b"}, {"c"}, {"a"}}}) {
+        QTest::mouseClick(header, Qt::LeftButton, {}, {20, 5});
+        Settle();
+        EXPECT_EQ(List(), expected);
+        EXPECT_EQ(View<CNameList>().GetItemOrder(0)->symbol, expected[0][0]);
+    }
+}
+
+TEST(ListStylesTest, FindsACellsStyleAndNeverReadsPastTheEnd)
+{
+    ListStyles styles{.perRow = true};
+    for (COLORREF color = 0; color < 12; ++color)
+        styles.entries.emplace_back(CListCtrlItemInfo::kLeft, color, 0);
+    EXPECT_EQ(styles.Find(3, 2, 1)->GetTextColor(), 9U);
+    EXPECT_FALSE(styles.Find(3, 2, 4));
+
+    styles.perRow = false;
+    EXPECT_EQ(styles.Find(3, 2, 1)->GetTextColor(), 1U);
+    EXPECT_FALSE(styles.Find(3, 0, 12));
+}
+
+} // namespace
