@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QJsonDocument>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <iostream>
@@ -49,6 +50,7 @@ void RunWithoutDisplay(const HostOptions& options, char* program)
     for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"})
         qputenv(variable, scratch.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
     const CHostApplication application(program);
     const QJsonObject dump = RunUnattended(options);

@@ -7,6 +7,7 @@
 #include "platform/ui/QtConvert.h"
 
 #include <QHeaderView>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -25,6 +26,18 @@ enum ListColumn
 
 constexpr int kWaitingIndexRole = Qt::UserRole;
 constexpr int kNarrowestColumn = 72;
+constexpr QSize kCellPadding{16, 4};
+
+class CRoomyDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return QStyledItemDelegate::sizeHint(option, index) + kCellPadding;
+    }
+};
 
 bool IsWaiting(const Handover& handover)
 {
@@ -79,6 +92,7 @@ CHandoverList::CHandoverList(std::function<void(const COrder&)> enter)
 {
     setHeaderLabels({"時間", "動作", "帳號", "商品", "買賣", "類別", "價格", "數量", ""});
     AlignNumbers(*headerItem());
+    setItemDelegate(new CRoomyDelegate(this));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAlternatingRowColors(true);

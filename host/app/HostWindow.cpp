@@ -12,12 +12,15 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <algorithm>
 
 namespace {
 
 constexpr QSize kWindowSize{1440, 860};
+constexpr QSize kCloseButtonSize{18, 18};
 constexpr int kScreenListWidth = 200;
 constexpr int kHandoverListHeight = 130;
 constexpr QMargins kBannerMargins{14, 7, 10, 7};
@@ -37,7 +40,7 @@ QLabel* NewLabel(const char* name, const QString& text = {})
     return label;
 }
 
-// The first part takes the room that the window gains, unless it is the narrow one.
+// The larger part takes the room that the window gains.
 QSplitter* NewSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QList<int> sizes)
 {
     auto* splitter = new QSplitter(orientation);
@@ -118,10 +121,8 @@ QWidget* CHostWindow::MakeScreenArea()
 {
     m_tabs = new QTabWidget;
     m_tabs->setDocumentMode(true);
-    m_tabs->setTabsClosable(true);
     m_tabs->setMovable(true);
     QObject::connect(m_tabs, &QTabWidget::currentChanged, [this] { OnTabChanged(); });
-    QObject::connect(m_tabs, &QTabWidget::tabCloseRequested, [this](int index) { CloseTab(index); });
 
     QLabel* hint = NewLabel("hint", "請從左側清單選擇畫面");
     hint->setAlignment(Qt::AlignCenter);
@@ -149,30 +150,33 @@ CViewBase& CHostWindow::OpenScreen(const CString& className)
     }
     return m_frame.OpenView(className, [&](CViewBase& view) {
         const QString title = ToQt(CRuntimeClass::FromName(className)->GetTitle());
-        m_tabs->setCurrentIndex(m_tabs->addTab(view.GetWidget(), title));
+        const int index = m_tabs->addTab(view.GetWidget(), title);
+        m_tabs->tabBar()->setTabButton(index, QTabBar::RightSide, MakeCloseButton(view));
+        m_tabs->setCurrentIndex(index);
     });
-}
-
-CViewBase* CHostWindow::ViewAt(int index) const
-{
-    const QWidget* widget = m_tabs->widget(index);
-    return widget ? static_cast<CViewBase*>(WindowOf(*widget)) : nullptr;
 }
 
 void CHostWindow::OnTabChanged()
 {
-    CViewBase* view = ViewAt(m_tabs->currentIndex());
+    const QWidget* page = m_tabs->currentWidget();
+    auto* view = page ? static_cast<CViewBase*>(WindowOf(*page)) : nullptr;
     m_area->setCurrentIndex(view ? m_area->indexOf(m_tabs) : 0);
     m_screens->Mark(view ? view->GetClassName() : CString());
     m_frame.ActivateView(view);
 }
 
-void CHostWindow::CloseTab(int index)
+QWidget* CHostWindow::MakeCloseButton(CViewBase& view)
 {
-    CViewBase* view = ViewAt(index);
-    m_tabs->removeTab(index);
-    if (view)
-        m_frame.CloseView(*view);
+    auto* button = new QToolButton;
+    button->setText("×");
+    button->setToolTip("關閉");
+    button->setAutoRaise(true);
+    button->setFixedSize(kCloseButtonSize);
+    QObject::connect(button, &QToolButton::clicked, [this, &view] {
+        m_tabs->removeTab(m_tabs->indexOf(view.GetWidget()));
+        m_frame.CloseView(view);
+    });
+    return button;
 }
 
 void CHostWindow::OnHandover(const Handover& handover)

@@ -25,12 +25,11 @@ public:
 private:
     QWidget* MakeBanner();
     QWidget* MakeScreenArea();
+    QWidget* MakeCloseButton(CViewBase& view);
     void ShowConnection();
     void OnTabChanged();
-    void CloseTab(int index);
     void OnHandover(const Handover& handover);
     void FollowLink(int linkKind, const std::vector<COrder>& orders);
-    CViewBase* ViewAt(int index) const;
 
     CSimulatedBroker& m_broker;
     CHostFrame m_frame;

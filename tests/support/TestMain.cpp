@@ -8,7 +8,7 @@
 int main(int argc, char** argv)
 {
     testing::InitGoogleTest(&argc, argv);
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" QV_DISPLAY_FILE);
     PrepareApplication();
     QApplication application(argc, argv);
     ApplyApplicationLook();

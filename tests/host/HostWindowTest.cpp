@@ -1,0 +1,177 @@
+#include "host/app/HostWindow.h"
+
+#include "host/app/HandoverList.h"
+#include "host/app/ScreenList.h"
+#include "host/core/LiveScreen.h"
+#include "platform/base/Files.h"
+#include "platform/base/QtText.h"
+#include "simulator/SimulatedBroker.h"
+#include "tests/host/ProbeScreen.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gmock/gmock.h>
+
+using namespace testing;
+
+namespace {
+
+HostSettings SettingsOf(const char* json)
+{
+    const QTemporaryDir folder;
+    EXPECT_TRUE(WriteFileBytes(FromQt(folder.filePath("family.json")), json));
+    return LoadHostSettings(FromQt(folder.path()));
+}
+
+COrder Sale(const char* symbol, double price)
+{
+    return {
+        .symbol = symbol, .side = Side::Sell, .price = price, .volume = 3000, .accountId = Customer::kBranchAccount};
+}
+
+struct HostWindowTest : Test
+{
+    HostWindowTest()
+    {
+        window.Widget().show();
+        probe = &static_cast<CProbeScreen&>(window.OpenScreen(CProbeScreen::kClass));
+    }
+    ~HostWindowTest() override { RunUntilIdle(broker); }
+
+    template <class Part>
+    Part& Find()
+    {
+        for (QWidget* widget : window.Widget().findChildren<QWidget*>()) {
+            if (auto* part = dynamic_cast<Part*>(widget))
+                return *part;
+        }
+        throw std::logic_error("the window has no such part");
+    }
+
+    // The action, symbol and volume of each row.
+    Texts ListedHandovers()
+    {
+        RunUntilIdle(broker);
+        Texts rows;
+        const auto& list = Find<CHandoverList>();
+        for (int index = 0; list.isVisible() && index < list.topLevelItemCount(); ++index) {
+            const QTreeWidgetItem& row = *list.topLevelItem(index);
+            rows.push_back(FromQt(QStringList{row.text(1), row.text(3), row.text(7)}.join(' ').trimmed()));
+        }
+        return rows;
+    }
+
+    COrder BarOrder() { return host.GetTradeBar()->GetOrder(); }
+
+    CSimulatedBroker broker;
+    CHostWindow window{SettingsOf(R"({"screens": [
+        {"class": "CProbeScreen", "viewData": 7, "monthsBack": 6, "pageAddress": "{pages}/index.html"},
+        {"class": "CProbeLinkedScreen", "linkKind": 5}]})"),
+                       broker};
+    CHostFrame& host = window.Frame();
+    CProbeScreen* probe = nullptr;
+};
+
+TEST(HostSettingsTest, NamesWhatIsWrongWithAFile)
+{
+    const std::pair<const char*, const char*> kCases[] = {
+        {R"({"screens": [)", "family.json"},
+        {R"({"screen": []})", "\"screen\""},
+        {R"({"screens": [{"class": "CNoSuchView"}]})", "CNoSuchView"},
+        {R"({"screens": [{"class": "CProbeScreen", "viewData": "4"}]})", "viewData"},
+    };
+    for (const auto& fault : kCases)
+        EXPECT_THAT([&] { SettingsOf(fault.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
+}
+
+TEST_F(HostWindowTest, GivesEachScreenItsOwnConfigurationBeforeItsWindow)
+{
+    EXPECT_EQ(probe->viewDataAtCreation, 7U);
+    EXPECT_EQ(probe->GetConfigInt(ConfigKey::MonthsBack), 6);
+    EXPECT_EQ(probe->GetConfigText(ConfigKey::PageAddress), broker.GetPageAddress() + "/index.html");
+    const auto& other = static_cast<CProbeScreen&>(window.OpenScreen(CProbeScreen::kLinkedClass));
+    EXPECT_EQ(other.GetConfigInt(ConfigKey::MonthsBack), kNotConfigured);
+}
+
+TEST_F(HostWindowTest, OpensAScreenOnceAndKeepsTheFrontTabActive)
+{
+    auto& list = Find<CScreenList>();
+    auto& tabs = Find<QTabWidget>();
+    const QPoint item = list.visualItemRect(list.findItems("連結探針", Qt::MatchRecursive).at(0)).center();
+    for (int click = 0; click < 2; ++click)
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, item);
+    ASSERT_EQ(tabs.count(), 2);
+    EXPECT_FALSE(probe->active);
+    const HWND second = host.GetActiveViewWnd();
+
+    QTest::mouseClick(tabs.tabBar()->tabButton(1, QTabBar::RightSide), Qt::LeftButton);
+    EXPECT_EQ(CWnd::FromHandle(second), nullptr);
+    EXPECT_TRUE(probe->active && probe->IsWindowVisible());
+
+    QTest::mouseClick(tabs.tabBar()->tabButton(0, QTabBar::RightSide), Qt::LeftButton);
+    EXPECT_EQ(host.GetActiveViewWnd(), HWND::None);
+}
+
+TEST_F(HostWindowTest, TheSwitchReachesTheBrokerTheScreensAndTheTradeBar)
+{
+    for (const bool connected : {false, true}) {
+        window.Widget().findChild<QPushButton*>("switch")->click();
+        EXPECT_EQ(broker.IsConnected(), connected);
+        EXPECT_EQ(probe->GetDlgItem(IDC_QUERY)->IsWindowEnabled(), connected);
+        EXPECT_EQ(host.GetTradeBar()->IsReady(), connected);
+    }
+}
+
+TEST_F(HostWindowTest, AnOrderToEnterFillsTheTradeBarAndIsNotSent)
+{
+    SendMessage(host.GetHostWnd(*probe)->GetSafeHwnd(), WM_HOST_ORDER, HostOrderCommand::FillOrderEntry,
+                {Sale("2330.TW", 1005)});
+    const COrder order = BarOrder();
+    EXPECT_EQ(std::tie(order.symbol, order.side, order.price, order.volume, order.accountId),
+              std::tuple("2330.TW", Side::Sell, 1005, 3000, Customer::kBranchAccount));
+    EXPECT_THAT(ListedHandovers(), ElementsAre("帶入下單列 台積電(2330) 3張"));
+    EXPECT_THAT(broker.GetTickets(), IsEmpty());
+}
+
+TEST_F(HostWindowTest, AnOrderThatExistsAlreadyIsNeverReadyToBeSentAgain)
+{
+    PostMessage(host.GetSafeHwnd(), WM_HOST_NEW_ORDER, TradeTab::Stock, 0, Sale("2330.TW", 1005));
+    EXPECT_THAT(ListedHandovers(), ElementsAre("已送出委託 台積電(2330) 3張"));
+    emit Find<CHandoverList>().itemActivated(Find<CHandoverList>().topLevelItem(0), 0);
+    EXPECT_EQ(BarOrder().symbol, "");
+
+    host.OpenSymbolLink(TradeTab::Stock, SymbolLinkMode::FromOrder, -1, Sale("2330.TW", 1005));
+    EXPECT_EQ(BarOrder().symbol, "2330.TW");
+    EXPECT_EQ(BarOrder().side, Side::None);
+}
+
+TEST_F(HostWindowTest, BatchesWaitInTheListUntilTheUserEntersOne)
+{
+    host.AddOrderBatch(2, {Sale("2330.TW", 1005), Sale("2317.TW", 200)});
+    host.GetTradeTabControl()->SetCurSel(host.FindTradeTab(TradeTabKind::OrderList).index);
+    SendMessage(host.GetActiveViewWnd(), WM_HOST_ORDER, HostOrderCommand::ShowInOrderTab, {Sale("2330.TW", 990)});
+
+    EXPECT_THAT(ListedHandovers(),
+                ElementsAre("待送委託 台積電(2330) 3張", "待送委託 台積電(2330) 3張", "待送委託 鴻海(2317) 3張"));
+    EXPECT_EQ(host.GetActiveViewWnd(), probe->GetSafeHwnd());
+    EXPECT_EQ(BarOrder().symbol, "");
+    emit Find<CHandoverList>().itemActivated(Find<CHandoverList>().topLevelItem(1), 0);
+    EXPECT_EQ(BarOrder().price, 1005);
+}
+
+TEST_F(HostWindowTest, ALinkOpensTheScreenOfItsKindWithItsOrders)
+{
+    host.LinkOrders(1, {{.symbol = "2026/01/02", .linkKind = 5}});
+    EXPECT_THAT(ListedHandovers(), ElementsAre("連結畫面"));
+    const auto& linked = static_cast<CProbeScreen&>(*host.GetActiveView());
+    EXPECT_EQ(linked.GetClassName(), CProbeScreen::kLinkedClass);
+    EXPECT_THAT(linked.linkedOrders, ElementsAre(Field(&COrder::symbol, "2026/01/02")));
+
+    window.OpenScreen(CProbeScreen::kClass);
+    SendMessage(probe->GetParent()->GetParent()->GetSafeHwnd(), WM_HOST_OPEN_LINK, 5);
+    EXPECT_EQ(host.GetActiveView(), &linked);
+}
+
+} // namespace
