@@ -123,7 +123,8 @@ void CReportPointer::Press(const QMouseEvent& event)
     const bool sameAsLast = std::exchange(m_lastPress, target) == target;
     const bool repeatable = target.action == Action::Step || target.action == Action::Expand ||
                             target.action == Action::Check || target.action == Action::Type;
-    if (event.type() != QEvent::MouseButtonDblClick || (repeatable && (sameAsLast || target.action == Action::Expand))) {
+    if (event.type() != QEvent::MouseButtonDblClick ||
+        (repeatable && (sameAsLast || target.action == Action::Expand))) {
         m_pressed = target;
         Hover(target);
         m_view.viewport()->update();

@@ -26,8 +26,8 @@ TEST(Big5, AMissingCharacterComesBackFromXml)
 {
     EXPECT_EQ(EncodeText("王堃😀"), "\xA4\xFD??");
     const CString name = "許堃 <&'\n😀";
-    const std::string file = EncodeXmlText("<?xml version='1.0' encoding='big5'?><Row Name='" +
-                                           CXMLHelper::Escape(name) + "'/>");
+    const std::string file =
+        EncodeXmlText("<?xml version='1.0' encoding='big5'?><Row Name='" + CXMLHelper::Escape(name) + "'/>");
     const auto row = CXMLHelper::ParseXML(CXMLHelper::DecodeDocument(file));
     ASSERT_TRUE(row);
     EXPECT_EQ(row->Attribute("Name"), name);

@@ -13,8 +13,8 @@ constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 TEST(Format, RoundsOnlyExactHalvesAwayFromZero)
 {
     const std::tuple<double, int, const char*> cases[] = {
-        {0.5, 0, "1"},      {2.5, 0, "3"},       {-2.5, 0, "-3"},     {0.125, 2, "0.13"}, {-10.625, 2, "-10.63"},
-        {1.005, 2, "1.00"}, {-0.004, 2, "0.00"}, {-0.0, 0, "0"},      {2.25, 2, "2.25"},  {1.5, -1, "1.500000"}};
+        {0.5, 0, "1"},      {2.5, 0, "3"},       {-2.5, 0, "-3"}, {0.125, 2, "0.13"}, {-10.625, 2, "-10.63"},
+        {1.005, 2, "1.00"}, {-0.004, 2, "0.00"}, {-0.0, 0, "0"},  {2.25, 2, "2.25"},  {1.5, -1, "1.500000"}};
     for (const auto& [value, decimals, expected] : cases)
         EXPECT_EQ(FormatDecimals(value, decimals), expected) << value;
     EXPECT_EQ(Format("%7.1f|%+.0f", 0.25, 4.5), "    0.3|+5");
