@@ -65,6 +65,9 @@ void CViewTitleBase::OnCreate()
     CViewBaseFooter::OnCreate();
     m_queryButton.SetPrimary();
     SetTitle(m_traits.title);
+    // A screen without a title of its own goes by the name that the host lists it under.
+    if (const CRuntimeClass* listed = CRuntimeClass::FromName(GetClassName()); listed && m_traits.title == 0)
+        m_titleLabel.SetWindowText(listed->GetTitle());
 }
 
 void CViewTitleBase::OnInitialUpdate()

@@ -1,0 +1,64 @@
+#include "tests/every_screen/BadReplies.h"
+
+#include "platform/base/Big5.h"
+
+#include <random>
+
+namespace {
+
+// Gives every attribute this value. A reply without attributes is the value alone.
+CString WithEveryField(const CString& reply, const CString& value)
+{
+    CString spoilt;
+    size_t copied = 0;
+    const size_t body = reply.starts_with("<?") ? reply.find("?>") : 0;
+    for (size_t equals = reply.find('=', body); equals != CString::npos; equals = reply.find('=', equals + 1)) {
+        const char quote = reply[equals + 1];
+        const size_t end = quote == '"' || quote == '\'' ? reply.find(quote, equals + 2) : CString::npos;
+        if (end == CString::npos)
+            continue;
+        spoilt.append(reply, copied, equals + 2 - copied).append(value);
+        copied = equals = end;
+    }
+    return copied == 0 ? value : spoilt.append(reply, copied);
+}
+
+CString RandomBytes(const CString& good)
+{
+    std::minstd_rand random(good.size());
+    CString bytes(4096, '\0');
+    std::ranges::generate(bytes, [&] { return static_cast<char>(random()); });
+    return bytes;
+}
+
+// The first byte of a two-byte character, where the first value should end.
+CString WithLoneLeadByte(CString reply)
+{
+    const size_t value = reply.find("=\"", reply.find("<Row"));
+    return reply.insert(std::min(reply.find('"', value == CString::npos ? value : value + 2), reply.size()), "\xB3");
+}
+
+std::vector<BadReply> MakeBadReplies()
+{
+    std::vector<BadReply> replies = {
+        {"empty", [](const CString&) { return CString(); }},
+        {"cut off", [](const CString& good) { return good.substr(0, good.size() / 2); }},
+        {"random bytes", RandomBytes},
+        {"lone lead byte", WithLoneLeadByte},
+    };
+    const CString longValue(64 * 1024, '9');
+    for (const CString& value : std::vector<CString>{"", "abc", "-1", "-2147483648", "0", "999999999999999999", "1e308",
+                                                     "nan", "%s%n", longValue}) {
+        replies.push_back({"every field " + value.substr(0, 20),
+                           [value](const CString& good) { return WithEveryField(good, value); }});
+    }
+    return replies;
+}
+
+} // namespace
+
+const std::vector<BadReply>& BadReplies()
+{
+    static const std::vector<BadReply> replies = MakeBadReplies();
+    return replies;
+}

@@ -1,0 +1,234 @@
+// What every screen must survive. A new screen joins by being registered.
+#include "framework/query/QueryMessages.h"
+#include "platform/base/Text.h"
+#include "resources/common/Strings.h"
+#include "tests/every_screen/BadReplies.h"
+#include "tests/support/ScreenTest.h"
+
+namespace {
+
+Texts ScreenNames()
+{
+    Texts names;
+    for (const CRuntimeClass* screen : CRuntimeClass::Screens())
+        names.push_back(screen->GetName());
+    return names;
+}
+
+class EveryScreenTest : public ScreenTest, public testing::WithParamInterface<CString>
+{
+protected:
+    void SetUp() override
+    {
+        OpenScreen();
+        m_good = QueryAndRead();
+        ASSERT_THAT(m_good, testing::Not(IsEmpty()));
+        ASSERT_THAT(TakeMessages(), IsEmpty());
+        m_asksServer = !RequestedServices().empty();
+    }
+
+    void TearDown() override { EXPECT_THAT(Tickets(), IsEmpty()); }
+
+    bool AsksServer() const { return m_asksServer; }
+    bool HasSeveralAccounts()
+    {
+        return IsShown(IDC_ACCOUNT) && IsEnabled(IDC_ACCOUNT) && Items(IDC_ACCOUNT).size() > 1;
+    }
+
+    void OpenScreen()
+    {
+        Open(GetParam());
+        SelectFirstAccount();
+    }
+
+    void SelectFirstAccount()
+    {
+        if (HasSeveralAccounts() && IsEnabled(IDC_ACCOUNT))
+            Select(IDC_ACCOUNT, Items(IDC_ACCOUNT).front() == LoadStringById(IDS_ALL_ACCOUNTS) ? 1 : 0);
+    }
+
+    // A screen without a query button asks when it is opened.
+    void Ask()
+    {
+        if (IsShown(IDC_QUERY))
+            Query();
+        else
+            Reopen();
+        Advance(kHousekeepingMilliseconds);
+    }
+
+    void Reopen()
+    {
+        Close();
+        OpenScreen();
+    }
+
+    void StartSilentQuery()
+    {
+        Broker().SetSilent(kAllServices);
+        Ask();
+    }
+
+    void AnswerLate()
+    {
+        Broker().ClearReply();
+        Broker().ReleaseHeldRequests();
+        Advance(kHousekeepingMilliseconds);
+    }
+
+    // Paints the screen, and makes every cell and sort key.
+    void LookAtEverything()
+    {
+        QWidget& view = *View().GetWidget();
+        view.grab();
+        if (ShownGrids(view).empty())
+            return;
+        Grid().Rows();
+        CQvtReportCtrl& grid = Grid().Control();
+        for (int index = 0; index < grid.GetColumnCount(); ++index) {
+            const CQvtReportCol& column = grid.GetColumnAt(index);
+            if (column.IsVisible() && column.IsSortable() && grid.GetRowCount() > 1)
+                Grid().ClickHeader(column.GetItemIndex());
+        }
+        grid.DoSortReset();
+    }
+
+    // The next good reply is shown exactly as the first was.
+    void ExpectRecovery()
+    {
+        Broker().ClearReply();
+        Broker().SetReplyTransform(nullptr);
+        ASSERT_TRUE(!IsShown(IDC_QUERY) || IsEnabled(IDC_QUERY));
+        TakeMessages();
+        EXPECT_EQ(QueryAndRead(), m_good);
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+    }
+
+    Texts ReadTables()
+    {
+        Texts lines;
+        const QWidget& view = *View().GetWidget();
+        for (const auto& tables : {ShownGrids(view), ShownLists(view)}) {
+            for (const QTableView* table : tables) {
+                for (const Texts& row : ReadRows(*table, false))
+                    lines.push_back(Join(row, "|"));
+            }
+        }
+        return lines;
+    }
+
+private:
+    Texts QueryAndRead()
+    {
+        const size_t opened = BrowserAddresses().size();
+        Ask();
+        Texts shown = ReadTables();
+        if (!Page().empty())
+            shown.push_back(Page());
+        if (BrowserAddresses().size() > opened)
+            shown.push_back(BrowserAddresses().back());
+        return shown;
+    }
+
+    Texts m_good;
+    bool m_asksServer = false;
+};
+
+TEST_P(EveryScreenTest, SurvivesBadReplies)
+{
+    for (const BadReply& bad : BadReplies()) {
+        SCOPED_TRACE(bad.name);
+        Broker().SetReplyTransform([&](const CString&, const CString& text) { return bad.spoil(text); });
+        Ask();
+        LookAtEverything();
+        ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+    }
+}
+
+TEST_P(EveryScreenTest, ReportsTheServersFailures)
+{
+    if (!AsksServer())
+        return;
+
+    Broker().SetError(kAllServices, 77, "%s%n 系統維護");
+    Ask();
+    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("%s%n 系統維護")));
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+
+    Broker().SetNoResult(kAllServices);
+    Ask();
+    EXPECT_THAT(Messages(), ElementsAre(LoadStringById(IDS_MSG_NO_RESULT)));
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+
+    StartSilentQuery();
+    Advance(kQueryTimeoutMilliseconds);
+    EXPECT_THAT(Messages(), ElementsAre(LoadStringById(IDS_MSG_QUERY_TIMEOUT)));
+    AnswerLate();
+    ExpectRecovery();
+}
+
+TEST_P(EveryScreenTest, SurvivesTheUserDuringAQuery)
+{
+    const std::pair<CString, std::function<void()>> interruptions[] = {
+        {"disconnect",
+         [this] {
+             Disconnect();
+             AnswerLate();
+             Connect();
+         }},
+        {"another account",
+         [this] {
+             if (HasSeveralAccounts())
+                 Select(IDC_ACCOUNT, static_cast<int>(Items(IDC_ACCOUNT).size()) - 1);
+         }},
+        {"hide",
+         [this] {
+             Hide();
+             AnswerLate();
+             Show();
+         }},
+        {"close", [this] { Reopen(); }},
+        {"resize to nothing",
+         [this] {
+             QWidget& view = *View().GetWidget();
+             const QSize size = view.size();
+             view.resize(0, 0);
+             AnswerLate();
+             view.resize(size);
+         }},
+    };
+    for (const auto& [name, interrupt] : interruptions) {
+        SCOPED_TRACE(name);
+        StartSilentQuery();
+        interrupt();
+        AnswerLate();
+        SelectFirstAccount();
+        Advance(kQueryTimeoutMilliseconds);
+        EXPECT_THAT(Messages(), testing::Not(Contains(LoadStringById(IDS_MSG_QUERY_TIMEOUT))));
+        ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+    }
+}
+
+TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
+{
+    if (!AsksServer() || !IsShown(IDC_QUERY))
+        return;
+
+    Broker().SetError(kAllServices, ResultCode::Busy);
+    OnMessageBox([this] { Close(); });
+    Query();
+    Broker().ClearReply();
+    OpenScreen();
+
+    StartSilentQuery();
+    OnMessageBox([this] { Close(); });
+    Advance(kQueryTimeoutMilliseconds);
+    AnswerLate();
+    OpenScreen();
+    ExpectRecovery();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, testing::ValuesIn(ScreenNames()),
+                         [](const testing::TestParamInfo<CString>& screen) { return screen.param; });
+
+} // namespace
