@@ -13,9 +13,11 @@ std::optional<Value> FindValue(const HostSettings& settings, std::map<ConfigKey,
 {
     if ((settings.everyScreen.*values).contains(key))
         return (settings.everyScreen.*values).at(key);
-    for (const ScreenSettings& screen : settings.screens) {
-        if (screen.footerId == footerId && (screen.*values).contains(key))
-            return (screen.*values).at(key);
+    for (const std::vector<ScreenSettings>* entries : {&settings.screens, &settings.otherIds}) {
+        for (const ScreenSettings& entry : *entries) {
+            if (entry.footerId == footerId && (entry.*values).contains(key))
+                return (entry.*values).at(key);
+        }
     }
     return std::nullopt;
 }

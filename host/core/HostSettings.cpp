@@ -41,12 +41,8 @@ FamilyFile ReadFamilyFile(const CString& path)
     return file;
 }
 
-void ReadScreen(const FamilyFile& file, const QJsonObject& entry, HostSettings& settings)
+void ReadEntry(const FamilyFile& file, const QJsonObject& entry, const QString& name, ScreenSettings& screen)
 {
-    const QString name = entry["class"].toString();
-    if (!CRuntimeClass::FromName(FromQt(name)))
-        file.Fail("unknown class \"" + name + "\"");
-    ScreenSettings& screen = settings.Screen(FromQt(name));
     for (const QString& key : entry.keys()) {
         const QJsonValue value = entry[key];
         if (kNumberKeys.contains(key) && value.isDouble())
@@ -66,6 +62,14 @@ void ReadScreen(const FamilyFile& file, const QJsonObject& entry, HostSettings& 
     }
 }
 
+void ReadScreen(const FamilyFile& file, const QJsonObject& entry, HostSettings& settings)
+{
+    const QString name = entry["class"].toString();
+    if (!CRuntimeClass::FromName(FromQt(name)))
+        file.Fail("unknown class \"" + name + "\"");
+    ReadEntry(file, entry, name, settings.Screen(FromQt(name)));
+}
+
 void ReadTexts(const QJsonObject& entries, std::map<CString, CString>& texts)
 {
     for (const QString& key : entries.keys())
@@ -79,6 +83,9 @@ void ReadFamily(const FamilyFile& file, HostSettings& settings)
         if (key == "screens" && value.isArray()) {
             for (const QJsonValue entry : value.toArray())
                 ReadScreen(file, entry.toObject(), settings);
+        } else if (key == "otherIds" && value.isArray()) {
+            for (const QJsonValue entry : value.toArray())
+                ReadEntry(file, entry.toObject(), key, settings.otherIds.emplace_back());
         } else if (key == "webParams") {
             ReadTexts(value.toObject(), settings.webParams);
         } else if (key == "orderTexts") {

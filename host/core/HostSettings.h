@@ -21,8 +21,9 @@ struct HostSettings
 {
     static constexpr int kAllCategories = ~0;
 
-    std::vector<ScreenSettings> screens; // in the order in which they are listed
-    ScreenSettings everyScreen;          // its numbers and texts go before a screen's own
+    std::vector<ScreenSettings> screens;  // in the order in which they are listed
+    ScreenSettings everyScreen;           // its numbers and texts go before a screen's own
+    std::vector<ScreenSettings> otherIds; // configuration that screens read under an id of no screen
     std::map<CString, CString> webParams;
     std::map<CString, CString> orderTexts;
     int notifyCategories = kAllCategories; // of every status: a screen had better refresh once too often

@@ -6,6 +6,7 @@
 
 // Messages
 QV_STRING(IDS_MSG_NO_ANSWER, 35095, "交易主機沒有回應，請稍後再試");
+QV_STRING(IDS_MSG_NO_CURRENCY_OFFERED, 35096, "沒有可供查詢的幣別");
 
 // Withdrawals
 QV_STRING(IDS_COL_WITHDRAWAL_BANK, 47875, "銀行帳戶");

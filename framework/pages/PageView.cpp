@@ -1,0 +1,137 @@
+#include "framework/pages/PageView.h"
+
+#include "platform/ui/StandardDialogs.h"
+#include "resources/common/PageForms.h"
+
+CPageView::CPageView(const Form& form, const PageTraits& traits)
+    : CViewTitleBase(form, {.accounts = traits.accounts}), m_wndPage(this, IDC_PAGE), m_page(traits),
+      m_cbTrustAccount(this, IDC_ACCOUNT_GROUP)
+{
+    // The other screens do not follow an account that is picked here.
+    OnCommand(IDC_ACCOUNT, [this] { SelectAccountItem(m_accounts.GetCurSel()); });
+    OnCommand(IDC_ACCOUNT_GROUP, [this] { OnTrustAccountChange(); });
+}
+
+void CPageView::OnCreate()
+{
+    CViewTitleBase::OnCreate();
+    if (m_page.groupsOf)
+        m_accounts.ShowWindow(false);
+}
+
+void CPageView::SetUpView()
+{
+    if (m_page.queryOnOpen && GetSelectedAccount())
+        DoQuery();
+}
+
+void CPageView::EnableDeal(const CString& tsid, bool connected)
+{
+    m_connected = connected;
+    CViewTitleBase::EnableDeal(tsid, connected);
+    EnableQueryUI(connected);
+    if (m_page.groupsOf)
+        FillTrustAccounts();
+    if (m_page.emptiedByConnection)
+        m_wndPage.SetHtmlText({});
+}
+
+void CPageView::EnableQueryUI(bool enable)
+{
+    CViewTitleBase::EnableQueryUI(enable && m_connected);
+}
+
+bool CPageView::SetQueryData(const CString& account, bool query)
+{
+    const bool set = CViewTitleBase::SetQueryData(account, query);
+    const TradeAccountRec* selected = GetSelectedAccount();
+    for (int item = 0; selected && item < m_cbTrustAccount.GetCount(); ++item) {
+        if (m_cbTrustAccount.GetLBText(item) == selected->filterText)
+            m_cbTrustAccount.SetCurSel(item);
+    }
+    return set;
+}
+
+CString CPageView::GetConfigTextOf(DWORD configId, ConfigKey key) const
+{
+    return GetActiveConfigFace() ? GetActiveConfigFace()->GetConfigText(configId, key) : CString();
+}
+
+bool CPageView::AcceptAccount(const TradeAccountRec& account) const
+{
+    return m_page.groupsOf ? account.marketKind == *m_page.groupsOf : CViewTitleBase::AcceptAccount(account);
+}
+
+void CPageView::FillTrustAccounts()
+{
+    m_cbTrustAccount.ResetContent();
+    for (const CString& group : m_accounts.GetGroups(*m_page.groupsOf))
+        m_cbTrustAccount.AddString(group);
+    m_cbTrustAccount.SetCurSel(0);
+    OnTrustAccountChange();
+}
+
+// A query that is running goes on: the choice is for the next one.
+void CPageView::OnTrustAccountChange()
+{
+    if (const std::vector<TradeAccountRec> group = GetGroupAccounts(); !group.empty())
+        m_accounts.SetCurSel(m_accounts.FindItem(group.front().accountId));
+}
+
+std::vector<TradeAccountRec> CPageView::GetGroupAccounts() const
+{
+    std::vector<TradeAccountRec> accounts = m_accounts.GetAccounts();
+    const CString group = m_cbTrustAccount.GetWindowText();
+    std::erase_if(accounts, [&](const TradeAccountRec& account) { return account.filterText != group; });
+    return accounts;
+}
+
+// The page stays until another arrives, so the title band does not name the account that is being asked for.
+void CPageView::OnQuery()
+{
+    if (!IsQueryEnabled())
+        return;
+    if (!GetSelectedAccount())
+        return ShowAccountHint();
+    if (!PrepareQuery())
+        return;
+    SetUserQueryActive(m_page.userQuery);
+    if (!DoQuery())
+        SetUserQueryActive(false);
+}
+
+ITSParam CPageView::MakeParams() const
+{
+    if (!m_page.signFunction)
+        return {};
+    return MakeSignCenterParams(*m_page.signFunction, MarketKind::Stock, GetGroupAccounts());
+}
+
+bool CPageView::MakeRequest()
+{
+    if (!m_page.groupsOf || !m_page.wholeGroup)
+        return SendQuery(m_page.service, MakeParams());
+    return SendQuery(m_page.service, MakeParams(),
+                     m_accounts.BuildAllAccInfo(*m_page.groupsOf, m_cbTrustAccount.GetWindowText()));
+}
+
+bool CPageView::ParseReply(const CString& text)
+{
+    if (!ShowReply(text))
+        ShowNoData(0);
+    return true;
+}
+
+bool CPageView::ShowReply(const CString& reply)
+{
+    const bool bare = IsBareEnvelope(reply, m_page.envelopeBytes);
+    if (m_page.reply == PageReply::HtmlText) {
+        m_wndPage.SetHtmlText(bare ? CString() : CutHtmlText(reply));
+        return !bare;
+    }
+
+    const std::optional<CString> address = CutPageAddress(reply);
+    if (bare || !address)
+        return false;
+    return m_page.reply == PageReply::AddressInView ? m_wndPage.SetHtmlUrl(*address) : OpenInSystemBrowser(*address);
+}

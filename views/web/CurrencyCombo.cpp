@@ -1,0 +1,24 @@
+#include "views/web/CurrencyCombo.h"
+
+#include "platform/base/Text.h"
+#include "platform/trade/DealMgr.h"
+
+void CCurrencyCombo::Fill(const CString& codes, Listed listed)
+{
+    const std::vector<CString> list = Split(codes, ',');
+    m_currencies = DealMgr()->GetSupportCurrency(DealMgr()->GetActServiceTSID());
+    std::erase_if(m_currencies, [&](const CCurrencyInfo& currency) {
+        const bool isListed = std::ranges::find(list, currency.id) != list.end();
+        return isListed == (listed == Listed::AreLeftOut);
+    });
+
+    ResetContent();
+    for (const CCurrencyInfo& currency : m_currencies)
+        AddString(currency.name);
+    SetCurSel(0);
+}
+
+const CCurrencyInfo* CCurrencyCombo::GetCurrency() const
+{
+    return GetCurSel() == kNone ? nullptr : &m_currencies.at(GetCurSel());
+}
