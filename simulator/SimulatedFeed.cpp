@@ -185,6 +185,12 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     Publish(info.id, QuoteNotice::Snapshot);
 }
 
+void CSimulatedFeed::SetSymbolLists(std::vector<SymbolList> lists)
+{
+    m_lists = std::move(lists);
+    StockMgr()->PushServiceNotice(ServiceNoticeCode::SymbolDataChanged, {.symbolData = SymbolData::WatchLists});
+}
+
 void CSimulatedFeed::SetLastPrice(const CString& id, double price, int volume)
 {
     Listing& listing = m_listings.at(id);

@@ -31,7 +31,8 @@ public:
     // Adds or replaces a symbol, with limits and a book worked out from the two prices. A last price of 0 means
     // that it has not traded yet.
     void AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice);
-    void SetSymbolLists(std::vector<SymbolList> lists) { m_lists = std::move(lists); }
+    // Also tells the notify windows.
+    void SetSymbolLists(std::vector<SymbolList> lists);
 
     // Each pushes the change to the stock manager, and throws std::out_of_range for an unknown symbol.
 

@@ -9,6 +9,7 @@
 #include "simulator/SimulatedBroker.h"
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
 
@@ -42,11 +43,11 @@ void SelectFirstAccount(const QWidget& view)
     }
 }
 
-QPushButton* FindQueryButton(const QWidget& view)
+QPushButton* FindQueryButton(const QWidget& view, ControlId id)
 {
     QPushButton* byCaption = nullptr;
     for (QPushButton* button : view.findChildren<QPushButton*>()) {
-        if (button->isVisible() && button->objectName().toInt() == static_cast<int>(IDC_QUERY))
+        if (button->isVisible() && button->objectName().toInt() == static_cast<int>(id))
             return button;
         if (button->isVisible() && button->text() == "查詢" && !byCaption)
             byCaption = button;
@@ -62,14 +63,18 @@ QJsonObject RunUnattended(const HostOptions& options)
     Clock::Freeze(Clock::Now());
     CSimulatedBroker broker({.dataFolder = options.dataFolder});
     const CPopupWatcher popups;
-    CHostWindow window(LoadHostSettings(ConfigFolder()), broker);
+    HostSettings settings = LoadHostSettings(ConfigFolder());
+    CHostWindow window(settings, broker);
     window.Widget().show();
 
     const QWidget& view = *window.OpenScreen(options.screen).GetWidget();
     Settle(broker);
     SelectFirstAccount(view);
     Settle(broker);
-    if (QPushButton* query = FindQueryButton(view)) {
+    const ScreenSettings& screen = settings.Screen(options.screen);
+    if (auto* symbolBox = view.findChild<QLineEdit*>(QString::number(static_cast<int>(IDC_SYMBOL))))
+        symbolBox->insert(QString::fromStdString(screen.sampleSymbol));
+    if (QPushButton* query = FindQueryButton(view, screen.queryButton)) {
         for (int wait = 0; wait < kMaxButtonWaits && !query->isEnabled(); ++wait)
             Settle(broker);
         query->click();

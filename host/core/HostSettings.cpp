@@ -55,6 +55,10 @@ void ReadEntry(const FamilyFile& file, const QJsonObject& entry, const QString& 
             screen.footerId = static_cast<DWORD>(value.toInteger());
         else if (key == "linkKind" && value.isDouble())
             screen.linkKind = value.toInt();
+        else if (key == "sampleSymbol" && value.isString())
+            screen.sampleSymbol = FromQt(value.toString());
+        else if (key == "queryButton" && value.isDouble())
+            screen.queryButton = static_cast<ControlId>(value.toInt());
         else if (key == "footer" && value.isObject())
             screen.footer = FooterPage{.html = FromQt(value["html"].toString()), .height = value["height"].toInt()};
         else if (key != "class")

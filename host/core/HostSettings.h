@@ -3,6 +3,7 @@
 
 #include "framework/host/ReportConfig.h"
 #include "platform/trade/TradeService.h"
+#include "resources/common/Forms.h"
 
 #include <map>
 
@@ -15,6 +16,9 @@ struct ScreenSettings
     std::optional<FooterPage> footer;
     std::map<ConfigKey, int> numbers;
     std::map<ConfigKey, CString> texts;
+    // How a run without a user queries the screen.
+    CString sampleSymbol;
+    ControlId queryButton = IDC_QUERY;
 };
 
 struct HostSettings

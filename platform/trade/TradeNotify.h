@@ -75,7 +75,15 @@ constexpr bool IsQuoteChange(QuoteNotice notice)
 
 enum class ServiceNoticeCode
 {
+    SymbolDataChanged = 3, // symbolData
     TradeDateChanged = 12
+};
+
+// What the quote platform has loaded anew.
+enum class SymbolData
+{
+    Other = 0,
+    WatchLists = 4
 };
 
 struct ServiceNotice
@@ -83,6 +91,7 @@ struct ServiceNotice
     CString serviceId = {};
     MarketKind marketKind = MarketKind::All;
     CTime time = {};
+    SymbolData symbolData = SymbolData::Other;
 };
 
 // The symbol id whose quote changed.

@@ -30,6 +30,7 @@ protected:
     void TearDown() override { EXPECT_THAT(Tickets(), IsEmpty()); }
 
     bool AsksServer() const { return m_asksServer; }
+    ControlId QueryButtonId() { return Settings().Screen(GetParam()).queryButton; }
     bool HasSeveralAccounts()
     {
         return IsShown(IDC_ACCOUNT) && IsEnabled(IDC_ACCOUNT) && Items(IDC_ACCOUNT).size() > 1;
@@ -39,6 +40,8 @@ protected:
     {
         Open(GetParam());
         SelectFirstAccount();
+        if (const CString symbol = Settings().Screen(GetParam()).sampleSymbol; !symbol.empty())
+            Type(IDC_SYMBOL, symbol);
     }
 
     void SelectFirstAccount()
@@ -50,8 +53,8 @@ protected:
     // A screen without a query button asks when it is opened.
     void Ask()
     {
-        if (IsShown(IDC_QUERY))
-            Query();
+        if (IsShown(QueryButtonId()))
+            Click(QueryButtonId());
         else
             Reopen();
         Advance(kHousekeepingMilliseconds);
@@ -98,7 +101,7 @@ protected:
     {
         Broker().ClearReply();
         Broker().SetReplyTransform(nullptr);
-        ASSERT_TRUE(!IsShown(IDC_QUERY) || IsEnabled(IDC_QUERY));
+        ASSERT_TRUE(!IsShown(QueryButtonId()) || IsEnabled(QueryButtonId()));
         TakeMessages();
         EXPECT_EQ(QueryAndRead(), m_good);
         EXPECT_THAT(TakeMessages(), IsEmpty());
@@ -211,12 +214,12 @@ TEST_P(EveryScreenTest, SurvivesTheUserDuringAQuery)
 
 TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
 {
-    if (!AsksServer() || !IsShown(IDC_QUERY))
+    if (!AsksServer() || !IsShown(QueryButtonId()))
         return;
 
     Broker().SetError(kAllServices, ResultCode::Busy);
     OnMessageBox([this] { Close(); });
-    Query();
+    Click(QueryButtonId());
     Broker().ClearReply();
     OpenScreen();
 

@@ -1,0 +1,97 @@
+// The day trades of an account, in cash and on credit, worked out from the order book.
+#include "platform/base/Text.h"
+#include "simulator/Service.h"
+
+#include <cmath>
+
+namespace {
+
+struct SideTotals
+{
+    std::int64_t ordered = 0;
+    std::int64_t matched = 0;
+    std::int64_t open = 0;
+    double amount = 0;
+
+    double AveragePrice() const { return matched > 0 ? amount / static_cast<double>(matched) : 0; }
+};
+
+struct StockTotals
+{
+    CString name;
+    SideTotals buy;
+    SideTotals sell;
+};
+
+using OrderTest = bool (*)(const BookOrder&);
+
+bool IsCashOrder(const BookOrder& order)
+{
+    return !IsMarginOrder(order.orderType) && !IsShortOrder(order.orderType);
+}
+
+bool IsCreditOpening(const BookOrder& order)
+{
+    return order.side == KXP_BSType::Buy ? IsMarginOrder(order.orderType) : IsShortOrder(order.orderType);
+}
+
+std::map<CString, StockTotals> SumOrders(const ServiceCall& call, OrderTest counts)
+{
+    std::map<CString, StockTotals> stocks;
+    for (const BookOrder* order : call.Orders()) {
+        const std::int64_t ordered = order->matchedVolume + order->OpenVolume();
+        const std::optional<SymbolInfo> info = call.feed.FindSymbol(order->symbol);
+        const bool mayDayTrade = info && info->kind != SymbolKind::Warrant && info->currency == "TWD";
+        if (ordered == 0 || order->tradeType != KXP_TTType::RoundLot || !mayDayTrade || !counts(*order))
+            continue;
+        StockTotals& stock = stocks[order->symbol];
+        stock.name = order->symbolName;
+        SideTotals& side = order->side == KXP_BSType::Buy ? stock.buy : stock.sell;
+        side.ordered += ordered;
+        side.matched += order->matchedVolume;
+        side.open += order->OpenVolume();
+        side.amount += order->MatchedAmount();
+    }
+    return stocks;
+}
+
+// The profits are before fees and tax.
+ReplyFields MakeRow(const CString& symbol, const StockTotals& stock, double price)
+{
+    const std::int64_t closed = std::min(stock.buy.matched, stock.sell.matched);
+    const std::int64_t held = stock.buy.matched - stock.sell.matched;
+    const double cost = (held > 0 ? stock.buy : stock.sell).AveragePrice();
+    return {
+        {"STOCK", SymbolCode(symbol)},
+        {"SNAME", stock.name},
+        {"DTCHECK", "Y"},
+        {"ORDER_BQTY", stock.buy.ordered},
+        {"MATCH_BQTY", stock.buy.matched},
+        {"MATCH_BPRICE", stock.buy.AveragePrice()},
+        {"ORDER_SQTY", stock.sell.ordered},
+        {"MATCH_SQTY", stock.sell.matched},
+        {"MATCH_SPRICE", stock.sell.AveragePrice()},
+        {"ORDER_CRQTY", std::max<std::int64_t>(-held - stock.buy.open, 0)},
+        {"ORDER_DBQTY", std::max<std::int64_t>(held - stock.sell.open, 0)},
+        {"PNL_X", std::llround(static_cast<double>(closed) * (stock.sell.AveragePrice() - stock.buy.AveragePrice()))},
+        {"PNL_NX", std::llround(static_cast<double>(held) * (price - cost))},
+        {"RLPRICE", price}};
+}
+
+ServiceFunction DayTrades(OrderTest counts)
+{
+    return [counts](const ServiceCall& call) {
+        std::vector<ReplyFields> rows;
+        for (const auto& [symbol, stock] : SumOrders(call, counts))
+            rows.push_back(MakeRow(symbol, stock, call.feed.GetPriceNow(symbol)));
+        // The first block is the account's limits, as their own screen gets them.
+        TSReply reply = call.Sample("eCusfundedVoucherAmount");
+        reply.text = ReplaceAll(reply.text, "</Result>", WriteRows(rows, "Data2") + "</Result>");
+        return reply;
+    };
+}
+
+const CSimulatedService kServices[] = {{"eDayTradeEX1000", DayTrades(IsCreditOpening)},
+                                       {"eDayTradeEX1001", DayTrades(IsCashOrder)}};
+
+} // namespace

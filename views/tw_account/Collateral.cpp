@@ -1,0 +1,83 @@
+#include "views/tw_account/Collateral.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum Field
+{
+    Sequence,
+    Stock,
+    Name,
+    Type,
+    TradeDate,
+    OrderNo,
+    PledgedStock,
+    PledgedName,
+    Discount,
+    ReferencePrice,
+    Price,
+    Amount,
+    Quantity
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {Sequence, "SEQ"},
+    {Stock, "STOCK"},
+    {Name, "SNAME"},
+    {Type, "OTYPE"},
+    {TradeDate, "TDATE"},
+    {OrderNo, "TERMSEQNO"},
+    {PledgedStock, "STOCK_RT"},
+    {PledgedName, "SNAME_RT"},
+    {Discount, "DISCOUNT"},
+    {ReferencePrice, "RPRICE"},
+    {Price, "ADJPRICE"},
+    {Amount, "RTAMT"},
+    {Quantity, "QTY"},
+};
+
+CollateralEntry ReadEntry(const ReplyRow& row)
+{
+    return {.sequence = row[Sequence],
+            .code = row[Stock],
+            .name = row[Name],
+            .tradeDate = COrderUtil::ConvertTime(ToInt(row[TradeDate])),
+            .orderNo = row[OrderNo],
+            .pledgedCode = row[PledgedStock],
+            .pledgedName = row[PledgedName],
+            .quantity = row[Quantity],
+            .discount = ToDouble(row[Discount]),
+            .price = ToDouble(row[Price]),
+            .priceAdjusted = row[ReferencePrice] != row[Price],
+            .amount = row[Amount]};
+}
+
+} // namespace
+
+std::optional<Collateral> ParseCollateral(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+
+    Collateral collateral;
+    for (const ReplyRow& row : *rows) {
+        const OrderType type = CTradeViewParser::ParseOT(row[Type]);
+        if (type == OrderType::OwnMargin)
+            collateral.margin.push_back(ReadEntry(row));
+        else if (type == OrderType::OwnShort)
+            collateral.shortSale.push_back(ReadEntry(row));
+    }
+    return collateral;
+}
+
+std::int64_t SumCollateral(const std::vector<CollateralEntry>& entries)
+{
+    std::int64_t sum = 0;
+    for (const CollateralEntry& entry : entries)
+        sum = SaturatingAdd(sum, ToInt64(entry.amount));
+    return sum;
+}

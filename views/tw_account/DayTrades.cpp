@@ -1,0 +1,145 @@
+#include "views/tw_account/DayTrades.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/TradeViewParser.h"
+#include "resources/tw_account/Strings.h"
+
+namespace {
+
+enum Field
+{
+    Stock,
+    Name,
+    Mark,
+    BuyOrdered,
+    BuyMatched,
+    BuyPrice,
+    BuyClosing,
+    SellOrdered,
+    SellMatched,
+    SellPrice,
+    SellClosing,
+    ClosedProfit,
+    OpenProfit,
+    ReferencePrice
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {Stock, "STOCK"},
+    {Name, "SNAME"},
+    {Mark, "DTCHECK"},
+    {BuyOrdered, "ORDER_BQTY"},
+    {BuyMatched, "MATCH_BQTY"},
+    {BuyPrice, "MATCH_BPRICE"},
+    {BuyClosing, "ORDER_CRQTY"},
+    {SellOrdered, "ORDER_SQTY"},
+    {SellMatched, "MATCH_SQTY"},
+    {SellPrice, "MATCH_SPRICE"},
+    {SellClosing, "ORDER_DBQTY"},
+    {ClosedProfit, "PNL_X"},
+    {OpenProfit, "PNL_NX"},
+    {ReferencePrice, "RLPRICE"},
+};
+
+enum LimitField
+{
+    CashAvailable,
+    MarginAvailable,
+    ShortAvailable,
+    MarginExtra,
+    ShortExtra,
+    LimitFieldCount
+};
+
+constexpr ViewFieldDef kLimitFields[] = {
+    {CashAvailable, "AVCDAMT"},   {MarginAvailable, "AVCRAMT_B"}, {ShortAvailable, "AVDBAMT_B"},
+    {MarginExtra, "DT_CRADDAMT"}, {ShortExtra, "DT_DBADDAMT"},
+};
+
+bool IsShown(const ReplyRow& row, DayTradeKind kind)
+{
+    // Either mark says that the stock may be day-traded in cash.
+    return !row[Stock].empty() && (kind == DayTradeKind::Credit || row[Mark] == "Y" || row[Mark] == "X");
+}
+
+DayTradeSide ReadSide(const CString& ordered, const CString& matched, const CString& price, const CString& closing)
+{
+    return {ToDouble(ordered), ToDouble(matched), ToDouble(price), ToInt64(closing), closing.empty() ? "0" : closing};
+}
+
+DayTrade ReadTrade(const ReplyRow& row, DayTradeKind kind)
+{
+    DayTrade trade{.code = row[Stock],
+                   .name = row[Name],
+                   .buy = ReadSide(row[BuyOrdered], row[BuyMatched], row[BuyPrice], row[BuyClosing]),
+                   .sell = ReadSide(row[SellOrdered], row[SellMatched], row[SellPrice], row[SellClosing]),
+                   .referencePrice = ToDouble(row[ReferencePrice]),
+                   .closedProfit = ToDouble(row[ClosedProfit]),
+                   .openProfit = ToDouble(row[OpenProfit])};
+    if (kind == DayTradeKind::Cash)
+        trade.buy.closingText = std::to_string(trade.buy.closingVolume);
+    return trade;
+}
+
+// Each row counts without its fraction, so a total can differ from the sum of the rounded cells.
+std::int64_t SumWhole(const std::vector<DayTrade>& trades, double DayTrade::*profit)
+{
+    std::int64_t sum = 0;
+    for (const DayTrade& trade : trades)
+        sum = SaturatingAdd(sum, TruncateToInt64(trade.*profit));
+    return sum;
+}
+
+std::vector<DayTradeFigure> Summarize(const std::vector<DayTrade>& trades, const ReplyRow& limits, DayTradeKind kind)
+{
+    std::vector<DayTradeFigure> figures{{IDS_DAY_CLOSED_PROFIT_TOTAL, SumWhole(trades, &DayTrade::closedProfit)},
+                                        {IDS_DAY_OPEN_PROFIT_TOTAL, SumWhole(trades, &DayTrade::openProfit)}};
+    const auto add = [&](UINT name, LimitField field) {
+        figures.push_back({name, TruncateToInt64(ToDouble(limits[field]))});
+    };
+    if (kind == DayTradeKind::Cash) {
+        add(IDS_DAY_CASH_AVAILABLE, CashAvailable);
+    } else {
+        add(IDS_DAY_MARGIN_AVAILABLE, MarginAvailable);
+        add(IDS_DAY_SHORT_AVAILABLE, ShortAvailable);
+        add(IDS_DAY_MARGIN_EXTRA, MarginExtra);
+        add(IDS_DAY_SHORT_EXTRA, ShortExtra);
+    }
+    return figures;
+}
+
+} // namespace
+
+CString DayTrade::GetSymbol() const
+{
+    return CTradeViewParser::GetVexaID(code, TradeType::AllStock);
+}
+
+std::optional<DayTradeReport> ParseDayTrades(const CString& reply, DayTradeKind kind)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data2(reply, kFields);
+    const std::optional<ReplyRows> limits = CTradeViewParser::ParseXml_Data1(reply, kLimitFields);
+    if (!rows || !limits)
+        return std::nullopt;
+
+    DayTradeReport report;
+    for (const ReplyRow& row : *rows) {
+        if (IsShown(row, kind))
+            report.trades.push_back(ReadTrade(row, kind));
+    }
+    // Without the limits, the cash screen has no summary and the credit screen shows them as 0.
+    if (!limits->empty())
+        report.summary = Summarize(report.trades, limits->front(), kind);
+    else if (kind == DayTradeKind::Credit)
+        report.summary = Summarize(report.trades, ReplyRow(LimitFieldCount), kind);
+    return report;
+}
+
+COrder MakeClosingOrder(const DayTrade& trade, DayTradeKind kind, Side side)
+{
+    const bool buy = side == Side::Buy;
+    COrder order{.symbol = trade.GetSymbol(), .side = side, .volume = (buy ? trade.buy : trade.sell).closingVolume};
+    if (kind == DayTradeKind::Credit)
+        order.orderType = buy ? OrderType::Margin : OrderType::Short;
+    return order;
+}

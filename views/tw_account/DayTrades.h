@@ -1,0 +1,53 @@
+// An account's day trades, stock by stock, and the orders that would close them.
+#pragma once
+
+#include "platform/trade/Order.h"
+
+#include <vector>
+
+enum class DayTradeKind
+{
+    Cash,  // shares bought and sold outright
+    Credit // margin purchases set off against short sales
+};
+
+// What was done on one side of a stock. Volumes are shares.
+struct DayTradeSide
+{
+    double ordered = 0;
+    double matched = 0;
+    double matchPrice = 0;
+    std::int64_t closingVolume = 0; // what an order of this side would close
+    CString closingText;            // the same, as its button shows it
+};
+
+struct DayTrade
+{
+    CString code; // the exchange's
+    CString name;
+    DayTradeSide buy;
+    DayTradeSide sell;
+    double referencePrice = 0;
+    double closedProfit = 0; // both profits are the server's; no quote changes them
+    double openProfit = 0;
+
+    CString GetSymbol() const;
+};
+
+struct DayTradeFigure
+{
+    UINT name = 0; // a string id
+    std::int64_t amount = 0;
+};
+
+struct DayTradeReport
+{
+    std::vector<DayTrade> trades;
+    std::vector<DayTradeFigure> summary;
+};
+
+// Nothing for a malformed reply.
+std::optional<DayTradeReport> ParseDayTrades(const CString& reply, DayTradeKind kind);
+
+// Without an account and a price.
+COrder MakeClosingOrder(const DayTrade& trade, DayTradeKind kind, Side side);
