@@ -81,6 +81,8 @@ CString DescribeHandover(const Handover& handover)
     case HandoverKind::LinkOrders:
     case HandoverKind::OpenLink:
         return "連結畫面";
+    case HandoverKind::Command:
+        return "交易設定（由主程式提供）";
     default:
         return {};
     }

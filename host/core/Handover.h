@@ -12,6 +12,7 @@ enum class HandoverKind
     LinkOrders,  // LinkOrders: code is its kind; orders
     OpenLink,    // WM_HOST_OPEN_LINK: code is the link kind
     TradeTab,    // WM_HOST_TRADE_TAB: tab, index
+    Command,     // a command posted to the host's window: code
     QuoteLayout, // WM_FRAME_COMMAND: layout
 };
 

@@ -1,5 +1,6 @@
 #include "host/core/HostFrame.h"
 
+#include "framework/host/ScreenLink.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -48,6 +49,8 @@ CHostFrame::CHostFrame(HostSettings settings, CSimulatedBroker& broker)
         Announce({.kind = HandoverKind::QuoteLayout, .layout = layout});
     });
     OnMessage(WM_HOST_OPEN_LINK, [this](int kind) { Announce({.kind = HandoverKind::OpenLink, .code = kind}); });
+    OnCommand(ID_HOST_TRADE_SETTINGS,
+              [this] { Announce({.kind = HandoverKind::Command, .code = static_cast<int>(ID_HOST_TRADE_SETTINGS)}); });
 
     m_tradeBar.Create(this);
     m_tradeBar.ShowWindow(true);

@@ -191,6 +191,11 @@ void CQvtReportCtrl::DoSortReset()
         View().SetSort({});
 }
 
+void CQvtReportCtrl::SetSort(int item, SortDirection direction)
+{
+    View().SetSort(direction == SortDirection::None ? SortState{} : SortState{item, direction});
+}
+
 CRect CQvtReportCtrl::LocateCell(int row, int item)
 {
     return Locate(View(), row, item, {});

@@ -96,6 +96,8 @@ public:
     int GetSortItem() const;
     SortDirection GetSortStatus() const;
     void DoSortReset();
+    // Sorts as header clicks would, but raises no notification.
+    void SetSort(int item, SortDirection direction);
 
     // Where a cell, its check box or one of its buttons lies in the widget's viewport, after scrolling it into view.
     CRect LocateCell(int row, int item);

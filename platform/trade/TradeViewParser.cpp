@@ -2,12 +2,12 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
-#include "platform/base/Time.h"
 #include "platform/proxy/ReplyDocument.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/OrderUtil.h"
 
 #include <algorithm>
+#include <chrono>
 #include <sstream>
 #include <unordered_map>
 
@@ -253,7 +253,12 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(const CString& text)
 
 bool CTradeViewParser::IsValidDate(int date)
 {
-    return CTime::FromNumbers(date).has_value();
+    // Asked of every row of a long reply, so it keeps clear of the time zone.
+    constexpr int kFirstDate = 10101;
+    constexpr int kLastDate = 99991231;
+    using namespace std::chrono;
+    return date >= kFirstDate && date <= kLastDate &&
+           (year(date / 10000) / month(date / 100 % 100) / day(date % 100)).ok();
 }
 
 CString CTradeViewParser::GetVexaID(const CString& code, TradeType type)

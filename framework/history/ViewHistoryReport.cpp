@@ -1,0 +1,101 @@
+#include "framework/history/ViewHistoryReport.h"
+
+#include "framework/orders/OrderSetup.h"
+#include "platform/base/Clock.h"
+#include "platform/quotes/QuoteProxy.h"
+
+CViewHistoryReport::CViewHistoryReport(const Form& form, const ViewTraits& traits,
+                                       std::span<const QvqFieldReport> columns, ControlId filter)
+    : CViewVirtualReport(form, traits, columns), m_filter(this, filter), m_symbolEdit(this, IDC_SYMBOL)
+{
+    m_symbolEdit.SetEnterCommand(IDC_QUERY);
+    OnCommand(filter, [this] { ShowKeptReply(); });
+}
+
+void CViewHistoryReport::EnableDeal(const CString& tsid, bool connected)
+{
+    CViewVirtualReport::EnableDeal(tsid, connected);
+    if (!connected) {
+        m_dateFrom.SetTime(Clock::Now());
+        m_dateTo.SetTime(Clock::Now());
+    }
+    ResetView();
+}
+
+void CViewHistoryReport::SetUpView()
+{
+    FillFilter();
+    m_symbolEdit.SetWindowText({});
+}
+
+bool CViewHistoryReport::PrepareQuery()
+{
+    if (!CViewVirtualReport::PrepareQuery())
+        return false;
+    const std::optional<ResolvedSymbol> typed = ResolveQuerySymbol();
+    if (typed)
+        m_querySymbol = typed->symbol;
+    return typed.has_value();
+}
+
+CString CViewHistoryReport::GetQueryTradeId() const
+{
+    return KWGetTradeID(m_querySymbol).value_or("");
+}
+
+bool CViewHistoryReport::MakeResult(const ITSResult& result)
+{
+    m_replySymbol = m_querySymbol;
+    if (!CViewVirtualReport::MakeResult(result))
+        return false;
+    if (IsUserQueryActive())
+        ShowNoData(m_report.GetRowCount());
+    return true;
+}
+
+bool CViewHistoryReport::ParseReply(const CString& text)
+{
+    ResetView();
+    const std::optional<size_t> count = ReadEntries(text);
+    if (count)
+        ShowEntries(*count);
+    return count.has_value();
+}
+
+RecordVariant CViewHistoryReport::GetRecordData(int row)
+{
+    RecordVariant data = CViewVirtualReport::GetRecordData(row);
+    if (OrderRow* line = std::get_if<OrderRow>(&data))
+        ApplyOrderDefaults(line->order);
+    return data;
+}
+
+void CViewHistoryReport::SaveCacheChoices(CQvtCacheItem& item) const
+{
+    item.choices.front() = m_filter.GetSelectedData().value_or(0);
+}
+
+void CViewHistoryReport::RestoreCacheChoices(const CQvtCacheItem& item)
+{
+    m_filter.SelectData(item.choices.front());
+}
+
+COrder CViewHistoryReport::GetEntryOrder(int entry) const
+{
+    COrder order = MakeOrder(entry);
+    order.flags = OrderFlag::History;
+    EnsureOrderTSID(order);
+    NormalizeOrderKinds(order);
+    FillOrderAccount(order);
+    return order;
+}
+
+CellMetrics CViewHistoryReport::GetCellValue(int entry, RowKind kind, int item) const
+{
+    return GetOrderCell(GetEntryOrder(entry), kind, item);
+}
+
+EntrySortKey CViewHistoryReport::BuildSortKey(int entry, int item) const
+{
+    return GetOrderSortKey(MakeOrder(entry), item);
+}

@@ -1,0 +1,115 @@
+#include "platform/base/Big5.h"
+#include "platform/base/Files.h"
+#include "platform/base/Text.h"
+#include "resources/tw_account/HistoryForms.h"
+#include "tests/support/ScreenTest.h"
+
+#include <filesystem>
+
+namespace {
+
+constexpr const char* kService = "eCustomersBills";
+
+const std::vector<CString> kRows = {
+    "TDATE='20260317' TERMSEQNO='C' STOCK='00636K' CURRENCY='USD' AMT='700.4' FEE='1' NETAMT='-701.4'",
+    "TDATE='20260316' TERMSEQNO='D' MKTYPE='上市' TYPENAME='融資賣出' BSTYPE='S' OTYPE='3' STOCK='2330' SNAME='台積電' "
+    "QTY='1000.7' PRICE='1005' CURRENCY='TWD' CURR_NAME='台幣' AMT='1005000' FEE='1432' TAX='3015' INSU_FEE='2.5' "
+    "CRSFAMT='7' DNAMT='8' CRDBAMT='2000000000' GTAMT='2000000000' CRDBINT='90.9' BONDINT='4' DBDLFEE='5' NETPL='-6' "
+    "NETAMT='400000'",
+    "TDATE='20260317' TERMSEQNO='A' BSTYPE='S' OTYPE='4' CRSFAMT='7' DNAMT='8' STOCK='2317' CURRENCY='TWD' AMT='200' "
+    "FEE='20' NETAMT='-220'",
+    "TDATE='20260317' TERMSEQNO='B' STOCK='2330' CURRENCY='TWD' AMT='300' FEE='20' NETAMT='-320'",
+    "TDATE='20260317' TERMSEQNO='E' STOCK='0700' CURRENCY='HKD' AMT='9999'",
+};
+
+class StatementTest : public ScreenTest
+{
+protected:
+    StatementTest()
+    {
+        Broker().SetReply(kService, ReplyOfBlocks({{"Data1", kRows}}));
+        Open("CViewVorlStockQueryTrans");
+    }
+
+    Texts OrderNumbers() { return Grid().Column("委託書號"); }
+    CString Summary() { return Join(List(IDC_SUMMARY).at(0), "|"); }
+};
+
+TEST_F(StatementTest, GroupsByDayWithASubtotalForEachListedCurrency)
+{
+    EXPECT_EQ(LastParams(), (ITSParam{"D", kToday, kToday, "", "T"}));
+    EXPECT_THAT(OrderNumbers(), ElementsAre("D", "", "C", "A", "B", "E", "", ""));
+    const Texts lines = Grid().Lines();
+    EXPECT_EQ(lines[0], Text(IDC_ACCOUNT) + "|2026/03/16|D|上市|融資賣出|台積電(2330)|1,000|1005.00|TWD 台幣|1,005,000|"
+                                            "1,432|3,015|2.5|0|4,000,000,000|90|4|5|-6|400,000");
+    EXPECT_EQ(Grid().Cell(3, "自備款/保證金"), "15");
+    EXPECT_EQ(lines[6], "小計||||||||TWD 台幣|500|40|0|0|||||||-540");
+    EXPECT_EQ(lines[7], "小計||||||||USD 美元|700|1|0|0|||||||-701");
+
+    EXPECT_EQ(Summary(), "成交金額|1,005,500|淨收付|399,460|手續費|1,472|交易稅|3,015|融券手續費|5|利息|91");
+    Select(IDC_STATEMENT_CURRENCY, "USD 美元");
+    EXPECT_EQ(Summary(), "成交金額|700|淨收付|-701|手續費|1|交易稅|0|融券手續費|0|利息|0");
+    EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+TEST_F(StatementTest, HeadersCycleThroughAscendingDescendingAndGrouped)
+{
+    Grid().ClickHeader("委託書號");
+    EXPECT_THAT(OrderNumbers(), ElementsAre("A", "B", "C", "D", "E"));
+    Grid().ClickHeader("委託書號");
+    EXPECT_THAT(OrderNumbers(), ElementsAre("E", "D", "C", "B", "A"));
+    Grid().ClickHeader("成交日期");
+    EXPECT_EQ(Grid().RowCount(), 8);
+    Grid().ClickHeader("成交金額"); // ungroups, but does not sort
+    EXPECT_THAT(OrderNumbers(), ElementsAre("D", "C", "A", "B", "E"));
+    Query();
+    EXPECT_EQ(Grid().RowCount(), 8);
+}
+
+TEST_F(StatementTest, AsksForTheTypedStockAndTheChosenKind)
+{
+    Type(IDC_SYMBOL, " 2330 x");
+    Select(IDC_STATEMENT_KIND, "全部");
+    EXPECT_EQ(LastParams(), (ITSParam{"D", kToday, kToday, "2330", ""}));
+    EXPECT_THAT(OrderNumbers(), ElementsAre("D", "", "B", ""));
+    EXPECT_THAT(Summary(), HasSubstr("成交金額|1,005,300|"));
+
+    Type(IDC_SYMBOL, "2454");
+    Query();
+    EXPECT_THAT(Messages(), ElementsAre("查無資料"));
+    Type(IDC_SYMBOL, "");
+    Query();
+    EXPECT_EQ(Grid().RowCount(), 8);
+}
+
+TEST_F(StatementTest, ShowsNoFiguresThatAreNotTheSelectedAccounts)
+{
+    SelectAccount(Customer::kFamilyAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_THAT(Summary(), HasSubstr("成交金額|0|淨收付|0|"));
+    SelectAccount(Customer::kMainAccount);
+    EXPECT_EQ(Grid().RowCount(), 8);
+
+    Broker().SetReply(kService, "<Result><Data1>");
+    Query();
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_FALSE(IsShown(IDC_SUMMARY));
+}
+
+TEST_F(StatementTest, ExportsFoldedDaysTooAndReportsAFileItCannotWrite)
+{
+    Grid().ClickCell(2, "帳號", CellPart::Expander);
+    ASSERT_EQ(Grid().RowCount(), 3);
+    AnswerFileDialog(UserFile("bills.csv"));
+    Click(IDC_EXPORT);
+    const Texts lines = Split(DecodeText(ReadFileBytes(UserFile("bills.csv")).value()), '\n');
+    ASSERT_THAT(lines, SizeIs(10));
+    EXPECT_THAT(lines[8], testing::EndsWith(",USD 美元,700,1,0,0,,,,,,,-701\r"));
+
+    std::filesystem::create_directory(UserFile("taken.txt.csv"));
+    AnswerFileDialog(UserFile("taken.txt"));
+    Click(IDC_EXPORT);
+    EXPECT_THAT(Messages(), ElementsAre("無法寫入檔案 " + UserFile("taken.txt.csv")));
+}
+
+} // namespace

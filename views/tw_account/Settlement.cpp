@@ -1,0 +1,82 @@
+#include "views/tw_account/Settlement.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+constexpr int kDays = 3;
+
+enum DayField
+{
+    Amount,
+    Settled,
+    SettlementDate,
+    TradeDate,
+    Prepaid,
+    ActualAmount,
+    DayFieldCount
+};
+
+constexpr int FieldOf(int day, DayField field)
+{
+    return day * DayFieldCount + field;
+}
+
+enum Field
+{
+    Currency = kDays * DayFieldCount,
+    CurrencyName
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {FieldOf(0, Amount), "CSRPAMT0"},
+    {FieldOf(1, Amount), "CSRPAMT1"},
+    {FieldOf(2, Amount), "CSRPAMT2"},
+    {FieldOf(0, Settled), "SW_SETTLE0"},
+    {FieldOf(1, Settled), "SW_SETTLE1"},
+    {FieldOf(2, Settled), "SW_SETTLE2"},
+    {FieldOf(0, SettlementDate), "CDATE0"},
+    {FieldOf(1, SettlementDate), "CDATE1"},
+    {FieldOf(2, SettlementDate), "CDATE2"},
+    {FieldOf(0, TradeDate), "TDATE0"},
+    {FieldOf(1, TradeDate), "TDATE1"},
+    {FieldOf(2, TradeDate), "TDATE2"},
+    {FieldOf(0, Prepaid), "PREPAY0"},
+    {FieldOf(1, Prepaid), "PREPAY1"},
+    {FieldOf(2, Prepaid), "PREPAY2"},
+    {FieldOf(0, ActualAmount), "RELPAMT0"},
+    {FieldOf(1, ActualAmount), "RELPAMT1"},
+    {FieldOf(2, ActualAmount), "RELPAMT2"},
+    {Currency, "CURRENCY"},
+    {CurrencyName, "CURR_NAME"},
+};
+
+} // namespace
+
+std::optional<Settlements> ParseSettlements(const CString& reply)
+{
+    const std::optional<ReplyRows> currencies = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    if (!currencies)
+        return std::nullopt;
+
+    Settlements settlements{.currencyCount = currencies->size()};
+    for (int day = 0; day < kDays; ++day) {
+        for (const ReplyRow& row : *currencies) {
+            const auto field = [&](DayField name) -> const CString& { return row[FieldOf(day, name)]; };
+            // Only a bare "0" means no business in that currency; "0.00" is an amount.
+            if (row[Currency] != "TWD" && TrimView(field(Amount)) == "0")
+                continue;
+            settlements.rows.push_back({.settlementDate = ToInt(field(SettlementDate)),
+                                        .tradeDate = ToInt(field(TradeDate)),
+                                        .currency = row[Currency],
+                                        .currencyName = row[CurrencyName],
+                                        .settled = EqualsNoCase(field(Settled), "Y"),
+                                        .amount = ToDouble(field(Amount)),
+                                        .prepaid = ToDouble(field(Prepaid)),
+                                        .actualAmount = ToDouble(field(ActualAmount))});
+        }
+    }
+    return settlements;
+}

@@ -1,0 +1,138 @@
+#include "views/tw_account/Statement.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/trade/TradeViewParser.h"
+
+#include <algorithm>
+
+namespace {
+
+enum Field
+{
+    TradeDate,
+    Payment,
+    BuySell,
+    TypeName,
+    Stock,
+    StockName,
+    OrderNo,
+    Market,
+    Quantity,
+    Price,
+    Amount,
+    Fee,
+    Tax,
+    Loan,
+    OwnFunds,
+    Collateral,
+    Deposit,
+    Interest,
+    BondInterest,
+    InsuranceFee,
+    ShortFee,
+    NetAmount,
+    Profit,
+    CurrencyName,
+    Currency
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {TradeDate, "TDATE"},   {Payment, "OTYPE"},    {BuySell, "BSTYPE"},       {TypeName, "TYPENAME"},
+    {Stock, "STOCK"},       {StockName, "SNAME"},  {OrderNo, "TERMSEQNO"},    {Market, "MKTYPE"},
+    {Quantity, "QTY"},      {Price, "PRICE"},      {Amount, "AMT"},           {Fee, "FEE"},
+    {Tax, "TAX"},           {Loan, "CRDBAMT"},     {OwnFunds, "CRSFAMT"},     {Collateral, "GTAMT"},
+    {Deposit, "DNAMT"},     {Interest, "CRDBINT"}, {BondInterest, "BONDINT"}, {InsuranceFee, "INSU_FEE"},
+    {ShortFee, "DBDLFEE"},  {NetAmount, "NETAMT"}, {Profit, "NETPL"},         {CurrencyName, "CURR_NAME"},
+    {Currency, "CURRENCY"},
+};
+
+Side SideOf(const CString& text)
+{
+    if (text.find('B') != CString::npos)
+        return Side::Buy;
+    return text.find('S') != CString::npos ? Side::Sell : Side::None;
+}
+
+StatementRow ReadRow(const ReplyRow& fields)
+{
+    const auto wholeSum = [&](Field first, Field second) {
+        return SaturatingAdd(ToInt64(fields[first]), ToInt64(fields[second]));
+    };
+    // Selling a margin position takes no money of the customer's own.
+    const bool marginSale =
+        fields[BuySell].starts_with('S') && CTradeViewParser::ParseOT(fields[Payment]) == OrderType::OwnMargin;
+    return {.tradeDate = ToInt(fields[TradeDate]),
+            .orderNo = fields[OrderNo],
+            .market = fields[Market],
+            .typeName = fields[TypeName],
+            .side = SideOf(fields[BuySell]),
+            .stock = fields[Stock],
+            .stockName = fields[StockName],
+            .quantity = ToInt64(fields[Quantity]),
+            .price = ToDouble(fields[Price]),
+            .currency = fields[Currency],
+            .currencyName = fields[CurrencyName],
+            .amount = ToDouble(fields[Amount]),
+            .fee = ToDouble(fields[Fee]),
+            .tax = ToDouble(fields[Tax]),
+            .insuranceFee = ToDouble(fields[InsuranceFee]),
+            .ownFunds = marginSale ? 0 : wholeSum(OwnFunds, Deposit),
+            .loanOrCollateral = wholeSum(Loan, Collateral),
+            .interest = ToDouble(fields[Interest]),
+            .bondInterest = ToInt64(fields[BondInterest]),
+            .shortFee = ToDouble(fields[ShortFee]),
+            .profit = ToInt64(fields[Profit]),
+            .netAmount = ToDouble(fields[NetAmount])};
+}
+
+} // namespace
+
+CString StatementCurrency::Text() const
+{
+    return Format("%s %s", code, name);
+}
+
+std::optional<std::vector<StatementRow>> ParseStatement(const CString& reply, const CString& symbol)
+{
+    std::optional<ReplyRows> parsed = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    if (!parsed)
+        return std::nullopt;
+    if (const CString code = symbol.substr(0, symbol.find('.')); !code.empty())
+        std::erase_if(*parsed, [&](const ReplyRow& fields) { return fields[Stock] != code; });
+    std::ranges::stable_sort(*parsed, {}, [](const ReplyRow& fields) { return ToInt(fields[TradeDate]); });
+
+    std::vector<StatementRow> rows;
+    rows.reserve(parsed->size());
+    std::ranges::transform(*parsed, std::back_inserter(rows), ReadRow);
+    return rows;
+}
+
+std::vector<StockBookGroup> GroupRows(std::span<const StatementRow> rows)
+{
+    std::vector<StockBookGroup> groups;
+    for (auto first = rows.begin(); first != rows.end();) {
+        const auto end = std::ranges::upper_bound(rows, first->tradeDate, {}, &StatementRow::tradeDate);
+        groups.emplace_back(first, end);
+        first = end;
+    }
+    return groups;
+}
+
+StatementTotal TotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency)
+{
+    StatementTotal total;
+    for (const StatementRow& row : rows) {
+        if (row.currency != currency.code)
+            continue;
+        total.amount += row.amount;
+        total.netAmount += row.netAmount;
+        total.fee += row.fee;
+        total.tax += row.tax;
+        total.insuranceFee += row.insuranceFee;
+        total.shortFee += row.shortFee;
+        total.interest += row.interest;
+        total.hasRows = true;
+    }
+    return total;
+}

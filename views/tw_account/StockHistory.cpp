@@ -1,0 +1,212 @@
+#include "views/tw_account/StockHistory.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/SymbolInfo.h"
+#include "platform/trade/OrderUtil.h"
+
+namespace {
+
+using Parser = CTradeViewParser;
+
+enum CommonField
+{
+    OrderId,
+    OrderNo,
+    StockId,
+    CreateTime,
+    TradeDate,
+    Board,
+    Payment,
+    DayTradeFlag,
+    BuySell,
+    Price,
+    MatchedVolume,
+    CommonFieldCount
+};
+
+enum OrderField
+{
+    PriceType = CommonFieldCount,
+    MarketPriceFlag,
+    Condition,
+    OriginalVolume,
+    CurrentVolume,
+    MatchPrice,
+    State,
+    StateMessage,
+    Code,
+    CodeMessage,
+    Channel,
+    Source
+};
+
+enum FillField
+{
+    FillId = CommonFieldCount,
+    MatchTime,
+    Amount
+};
+
+constexpr ViewFieldDef kCommonFields[] = {
+    {OrderId, "OID"},
+    {OrderNo, "OrderNo"},
+    {StockId, "StockID"},
+    {CreateTime, "CreateTime"},
+    {TradeDate, "TDate"},
+    {Board, "TT"},
+    {Payment, "OT"},
+    {DayTradeFlag, "DAYTRD"},
+    {BuySell, "BS"},
+    {Price, "Price"},
+    {MatchedVolume, "Qmatched"},
+};
+
+constexpr ViewFieldDef kOrderFields[] = {
+    {PriceType, "PriceType"},
+    {MarketPriceFlag, "MARKETPRICETYPE"},
+    {Condition, "ORDCOND"},
+    {OriginalVolume, "Qoriginal"},
+    {CurrentVolume, "Qcurrent"},
+    {MatchPrice, "MatchPrice"},
+    {State, "State"},
+    {StateMessage, "StateMsg"},
+    {Code, "Code"},
+    {CodeMessage, "CodeMsg"},
+    {Channel, "CID"},
+    {Source, "Source"},
+};
+
+constexpr ViewFieldDef kFillFields[] = {{FillId, "OMID"}, {MatchTime, "MatchTime"}, {Amount, "Amt"}};
+
+StockHisRow TakeCommonFields(ReplyRow& fields)
+{
+    return {.orderId = std::move(fields[OrderId]),
+            .orderNo = std::move(fields[OrderNo]),
+            .stockCode = Trim(fields[StockId]),
+            .created = Parser::ParseCreateDTM(fields[CreateTime]).value_or(ReplyTime{}),
+            .tradeDate = ToInt(fields[TradeDate]),
+            .tradeType = Parser::ParseTT(fields[Board]),
+            .orderType = Parser::ParseDTFlag(fields[DayTradeFlag]).value_or(Parser::ParseOT(fields[Payment])),
+            .side = Parser::ParseBS(fields[BuySell]),
+            .price = ToDouble(fields[Price]),
+            .matchedVolume = ToInt64(fields[MatchedVolume])};
+}
+
+std::optional<StockHisOrderRow> TakeOrder(ReplyRow& fields)
+{
+    StockHisOrderRow row{TakeCommonFields(fields)};
+    row.priceKind = ToInt(fields[MarketPriceFlag]) == 1 ? PriceKind::Market : Parser::ParsePT(fields[PriceType]);
+    row.condition = Parser::ParseCOND(fields[Condition]);
+    row.volume = ToInt64(fields[OriginalVolume]);
+    row.currentVolume = ToInt64(fields[CurrentVolume]);
+    row.matchPrice = ToDouble(fields[MatchPrice]);
+    row.state = Parser::GetState(fields[State]);
+    row.stateMessage = std::move(fields[StateMessage]);
+    row.code = std::move(fields[Code]);
+    row.codeMessage = std::move(fields[CodeMessage]);
+    row.channel = std::move(fields[Channel]);
+    row.source = std::move(fields[Source]);
+    return row;
+}
+
+std::optional<StockHisMatchRow> TakeFill(ReplyRow& fields)
+{
+    StockHisMatchRow row{TakeCommonFields(fields)};
+    if (row.stockCode.empty() || !Parser::IsValidDate(row.tradeDate))
+        return std::nullopt;
+    row.fillId = std::move(fields[FillId]);
+    const std::optional<ReplyTime> matched = Parser::ParseCreateTM(fields[MatchTime]);
+    row.matched = matched ? *matched : ReplyTime{.time = ToInt(fields[MatchTime])};
+    row.amount = ToDouble(fields[Amount]);
+    return row;
+}
+
+template <class Row>
+std::optional<std::vector<Row>> ParseHistory(const CString& reply, Parser::Table ownFields,
+                                             std::optional<Row> (*take)(ReplyRow&), const StockHistoryFilter& filter)
+{
+    std::vector<ViewFieldDef> table(std::begin(kCommonFields), std::end(kCommonFields));
+    table.insert(table.end(), ownFields.begin(), ownFields.end());
+    std::optional<ReplyRows> parsed = Parser::ParseXml(reply, table);
+    if (!parsed)
+        return std::nullopt;
+
+    const CString wantedCode = SymbolCode(filter.symbol);
+    const auto passes = [&](const Row& row) {
+        return (filter.tradeType == TradeType::AllStock || filter.tradeType == row.tradeType) &&
+               (wantedCode.empty() || EqualsNoCase(SymbolCode(row.stockCode), wantedCode));
+    };
+    std::vector<Row> rows;
+    rows.reserve(parsed->size());
+    for (ReplyRow& fields : *parsed) {
+        if (std::optional<Row> row = take(fields); row && passes(*row))
+            rows.push_back(std::move(*row));
+    }
+    return rows;
+}
+
+// The volume decides whether an emerging stock is counted in shares or in lots.
+COrder MakeCommonOrder(const StockHisRow& row, std::int64_t volume)
+{
+    COrder order{.dealKind = COrderUtil::Convert(row.tradeType),
+                 .tradeType = row.tradeType,
+                 .side = row.side,
+                 .orderType = row.orderType,
+                 .price = row.price,
+                 .volume = volume,
+                 .orderId = row.orderId,
+                 .orderNo = row.orderNo,
+                 .matchedVolume = row.matchedVolume,
+                 .orderTime = COrderUtil::ConvertTime(row.created.date, row.created.time),
+                 .orderMilliseconds = row.created.milliseconds};
+    SymbolAndName stock = COrderUtil::ConvertSymbol(Parser::GetVexaID(row.stockCode, row.tradeType), order.dealKind);
+    order.symbol = std::move(stock.symbol);
+    order.symbolName = std::move(stock.name);
+    return order;
+}
+
+} // namespace
+
+std::optional<std::vector<StockHisOrderRow>> ParseOrderHistory(const CString& reply, const StockHistoryFilter& filter)
+{
+    return ParseHistory(reply, kOrderFields, TakeOrder, filter);
+}
+
+std::optional<std::vector<StockHisMatchRow>> ParseFillHistory(const CString& reply, const StockHistoryFilter& filter)
+{
+    return ParseHistory(reply, kFillFields, TakeFill, filter);
+}
+
+COrder MakeHistoryOrder(const StockHisOrderRow& row)
+{
+    COrder order = MakeCommonOrder(row, row.volume);
+    order.priceKind = row.priceKind;
+    order.condition = row.condition;
+    order.currentVolume = row.currentVolume;
+    order.cancelledVolume = SaturatingSubtract(row.volume, row.currentVolume);
+    order.matchPrice = row.matchPrice;
+    order.tradeDate = COrderUtil::ConvertTime(row.tradeDate);
+    order.state = row.state;
+    order.statusText = row.stateMessage;
+    order.errorCode = row.code;
+    order.errorMessage = row.codeMessage;
+    order.sourceCode = order.sourceKey = row.channel;
+    order.sourceName = row.source;
+    return order;
+}
+
+COrder MakeHistoryOrder(const StockHisMatchRow& row)
+{
+    // The server's amount for spot gold is a tenth of what is paid.
+    constexpr double kGoldAmountFactor = 10;
+
+    COrder order = MakeCommonOrder(row, row.matchedVolume);
+    order.fillId = row.fillId;
+    order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matched.time);
+    order.matchMilliseconds = row.matched.milliseconds;
+    order.amount = row.amount;
+    if (row.tradeType == TradeType::Emerging && order.IsEmgGoldSymbol())
+        order.amount *= kGoldAmountFactor;
+    return order;
+}

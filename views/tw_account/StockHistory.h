@@ -1,0 +1,58 @@
+// The stock orders and fills of earlier days, as the trade server reports them.
+//
+// A reply can be very long, so a row keeps the server's codes and numbers; the feed and the time zone are asked only
+// when an order is made of it.
+#pragma once
+
+#include "platform/trade/Order.h"
+#include "platform/trade/TradeViewParser.h"
+
+struct StockHistoryFilter
+{
+    TradeType tradeType = TradeType::AllStock;
+    CString symbol; // empty for all
+};
+
+// What the rows of both histories have.
+struct StockHisRow
+{
+    CString orderId;
+    CString orderNo;
+    CString stockCode;
+    ReplyTime created;
+    int tradeDate = 0;
+    TradeType tradeType = TradeType::RoundLot;
+    OrderType orderType = OrderType::Cash;
+    Side side = Side::None;
+    double price = 0;
+    std::int64_t matchedVolume = 0;
+};
+
+struct StockHisOrderRow : StockHisRow
+{
+    PriceKind priceKind = PriceKind::Limit;
+    OrderCondition condition = OrderCondition::Rod;
+    std::int64_t volume = 0;
+    std::int64_t currentVolume = 0;
+    double matchPrice = 0;
+    OrderState state = OrderState::Accepted;
+    CString stateMessage;
+    CString code;
+    CString codeMessage;
+    CString channel;
+    CString source;
+};
+
+struct StockHisMatchRow : StockHisRow
+{
+    CString fillId;
+    ReplyTime matched; // without the date
+    double amount = 0;
+};
+
+// Nothing for a malformed reply. A fill without a stock or a valid date is left out; an order is always kept.
+std::optional<std::vector<StockHisOrderRow>> ParseOrderHistory(const CString& reply, const StockHistoryFilter& filter);
+std::optional<std::vector<StockHisMatchRow>> ParseFillHistory(const CString& reply, const StockHistoryFilter& filter);
+
+COrder MakeHistoryOrder(const StockHisOrderRow& row);
+COrder MakeHistoryOrder(const StockHisMatchRow& row);

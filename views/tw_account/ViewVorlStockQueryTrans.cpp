@@ -1,0 +1,224 @@
+// The screen of a customer's statement.
+#include "framework/controls/ComboChoices.h"
+#include "framework/lists/SummaryList.h"
+#include "framework/report/ViewTitleReport.h"
+#include "framework/view/ViewClass.h"
+#include "platform/base/Clock.h"
+#include "platform/base/Format.h"
+#include "platform/quotes/QuoteProxy.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/ui/Palette.h"
+#include "resources/tw_account/HistoryForms.h"
+#include "resources/tw_account/Strings.h"
+#include "views/tw_account/VorlStockBookRec.h"
+
+namespace {
+
+using Rec = CVorlStockBookRec;
+
+enum class StatementKind
+{
+    All = -1,
+    TradesOnly = 0
+};
+
+constexpr Choice<StatementKind> kKinds[] = {{IDS_FILTER_ALL, StatementKind::All},
+                                            {IDS_FILTER_TRADES_ONLY, StatementKind::TradesOnly}};
+
+constexpr ListColumn kCaptionColumn{.align = Align::Center, .width = 80};
+constexpr ListColumn kValueColumn{.align = Align::Right, .width = 70};
+constexpr ListColumn kSummaryColumns[] = {kCaptionColumn, kValueColumn, kCaptionColumn, kValueColumn,
+                                          kCaptionColumn, kValueColumn, kCaptionColumn, kValueColumn,
+                                          kCaptionColumn, kValueColumn, kCaptionColumn, kValueColumn};
+
+constexpr ViewTraits kTraits{.title = IDS_TITLE_STATEMENT,
+                             .accounts = IsStockAccount,
+                             .rememberedAccount = false,
+                             .lockAccount = true,
+                             .queryOnOpen = true,
+                             .cache = CachePolicy::StoreAndReplay,
+                             .dateCheck = DateCheck::Range};
+
+// Blue for money that comes in, red for money that is owed.
+COLORREF NetAmountColor(double amount)
+{
+    const std::int64_t shown = COrderUtil::Double2Long(amount);
+    if (shown == 0)
+        return kBlack;
+    return shown > 0 ? RGB(0, 0, 255) : RGB(255, 0, 0);
+}
+
+SortDirection NextDirection(SortDirection direction)
+{
+    if (direction == SortDirection::None)
+        return SortDirection::Ascending;
+    return direction == SortDirection::Ascending ? SortDirection::Descending : SortDirection::None;
+}
+
+class CViewVorlStockQueryTrans : public CViewTitleReport
+{
+public:
+    CViewVorlStockQueryTrans()
+        : CViewTitleReport(kStatementForm, kTraits, Rec::Columns()), m_kind(this, IDC_STATEMENT_KIND),
+          m_symbolEdit(this, IDC_SYMBOL), m_currency(this, IDC_STATEMENT_CURRENCY),
+          m_summary(this, IDC_SUMMARY, kSummaryColumns)
+    {
+        for (const StatementCurrency& currency : kStatementCurrencies)
+            m_currency.AddString(currency.Text());
+        m_symbolEdit.SetEnterCommand(IDC_QUERY);
+        OnCommand(IDC_STATEMENT_KIND, [this] { OnTradeKindChange(); });
+        OnCommand(IDC_STATEMENT_CURRENCY, [this] { FillCurrencySummary(); });
+        OnMessage(WM_REPORT_SORT_COLUMN, [this](const ReportNotify& notify) { OnColumnClick(notify.item); });
+    }
+
+    void EnableDeal(const CString& tsid, bool connected) override
+    {
+        CViewTitleReport::EnableDeal(tsid, connected);
+        if (!connected) {
+            m_dateFrom.SetTime(Clock::Now());
+            m_dateTo.SetTime(Clock::Now());
+        }
+        ResetView();
+    }
+
+    void ResetView() override
+    {
+        m_rows.clear();
+        m_sort = SortDirection::None;
+        ClearRecords();
+        FillCurrencySummary();
+    }
+
+private:
+    void SetUpView() override
+    {
+        FillCombo<StatementKind>(m_kind, kKinds);
+        m_kind.SelectData(StatementKind::TradesOnly);
+        m_currency.SetCurSel(0);
+        FillCurrencySummary();
+    }
+
+    void OnAccountChanged() override { ShowKeptReply(); }
+    void OnRequery() override { PostCommand(IDC_QUERY); }
+    bool IsTextColumn(int item) const override { return item <= Rec::SymbolItem; }
+
+    // The answer that is on its way is of the other kind, so another query must follow it.
+    void OnTradeKindChange()
+    {
+        if (IsQueryEnabled())
+            OnQuery();
+        else
+            SetRequeryPending(true);
+    }
+
+    bool PrepareQuery() override
+    {
+        if (!CViewTitleReport::PrepareQuery())
+            return false;
+        const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
+        if (typed)
+            m_querySymbol = typed->symbol;
+        return typed.has_value();
+    }
+
+    bool MakeRequest() override
+    {
+        const CString tradeId = KWGetTradeID(m_querySymbol).value_or("");
+        const bool tradesOnly = m_kind.GetSelectedData<StatementKind>() == StatementKind::TradesOnly;
+        return SendQuery("eCustomersBills",
+                         {"D", GetQueryDateInt(m_dateFrom), GetQueryDateInt(m_dateTo), tradeId, tradesOnly ? "T" : ""});
+    }
+
+    bool MakeResult(const ITSResult& result) override
+    {
+        m_replySymbol = m_querySymbol;
+        if (!CViewTitleReport::MakeResult(result))
+            return false;
+        if (IsUserQueryActive())
+            ShowNoData(m_rows.size());
+        return true;
+    }
+
+    bool ParseReply(const CString& text) override
+    {
+        ResetView();
+        std::optional<std::vector<StatementRow>> rows = ParseStatement(text, m_replySymbol);
+        if (!rows) {
+            // Zeros would say that nothing was traded.
+            m_summary.Clear();
+            m_currency.ShowWindow(false);
+            return false;
+        }
+        m_rows = std::move(*rows);
+        m_accountText = m_accounts.GetWindowText();
+        ShowRows();
+        FillCurrencySummary();
+        return true;
+    }
+
+    void ShowRows()
+    {
+        ClearRecords();
+        if (m_sort == SortDirection::None) {
+            for (const StockBookGroup& group : GroupRows(m_rows))
+                m_report.AddRecord(std::make_unique<Rec>(group, m_accountText));
+        } else {
+            for (const StatementRow& row : m_rows)
+                m_report.AddRecord(std::make_unique<Rec>(row, m_accountText));
+        }
+        ShowRecords();
+    }
+
+    // Any header moves the one cycle on: ascending, descending, grouped. Only three of them also sort.
+    void OnColumnClick(int item)
+    {
+        m_sort = NextDirection(m_sort);
+        ShowRows();
+        if (item == Rec::DateItem || item == Rec::OrderNoItem || item == Rec::MarketItem)
+            m_report.SetSort(item, m_sort);
+    }
+
+    // A statement is always written whole, folded days included.
+    void OnExport() override
+    {
+        m_report.ExpandAll();
+        CViewTitleReport::OnExport();
+    }
+
+    void FillCurrencySummary()
+    {
+        const StatementTotal total = TotalOf(m_rows, kStatementCurrencies[std::max(m_currency.GetCurSel(), 0)]);
+        std::vector<CString> cells;
+        ListStyles styles;
+        const auto add = [&](UINT caption, double value, COLORREF color = kBlack) {
+            cells.push_back(LoadStringById(caption));
+            styles.entries.emplace_back(CListCtrlItemInfo::kCenter, GetColor(PaletteColor::SummaryLabelText),
+                                        GetColor(PaletteColor::SummaryLabelFill));
+            cells.push_back(COrderUtil::ConvertNumber(Format("%.0f", value)));
+            styles.entries.emplace_back(CListCtrlItemInfo::kRight, color, kWhite);
+        };
+        add(IDS_COL_STATEMENT_AMOUNT, total.amount);
+        add(IDS_COL_STATEMENT_NET_AMOUNT, total.netAmount, NetAmountColor(total.netAmount));
+        add(IDS_COL_STATEMENT_FEE, total.fee);
+        add(IDS_COL_STATEMENT_TAX, total.tax);
+        add(IDS_STATEMENT_SHORT_FEE_TOTAL, total.shortFee);
+        add(IDS_STATEMENT_INTEREST_TOTAL, total.interest);
+        m_summary.SetRows({cells}, std::move(styles));
+        m_currency.ShowWindow(true);
+    }
+
+    CComboBox m_kind;
+    CEdit m_symbolEdit;
+    CComboBox m_currency;
+    CSummaryList m_summary;
+
+    CString m_querySymbol;
+    CString m_replySymbol;
+    CString m_accountText;
+    std::vector<StatementRow> m_rows;
+    SortDirection m_sort = SortDirection::None; // None is the grouped form
+};
+
+const ViewClass<CViewVorlStockQueryTrans> kClass{"CViewVorlStockQueryTrans", kAccountFamily, "對帳單"};
+
+} // namespace
