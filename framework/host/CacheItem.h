@@ -5,12 +5,14 @@
 #include "platform/proxy/RequestIds.h"
 
 #include <array>
+#include <vector>
 
 struct CQvtCacheItem
 {
     CString key;
     RequestIds ids;
-    CString text; // the result's cache text
+    CString text;               // the result's cache text
+    std::vector<CString> texts; // of a query that takes several requests
     CString account;
     CTime from;
     CTime to;

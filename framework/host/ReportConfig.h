@@ -19,6 +19,9 @@ enum class ConfigKey
 
 inline constexpr int kNotConfigured = -1;
 
+// The bits of GetNotifyCategories for the reports that change what a stock account holds or may order.
+inline constexpr int kStockPositionCategories = 5;
+
 // The host's default way of entering one kind of order. The numbers are the host's own business.
 struct OrderSetting
 {

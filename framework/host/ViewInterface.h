@@ -45,7 +45,9 @@ enum class SymbolLinkMode
     FromOrder = 0,
     FromFill = 1,
     Closing = 2,
-    Batch = 3
+    Batch = 3,
+    EmergingEntry = 4, // these two start an order with the terms given
+    StockEntry = 5
 };
 
 class CQvtViewInterface

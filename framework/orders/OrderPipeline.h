@@ -13,11 +13,16 @@ enum class OrderOutcome
     Sent = 1,
     NothingToSend = 2,
     NotSent = 3,
+    NoHost = 4,
     NotCollected = 5,
     NoCommand = 6,
     Checked = 7,  // from CheckOrders only: go on
     Prepared = 8, // from TradeSetOrder only: send these
     NotPrepared = 9,
+    NothingChecked = 10,
+    BadVolume = 11,
+    NoPrice = 13,
+    Blocked = 15,
 };
 
 struct PreparedOrders

@@ -209,7 +209,9 @@ void CHostFrame::OpenSymbolLink(TradeTab tab, SymbolLinkMode mode, int index, st
 {
     Handover handover{.kind = HandoverKind::SymbolLink, .tab = tab, .mode = mode, .index = index};
     if (order) {
-        m_tradeBar.SetOrder(mode == SymbolLinkMode::Closing ? *order : SymbolOnly(*order));
+        const bool withTerms = mode == SymbolLinkMode::Closing || mode == SymbolLinkMode::EmergingEntry ||
+                               mode == SymbolLinkMode::StockEntry;
+        m_tradeBar.SetOrder(withTerms ? *order : SymbolOnly(*order));
         handover.orders.push_back(std::move(*order));
     }
     Announce(handover);

@@ -12,8 +12,8 @@ enum class QuoteField
     AskPrice = 27,
     AskVolume = 32,
     LastPrice = 48,
-    LastVolume = 51,
-    TotalVolume = 52,
+    TotalVolume = 51,
+    LastVolume = 52,
     ChangeDirection = 78,
     Change = 79,
     DayHigh = 174,
@@ -22,7 +22,7 @@ enum class QuoteField
     MarginLoanPercent = 215, // the share of a margin purchase that the broker lends
     ShortDepositPercent = 216,
     OddLotLastPrice = 228,
-    OddLotLastVolume = 229,
+    OddLotTotalVolume = 229,
     OddLotBidPrice = 827, // the odd-lot book, five levels each
     OddLotBidVolume = 832,
     OddLotAskPrice = 837,
@@ -30,7 +30,7 @@ enum class QuoteField
     OddLotTrialPrice = 850,
     OddLotHigh = 853,
     OddLotLow = 854,
-    OddLotTotalVolume = 860,
+    OddLotLastVolume = 860,
 };
 
 inline constexpr int kQuoteLevels = 5;

@@ -9,6 +9,7 @@
 #include <variant>
 
 class CStockTradeRec;
+struct KXP_HOLDING;
 struct KXP_QUERYMATCH_RECORD;
 struct KXP_QUERYORDER_RECORD;
 struct KXP_TFX_QUERYORDER_RECORD;
@@ -125,6 +126,8 @@ struct COrder
     bool ImportQueryFutOptData(const KXP_TFX_QUERYORDER_RECORD& record);
     // A fill's price, volume and time go into both the order's own fields and its match fields.
     bool ImportMatchResData(const KXP_QUERYMATCH_RECORD& record);
+    // The quantities and amounts go into `holding`; the order has no volume yet.
+    bool ImportStockHoldingRec(const KXP_HOLDING& record);
 
     // The product, terms and account id as one <Order .../> element. ReadXML leaves the order as it is when it fails.
     CString GetXML() const;

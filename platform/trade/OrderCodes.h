@@ -123,7 +123,8 @@ enum class DefaultPrice
 // Where an order stands in the trading day; set by CDealMgr::GetOrderTDate and by the imports.
 namespace OrderFlag {
 inline constexpr unsigned InSession = 1;
-inline constexpr unsigned PreOrder = 2;  // waits for the next session
-inline constexpr unsigned Blocked = 8;   // its market takes no orders now
-inline constexpr unsigned History = 256; // of an earlier day
+inline constexpr unsigned PreOrder = 2;    // waits for the next session
+inline constexpr unsigned Blocked = 8;     // its market takes no orders now
+inline constexpr unsigned History = 256;   // of an earlier day
+inline constexpr unsigned KeepsDate = 512; // good for its trade date only: never moved to the next session
 } // namespace OrderFlag

@@ -1,5 +1,6 @@
 // Fills an order from the trade server's records.
 #include "platform/base/Numbers.h"
+#include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderRecords.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/Order.h"
@@ -99,5 +100,22 @@ bool COrder::ImportMatchResData(const KXP_QUERYMATCH_RECORD& record)
     amount = record.amount;
     orderTime = matchTime = COrderUtil::ConvertTime(record.tradeDate, record.matchTime);
     orderMilliseconds = matchMilliseconds = record.matchMilliseconds;
+    return true;
+}
+
+bool COrder::ImportStockHoldingRec(const KXP_HOLDING& record)
+{
+    if (record.symbol.empty())
+        return false;
+    ImportLeg(record.symbol, record.symbolName, symbol, symbolName, longName);
+    accountId = record.accountId;
+    tradeType = COrderUtil::Transform(record.tradeType);
+    dealKind = COrderUtil::Convert(record.tradeType);
+    side = COrderUtil::Transform(record.side);
+    currency = record.currency;
+    currencyName = record.currencyName;
+    unitSize = record.unitSize;
+    livePrice = record.price;
+    holding = std::make_shared<const StockHolding>(record);
     return true;
 }

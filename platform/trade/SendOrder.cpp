@@ -66,7 +66,7 @@ SendResult CDealMgr::SendOrder(const std::vector<COrder>& orders, OrderAction ac
         }
         order.serviceId = service->id;
         order.accountText = service->FindAccount(order.accountId)->displayText;
-        if (action == OrderAction::New)
+        if (action == OrderAction::New && !(order.flags & OrderFlag::KeepsDate))
             GetOrderTDate(order);
     }
     if (batch.empty() || (confirm && COrderConfirmDlg(batch, action, owner).DoModal() != DialogResult::Ok))

@@ -15,6 +15,7 @@ inline constexpr ControlId IDC_TRADE_TYPE{671};
 inline constexpr ControlId IDC_QUERY{743};
 inline constexpr ControlId IDC_EXPORT{745};
 inline constexpr ControlId IDC_CHECK_MENU{750};
+inline constexpr ControlId IDC_SEND_CHECKED{754};
 inline constexpr ControlId IDC_SYMBOL{1121};
 inline constexpr ControlId IDC_LIST{1266};
 inline constexpr ControlId IDC_SUMMARY{1267};

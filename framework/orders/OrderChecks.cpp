@@ -1,0 +1,33 @@
+#include "framework/orders/OrderChecks.h"
+
+#include "resources/common/Strings.h"
+
+namespace {
+
+// An emerging stock trades in whole lots or in less than one, even from a row that counts in shares.
+bool MixesLotsAndShares(COrder order)
+{
+    order.unitMode = UnitMode::Lots;
+    const int lot = order.GetVolUnit();
+    return order.dealKind == DealKind::Emerging && order.volume >= lot && order.volume % lot != 0;
+}
+
+} // namespace
+
+std::optional<OrderFault> FindOrderFault(const COrder& order)
+{
+    if (order.flags & OrderFlag::Blocked)
+        return OrderFault{OrderOutcome::Blocked, IDS_MSG_OUTSIDE_ORDER_HOURS};
+    if (order.volume < 1)
+        return OrderFault{OrderOutcome::BadVolume, IDS_MSG_ENTER_VOLUME};
+    if (MixesLotsAndShares(order))
+        return OrderFault{OrderOutcome::BadVolume, IDS_MSG_VOLUME_NOT_WHOLE_LOTS};
+    if (!(order.price > 0) && order.tradeType != TradeType::FixedPrice && !IsNamedPrice(order.priceKind))
+        return OrderFault{OrderOutcome::NoPrice, IDS_MSG_ENTER_PRICE};
+    return std::nullopt;
+}
+
+bool IsNamedPrice(PriceKind kind)
+{
+    return kind >= PriceKind::LimitUp && kind <= PriceKind::Market;
+}

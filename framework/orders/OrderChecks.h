@@ -1,0 +1,16 @@
+// What keeps a new order from a list of ready-made orders from being sent.
+#pragma once
+
+#include "framework/orders/OrderPipeline.h"
+
+struct OrderFault
+{
+    OrderOutcome outcome;
+    UINT message; // a string id
+};
+
+// The first fault of an order that has been given its trade date; nothing for a sound one.
+std::optional<OrderFault> FindOrderFault(const COrder& order);
+
+// Limit up, limit down, the reference price and the market price: the kinds that need no price from the user.
+bool IsNamedPrice(PriceKind kind);
