@@ -2,13 +2,11 @@
 
 #include "framework/orders/OrderSetup.h"
 #include "platform/base/Clock.h"
-#include "platform/quotes/QuoteProxy.h"
 
 CViewHistoryReport::CViewHistoryReport(const Form& form, const ViewTraits& traits,
                                        std::span<const QvqFieldReport> columns, ControlId filter)
-    : CViewVirtualReport(form, traits, columns), m_filter(this, filter), m_symbolEdit(this, IDC_SYMBOL)
+    : CViewVirtualReport(form, traits, columns), m_filter(this, filter), m_symbol(this)
 {
-    m_symbolEdit.SetEnterCommand(IDC_QUERY);
     OnCommand(filter, [this] { ShowKeptReply(); });
 }
 
@@ -25,27 +23,17 @@ void CViewHistoryReport::EnableDeal(const CString& tsid, bool connected)
 void CViewHistoryReport::SetUpView()
 {
     FillFilter();
-    m_symbolEdit.SetWindowText({});
+    m_symbol.SetWindowText({});
 }
 
 bool CViewHistoryReport::PrepareQuery()
 {
-    if (!CViewVirtualReport::PrepareQuery())
-        return false;
-    const std::optional<ResolvedSymbol> typed = ResolveQuerySymbol();
-    if (typed)
-        m_querySymbol = typed->symbol;
-    return typed.has_value();
-}
-
-CString CViewHistoryReport::GetQueryTradeId() const
-{
-    return KWGetTradeID(m_querySymbol).value_or("");
+    return CViewVirtualReport::PrepareQuery() && m_symbol.SetQuerySymbol(ResolveQuerySymbol());
 }
 
 bool CViewHistoryReport::MakeResult(const ITSResult& result)
 {
-    m_replySymbol = m_querySymbol;
+    m_symbol.OnReply();
     if (!CViewVirtualReport::MakeResult(result))
         return false;
     if (IsUserQueryActive())

@@ -4,6 +4,7 @@
 // the reply's rows as cheaply as it can; an order is made of one only when it is painted, sorted or acted on.
 #pragma once
 
+#include "framework/query/SymbolFilter.h"
 #include "framework/report/ViewVirtualReport.h"
 #include "resources/common/Forms.h"
 
@@ -46,11 +47,7 @@ protected:
     virtual EntrySortKey GetOrderSortKey(const COrder& order, int item) const = 0;
 
     // The typed symbol, which may be empty; without any answer no query starts.
-    virtual std::optional<ResolvedSymbol> ResolveQuerySymbol() { return ResolveTypedSymbol(m_symbolEdit); }
-    // For MakeRequest: the exchange code of the typed symbol; empty without one.
-    CString GetQueryTradeId() const;
-    // For ReadEntries: the symbol that was typed for the reply in hand; empty without one.
-    const CString& GetReplySymbol() const { return m_replySymbol; }
+    virtual std::optional<ResolvedSymbol> ResolveQuerySymbol() { return ResolveTypedSymbol(m_symbol); }
 
     void SetUpView() override;
     bool PrepareQuery() override;
@@ -65,9 +62,5 @@ protected:
     EntrySortKey BuildSortKey(int entry, int item) const final;
 
     CComboBox m_filter;
-    CEdit m_symbolEdit;
-
-private:
-    CString m_querySymbol;
-    CString m_replySymbol;
+    CSymbolFilter m_symbol;
 };

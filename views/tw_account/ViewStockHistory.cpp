@@ -21,7 +21,7 @@ void CViewStockHistory::FillFilter()
 
 StockHistoryFilter CViewStockHistory::GetFilter() const
 {
-    return {m_filter.GetSelectedData<TradeType>().value_or(TradeType::AllStock), GetReplySymbol()};
+    return {m_filter.GetSelectedData<TradeType>().value_or(TradeType::AllStock), m_symbol.GetReplySymbol()};
 }
 
 EntrySortKey CViewStockHistory::TimeSortKey(CTime time, int milliseconds)

@@ -88,7 +88,7 @@ private:
     bool MakeRequest() override
     {
         return SendQuery("eHisMatch", {"x", GetQueryDateInt(m_dateFrom), GetQueryDateInt(m_dateTo), kUnusedParam,
-                                       GetQueryTradeId()});
+                                       m_symbol.GetQueryTradeId()});
     }
 
     std::optional<size_t> ReadEntries(const CString& reply) override

@@ -1,11 +1,11 @@
 // The screen of a customer's statement.
 #include "framework/controls/ComboChoices.h"
 #include "framework/lists/SummaryList.h"
+#include "framework/query/SymbolFilter.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
-#include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_account/HistoryForms.h"
@@ -59,13 +59,11 @@ class CViewVorlStockQueryTrans : public CViewTitleReport
 {
 public:
     CViewVorlStockQueryTrans()
-        : CViewTitleReport(kStatementForm, kTraits, Rec::Columns()), m_kind(this, IDC_STATEMENT_KIND),
-          m_symbolEdit(this, IDC_SYMBOL), m_currency(this, IDC_STATEMENT_CURRENCY),
-          m_summary(this, IDC_SUMMARY, kSummaryColumns)
+        : CViewTitleReport(kStatementForm, kTraits, Rec::Columns()), m_kind(this, IDC_STATEMENT_KIND), m_symbol(this),
+          m_currency(this, IDC_STATEMENT_CURRENCY), m_summary(this, IDC_SUMMARY, kSummaryColumns)
     {
         for (const StatementCurrency& currency : kStatementCurrencies)
             m_currency.AddString(currency.Text());
-        m_symbolEdit.SetEnterCommand(IDC_QUERY);
         OnCommand(IDC_STATEMENT_KIND, [this] { OnTradeKindChange(); });
         OnCommand(IDC_STATEMENT_CURRENCY, [this] { FillCurrencySummary(); });
         OnMessage(WM_REPORT_SORT_COLUMN, [this](const ReportNotify& notify) { OnColumnClick(notify.item); });
@@ -113,17 +111,12 @@ private:
 
     bool PrepareQuery() override
     {
-        if (!CViewTitleReport::PrepareQuery())
-            return false;
-        const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
-        if (typed)
-            m_querySymbol = typed->symbol;
-        return typed.has_value();
+        return CViewTitleReport::PrepareQuery() && m_symbol.SetQuerySymbol(ResolveTypedSymbol(m_symbol));
     }
 
     bool MakeRequest() override
     {
-        const CString tradeId = KWGetTradeID(m_querySymbol).value_or("");
+        const CString tradeId = m_symbol.GetQueryTradeId();
         const bool tradesOnly = m_kind.GetSelectedData<StatementKind>() == StatementKind::TradesOnly;
         return SendQuery("eCustomersBills",
                          {"D", GetQueryDateInt(m_dateFrom), GetQueryDateInt(m_dateTo), tradeId, tradesOnly ? "T" : ""});
@@ -131,7 +124,7 @@ private:
 
     bool MakeResult(const ITSResult& result) override
     {
-        m_replySymbol = m_querySymbol;
+        m_symbol.OnReply();
         if (!CViewTitleReport::MakeResult(result))
             return false;
         if (IsUserQueryActive())
@@ -142,7 +135,7 @@ private:
     bool ParseReply(const CString& text) override
     {
         ResetView();
-        std::optional<std::vector<StatementRow>> rows = ParseStatement(text, m_replySymbol);
+        std::optional<std::vector<StatementRow>> rows = ParseStatement(text, m_symbol.GetReplySymbol());
         if (!rows) {
             // Zeros would say that nothing was traded.
             m_summary.Clear();
@@ -208,12 +201,10 @@ private:
     }
 
     CComboBox m_kind;
-    CEdit m_symbolEdit;
+    CSymbolFilter m_symbol;
     CComboBox m_currency;
     CSummaryList m_summary;
 
-    CString m_querySymbol;
-    CString m_replySymbol;
     CString m_accountText;
     std::vector<StatementRow> m_rows;
     SortDirection m_sort = SortDirection::None; // None is the grouped form
