@@ -43,3 +43,9 @@ inline const Form kCollateralForm{IDD_COLLATERAL,
                                   GridArea{},
                                   Band{Label{IDC_SHORT_COLLATERAL_LABEL, "融券抵繳明細"}},
                                   Area{IDC_SHORT_COLLATERAL}};
+
+inline const Form kDayTradeOffsetForm{IDD_DAY_TRADE_OFFSET,
+                                      Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"交易別"}, Combo{IDC_TRADE_TYPE},
+                                           QueryButton{}, Button{IDC_CHECK_MENU, "勾選"},
+                                           Button{IDC_SEND_CHECKED, "送出委託"}, Label{IDC_QUERY_TIME}},
+                                      GridArea{}};
