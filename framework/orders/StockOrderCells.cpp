@@ -1,13 +1,11 @@
 #include "framework/orders/StockOrderCells.h"
 
 #include "framework/host/ViewInterface.h"
-#include "platform/base/Format.h"
+#include "framework/orders/CellTexts.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/StringTable.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/Palette.h"
-#include "resources/common/Strings.h"
 
 namespace {
 
@@ -24,13 +22,12 @@ COLORREF SideColor(Side side)
 
 CString FormatTimeStamp(CTime time, int milliseconds)
 {
-    return time.IsSet() ? time.Format("%Y/%m/%d %H:%M:%S") + Format(".%03d", milliseconds) : CString();
+    return FormatTimeCell(time, "%Y/%m/%d %H:%M:%S", milliseconds);
 }
 
 CString FormatStockVolume(const COrder& order, std::int64_t volume)
 {
-    const CString unit = order.GetVolUnitType() == VolUnitType::Shares ? LoadStringById(IDS_UNIT_SHARES) : CString();
-    return COrderUtil::ConvertNumber(Format("%d%s", volume / order.GetVolUnit(), unit));
+    return COrderUtil::ConvertNumber(FormatVolumeCell(order, volume));
 }
 
 std::int64_t StockVolumeSortKey(const COrder& order, std::int64_t volume)
@@ -42,7 +39,6 @@ std::int64_t StockVolumeSortKey(const COrder& order, std::int64_t volume)
 
 CellMetrics StockTypeCell(const COrder& order, bool failed)
 {
-    constexpr COLORREF kSellFirstColor = RGB(0, 212, 0);
     CellMetrics cell{.text = CTradeFormatUtil::FormatStockTypeString2(order, TypeText::OrderType | TypeText::Side)};
     if (order.orderType == OrderType::DayTradeSellFirst)
         cell.color = kSellFirstColor;

@@ -6,6 +6,8 @@
 
 class CQvtViewInterface;
 
+inline constexpr COLORREF kSellFirstColor = RGB(0, 212, 0);
+
 // "2026/03/18 09:30:05.123"; empty for the unset time.
 CString FormatTimeStamp(CTime time, int milliseconds);
 

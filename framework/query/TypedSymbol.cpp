@@ -11,6 +11,8 @@ CString FirstWord(const CString& text)
 
 CString GuessStockSymbol(const CString& code)
 {
+    if (code.find('.') != CString::npos)
+        return code;
     const CString listed = code + ".TW";
     if (KWGetVexaID(SymbolMarket::Listed, code))
         return listed;

@@ -7,4 +7,5 @@
 CString FirstWord(const CString& text);
 
 // The id that a typed stock code most likely means; a code that no market knows is taken for a listed stock.
+// A text with a dot is an id already.
 CString GuessStockSymbol(const CString& code);

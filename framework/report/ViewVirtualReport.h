@@ -40,6 +40,8 @@ protected:
     virtual bool IsRowActionAllowed(const Line& /*line*/, int /*item*/) const { return true; }
     // While the user has not sorted by a column; by default the entries stay as they are listed.
     virtual SortOrder GetDefaultSort() const { return {}; }
+    // GetCellValue of the row's entry. For a view with a cell that depends on the row's place, such as its number.
+    virtual CellMetrics GetRowCell(int row, int item) const;
 
     // Shows that many entries, in the sort order that the header has.
     void ShowEntries(size_t count);
@@ -53,7 +55,6 @@ protected:
 private:
     class CTemplateRecord;
 
-    CellMetrics GetRowCell(int row, int item) const;
     std::vector<int> SortEntries() const;
     void ArrangeLines();
 

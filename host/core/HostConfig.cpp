@@ -1,6 +1,7 @@
 #include "host/core/HostConfig.h"
 
 #include "platform/base/Text.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "simulator/SimulatedBroker.h"
 
 namespace {
@@ -35,4 +36,15 @@ CString CHostConfig::GetConfigText(DWORD footerId, ConfigKey key)
     // Asking for the address starts the page server, so it is done only for a text that needs it.
     const bool needsPages = text.find(kPagesPlaceholder) != CString::npos;
     return needsPages ? ReplaceAll(text, kPagesPlaceholder, m_broker.GetPageAddress()) : text;
+}
+
+void CHostConfig::ApplyOrderSetting(COrder& order)
+{
+    // The average of several fills lies between the price steps.
+    constexpr int kLeastAverageDecimals = 2;
+    const std::optional<SymbolInfo> contract = IsFutOpt(order.dealKind) ? LookUpSymbol(order.symbol) : std::nullopt;
+    if (!contract)
+        return;
+    order.priceDecimals = contract->decimals;
+    order.matchPriceDecimals = std::max(contract->decimals, kLeastAverageDecimals);
 }

@@ -14,10 +14,10 @@ public:
     CString GetConfigText(DWORD footerId, ConfigKey key) override;
     int GetNotifyCategories(MarketKind, int) override { return m_settings.notifyCategories; }
 
-    // This host keeps no order settings, so an order stays as its screen made it.
+    // This host keeps no order settings, so an order stays as its screen made it, but for the decimals of a contract.
     bool HasOrderSetting(const COrder&, bool) override { return false; }
     bool GetDefaultOrderSetting(int, OrderSetting&) override { return false; }
-    void ApplyOrderSetting(COrder&) override {}
+    void ApplyOrderSetting(COrder& order) override;
     void ApplyOrderSetting2(COrder&) override {}
 
 private:

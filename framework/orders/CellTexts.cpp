@@ -1,0 +1,44 @@
+#include "framework/orders/CellTexts.h"
+
+#include "platform/base/Big5.h"
+#include "platform/base/Format.h"
+#include "platform/base/StringTable.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeUtility.h"
+#include "resources/common/Strings.h"
+
+CString FormatVolumeCell(const COrder& order, std::int64_t volume)
+{
+    const int unit = order.GetVolUnit();
+    if (order.GetVolUnitType() == VolUnitType::Shares || volume % unit != 0)
+        return std::to_string(volume) + LoadStringById(IDS_UNIT_SHARES);
+    return std::to_string(volume / unit);
+}
+
+CString FormatPriceCell(double price, int decimals)
+{
+    return COrderUtil::ConvertNumber(FormatDecimals(price, decimals));
+}
+
+CString FormatAmountCell(const COrder& order)
+{
+    constexpr int kCents = 2;
+    if (COrderUtil::IsStockTWD(order.symbol))
+        return FormatPriceCell(CTradeUtility::Truncing(order.amount, 0), 0);
+    return FormatPriceCell(CTradeUtility::Rounding(order.amount, kCents), order.priceDecimals);
+}
+
+CString FormatTimeCell(CTime time, const char* format)
+{
+    return time.IsSet() ? time.Format(format) : CString();
+}
+
+CString FormatTimeCell(CTime time, const char* format, int milliseconds)
+{
+    return time.IsSet() ? Format("%s.%03d", time.Format(format), milliseconds) : CString();
+}
+
+SortKey MakeTextKey(const CString& text)
+{
+    return Big5SortKey(text);
+}

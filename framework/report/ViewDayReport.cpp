@@ -1,0 +1,209 @@
+#include "framework/report/ViewDayReport.h"
+
+#include "framework/orders/OrderSetup.h"
+#include "platform/trade/TradeDate.h"
+
+#include <utility>
+
+CViewDayReport::CViewDayReport(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+                               std::vector<MarketKind> markets)
+    : CViewVirtualReport(form, traits, columns), m_markets(std::move(markets))
+{
+    OnMessage(WM_TRADE_TAB_CHANGED, [this] { FollowTradeTab(); });
+}
+
+void CViewDayReport::EnableDeal(const CString& tsid, bool connected)
+{
+    // An answer on its way may be for an item that is about to leave the combo.
+    StopQuery();
+    CViewVirtualReport::EnableDeal(tsid, connected);
+    ShowSelection();
+}
+
+// Trade events reach the active view only, so one that comes to the front again has to catch up.
+bool CViewDayReport::DoActive(bool active)
+{
+    if (std::exchange(m_inBackground, !active) && active)
+        PostRequery();
+    return CViewVirtualReport::DoActive(active);
+}
+
+bool CViewDayReport::SetQueryData(const CString& account, bool query)
+{
+    const bool done = CViewVirtualReport::SetQueryData(account, query);
+    FollowSelection();
+    return done;
+}
+
+void CViewDayReport::OnDestroy()
+{
+    SaveViewState();
+    CViewVirtualReport::OnDestroy();
+}
+
+void CViewDayReport::OnAccountChanged()
+{
+    StopQuery();
+    RememberedAccountFor(m_markets.front()) = m_accounts.GetSelectedAccountId();
+    ShowSelection();
+    PostRequery();
+}
+
+void CViewDayReport::ShowSelection()
+{
+    m_shownAccountId = m_accounts.GetSelectedAccountId();
+    ResetView();
+    ClearStore();
+    SetUpForAccount();
+    ApplyColumnVisibility();
+    RefreshRows();
+}
+
+// One account's rows never stay under the name of another, whoever has made the choice.
+void CViewDayReport::FollowSelection()
+{
+    if (m_accounts.GetSelectedAccountId() != m_shownAccountId)
+        ShowSelection();
+}
+
+void CViewDayReport::ApplyFilters()
+{
+    ResetView();
+    ApplyColumnVisibility();
+    RefreshRows();
+}
+
+bool CViewDayReport::PrepareQuery()
+{
+    ReadTypedFilters();
+    StartCycle();
+    return true;
+}
+
+void CViewDayReport::OnRequeryMessage()
+{
+    if (IsQueryEnabled()) {
+        SetUserQueryActive(false);
+        StartCycle();
+    }
+    QueryNow();
+}
+
+void CViewDayReport::StartCycle()
+{
+    ResetView();
+    ClearStore();
+    m_chain.Start(ListGroups());
+}
+
+std::vector<CViewDayReport::AccountGroup> CViewDayReport::ListGroups() const
+{
+    if (const TradeAccountRec* account = GetSelectedAccount()) {
+        const auto market = std::ranges::find(m_markets, account->marketKind);
+        return {{market == m_markets.end() ? m_markets.front() : *market, {}}};
+    }
+    std::vector<AccountGroup> groups;
+    for (const MarketKind market : m_markets) {
+        for (const CString& filterText : m_accounts.GetGroups(market))
+            groups.push_back({market, filterText});
+    }
+    return groups;
+}
+
+bool CViewDayReport::MakeRequest()
+{
+    const AccountGroup* group = m_chain.GetCurrent();
+    if (group && GetQvtViewFace() &&
+        SendQuery(MakeGroupRequest(group->market), m_accounts.BuildAllAccInfo(group->market, group->filterText)))
+        return true;
+    RefreshRows();
+    return false;
+}
+
+bool CViewDayReport::MakeResult(const ITSResult& result)
+{
+    const AccountGroup* group = m_chain.GetCurrent();
+    const bool stored = group && StoreResult(result, group->market);
+    if (stored)
+        ShowQueryTime(result.GetServerTime());
+    if (stored && m_chain.Advance())
+        ContinueQuery();
+    else
+        RefreshRows();
+    return stored;
+}
+
+bool CViewDayReport::IsEmergingTabShown() const
+{
+    return GetQvtViewFace() && GetQvtViewFace()->GetCurrentTradeTab() == TradeTab::Emerging;
+}
+
+int CViewDayReport::GetQueryDate(TradeType type)
+{
+    return GetTradeDateInt(GetQvtViewFace() ? GetQvtViewFace()->GetServiceName(*this) : CString(), type);
+}
+
+bool CViewDayReport::CompleteOrder(COrder& order)
+{
+    const TradeAccountRec* account = m_accounts.FindAccountById(order.accountId);
+    if (!account)
+        return false;
+    EnsureOrderTSID(order);
+    ApplyOrderDefaults(order);
+    SetOrderAccount(order, *account);
+    return true;
+}
+
+std::optional<KXP_ACCOUNT_INFO> CViewDayReport::BuildEventAccount(const TradeNotifyRecord& event) const
+{
+    const bool shown = m_shownAccountId.empty() || m_shownAccountId == event.accountId;
+    return shown ? m_accounts.BuildAccInfoFor(event.accountId) : std::nullopt;
+}
+
+void CViewDayReport::OpenSymbolLink(COrder order, SymbolLinkMode mode)
+{
+    if (!GetQvtViewFace())
+        return;
+    if (const CWnd* frame = GetTopLevelParent()) {
+        const bool emerging = order.tradeType == TradeType::Emerging;
+        SendMessage(frame->GetSafeHwnd(), WM_FRAME_COMMAND, FrameCommand::SelectQuoteLayout,
+                    emerging ? QuoteLayout::Emerging : QuoteLayout::Listed);
+    }
+    order.origin = SymbolLink{};
+    GetQvtViewFace()->OpenSymbolLink(TradeTab::Stock, mode, -1, std::move(order));
+}
+
+CString CViewDayReport::GetCacheKey() const
+{
+    return CString(GetClassName()) + (IsEmergingTabShown() ? "1" : "0");
+}
+
+void CViewDayReport::SaveViewState()
+{
+    const TradeAccountRec* account = GetSelectedAccount();
+    if (CQvtCacheItem* item = account ? GetResetCacheItem(GetCacheKey()) : nullptr) {
+        item->account = account->accountId;
+        SaveCacheChoices(*item);
+    }
+}
+
+bool CViewDayReport::RestoreCachedResult()
+{
+    const CQvtCacheItem* item = FindCacheItem(GetCacheKey());
+    if (!item || !SelectAccount(item->account, false))
+        return false;
+    FollowSelection();
+    RestoreCacheChoices(*item);
+    ApplyFilters();
+    return true;
+}
+
+void CViewDayReport::FollowTradeTab()
+{
+    const CString accountBefore = m_shownAccountId;
+    OnTradeTabChanged();
+    if (!RestoreCachedResult())
+        ApplyFilters();
+    if (m_shownAccountId != accountBefore)
+        PostRequery();
+}

@@ -1,0 +1,414 @@
+#include "platform/base/Files.h"
+#include "platform/trade/DealMgr.h"
+#include "platform/trade/OrderModify.h"
+#include "platform/ui/Palette.h"
+#include "tests/views/tw_orders/DayTest.h"
+#include "views/tw_orders/OrderGrid.h"
+
+#include <qtestmouse.h>
+
+namespace {
+
+using namespace OrderGrid;
+
+constexpr const char* kScreen = "CViewVorlQueryOrder";
+constexpr const char* kTsmc = "台積電(2330)";
+constexpr const char* kHonHai = "鴻海(2317)";
+constexpr const char* kUmc = "聯電(2303)";
+
+class QueryOrderTest : public DayTest
+{
+protected:
+    Texts Symbols() { return Grid().Column(SymbolItem); }
+    int RowOf(const CString& symbol) { return Grid().FindRow(SymbolItem, symbol); }
+
+    // "1" for a ticked row, "0" for any other.
+    CString Ticks()
+    {
+        CString ticks;
+        for (int row = 0; row < Grid().RowCount(); ++row)
+            ticks += Grid().IsChecked(row, CheckItem) ? '1' : '0';
+        return ticks;
+    }
+
+    CString LiveButtons(int row)
+    {
+        CString captions;
+        for (const CellButton& button : Grid().Metrics(row, ActionsItem).buttons)
+            captions += button.enabled ? button.GetCaption() : "";
+        return captions;
+    }
+
+    Texts CancelledIds()
+    {
+        Texts ids;
+        for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+            if (ticket.action == OrderAction::Cancel)
+                ids.push_back(ticket.orderId);
+        }
+        return ids;
+    }
+
+    CString PlaceCombo()
+    {
+        KXP_ORDER_TICKET ticket = MakeTicket(kFuturesAccount, "TXO23000C.TF", Buy, 104, 2);
+        ticket.tradeType = KXP_TTType::OptionCombo;
+        ticket.symbol2 = "TXO23200C.TF";
+        ticket.side2 = Sell;
+        return Place(ticket);
+    }
+
+    void Press(ControlId button)
+    {
+        QTest::mouseClick(&Widget(button), Qt::LeftButton);
+        Settle();
+    }
+
+    void SendFromTradeBar(const CString& code, const CString& price, const CString& lots)
+    {
+        Type(IDC_BAR_SYMBOL, code);
+        Select(IDC_BAR_SIDE, "買進");
+        Type(IDC_BAR_PRICE, price);
+        Type(IDC_BAR_VOLUME, lots);
+        AcceptDialog();
+        Press(IDC_BAR_SEND);
+        Tick();
+    }
+
+    // In the dialog that the next click opens, and then in the confirmation.
+    void AnswerModify(const CString& value)
+    {
+        OnDialog([this, value] {
+            Type(IDC_MODIFY_VALUE, value);
+            Press(IDC_OK);
+        });
+        AcceptDialog();
+    }
+};
+
+TEST_F(QueryOrderTest, AnOrdersWholeLife)
+{
+    CViewBase& fills = OpenOn("CViewVorlQueryMatch");
+    CViewBase& sums = OpenOn("CViewVorlOrderMatch");
+    CViewBase& orders = OpenOn(kScreen);
+    OnDialog([this] {
+        Type(IDC_BUDGET_AMOUNT, "5,000,000");
+        Press(IDC_OK);
+    });
+    Press(IDC_BUDGET);
+    EXPECT_EQ(List(), (TextRows{{"今日剩餘預算", "5,000,000", "今日已用預算", "0"}}));
+
+    SendFromTradeBar("2330", "1000", "3");
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+    EXPECT_THAT(Symbols(), ElementsAre(kTsmc));
+    EXPECT_EQ(List()[0][3], "3,004,275");
+
+    AnswerModify("1005");
+    Grid().ClickButton(0, RowCommand::Change);
+    EXPECT_EQ(Grid().Cell(0, PriceItem), "1,005.00");
+    AnswerModify("1");
+    Grid().ClickButton(0, RowCommand::Reduce);
+    EXPECT_EQ(Grid().Cell(0, CancelledItem), "1");
+    EXPECT_EQ(List()[0][3], "2,012,864");
+    AcceptDialog();
+    Grid().ClickButton(0, RowCommand::Cancel);
+    EXPECT_EQ(Grid().Cell(0, StatusItem), "刪單成功");
+    EXPECT_EQ(LiveButtons(0), "");
+    EXPECT_EQ(List()[0][3], "0");
+
+    SendFromTradeBar("2317", "180", "1");
+    SendFromTradeBar("2303", "48", "2");
+    SendFromTradeBar("2002", "23", "1");
+    Grid().ClickCell(RowOf(kHonHai), CheckItem);
+    Grid().ClickCell(RowOf("中鋼(2002)"), CheckItem);
+    AcceptDialog();
+    Press(IDC_CANCEL_CHECKED);
+    EXPECT_THAT(Grid().Column(StatusItem), ElementsAre("刪單成功", "委託成功", "刪單成功", "刪單成功"));
+
+    Fill(Broker().Book().GetOrders().at(2).orderId, 1000);
+    Tick();
+    EXPECT_EQ(Grid().Cell(RowOf(kUmc), MatchedItem), "1");
+    EXPECT_EQ(List(), (TextRows{{"今日剩餘預算", "4,903,863", "今日已用預算", "96,137"}}));
+    Activate(fills);
+    EXPECT_THAT(Grid().Column("成交金額"), ElementsAre("48,000"));
+    Activate(sums);
+    EXPECT_THAT(Grid().Column("未成交量"), ElementsAre("1"));
+
+    Activate(orders);
+    Close();
+    EXPECT_EQ(ReadFileBytes(UserFile("QueryTrade.xml")),
+              "<?xml version='1.0' encoding='big5' ?>\n<Result>\n\t<DATA COST='5000000.000000' />\n</Result>");
+    Open(kScreen);
+    EXPECT_EQ(List()[0][1], "4,903,863");
+    OnDialog([this] {
+        EXPECT_EQ(Text(IDC_BUDGET_AMOUNT), "5000000");
+        Type(IDC_BUDGET_AMOUNT, "1234567890");
+        EXPECT_EQ(Text(IDC_BUDGET_AMOUNT), "123456789");
+    });
+    Press(IDC_BUDGET);
+    EXPECT_EQ(List()[0][1], "4,903,863");
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+TEST_F(QueryOrderTest, AllAccountsAreAskedGroupByGroup)
+{
+    Place("2330.TW", Buy, 1000, 1000, kSavingsAccount);
+    Place("TXF1.TF", Sell, 23100, 2, kFuturesAccount);
+    Place("2317.TW", Sell, 183, 1000, kFamilyAccount);
+    Open(kScreen);
+
+    EXPECT_THAT(RequestedServices(), ElementsAre("QueryAll", "QueryAll", "TFXQueryAll"));
+    EXPECT_THAT(Broker().GetRequests()[1]->GetAccounts(), SizeIs(2));
+    EXPECT_THAT(Symbols(), ElementsAre(kHonHai, "台指期近月", kTsmc));
+    EXPECT_THAT(Grid().Cell(0, AccountItem), HasSubstr(kFamilyAccount));
+    const KXP_QUERY_INFO info = *Broker().GetRequests()[1]->GetInfo<KXP_QUERY_INFO>();
+    EXPECT_EQ(std::tuple(info.tradeDate, info.automatic), std::tuple(kToday, true));
+
+    Broker().SetError("TFXQueryAll", ResultCode::Busy);
+    Query();
+    EXPECT_FALSE(LastRequest().GetInfo<KXP_TFX_QUERY_INFO>()->automatic);
+    EXPECT_THAT(TakeMessages(), SizeIs(1));
+    EXPECT_THAT(Symbols(), ElementsAre(kHonHai, kTsmc));
+
+    // Each order is cancelled for its own account.
+    AcceptDialog();
+    Click(IDC_CANCEL_ALL);
+    ASSERT_THAT(Tickets(), SizeIs(2));
+    EXPECT_EQ(Tickets()[0].account.accountId, kFamilyAccount);
+    EXPECT_EQ(Tickets()[1].account.accountId, kSavingsAccount);
+}
+
+TEST_F(QueryOrderTest, StockRowsTheirFiltersAndTheirOrder)
+{
+    Fill(Place("2330.TW", Buy, 1010, 2000));
+    Place("2317.TW", Sell, 183, 1000);
+    PlaceOddLot("2303.TW", Buy, 48, 999);
+    Place("2382.TW", Buy, 999, 1000);
+    Place("00625K.TW", Buy, 7.8, 3000);
+    OpenOn(kScreen);
+
+    EXPECT_EQ(Grid().Lines().at(4), "5|||完全成交|10:00:00.000|整股 現股 ROD|買進|台積電(2330)|2|1,010.00|0|2|" +
+                                        Broker().Book().GetOrders().front().orderNo + "||網路||2,022,879");
+    EXPECT_EQ(Grid().Cell(RowOf(kUmc), VolumeItem), "999股");
+    EXPECT_EQ(Grid().Metrics(RowOf(kHonHai), PriceItem).color, kSellColor);
+    EXPECT_EQ(Grid().Metrics(1, PriceItem).color, kBlack);
+    EXPECT_TRUE(Grid().Metrics(1, StatusItem).bold);
+
+    Grid().ClickHeader(VolumeItem);
+    EXPECT_THAT(Grid().Column(VolumeItem), ElementsAre("999股", "1", "1", "2", "3"));
+
+    Select(IDC_ORDER_STATUS, "未成交");
+    EXPECT_THAT(Symbols(), ElementsAre("富邦上証+R(00625K)", kUmc, kHonHai));
+    Select(IDC_TRADE_TYPE, "盤中零股");
+    EXPECT_THAT(Symbols(), ElementsAre(kUmc));
+    Select(IDC_TRADE_TYPE, "全部");
+    Select(IDC_ORDER_STATUS, "委託失敗");
+    EXPECT_THAT(Symbols(), ElementsAre("廣達(2382)"));
+    EXPECT_FALSE(IsEnabled(IDC_CHECK_MENU));
+    Select(IDC_ORDER_STATUS, "已成交");
+    EXPECT_THAT(Symbols(), ElementsAre(kTsmc));
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+    // 2,022,879 and 48,020, shown or not; the order in renminbi is left out.
+    EXPECT_EQ(List()[0][3], "2,070,899");
+
+    Select(IDC_ORDER_STATUS, "全部委託");
+    Type(IDC_SYMBOL, "2317");
+    SelectAccount(kMainAccount);
+    EXPECT_THAT(Symbols(), SizeIs(5));
+    Query();
+    EXPECT_THAT(Symbols(), ElementsAre(kHonHai));
+}
+
+TEST_F(QueryOrderTest, ATwoLegOrderTakesTwoLinesAndIsCancelledOnce)
+{
+    Place("TXF1.TF", Sell, 23100, 3, kFuturesAccount);
+    const CString combo = PlaceCombo();
+    OpenOn(kScreen, kFuturesAccount);
+
+    EXPECT_THAT(Grid().Column(SideItem), ElementsAre("買進", "賣出", "賣出"));
+    EXPECT_EQ(Grid().Lines().at(1), "2||||||賣出|台指選23200買權|||||||");
+    EXPECT_EQ(Grid().Metrics(1, SideItem).color, kSellColor);
+    EXPECT_EQ(Grid().Cell(2, PriceItem), "23,100");
+    EXPECT_EQ(LiveButtons(1), "");
+    EXPECT_FALSE(Grid().Metrics(1, CheckItem).check);
+    EXPECT_FALSE(Grid().Metrics(0, SymbolItem).link);
+    EXPECT_FALSE(IsShown(IDC_BUDGET));
+    EXPECT_THAT(List(), IsEmpty());
+
+    AnswerModify("1");
+    Grid().ClickButton(2, RowCommand::Reduce);
+    EXPECT_EQ(Grid().Cell(2, CancelledItem), "1");
+
+    Type(IDC_SYMBOL, "TXO23000C.TF");
+    Query();
+    AcceptDialog();
+    Click(IDC_CANCEL_ALL);
+    EXPECT_THAT(CancelledIds(), ElementsAre(combo));
+}
+
+TEST_F(QueryOrderTest, OnlyWhatCanBeCancelledIsTicked)
+{
+    Fill(Place("2330.TW", Buy, 1010, 1000));
+    const CString sale = Place("2317.TW", Sell, 183, 1000);
+    const CString purchase = Place("2303.TW", Buy, 48, 1000);
+    OpenOn(kScreen);
+
+    Click(IDC_CANCEL_CHECKED);
+    EXPECT_THAT(TakeMessages(), ElementsAre("請先勾選要處理的項目"));
+    Grid().ClickCell(2, CheckItem);
+    EXPECT_EQ(Ticks(), "000");
+    for (const auto& [item, ticks] :
+         {std::pair{"全部勾選", "110"}, {"勾選買進", "100"}, {"勾選賣出", "010"}, {"全部不選", "000"}}) {
+        AnswerMenu(item);
+        Click(IDC_CHECK_MENU);
+        EXPECT_EQ(Ticks(), ticks) << item;
+    }
+    Grid().ClickHeader(CheckItem);
+    EXPECT_EQ(Ticks(), "110");
+
+    // Neither a declined confirmation nor an abandoned change sends anything.
+    Click(IDC_CANCEL_CHECKED);
+    Grid().ClickButton(0, RowCommand::Change);
+    EXPECT_THAT(DialogTitles(), SizeIs(2));
+    EXPECT_THAT(Tickets(), IsEmpty());
+
+    Fill(purchase);
+    AcceptDialog();
+    Click(IDC_CANCEL_CHECKED);
+    EXPECT_THAT(CancelledIds(), ElementsAre(sale));
+}
+
+TEST_F(QueryOrderTest, ALineStandsForItsOrderUntilTheRebuild)
+{
+    const CString oldest = Place("2330.TW", Buy, 1000, 1000);
+    const CString middle = Place("2317.TW", Buy, 180, 1000);
+    const CString newest = Place("2303.TW", Buy, 48, 1000);
+    OpenOn(kScreen);
+    Select(IDC_ORDER_STATUS, "未成交");
+    DealMgr()->GetTradeSetting().stockOptions = 0;
+
+    // One row is about to go and two are about to come.
+    Fill(newest);
+    Place("2002.TW", Buy, 23, 1000);
+    Place("2884.TW", Buy, 27.5, 1000);
+    EXPECT_THAT(Symbols(), ElementsAre(kUmc, kHonHai, kTsmc));
+    Grid().ClickCell(2, CheckItem);
+    Tick();
+    EXPECT_THAT(Symbols(), ElementsAre("玉山金(2884)", "中鋼(2002)", kHonHai, kTsmc));
+    EXPECT_EQ(Ticks(), "0001");
+
+    Place("2412.TW", Buy, 124, 1000);
+    Grid().ClickButton(2, RowCommand::Cancel);
+    EXPECT_THAT(CancelledIds(), ElementsAre(middle));
+
+    const CString unseen = Place("1101.TW", Buy, 32, 1000);
+    Click(IDC_CANCEL_ALL);
+    EXPECT_THAT(CancelledIds(), Contains(oldest));
+    EXPECT_THAT(CancelledIds(), testing::Not(Contains(unseen)));
+}
+
+TEST_F(QueryOrderTest, AnOrderThatBeginsToPassTheFilterGetsItsRowInTheUsersOrder)
+{
+    Fill(Place("2330.TW", Buy, 1000, 1000));
+    Fill(Place("2303.TW", Buy, 48, 1000));
+    const CString resting = Place("2317.TW", Buy, 180, 1000);
+    OpenOn(kScreen);
+    Select(IDC_ORDER_STATUS, "已成交");
+    Grid().ClickHeader(PriceItem);
+
+    Fill(resting);
+    Tick();
+    EXPECT_THAT(Symbols(), ElementsAre(kUmc, kHonHai, kTsmc));
+}
+
+TEST_F(QueryOrderTest, AResultReplacesTheOrdersPushedWhileItWasAwaited)
+{
+    Open(kScreen);
+    Broker().SetSilent("QueryAll");
+    Broker().SetSilent("TFXQueryAll");
+    Query();
+    const CString pushed = Place("2330.TW", Buy, 1000, 1000);
+    Place("2317.TW", Buy, 180, 1000);
+    Tick();
+    ASSERT_THAT(Symbols(), SizeIs(2));
+
+    // The chain goes on and stays unanswered, so no last result rebuilds the rows.
+    Broker().SetReply("QueryAll", WriteRecords(std::vector{Order(pushed).StockRecord()}));
+    Broker().ReleaseHeldRequests();
+    Settle();
+    EXPECT_EQ(LastService(), "TFXQueryAll");
+    EXPECT_THAT(Symbols(), ElementsAre(kTsmc));
+    EXPECT_EQ(List()[0][3], "1,001,425");
+}
+
+TEST_F(QueryOrderTest, AnEventIsFollowedForEveryOrderThatItHoldsAndForNoOtherAccount)
+{
+    OpenOn(kScreen);
+    TradeNotifyRecord event{.accountId = kMainAccount, .marketKind = MarketKind::Stock};
+    Broker().PushTradeEvent(TradeNotifyKind::Order, event);
+    for (const char* symbol : {"2330.TW", "2317.TW"}) {
+        event.orders.push_back({kToday, Broker().Book().Add(MakeTicket(kMainAccount, symbol, Buy, 1, 1000)).orderId});
+        event.orders.push_back({kToday, "unknown"});
+    }
+    Broker().PushTradeEvent(TradeNotifyKind::Order, event);
+
+    const CString other = Place("2303.TW", Buy, 48, 1000, kSavingsAccount);
+    Broker().PushTradeEvent(TradeNotifyKind::MatchBatch, {.accountId = kSavingsAccount,
+                                                          .marketKind = MarketKind::Stock,
+                                                          .match = {.orderId = other},
+                                                          .matchKind = MatchKind::Stock});
+    Tick();
+    EXPECT_THAT(Symbols(), ElementsAre(kHonHai, kTsmc));
+}
+
+TEST_F(QueryOrderTest, ComesBackAsItWasLeftAndWorksOnceConnected)
+{
+    Place("2330.TW", Buy, 1000, 1000, kBranchAccount);
+    Disconnect();
+    Open(kScreen);
+    EXPECT_FALSE(IsEnabled(IDC_CANCEL_CHECKED));
+    Connect();
+    EXPECT_THAT(Symbols(), ElementsAre(kTsmc));
+
+    SelectAccount(kBranchAccount);
+    Select(IDC_TRADE_TYPE, "整股");
+    Select(IDC_ORDER_STATUS, "未成交");
+    Close();
+    Open(kScreen);
+    EXPECT_THAT(LastAccounts(), ElementsAre(kBranchAccount));
+    EXPECT_EQ(Text(IDC_TRADE_TYPE) + Text(IDC_ORDER_STATUS), "整股未成交");
+
+    // An account that the host selects brings its own trade types, and none of the last one's rows.
+    View().SetQueryData(kFuturesAccount, false);
+    EXPECT_THAT(Items(IDC_TRADE_TYPE), Contains("期貨價差"));
+    EXPECT_THAT(Symbols(), IsEmpty());
+}
+
+TEST_F(QueryOrderTest, FollowsTheHostToItsEmergingPage)
+{
+    Place("2330.TW", Buy, 1000, 1000);
+    KXP_ORDER_TICKET emerging = MakeTicket(kMainAccount, "6999.TE", Buy, 78, 1000);
+    emerging.brokerCode = "9A0T";
+    Place(emerging);
+    OpenOn(kScreen);
+
+    SendMessage(Host().GetSafeHwnd(), WM_HOST_TRADE_TAB, kTradePanelBase + static_cast<int>(TradeTab::Emerging), 0);
+    Settle();
+    EXPECT_EQ(Text(IDC_TRADE_TYPE), "興櫃");
+    EXPECT_THAT(Grid().Column(BrokerItem), ElementsAre(testing::EndsWith("(9A0T)")));
+}
+
+TEST_F(QueryOrderTest, TheSymbolLinkHandsTheOrderToTheHost)
+{
+    Place("2330.TW", Buy, 1000, 1000);
+    OpenOn(kScreen);
+    Grid().ClickCell(0, SymbolItem);
+
+    EXPECT_EQ(LastHandover(HandoverKind::QuoteLayout).layout, QuoteLayout::Listed);
+    const Handover& link = LastHandover(HandoverKind::SymbolLink);
+    EXPECT_EQ(link.mode, SymbolLinkMode::FromOrder);
+    EXPECT_EQ(link.orders.at(0).symbol, "2330.TW");
+    EXPECT_EQ(link.orders.at(0).origin, OrderOrigin(SymbolLink{}));
+}
+
+} // namespace

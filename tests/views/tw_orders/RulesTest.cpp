@@ -1,0 +1,138 @@
+#include "views/tw_orders/Budget.h"
+#include "views/tw_orders/Fills.h"
+#include "views/tw_orders/MatchSums.h"
+#include "views/tw_orders/OrderGrid.h"
+#include "views/tw_orders/RowFilters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using enum Side;
+using enum OrderType;
+
+TEST(BudgetEstimate, IsTheCashPartOfAnOrderPlusItsFee)
+{
+    const BudgetQuote quote{.limitUp = 55,
+                            .limitDown = 45,
+                            .lastPrice = 51,
+                            .marginLoanPercent = 60,
+                            .shortDepositPercent = 90,
+                            .gold = true};
+    const struct
+    {
+        const char* what;
+        COrder order;
+        double estimate;
+    } cases[] = {
+        {"cash", {.side = Buy, .price = 10, .volume = 4000}, 40'057},
+        {"least fee", {.side = Buy, .price = 10, .volume = 1000}, 10'020},
+        {"margin", {.side = Buy, .orderType = Margin, .price = 50, .volume = 1000}, 20'071},
+        {"short", {.side = Sell, .orderType = Short, .price = 50, .volume = 1000}, 45'071},
+        {"deposit goes up to the hundred", {.side = Sell, .orderType = Short, .price = 50, .volume = 1010}, 45'572},
+        {"market", {.side = Buy, .priceKind = PriceKind::Market, .volume = 1000}, 55'078},
+        {"limit down", {.side = Buy, .priceKind = PriceKind::LimitDown, .price = 1, .volume = 1000}, 45'064},
+        {"fixed price", {.tradeType = TradeType::FixedPrice, .side = Buy, .price = 1, .volume = 1000}, 51'073},
+        {"gold", {.tradeType = TradeType::Emerging, .side = Buy, .price = 9000, .volume = 2}, 180'257},
+        {"filled shares count, cancelled ones do not",
+         {.side = Buy, .price = 10, .volume = 5000, .matchedVolume = 4000, .cancelledVolume = 1000},
+         40'057},
+        {"cancelled", {.side = Buy, .price = 10, .volume = 1000, .cancelledVolume = 1000}, 0},
+        {"sale", {.side = Sell, .price = 10, .volume = 1000}, 0},
+        {"short cover", {.side = Buy, .orderType = Short, .price = 10, .volume = 1000}, 0},
+    };
+    for (auto [what, order, estimate] : cases) {
+        order.state = OrderState::Failed;
+        EXPECT_EQ(EstimateOpenAmount(order, quote), 0) << what;
+        order.state = OrderState::Accepted;
+        EXPECT_EQ(EstimateOpenAmount(order, quote), estimate) << what;
+    }
+}
+
+TEST(BudgetFile, TellsABrokenFileFromOneWithoutAnAmount)
+{
+    EXPECT_EQ(ReadBudgetXml("<Result><DATA COST='5"), std::nullopt);
+    for (const char* file : {"<Result/>", "<Result><DATA/></Result>", "<Result><DATA COST='nan'/></Result>"})
+        EXPECT_EQ(ReadBudgetXml(file), 0) << file;
+}
+
+TEST(RowFilters, AfterHoursCountsWithItsMarket)
+{
+    const COrder order{.tradeType = TradeType::AfterHoursFutures};
+    EXPECT_TRUE(PassesTradeTypeFilter(order, TradeType::Futures));
+    EXPECT_FALSE(PassesTradeTypeFilter(order, TradeType::Option));
+    EXPECT_FALSE(PassesTradeTypeFilter(order, std::nullopt));
+}
+
+TEST(MatchSums, CountsAnOrdersVolumeOnceAndAllOfItsFills)
+{
+    CMatchSums sums;
+    sums.Add({.price = 50, .volume = 30, .orderNo = "A", .matchedVolume = 30, .amount = 1500});
+    sums.Add({.price = 52, .volume = 10, .orderNo = "B", .matchedVolume = 4, .amount = 208});
+    sums.Add({.price = 52, .volume = 10, .orderNo = "B", .matchedVolume = 6, .amount = 312});
+    sums.Add({.side = Sell, .price = 60, .volume = 10, .orderNo = "C"});
+
+    ASSERT_EQ(sums.GetRows().size(), 2u);
+    const COrder& row = sums.GetRows().front();
+    EXPECT_EQ(std::tuple(row.volume, row.price, row.matchedVolume, row.matchPrice, row.amount, row.unmatchedVolume),
+              std::tuple(40, 50.5, 40, 50.5, 2020, 0));
+}
+
+TEST(Averages, AreZeroOverNoVolume)
+{
+    CMatchSums sums;
+    sums.Add({.price = 50, .orderNo = "A", .amount = 100});
+    sums.Add({.price = 52, .orderNo = "B", .amount = 100});
+    EXPECT_EQ(sums.GetRows().at(0).price, 0);
+    EXPECT_EQ(sums.GetRows().at(0).matchPrice, 0);
+
+    const COrder fill{.price = 50, .amount = 100};
+    EXPECT_EQ(MergeFills(std::array{&fill, &fill}, FillMode::BySymbolAndSide).at(0).price, 0);
+}
+
+TEST(FillTotals, GoBySideAndByHowAFillIsPaidFor)
+{
+    CQueryMatchTotals totals;
+    double amount = 1;
+    for (const OrderType type :
+         {Cash, DayTradeShort, AgencyMargin, OwnMargin, Margin, AgencyShort, OwnShort, Short, BorrowedStock}) {
+        totals.Add({.side = Sell, .orderType = type, .amount = amount});
+        totals.Add({.side = None, .orderType = type, .amount = amount});
+        amount *= 2;
+    }
+    const SideTotals& sells = totals.GetSells();
+    EXPECT_EQ(std::tuple(sells.cash, sells.margin, sells.shortSale, sells.GetTotal()), std::tuple(3, 28, 224, 255));
+    EXPECT_EQ(totals.GetBuys().GetTotal(), 0);
+}
+
+TEST(OrderGrid, TextsOfTheRarerOrders)
+{
+    using namespace OrderGrid;
+    const auto future = [](COrder order) {
+        order.dealKind = DealKind::Futures;
+        return order;
+    };
+    const auto emerging = [](std::int64_t volume, std::int64_t matched) {
+        return COrder{.dealKind = DealKind::Emerging,
+                      .tradeType = TradeType::Emerging,
+                      .volume = volume,
+                      .matchedVolume = matched};
+    };
+    const std::tuple<COrder, Item, const char*> cases[] = {
+        {future({.matchedVolume = 1, .matchPrice = 1234.5, .priceDecimals = 2}), MatchPriceItem, "1,234.500000"},
+        {future({.matchedVolume = 1, .matchPrice = 1234.5, .matchPriceDecimals = 2}), MatchPriceItem, "1,234.50"},
+        {future({.matchPrice = 1234.5}), MatchPriceItem, "--"},
+        {future({.priceKind = PriceKind::MarketRange}), PriceItem, "範圍市價"},
+        {future({.priceKind = PriceKind::Market, .price = 12, .priceDecimals = 0}), PriceItem, "12"},
+        {{.priceKind = PriceKind::Market, .price = 12}, PriceItem, "市價"},
+        {{.side = Sell, .orderType = DayTradeSellFirst}, SideItem, "現沖先賣"},
+        {{.tradeType = TradeType::OddLot, .cancelledVolume = -5}, CancelledItem, "0股"},
+        {emerging(500, 0), VolumeItem, "500股"},
+        {emerging(2000, 0), VolumeItem, "2"},
+        {emerging(2000, 300), MatchedItem, "300股"},
+    };
+    for (const auto& [order, item, text] : cases)
+        EXPECT_EQ(MakeCell(order, RowKind::Order, item, nullptr).text, text);
+}
+
+} // namespace

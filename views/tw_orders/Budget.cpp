@@ -1,0 +1,92 @@
+#include "views/tw_orders/Budget.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Xml.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
+
+#include <cmath>
+
+namespace {
+
+// The list price, whatever discount the customer has: the estimate errs on the safe side.
+constexpr double kFeeRate = 0.001425;
+constexpr double kMinimumFee = 20;
+constexpr double kPercent = 0.01;
+constexpr double kDepositStep = 100;
+// Gold is ordered in taels and priced by the mace.
+constexpr double kMacePerTael = 10;
+
+double WholeDollars(double amount)
+{
+    return static_cast<double>(COrderUtil::Double2Long(amount));
+}
+
+// A market order is taken at the highest price that it could get.
+double PriceToExpect(const COrder& order, const BudgetQuote& quote)
+{
+    if (order.tradeType == TradeType::FixedPrice)
+        return quote.lastPrice;
+    if (order.priceKind == PriceKind::LimitUp || order.priceKind == PriceKind::Market)
+        return quote.limitUp;
+    return order.priceKind == PriceKind::LimitDown ? quote.limitDown : order.price;
+}
+
+// Nothing for an order that takes no cash.
+std::optional<double> CashFor(const COrder& order, double value, const BudgetQuote& quote)
+{
+    if (order.orderType == OrderType::Cash && order.side == Side::Buy)
+        return WholeDollars(value);
+    if (order.orderType == OrderType::Margin && order.side == Side::Buy)
+        return WholeDollars(value) - WholeDollars(quote.marginLoanPercent * value * kPercent);
+    if (order.orderType == OrderType::Short && order.side == Side::Sell)
+        return std::ceil(WholeDollars(quote.shortDepositPercent * value * kPercent) / kDepositStep) * kDepositStep;
+    return std::nullopt;
+}
+
+} // namespace
+
+bool TiesUpCash(const COrder& order)
+{
+    return order.state == OrderState::Accepted && (order.volume != order.cancelledVolume || order.matchedVolume != 0);
+}
+
+double EstimateOpenAmount(const COrder& order, const BudgetQuote& quote)
+{
+    if (!TiesUpCash(order))
+        return 0;
+    double volume = static_cast<double>(SaturatingSubtract(order.volume, order.cancelledVolume));
+    if (order.tradeType == TradeType::Emerging && quote.gold)
+        volume *= kMacePerTael;
+    const double value = volume * PriceToExpect(order, quote);
+    const std::optional<double> cash = CashFor(order, value, quote);
+    return cash ? *cash + std::max(WholeDollars(value * kFeeRate), kMinimumFee) : 0;
+}
+
+double EstimateOpenAmount(const COrder& order)
+{
+    const CStockKey* key = StockMgr()->GetPoolStockKey(order.symbol);
+    if (!key)
+        return 0;
+    return EstimateOpenAmount(order, {.limitUp = key->GetNumber(QuoteField::LimitUp),
+                                      .limitDown = key->GetNumber(QuoteField::LimitDown),
+                                      .lastPrice = key->GetNumber(QuoteField::LastPrice),
+                                      .marginLoanPercent = key->GetNumber(QuoteField::MarginLoanPercent),
+                                      .shortDepositPercent = key->GetNumber(QuoteField::ShortDepositPercent),
+                                      .gold = key->GetInfo().kind == SymbolKind::Gold});
+}
+
+std::string WriteBudgetXml(double budget)
+{
+    return Format("<?xml version='1.0' encoding='big5' ?>\n<Result>\n\t<DATA COST='%f' />\n</Result>", budget);
+}
+
+std::optional<double> ReadBudgetXml(std::string_view bytes)
+{
+    const std::optional<XmlElement> root = CXMLHelper::ParseXML(CXMLHelper::DecodeDocument(bytes));
+    if (!root)
+        return std::nullopt;
+    const XmlElement* data = root->name == "Result" ? root->Child("DATA") : nullptr;
+    return data ? ToDouble(data->Attribute("COST").value_or("")) : 0;
+}

@@ -1,0 +1,30 @@
+// The user's budget for the day, and the cash that the day's stock orders take from it.
+#pragma once
+
+#include "platform/trade/Order.h"
+
+inline constexpr const char* kBudgetFileName = "QueryTrade.xml";
+
+// What the estimate needs to know of an order's stock.
+struct BudgetQuote
+{
+    double limitUp = 0;
+    double limitDown = 0;
+    double lastPrice = 0;
+    double marginLoanPercent = 0;
+    double shortDepositPercent = 0;
+    bool gold = false;
+};
+
+// Whether the order ties up anything at all: it stands, and has not been cancelled whole.
+bool TiesUpCash(const COrder& order);
+
+// What a purchase or a short sale costs in cash, fee included; 0 for any other order. Filled shares count as well as
+// open ones, and both at the order's price.
+double EstimateOpenAmount(const COrder& order, const BudgetQuote& quote);
+// With the stock's present quote; 0 for a stock that has none.
+double EstimateOpenAmount(const COrder& order);
+
+std::string WriteBudgetXml(double budget);
+// Nothing for a file that is not well-formed; 0 for one without an amount.
+std::optional<double> ReadBudgetXml(std::string_view bytes);

@@ -1,0 +1,71 @@
+#include "views/tw_orders/Fills.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+
+namespace {
+
+CString MakeMergeKey(const COrder& fill, FillMode mode)
+{
+    if (mode == FillMode::ByOrderAndPrice)
+        return Format("%s_%s_%s_%.3f", fill.accountId, fill.symbol, fill.orderNo, fill.price);
+    return Format("%s_%s_%d_%d_%d", fill.accountId, fill.symbol, fill.side, fill.orderType, fill.tradeType);
+}
+
+} // namespace
+
+void CFillStore::Put(COrder fill)
+{
+    const CString key = Format("%s_%s_%s_%s", fill.accountId, fill.fillId, fill.symbol, fill.orderNo);
+    const auto [entry, added] = m_index.try_emplace(key, m_fills.size());
+    if (added)
+        m_fills.push_back(std::move(fill));
+    else
+        m_fills[entry->second] = std::move(fill);
+}
+
+void CFillStore::Clear()
+{
+    m_index.clear();
+    m_fills.clear();
+}
+
+double AveragePrice(double amount, std::int64_t volume)
+{
+    return volume == 0 ? 0 : amount / static_cast<double>(volume);
+}
+
+std::vector<COrder> MergeFills(std::span<const COrder* const> fills, FillMode mode)
+{
+    std::vector<COrder> rows;
+    std::unordered_map<CString, size_t> rowOfKey;
+    for (const COrder* fill : fills) {
+        const size_t index = mode == FillMode::EveryFill
+                                 ? rows.size()
+                                 : rowOfKey.try_emplace(MakeMergeKey(*fill, mode), rows.size()).first->second;
+        if (index == rows.size()) {
+            rows.push_back(*fill);
+            if (mode == FillMode::BySymbolAndSide)
+                rows.back().orderNo.clear();
+            continue;
+        }
+        COrder& row = rows[index];
+        row.matchedVolume = row.volume = SaturatingAdd(row.volume, fill->volume);
+        row.amount += fill->amount;
+        row.matchPrice = row.price = AveragePrice(row.amount, row.volume);
+    }
+    return rows;
+}
+
+void CQueryMatchTotals::Add(const COrder& fill)
+{
+    if (fill.side != Side::Buy && fill.side != Side::Sell)
+        return;
+    SideTotals& totals = fill.side == Side::Buy ? m_buys : m_sells;
+    if (fill.orderType == OrderType::Cash || fill.orderType == OrderType::DayTradeShort)
+        totals.cash += fill.amount;
+    else if (IsMarginOrder(fill.orderType))
+        totals.margin += fill.amount;
+    else if (IsShortOrder(fill.orderType))
+        totals.shortSale += fill.amount;
+}

@@ -1,0 +1,61 @@
+// The day's stock fills: kept once each, merged into rows and summed. A fill is an order with its own price, volume
+// and amount.
+#pragma once
+
+#include "platform/trade/Order.h"
+
+#include <span>
+#include <unordered_map>
+
+enum class FillMode
+{
+    EveryFill = 0,
+    ByOrderAndPrice = 1,
+    BySymbolAndSide = 2
+};
+
+// A fill may arrive any number of times: with each event about its order, and again in the answer to a query.
+class CFillStore
+{
+public:
+    // Overwrites the stored copy of the fill, or adds it.
+    void Put(COrder fill);
+    void Clear();
+
+    // In order of arrival.
+    const std::vector<COrder>& GetFills() const { return m_fills; }
+
+private:
+    std::vector<COrder> m_fills;
+    std::unordered_map<CString, size_t> m_index;
+};
+
+// 0 for no volume.
+double AveragePrice(double amount, std::int64_t volume);
+
+// A merged row is its first fill with the volume, the amount and the average price of them all.
+std::vector<COrder> MergeFills(std::span<const COrder* const> fills, FillMode mode);
+
+// The amounts of one side, by how they are paid for.
+struct SideTotals
+{
+    double cash = 0;
+    double margin = 0;
+    double shortSale = 0;
+
+    double GetTotal() const { return cash + margin + shortSale; }
+};
+
+class CQueryMatchTotals
+{
+public:
+    // A fill without a side, or of another order type, counts nowhere.
+    void Add(const COrder& fill);
+
+    const SideTotals& GetBuys() const { return m_buys; }
+    const SideTotals& GetSells() const { return m_sells; }
+
+private:
+    SideTotals m_buys;
+    SideTotals m_sells;
+};

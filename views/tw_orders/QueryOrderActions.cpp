@@ -1,0 +1,115 @@
+// CViewVorlQueryOrder: ticking, cancelling and changing orders, and the windows that a row opens.
+#include "framework/view/ViewMessage.h"
+#include "platform/trade/OrderModify.h"
+#include "resources/tw_orders/Forms.h"
+#include "views/tw_orders/OrderGrid.h"
+#include "views/tw_orders/ViewVorlQueryOrder.h"
+
+using namespace OrderGrid;
+
+void CViewVorlQueryOrder::ConnectActions()
+{
+    for (const auto& [command, side] :
+         {std::pair{IDS_MENU_CHECK_BUYS, Side::Buy}, {IDS_MENU_CHECK_SELLS, Side::Sell}}) {
+        m_checkMenu.AddCommand(command, [this, wanted = side] {
+            CheckRowsWhere([wanted](const COrder& order) { return order.side == wanted; });
+        });
+    }
+    m_checkMenu.AddCommand(IDS_MENU_CHECK_ALL, [this] { CheckAllRows(true); });
+    m_checkMenu.AddCommand(IDS_MENU_UNCHECK_ALL, [this] { CheckAllRows(false); });
+
+    OnCommand(IDC_CANCEL_CHECKED, [this] { RunOrderCommand(); });
+    OnCommand(IDC_CANCEL_ALL, [this] {
+        CheckAllRows(true);
+        RunOrderCommand();
+    });
+    OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
+    OnMessage(NM_REPORT_HYPERLINK, [this](const ReportNotify& notify) { OnHyperlink(notify); });
+}
+
+StoredOrder* CViewVorlQueryOrder::GetLineOrder(int row) const
+{
+    const Line* line = GetLine(row);
+    return line && line->kind == RowKind::Order ? m_rows[line->entry] : nullptr;
+}
+
+// A dialog gets a copy of the order: pushes and queries go on while it is up.
+void CViewVorlQueryOrder::OnRowButton(const ReportNotify& notify)
+{
+    StoredOrder* stored = GetLineOrder(notify.row);
+    if (!stored)
+        return;
+    if (notify.item == CheckItem) {
+        stored->checked = !stored->checked && stored->order.Allows(OrderAllows::Cancel);
+        m_report.RedrawControl();
+    } else if (notify.command != RowCommand::Detail) {
+        ExecuteRowCommand(notify);
+    }
+}
+
+void CViewVorlQueryOrder::OnHyperlink(const ReportNotify& notify)
+{
+    const StoredOrder* stored = GetLineOrder(notify.row);
+    CQvtViewInterface* host = GetQvtViewFace();
+    if (!stored || !host)
+        return;
+    if (notify.item == SymbolItem) {
+        OpenSymbolLink(stored->order, SymbolLinkMode::FromOrder);
+    }
+}
+
+// Only the rows on show: an order that was pushed a moment ago is not ticked before the user can see it.
+void CViewVorlQueryOrder::CheckRowsWhere(const std::function<bool(const COrder&)>& wanted)
+{
+    for (StoredOrder* stored : m_rows)
+        stored->checked = stored->order.Allows(OrderAllows::Cancel) && wanted(stored->order);
+    m_report.RedrawControl();
+}
+
+void CViewVorlQueryOrder::CheckAllRows(bool checked)
+{
+    CheckRowsWhere([checked](const COrder&) { return checked; });
+}
+
+bool CViewVorlQueryOrder::IsRowChecked(int row) const
+{
+    const StoredOrder* stored = GetLineOrder(row);
+    return stored && stored->checked;
+}
+
+int CViewVorlQueryOrder::GetCheckColumn() const
+{
+    return CheckItem;
+}
+
+OrderOutcome CViewVorlQueryOrder::CheckOrders(RowCommand command, std::vector<COrder>& orders)
+{
+    if (command != RowCommand::Cancel && command != RowCommand::Change && command != RowCommand::Reduce)
+        return OrderOutcome::Refused;
+    if (!orders.empty())
+        return OrderOutcome::Checked;
+    ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
+    return OrderOutcome::NothingChecked;
+}
+
+PreparedOrders CViewVorlQueryOrder::TradeSetOrder(RowCommand command, const std::vector<COrder>& orders)
+{
+    if (command == RowCommand::Cancel)
+        return {orders, OrderOutcome::Prepared};
+    if (orders.size() != 1)
+        return {};
+    COrder order = orders.front();
+    COrderModifyDlg dialog(order, command == RowCommand::Change ? ModifyKind::Price : ModifyKind::Volume, this);
+    const bool accepted = dialog.DoModal() == DialogResult::Ok;
+    return {{order}, accepted ? OrderOutcome::Prepared : OrderOutcome::NotSent};
+}
+
+OrderOutcome CViewVorlQueryOrder::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
+{
+    if (orders.empty())
+        return OrderOutcome::NothingToSend;
+    if (sent.count == 0)
+        return OrderOutcome::NotSent;
+    PostRequery();
+    return OrderOutcome::Sent;
+}

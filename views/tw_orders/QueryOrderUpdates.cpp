@@ -1,0 +1,111 @@
+// CViewVorlQueryOrder: how orders reach the store, by query and by push.
+#include "platform/proxy/OrderLookUps.h"
+#include "platform/proxy/OrderQueries.h"
+#include "views/tw_orders/ViewVorlQueryOrder.h"
+
+namespace {
+
+bool ImportRecord(COrder& order, const KXP_QUERYORDER_RECORD& record)
+{
+    return order.ImportQueryResData(record);
+}
+
+bool ImportRecord(COrder& order, const KXP_TFX_QUERYORDER_RECORD& record)
+{
+    return order.ImportQueryFutOptData(record);
+}
+
+} // namespace
+
+template <class Record>
+void CViewVorlQueryOrder::StoreRecord(const Record& record)
+{
+    const TradeAccountRec* account = m_accounts.FindAccountById(record.accountId);
+    COrder order;
+    if (account && ImportRecord(order, record) && CompleteOrder(order))
+        m_store.Put(std::move(order), account->filterText);
+}
+
+template <class Record>
+bool CViewVorlQueryOrder::ReplaceGroup(MarketKind market, const std::optional<std::vector<Record>>& records)
+{
+    if (!records)
+        return false;
+    const TradeAccountRec* first = records->empty() ? nullptr : m_accounts.FindAccountById(records->front().accountId);
+    const bool removed = first && m_store.RemoveGroup(market, first->filterText);
+    for (const Record& record : *records)
+        StoreRecord(record);
+    // An order that was pushed while the query ran may have a row, which cannot wait for the groups still to come.
+    if (removed)
+        RefreshRows();
+    return true;
+}
+
+template <class Answer>
+void CViewVorlQueryOrder::StoreLookedUp(const std::optional<Answer>& answer)
+{
+    if (!answer)
+        return;
+    ShowQueryTime(answer->serverTime);
+    StoreRecord(answer->order);
+    m_bRowsDirty = true;
+}
+
+void CViewVorlQueryOrder::ReadTypedFilters()
+{
+    m_strSymbolFilter = ResolveTypedSymbol(m_symbolEdit).value_or(ResolvedSymbol{}).symbol;
+}
+
+// Every trade type is asked for, so that the filter can be changed without another query.
+std::shared_ptr<ITSRequest> CViewVorlQueryOrder::MakeGroupRequest(MarketKind market)
+{
+    const std::optional<TradeType> tradeType = m_tradeType.GetSelectedData<TradeType>();
+    if (!tradeType)
+        return nullptr;
+    const std::shared_ptr<ITSObject> server = DealMgr()->GetTSObject();
+    const bool automatic = !IsUserQueryActive();
+    if (market == MarketKind::FutOpt)
+        return KXPRequest_TFXQueryAll(server, {.automatic = automatic});
+    return KXPRequest_QueryAll(server, {.tradeDate = GetQueryDate(*tradeType), .automatic = automatic});
+}
+
+bool CViewVorlQueryOrder::StoreResult(const ITSResult& result, MarketKind market)
+{
+    return market == MarketKind::FutOpt ? ReplaceGroup(market, KXPResult_TFXQueryAll(result))
+                                        : ReplaceGroup(market, KXPResult_QueryAll(result));
+}
+
+void CViewVorlQueryOrder::OnTradeEventOrder(const TradeNotifyRecord& event)
+{
+    const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
+    if (!account)
+        return;
+    const std::shared_ptr<ITSObject> server = DealMgr()->GetTSObject();
+    for (const auto& [tradeDate, orderId] : event.orders) {
+        if (event.marketKind == MarketKind::Stock)
+            StoreLookedUp(KXPGet_QueryOrderMatch(server, *account, {tradeDate, orderId}));
+        else if (event.marketKind == MarketKind::FutOpt)
+            StoreLookedUp(KXPGet_TFXQueryOrderMatch(server, *account, {tradeDate, orderId}));
+    }
+}
+
+void CViewVorlQueryOrder::OnTradeEventMatch(const TradeNotifyRecord& event)
+{
+    const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
+    if (!account)
+        return;
+    const std::shared_ptr<ITSObject> server = DealMgr()->GetTSObject();
+    const auto& [tradeDate, orderNo, orderNo2, orderId] = event.match;
+    if (event.marketKind == MarketKind::Stock)
+        StoreLookedUp(KXPGet_QueryOrderMatch2(server, *account, {tradeDate, orderNo, {}, orderId}));
+    else if (event.marketKind == MarketKind::FutOpt)
+        StoreLookedUp(KXPGet_TFXQueryOrderMatch2(server, *account, {tradeDate, orderNo, orderNo2, orderId}));
+}
+
+void CViewVorlQueryOrder::OnTimer2()
+{
+    if (!m_bRowsDirty)
+        return;
+    RefreshRows();
+    m_report.SetTopRow(0);
+}

@@ -1,0 +1,297 @@
+// The screen of the day's stock fills, one by one or merged, with their totals. Pushed fills join them at once.
+#include "framework/controls/ComboChoices.h"
+#include "framework/lists/SummaryList.h"
+#include "framework/orders/CellTexts.h"
+#include "framework/orders/StockOrderCells.h"
+#include "framework/orders/TradeTypeChoices.h"
+#include "framework/view/ViewClass.h"
+#include "platform/base/Format.h"
+#include "platform/proxy/OrderLookUps.h"
+#include "platform/proxy/OrderQueries.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeBar.h"
+#include "platform/trade/TradeUtility.h"
+#include "resources/tw_orders/Forms.h"
+#include "resources/tw_orders/Strings.h"
+#include "views/tw_orders/Fills.h"
+#include "views/tw_orders/RowFilters.h"
+#include "views/tw_orders/ViewFillsBase.h"
+
+namespace {
+
+using enum CViewFillsBase::SharedItem;
+
+enum Item
+{
+    VolumeItem = FirstOwnItem,
+    PriceItem,
+    AmountItem,
+    OrderNoItem,
+    TimeItem
+};
+
+constexpr QvqFieldReport kColumns[] = {
+    {.item = AccountItem, .caption = IDS_COL_TRADE_ACCOUNT, .width = 180},
+    {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
+    {.item = TradeTypeItem, .caption = IDS_COL_FILL_TRADE_TYPE},
+    {.item = OrderTypeItem, .caption = IDS_COL_ORDER_TYPE},
+    {.item = VolumeItem, .caption = IDS_COL_MATCH_VOLUME, .align = Align::Right},
+    {.item = PriceItem, .caption = IDS_COL_MATCH_PRICE, .align = Align::Right},
+    {.item = AmountItem, .caption = IDS_COL_FILL_AMOUNT, .align = Align::Right},
+    {.item = OrderNoItem, .caption = IDS_COL_FILL_ORDER_NO},
+    {.item = TimeItem, .caption = IDS_COL_FILL_TIME, .width = 130},
+};
+
+constexpr Choice<FillMode> kModes[] = {
+    {IDS_MODE_DETAIL, FillMode::EveryFill},
+    {IDS_MODE_SUMMARY, FillMode::BySymbolAndSide},
+    {IDS_MODE_BY_ORDER_AND_PRICE, FillMode::ByOrderAndPrice},
+};
+
+constexpr ListColumn kLabel{};
+constexpr ListColumn kAmount{.align = Align::Right, .width = 100};
+constexpr ListColumn kTotalsColumns[] = {kLabel, kAmount, kLabel, kAmount, kLabel, kAmount, kLabel, kAmount};
+
+constexpr int kFillEventCategory = 4;
+
+CString FormatFillPrice(const COrder& fill, FillMode mode)
+{
+    constexpr int kTaiwanDollarDecimals = 3;
+    if (COrderUtil::IsStockTWD(fill.symbol))
+        return FormatDecimals(CTradeUtility::Rounding(fill.price, kTaiwanDollarDecimals), kTaiwanDollarDecimals);
+    if (mode == FillMode::BySymbolAndSide)
+        return FormatDecimals(CTradeUtility::Rounding(fill.price, fill.priceDecimals), fill.priceDecimals + 1);
+    return FormatDecimals(fill.price, fill.priceDecimals);
+}
+
+CSummaryList::Rows MakeTotalsRows(const CQueryMatchTotals& totals)
+{
+    const auto makeRow = [](std::initializer_list<std::pair<UINT, double>> sums) {
+        std::vector<CString> row;
+        for (const auto& [label, amount] : sums)
+            row.insert(row.end(), {LoadStringById(label), FormatPriceCell(amount, 0)});
+        return row;
+    };
+    const SideTotals& buys = totals.GetBuys();
+    const SideTotals& sells = totals.GetSells();
+    return {makeRow({{IDS_TOTAL_CASH_BUY, buys.cash},
+                     {IDS_TOTAL_MARGIN_BUY, buys.margin},
+                     {IDS_TOTAL_SHORT_BUY, buys.shortSale},
+                     {IDS_TOTAL_BUY, buys.GetTotal()}}),
+            makeRow({{IDS_TOTAL_CASH_SELL, sells.cash},
+                     {IDS_TOTAL_MARGIN_SELL, sells.margin},
+                     {IDS_TOTAL_SHORT_SELL, sells.shortSale},
+                     {IDS_TOTAL_SELL, sells.GetTotal()}})};
+}
+
+class CViewVorlQueryMatch : public CViewFillsBase
+{
+public:
+    CViewVorlQueryMatch() : CViewFillsBase(kQueryMatchForm, kColumns)
+    {
+        FillCombo<FillMode>(m_mode, kModes);
+        m_symbolEdit.SetEnterCommand(IDC_QUERY);
+
+        OnCommand(IDC_TRADE_TYPE, [this] { ApplyFilters(); });
+        OnCommand(IDC_FILL_MODE, [this] { ApplyFilters(); });
+        OnMessage(NM_REPORT_HYPERLINK, [this](const ReportNotify& notify) {
+            if (std::optional<COrder> fill = GetNotifiedOrder(notify))
+                OpenSymbolLink(std::move(*fill), SymbolLinkMode::FromFill);
+        });
+        WatchTradeEvents(kFillEventCategory);
+    }
+
+private:
+    FillMode GetMode() const { return m_mode.GetSelectedData<FillMode>().value_or(FillMode::EveryFill); }
+
+    // The controls.
+
+    void SetUpView() override
+    {
+        if (IsEmergingTabShown() && !m_tradeType.SelectData(TradeType::Emerging))
+            m_tradeType.SetCurSel(0);
+        CViewFillsBase::SetUpView();
+    }
+
+    // The trade bar knows what it supports only once the service has connected.
+    void SetUpForAccount() override
+    {
+        CViewFillsBase::SetUpForAccount();
+        const TradeType chosen = m_tradeType.GetSelectedData<TradeType>().value_or(TradeType::AllStock);
+        FillStockKindCombo(m_tradeType);
+        const CTradeBar* bar = GetQvtViewFace() ? GetQvtViewFace()->GetTradeBar() : nullptr;
+        if (bar && (bar->GetSupportTrade() & SupportFlag(DealKind::Emerging)) != 0)
+            m_tradeType.AddString(LoadStringById(IDS_FILTER_EMERGING), TradeType::Emerging);
+        m_tradeType.SelectData(chosen);
+    }
+
+    void OnTradeTabChanged() override
+    {
+        m_tradeType.SelectData(IsEmergingTabShown() ? TradeType::Emerging : TradeType::AllStock);
+    }
+
+    void SaveCacheChoices(CQvtCacheItem& item) const override
+    {
+        item.choices = {m_tradeType.GetSelectedData().value_or(0), static_cast<int>(GetMode())};
+    }
+
+    void RestoreCacheChoices(const CQvtCacheItem& item) override
+    {
+        const auto [tradeType, mode] = item.choices;
+        m_tradeType.SelectData(tradeType);
+        m_mode.SelectData(mode);
+    }
+
+    std::vector<ColumnVisibility> GetColumnVisibility() const override
+    {
+        return {{OrderNoItem, GetMode() != FillMode::BySymbolAndSide}, {TimeItem, GetMode() == FillMode::EveryFill}};
+    }
+
+    // Queries and pushes.
+
+    void ReadTypedFilters() override
+    {
+        m_symbolFilter = ResolveTypedSymbol(m_symbolEdit).value_or(ResolvedSymbol{}).symbol;
+    }
+
+    std::shared_ptr<ITSRequest> MakeGroupRequest(MarketKind) override
+    {
+        return KXPRequest_QueryMatch(DealMgr()->GetTSObject(),
+                                     {.tradeDate = GetFillDate(), .automatic = !IsUserQueryActive()});
+    }
+
+    bool StoreResult(const ITSResult& result, MarketKind) override
+    {
+        const std::optional<std::vector<KXP_QUERYMATCH_RECORD>> records = KXPResult_QueryMatch(result);
+        if (!records)
+            return false;
+        StoreFills(*records);
+        AnnounceUserQuery();
+        return true;
+    }
+
+    void StoreFills(const std::vector<KXP_QUERYMATCH_RECORD>& records)
+    {
+        for (const KXP_QUERYMATCH_RECORD& record : records) {
+            if (COrder fill; fill.ImportMatchResData(record) && CompleteOrder(fill))
+                m_store.Put(std::move(fill));
+        }
+    }
+
+    void ClearStore() override { m_store.Clear(); }
+
+    void OnTradeEventOrder(const TradeNotifyRecord& event) override
+    {
+        const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
+        if (!account)
+            return;
+        for (const auto& [tradeDate, orderId] : event.orders) {
+            if (const auto answer = KXPGet_QueryOrderMatch(DealMgr()->GetTSObject(), *account, {tradeDate, orderId}))
+                StoreFills(answer->fills);
+        }
+        ShowPushedFills();
+    }
+
+    void OnTradeEventMatch(const TradeNotifyRecord& event) override
+    {
+        const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
+        if (!account)
+            return;
+        const KXP_QUERYORDERNO_INFO info{event.match.tradeDate, event.match.orderNo, {}, event.match.orderId};
+        if (const auto answer = KXPGet_QueryOrderMatch2(DealMgr()->GetTSObject(), *account, info)) {
+            StoreFills(answer->fills);
+            ShowPushedFills();
+        }
+    }
+
+    void ShowPushedFills()
+    {
+        RefreshRows();
+        m_report.SetTopRow(0);
+    }
+
+    // The grid.
+
+    void RefreshRows() override
+    {
+        const FillMode mode = GetMode();
+        const std::optional<TradeType> tradeType = m_tradeType.GetSelectedData<TradeType>();
+        std::vector<const COrder*> shown;
+        CQueryMatchTotals totals;
+        for (const COrder& fill : m_store.GetFills()) {
+            if (!PassesSymbolFilter(fill, m_symbolFilter))
+                continue;
+            const bool wanted = PassesTradeTypeFilter(fill, tradeType);
+            if (wanted)
+                shown.push_back(&fill);
+            // Under the list of single fills the totals are those of every trade type, on purpose.
+            if (wanted || mode == FillMode::EveryFill)
+                totals.Add(fill);
+        }
+
+        m_report.FindColumn(PriceItem)->SetCaption(
+            LoadStringById(mode == FillMode::BySymbolAndSide ? IDS_COL_AVERAGE_PRICE : IDS_COL_MATCH_PRICE));
+        // Of the fills of one moment, the last to arrive goes on top.
+        std::vector<COrder> rows = MergeFills(shown, mode);
+        std::ranges::reverse(rows);
+        ShowRows(std::move(rows));
+        m_totals.SetRows(MakeTotalsRows(totals));
+    }
+
+    CellMetrics GetCellValue(int entry, RowKind kind, int item) const override
+    {
+        CellMetrics cell = CViewFillsBase::GetCellValue(entry, kind, item);
+        cell.link = item == SymbolItem && GetRow(entry).dealKind == DealKind::Stock;
+        return cell;
+    }
+
+    CString FormatOwnCell(const COrder& fill, int item) const override
+    {
+        switch (item) {
+        case VolumeItem:
+            return FormatVolumeCell(fill, fill.volume);
+        case PriceItem:
+            return FormatFillPrice(fill, GetMode());
+        case AmountItem:
+            return FormatAmountCell(fill);
+        case OrderNoItem:
+            return fill.orderNo;
+        case TimeItem:
+            return FormatTimeStamp(fill.matchTime, fill.matchMilliseconds);
+        default:
+            return {};
+        }
+    }
+
+    EntrySortKey BuildOwnSortKey(const COrder& fill, int item) const override
+    {
+        switch (item) {
+        case VolumeItem:
+            return {StockVolumeSortKey(fill, fill.volume), {}};
+        case PriceItem:
+            return {fill.price, {}};
+        case AmountItem:
+            return {fill.amount, {}};
+        case OrderNoItem:
+            return {MakeTextKey(fill.orderNo), {}};
+        case TimeItem:
+            return {fill.matchTime.GetTime(), MakeCodeKey(fill.matchMilliseconds)};
+        default:
+            return {};
+        }
+    }
+
+    SortOrder GetDefaultSort() const override { return {TimeItem, SortDirection::Descending}; }
+
+    CComboBox m_tradeType{this, IDC_TRADE_TYPE};
+    CComboBox m_mode{this, IDC_FILL_MODE};
+    CEdit m_symbolEdit{this, IDC_SYMBOL};
+    CSummaryList m_totals{this, IDC_SUMMARY, kTotalsColumns};
+
+    CFillStore m_store;
+    CString m_symbolFilter;
+};
+
+const ViewClass<CViewVorlQueryMatch> kClass{"CViewVorlQueryMatch", kOrdersFamily, IDS_TITLE_MATCHES};
+
+} // namespace

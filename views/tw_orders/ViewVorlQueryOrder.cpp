@@ -1,0 +1,220 @@
+#include "views/tw_orders/ViewVorlQueryOrder.h"
+
+#include "framework/controls/ComboChoices.h"
+#include "framework/orders/CellTexts.h"
+#include "framework/orders/TradeTypeChoices.h"
+#include "framework/view/ViewClass.h"
+#include "resources/tw_orders/Forms.h"
+#include "resources/tw_orders/Strings.h"
+#include "views/tw_orders/Budget.h"
+#include "views/tw_orders/OrderGrid.h"
+#include "views/tw_orders/RowFilters.h"
+#include "views/tw_orders/StockAmountDlg.h"
+
+using namespace OrderGrid;
+
+namespace {
+
+const ViewClass<CViewVorlQueryOrder> kClass{"CViewVorlQueryOrder", kOrdersFamily, IDS_TITLE_ORDERS};
+
+bool IsStockOrFutOptAccount(const TradeAccountRec& account)
+{
+    return IsStockAccount(account) || IsFutOptAccount(account);
+}
+
+constexpr ViewTraits kTraits{
+    .title = IDS_TITLE_ORDERS, .accounts = IsStockOrFutOptAccount, .allAccountsItem = true, .autoQuery = true};
+
+constexpr int kEveryEventCategory = 7;
+
+constexpr Choice<TradeType> kStockTradeTypes[] = {
+    {IDS_FILTER_ALL_TRADE_TYPES, TradeType::AllStock},        {IDS_FILTER_ROUND_LOT, TradeType::RoundLot},
+    {IDS_FILTER_FIXED_PRICE, TradeType::FixedPrice},          {IDS_FILTER_ODD_LOT, TradeType::OddLot},
+    {IDS_FILTER_INTRADAY_ODD_LOT, TradeType::IntradayOddLot}, {IDS_FILTER_EMERGING, TradeType::Emerging},
+};
+
+constexpr Choice<TradeType> kAllTradeTypes[] = {
+    {IDS_FILTER_ALL_TRADE_TYPES, TradeType::AllStock},
+    {IDS_FILTER_STOCK_ROUND_LOT, TradeType::RoundLot},
+    {IDS_FILTER_STOCK_FIXED_PRICE, TradeType::FixedPrice},
+    {IDS_FILTER_INTRADAY_ODD_LOT, TradeType::IntradayOddLot},
+    {IDS_FILTER_ODD_LOT, TradeType::OddLot},
+    {IDS_FILTER_EMERGING, TradeType::Emerging},
+    {IDS_FILTER_SINGLE_FUTURES, TradeType::Futures},
+    {IDS_FILTER_FUTURES_SPREAD, TradeType::FuturesSpread},
+    {IDS_FILTER_SINGLE_OPTIONS, TradeType::Option},
+    {IDS_FILTER_OPTION_COMBO, TradeType::OptionCombo},
+};
+
+constexpr Choice<StatusFilter> kStatuses[] = {
+    {IDS_FILTER_ALL_ORDERS, StatusFilter::All},
+    {IDS_FILTER_WORKING_ORDERS, StatusFilter::Working},
+    {IDS_FILTER_FAILED_ORDERS, StatusFilter::Failed},
+    {IDS_FILTER_FILLED_ORDERS, StatusFilter::Filled},
+};
+
+constexpr ListColumn kTotalsColumns[] = {
+    {.width = 140},
+    {.align = Align::Right, .width = 80},
+    {.width = 140},
+    {.align = Align::Right, .width = 80},
+};
+
+// Every stored order counts, whether the filters show it or not.
+double SumTwdOrderAmount(const COrderStore& store)
+{
+    double sum = 0;
+    for (const StoredOrder& stored : store) {
+        if (IsTaiwanStock(stored.order.dealKind) && stored.order.currency == "TWD")
+            sum += EstimateOpenAmount(stored.order);
+    }
+    return sum;
+}
+
+} // namespace
+
+CViewVorlQueryOrder::CViewVorlQueryOrder()
+    : CViewDayReport(kQueryOrderForm, kTraits, GetColumns(), {MarketKind::Stock, MarketKind::FutOpt}),
+      m_tradeType(this, IDC_TRADE_TYPE), m_status(this, IDC_ORDER_STATUS), m_symbolEdit(this, IDC_SYMBOL),
+      m_checkMenu(this, IDC_CHECK_MENU), m_cancelButton(this, IDC_CANCEL_CHECKED), m_budgetButton(this, IDC_BUDGET),
+      m_totals(this, IDC_SUMMARY, kTotalsColumns)
+{
+    FillCombo<StatusFilter>(m_status, kStatuses);
+    m_symbolEdit.SetEnterCommand(IDC_QUERY);
+
+    OnCommand(IDC_TRADE_TYPE, [this] { ApplyFilters(); });
+    OnCommand(IDC_ORDER_STATUS, [this] { ApplyFilters(); });
+    OnCommand(IDC_BUDGET, [this] { OnBudgetButton(); });
+    ConnectActions();
+    WatchTradeEvents(kEveryEventCategory);
+    WatchRequery(RefreshKind::Stock);
+}
+
+void CViewVorlQueryOrder::SetUpView()
+{
+    if (const std::optional<std::string> file = ReadUserFile(kBudgetFileName))
+        m_dBudget = ReadBudgetXml(*file).value_or(m_dBudget);
+    CViewDayReport::SetUpView();
+    UpdateBudgetTotals();
+}
+
+void CViewVorlQueryOrder::SetUpForAccount()
+{
+    const TradeAccountRec* account = GetSelectedAccount();
+    if (m_accounts.IsAllAccountsSelected())
+        FillCombo<TradeType>(m_tradeType, kAllTradeTypes);
+    else if (IsFutOptAccountSelected())
+        FillFutOptKindCombo(m_tradeType, true);
+    else if (account && account->marketKind == MarketKind::Stock)
+        FillCombo<TradeType>(m_tradeType, kStockTradeTypes);
+    else
+        m_tradeType.ResetContent();
+
+    if (!m_accounts.IsAllAccountsSelected())
+        m_budgetButton.ShowWindow(!IsFutOptAccountSelected());
+    m_cancelButton.EnableWindow(m_accounts.GetCount() > 0);
+}
+
+bool CViewVorlQueryOrder::IsFutOptAccountSelected() const
+{
+    return GetSelectedAccount() && GetSelectedAccount()->marketKind == MarketKind::FutOpt;
+}
+
+void CViewVorlQueryOrder::OnTradeTabChanged()
+{
+    m_tradeType.SelectData(IsEmergingTabShown() ? TradeType::Emerging : TradeType::AllStock);
+}
+
+void CViewVorlQueryOrder::SaveCacheChoices(CQvtCacheItem& item) const
+{
+    item.choices = {m_tradeType.GetSelectedData().value_or(0), m_status.GetSelectedData().value_or(0)};
+}
+
+void CViewVorlQueryOrder::RestoreCacheChoices(const CQvtCacheItem& item)
+{
+    const auto [tradeType, status] = item.choices;
+    m_tradeType.SelectData(tradeType);
+    m_status.SelectData(status);
+}
+
+std::vector<ColumnVisibility> CViewVorlQueryOrder::GetColumnVisibility() const
+{
+    const bool futOpt = IsFutOptAccountSelected();
+    const bool stock = GetSelectedAccount() && GetSelectedAccount()->marketKind == MarketKind::Stock;
+    return {{AccountItem, !stock && !futOpt}, {BrokerItem, !futOpt}, {EstimateItem, !futOpt}};
+}
+
+void CViewVorlQueryOrder::ClearRecords()
+{
+    CViewDayReport::ClearRecords();
+    CheckAllRows(false);
+    m_rows.clear();
+}
+
+void CViewVorlQueryOrder::RefreshRows()
+{
+    const std::optional<TradeType> tradeType = m_tradeType.GetSelectedData<TradeType>();
+    const StatusFilter status = m_status.GetSelectedData<StatusFilter>().value_or(StatusFilter::All);
+    m_checkMenu.EnableWindow(status != StatusFilter::Failed && status != StatusFilter::Filled);
+
+    m_rows.clear();
+    for (StoredOrder& stored : m_store) {
+        const COrder& order = stored.order;
+        if (IsTaiwanStock(order.dealKind))
+            m_quotes.AddPoolStockKey(order.symbol);
+        if (PassesTradeTypeFilter(order, tradeType) && PassesStatusFilter(order, status) &&
+            PassesSymbolFilter(order, m_strSymbolFilter))
+            m_rows.push_back(&stored);
+        else
+            stored.checked = false;
+    }
+    m_bRowsDirty = false;
+    ShowEntries(m_rows.size());
+    UpdateBudgetTotals();
+}
+
+CellMetrics CViewVorlQueryOrder::GetRowCell(int row, int item) const
+{
+    if (item == SequenceItem && GetLine(row))
+        return {.text = std::to_string(row + 1)};
+    return CViewDayReport::GetRowCell(row, item);
+}
+
+CellMetrics CViewVorlQueryOrder::GetCellValue(int entry, RowKind kind, int item) const
+{
+    const StoredOrder& stored = *m_rows[entry];
+    if (item == CheckItem && kind == RowKind::Order)
+        return {.check = CellCheck{.checked = stored.checked, .enabled = stored.order.Allows(OrderAllows::Cancel)}};
+    return MakeCell(stored.order, kind, item, GetQvtViewFace());
+}
+
+EntrySortKey CViewVorlQueryOrder::BuildSortKey(int entry, int item) const
+{
+    return MakeSortKey(m_rows[entry]->order, item);
+}
+
+SortOrder CViewVorlQueryOrder::GetDefaultSort() const
+{
+    return {TimeItem, SortDirection::Descending};
+}
+
+void CViewVorlQueryOrder::OnBudgetButton()
+{
+    CStockAmountDlg dialog(m_dBudget, this);
+    if (dialog.DoModal() != DialogResult::Ok)
+        return;
+    m_dBudget = dialog.GetAmount();
+    SaveUserFile(kBudgetFileName, WriteBudgetXml(m_dBudget));
+    UpdateBudgetTotals();
+}
+
+void CViewVorlQueryOrder::UpdateBudgetTotals()
+{
+    if (m_accounts.GetCount() == 0 || IsFutOptAccountSelected()) {
+        m_totals.Clear();
+        return;
+    }
+    const double used = SumTwdOrderAmount(m_store);
+    m_totals.SetRows({{LoadStringById(IDS_BUDGET_LEFT), FormatPriceCell(m_dBudget - used, 0),
+                       LoadStringById(IDS_BUDGET_USED), FormatPriceCell(used, 0)}});
+}
