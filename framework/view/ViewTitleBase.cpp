@@ -1,10 +1,10 @@
 #include "framework/view/ViewTitleBase.h"
 
 #include "framework/orders/TradeTypeChoices.h"
+#include "framework/query/QueryTime.h"
 #include "framework/query/TypedSymbol.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
-#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
@@ -17,17 +17,6 @@
 namespace {
 
 const ViewClass<CViewTitleBase> kClass{"CViewTitleBase"};
-
-// "YYYYMMDD hhmmss" becomes "YYYY/MM/DD hh:mm:ss".
-CString PunctuateServerTime(CString text)
-{
-    constexpr std::pair<size_t, char> kMarks[] = {{4, '/'}, {7, '/'}, {13, ':'}, {16, ':'}};
-    for (const auto& [position, mark] : kMarks) {
-        if (position < text.size())
-            text.insert(position, 1, mark);
-    }
-    return text;
-}
 
 } // namespace
 
@@ -107,9 +96,7 @@ void CViewTitleBase::ShowTitleBand(bool show)
 
 void CViewTitleBase::ShowQueryTime(const CString& serverTime)
 {
-    const CString time =
-        serverTime.empty() ? Clock::Now().Format("%Y/%m/%d %H:%M:%S") : PunctuateServerTime(serverTime);
-    m_timeLabel.SetWindowText(Format("%s [%s]", LoadStringById(IDS_QUERY_TIME_CAPTION), time));
+    m_timeLabel.SetWindowText(FormatQueryTime(serverTime));
 }
 
 bool CViewTitleBase::ShowNoData(size_t count)

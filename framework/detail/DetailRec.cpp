@@ -1,0 +1,119 @@
+#include "framework/detail/DetailRec.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/StringTable.h"
+#include "platform/trade/DealMgr.h"
+#include "platform/trade/Order.h"
+#include "platform/trade/OrderUtil.h"
+#include "resources/dialogs/Strings.h"
+
+namespace {
+
+constexpr COLORREF kSellFirstColor = RGB(0, 212, 0);
+
+constexpr std::pair<StepAction, UINT> kActionTexts[] = {
+    {StepAction::Reserved, IDS_STEP_RESERVED},
+    {StepAction::Order, IDS_STEP_ORDER},
+    {StepAction::Reduce, IDS_STEP_REDUCE},
+    {StepAction::Cancel, IDS_STEP_CANCEL},
+    {StepAction::Fill, IDS_STEP_FILLED},
+    {StepAction::Reprice, IDS_STEP_REPRICE},
+    {StepAction::OrderFailed, IDS_STEP_ORDER_FAILED},
+    {StepAction::OrderAccepted, IDS_STEP_ORDER_ACCEPTED},
+    {StepAction::OrderPartlyAccepted, IDS_STEP_ORDER_PARTLY_ACCEPTED},
+    {StepAction::Reduced, IDS_STEP_REDUCED},
+    {StepAction::ReduceFailed, IDS_STEP_REDUCE_FAILED},
+    {StepAction::Cancelled, IDS_STEP_CANCELLED},
+    {StepAction::CancelFailed, IDS_STEP_CANCEL_FAILED},
+    {StepAction::Repriced, IDS_STEP_REPRICED},
+    {StepAction::RepriceFailed, IDS_STEP_REPRICE_FAILED},
+};
+
+class CMillisecondTimeItem : public CXTPReportRecordItemDateTime
+{
+public:
+    CMillisecondTimeItem(CTime time, const char* format, int milliseconds)
+        : CXTPReportRecordItemDateTime(time, format), m_milliseconds(milliseconds)
+    {}
+
+    CString GetCaption() const override
+    {
+        const CString time = CXTPReportRecordItemDateTime::GetCaption();
+        return time.empty() ? time : time + Format(".%03d", m_milliseconds);
+    }
+
+    SortKey GetSortKey() const override
+    {
+        constexpr std::int64_t kMillisecondsPerSecond = 1000;
+        return std::get<std::int64_t>(CXTPReportRecordItemDateTime::GetSortKey()) * kMillisecondsPerSecond +
+               m_milliseconds;
+    }
+
+private:
+    int m_milliseconds;
+};
+
+} // namespace
+
+CString GetDetailActionText(StepAction action)
+{
+    const auto* found = std::ranges::find(kActionTexts, action, &std::pair<StepAction, UINT>::first);
+    return found == std::end(kActionTexts) ? CString() : LoadStringById(found->second);
+}
+
+void CDetailRec::AddTime(CTime time, const char* format, int milliseconds)
+{
+    AddItem<CMillisecondTimeItem>(time, format, milliseconds);
+}
+
+void CDetailRec::AddSide(Side side, OrderType orderType)
+{
+    const bool sellFirst = orderType == OrderType::DayTradeSellFirst;
+    CReportRecordItemNumber& cell = AddNumber(static_cast<char>(side));
+    cell.SetCaption(sellFirst ? COrderUtil::FormatOTString(DealMgr()->GetCreditType(), orderType)
+                              : COrderUtil::FormatBSString(side));
+    cell.SetTextColor(sellFirst ? kSellFirstColor : GetBSTextColor({.side = side}));
+}
+
+CString CDetailRec::AddStockSymbol(const CString& symbol, DealKind kind)
+{
+    const SymbolAndName found = COrderUtil::ConvertSymbol(symbol, kind);
+    AddItem<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(found.symbol, found.name), found.symbol);
+    return found.symbol;
+}
+
+void CDetailRec::AddContract(const CString& symbol, const CString& fallbackName, DealKind kind)
+{
+    const CString name = COrderUtil::ConvertSymbol(symbol, kind).name;
+    AddItem<CReportRecordItemProdID>(name.empty() ? fallbackName : name, CString());
+}
+
+void CDetailRec::AddVolume(std::optional<std::int64_t> volume, DetailUnit unit)
+{
+    AddNumber(static_cast<double>(volume.value_or(0)))
+        .SetCaption(volume ? FormatDetailVolume(*volume, unit) : LoadStringById(IDS_STEP_NO_VOLUME));
+}
+
+void CDetailRec::AddVolumeUnlessZero(std::int64_t volume, DetailUnit unit)
+{
+    AddVolume(volume == 0 ? std::nullopt : std::optional(volume), unit);
+}
+
+void CDetailRec::AddPriceUnlessZero(double price, const char* format)
+{
+    if (price == 0)
+        AddText(kNone);
+    else
+        AddNumber(price, format);
+}
+
+void CDetailRec::AddTextUnlessEmpty(const CString& text)
+{
+    AddText(text.empty() ? kNone : text);
+}
+
+CTime CDetailRec::GetStepTime(const KXP_ORDERDETAIL_REC_BASE& step)
+{
+    return step.matchTime != 0 ? COrderUtil::ConvertTime(step.tradeDate, step.matchTime)
+                               : COrderUtil::ConvertTime(step.stepDate, step.stepTime);
+}

@@ -1,0 +1,20 @@
+#include "framework/query/BlockingRequest.h"
+
+#include "platform/trade/DealMgr.h"
+
+BlockingReply RunBlockingRequest(const std::shared_ptr<ITSRequest>& request,
+                                 const std::optional<KXP_ACCOUNT_INFO>& account,
+                                 const std::optional<RequestSigning>& signing)
+{
+    if (!request)
+        return {RequestOutcome::NoRequest};
+    if (!account || !request->AddAccountInfo(*account))
+        return {RequestOutcome::AccountRefused};
+    if (signing && !DealMgr()->RequestDoSign(signing->serviceId, signing->identity, *request, signing->accountKind))
+        return {RequestOutcome::NotSigned};
+
+    const std::shared_ptr<ITSResult> result = DealMgr()->HandleRequest(request);
+    if (!result)
+        return {RequestOutcome::NoResult};
+    return {result->GetResultCode() == kResultOk ? RequestOutcome::Answered : RequestOutcome::ErrorCode, result};
+}
