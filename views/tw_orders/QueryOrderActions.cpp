@@ -1,4 +1,6 @@
 // CViewVorlQueryOrder: ticking, cancelling and changing orders, and the windows that a row opens.
+#include "framework/detail/ViewVorlDetailDlg.h"
+#include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/tw_orders/Forms.h"
@@ -44,6 +46,9 @@ void CViewVorlQueryOrder::OnRowButton(const ReportNotify& notify)
         m_report.RedrawControl();
     } else if (notify.command != RowCommand::Detail) {
         ExecuteRowCommand(notify);
+    } else if (CQvtViewInterface* host = GetQvtViewFace()) {
+        const QueryType kind = IsTaiwanStock(stored->order.dealKind) ? QueryType::Stock : QueryType::FutOpt;
+        CViewVorlDetailDlg(kind, host->GetServiceName(*this), GetNotifiedOrder(notify), this).DoModal();
     }
 }
 
@@ -53,9 +58,10 @@ void CViewVorlQueryOrder::OnHyperlink(const ReportNotify& notify)
     CQvtViewInterface* host = GetQvtViewFace();
     if (!stored || !host)
         return;
-    if (notify.item == SymbolItem) {
+    if (notify.item == SymbolItem)
         OpenSymbolLink(stored->order, SymbolLinkMode::FromOrder);
-    }
+    else if (notify.item == StatusItem)
+        CViewErrMsgBox(host->GetServiceName(*this), stored->order, this).DoModal();
 }
 
 // Only the rows on show: an order that was pushed a moment ago is not ticked before the user can see it.

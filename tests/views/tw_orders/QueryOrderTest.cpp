@@ -2,6 +2,7 @@
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderModify.h"
 #include "platform/ui/Palette.h"
+#include "resources/dialogs/Forms.h"
 #include "tests/views/tw_orders/DayTest.h"
 #include "views/tw_orders/OrderGrid.h"
 
@@ -396,6 +397,31 @@ TEST_F(QueryOrderTest, FollowsTheHostToItsEmergingPage)
     Settle();
     EXPECT_EQ(Text(IDC_TRADE_TYPE), "興櫃");
     EXPECT_THAT(Grid().Column(BrokerItem), ElementsAre(testing::EndsWith("(9A0T)")));
+}
+
+TEST_F(QueryOrderTest, ARowOpensItsDetailAndItsMessage)
+{
+    const CString failed = Place("2382.TW", Buy, 999, 1000);
+    const CString refused = Place("2317.TW", Buy, 180, 1000);
+    Place(MakeTicket(Order(refused), OrderAction::ChangePrice, 1));
+    Place("TXF1.TF", Sell, 23100, 1, kFuturesAccount);
+    Open(kScreen);
+
+    for (const auto& [row, service] : {std::pair{0, "TFXQueryOrderDetail"}, {1, "QueryOrderDetail"}}) {
+        OnDialog([this] {
+            Settle();
+            EXPECT_GT(Grid().RowCount(), 0);
+        });
+        Grid().ClickButton(row, RowCommand::Detail);
+        EXPECT_EQ(LastService(), service);
+    }
+
+    EXPECT_FALSE(Grid().Metrics(0, StatusItem).link);
+    for (const auto& [row, orderId] : {std::pair{1, refused}, {2, failed}}) {
+        OnDialog(
+            [this, message = Order(orderId).errorMessage] { EXPECT_THAT(Text(IDC_ERROR_TEXT), HasSubstr(message)); });
+        Grid().ClickCell(row, StatusItem);
+    }
 }
 
 TEST_F(QueryOrderTest, TheSymbolLinkHandsTheOrderToTheHost)
