@@ -1,0 +1,140 @@
+#include "simulator/OpenPositions.h"
+
+#include "platform/base/Clock.h"
+#include "platform/trade/TradeUtility.h"
+#include "simulator/SamplePast.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kCentDecimals = 2;
+constexpr int kLongAgo = 70; // trade days
+constexpr double kLoanShare = 0.6;
+constexpr double kDepositShare = 0.9;
+constexpr double kLoanUnit = 1000;
+constexpr double kDailyInterest = 0.065 / 365;
+
+bool Opens(const BookOrder& order)
+{
+    return (order.side == KXP_BSType::Sell) == IsShortOrder(order.orderType);
+}
+
+// The sample past tells of the latest trades; the rest is one old trade, at the price that makes up the average.
+void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, const Customer::Position& opening)
+{
+    std::vector<OpenPosition> known;
+    std::int64_t shares = opening.shares;
+    double cost = opening.averagePrice * static_cast<double>(shares);
+    for (const BookOrder& order : SamplePastOrders(opening.accountId)) {
+        if (order.symbol != opening.symbol || PositionKindOf(order.orderType) != opening.orderType || !Opens(order) ||
+            order.matchedVolume == 0 || order.matchedVolume > shares)
+            continue;
+        known.push_back({symbol, opening.orderType, order.tradeDate, order.orderNo, order.matchPrice,
+                         order.matchedVolume, order.matchedVolume});
+        shares -= order.matchedVolume;
+        cost -= order.MatchedAmount();
+    }
+    if (shares > 0) {
+        const double price = CTradeUtility::Rounding(cost / static_cast<double>(shares), kCentDecimals);
+        positions.push_back({symbol, opening.orderType, SampleTradeDay(kLongAgo).GetDateNumber(),
+                             Format("W%04d", positions.size() + 1), price, shares, shares});
+    }
+    positions.insert(positions.end(), known.begin(), known.end());
+}
+
+// Returns the shares for which there was no position.
+std::int64_t Close(std::vector<OpenPosition>& positions, const CString& symbol, OrderType kind, std::int64_t shares)
+{
+    for (OpenPosition& position : positions) {
+        if (position.symbol.id == symbol && position.kind == kind) {
+            const std::int64_t taken = std::min(shares, position.shares);
+            position.shares -= taken;
+            shares -= taken;
+        }
+    }
+    return shares;
+}
+
+void ApplyFills(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, const BookOrder& order)
+{
+    OrderType kind = PositionKindOf(order.orderType);
+    std::int64_t shares = order.matchedVolume;
+    if (!Opens(order)) {
+        shares = Close(positions, symbol.id, kind, shares);
+        if (kind != OrderType::Cash)
+            return;
+        kind = OrderType::DayTradeShort;
+    } else if (kind == OrderType::Cash) {
+        shares = Close(positions, symbol.id, OrderType::DayTradeShort, shares);
+    }
+    positions.push_back({symbol, kind, order.tradeDate, order.orderNo, order.matchPrice, order.matchedVolume, shares});
+}
+
+int DaysHeld(const OpenPosition& position)
+{
+    const CTime now = Clock::Now();
+    return static_cast<int>((now.GetTime() - CTime::FromNumbers(position.tradeDate).value_or(now).GetTime()) /
+                            CTime::kSecondsPerDay);
+}
+
+void Value(OpenPosition& position, double lastPrice)
+{
+    const TaxAndFee rates;
+    const bool twd = position.symbol.currency == "TWD";
+    const auto cut = [&](double amount) { return CTradeUtility::Truncing(amount, twd ? 0 : kCentDecimals); };
+    const auto fee = [&](double amount) {
+        return std::max(cut(amount * rates.feeRate), twd ? static_cast<double>(rates.minimumFee) : 0);
+    };
+    const auto proceeds = [&](double amount) {
+        const double taxRate = position.symbol.kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate;
+        return amount - fee(amount) - cut(amount * taxRate);
+    };
+
+    const double traded = cut(position.price * static_cast<double>(position.shares));
+    const double value = cut(lastPrice * static_cast<double>(position.shares));
+    position.lastPrice = lastPrice;
+    position.marketValue = value;
+    position.outlay = traded + fee(traded);
+    if (position.kind == OrderType::Margin) {
+        position.loanOrCollateral = std::floor(traded * kLoanShare / kLoanUnit) * kLoanUnit;
+        position.interest = cut(position.loanOrCollateral * kDailyInterest * DaysHeld(position));
+        position.ownFunds = traded - position.loanOrCollateral;
+        position.outlay -= position.loanOrCollateral;
+    } else if (position.kind == OrderType::Short) {
+        position.loanOrCollateral = proceeds(traded);
+        position.outlay = position.ownFunds = cut(traded * kDepositShare);
+    }
+
+    const bool owed = position.kind == OrderType::Short || position.kind == OrderType::DayTradeShort;
+    const double sold = owed ? traded : value;
+    const double bought = owed ? value : traded;
+    position.profit = cut(proceeds(sold) - bought - fee(bought) - position.interest);
+}
+
+} // namespace
+
+OrderType PositionKindOf(OrderType type)
+{
+    if (IsMarginOrder(type))
+        return OrderType::Margin;
+    return IsShortOrder(type) ? OrderType::Short : OrderType::Cash;
+}
+
+std::vector<OpenPosition> OpenPositionsOf(const ServiceCall& call, const CString& accountId)
+{
+    std::vector<OpenPosition> positions;
+    for (const Customer::Position& opening : Customer::OpeningPositions(accountId)) {
+        if (const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(opening.symbol))
+            AddOpening(positions, *symbol, opening);
+    }
+    for (const BookOrder* order : call.book.GetOrders(accountId)) {
+        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(order->symbol);
+        if (symbol && order->marketKind == MarketKind::Stock && order->matchedVolume > 0)
+            ApplyFills(positions, *symbol, *order);
+    }
+    std::erase_if(positions, [](const OpenPosition& position) { return position.shares == 0; });
+    for (OpenPosition& position : positions)
+        Value(position, call.feed.GetPriceNow(position.symbol.id));
+    return positions;
+}

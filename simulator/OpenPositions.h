@@ -1,0 +1,30 @@
+// What an account holds at this moment: the positions that the day began with, moved by the fills of the order book.
+#pragma once
+
+#include "simulator/Service.h"
+
+// What is still open of one trade, valued at the last price. Amounts are in the symbol's currency.
+struct OpenPosition
+{
+    SymbolInfo symbol;
+    OrderType kind = OrderType::Cash; // Cash, Margin, Short or DayTradeShort
+    int tradeDate = 0;
+    CString orderNo = {};
+    double price = 0;
+    std::int64_t originalShares = 0;
+    std::int64_t shares = 0;
+
+    double lastPrice = 0;
+    double marketValue = 0;
+    double outlay = 0; // the customer's own money in it
+    double ownFunds = 0;
+    double loanOrCollateral = 0;
+    double interest = 0;
+    double profit = 0; // after the fees and tax of closing it now
+};
+
+// Cash, Margin or Short, whoever lends and however a day trade began.
+OrderType PositionKindOf(OrderType type);
+
+// A fill closes the oldest positions first.
+std::vector<OpenPosition> OpenPositionsOf(const ServiceCall& call, const CString& accountId);

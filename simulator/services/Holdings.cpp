@@ -1,0 +1,195 @@
+// An account's holdings by stock, and its open positions by trade. Both follow the order book.
+#include "platform/proxy/HoldingQuery.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeUtility.h"
+#include "simulator/OpenPositions.h"
+
+namespace {
+
+constexpr int kCentDecimals = 2;
+
+CString CurrencyName(const CString& code)
+{
+    for (const CCurrencyInfo& currency : Customer::DescribeService().currencies) {
+        if (currency.id == code)
+            return currency.name;
+    }
+    return code;
+}
+
+KXP_HOLDING EmptyHolding(const CString& accountId, const SymbolInfo& symbol)
+{
+    const bool emerging = symbol.market == SymbolMarket::Emerging;
+    KXP_HOLDING holding;
+    holding.tradeType = emerging ? KXP_TTType::Emerging : KXP_TTType::RoundLot;
+    holding.accountId = accountId;
+    holding.symbol = symbol.id;
+    holding.symbolName = symbol.name;
+    holding.unitSize = std::max(symbol.lotSize, 1);
+    holding.currency = symbol.currency;
+    holding.currencyName = CurrencyName(symbol.currency);
+    if (!emerging && symbol.kind != SymbolKind::Warrant && symbol.currency == "TWD")
+        holding.dayTrade = DayTradeMark::BothWays;
+    return holding;
+}
+
+// Whole lots go to the block of their kind, and what is left over to the odd lots.
+void AddShares(KXP_HOLDING& holding, OrderType type, std::int64_t PositionBlock::*slot, std::int64_t shares)
+{
+    const auto lot = static_cast<std::int64_t>(holding.unitSize);
+    PositionBlock& block = IsMarginOrder(type) ? holding.margin : IsShortOrder(type) ? holding.shortSale : holding.cash;
+    block.*slot += shares / lot;
+    holding.oddLot.*slot += shares % lot;
+}
+
+void AddOrder(KXP_HOLDING& holding, const BookOrder& order)
+{
+    const bool buy = order.side == KXP_BSType::Buy;
+    AddShares(holding, order.orderType, buy ? &PositionBlock::buyOrdered : &PositionBlock::sellOrdered,
+              order.matchedVolume + order.OpenVolume());
+    AddShares(holding, order.orderType, buy ? &PositionBlock::bought : &PositionBlock::sold, order.matchedVolume);
+}
+
+void BalanceLong(PositionBlock& block, bool resellsToday)
+{
+    const std::int64_t sellable = block.yesterday + (resellsToday ? block.bought : 0);
+    block.today = block.yesterday + block.bought - block.sold;
+    block.closable = std::max<std::int64_t>(sellable - block.sold, 0);
+    block.orderable = sellable - block.sellOrdered;
+}
+
+void Balance(KXP_HOLDING& holding)
+{
+    const bool emerging = holding.tradeType == KXP_TTType::Emerging;
+    BalanceLong(holding.cash, emerging || holding.AllowsDayTrade());
+    BalanceLong(holding.margin, false);
+    BalanceLong(holding.oddLot, emerging);
+    PositionBlock& owed = holding.shortSale;
+    owed.today = owed.yesterday + owed.sold - owed.bought;
+    owed.closable = std::max<std::int64_t>(owed.yesterday - owed.bought, 0);
+    owed.orderable = owed.yesterday - owed.buyOrdered;
+    holding.creditDayTrade = static_cast<double>(std::min(holding.margin.bought, owed.sold));
+
+    const auto lot = static_cast<std::int64_t>(holding.unitSize);
+    const auto toClose = [&](const PositionBlock& block, std::int64_t ordered) {
+        return ClosingQuantity{(block.orderable + ordered) * lot, ordered * lot};
+    };
+    if (owed.today > 0 && holding.cash.today <= 0 && holding.margin.today <= 0) {
+        holding.side = KXP_BSType::Sell;
+        holding.shortToClose = toClose(owed, owed.buyOrdered);
+    } else {
+        holding.cashToClose = toClose(holding.cash, holding.cash.sellOrdered);
+        holding.marginToClose = toClose(holding.margin, holding.margin.sellOrdered);
+    }
+}
+
+double CostPrice(const std::vector<OpenPosition>& positions, OrderType kind)
+{
+    double cost = 0;
+    double shares = 0;
+    for (const OpenPosition& position : positions) {
+        if (position.kind == kind) {
+            cost += position.price * static_cast<double>(position.shares);
+            shares += static_cast<double>(position.shares);
+        }
+    }
+    return shares > 0 ? cost / shares : 0;
+}
+
+void Value(KXP_HOLDING& holding, const std::vector<OpenPosition>& positions)
+{
+    for (const OpenPosition& position : positions) {
+        holding.marketValue += position.marketValue;
+        holding.profit += position.profit;
+    }
+    holding.cashCostPrice = CostPrice(positions, OrderType::Cash);
+    holding.marginCostPrice = CostPrice(positions, OrderType::Margin);
+    holding.shortCostPrice = CostPrice(positions, OrderType::Short);
+}
+
+TSReply AnswerHoldings(const ServiceCall& call)
+{
+    if (!call.request.GetInfo<KXP_QUERY_INFO2>())
+        return ErrorReply(ResultCode::BadRequest);
+
+    const CString accountId = call.AccountId();
+    std::map<CString, KXP_HOLDING> bySymbol;
+    const auto holdingOf = [&](const CString& symbol) -> KXP_HOLDING& {
+        if (!bySymbol.contains(symbol))
+            bySymbol[symbol] = EmptyHolding(accountId, call.feed.FindSymbol(symbol).value_or(SymbolInfo{symbol}));
+        return bySymbol[symbol];
+    };
+    for (const Customer::Position& position : Customer::OpeningPositions(accountId))
+        AddShares(holdingOf(position.symbol), position.orderType, &PositionBlock::yesterday, position.shares);
+    for (const BookOrder* order : call.book.GetOrders(accountId)) {
+        if (order->marketKind == MarketKind::Stock && order->matchedVolume + order->OpenVolume() > 0)
+            AddOrder(holdingOf(order->symbol), *order);
+    }
+
+    std::map<CString, std::vector<OpenPosition>> positions;
+    for (const OpenPosition& position : OpenPositionsOf(call, accountId))
+        positions[position.symbol.id].push_back(position);
+    std::vector<KXP_HOLDING> holdings;
+    for (auto& [symbol, holding] : bySymbol) {
+        Balance(holding);
+        Value(holding, positions[symbol]);
+        holding.price = call.feed.GetPriceNow(symbol);
+        holdings.push_back(holding);
+    }
+    return {WriteRecords(std::move(holdings))};
+}
+
+double Percent(double part, double whole)
+{
+    constexpr double kPercent = 100;
+    return whole == 0 ? 0 : CTradeUtility::Rounding(part / whole * kPercent, kCentDecimals);
+}
+
+ReplyFields PositionRow(const CString& accountId, const OpenPosition& position)
+{
+    double cover = 0;
+    double debt = 0;
+    if (position.kind == OrderType::Margin) {
+        cover = position.marketValue;
+        debt = position.loanOrCollateral;
+    } else if (position.kind == OrderType::Short) {
+        cover = position.loanOrCollateral + position.ownFunds;
+        debt = position.marketValue;
+    }
+    return {{"TDate", position.tradeDate},
+            {"AID", accountId},
+            {"Type", position.kind},
+            {"TypeName", COrderUtil::FormatOTString(CreditType::Single, position.kind)},
+            {"StockID", SymbolCode(position.symbol.id)},
+            {"StockName", position.symbol.name},
+            {"MatchQty", position.shares},
+            {"OrgMatchQty", position.originalShares},
+            {"Price", position.price},
+            {"SeqNo", position.orderNo},
+            {"CurPrice", position.lastPrice},
+            {"NETPL", position.profit},
+            {"PNL_RATE", Percent(position.profit, position.outlay)},
+            {"ASSET_REAL", position.outlay + position.profit},
+            {"CRDBINT", position.interest},
+            {"CRSFAMT", position.ownFunds},
+            {"CRDBAMT", position.loanOrCollateral},
+            {"SUTRATE", Percent(cover, debt)},
+            {"SUTRATE_A", cover},
+            {"SUTRATE_B", debt},
+            {"CURR_NAME", CurrencyName(position.symbol.currency)},
+            {"CURRENCY", position.symbol.currency},
+            {"OTDATE", "--"}};
+}
+
+TSReply AnswerPositions(const ServiceCall& call)
+{
+    std::vector<ReplyFields> rows;
+    for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId()))
+        rows.push_back(PositionRow(call.AccountId(), position));
+    return {WriteResult(WriteRows(rows))};
+}
+
+const CSimulatedService kServices[] = {{kServiceQueryHolding, AnswerHoldings},
+                                       {"ePositionListEx1000", AnswerPositions}};
+
+} // namespace

@@ -1,0 +1,209 @@
+#include "platform/base/Files.h"
+#include "platform/trade/DealMgr.h"
+#include "tests/views/tw_holdings/HoldingTesting.h"
+#include "views/tw_holdings/VorlHoldingDetailReportRec.h"
+
+namespace {
+
+namespace Item = DetailItem;
+using namespace Customer;
+
+constexpr const char* kScreen = "CViewVorlStockHoldingDetail";
+constexpr const char* kAll = "全部帳號";
+
+class HoldingDetailTest : public ScreenTest
+{
+protected:
+    // Each account has one position with a profit of 100, except that of `failing`.
+    void AnswerEachAccount(const CString& failing = {})
+    {
+        Broker().ClearReceived();
+        Broker().SetHandler(kServicePositions, [failing](const ITSRequest& request) -> TSReply {
+            const CString account = request.GetAccounts().front().accountId;
+            if (account == failing)
+                return {.code = ResultCode::Busy};
+            return {ReplyOf({"StockID='2330' NETPL='100' CURRENCY='TWD' AID='" + account + "'"})};
+        });
+    }
+
+    Texts AskedAccounts()
+    {
+        Texts accounts;
+        for (const auto& request : Broker().GetRequests())
+            accounts.push_back(request->GetAccounts().front().accountId);
+        return accounts;
+    }
+
+    void QueryAll()
+    {
+        Select(IDC_ACCOUNT, kAll);
+        Query();
+    }
+
+    CString TotalProfit() { return List(IDC_SUMMARY).at(0).at(1); }
+};
+
+TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
+{
+    Texts rows = {
+        "StockID='2330' Type='5' TypeName='資' TDate='20260302' SeqNo='B' OrgMatchQty='3000' MatchQty='1000' "
+        "Price='20' "
+        "NETPL='-80' ASSET_REAL='420' CRSFAMT='500' CRDBINT='12.6' CRDBAMT='700' SUTRATE='150' SUTRATE_A='300' "
+        "SUTRATE_B='200' OTDATE='20260105'",
+        "StockID='2330' Type='1' TypeName='資' TDate='20260302' SeqNo='A' OrgMatchQty='1000' MatchQty='1000' "
+        "Price='10' "
+        "NETPL='30' ASSET_REAL='530' SUTRATE_A='400' SUTRATE_B='200' OTDATE='--'",
+        "StockID='2330' Type='0' TypeName='現' TDate='20260310' SeqNo='C' OrgMatchQty='5' MatchQty='5' Price='8' "
+        "CurPrice='9' NETPL='1000' PNL_RATE='12.5' ASSET_REAL='9000' SUTRATE='1' CRDBINT='1'",
+        "StockID='1101' Type='0' TypeName='現' NETPL='-2000' ASSET_REAL='-2000'",
+    };
+    for (CString& row : rows)
+        row += " AID='{{account}}' CURRENCY='TWD'";
+    rows.push_back("AID='{{account}}' CURRENCY='CNY' NETPL='7' ASSET_REAL='70'");
+    rows.push_back("AID='another' StockID='2317' CURRENCY='TWD' NETPL='5'");
+    Broker().SetReply(kServicePositions, ReplyOf(rows));
+    Open(kScreen);
+    Query(kMainAccount);
+
+    EXPECT_THAT(
+        Grid().Lines(),
+        ElementsAre("現|台泥(1101)|0.00||-||0|0|0.00|-2,000|--|-2,000|--|--|--|--|",
+                    "總計|||||||0|0.00|-2,000|--|-2,000| | | | |",
+                    "現|台積電(2330)|9.00|2026/03/10|-|C|5|5|8.00|1,000|12.50|9,000|--|--|--|--|",
+                    "小計|||||||5|8.00|1,000|12.50|9,000| | |1| |",
+                    "資|台積電(2330)|0.00|2026/03/02|-|A|1,000|1,000|10.00|30|--|530|0.00|--|0|--|",
+                    "資|台積電(2330)|0.00|2026/03/02|2026/01/05|B|3,000|1,000|20.00|-80|--|420|150.00|500|13|700|",
+                    "小計|||||||2,000|17.50|-50|-5.00|950|175.00|500|13|700|",
+                    "總計|||||||2,005||950|10.60|9,950|175.00|500|14|700|"));
+    EXPECT_EQ(Grid().Metrics(2, Item::Profit).color, RGB(0, 0, 255));
+    EXPECT_EQ(Grid().Metrics(5, Item::Profit).color, RGB(255, 0, 0));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣未實現損益", "-1,050", "台幣淨額", "7,950", "維持率(%)",
+                                                           "175.00%", "融資自備款/融券保證金", "500")));
+    EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7", "人民幣淨額", "70")));
+    EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", "175.00%")));
+
+    AnswerFileDialog(UserFile("detail.csv"));
+    Click(IDC_EXPORT);
+    EXPECT_THAT(ReadFileBytes(UserFile("detail.csv")).value_or(""), HasSubstr("17.50"));
+
+    Broker().SetReply(kServicePositions, ReplyOf({}));
+    Query();
+    EXPECT_THAT(TakeMessages(), ElementsAre("查無資料"));
+    EXPECT_EQ(TotalProfit(), "0");
+}
+
+TEST_F(HoldingDetailTest, AsksForAllAccountsInTurnAndFiltersWithoutAsking)
+{
+    Open(kScreen);
+    AnswerEachAccount();
+    QueryAll();
+    EXPECT_EQ(TotalProfit(), "400");
+    EXPECT_EQ(List(IDC_SUMMARY)[0][5], "");
+    EXPECT_FALSE(IsShown(IDC_RATE_SUMMARY));
+
+    SelectAccount(kBranchAccount);
+    EXPECT_EQ(TotalProfit(), "100");
+    Select(IDC_ACCOUNT, kAll);
+    EXPECT_EQ(Grid().RowCount(), 5);
+    EXPECT_THAT(AskedAccounts(), ElementsAre(kMainAccount, kSavingsAccount, kBranchAccount, kFamilyAccount));
+
+    Query(kMainAccount);
+    Select(IDC_ACCOUNT, kAll);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_FALSE(IsShown(IDC_SUMMARY));
+}
+
+TEST_F(HoldingDetailTest, ResumesOnlyAnInterruptedQueryOfAllAccounts)
+{
+    Open(kScreen);
+    AnswerEachAccount(kBranchAccount);
+    QueryAll();
+    SelectAccount(kMainAccount);
+    Select(IDC_ACCOUNT, kAll);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    AnswerEachAccount();
+    Query();
+    EXPECT_THAT(AskedAccounts(), ElementsAre(kBranchAccount, kFamilyAccount));
+    EXPECT_EQ(TotalProfit(), "400");
+
+    AnswerEachAccount(kBranchAccount);
+    Query(kBranchAccount);
+    AnswerEachAccount();
+    QueryAll();
+    EXPECT_THAT(AskedAccounts(), SizeIs(4));
+    EXPECT_EQ(TotalProfit(), "400");
+}
+
+TEST_F(HoldingDetailTest, ReplaysItsCacheWithoutDoubling)
+{
+    DealMgr()->GetTradeSetting().queryOnOpen = false;
+    Open(kScreen);
+    AnswerEachAccount();
+    QueryAll();
+    SelectAccount(kSavingsAccount);
+    Close();
+
+    Broker().ClearReceived();
+    Open(kScreen).OnInitialUpdate();
+    Settle();
+    EXPECT_THAT(Text(IDC_ACCOUNT), HasSubstr(kSavingsAccount));
+    EXPECT_EQ(TotalProfit(), "100");
+    Select(IDC_ACCOUNT, kAll);
+    EXPECT_EQ(TotalProfit(), "400");
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+}
+
+TEST_F(HoldingDetailTest, AQuoteMovesThePricesOfItsOwnSymbolOnly)
+{
+    Open(kScreen);
+    Query(kMainAccount);
+    TextRows expected = Grid().Rows();
+    int moved = 0;
+    for (Texts& row : expected) {
+        if (row[1] == "台積電(2330)") {
+            row[2] = "1,030.00";
+            ++moved;
+        }
+    }
+    ASSERT_EQ(moved, 3);
+
+    Broker().Feed().SetLastPrice("2330.TW", 1030);
+    Settle();
+    EXPECT_EQ(Grid().Rows(), expected);
+    Close();
+    EXPECT_FALSE(Broker().Feed().IsSubscribed("2330.TW"));
+}
+
+TEST_F(HoldingDetailTest, AgreesWithTheHoldingScreenOnTheSampleAccount)
+{
+    Open("CViewVorlStockHolding");
+    const CString profit = List()[0][3];
+    Open(kScreen);
+    Query(kMainAccount);
+    EXPECT_EQ(TotalProfit() + ".00", profit);
+}
+
+TEST_F(HoldingDetailTest, TheSubReportIsBusyUntilStoppedOrTimedOut)
+{
+    Open(kScreen);
+    Query(kMainAccount);
+    ASSERT_FALSE(Grid().IsColumnShown(Item::DetailButton));
+    Grid().Control().FindColumn(Item::DetailButton)->SetVisible(true);
+    Broker().ClearReceived();
+
+    OnDialog([&] {
+        Click(IDC_SUB_REPORT_QUERY);
+        EXPECT_EQ(Text(IDC_SUB_REPORT_STOP), "停止");
+        Click(IDC_SUB_REPORT_STOP);
+        Click(IDC_SUB_REPORT_QUERY);
+        Advance(59'999);
+        EXPECT_FALSE(IsEnabled(IDC_SUB_REPORT_QUERY));
+        Advance(1);
+        EXPECT_TRUE(IsEnabled(IDC_SUB_REPORT_QUERY));
+        Click(IDC_SUB_REPORT_STOP);
+    });
+    Grid().ClickButton(0, RowCommand::Detail);
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,190 @@
+#include "platform/proxy/OrderQueries.h"
+#include "tests/views/tw_holdings/HoldingTesting.h"
+#include "views/tw_holdings/HoldingItems.h"
+
+namespace {
+
+namespace Item = HoldingItem;
+
+constexpr const char* kScreen = "CViewVorlStockHolding";
+
+using HoldingTest = HoldingScreenTest;
+
+const Texts kMixed = {
+    "Symbol='2330.TW' Value='1234.56' Profit='-0.6' CashShares='2500' MarginShares='3000' MarginSharesUsed='1000'",
+    "Symbol='030001.TW' Value='1000.56' Profit='-0.6' Transferred='-3.7'",
+    "Symbol='00625K.TW' Currency='CNY' Value='1234.56' Profit='7'",
+    "Symbol='00636K.TW' Currency='USD' Value='50'",
+    "Symbol='2603.TW' BS='2' ShortShares='1000' ShortNow='-2' CashNow='-2'",
+    "Symbol='6999.TE' TT='9' Value='100' CashShares='1500'",
+    "Symbol='1101.TW' Currency='JPY' Value='9' Earmarked='1'",
+    "Value='9'",
+};
+
+TEST_F(HoldingTest, SampleHoldingsFollowTheDaysOrdersAndFills)
+{
+    Open(kScreen);
+    const auto cash = [&] {
+        const int row = Grid().FindRow(Item::Symbol, "鴻海(2317)");
+        Texts cells;
+        for (const int item : {Item::CashYesterday, Item::CashSellOrdered, Item::CashSold, Item::CashOrderable,
+                               Item::CashToday, Item::MarketValue})
+            cells.push_back(Grid().Cell(row, item));
+        return cells;
+    };
+    EXPECT_THAT(cash(), ElementsAre("5", "3", "1", "2", "4", "730,000.00"));
+
+    const BookOrder* order =
+        Broker().Book().Place(MakeTicket(Customer::kMainAccount, "2317.TW", KXP_BSType::Sell, 183, 2000));
+    Broker().Book().Fill(order->orderId, 1000);
+    Settle();
+    EXPECT_THAT(cash(), ElementsAre("5", "5", "2", "0", "3", "547,500.00"));
+
+    Broker().Feed().SetLastPrice("2317.TW", 190);
+    Settle();
+    EXPECT_EQ(cash().back(), "547,500.00");
+}
+
+TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
+{
+    SetHoldings(kMixed);
+    Open(kScreen);
+    EXPECT_THAT(Grid().Column(Item::MarketValue),
+                ElementsAre("1,234.00", "1,000.00", "1,234.56", "50.00", "0.00", "100.00"));
+    EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "2,335.12", "台幣損益", "-1.20", "人民幣市值", "1,234.56",
+                                                "人民幣損益", "7.00")));
+    EXPECT_EQ(Grid().Cell(1, Item::Transferred), "3");
+    EXPECT_EQ(Grid().Cell(4, Item::ShortToday), "0");
+    EXPECT_EQ(Grid().Cell(4, Item::CashToday), "-2");
+    EXPECT_TRUE(Grid().IsColumnShown(Item::Transferred));
+    EXPECT_FALSE(Grid().IsColumnShown(Item::Earmarked));
+    EXPECT_FALSE(Grid().IsColumnShown(Item::Underlying));
+
+    Broker().ClearReceived();
+    Select(IDC_POSITION_KIND, "上市櫃");
+    EXPECT_EQ(Grid().RowCount(), 5);
+    EXPECT_EQ(List()[0][1], "2,235.12");
+
+    Select(IDC_POSITION_KIND, "權證");
+    EXPECT_TRUE(Grid().IsColumnShown(Item::Underlying));
+    EXPECT_THAT(Grid().Column(Item::Underlying), ElementsAre("台積電"));
+    EXPECT_EQ(List()[0][1], "2,335.12");
+
+    Select(IDC_POSITION_KIND, "興櫃");
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+    Close();
+    Open(kScreen);
+    EXPECT_EQ(Text(IDC_POSITION_KIND), "興櫃");
+    EXPECT_THAT(Grid().Column(Item::Symbol), ElementsAre("晨星生技(6999)"));
+    EXPECT_FALSE(IsEnabled(IDC_SEND_HOLDINGS));
+}
+
+TEST_F(HoldingTest, ARefreshAsksForTheFillsFirst)
+{
+    Open(kScreen);
+    Broker().ClearReceived();
+    Query();
+    EXPECT_THAT(RequestedServices(), ElementsAre(kServiceQueryHolding));
+    EXPECT_EQ(LastRequest().GetInfo<KXP_QUERY_INFO2>()->tradeDate, kToday);
+    EXPECT_FALSE(LastRequest().GetInfo<KXP_QUERY_INFO2>()->automatic);
+
+    Broker().ClearReceived();
+    Broker().SetReply(kServiceQueryMatch, "<broken");
+    SelectAccount(Customer::kBranchAccount);
+    EXPECT_THAT(RequestedServices(), ElementsAre(kServiceQueryMatch, kServiceQueryHolding));
+    EXPECT_TRUE(LastRequest().GetInfo<KXP_QUERY_INFO2>()->automatic);
+    EXPECT_EQ(Grid().RowCount(), 3);
+
+    Broker().SetRefused(kServiceQueryMatch);
+    SelectAccount(Customer::kFamilyAccount);
+    EXPECT_EQ(Grid().RowCount(), 2);
+
+    Broker().SetError(kServiceQueryHolding, ResultCode::Busy);
+    SelectAccount(Customer::kMainAccount);
+    Select(IDC_POSITION_KIND, "上市櫃");
+    EXPECT_EQ(Grid().RowCount(), 0) << "the last account's holdings must not pass for this one's";
+}
+
+TEST_F(HoldingTest, HandsTheHostABatchOfClosingOrders)
+{
+    SetHoldings(kMixed);
+    Open(kScreen);
+    const auto batch = [&] {
+        Click(IDC_SEND_HOLDINGS);
+        Texts orders;
+        for (const COrder& order : LastHandover(HandoverKind::Batch).orders) {
+            EXPECT_EQ(order.accountId, Customer::kMainAccount);
+            orders.push_back(Describe(order));
+        }
+        return orders;
+    };
+    for (const auto& [symbol, bid] : {std::pair{"2330.TW", 1010.0}, {"2603.TW", 205.0}, {"6999.TE", 79.0}})
+        Broker().Feed().SetNumber(symbol, QuoteField::BidPrice, bid);
+
+    Select(IDC_POSITION_KIND, "上市櫃");
+    EXPECT_THAT(batch(), ElementsAre("2330.TW S ot0 tt0 2000@1010.00", "2330.TW S ot5 tt0 2000@1010.00",
+                                     "2603.TW B ot6 tt0 1000@205.00"));
+    Select(IDC_POSITION_KIND, "興櫃");
+    EXPECT_THAT(batch(), ElementsAre("6999.TE S ot0 tt9 1000@79.00"));
+    EXPECT_EQ(LastHandover(HandoverKind::SymbolLink).tab, TradeTab::Emerging);
+
+    const size_t handovers = Handovers().size();
+    Select(IDC_POSITION_KIND, "權證");
+    Click(IDC_SEND_HOLDINGS);
+    EXPECT_THAT(Handovers(), SizeIs(handovers));
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
+{
+    SetHoldings(
+        {"Symbol='2330.TW' Price='10' DayTrade='X' CashPrev='1' CashBuyMatch='2' CashSellMatch='3' "
+         "CashOrderable='-4' BorrowedSellable='5.9' SellFirstSellable='6' MarginPrev='7' MarginBuyMatch='8' "
+         "MarginOrderable='9' ShortPrev='10' ShortSellMatch='1' ShortOrderable='11' OddPrev='12' OddOrderable='13'",
+         "Symbol='2603.TW' Price='10' ShortSellMatch='2'",
+         "Symbol='6999.TE' TT='9' Price='10' DayTrade='X' CashPrev='2' CashBuyMatch='1' OddOrderable='500'",
+         "Symbol='2317.TW' TT='999' CashPrev='1'"});
+    Open(kScreen);
+    const std::tuple<int, int, const char*> cases[] = {
+        {0, Item::Symbol, "2330.TW S ot0 tt0 0@10.00"},
+        {0, Item::CashYesterday, "2330.TW S ot0 tt0 1000@10.00"},
+        {0, Item::CashBought, "2330.TW S ot0 tt0 2000@10.00"},
+        {0, Item::CashSold, "2330.TW B ot0 tt0 3000@10.00"},
+        {0, Item::CashOrderable, "2330.TW B ot0 tt0 4000@10.00"},
+        {0, Item::BorrowedSellable, "2330.TW S ot18 tt0 5000@10.00"},
+        {0, Item::SellFirstSellable, "2330.TW S ot20 tt0 6000@10.00"},
+        {0, Item::MarginYesterday, "2330.TW S ot5 tt0 7000@10.00"},
+        {0, Item::MarginBought, "2330.TW S ot6 tt0 8000@10.00"},
+        {0, Item::MarginOrderable, "2330.TW S ot5 tt0 9000@10.00"},
+        {0, Item::ShortYesterday, "2330.TW B ot6 tt0 10000@10.00"},
+        {0, Item::ShortOrderable, "2330.TW B ot6 tt0 11000@10.00"},
+        {0, Item::OddYesterday, "2330.TW S ot0 tt1 12@10.00"},
+        {0, Item::OddOrderable, "2330.TW S ot0 tt1 13@10.00"},
+        {1, Item::ShortSold, "2603.TW B ot5 tt0 2000@10.00"},
+        {2, Item::CashYesterday, "6999.TE S ot0 tt9 2000@10.00"},
+        {2, Item::OddOrderable, "6999.TE S ot0 tt9 500@10.00"},
+    };
+    for (const auto& [row, item, order] : cases) {
+        Grid().ClickCell(row, item);
+        EXPECT_EQ(Describe(LastHandover(HandoverKind::SymbolLink).orders.at(0)), order);
+    }
+    EXPECT_EQ(LastHandover(HandoverKind::SymbolLink).mode, SymbolLinkMode::EmergingEntry);
+    EXPECT_EQ(LastHandover(HandoverKind::QuoteLayout).layout, QuoteLayout::Emerging);
+    EXPECT_EQ(TradeBarOrder().volume, 500);
+
+    const size_t handovers = Handovers().size();
+    for (const auto& [row, item] : {std::pair{0, Item::ShortSold},
+                                    {1, Item::MarginBought},
+                                    {1, Item::CashBought},
+                                    {2, Item::CashBought},
+                                    {3, Item::CashYesterday}})
+        Grid().ClickCell(row, item);
+    EXPECT_THAT(Handovers(), SizeIs(handovers));
+
+    Grid().ClickButton(1, Item::SellButton);
+    EXPECT_EQ(TradeBarOrder().symbol, "2603.TW");
+    EXPECT_EQ(TradeBarOrder().side, Side::Sell);
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+// The cells that the rows of the buy, equal and sell lists have in common. A row class adds them in its columns' order.
+#pragma once
+
+#include "framework/orders/OrderCells.h"
+#include "platform/report/Column.h"
+#include "views/tw_holdings/ListRows.h"
+
+class CHoldingListRec : public CStockTradeRec
+{
+protected:
+    explicit CHoldingListRec(const ListRow& row);
+
+    // Whether the row has a known symbol and something to order.
+    bool IsOrderable() const { return m_orderable; }
+
+    void AddTickBox(bool present);
+    // The button is named after the order that it sends.
+    void AddSendButton(const COrder& sent);
+    void AddCondition();
+    CString OrderTypeText() const;
+    void AddSymbol();
+    void AddHoldingPrice();
+    void AddQuantity(std::int64_t quantity) { AddNumber(static_cast<double>(quantity)); }
+    CVolumeCell& AddVolumeCell(std::int64_t quantity) { return AddItem<CVolumeCell>(static_cast<double>(quantity)); }
+    void AddPriceCell() { AddItem<CPriceCell>(GetOrder()->price, GetOrder()->priceKind); }
+
+private:
+    bool m_orderable;
+};
+
+// The entries of the lists' column tables.
+namespace ListColumns {
+
+constexpr QvqFieldReport Control(int item, UINT caption)
+{
+    return {.item = item, .caption = caption, .width = 38, .sortable = false};
+}
+
+constexpr QvqFieldReport Text(int item, UINT caption, bool visible = true)
+{
+    return {.item = item, .caption = caption, .visible = visible};
+}
+
+constexpr QvqFieldReport Number(int item, UINT caption)
+{
+    return {.item = item, .caption = caption, .align = Align::Right};
+}
+
+constexpr QvqFieldReport Input(int item, UINT caption)
+{
+    return {.item = item, .caption = caption, .width = 110, .align = Align::Right};
+}
+
+} // namespace ListColumns

@@ -1,0 +1,90 @@
+#include "views/tw_holdings/Holdings.h"
+
+#include "framework/orders/OrderSetup.h"
+#include "platform/base/Numbers.h"
+#include "platform/trade/StockMgr.h"
+
+namespace {
+
+bool HasTradeTypeOf(const COrder& holding, PositionKind kind)
+{
+    if (kind == PositionKind::Listed)
+        return holding.tradeType <= TradeType::AllStock;
+    return kind != PositionKind::Emerging || holding.tradeType == TradeType::Emerging;
+}
+
+bool IsWarrant(const COrder& holding)
+{
+    constexpr size_t kBareCodeLength = 4; // a symbol id is longer, by its market's suffix
+    return UnderlyingOf(holding.symbol).size() > kBareCodeLength;
+}
+
+} // namespace
+
+std::optional<std::vector<COrder>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account)
+{
+    const std::optional<std::vector<KXP_HOLDING>> records = KXPResult_QueryVorlHolding(result);
+    if (!records)
+        return std::nullopt;
+    std::vector<COrder> holdings;
+    holdings.reserve(records->size());
+    for (const KXP_HOLDING& record : *records) {
+        COrder order;
+        if (!order.ImportStockHoldingRec(record))
+            continue;
+        EnsureOrderTSID(order);
+        SetOrderAccount(order, account);
+        holdings.push_back(std::move(order));
+    }
+    return holdings;
+}
+
+int LotSize(const COrder& holding)
+{
+    return std::max(ClampToInt(TruncateToInt64(holding.unitSize)), 1);
+}
+
+std::int64_t LotsToShares(const COrder& holding, std::int64_t lots)
+{
+    return SaturatingMultiply(lots, LotSize(holding));
+}
+
+CString UnderlyingOf(const CString& symbol)
+{
+    const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(symbol);
+    if (!key)
+        return {};
+    const CString underlying = key->GetFieldString(QuoteField::Underlying);
+    return underlying.empty() || underlying == "--" ? key->GetSpotID() : underlying;
+}
+
+HoldingSelection SelectHoldings(const std::vector<COrder>& holdings, PositionKind kind)
+{
+    HoldingSelection selection;
+    for (const COrder& holding : holdings) {
+        HoldingTotal* total = selection.totals.Find(holding.currency);
+        if (!total || !HasTradeTypeOf(holding, kind))
+            continue;
+        total->marketValue += holding.holding->marketValue;
+        total->profit += holding.holding->profit;
+        selection.counted.push_back(&holding);
+        if (kind != PositionKind::Warrants || IsWarrant(holding))
+            selection.shown.push_back(&holding);
+    }
+    return selection;
+}
+
+FillSums SumCashFills(const std::vector<KXP_QUERYMATCH_RECORD>& fills)
+{
+    FillSums sums;
+    for (const KXP_QUERYMATCH_RECORD& fill : fills) {
+        COrder order;
+        if (!order.ImportMatchResData(fill) || order.orderType != OrderType::Cash)
+            continue;
+        if (const auto [entry, added] = sums.try_emplace({order.symbol, order.side}, fill); !added) {
+            entry->second.volume = SaturatingAdd(entry->second.volume, fill.volume);
+            entry->second.amount += fill.amount;
+        }
+    }
+    return sums;
+}

@@ -1,0 +1,60 @@
+#include "views/tw_holdings/PositionSummary.h"
+
+#include "framework/lists/ProfitColor.h"
+#include "platform/base/Format.h"
+#include "platform/base/StringTable.h"
+#include "platform/trade/OrderUtil.h"
+#include "resources/tw_holdings/Forms.h"
+#include "resources/tw_holdings/Strings.h"
+
+namespace {
+
+constexpr ListColumn kLabel{.align = Align::Left, .width = 140};
+constexpr ListColumn kValue{.align = Align::Right, .width = 115};
+constexpr ListColumn kTwdColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
+constexpr ListColumn kCnyColumns[] = {kLabel, kValue, kLabel, kValue};
+constexpr ListColumn kRateColumns[] = {kLabel, kValue};
+
+CString AmountText(double amount)
+{
+    return COrderUtil::ConvertNumber(Format("%.0f", amount));
+}
+
+// For a list that starts with the profit; its further cells have the usual look.
+ListStyles ProfitStyles(double profit)
+{
+    return {
+        {{CListCtrlItemInfo::kLeft, GetColor(PaletteColor::SummaryLabelText), GetColor(PaletteColor::SummaryLabelFill)},
+         {CListCtrlItemInfo::kRight, ProfitColor(profit), kWhite}}};
+}
+
+} // namespace
+
+CPositionSummary::CPositionSummary(CFormWnd* view)
+    : m_twd(view, IDC_SUMMARY, kTwdColumns), m_cny(view, IDC_CNY_SUMMARY, kCnyColumns),
+      m_rate(view, IDC_RATE_SUMMARY, kRateColumns)
+{}
+
+void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool oneAccount)
+{
+    const CString rateLabel = oneAccount ? LoadStringById(IDS_COL_MAINTENANCE_RATE) : CString();
+    const CString rate = oneAccount ? Format("%.2f%%", AccountMaintenancePercent(totals.twd)) : CString();
+
+    m_twd.SetRows({{LoadStringById(IDS_TOTAL_TWD_UNREALIZED_PROFIT), AmountText(totals.twd.profit),
+                    LoadStringById(IDS_TOTAL_TWD_NET_VALUE), AmountText(totals.twd.netValue), rateLabel, rate,
+                    LoadStringById(IDS_COL_OWN_FUNDS), AmountText(totals.twd.ownFunds)}},
+                  ProfitStyles(totals.twd.profit));
+    m_cny.SetRows({{LoadStringById(IDS_TOTAL_CNY_UNREALIZED_PROFIT), AmountText(totals.cny.profit),
+                    LoadStringById(IDS_TOTAL_CNY_NET_VALUE), AmountText(totals.cny.netValue)}},
+                  ProfitStyles(totals.cny.profit));
+    if (oneAccount)
+        m_rate.SetRows({{rateLabel, COrderUtil::ConvertNumber(rate)}});
+    else
+        m_rate.Clear();
+}
+
+void CPositionSummary::Clear()
+{
+    for (CSummaryList* list : {&m_twd, &m_cny, &m_rate})
+        list->Clear();
+}

@@ -1,0 +1,222 @@
+#include "views/tw_holdings/Positions.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeUtility.h"
+#include "platform/trade/TradeViewParser.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+constexpr double kPercent = 100;
+
+enum Field
+{
+    TradeDate,
+    AccountId,
+    Kind,
+    KindName,
+    Symbol,
+    SymbolName,
+    Volume,
+    Price,
+    OrderNo,
+    LastPrice,
+    Ratio,
+    Payment,
+    OriginalVolume,
+    Profit,
+    ReturnPercent,
+    NetValue,
+    Interest,
+    OwnFunds,
+    LoanOrCollateral,
+    MaintenancePercent,
+    Cover,
+    Debt,
+    CurrencyName,
+    Currency,
+    OriginalTradeDate,
+};
+
+// "Paymeny" is the server's spelling.
+constexpr ViewFieldDef kFields[] = {
+    {TradeDate, "TDate"},
+    {AccountId, "AID"},
+    {Kind, "Type"},
+    {KindName, "TypeName"},
+    {Symbol, "StockID"},
+    {SymbolName, "StockName"},
+    {Volume, "MatchQty"},
+    {Price, "Price"},
+    {OrderNo, "SeqNo"},
+    {LastPrice, "CurPrice"},
+    {Ratio, "Ratio"},
+    {Payment, "Paymeny"},
+    {OriginalVolume, "OrgMatchQty"},
+    {Profit, "NETPL"},
+    {ReturnPercent, "PNL_RATE"},
+    {NetValue, "ASSET_REAL"},
+    {Interest, "CRDBINT"},
+    {OwnFunds, "CRSFAMT"},
+    {LoanOrCollateral, "CRDBAMT"},
+    {MaintenancePercent, "SUTRATE"},
+    {Cover, "SUTRATE_A"},
+    {Debt, "SUTRATE_B"},
+    {CurrencyName, "CURR_NAME"},
+    {Currency, "CURRENCY"},
+    {OriginalTradeDate, "OTDATE"},
+};
+
+Position ReadPosition(const ReplyRow& row)
+{
+    return {.accountId = row[AccountId],
+            .tradeDate = row[TradeDate],
+            .originalTradeDate = ToInt(row[OriginalTradeDate]),
+            .orderNo = row[OrderNo],
+            .kind = CTradeViewParser::ParseOT(row[Kind]),
+            .kindName = row[KindName],
+            .symbol = row[Symbol],
+            .symbolName = row[SymbolName],
+            .originalVolume = ToInt64(row[OriginalVolume]),
+            .volume = ToInt64(row[Volume]),
+            .price = ToDouble(row[Price]),
+            .lastPrice = ToDouble(row[LastPrice]),
+            .returnPercent = ToDouble(row[ReturnPercent]),
+            .maintenancePercent = ToDouble(row[MaintenancePercent]),
+            .amounts = {.profit = ToDouble(row[Profit]),
+                        .netValue = ToDouble(row[NetValue]),
+                        .ownFunds = ToDouble(row[OwnFunds]),
+                        .interest = ToDouble(row[Interest]),
+                        .loanOrCollateral = ToDouble(row[LoanOrCollateral]),
+                        .cover = ToDouble(row[Cover]),
+                        .debt = ToDouble(row[Debt])},
+            .currency = row[Currency],
+            .currencyName = row[CurrencyName],
+            .ratio = row[Ratio],
+            .payment = row[Payment]};
+}
+
+// Nothing for a kind whose positions each stand alone.
+std::optional<OrderType> GroupingKind(OrderType kind)
+{
+    if (IsMarginOrder(kind))
+        return OrderType::Margin;
+    if (IsShortOrder(kind))
+        return OrderType::Short;
+    return kind == OrderType::Cash || kind == OrderType::DayTradeShort ? std::optional(kind) : std::nullopt;
+}
+
+bool IsOlder(const Position* left, const Position* right)
+{
+    const int leftDate = ToInt(left->tradeDate);
+    const int rightDate = ToInt(right->tradeDate);
+    return std::tie(leftDate, left->orderNo) < std::tie(rightDate, right->orderNo);
+}
+
+SymbolPositions GroupByKind(const std::vector<const Position*>& positions)
+{
+    SymbolPositions groups;
+    std::map<OrderType, size_t> groupOfKind;
+    for (const Position* position : positions) {
+        const std::optional<OrderType> kind = GroupingKind(position->kind);
+        const size_t index = kind ? groupOfKind.try_emplace(*kind, groups.size()).first->second : groups.size();
+        if (index == groups.size())
+            groups.push_back({.kind = position->kind});
+        groups[index].positions.push_back(position);
+    }
+    std::ranges::stable_sort(groups, {}, &PositionGroup::kind);
+    for (PositionGroup& group : groups)
+        std::ranges::stable_sort(group.positions, IsOlder);
+    return groups;
+}
+
+} // namespace
+
+PositionAmounts& PositionAmounts::operator+=(const PositionAmounts& other)
+{
+    profit += other.profit;
+    netValue += other.netValue;
+    ownFunds += other.ownFunds;
+    interest += other.interest;
+    loanOrCollateral += other.loanOrCollateral;
+    cover += other.cover;
+    debt += other.debt;
+    return *this;
+}
+
+std::vector<Position> ParsePositions(const CString& reply)
+{
+    std::vector<Position> positions;
+    if (const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields))
+        std::ranges::transform(*rows, std::back_inserter(positions), ReadPosition);
+    return positions;
+}
+
+std::vector<const Position*> PositionsOfAccount(const std::vector<Position>& positions, const CString& accountId)
+{
+    std::vector<const Position*> chosen;
+    for (const Position& position : positions) {
+        if (accountId.empty() || EqualsNoCase(accountId, position.accountId))
+            chosen.push_back(&position);
+    }
+    return chosen;
+}
+
+std::vector<SymbolPositions> GroupPositions(const std::vector<const Position*>& positions)
+{
+    std::map<CString, std::vector<const Position*>> bySymbol;
+    for (const Position* position : positions) {
+        if (!position->symbol.empty())
+            bySymbol[position->symbol].push_back(position);
+    }
+    std::vector<SymbolPositions> symbols;
+    for (const auto& [symbol, ofSymbol] : bySymbol)
+        symbols.push_back(GroupByKind(ofSymbol));
+    return symbols;
+}
+
+void PositionSums::Add(const Position& position)
+{
+    *this += position.amounts;
+    volume += static_cast<double>(position.volume);
+    originalVolume += static_cast<double>(position.originalVolume);
+    originalCost += position.price * static_cast<double>(position.originalVolume);
+}
+
+double PositionSums::AveragePrice() const
+{
+    return originalVolume == 0 ? 0 : originalCost / originalVolume;
+}
+
+double PositionSums::MaintenancePercent() const
+{
+    return debt == 0 ? 0 : cover / debt * kPercent;
+}
+
+std::optional<double> PositionSums::ReturnPercent() const
+{
+    constexpr int kThousandths = 3;
+    const double outlay = netValue - profit;
+    if (outlay == 0)
+        return std::nullopt;
+    return CTradeUtility::Rounding(profit / outlay, kThousandths) * kPercent;
+}
+
+CurrencyTotals<PositionAmounts> TotalByCurrency(const std::vector<const Position*>& positions)
+{
+    CurrencyTotals<PositionAmounts> totals;
+    for (const Position* position : positions) {
+        if (PositionAmounts* total = totals.Find(position->currency))
+            *total += position->amounts;
+    }
+    return totals;
+}
+
+double AccountMaintenancePercent(const PositionAmounts& total)
+{
+    return std::trunc(total.debt) == 0 ? 0 : total.cover / total.debt * kPercent;
+}
