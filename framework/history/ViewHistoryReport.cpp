@@ -1,5 +1,7 @@
 #include "framework/history/ViewHistoryReport.h"
 
+#include "framework/detail/ViewVorlDetailDlg.h"
+#include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/OrderSetup.h"
 #include "platform/base/Clock.h"
 
@@ -8,6 +10,23 @@ CViewHistoryReport::CViewHistoryReport(const Form& form, const ViewTraits& trait
     : CViewVirtualReport(form, traits, columns), m_filter(this, filter), m_symbol(this)
 {
     OnCommand(filter, [this] { ShowKeptReply(); });
+}
+
+void CViewHistoryReport::HandleDetailButtons(QueryType kind)
+{
+    OnMessage(NM_REPORT_ROW_BUTTON, [this, kind](const ReportNotify& notify) {
+        if (CQvtViewInterface* host = GetQvtViewFace())
+            CViewVorlDetailDlg(kind, host->GetServiceName(*this), GetNotifiedOrder(notify), this).DoModal();
+    });
+}
+
+void CViewHistoryReport::HandleErrorLinks()
+{
+    OnMessage(NM_REPORT_HYPERLINK, [this](const ReportNotify& notify) {
+        const std::optional<COrder> order = GetNotifiedOrder(notify);
+        if (CQvtViewInterface* host = GetQvtViewFace(); host && order)
+            CViewErrMsgBox(host->GetServiceName(*this), order->errorMessage, order->errorCode, this).DoModal();
+    });
 }
 
 void CViewHistoryReport::EnableDeal(const CString& tsid, bool connected)

@@ -8,6 +8,8 @@
 #include "framework/report/ViewVirtualReport.h"
 #include "resources/common/Forms.h"
 
+enum class QueryType;
+
 class CViewHistoryReport : public CViewVirtualReport
 {
 public:
@@ -48,6 +50,11 @@ protected:
 
     // The typed symbol, which may be empty; without any answer no query starts.
     virtual std::optional<ResolvedSymbol> ResolveQuerySymbol() { return ResolveTypedSymbol(m_symbol); }
+
+    // For the constructor of an order history: a row's button then opens the order's steps, and a cell that is a link
+    // shows its error.
+    void HandleDetailButtons(QueryType kind);
+    void HandleErrorLinks();
 
     void SetUpView() override;
     bool PrepareQuery() override;

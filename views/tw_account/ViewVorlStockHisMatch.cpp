@@ -1,10 +1,9 @@
 // The screen of an account's stock fills on earlier days.
+#include "framework/orders/CellTexts.h"
 #include "framework/orders/StockOrderCells.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
-#include "platform/trade/OrderUtil.h"
-#include "platform/trade/TradeUtility.h"
 #include "resources/tw_account/HistoryForms.h"
 #include "views/tw_account/ViewStockHistory.h"
 
@@ -31,16 +30,6 @@ constexpr QvqFieldReport kColumns[] = {
     {.item = AmountItem, .caption = IDS_COL_MATCH_AMOUNT, .align = Align::Right},
 };
 
-// Taiwan dollars are settled without cents.
-CString AmountText(const COrder& fill)
-{
-    if (fill.amount <= 0)
-        return "--";
-    return COrderUtil::ConvertNumber(COrderUtil::IsStockTWD(fill.symbol)
-                                         ? Format("%.0f", CTradeUtility::Truncing(fill.amount, 0))
-                                         : Format("%.2f", CTradeUtility::Rounding(fill.amount, 2)));
-}
-
 CString ColumnText(const COrder& fill, int item)
 {
     switch (item) {
@@ -53,9 +42,9 @@ CString ColumnText(const COrder& fill, int item)
     case VolumeItem:
         return FormatStockVolume(fill, fill.matchedVolume);
     case PriceItem:
-        return fill.price > 0 ? Format("%.3f", fill.price) : "--";
+        return fill.price > 0 ? Format("%.3f", fill.price) : kNoValueText;
     case AmountItem:
-        return AmountText(fill);
+        return fill.amount > 0 ? FormatAmountCell(fill) : kNoValueText;
     default:
         return {};
     }
@@ -65,7 +54,7 @@ SortKey ColumnSortKey(const COrder& fill, int item)
 {
     switch (item) {
     case TradeTypeItem:
-        return static_cast<std::int64_t>(fill.tradeType);
+        return MakeCodeKey(fill.tradeType);
     case SymbolItem:
         return fill.symbol;
     case VolumeItem:

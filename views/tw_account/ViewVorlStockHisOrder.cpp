@@ -1,8 +1,9 @@
 // The screen of an account's stock orders on earlier days.
+#include "framework/detail/DetailDialog.h"
+#include "framework/orders/CellTexts.h"
 #include "framework/orders/StockOrderCells.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/view/ViewClass.h"
-#include "platform/base/Big5.h"
 #include "platform/base/Format.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/Palette.h"
@@ -55,7 +56,7 @@ CString ColumnText(const COrder& order, int item)
     case TimeItem:
         return FormatTimeStamp(order.orderTime, order.orderMilliseconds);
     case TradeDateItem:
-        return order.tradeDate.IsSet() ? order.tradeDate.Format("%Y/%m/%d") : CString();
+        return FormatTimeCell(order.tradeDate, "%Y/%m/%d");
     case OrderNoItem:
         return order.orderNo.empty() ? order.orderId : order.orderNo;
     case TradeTypeItem:
@@ -74,7 +75,7 @@ CString ColumnText(const COrder& order, int item)
     case MatchedItem:
         return FormatStockVolume(order, order.matchedVolume);
     case MatchPriceItem:
-        return order.matchPrice != 0 ? Format("%.3f", order.matchPrice) : "--";
+        return order.matchPrice != 0 ? Format("%.3f", order.matchPrice) : kNoValueText;
     case StateItem:
         return order.statusText;
     default:
@@ -90,7 +91,7 @@ SortKey ColumnSortKey(const COrder& order, int item)
     case OrderNoItem:
         return order.orderNo;
     case TradeTypeItem:
-        return static_cast<std::int64_t>(order.tradeType);
+        return MakeCodeKey(order.tradeType);
     case SymbolItem:
         return order.symbol;
     case VolumeItem:
@@ -104,7 +105,7 @@ SortKey ColumnSortKey(const COrder& order, int item)
     case MatchPriceItem:
         return order.matchPrice;
     case StateItem:
-        return Big5SortKey(order.statusText);
+        return MakeTextKey(order.statusText);
     case SourceItem:
         return order.sourceKey;
     default:
@@ -115,7 +116,11 @@ SortKey ColumnSortKey(const COrder& order, int item)
 class CViewVorlStockHisOrder : public CViewStockHistory
 {
 public:
-    CViewVorlStockHisOrder() : CViewStockHistory(kStockOrderHistoryForm, IDS_TITLE_ORDER_HISTORY, kColumns) {}
+    CViewVorlStockHisOrder() : CViewStockHistory(kStockOrderHistoryForm, IDS_TITLE_ORDER_HISTORY, kColumns)
+    {
+        HandleDetailButtons(QueryType::StockHistory);
+        HandleErrorLinks();
+    }
 
 private:
     bool MakeRequest() override

@@ -1,6 +1,7 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
 #include "platform/ui/Palette.h"
+#include "resources/dialogs/Forms.h"
 #include "tests/support/ScreenTest.h"
 
 namespace {
@@ -104,6 +105,38 @@ TEST_F(HistoryTest, ComesBackWithItsLastAnswer)
     EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/02");
     EXPECT_THAT(OrderNumbers(), ElementsAre("2"));
     EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+TEST_F(HistoryTest, ShowsTheErrorOfTheClickedRow)
+{
+    Open(kOrders);
+    Query();
+    Grid().ClickHeader("委託量");
+    Grid().ClickCell(1, "委託狀態");
+    EXPECT_THAT(DialogTitles(), IsEmpty());
+
+    OnDialog([&] { EXPECT_THAT(Text(IDC_ERROR_TEXT), testing::AllOf(HasSubstr("E12"), HasSubstr("庫存不足"))); });
+    Grid().ClickCell(0, "委託狀態");
+}
+
+TEST_F(ScreenTest, OpensTheStepsOfASampleHistoryOrder)
+{
+    Open(kOrders);
+    Query();
+    OnDialog([&] {
+        Settle();
+        EXPECT_THAT(Grid().Column("委託狀態"), ElementsAre("委託成功", "成交", "成交", "刪單成功"));
+        EXPECT_THAT(Grid().Column("成交量"), ElementsAre("--", "1", "2", "--"));
+        EXPECT_THAT(Grid().Column("取消量"), ElementsAre("--", "--", "--", "2"));
+    });
+    Grid().ClickButton(Grid().FindRow("商品", "鴻海(2317)"), RowCommand::Detail);
+
+    // An order that was refused has no number to be asked for by.
+    OnDialog([&] {
+        Settle();
+        EXPECT_THAT(Grid().Lines(), ElementsAre(HasSubstr("庫存不足")));
+    });
+    Grid().ClickButton(Grid().FindRow("委託狀態", "委託失敗"), RowCommand::Detail);
 }
 
 TEST_F(HistoryTest, ShowsAndExportsTheSoundFills)
