@@ -1,5 +1,6 @@
 // The screen of a customer's statement.
 #include "framework/controls/ComboChoices.h"
+#include "framework/lists/ProfitColor.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/SymbolFilter.h"
 #include "framework/report/ViewTitleReport.h"
@@ -42,10 +43,7 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_STATEMENT,
 // Blue for money that comes in, red for money that is owed.
 COLORREF NetAmountColor(double amount)
 {
-    const std::int64_t shown = COrderUtil::Double2Long(amount);
-    if (shown == 0)
-        return kBlack;
-    return shown > 0 ? RGB(0, 0, 255) : RGB(255, 0, 0);
+    return ProfitColor(static_cast<double>(COrderUtil::Double2Long(amount)));
 }
 
 SortDirection NextDirection(SortDirection direction)

@@ -79,6 +79,35 @@ TEST_F(HoldingListsTest, TickedAndEditedRowsBecomeExactlyThoseOrders)
     EXPECT_EQ(LastHandover(HandoverKind::NewOrder).orders.at(0).symbol, "2330.TW");
     EXPECT_EQ(Grid().Cell(cash, "可委託量"), "3");
     EXPECT_FALSE(Grid().IsChecked(cash, kTick));
+
+    Open("CViewVorlQueryOrder");
+    Query(Customer::kMainAccount);
+    Texts placedNow;
+    for (int row = 0; row < Grid().RowCount(); ++row) {
+        if (Grid().Cell(row, "委託時間").starts_with("10:30")) {
+            placedNow.push_back(Grid().Cell(row, "買賣別") + Grid().Cell(row, "商品") + Grid().Cell(row, "委託量") +
+                                "@" + Grid().Cell(row, "委託價"));
+        }
+    }
+    EXPECT_THAT(placedNow, testing::UnorderedElementsAre("賣出台積電(2330)2@1,020.00", "賣出廣達(2382)2@313.50"));
+}
+
+TEST_F(HoldingListsTest, FollowsTheHostsTradeTabAndTheOtherViewsQueries)
+{
+    CViewBase& list = Open(kSell);
+    Broker().ClearReceived();
+    SendMessage(Host().GetSafeHwnd(), WM_HOST_TRADE_TAB, kTradePanelBase + static_cast<int>(TradeTab::Emerging), 0);
+    StockMgr()->BroadcastRequery(list.GetSafeHwnd(), 1);
+    StockMgr()->BroadcastRequery(Host().GetSafeHwnd(), 2);
+    Settle();
+    EXPECT_EQ(Text(IDC_TRADE_TYPE), "興櫃");
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+
+    StockMgr()->BroadcastRequery(Host().GetSafeHwnd(), 1);
+    Settle();
+    EXPECT_THAT(Grid().Column("可委託量"), ElementsAre("1", "500股"));
+    Open(kSell);
+    EXPECT_EQ(Text(IDC_TRADE_TYPE), "興櫃");
 }
 
 TEST_F(HoldingListsTest, EachTradeTypeSendsItsOwnRowsWithTheQuantitiesShown)
