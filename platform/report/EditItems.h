@@ -62,7 +62,7 @@ public:
     // What the editor starts with.
     virtual CString GetEditText() const;
     // False, and no change, for a text that the cell does not take.
-    bool EnterText(const CString& text);
+    virtual bool EnterText(const CString& text);
     // A value that the user typed, picked or stepped to.
     virtual void EnterValue(double value) { SetValue(value); }
 

@@ -13,6 +13,7 @@ struct TradeAccountRec
     CString filterText = {}; // the account's group: accounts of one group can be queried together. Never empty.
     CString ownerId = {};    // the holder's user id, which signs for the account
     CString name = {};       // the holder's name
+    bool asksWithdrawalPassword = false;
 
     bool TradesOn(MarketKind market) const
     {

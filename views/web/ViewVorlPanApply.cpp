@@ -1,0 +1,182 @@
+// The screen on which a futures account applies for a withdrawal to one of its bank accounts.
+#include "framework/dialogs/VorlPanApplyComFirmDB.h"
+#include "framework/report/ViewTitleReport.h"
+#include "framework/view/ViewClass.h"
+#include "framework/view/ViewMessage.h"
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
+#include "platform/report/EditItems.h"
+#include "resources/web/Forms.h"
+#include "resources/web/Strings.h"
+#include "views/web/CurrencyCombo.h"
+#include "views/web/WithdrawalBanks.h"
+
+namespace {
+
+enum Item
+{
+    CurrencyItem,
+    BankItem,
+    WithdrawableItem,
+    AmountItem,
+    ApplyItem
+};
+
+constexpr QvqFieldReport kColumns[] = {
+    {.item = CurrencyItem, .caption = IDS_COL_WITHDRAWAL_CURRENCY},
+    {.item = BankItem, .caption = IDS_COL_WITHDRAWAL_BANK, .align = Align::Left},
+    {.item = WithdrawableItem, .caption = IDS_COL_WITHDRAWABLE_AMOUNT, .align = Align::Right},
+    {.item = AmountItem, .caption = IDS_COL_WITHDRAWAL_AMOUNT, .width = 130, .align = Align::Right},
+    {.item = ApplyItem, .caption = IDS_APPLY_WITHDRAWAL, .sortable = false},
+};
+
+constexpr ViewTraits kTraits{.accounts = IsFutOptAccount, .cache = CachePolicy::StoreAndReplay};
+
+constexpr std::int64_t kLargestAmount = 999'999'999'999;
+
+// A text that is no amount stays on show and counts as 0, so that applying refuses it and never falls back on the
+// amount that was there before.
+class CAmountItem : public CQvtRecItemEdit
+{
+public:
+    CAmountItem() : CQvtRecItemEdit(0) {}
+
+    bool EnterText(const CString& text) override
+    {
+        if (!CQvtRecItemEdit::EnterText(text)) {
+            SetValue(0);
+            SetCaption(text);
+        }
+        return true;
+    }
+};
+
+class CViewVorlPanApplyRec : public CStockTradeRec
+{
+public:
+    CViewVorlPanApplyRec(const WithdrawalBank& bank, const CString& currencyName) : m_bank(bank)
+    {
+        AddText(currencyName);
+        AddText(Join({bank.bankNo, bank.bankName, bank.bankAccount}, "-"));
+        AddNumber(std::to_string(bank.amount));
+        AddItem<CAmountItem>();
+        AddItem<CQvtRecItemButtonText>(RowCommand::Apply, LoadStringById(IDS_APPLY_WITHDRAWAL));
+    }
+
+    const WithdrawalBank& GetBank() const { return m_bank; }
+
+private:
+    WithdrawalBank m_bank;
+};
+
+class CViewVorlPanApply : public CViewTitleReport
+{
+public:
+    CViewVorlPanApply() : CViewTitleReport(kPanApplyForm, kTraits, kColumns)
+    {
+        // The other screens do not follow an account that is picked here.
+        OnCommand(IDC_ACCOUNT, [this] {
+            SelectAccountItem(m_accounts.GetCurSel());
+            OnAccountChanged();
+        });
+        OnCommand(IDC_SERVICE_CURRENCY, [this] { ShowKeptReply(); });
+        OnCommand(IDC_RESET_AMOUNTS, [this] { OnResetButton(); });
+        OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnApplyButton(notify); });
+    }
+
+    void EnableDeal(const CString& tsid, bool connected) override
+    {
+        CViewTitleReport::EnableDeal(tsid, connected);
+        ResetView();
+    }
+
+    bool SetQueryData(const CString& account, bool query) override
+    {
+        const bool set = CViewTitleReport::SetQueryData(account, query);
+        if (!GetKeptAccount())
+            ResetView();
+        return set;
+    }
+
+private:
+    void SetUpView() override
+    {
+        m_cbCurrency.Fill(GetConfigText(ConfigKey::List), CCurrencyCombo::Listed::AreLeftOut);
+    }
+
+    void OnAccountChanged() override
+    {
+        OnAccountSelected(m_accounts.GetCurSel(), true);
+        ShowKeptReply();
+    }
+
+    bool MakeRequest() override { return SendQuery("efWithdrawBankAccount", {}); }
+
+    bool ParseReply(const CString& text) override
+    {
+        ResetView();
+        const std::optional<std::vector<WithdrawalBank>> banks = ParseWithdrawalBanks(text);
+        if (!banks)
+            return false;
+        const CCurrencyInfo* currency = m_cbCurrency.GetCurrency();
+        for (const WithdrawalBank& bank : *banks) {
+            if (currency && bank.currency == currency->id)
+                m_report.AddRecord(std::make_unique<CViewVorlPanApplyRec>(bank, currency->name));
+        }
+        ShowRecords();
+        if (IsUserQueryActive())
+            ShowNoData(m_report.GetRecords().size());
+        return true;
+    }
+
+    void OnResetButton()
+    {
+        m_report.CommitEdit();
+        for (const std::unique_ptr<CXTPReportRecord>& record : m_report.GetRecords())
+            record->GetItem<CAmountItem>(AmountItem)->SetValue(0);
+        m_report.Populate();
+    }
+
+    void OnApplyButton(const ReportNotify& notify)
+    {
+        const auto* record = dynamic_cast<const CViewVorlPanApplyRec*>(notify.record);
+        const TradeAccountRec* account = GetKeptAccount();
+        if (!record || !account)
+            return;
+        CAmountItem& amount = *record->GetItem<CAmountItem>(AmountItem);
+        if (amount.GetValue() <= 0)
+            return RefuseAmount(amount, IDS_MSG_AMOUNT_INVALID, 0);
+        if (amount.GetValue() > kLargestAmount)
+            return RefuseAmount(amount, IDS_MSG_AMOUNT_TOO_LARGE, kLargestAmount);
+
+        if (ConfirmAndSend(*account, record->GetBank(), amount.GetValue())) {
+            ShowViewMessageId(this, IDS_MSG_WITHDRAWAL_SENT);
+            OnQuery();
+        }
+    }
+
+    void RefuseAmount(CAmountItem& amount, UINT message, std::int64_t limit)
+    {
+        amount.SetValue(0);
+        m_report.RedrawControl();
+        ShowViewMessage(this, Format(LoadStringById(message), std::to_string(limit)));
+    }
+
+    bool ConfirmAndSend(const TradeAccountRec& account, const WithdrawalBank& bank, double amount)
+    {
+        const std::optional<KXP_ACCOUNT_INFO> info = m_accounts.BuildAccInfoFor(account.accountId);
+        if (!info)
+            return false;
+        CVorlPanApplyComFirmDB dialog(this);
+        dialog.SetApplyParams(bank.bankNo, bank.bankAccount, bank.currency, amount, account.asksWithdrawalPassword);
+        dialog.SetRequestData(DealMgr()->GetTSObject(), *info, DealMgr()->GetActServiceTSID(), account.ownerId,
+                              MarketKind::FutOpt);
+        return dialog.DoModal() == DialogResult::Ok;
+    }
+
+    CCurrencyCombo m_cbCurrency{this, IDC_SERVICE_CURRENCY};
+};
+
+const ViewClass<CViewVorlPanApply> kClass{"CViewVorlPanApply", kWebFamily, "期貨出金申請"};
+
+} // namespace
