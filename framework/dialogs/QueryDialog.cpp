@@ -8,7 +8,7 @@
 
 #include <utility>
 
-CQueryDialog::CQueryDialog(Form form, CWnd* parent) : CDialog(std::move(form), parent)
+CQueryDialog::CQueryDialog(Form form, CWnd* parent, int timeoutMilliseconds) : CDialog(std::move(form), parent), m_timeoutMilliseconds(timeoutMilliseconds)
 {
     OnMessage(WM_REQUEST_COMPLETE, [this](const RequestContext& context) {
         if (context.view != GetSafeHwnd() || !IsPending(context.ids))
@@ -31,7 +31,7 @@ bool CQueryDialog::StartQuery(const std::shared_ptr<ITSRequest>& request, const 
 
     m_request = request;
     SetQueryState(true);
-    SetTimer(kQueryTimeoutTimer, kTimeoutMilliseconds, [this] {
+    SetTimer(kQueryTimeoutTimer, m_timeoutMilliseconds, [this] {
         KillTimer(kQueryTimeoutTimer);
         OnQueryTimeout();
         StopQuery();

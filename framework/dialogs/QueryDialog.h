@@ -1,4 +1,4 @@
-// A dialog with one request in flight at a time: it sends it, waits a minute at most, and reports a failure.
+// A dialog with one request in flight at a time: it sends it, waits for a limited time, and reports a failure.
 #pragma once
 
 #include "platform/proxy/TSRequest.h"
@@ -10,7 +10,7 @@ public:
     static constexpr int kTimeoutMilliseconds = 60'000;
 
 protected:
-    CQueryDialog(Form form, CWnd* parent);
+    CQueryDialog(Form form, CWnd* parent, int timeoutMilliseconds = kTimeoutMilliseconds);
 
     // Sends the request for that account, in place of one that is pending. When it is null or cannot be sent, the
     // dialog is idle and says nothing.
@@ -31,5 +31,6 @@ private:
     bool IsPending(RequestIds ids) const { return m_request && m_request->GetRequestIds() == ids; }
     void OnResultReady(RequestIds ids);
 
+    int m_timeoutMilliseconds;
     std::shared_ptr<ITSRequest> m_request;
 };

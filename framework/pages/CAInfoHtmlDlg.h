@@ -1,12 +1,10 @@
 // The corporate actions of a Hong Kong stock, as the page that the trade server writes for one account.
 #pragma once
 
-#include "platform/proxy/RequestNotify.h"
-#include "platform/proxy/TSRequest.h"
-#include "platform/ui/Dialog.h"
+#include "framework/dialogs/QueryDialog.h"
 #include "platform/ui/HtmlMessageWnd.h"
 
-class CCAInfoHtmlDlg : public CDialog
+class CCAInfoHtmlDlg : public CQueryDialog
 {
 public:
     explicit CCAInfoHtmlDlg(CWnd* parent);
@@ -17,14 +15,10 @@ public:
 private:
     void OnInitDialog() override;
     void OnCancel() override { EndDialog(DialogResult::Close); }
-
-    bool SendQuery();
-    void CancelRequest();
-    void OnRequestDone();
-    void ShowResult(const ITSResult& result);
+    void OnQueryResult(const ITSResult& result) override;
+    CString DescribeServerError(const ITSResult& result) const override;
 
     CHtmlMessageWnd m_wndPage;
-    std::shared_ptr<ITSRequest> m_pRequest; // null while none is pending
     CString m_strQueryValue;
     CString m_strAccountId;
     CString m_strSecondId;

@@ -288,7 +288,9 @@ TEST_F(PageScreensTest, CorporateActionsStayBlankAfterAFailure)
     RunCAInfo(expectBlank);
     Broker().SetSilent("eOTSCAInfo");
     RunCAInfo([&] {
-        Advance(kQueryTimeoutMilliseconds);
+        Advance(kQueryTimeoutMilliseconds - 1);
+        EXPECT_TRUE(LastRequest().IsPending());
+        Advance(1);
         EXPECT_FALSE(LastRequest().IsPending());
     });
     EXPECT_THAT(Messages(), IsEmpty());
@@ -297,9 +299,9 @@ TEST_F(PageScreensTest, CorporateActionsStayBlankAfterAFailure)
     Broker().SetError("eOTSCAInfo", ResultCode::Busy);
     RunCAInfo(expectBlank);
     EXPECT_THAT(TakeMessages(), ElementsAre("主機忙碌中，請稍後再試"));
-    Broker().SetNoResult("eOTSCAInfo");
+    Broker().SetError("eOTSCAInfo", 77, "暫停服務");
     RunCAInfo(expectBlank);
-    ExpectMessage(IDS_MSG_NO_RESULT);
+    EXPECT_THAT(TakeMessages(), ElementsAre("暫停服務 77"));
 }
 
 } // namespace

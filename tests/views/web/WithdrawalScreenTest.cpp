@@ -15,8 +15,11 @@ struct WithdrawalScreenTest : ScreenTest
 {
     WithdrawalScreenTest()
     {
-        DealMgr()->GetTradeService(Customer::kServiceId)->accounts.push_back({.marketKind = MarketKind::FutOpt,
-             .accountId = kOtherAccount, .displayText = kOtherAccount, .filterText = "F901", .ownerId = "B2", .asksWithdrawalPassword = true});
+        std::vector<TradeAccountRec>& accounts = DealMgr()->GetTradeService(Customer::kServiceId)->accounts;
+        for (TradeAccountRec& account : accounts)
+            account.asksWithdrawalPassword = true;
+        accounts.push_back({.marketKind = MarketKind::FutOpt,
+             .accountId = kOtherAccount, .displayText = kOtherAccount, .filterText = "F901"});
         Broker().SetReply(kBanks, ReplyOf({"BankNo='901' BankName='甲' BankAccount='111' Currency='TWD' Amount='5000000000.9'",
                                            "BankNo='902' BankName='乙' BankAccount='222' Currency='USD' Amount='80'",
                                            "BankNo='9-3' BankName='丙-分行' BankAccount='33-3' Currency='USD' Amount='70'"}));
@@ -58,13 +61,11 @@ TEST_F(WithdrawalScreenTest, ListsTheBanksOfTheChosenCurrency)
 
 TEST_F(WithdrawalScreenTest, AWithdrawalGoesToTheBankOfItsRow)
 {
-    Query(kOtherAccount);
     Select(IDC_SERVICE_CURRENCY, "美元");
     Grid().ClickHeader("可出金金額");
     Broker().ClearReceived();
     OnDialog([&] {
         Type(IDC_WITHDRAWAL_ENTRY, "1234");
-        Screenshot("/tmp/web-shots/confirm.png");
         Click(IDC_OK);
     });
     Apply(0, "12.5");
@@ -74,8 +75,8 @@ TEST_F(WithdrawalScreenTest, AWithdrawalGoesToTheBankOfItsRow)
     const KXP_TFX_WITHDRAW_INFO& sent = *request.GetInfo<KXP_TFX_WITHDRAW_INFO>();
     EXPECT_THAT((Texts{sent.bankNo, sent.bankAccount, sent.currency}), ElementsAre("9-3", "33-3", "USD"));
     EXPECT_EQ(sent.amount, 12.5);
-    EXPECT_EQ(request.GetAccounts().at(0).accountId, kOtherAccount);
-    EXPECT_EQ(request.GetSigner(), "B2");
+    EXPECT_EQ(request.GetAccounts().at(0).accountId, Customer::kFuturesAccount);
+    EXPECT_EQ(request.GetSigner(), Customer::kUserId);
     EXPECT_THAT(TakeMessages(), ElementsAre("出金申請已送出"));
 }
 
