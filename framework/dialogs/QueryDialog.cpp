@@ -8,7 +8,8 @@
 
 #include <utility>
 
-CQueryDialog::CQueryDialog(Form form, CWnd* parent, int timeoutMilliseconds) : CDialog(std::move(form), parent), m_timeoutMilliseconds(timeoutMilliseconds)
+CQueryDialog::CQueryDialog(Form form, CWnd* parent, int timeoutMilliseconds)
+    : CDialog(std::move(form), parent), m_timeoutMilliseconds(timeoutMilliseconds)
 {
     OnMessage(WM_REQUEST_COMPLETE, [this](const RequestContext& context) {
         if (context.view != GetSafeHwnd() || !IsPending(context.ids))

@@ -99,10 +99,7 @@ public:
     }
 
 private:
-    void SetUpView() override
-    {
-        m_cbCurrency.Fill(GetConfigText(ConfigKey::List), CCurrencyCombo::Listed::AreLeftOut);
-    }
+    void SetUpView() override { m_cbCurrency.Fill(GetConfigText(ConfigKey::List), CCurrencyCombo::Listed::AreLeftOut); }
 
     void OnAccountChanged() override
     {

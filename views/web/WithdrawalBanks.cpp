@@ -15,7 +15,8 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {BankNo, "BankNo"}, {BankAccount, "BankAccount"}, {Currency, "Currency"}, {BankName, "BankName"}, {Amount, "Amount"},
+    {BankNo, "BankNo"},     {BankAccount, "BankAccount"}, {Currency, "Currency"},
+    {BankName, "BankName"}, {Amount, "Amount"},
 };
 
 } // namespace

@@ -19,10 +19,13 @@ struct WithdrawalScreenTest : ScreenTest
         for (TradeAccountRec& account : accounts)
             account.asksWithdrawalPassword = true;
         accounts.push_back({.marketKind = MarketKind::FutOpt,
-             .accountId = kOtherAccount, .displayText = kOtherAccount, .filterText = "F901"});
-        Broker().SetReply(kBanks, ReplyOf({"BankNo='901' BankName='甲' BankAccount='111' Currency='TWD' Amount='5000000000.9'",
-                                           "BankNo='902' BankName='乙' BankAccount='222' Currency='USD' Amount='80'",
-                                           "BankNo='9-3' BankName='丙-分行' BankAccount='33-3' Currency='USD' Amount='70'"}));
+                            .accountId = kOtherAccount,
+                            .displayText = kOtherAccount,
+                            .filterText = "F901"});
+        Broker().SetReply(kBanks,
+                          ReplyOf({"BankNo='901' BankName='甲' BankAccount='111' Currency='TWD' Amount='5000000000.9'",
+                                   "BankNo='902' BankName='乙' BankAccount='222' Currency='USD' Amount='80'",
+                                   "BankNo='9-3' BankName='丙-分行' BankAccount='33-3' Currency='USD' Amount='70'"}));
         SetConfig(ConfigKey::List, "HKD");
         Open(kScreen);
         Query();
