@@ -80,11 +80,13 @@ RecordVariant CViewHistoryReport::GetRecordData(int row)
 void CViewHistoryReport::SaveCacheChoices(CQvtCacheItem& item) const
 {
     item.choices.front() = m_filter.GetSelectedData().value_or(0);
+    item.symbol = m_symbol.GetReplySymbol();
 }
 
 void CViewHistoryReport::RestoreCacheChoices(const CQvtCacheItem& item)
 {
     m_filter.SelectData(item.choices.front());
+    m_symbol.RestoreSymbol(item.symbol);
 }
 
 COrder CViewHistoryReport::GetEntryOrder(int entry) const

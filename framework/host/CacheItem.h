@@ -16,6 +16,7 @@ struct CQvtCacheItem
     CString account;
     CTime from;
     CTime to;
+    CString symbol;               // the one that the answer was narrowed to, if any
     std::array<int, 2> choices{}; // the view's own filter choices
 
     // Empties all but the key.

@@ -27,6 +27,13 @@ public:
     // Empty for all symbols.
     const CString& GetReplySymbol() const { return m_replySymbol; }
 
+    // A cached answer about one symbol must not come back looking like the whole account.
+    void RestoreSymbol(const CString& symbol)
+    {
+        m_querySymbol = symbol;
+        SetWindowText(SymbolCode(symbol));
+    }
+
 private:
     CString m_querySymbol;
     CString m_replySymbol;

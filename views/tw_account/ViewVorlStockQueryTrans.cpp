@@ -96,6 +96,8 @@ private:
 
     void OnAccountChanged() override { ShowKeptReply(); }
     void OnRequery() override { PostCommand(IDC_QUERY); }
+    void SaveCacheChoices(CQvtCacheItem& item) const override { item.symbol = m_symbol.GetReplySymbol(); }
+    void RestoreCacheChoices(const CQvtCacheItem& item) override { m_symbol.RestoreSymbol(item.symbol); }
     bool IsTextColumn(int item) const override { return item <= Rec::SymbolItem; }
 
     // The answer that is on its way is of the other kind, so another query must follow it.

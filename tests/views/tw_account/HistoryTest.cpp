@@ -1,5 +1,6 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
+#include "platform/trade/DealMgr.h"
 #include "platform/ui/Palette.h"
 #include "resources/dialogs/Forms.h"
 #include "tests/support/ScreenTest.h"
@@ -105,6 +106,22 @@ TEST_F(HistoryTest, ComesBackWithItsLastAnswer)
     EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/02");
     EXPECT_THAT(OrderNumbers(), ElementsAre("2"));
     EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+TEST_F(HistoryTest, AnAnswerAboutOneStockComesBackWithThatStockInTheBox)
+{
+    for (const char* screen : {kOrders, kFills, "CViewVorlStockQueryTrans"}) {
+        SCOPED_TRACE(screen);
+        Open(screen);
+        Type(IDC_SYMBOL, "2330");
+        Query();
+        const Texts shown = Grid().Lines();
+        Close();
+        DealMgr()->GetTradeSetting().queryOnOpen = false;
+        Open(screen);
+        EXPECT_EQ(Text(IDC_SYMBOL), "2330");
+        EXPECT_EQ(Grid().Lines(), shown);
+    }
 }
 
 TEST_F(HistoryTest, ShowsTheErrorOfTheClickedRow)
