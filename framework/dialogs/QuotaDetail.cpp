@@ -83,6 +83,8 @@ CString YesOrNo(bool yes)
     return LoadStringById(yes ? IDS_YES : IDS_NO);
 }
 
+} // namespace
+
 CString CashDayTradeText(const CString& code)
 {
     if (code == "0")
@@ -91,8 +93,6 @@ CString CashDayTradeText(const CString& code)
         return LoadStringById(IDS_DAY_TRADE_BUY_FIRST);
     return code == "2" ? LoadStringById(IDS_DAY_TRADE_BOTH_WAYS) : CString();
 }
-
-} // namespace
 
 std::optional<std::vector<QuotaDetailRow>> ParseQuotaDetail(const CString& reply)
 {

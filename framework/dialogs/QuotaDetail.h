@@ -33,6 +33,9 @@ struct QuotaDetailRow
     CString currencyName = {};
 };
 
+// What cash day trading a stock allows; empty for an unknown code.
+CString CashDayTradeText(const CString& code);
+
 // Nothing for a reply that does not parse.
 std::optional<std::vector<QuotaDetailRow>> ParseQuotaDetail(const CString& reply);
 

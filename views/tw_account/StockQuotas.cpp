@@ -58,8 +58,6 @@ constexpr Choice<int> kRiskLevels[] = {
     {IDS_RISK_LEVEL_FIRST, 1}, {IDS_RISK_LEVEL_SECOND, 2}, {IDS_RISK_LEVEL_THIRD, 3}};
 constexpr Choice<int> kShortSellMarks[] = {{IDS_SHORT_BELOW_REFERENCE_BARRED, 0},
                                            {IDS_SHORT_BELOW_REFERENCE_ALLOWED, 1}};
-constexpr Choice<std::string_view> kDayTradeMarks[] = {
-    {IDS_DAY_TRADE_NOT_ALLOWED, "0"}, {IDS_DAY_TRADE_BUY_FIRST, "1"}, {IDS_DAY_TRADE_BOTH_WAYS, "2"}};
 
 int ReadCode(const CString& text)
 {
@@ -96,11 +94,6 @@ CString KXP_CAVEATOR_REC::GetMarketText() const
 CString KXP_CAVEATOR_REC::GetRiskText() const
 {
     return ChoiceText<int>(kRiskLevels, riskControl);
-}
-
-CString KXP_CAVEATOR_REC::GetDayTradeText() const
-{
-    return ChoiceText<std::string_view>(kDayTradeMarks, nowTrade);
 }
 
 CString KXP_CAVEATOR_REC::GetShortSellText() const

@@ -38,7 +38,6 @@ struct KXP_CAVEATOR_REC
     // Each is empty for a code that has no name.
     CString GetMarketText() const;
     CString GetRiskText() const;
-    CString GetDayTradeText() const;
     CString GetShortSellText() const;
 };
 

@@ -248,7 +248,7 @@ private:
         case RiskItem:
             return stock.GetRiskText();
         case DayTradeItem:
-            return stock.GetDayTradeText();
+            return CashDayTradeText(stock.nowTrade);
         case ShortSellItem:
             return stock.GetShortSellText();
         case MarginQuotaItem:
