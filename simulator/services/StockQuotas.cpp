@@ -62,13 +62,22 @@ constexpr StockTerms kStocks[] = {
     {"6999", "生技醫療業", 0, 0, Emerging},
 };
 
+CString IdOf(const StockTerms& stock)
+{
+    return MakeSymbolId(stock.code, stock.market == Emerging ? SymbolMarket::Emerging : SymbolMarket::Listed);
+}
+
+bool IsClosedToCredit(const StockTerms& stock)
+{
+    return stock.category == Restricted || stock.market == Emerging;
+}
+
 ReplyFields MakeRow(const StockTerms& stock, const CSimulatedFeed& feed)
 {
     constexpr double kPercent = 100;
-    const CString id =
-        MakeSymbolId(stock.code, stock.market == Emerging ? SymbolMarket::Emerging : SymbolMarket::Listed);
+    const CString id = IdOf(stock);
     const SymbolInfo info = feed.FindSymbol(id).value_or(SymbolInfo{});
-    const bool closed = stock.category == Restricted || stock.market == Emerging;
+    const bool closed = IsClosedToCredit(stock);
     return {{"Market", stock.market},
             {"StockID", stock.code},
             {"StockName", info.name},
@@ -100,6 +109,42 @@ TSReply AnswerQuotas(const ServiceCall& call)
     return {WriteResult(WriteRows(rows))};
 }
 
+ReplyFields MakeDetailRow(const StockTerms& stock, const CSimulatedFeed& feed)
+{
+    const CString id = IdOf(stock);
+    const SymbolInfo info = feed.FindSymbol(id).value_or(SymbolInfo{});
+    const bool closed = IsClosedToCredit(stock);
+    return {{"StockID", stock.code},
+            {"StockName", info.name},
+            {"CRDisp", closed ? "停止融資" : "正常"},
+            {"DBDisp", closed ? "停止融券" : "正常"},
+            {"Qty1", stock.marginLots},
+            {"Qty2", stock.shortLots},
+            {"Marge1", feed.GetNumber(id, QuoteField::MarginLoanPercent)},
+            {"Marge2", feed.GetNumber(id, QuoteField::ShortDepositPercent)},
+            {"DayTrade", closed ? "N" : "Y"},
+            {"NowTrade", closed ? 0 : 2},
+            {"MarkShortSell", closed ? 0 : 1},
+            {"MARK_CONTROL", stock.category == Restricted ? "處置股票"
+                             : stock.category == Watched  ? "注意股票"
+                                                          : "正常"},
+            {"PGCL", stock.warning},
+            {"BO_STK_UNIT", info.lotSize},
+            {"CURRENCY", "TWD"},
+            {"CUR_NAME", "新台幣"}};
+}
+
+TSReply AnswerQuotaDetail(const ServiceCall& call)
+{
+    std::vector<ReplyFields> rows;
+    for (const StockTerms& stock : kStocks) {
+        if (call.Param(0) == stock.code)
+            rows.push_back(MakeDetailRow(stock, call.feed));
+    }
+    return {WriteResult(WriteRows(rows))};
+}
+
 const CSimulatedService kQuotas{"eCaveator", AnswerQuotas};
+const CSimulatedService kQuotaDetail{"eRtQuota", AnswerQuotaDetail};
 
 } // namespace
