@@ -1,6 +1,5 @@
 #include "framework/detail/DetailRec.h"
 
-#include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/Order.h"
@@ -29,27 +28,24 @@ constexpr std::pair<StepAction, UINT> kActionTexts[] = {
     {StepAction::RepriceFailed, IDS_STEP_REPRICE_FAILED},
 };
 
-class CMillisecondTimeItem : public CXTPReportRecordItemDateTime
+class CMillisecondTimeItem : public CXTPReportRecordItem
 {
 public:
     CMillisecondTimeItem(CTime time, const char* format, int milliseconds)
-        : CXTPReportRecordItemDateTime(time, format), m_milliseconds(milliseconds)
+        : m_time(time), m_format(format), m_milliseconds(milliseconds)
     {}
 
-    CString GetCaption() const override
-    {
-        const CString time = CXTPReportRecordItemDateTime::GetCaption();
-        return time.empty() ? time : time + Format(".%03d", m_milliseconds);
-    }
+    CString GetCaption() const override { return FormatTimeCell(m_time, m_format, m_milliseconds); }
 
     SortKey GetSortKey() const override
     {
         constexpr std::int64_t kMillisecondsPerSecond = 1000;
-        return std::get<std::int64_t>(CXTPReportRecordItemDateTime::GetSortKey()) * kMillisecondsPerSecond +
-               m_milliseconds;
+        return m_time.GetTime() * kMillisecondsPerSecond + m_milliseconds;
     }
 
 private:
+    CTime m_time;
+    const char* m_format;
     int m_milliseconds;
 };
 
@@ -102,14 +98,14 @@ void CDetailRec::AddVolumeUnlessZero(std::int64_t volume, DetailUnit unit)
 void CDetailRec::AddPriceUnlessZero(double price, const char* format)
 {
     if (price == 0)
-        AddText(kNone);
+        AddText(kNoValueText);
     else
         AddNumber(price, format);
 }
 
 void CDetailRec::AddTextUnlessEmpty(const CString& text)
 {
-    AddText(text.empty() ? kNone : text);
+    AddText(text.empty() ? kNoValueText : text);
 }
 
 CTime CDetailRec::GetStepTime(const KXP_ORDERDETAIL_REC_BASE& step)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/detail/DetailVolumes.h"
+#include "framework/orders/CellTexts.h"
 #include "platform/report/Record.h"
 
 // Empty for a code that it does not know.
@@ -10,7 +11,6 @@ CString GetDetailActionText(StepAction action);
 class CDetailRec : public CStockTradeRec
 {
 protected:
-    static constexpr const char* kNone = "--";
     static constexpr const char* kDateAndTime = "%Y/%m/%d %H:%M:%S";
 
     // Empty for the unset time.

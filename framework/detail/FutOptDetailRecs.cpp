@@ -129,7 +129,7 @@ CVorlTFXHisQueryDetailRec::CVorlTFXHisQueryDetailRec(const TFXHisDetailLine& lin
     if (line.action == Order || line.action == OrderFailed || line.action == OrderAccepted)
         AddNumber(line.price, kPriceFormat);
     else
-        AddText(kNone);
+        AddText(kNoValueText);
     AddVolumeUnlessZero(line.cancelledVolume);
     AddVolumeUnlessZero(line.first.matchedVolume);
     AddPriceUnlessZero(line.first.matchPrice, kPriceFormat);
@@ -145,7 +145,7 @@ void CVorlTFXHisQueryDetailRec::AddSecondLegRow(const TFXHisDetailLine& line)
     row->AddSide(line.second.side);
     row->AddContract(line.second.symbol, line.second.contractName, COrderUtil::Convert(line.tradeType));
     while (row->GetItemCount() < MatchedItem)
-        row->AddText(kNone);
+        row->AddText(kNoValueText);
     row->AddVolumeUnlessZero(line.second.matchedVolume);
     row->AddPriceUnlessZero(line.second.matchPrice, kPriceFormat);
     AddChild(std::move(row));

@@ -96,7 +96,7 @@ CVorlStockDetailRec::CVorlStockDetailRec(KXP_QUERYORDERDETAIL_REC step, bool fro
     const DetailUnit unit = GetDetailUnit(tradeType, symbol, step.orderVolume);
 
     if (!ShowsPrice(step.action))
-        AddText(kNone);
+        AddText(kNoValueText);
     else if (step.price == 0 || step.priceKind == PriceKind::Market)
         AddText(GetPriceString({.tradeType = tradeType, .priceKind = step.priceKind}));
     else
@@ -126,7 +126,7 @@ CVorlStockHisOrderDetailRec::CVorlStockHisOrderDetailRec(const StockHisDetailLin
     const CString symbol = AddStockSymbol(line.symbol, COrderUtil::Convert(line.tradeType));
 
     if (!ShowsPrice(line.action))
-        AddText(kNone);
+        AddText(kNoValueText);
     else if (line.price == 0 && line.priceKind == PriceKind::Market)
         AddText(LoadStringById(IDS_PRICE_MARKET));
     else

@@ -135,6 +135,9 @@ public:
         setFixedHeight(rowCount() == 0 ? 0 : height);
     }
 
+    // A dialog opens wide enough for the columns.
+    QSize sizeHint() const override { return {header->length() + 2 * frameWidth(), QTableWidget::sizeHint().height()}; }
+
 protected:
     bool event(QEvent* event) override
     {

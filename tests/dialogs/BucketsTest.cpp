@@ -98,7 +98,8 @@ TEST_F(BucketsTest, TabsAreOrderedWithinTheirGroupAndNeverLost)
     CBucketTabItem* a = Add("a", -5);
     CBucketTabItem* b = Add("b", 1);
     m_notices.clear();
-    for (const auto& tabs : std::vector<std::vector<CBucketTabItem*>>{{a, a, c}, {c, nullptr}, {other, b, c}, {a, b, c, a}})
+    for (const auto& tabs :
+         std::vector<std::vector<CBucketTabItem*>>{{a, a, c}, {c, nullptr}, {other, b, c}, {a, b, c, a}})
         EXPECT_FALSE(m_buckets.ChangeTabOrder(m_sender, "S", kType, tabs));
     EXPECT_TRUE(m_buckets.ChangeTabOrder(m_sender, "S", kType, {}));
     EXPECT_THAT(Names(), ElementsAre("a", "b", "c"));
@@ -126,14 +127,16 @@ TEST_F(BucketsTest, AGroupHoldsThirtyNamedTabs)
 
 TEST_F(BucketsTest, TheFileHasItsExactBytesAndKeepsDuplicateKeys)
 {
-    ASSERT_TRUE(Load("<BucketTabs><Tab Inst='S' Type='1' Name='功' Key='k' KeepOrder='2'/><Tab Inst='S' Type='1' Key='n'/>"
-                     "<Any Inst='S' Type='1' Name='b' Key='k' ActiveTab='1'/></BucketTabs>"));
+    ASSERT_TRUE(
+        Load("<BucketTabs><Tab Inst='S' Type='1' Name='功' Key='k' KeepOrder='2'/><Tab Inst='S' Type='1' Key='n'/>"
+             "<Any Inst='S' Type='1' Name='b' Key='k' ActiveTab='1'/></BucketTabs>"));
     EXPECT_EQ(m_buckets.GetTab("k")->GetTabName(), "b");
     ASSERT_TRUE(m_buckets.SaveXml());
-    EXPECT_EQ(ReadFileBytes(m_path), "<?xml version='1.0' encoding='big5' ?>\n<BucketTabs>\n"
-                                     "<Tab Inst='S' Type='1' Name='\xA5\x5C' Key='k' ActiveTab='0' KeepOrder='2' ></Tab>"
-                                     "<Tab Inst='S' Type='1' Name='b' Key='k' ActiveTab='1' KeepOrder='0' ></Tab>"
-                                     "</BucketTabs>");
+    EXPECT_EQ(ReadFileBytes(m_path),
+              "<?xml version='1.0' encoding='big5' ?>\n<BucketTabs>\n"
+              "<Tab Inst='S' Type='1' Name='\xA5\x5C' Key='k' ActiveTab='0' KeepOrder='2' ></Tab>"
+              "<Tab Inst='S' Type='1' Name='b' Key='k' ActiveTab='1' KeepOrder='0' ></Tab>"
+              "</BucketTabs>");
     EXPECT_THAT(m_notices, IsEmpty());
 }
 

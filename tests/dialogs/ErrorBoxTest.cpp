@@ -22,7 +22,8 @@ TEST_F(ErrorBoxTest, ShowsTheGivenTextsOrWhatTheServerSaysOfTheOrder)
     EXPECT_EQ(TextOf("<b>%s</b>", "E1"), "錯誤代碼:E1\r\n錯誤訊息:<b>%s</b>");
     EXPECT_THAT(RequestedServices(), IsEmpty());
 
-    const BookOrder* futures = Broker().Book().Place(MakeTicket(Customer::kFuturesAccount, "TXF1.TF", KXP_BSType::Buy, 1, 1));
+    const BookOrder* futures =
+        Broker().Book().Place(MakeTicket(Customer::kFuturesAccount, "TXF1.TF", KXP_BSType::Buy, 1, 1));
     for (const COrder& failed : {SampleOrder("2382.TW"), OrderOf(*futures)}) {
         ASSERT_NE(failed.errorCode, "");
         COrder stale = failed;

@@ -63,8 +63,9 @@ TEST_F(OrderDetailTest, StockStepsAgreeWithTheBook)
                 ElementsAre("委託|09:19:02.000|買進|大立光(3008)|2,520.00|15股|--|--|--|--|--",
                             "成交|09:20:00.000|買進|大立光(3008)|--|--|--|15股|2,520.00|--|--"));
     const COrder failed = SampleOrder("2382.TW");
-    EXPECT_THAT(LinesOf(QueryType::Stock, failed), ElementsAre("委託失敗|09:31:05.000|買進|廣達(2382)|320.00|1|--|--|--|" +
-                                                               failed.errorCode + "|" + failed.errorMessage));
+    EXPECT_THAT(LinesOf(QueryType::Stock, failed),
+                ElementsAre("委託失敗|09:31:05.000|買進|廣達(2382)|320.00|1|--|--|--|" + failed.errorCode + "|" +
+                            failed.errorMessage));
 }
 
 TEST_F(OrderDetailTest, StockVolumesFollowTheActionAndTheUnit)
@@ -112,21 +113,20 @@ TEST_F(OrderDetailTest, FuturesVolumeRunsDownBothLegs)
     book.Fill(order.orderId, 2);
     book.Place(MakeTicket(order, OrderAction::Cancel));
 
-    EXPECT_THAT(LinesOf(QueryType::FutOpt, OrderOf(order)),
-                ElementsAre("委託|10:30:00|買進|台指選23000買權|5|104.0000|--|--|--",
-                            "||賣出|台指選23200買權|5|--|--|--|--",
-                            "成交|10:30:00|買進|台指選23000買權|3|--|--|2|352.0000",
-                            "||賣出|台指選23200買權|3|--|--|2|248.0000",
-                            "刪單成功|10:30:00|買進|台指選23000買權|0|--|3|--|--",
-                            "||賣出|台指選23200買權|0|--|3|--|--"));
+    EXPECT_THAT(
+        LinesOf(QueryType::FutOpt, OrderOf(order)),
+        ElementsAre("委託|10:30:00|買進|台指選23000買權|5|104.0000|--|--|--", "||賣出|台指選23200買權|5|--|--|--|--",
+                    "成交|10:30:00|買進|台指選23000買權|3|--|--|2|352.0000",
+                    "||賣出|台指選23200買權|3|--|--|2|248.0000", "刪單成功|10:30:00|買進|台指選23000買權|0|--|3|--|--",
+                    "||賣出|台指選23200買權|0|--|3|--|--"));
 }
 
 TEST_F(OrderDetailTest, FuturesHistoryCountsOnlyCancellationsThatSucceeded)
 {
-    Broker().SetReply("efQueryHisOrder", HistoryOf("ProductType='5' CommID='OLD' CommName='到期契約' BS='S' Price='0'",
-                                                   {"Action='1' Qcurrent='5'", "Action='39' Qcancel='2'",
-                                                    "Action='31' Qcancel='2'", "Action='5' QtyMatch='4' PriceMatch='7'",
-                                                    "Action='5' QtyMatch='0'"}));
+    Broker().SetReply("efQueryHisOrder",
+                      HistoryOf("ProductType='5' CommID='OLD' CommName='到期契約' BS='S' Price='0'",
+                                {"Action='1' Qcurrent='5'", "Action='39' Qcancel='2'", "Action='31' Qcancel='2'",
+                                 "Action='5' QtyMatch='4' PriceMatch='7'", "Action='5' QtyMatch='0'"}));
     EXPECT_THAT(LinesOf(QueryType::FutOptHistory, PastOrder(Customer::kFuturesAccount, OrderState::Failed)),
                 ElementsAre("委託||賣出|到期契約|5|0.0000|--|--|--", "改量失敗||賣出|到期契約|5|--|2|--|--",
                             "改量成功||賣出|到期契約|3|--|2|--|--", "成交||賣出|到期契約|--|--|--|4|7.0000",
@@ -189,9 +189,16 @@ TEST_F(OrderDetailTest, HeaderSumsTheOrderUp)
 {
     using enum DetailHeaderStyle;
     const COrder stock{.symbol = "2330.TW", .side = Side::Sell, .price = 1010, .volume = 2000, .priceDecimals = 2};
-    const COrder spread{.dealKind = DealKind::FuturesSpread, .symbol = "A.TF", .symbolName = "甲", .side = Side::Buy,
-                        .symbol2 = "B.TF", .symbolName2 = "乙", .side2 = Side::Sell,
-                        .priceKind = PriceKind::MarketRange, .volume = 3, .condition = OrderCondition::StockIoc,
+    const COrder spread{.dealKind = DealKind::FuturesSpread,
+                        .symbol = "A.TF",
+                        .symbolName = "甲",
+                        .side = Side::Buy,
+                        .symbol2 = "B.TF",
+                        .symbolName2 = "乙",
+                        .side2 = Side::Sell,
+                        .priceKind = PriceKind::MarketRange,
+                        .volume = 3,
+                        .condition = OrderCondition::StockIoc,
                         .offset = OrderOffset::Close};
     const auto with = [](COrder order, auto change) { return change(order), order; };
     const struct
@@ -205,7 +212,8 @@ TEST_F(OrderDetailTest, HeaderSumsTheOrderUp)
          Match, "整股 現股賣出 ROD 台積電(2330)|2張, 市價"},
         {with(stock, [](COrder& o) { o.tradeType = TradeType::FixedPrice, o.price = 0; }), Match,
          "定價 現股賣出 台積電(2330)|2張, 定價"},
-        {with(stock, [](COrder& o) { o.dealKind = DealKind::Emerging, o.tradeType = TradeType::Emerging, o.volume = 500; }),
+        {with(stock,
+              [](COrder& o) { o.dealKind = DealKind::Emerging, o.tradeType = TradeType::Emerging, o.volume = 500; }),
          Order, "興櫃 現股賣出  台積電(2330)|500股, 1010.00元"},
         {spread, Order, "甲 - 乙|3口 範圍市價 平倉 IOC"},
         {with(spread, [](COrder& o) { o.longName = "期交所 台指 04", o.longName2 = "期交所 台指 05"; }), Match,
@@ -240,7 +248,8 @@ TEST_F(OrderDetailTest, QueryingAgainReplacesTheRowsOrReportsWhyNot)
         Click(IDC_DETAIL_QUERY);
         Broker().SetNoResult(kAllServices);
         Click(IDC_DETAIL_QUERY);
-        Broker().SetHandler(kAllServices, [](auto&) { return TSReply{.code = 7, .codeText = "E7", .codeMsg = "壞了"}; });
+        Broker().SetHandler(kAllServices,
+                            [](auto&) { return TSReply{.code = 7, .codeText = "E7", .codeMsg = "壞了"}; });
         Click(IDC_DETAIL_QUERY);
         EXPECT_THAT(Messages(), ElementsAre("無法取得交易主機的回覆結果", "E7 壞了"));
         EXPECT_THAT(Lines(), SizeIs(3));

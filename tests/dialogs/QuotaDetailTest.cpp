@@ -23,14 +23,14 @@ protected:
 
 TEST_F(QuotaDetailTest, QueriesTheOrdersStockAtOnceAndShowsTheFirstRow)
 {
-    Broker().SetReply("eRtQuota",
-                      ReplyOf({"StockID='2330' StockName='台積電' CRDisp='正常' DBDisp='停券' Qty1='3000000000' Qty2='20' "
-                               "Marge1='60.5' Marge2='90' DayTrade='y' NowTrade='1' DBDate1='20260610' "
-                               "DBDate2='20260615' lastDate='20260609' MarkShortSell='2' MARK_CONTROL='處置' "
-                               "BROKERWARN='預收' PGCL='注意' BO_STK_UNIT='1000' CURRENCY='TWD' CUR_NAME='台幣'",
-                               "StockID='2317' Qty1='1'"}));
+    Broker().SetReply(
+        "eRtQuota",
+        ReplyOf({"StockID='2330' StockName='台積電' CRDisp='正常' DBDisp='停券' Qty1='3000000000' Qty2='20' "
+                 "Marge1='60.5' Marge2='90' DayTrade='y' NowTrade='1' DBDate1='20260610' "
+                 "DBDate2='20260615' lastDate='20260609' MarkShortSell='2' MARK_CONTROL='處置' "
+                 "BROKERWARN='預收' PGCL='注意' BO_STK_UNIT='1000' CURRENCY='TWD' CUR_NAME='台幣'",
+                 "StockID='2317' Qty1='1'"}));
     RunExported(&m_order, [&] {
-        Screenshot("/tmp/dlg/quota.png");
         EXPECT_EQ(LastParams(), ITSParam{"2330"});
         EXPECT_THAT(LastAccounts(), ElementsAre(kSavingsAccount));
         EXPECT_THAT(Items(IDC_ACCOUNT), SizeIs(4));

@@ -13,7 +13,8 @@ protected:
     static void SetAccount(CWithdrawalDlg& dialog, const char* accountId, MarketKind kind)
     {
         const auto object = DealMgr()->GetTSObject();
-        dialog.SetRequestData(object, *DealMgr()->BuildRequestAccInfo(object, accountId, {}), kServiceId, kUserId, kind);
+        dialog.SetRequestData(object, *DealMgr()->BuildRequestAccInfo(object, accountId, {}), kServiceId, kUserId,
+                              kind);
     }
 
     DialogResult ApplyFutures(const CString& currency, double amount, bool password, std::function<void()> action,
@@ -28,7 +29,8 @@ protected:
     DialogResult CancelFutures(const CString& applicationId)
     {
         CVorlPanApplyComFirmDB dialog(nullptr);
-        dialog.SetCancelParams({.date = kToday, .applicationId = applicationId, .currency = "TWD", .amount = 500}, false);
+        dialog.SetCancelParams({.date = kToday, .applicationId = applicationId, .currency = "TWD", .amount = 500},
+                               false);
         SetAccount(dialog, kFuturesAccount, MarketKind::FutOpt);
         return Run(dialog, [&] {
             EXPECT_EQ(Text(IDC_MESSAGE), "確定要取消出金申請嗎？");
@@ -49,13 +51,14 @@ protected:
 
 TEST_F(WithdrawalTest, SendsTheSignedApplicationWithItsCentsAndTheMaskedEntry)
 {
-    EXPECT_EQ(ApplyFutures("USD", 1234.56, true,
-                           [&] {
-                               EXPECT_EQ(Text(IDC_WITHDRAWAL_TERMS), "銀行帳號：822-123456789012\n申請金額：USD 1,234.56");
-                               EXPECT_EQ(static_cast<QLineEdit&>(Widget(IDC_WITHDRAWAL_ENTRY)).echoMode(), QLineEdit::Password);
-                               Type(IDC_WITHDRAWAL_ENTRY, "secret");
-                               Click(IDC_OK);
-                           }),
+    EXPECT_EQ(ApplyFutures(
+                  "USD", 1234.56, true,
+                  [&] {
+                      EXPECT_EQ(Text(IDC_WITHDRAWAL_TERMS), "銀行帳號：822-123456789012\n申請金額：USD 1,234.56");
+                      EXPECT_EQ(static_cast<QLineEdit&>(Widget(IDC_WITHDRAWAL_ENTRY)).echoMode(), QLineEdit::Password);
+                      Type(IDC_WITHDRAWAL_ENTRY, "secret");
+                      Click(IDC_OK);
+                  }),
               DialogResult::Ok);
     const auto info = LastInfo<KXP_TFX_WITHDRAW_INFO>();
     EXPECT_EQ(info.amount, 1234.56);
