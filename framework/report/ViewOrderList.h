@@ -31,6 +31,7 @@ protected:
     static constexpr int kCheckItem = 0;
 
     void OnCreate() override;
+    bool OnAccountSelected(int index, bool update) override;
     void OnAccountChanged() override;
     // The user has picked another item of m_tradeTypes.
     virtual void OnTradeTypeChanged();

@@ -98,6 +98,14 @@ TEST_F(OffsetOrdersTest, ARowsButtonSendsThatRowAloneOnceItIsSound)
     EXPECT_THAT(Purchases(), ElementsAre("2317.TW 0 0 2000 0 182.50"));
 }
 
+TEST_F(OffsetOrdersTest, RowsGoWhenTheHostSelectsAnotherAccount)
+{
+    View().SetQueryData(Customer::kMainAccount, false);
+    EXPECT_EQ(Grid().RowCount(), 3);
+    View().SetQueryData(Customer::kBranchAccount, false);
+    EXPECT_EQ(Grid().RowCount(), 0);
+}
+
 TEST_F(OffsetOrdersTest, TheFixedPriceBoardTakesTheRoundLots)
 {
     Select(IDC_TRADE_TYPE, "定價");
