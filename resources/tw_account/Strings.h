@@ -72,9 +72,6 @@ QV_STRING(IDS_COL_DAY_CREDIT_SELL_PRICE, 54506, "券賣均價");
 QV_STRING(IDS_COL_DAY_CASH_SELL_PRICE, 54520, "賣出均價");
 QV_STRING(IDS_COL_DAY_SELL_BUTTON, 54507, "賣出沖銷");
 
-// Day trading: the row buttons; each id is also its command
-QV_STRING(IDS_DAY_SELL, 54513, "賣出");
-
 // Day trading: totals
 QV_STRING(IDS_DAY_CLOSED_PROFIT_TOTAL, 54509, "已沖銷損益合計");
 QV_STRING(IDS_DAY_OPEN_PROFIT_TOTAL, 54510, "未沖銷損益合計");

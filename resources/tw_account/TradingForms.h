@@ -17,6 +17,8 @@ inline constexpr ControlId IDC_QUOTA_DETAIL{744};
 inline constexpr ControlId IDC_QUOTA_LIST_QUERY{745};
 inline constexpr ControlId IDC_QUOTA_SYMBOL_LABEL{1161};
 
+inline constexpr ControlId IDC_DAY_TRADE_VALUES{1268};
+
 inline constexpr ControlId IDC_MARGIN_COLLATERAL_LABEL{650};
 inline constexpr ControlId IDC_SHORT_COLLATERAL_LABEL{651};
 inline constexpr ControlId IDC_SHORT_COLLATERAL{6948};
@@ -34,7 +36,8 @@ inline const Form kQuotaListsForm{IDD_QUOTA_LISTS,
                                        Button{IDC_QUOTA_DETAIL, IDS_DETAIL}, Label{IDC_QUERY_TIME}},
                                   GridArea{}};
 
-inline const Form kDayTradingForm{IDD_DAY_TRADING, AccountBand{}, Slot{IDC_SUMMARY}, GridArea{}};
+inline const Form kDayTradingForm{IDD_DAY_TRADING, AccountBand{}, Slot{IDC_SUMMARY}, Slot{IDC_DAY_TRADE_VALUES},
+                                  GridArea{}};
 
 inline const Form kCollateralForm{IDD_COLLATERAL,
                                   Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"股票代碼"}, Edit{IDC_SYMBOL},

@@ -1,6 +1,7 @@
 #include "views/tw_account/DayTrades.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/TradeViewParser.h"
 #include "resources/tw_account/Strings.h"
 
@@ -110,9 +111,14 @@ std::vector<DayTradeFigure> Summarize(const std::vector<DayTrade>& trades, const
 
 } // namespace
 
-CString DayTrade::GetSymbol() const
+CString DayTrade::GetListedSymbol() const
 {
-    return CTradeViewParser::GetVexaID(code, TradeType::AllStock);
+    return MakeSymbolId(code, SymbolMarket::Listed);
+}
+
+CString DayTrade::FindSymbol() const
+{
+    return KWGetVexaID(SymbolMarket::Any, code).value_or(code);
 }
 
 std::optional<DayTradeReport> ParseDayTrades(const CString& reply, DayTradeKind kind)
@@ -138,7 +144,10 @@ std::optional<DayTradeReport> ParseDayTrades(const CString& reply, DayTradeKind 
 COrder MakeClosingOrder(const DayTrade& trade, DayTradeKind kind, Side side)
 {
     const bool buy = side == Side::Buy;
-    COrder order{.symbol = trade.GetSymbol(), .side = side, .volume = (buy ? trade.buy : trade.sell).closingVolume};
+    // The trade bar is given a credit order's stock by its code, and looks it up itself.
+    COrder order{.symbol = kind == DayTradeKind::Credit ? trade.code : trade.FindSymbol(),
+                 .side = side,
+                 .volume = (buy ? trade.buy : trade.sell).closingVolume};
     if (kind == DayTradeKind::Credit)
         order.orderType = buy ? OrderType::Margin : OrderType::Short;
     return order;

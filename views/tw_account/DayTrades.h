@@ -31,7 +31,10 @@ struct DayTrade
     double closedProfit = 0; // both profits are the server's; no quote changes them
     double openProfit = 0;
 
-    CString GetSymbol() const;
+    // The symbol id of a listed stock, whose price its row shows.
+    CString GetListedSymbol() const;
+    // The id on whichever market has the code; the code itself when none has.
+    CString FindSymbol() const;
 };
 
 struct DayTradeFigure

@@ -17,6 +17,7 @@
 
 namespace {
 
+// What a column shows. These are the item indexes only where the order buttons are among the columns.
 enum Item
 {
     MarketItem,
@@ -58,8 +59,6 @@ constexpr QvqFieldReport kColumns[] = {
     {.item = DetailItem, .caption = IDS_DETAIL, .width = kButtonWidth, .sortable = false},
 };
 
-constexpr TreeReportHeaderField kGroups[] = {{IDS_COL_CREDIT_TRADING, MarginQuotaItem, ShortPercentItem}};
-
 constexpr ViewTraits kTraits{.title = IDS_TITLE_QUOTA,
                              .accounts = IsStockAccount,
                              .rememberedAccount = false,
@@ -74,6 +73,32 @@ enum class Variant
     WithLists
 };
 
+// By item index.
+std::vector<Item> ContentsOf(Variant variant)
+{
+    std::vector<Item> contents;
+    for (const QvqFieldReport& column : kColumns) {
+        if (variant == Variant::WithLists || (column.item != BuyItem && column.item != SellItem))
+            contents.push_back(static_cast<Item>(column.item));
+    }
+    return contents;
+}
+
+std::vector<QvqFieldReport> ColumnsOf(Variant variant)
+{
+    std::vector<QvqFieldReport> columns;
+    for (int item = 0; const Item content : ContentsOf(variant))
+        columns.emplace_back(kColumns[content]).item = item++;
+    return columns;
+}
+
+std::vector<TreeReportHeaderField> GroupsOf(Variant variant)
+{
+    const std::vector<Item> contents = ContentsOf(variant);
+    const auto last = std::ranges::find(contents, ShortPercentItem);
+    return {{IDS_COL_CREDIT_TRADING, MarginQuotaItem, static_cast<int>(last - contents.begin())}};
+}
+
 CellMetrics ButtonCell(RowCommand command, bool shown = true)
 {
     return shown ? CellMetrics{.buttons = {{.command = command}}} : CellMetrics{};
@@ -84,8 +109,9 @@ class CViewVorlQueryQuota : public CViewVirtualReport
 {
 public:
     explicit CViewVorlQueryQuota(Variant variant)
-        : CViewVirtualReport(variant == Variant::WithLists ? kQuotaListsForm : kQuotaForm, kTraits, kColumns, kGroups),
-          m_hasLists(variant == Variant::WithLists)
+        : CViewVirtualReport(variant == Variant::WithLists ? kQuotaListsForm : kQuotaForm, kTraits, ColumnsOf(variant),
+                             GroupsOf(variant)),
+          m_hasLists(variant == Variant::WithLists), m_contents(ContentsOf(variant))
     {
         OnCommand(IDC_SYMBOL, [this] {
             if (!m_symbolEdit.GetWindowText().empty())
@@ -136,11 +162,6 @@ private:
         }
     }
 
-    std::vector<ColumnVisibility> GetColumnVisibility() const override
-    {
-        return {{BuyItem, m_hasLists}, {SellItem, m_hasLists}};
-    }
-
     // The band names no account either.
     bool OnAccountSelected(int index, bool) override { return CViewVirtualReport::OnAccountSelected(index, false); }
 
@@ -182,12 +203,10 @@ private:
         m_listCombo.ResetContent();
         for (const SymbolList& list : lists)
             m_listCombo.AddString(list.name);
-        if (lists.empty())
-            return;
         const auto watched = std::ranges::find(lists, DealMgr()->GetWatchGroupName(), &SymbolList::name);
-        m_listCombo.SetCurSel(watched == lists.end() ? 0 : static_cast<int>(watched - lists.begin()));
-        if (m_listMode)
-            DoQuery();
+        if (!lists.empty())
+            m_listCombo.SetCurSel(watched == lists.end() ? 0 : static_cast<int>(watched - lists.begin()));
+        DoQuery();
     }
 
     void EnableQueryUI(bool enable) override { m_queryButton.EnableWindow(enable && !m_listMode); }
@@ -232,9 +251,9 @@ private:
         m_stocks.clear();
     }
 
-    CString GetText(const KXP_CAVEATOR_REC& stock, int item) const
+    CString GetText(const KXP_CAVEATOR_REC& stock, Item content) const
     {
-        switch (item) {
+        switch (content) {
         case MarketItem:
             return stock.GetMarketText();
         case IndustryItem:
@@ -256,9 +275,9 @@ private:
         case ShortQuotaItem:
             return COrderUtil::ConvertNumber(stock.shortSale.quota);
         case MarginPercentItem:
-            return Format("%.0f", stock.margin.percent);
+            return COrderUtil::ConvertNumber(Format("%.0f", stock.margin.percent));
         case ShortPercentItem:
-            return Format("%.0f", stock.shortSale.percent);
+            return COrderUtil::ConvertNumber(Format("%.0f", stock.shortSale.percent));
         case LotSizeItem:
             return COrderUtil::ConvertNumber(std::to_string(stock.lotSize));
         default:
@@ -269,7 +288,7 @@ private:
     CellMetrics GetCellValue(int entry, RowKind, int item) const override
     {
         const KXP_CAVEATOR_REC& stock = m_stocks[entry];
-        switch (item) {
+        switch (const Item content = m_contents[item]) {
         case BuyItem:
             return ButtonCell(RowCommand::Buy, stock.margin.open);
         case SellItem:
@@ -277,19 +296,20 @@ private:
         case DetailItem:
             return ButtonCell(RowCommand::Detail);
         default:
-            return {.text = GetText(stock, item)};
+            return {.text = GetText(stock, content)};
         }
     }
 
     EntrySortKey BuildSortKey(int entry, int item) const override
     {
         const KXP_CAVEATOR_REC& stock = m_stocks[entry];
-        if (item == StockItem)
+        const Item content = m_contents[item];
+        if (content == StockItem)
             return {Big5SortKey(stock.stockId), {}};
-        if (item == RiskItem)
+        if (content == RiskItem)
             return {std::int64_t{stock.riskControl}, {}};
-        const CString text = GetText(stock, item);
-        if (item >= MarginQuotaItem)
+        const CString text = GetText(stock, content);
+        if (content >= MarginQuotaItem)
             return {ToDouble(ReplaceAll(text, ",", "")), {}};
         return {Big5SortKey(text), {}};
     }
@@ -317,6 +337,7 @@ private:
     }
 
     const bool m_hasLists;
+    const std::vector<Item> m_contents;
     bool m_listMode = false;
     std::vector<QuotaCategory> m_categories;
     std::vector<KXP_CAVEATOR_REC> m_stocks;

@@ -46,7 +46,6 @@ struct Variant
 };
 
 constexpr int kWidth = 90;
-constexpr int kSummaryWidth = 140;
 
 constexpr Variant kCash{.kind = DayTradeKind::Cash,
                         .service = "eDayTradeEX1001",
@@ -104,11 +103,19 @@ ViewTraits TraitsOf(const Variant& variant)
             .cache = variant.cache};
 }
 
-// The symbol's quote at this moment; nothing for a symbol that the feed does not know.
-std::optional<CStockKey> TakeQuote(const CString& symbol)
+// Both screens have room for the six figures of the credit screen.
+std::vector<ListColumn> SummaryColumns(Align align)
 {
-    const CQuoteSubscription subscription({symbol});
-    return StockMgr()->GetNewStockKey(symbol);
+    constexpr size_t kCount = 6;
+    return std::vector(kCount, ListColumn{.align = align, .width = 140});
+}
+
+std::vector<CString> ListSymbols(const std::vector<DayTrade>& trades)
+{
+    std::vector<CString> symbols;
+    for (const DayTrade& trade : trades)
+        symbols.push_back(trade.GetListedSymbol());
+    return symbols;
 }
 
 // A row holds all that its buttons need, so an order never depends on where the row stands or on what is selected.
@@ -140,7 +147,9 @@ public:
     {
         COrder order = MakeClosingOrder(m_trade, kind, side);
         order.accountId = m_accountId;
-        if (const std::optional<CStockKey> quote = TakeQuote(order.symbol))
+        const CString symbol = m_trade.FindSymbol();
+        const CQuoteSubscription subscription({symbol});
+        if (const std::optional<CStockKey> quote = StockMgr()->GetNewStockKey(symbol))
             order.price = quote->GetNumber(QuoteField::LastPrice);
         return order;
     }
@@ -154,7 +163,7 @@ private:
     // It stays the price at the time of the reply, as do the profits beside it.
     void AddPriceNow()
     {
-        const std::optional<CStockKey> quote = TakeQuote(m_trade.GetSymbol());
+        const std::optional<CStockKey> quote = StockMgr()->GetNewStockKey(m_trade.GetListedSymbol());
         const PriceNow now = quote ? CStockMgr2::GetPriceNow(&*quote) : PriceNow{.text = {}};
         AddNumber(now.price).SetCaption(now.text);
     }
@@ -197,7 +206,17 @@ private:
     void ClearRecords() override
     {
         CViewTitleReport::ClearRecords();
-        m_summary.Clear();
+        m_listCaptions.Clear();
+        m_listValues.Clear();
+    }
+
+    // A running query is left to answer for both.
+    void OnRequeryMessage() override
+    {
+        if (!IsQueryEnabled())
+            return;
+        SetUserQueryActive(false);
+        QueryIfEnabled();
     }
 
     bool MakeRequest() override { return SendQuery(m_variant.service, {}); }
@@ -205,36 +224,41 @@ private:
     bool ParseReply(const CString& text) override
     {
         ResetView();
-        std::optional<DayTradeReport> report = ParseDayTrades(text, m_variant.kind);
+        const std::optional<DayTradeReport> report = ParseDayTrades(text, m_variant.kind);
         if (!report)
             return false;
-        for (DayTrade& trade : report->trades)
-            m_report.AddRecord(
-                std::make_unique<CVorlStockDayTradingRec>(std::move(trade), m_accounts.GetSelectedAccountId()));
-        ShowRecords();
+        ShowTrades(report->trades);
         ShowSummary(report->summary);
         if (IsUserQueryActive())
             ShowNoData(report->trades.size());
         return true;
     }
 
+    void ShowTrades(const std::vector<DayTrade>& trades)
+    {
+        const CQuoteSubscription subscription(ListSymbols(trades));
+        for (const DayTrade& trade : trades)
+            m_report.AddRecord(std::make_unique<CVorlStockDayTradingRec>(trade, m_accounts.GetSelectedAccountId()));
+        ShowRecords();
+    }
+
     void ShowSummary(const std::vector<DayTradeFigure>& figures)
     {
         if (figures.empty())
             return;
-        std::vector<ListColumn> columns;
+        std::vector<CString> captions;
         std::vector<CString> values;
         for (const DayTradeFigure& figure : figures) {
-            columns.push_back({figure.name, Align::Right, kSummaryWidth});
+            captions.push_back(LoadStringById(figure.name));
             values.push_back(COrderUtil::ConvertNumber(std::to_string(figure.amount)));
         }
-        InitListColumns(m_summary, columns);
-        const CListCtrlItemInfo style(CListCtrlItemInfo::kRight, kBlack, kWhite);
-        m_summary.SetRows({values}, {.entries = std::vector(values.size(), style)});
+        m_listCaptions.SetRows({captions});
+        m_listValues.SetRows({values});
     }
 
     const Variant m_variant;
-    CSummaryList m_summary{this, IDC_SUMMARY, {}};
+    CSummaryList m_listCaptions{this, IDC_SUMMARY, SummaryColumns(Align::Center)};
+    CSummaryList m_listValues{this, IDC_DAY_TRADE_VALUES, SummaryColumns(Align::Right)};
 };
 
 const ViewClass<CViewVorlStockDayTrading> kCashClass{"CViewVorlStockDayTrading", kAccountFamily, IDS_CASH_DAY_TRADE,

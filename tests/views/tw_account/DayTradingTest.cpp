@@ -1,5 +1,6 @@
 #include "framework/view/ViewTitleBase.h"
 #include "platform/trade/StockMgr.h"
+#include "resources/tw_account/TradingForms.h"
 #include "tests/support/ScreenTest.h"
 
 namespace {
@@ -18,7 +19,7 @@ protected:
             Broker().SetReply(service, ReplyOfBlocks({{"Data1", limits}, {"Data2", rows}}));
     }
 
-    Texts Summary() { return List().empty() ? Texts() : List().back(); }
+    Texts Summary() { return List().empty() ? Texts() : List(IDC_DAY_TRADE_VALUES).at(0); }
 };
 
 TEST_F(DayTradingTest, ShowsTheMarkedStocksInCashAndAllOnCredit)
@@ -40,7 +41,8 @@ TEST_F(DayTradingTest, ShowsTheMarkedStocksInCashAndAllOnCredit)
         Grid().Lines(),
         ElementsAre("0|1,001.50|4,000|5,000|台積電(2330)|1,015.00|1,235|2,000,000,000|3,000|1,000|1,010.00|3000",
                     "0|0.00|0|0|無名(9999)||-301|2,000,000,000|0|0|0.00|0"));
-    EXPECT_THAT(Summary(), ElementsAre("934", "4,000,000,000", "-12"));
+    EXPECT_THAT(Summary(), ElementsAre("934", "4,000,000,000", "-12", "", "", ""));
+    EXPECT_THAT(List(), ElementsAre(ElementsAre("已沖銷損益合計", "未沖銷損益合計", "現沖可用額度", "", "", "")));
     EXPECT_FALSE(Broker().Feed().IsSubscribed("2330.TW"));
 
     Open(kCreditScreen);
@@ -119,11 +121,15 @@ TEST_F(DayTradingTest, TheCreditScreenReopensWithItsLastAnswerAndFollowsOtherVie
     Open(kCreditScreen);
     EXPECT_EQ(Grid().RowCount(), 1);
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kBranchAccount));
+
+    Broker().ClearReceived();
+    StockMgr()->BroadcastRequery(Host().GetSafeHwnd(), static_cast<int>(RefreshKind::Stock));
+    Settle();
     Broker().ClearReply();
     Broker().ReleaseHeldRequests();
     Settle();
+    EXPECT_THAT(RequestedServices(), IsEmpty()); // the running query was not followed by another
 
-    Broker().ClearReceived();
     for (const RefreshKind kind : {RefreshKind::HongKong, RefreshKind::Stock}) {
         StockMgr()->BroadcastRequery(Host().GetSafeHwnd(), static_cast<int>(kind));
         Settle();

@@ -94,9 +94,10 @@ TEST_F(QuotaTest, QueriesAWatchListAndFollowsItsChanges)
 
     Click(IDC_QUOTA_SINGLE_MODE);
     EXPECT_FALSE(IsEnabled(IDC_QUOTA_LIST_QUERY) || IsEnabled(IDC_QUOTA_LIST));
-    Broker().Feed().SetSymbolLists({{"4", "D", {"2412.TW"}}}); // must not start a query for every stock
     QueryStock("2303");
-    EXPECT_THAT(RequestedServices(), SizeIs(3));
+    Broker().Feed().SetSymbolLists({{"4", "D", {"2412.TW"}}});
+    Settle();
+    EXPECT_THAT(RequestedServices(), SizeIs(4));
     EXPECT_EQ(LastParams(), (ITSParam{"2303", ""}));
 }
 
