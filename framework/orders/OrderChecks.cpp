@@ -2,6 +2,8 @@
 
 #include "resources/common/Strings.h"
 
+#include <cmath>
+
 namespace {
 
 // An emerging stock trades in whole lots or in less than one, even from a row that counts in shares.
@@ -22,7 +24,8 @@ std::optional<OrderFault> FindOrderFault(const COrder& order)
         return OrderFault{OrderOutcome::BadVolume, IDS_MSG_ENTER_VOLUME};
     if (MixesLotsAndShares(order))
         return OrderFault{OrderOutcome::BadVolume, IDS_MSG_VOLUME_NOT_WHOLE_LOTS};
-    if (!(order.price > 0) && order.tradeType != TradeType::FixedPrice && !IsNamedPrice(order.priceKind))
+    const bool needsPrice = order.tradeType != TradeType::FixedPrice && !IsNamedPrice(order.priceKind);
+    if (!std::isfinite(order.price) || (needsPrice && order.price <= 0))
         return OrderFault{OrderOutcome::NoPrice, IDS_MSG_ENTER_PRICE};
     return std::nullopt;
 }

@@ -1,13 +1,27 @@
 #include "tests/every_screen/BadReplies.h"
 
-#include "platform/base/Big5.h"
+#include "platform/base/Text.h"
 
 #include <random>
 
 namespace {
 
-// Gives every attribute this value. A reply without attributes is the value alone.
-CString WithEveryField(const CString& reply, const CString& value)
+enum class Fields
+{
+    All,
+    Figures // with its account, symbol and codes intact, a row gets past the filters and into the sums
+};
+
+bool IsFigure(const CString& name, std::string_view value)
+{
+    const auto inName = [upper = ToUpper(name)](const char* word) { return upper.find(word) != CString::npos; };
+    constexpr const char* kCodeWords[] = {"STOCK", "SYMBOL", "ID", "DATE", "TIME", "TYPE", "KIND", "SIDE", "STATE"};
+    return name.size() > 2 && value.find_first_not_of("-.0123456789") == CString::npos &&
+           std::ranges::none_of(kCodeWords, inName);
+}
+
+// Gives those attributes this value. A reply without any is the value alone.
+CString WithValue(const CString& reply, Fields fields, const CString& value)
 {
     CString spoilt;
     size_t copied = 0;
@@ -16,6 +30,10 @@ CString WithEveryField(const CString& reply, const CString& value)
         const char quote = reply[equals + 1];
         const size_t end = quote == '"' || quote == '\'' ? reply.find(quote, equals + 2) : CString::npos;
         if (end == CString::npos)
+            continue;
+        const size_t name = reply.find_last_of(" \n", equals) + 1;
+        if (fields == Fields::Figures &&
+            !IsFigure(reply.substr(name, equals - name), reply.substr(equals + 2, end - equals - 2)))
             continue;
         spoilt.append(reply, copied, equals + 2 - copied).append(value);
         copied = equals = end;
@@ -47,10 +65,14 @@ std::vector<BadReply> MakeBadReplies()
         {"lone lead byte", WithLoneLeadByte},
     };
     const CString longValue(64 * 1024, '9');
-    for (const CString& value : std::vector<CString>{"", "abc", "-1", "-2147483648", "0", "999999999999999999", "1e308",
-                                                     "nan", "%s%n", longValue}) {
+    for (const CString& value :
+         std::vector<CString>{"", "abc", "-1", "-2147483648", "1e308", "nan", "%s%n", longValue}) {
         replies.push_back({"every field " + value.substr(0, 20),
-                           [value](const CString& good) { return WithEveryField(good, value); }});
+                           [value](const CString& good) { return WithValue(good, Fields::All, value); }});
+    }
+    for (const CString value : {"", "-1", "0", "2147483647", "-999999999999999", "999999999999999999", "1e308"}) {
+        replies.push_back({"every figure " + value,
+                           [value](const CString& good) { return WithValue(good, Fields::Figures, value); }});
     }
     return replies;
 }

@@ -231,6 +231,20 @@ TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
     ExpectRecovery();
 }
 
+TEST_P(EveryScreenTest, WorksWithoutTheHostsInterfaces)
+{
+    CViewBase& view = View();
+    view.SetQvtViewFace(nullptr);
+    view.SetActiveConfigFace(nullptr);
+    Disconnect();
+    Connect();
+    view.OnInitialUpdate();
+    Settle();
+    SelectFirstAccount();
+    Ask();
+    LookAtEverything();
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, testing::ValuesIn(ScreenNames()),
                          [](const testing::TestParamInfo<CString>& screen) { return screen.param; });
 

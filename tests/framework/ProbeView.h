@@ -34,6 +34,8 @@ public:
     using CViewTitleReport::RunOrderCommand;
     using CViewTitleReport::SaveUserFile;
     using CViewTitleReport::SelectAccount;
+    using CViewTitleReport::SendHostOrderCmd14;
+    using CViewTitleReport::SendHostOrderCmd22;
     using CViewTitleReport::SetKeepRequestOnHide;
     using CViewTitleReport::ShowKeptReply;
     using CViewTitleReport::UpdateQuoteCells2;

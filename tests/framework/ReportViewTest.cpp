@@ -1,4 +1,6 @@
+#include "framework/dialogs/HtmlMessageDlg.h"
 #include "platform/base/Files.h"
+#include "resources/common/Strings.h"
 #include "tests/framework/ProbeView.h"
 #include "tests/support/FileSizeLimit.h"
 
@@ -116,6 +118,11 @@ TEST_F(ReportViewTest, HandsOrdersAndTabsToTheHost)
     EXPECT_EQ(TradeBarOrder().symbol, "2317.TW");
     EXPECT_EQ(TradeBarOrder().volume, 2000);
 
+    EXPECT_TRUE(view.SendHostOrderCmd22(order));
+    EXPECT_EQ(LastHandover(HandoverKind::HostOrder).command, HostOrderCommand::FillOrderEntry);
+    EXPECT_TRUE(view.SendHostOrderCmd14(order));
+    EXPECT_EQ(LastHandover(HandoverKind::HostOrder).command, HostOrderCommand::ShowInOrderTab);
+
     view.ActivateTradeTab(DealKind::Stock, 2, 0);
     EXPECT_EQ(Host().GetCurSel(), 2);
     view.ActivateTradeTab(DealKind::Emerging, 1, 0);
@@ -131,6 +138,27 @@ TEST_F(ReportViewTest, ShowsTheFooterThatTheServiceHasForIt)
     EXPECT_EQ(OpenProbe().GetFooterHeight(), 40);
     EXPECT_EQ(Page(IDC_FOOTER), "僅供參考");
     EXPECT_EQ(Widget(IDC_FOOTER).height(), 40);
+}
+
+TEST_F(ReportViewTest, TheControlsMoveUpWhenTheHostWantsNoTitleBand)
+{
+    CProbeView& view = OpenProbe({.title = IDS_TITLE_QUOTA, .autoQuery = true});
+    const int gridHeight = Widget(IDC_REPORT).height();
+    view.EnableIndicator(false);
+    view.OnInitialUpdate();
+    Settle();
+    EXPECT_FALSE(IsShown(IDC_TITLE));
+    EXPECT_GT(Widget(IDC_REPORT).height(), gridHeight);
+}
+
+TEST_F(ReportViewTest, ANoticeShowsItsTextAndTellsOkFromClosing)
+{
+    OnDialog([this] {
+        EXPECT_EQ(PageText(), "系統公告");
+        Click(IDC_OK);
+    });
+    EXPECT_EQ(CHtmlMessageDlg(&Host(), CHtmlMessageDlg::Mode::HtmlText, "<b>系統公告</b>").DoModal(), DialogResult::Ok);
+    EXPECT_EQ(CHtmlMessageDlg(&Host(), CHtmlMessageDlg::Mode::HtmlText, "").DoModal(), DialogResult::Close);
 }
 
 } // namespace
