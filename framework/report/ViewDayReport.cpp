@@ -1,5 +1,6 @@
 #include "framework/report/ViewDayReport.h"
 
+#include "framework/orders/CellTexts.h"
 #include "framework/orders/OrderSetup.h"
 #include "platform/trade/TradeDate.h"
 
@@ -20,10 +21,10 @@ void CViewDayReport::EnableDeal(const CString& tsid, bool connected)
     ShowSelection();
 }
 
-// Trade events reach the active view only, so one that comes to the front again has to catch up.
+// Only the active view follows trade events, and hiding a view stops its query: back in front, it may have to catch up.
 bool CViewDayReport::DoActive(bool active)
 {
-    if (std::exchange(m_inBackground, !active) && active)
+    if (active && (m_missedEvent || m_brokenOff))
         PostRequery();
     return CViewVirtualReport::DoActive(active);
 }
@@ -52,8 +53,7 @@ void CViewDayReport::OnAccountChanged()
 void CViewDayReport::ShowSelection()
 {
     m_shownAccountId = m_accounts.GetSelectedAccountId();
-    ResetView();
-    ClearStore();
+    ForgetRecords();
     SetUpForAccount();
     ApplyColumnVisibility();
     RefreshRows();
@@ -89,11 +89,37 @@ void CViewDayReport::OnRequeryMessage()
     QueryNow();
 }
 
-void CViewDayReport::StartCycle()
+void CViewDayReport::ForgetRecords()
 {
     ResetView();
     ClearStore();
+    m_chain.Clear();
+    m_brokenOff = m_missedEvent = false;
+}
+
+void CViewDayReport::StartCycle()
+{
+    ForgetRecords();
     m_chain.Start(ListGroups());
+}
+
+// The rows of the groups that did answer are shown, so that their orders can still be cancelled.
+void CViewDayReport::BreakOffCycle()
+{
+    m_chain.Clear();
+    m_brokenOff = true;
+    RefreshRows();
+}
+
+void CViewDayReport::OnQueryStopped()
+{
+    if (m_chain.GetCurrent())
+        BreakOffCycle();
+}
+
+CString CViewDayReport::FormatTotal(double sum) const
+{
+    return m_brokenOff ? kNoValueText : FormatPriceCell(sum, 0);
 }
 
 std::vector<CViewDayReport::AccountGroup> CViewDayReport::ListGroups() const
@@ -116,21 +142,23 @@ bool CViewDayReport::MakeRequest()
     if (group && GetQvtViewFace() &&
         SendQuery(MakeGroupRequest(group->market), m_accounts.BuildAllAccInfo(group->market, group->filterText)))
         return true;
-    RefreshRows();
+    BreakOffCycle();
     return false;
 }
 
 bool CViewDayReport::MakeResult(const ITSResult& result)
 {
     const AccountGroup* group = m_chain.GetCurrent();
-    const bool stored = group && StoreResult(result, group->market);
-    if (stored)
-        ShowQueryTime(result.GetServerTime());
-    if (stored && m_chain.Advance())
+    if (!group || !StoreResult(result, group->market)) {
+        BreakOffCycle();
+        return false;
+    }
+    ShowQueryTime(result.GetServerTime());
+    if (m_chain.Advance())
         ContinueQuery();
     else
         RefreshRows();
-    return stored;
+    return true;
 }
 
 bool CViewDayReport::IsEmergingTabShown() const

@@ -40,6 +40,9 @@ protected:
     // After a change of filter: the rows anew, in their default order and without a request.
     void ApplyFilters();
 
+    // A sum over the store as a whole amount; "--" when the last query broke off, for it may then lack any part.
+    CString FormatTotal(double sum) const;
+
     bool IsEmergingTabShown() const;
     // The trade date of that trade type, as yyyymmdd.
     int GetQueryDate(TradeType type);
@@ -63,13 +66,17 @@ private:
     void OnRequeryMessage() override;
     bool MakeRequest() override;
     bool MakeResult(const ITSResult& result) override;
-    void OnQueryError() override { RefreshRows(); }
+    void OnQueryError() override { BreakOffCycle(); }
+    void OnQueryStopped() override;
+    void OnTradeEventMissed() override { m_missedEvent = true; }
     void OnAccountChanged() override;
     CString GetCacheKey() const override;
     bool RestoreCachedResult() override;
 
     std::vector<AccountGroup> ListGroups() const;
+    void ForgetRecords();
     void StartCycle();
+    void BreakOffCycle();
     void ShowSelection();
     void FollowSelection();
     void FollowTradeTab();
@@ -78,5 +85,6 @@ private:
     std::vector<MarketKind> m_markets;
     CQueryChain<AccountGroup> m_chain;
     CString m_shownAccountId; // whose records the store holds; empty for all accounts
-    bool m_inBackground = false;
+    bool m_brokenOff = false;
+    bool m_missedEvent = false;
 };

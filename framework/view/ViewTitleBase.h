@@ -102,7 +102,10 @@ protected:
     virtual bool MakeResult(const ITSResult& result);
     virtual bool ParseReply(const CString& /*text*/) { return false; }
     virtual void AfterQueryResult() {}
+    // The server has answered with an error, or its answer could not be fetched.
     virtual void OnQueryError() {}
+    // After StopQuery, whether a query was running or not.
+    virtual void OnQueryStopped() {}
     // A query was asked for while the last one ran. A view with autoQuery gets WM_REQUERY in its place.
     virtual void OnRequery() {}
     virtual void OnContinueQuery() { QueryIfEnabled(); }
@@ -164,6 +167,8 @@ protected:
     // view is the active one, and with `askHost` only while the host links its views.
     void WatchRequery(RefreshKind kind, bool askHost = true);
     virtual void OnRequeryMessage();
+    // An event that concerns the view came while another view was the active one.
+    virtual void OnTradeEventMissed() {}
     virtual void OnTradeEventAll() { PostRequery(); }
     virtual void OnTradeEventOrder(const TradeNotifyRecord& /*record*/) { PostRequery(); }
     virtual void OnTradeEventMatch(const TradeNotifyRecord& /*record*/) { PostRequery(); }

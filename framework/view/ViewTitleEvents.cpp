@@ -31,7 +31,10 @@ void CViewTitleBase::WatchTradeEvents(int categories)
 {
     WatchStockMgr();
     OnMessage(WM_TRADE_NOTIFY, [this, categories](TradeNotifyKind kind, const TradeNotifyRecord* record) {
-        switch (ClassifyTradeNotify(kind, record, categories)) {
+        const TradeEvent event = ClassifyTradeNotify(kind, record, categories);
+        if (event != TradeEvent::None && GetHostActiveWnd() != GetSafeHwnd())
+            return OnTradeEventMissed();
+        switch (event) {
         case TradeEvent::All:
             return OnTradeEventAll();
         case TradeEvent::Order:
@@ -47,8 +50,6 @@ void CViewTitleBase::WatchTradeEvents(int categories)
 CViewTitleBase::TradeEvent CViewTitleBase::ClassifyTradeNotify(TradeNotifyKind kind, const TradeNotifyRecord* record,
                                                                int categories) const
 {
-    if (GetHostActiveWnd() != GetSafeHwnd())
-        return TradeEvent::None;
     if (!record)
         return TradeEvent::All;
     if ((m_accounts.IsWindow() && m_accounts.GetCount() == 0) || record->serviceId != DealMgr()->GetActServiceTSID())

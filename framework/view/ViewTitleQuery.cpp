@@ -102,6 +102,7 @@ void CViewTitleBase::StopQuery()
     SetUserQueryActive(false);
     KillTimer(kQueryTimeoutTimer);
     EnableQueryUI(true);
+    OnQueryStopped();
 }
 
 void CViewTitleBase::ContinueQuery()
@@ -164,19 +165,23 @@ void CViewTitleBase::OnResultReady(RequestIds ids)
 
 void CViewTitleBase::HandleResult(const std::shared_ptr<const ITSResult>& result)
 {
+    const unsigned queryNumber = m_queryNumber;
     if (!result) {
         ShowQueryError(LoadStringById(IDS_MSG_NO_RESULT));
         Log(kResultTag, "IDS_ORDER_ERR_RESULT");
     } else if (result->GetResultCode() != kResultOk) {
         ShowQueryError(DescribeResultError(*result));
         Log(kResultTag, Format("Code:%s CodeMsg:%s", result->GetCodeText(), result->GetCodeMsg()));
-        OnQueryError();
     } else {
         const CString accountId = m_queried.accountId;
         ProcessResult(result);
         if (accountId == m_queried.accountId)
             CacheResult(*result);
+        return;
     }
+    // The failure is not that of a query that started under the message box.
+    if (queryNumber == m_queryNumber)
+        OnQueryError();
 }
 
 void CViewTitleBase::FinishRequest(RequestIds ids)

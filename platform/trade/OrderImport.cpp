@@ -33,10 +33,8 @@ void ImportIdentity(COrder& order, const Record& record)
     ImportLeg(record.symbol, record.symbolName, order.symbol, order.symbolName, order.longName);
 }
 
-bool ImportOrderRecord(COrder& order, const KXP_ORDER_RECORD_BASE& record)
+void ImportOrderRecord(COrder& order, const KXP_ORDER_RECORD_BASE& record)
 {
-    if (record.symbol.empty())
-        return false;
     ImportIdentity(order, record);
     order.flags = record.preOrder ? OrderFlag::PreOrder : OrderFlag::InSession;
     order.priceKind = record.priceKind;
@@ -62,34 +60,29 @@ bool ImportOrderRecord(COrder& order, const KXP_ORDER_RECORD_BASE& record)
     order.sourceCode = record.sourceCode;
     order.sourceKey = record.sourceCode;
     order.sourceName = record.sourceName;
-    return true;
 }
 
 } // namespace
 
 bool COrder::ImportQueryResData(const KXP_QUERYORDER_RECORD& record)
 {
-    if (!ImportOrderRecord(*this, record))
-        return false;
+    ImportOrderRecord(*this, record);
     orderType = record.orderType;
     brokerCode = record.brokerCode;
-    return true;
+    return !symbol.empty();
 }
 
 bool COrder::ImportQueryFutOptData(const KXP_TFX_QUERYORDER_RECORD& record)
 {
-    if (!ImportOrderRecord(*this, record))
-        return false;
+    ImportOrderRecord(*this, record);
     offset = record.offset;
     side2 = COrderUtil::Transform(record.side2);
     ImportLeg(record.symbol2, record.symbolName2, symbol2, symbolName2, longName2);
-    return true;
+    return !symbol.empty();
 }
 
 bool COrder::ImportMatchResData(const KXP_QUERYMATCH_RECORD& record)
 {
-    if (record.symbol.empty())
-        return false;
     ImportIdentity(*this, record);
     flags = OrderFlag::InSession;
     state = OrderState::Accepted;
@@ -100,7 +93,7 @@ bool COrder::ImportMatchResData(const KXP_QUERYMATCH_RECORD& record)
     amount = record.amount;
     orderTime = matchTime = COrderUtil::ConvertTime(record.tradeDate, record.matchTime);
     orderMilliseconds = matchMilliseconds = record.matchMilliseconds;
-    return true;
+    return !symbol.empty();
 }
 
 bool COrder::ImportStockHoldingRec(const KXP_HOLDING& record)

@@ -18,8 +18,9 @@ enum class FillMode
 class CFillStore
 {
 public:
-    // Overwrites the stored copy of the fill, or adds it.
-    void Put(COrder fill);
+    // Overwrites the stored copy of each fill of one answer, or adds it. A fill without an id is known by its place
+    // among those of its order.
+    void Put(std::vector<COrder> fills);
     void Clear();
 
     // In order of arrival.

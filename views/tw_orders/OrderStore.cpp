@@ -6,13 +6,19 @@ namespace {
 
 CString MakeOrderKey(const COrder& order)
 {
-    return Format("%d_%s_%s_%s", MarketOf(order.dealKind), order.accountId, order.orderId, order.symbol);
+    const CString& reference = order.orderId.empty() ? order.orderNo : order.orderId;
+    return Format("%d_%s_%s_%s", MarketOf(order.dealKind), order.accountId, reference, order.symbol);
 }
 
 } // namespace
 
 void COrderStore::Put(COrder order, const CString& group)
 {
+    // Orders that carry no reference at all are not one and the same.
+    if (order.orderId.empty() && order.orderNo.empty()) {
+        m_orders.push_front({.order = std::move(order), .group = group});
+        return;
+    }
     StoredOrder*& stored = m_index[MakeOrderKey(order)];
     if (!stored)
         stored = &m_orders.emplace_front(StoredOrder{.order = {}, .group = group});

@@ -5,24 +5,26 @@
 
 namespace {
 
-bool ImportRecord(COrder& order, const KXP_QUERYORDER_RECORD& record)
+void ImportRecord(COrder& order, const KXP_QUERYORDER_RECORD& record)
 {
-    return order.ImportQueryResData(record);
+    order.ImportQueryResData(record);
 }
 
-bool ImportRecord(COrder& order, const KXP_TFX_QUERYORDER_RECORD& record)
+void ImportRecord(COrder& order, const KXP_TFX_QUERYORDER_RECORD& record)
 {
-    return order.ImportQueryFutOptData(record);
+    order.ImportQueryFutOptData(record);
 }
 
 } // namespace
 
+// An order gets its row even when it names no symbol, which may be the very reason why it was refused.
 template <class Record>
 void CViewVorlQueryOrder::StoreRecord(const Record& record)
 {
     const TradeAccountRec* account = m_accounts.FindAccountById(record.accountId);
     COrder order;
-    if (account && ImportRecord(order, record) && CompleteOrder(order))
+    ImportRecord(order, record);
+    if (account && CompleteOrder(order))
         m_store.Put(std::move(order), account->filterText);
 }
 

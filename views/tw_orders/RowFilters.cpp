@@ -21,15 +21,16 @@ bool PassesTradeTypeFilter(const COrder& order, std::optional<TradeType> wanted)
 
 bool PassesStatusFilter(const COrder& order, StatusFilter wanted)
 {
-    const bool stands = order.state == OrderState::Accepted;
+    // A refused order is an unfilled one too; only one whose fate is not known yet is listed as failed alone.
+    const bool answered = order.state != OrderState::Unknown;
     const bool done = SaturatingAdd(order.matchedVolume, order.cancelledVolume) == order.volume;
     switch (wanted) {
     case StatusFilter::Working:
-        return stands && !done;
+        return answered && !done;
     case StatusFilter::Failed:
-        return !stands;
+        return order.state != OrderState::Accepted;
     case StatusFilter::Filled:
-        return stands && done && order.matchedVolume != 0;
+        return answered && done && order.matchedVolume != 0;
     case StatusFilter::All:
         break;
     }

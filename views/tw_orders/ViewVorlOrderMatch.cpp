@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeUtility.h"
 #include "resources/tw_orders/Forms.h"
 #include "resources/tw_orders/Strings.h"
 #include "views/tw_orders/MatchSums.h"
@@ -45,6 +46,15 @@ CString FormatSumVolume(const COrder& sum, std::int64_t volume)
         return kNoValueText;
     const bool gold = sum.tradeType == TradeType::Emerging && sum.IsEmgGoldSymbol();
     return COrderUtil::ConvertNumber(FormatVolumeCell(sum, volume) + (gold ? LoadStringById(IDS_UNIT_GOLD) : ""));
+}
+
+// Without fills, the average of the order prices.
+CString FormatSumPrice(COrder sum)
+{
+    if (sum.matchPrice != 0)
+        return FormatDecimals(sum.matchPrice, kPriceDecimals);
+    sum.price = CTradeUtility::Rounding(sum.price, kPriceDecimals);
+    return CStockTradeRec::GetPriceString(sum);
 }
 
 // What is counted in shares sorts below all that is counted in lots, however large the sum.
@@ -95,8 +105,7 @@ private:
         case MatchedItem:
             return FormatSumVolume(sum, sum.matchedVolume);
         case AveragePriceItem:
-            return sum.matchPrice != 0 ? FormatDecimals(sum.matchPrice, kPriceDecimals)
-                                       : CStockTradeRec::GetPriceString(sum);
+            return FormatSumPrice(sum);
         case AmountItem:
             return sum.volume > 0 ? FormatAmountCell(sum) : kNoValueText;
         case UnmatchedItem:

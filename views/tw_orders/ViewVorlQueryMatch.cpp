@@ -64,26 +64,6 @@ CString FormatFillPrice(const COrder& fill, FillMode mode)
     return FormatDecimals(fill.price, fill.priceDecimals);
 }
 
-CSummaryList::Rows MakeTotalsRows(const CQueryMatchTotals& totals)
-{
-    const auto makeRow = [](std::initializer_list<std::pair<UINT, double>> sums) {
-        std::vector<CString> row;
-        for (const auto& [label, amount] : sums)
-            row.insert(row.end(), {LoadStringById(label), FormatPriceCell(amount, 0)});
-        return row;
-    };
-    const SideTotals& buys = totals.GetBuys();
-    const SideTotals& sells = totals.GetSells();
-    return {makeRow({{IDS_TOTAL_CASH_BUY, buys.cash},
-                     {IDS_TOTAL_MARGIN_BUY, buys.margin},
-                     {IDS_TOTAL_SHORT_BUY, buys.shortSale},
-                     {IDS_TOTAL_BUY, buys.GetTotal()}}),
-            makeRow({{IDS_TOTAL_CASH_SELL, sells.cash},
-                     {IDS_TOTAL_MARGIN_SELL, sells.margin},
-                     {IDS_TOTAL_SHORT_SELL, sells.shortSale},
-                     {IDS_TOTAL_SELL, sells.GetTotal()}})};
-}
-
 class CViewVorlQueryMatch : public CViewFillsBase
 {
 public:
@@ -172,10 +152,14 @@ private:
 
     void StoreFills(const std::vector<KXP_QUERYMATCH_RECORD>& records)
     {
+        std::vector<COrder> fills;
         for (const KXP_QUERYMATCH_RECORD& record : records) {
-            if (COrder fill; fill.ImportMatchResData(record) && CompleteOrder(fill))
-                m_store.Put(std::move(fill));
+            COrder fill;
+            fill.ImportMatchResData(record);
+            if (CompleteOrder(fill))
+                fills.push_back(std::move(fill));
         }
+        m_store.Put(std::move(fills));
     }
 
     void ClearStore() override { m_store.Clear(); }
@@ -236,6 +220,26 @@ private:
         std::ranges::reverse(rows);
         ShowRows(std::move(rows));
         m_totals.SetRows(MakeTotalsRows(totals));
+    }
+
+    CSummaryList::Rows MakeTotalsRows(const CQueryMatchTotals& totals) const
+    {
+        const auto makeRow = [this](std::initializer_list<std::pair<UINT, double>> sums) {
+            std::vector<CString> row;
+            for (const auto& [label, amount] : sums)
+                row.insert(row.end(), {LoadStringById(label), FormatTotal(amount)});
+            return row;
+        };
+        const SideTotals& buys = totals.GetBuys();
+        const SideTotals& sells = totals.GetSells();
+        return {makeRow({{IDS_TOTAL_CASH_BUY, buys.cash},
+                         {IDS_TOTAL_MARGIN_BUY, buys.margin},
+                         {IDS_TOTAL_SHORT_BUY, buys.shortSale},
+                         {IDS_TOTAL_BUY, buys.GetTotal()}}),
+                makeRow({{IDS_TOTAL_CASH_SELL, sells.cash},
+                         {IDS_TOTAL_MARGIN_SELL, sells.margin},
+                         {IDS_TOTAL_SHORT_SELL, sells.shortSale},
+                         {IDS_TOTAL_SELL, sells.GetTotal()}})};
     }
 
     CellMetrics GetCellValue(int entry, RowKind kind, int item) const override

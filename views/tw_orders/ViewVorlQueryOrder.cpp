@@ -1,7 +1,6 @@
 #include "views/tw_orders/ViewVorlQueryOrder.h"
 
 #include "framework/controls/ComboChoices.h"
-#include "framework/orders/CellTexts.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/view/ViewClass.h"
 #include "resources/tw_orders/Forms.h"
@@ -215,6 +214,6 @@ void CViewVorlQueryOrder::UpdateBudgetTotals()
         return;
     }
     const double used = SumTwdOrderAmount(m_store);
-    m_totals.SetRows({{LoadStringById(IDS_BUDGET_LEFT), FormatPriceCell(m_dBudget - used, 0),
-                       LoadStringById(IDS_BUDGET_USED), FormatPriceCell(used, 0)}});
+    m_totals.SetRows({{LoadStringById(IDS_BUDGET_LEFT), FormatTotal(m_dBudget - used), LoadStringById(IDS_BUDGET_USED),
+                       FormatTotal(used)}});
 }

@@ -84,6 +84,52 @@ TEST_F(FillScreensTest, AFillCountsOnceHoweverOftenItArrives)
     EXPECT_EQ(BuyTotal(), "3,015,000");
 }
 
+TEST_F(FillScreensTest, FillsWithoutAnIdOrASymbolAllCount)
+{
+    const KXP_QUERYMATCH_RECORD fill{.accountId = kMainAccount, .side = Buy, .volume = 1000, .amount = 50'000};
+    Broker().SetReply("QueryMatch", WriteRecords(std::vector{fill, fill}));
+    Open(kFillsScreen); // each of the two groups answers with the same two fills
+    EXPECT_EQ(BuyTotal(), "100,000");
+}
+
+TEST_F(FillScreensTest, AQueryThatBreaksOffHalfwayGivesItsRowsButNoTotals)
+{
+    Fill(Place("2330.TW", Buy, 1000, 1000));
+    Fill(Place("2303.TW", Buy, 48, 1000, kFamilyAccount));
+    Open(kFillsScreen);
+
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"time-out", [this] { Advance(kQueryTimeoutMilliseconds); }},
+        {"hidden",
+         [this] {
+             Hide();
+             Show();
+         }},
+        {"unreadable",
+         [this] {
+             Broker().SetReply("QueryMatch", "<cut");
+             Broker().ReleaseHeldRequests();
+             Settle();
+         }},
+    };
+    for (const auto& [what, end] : endings) {
+        Broker().ClearReply();
+        Broker().SetReplyTransform(nullptr);
+        Query();
+        EXPECT_EQ(BuyTotal(), "1,048,000") << what;
+
+        // The first group answers, the second does not.
+        Broker().SetReplyTransform([this](const CString& service, const CString& text) {
+            Broker().SetSilent(service);
+            return text;
+        });
+        Query();
+        end();
+        EXPECT_THAT(Amounts(), SizeIs(1)) << what;
+        EXPECT_EQ(BuyTotal(), "--") << what;
+    }
+}
+
 TEST_F(FillScreensTest, BothScreensAskEachGroupAndDropStrangers)
 {
     const CString order = Place("2330.TW", Buy, 1000, 1000);

@@ -170,6 +170,7 @@ TEST_F(QueryOrderTest, AllAccountsAreAskedGroupByGroup)
     EXPECT_FALSE(LastRequest().GetInfo<KXP_TFX_QUERY_INFO>()->automatic);
     EXPECT_THAT(TakeMessages(), SizeIs(1));
     EXPECT_THAT(Symbols(), ElementsAre(kHonHai, kTsmc));
+    EXPECT_EQ(List(), (TextRows{{"今日剩餘預算", "--", "今日已用預算", "--"}}));
 
     // Each order is cancelled for its own account.
     AcceptDialog();
@@ -199,7 +200,7 @@ TEST_F(QueryOrderTest, StockRowsTheirFiltersAndTheirOrder)
     EXPECT_THAT(Grid().Column(VolumeItem), ElementsAre("999股", "1", "1", "2", "3"));
 
     Select(IDC_ORDER_STATUS, "未成交");
-    EXPECT_THAT(Symbols(), ElementsAre("富邦上証+R(00625K)", kUmc, kHonHai));
+    EXPECT_THAT(Symbols(), ElementsAre("富邦上証+R(00625K)", "廣達(2382)", kUmc, kHonHai));
     Select(IDC_TRADE_TYPE, "盤中零股");
     EXPECT_THAT(Symbols(), ElementsAre(kUmc));
     Select(IDC_TRADE_TYPE, "全部");
@@ -383,6 +384,34 @@ TEST_F(QueryOrderTest, ComesBackAsItWasLeftAndWorksOnceConnected)
     View().SetQueryData(kFuturesAccount, false);
     EXPECT_THAT(Items(IDC_TRADE_TYPE), Contains("期貨價差"));
     EXPECT_THAT(Symbols(), IsEmpty());
+}
+
+TEST_F(QueryOrderTest, BackInFrontItAsksAgainOnlyIfItHasMissedSomething)
+{
+    Place("2330.TW", Buy, 1000, 1000);
+    CViewBase& other = OpenOn("CViewVorlOrderMatch");
+    CViewBase& orders = OpenOn(kScreen);
+    Grid().ClickCell(0, CheckItem);
+
+    Activate(other);
+    Place("2303.TW", Buy, 48, 1000, kFamilyAccount);
+    Activate(orders);
+    EXPECT_EQ(Ticks(), "1");
+
+    Activate(other);
+    Place("2317.TW", Buy, 180, 1000);
+    Activate(orders);
+    EXPECT_THAT(Symbols(), ElementsAre(kHonHai, kTsmc));
+}
+
+TEST_F(QueryOrderTest, AnOrderWithoutASymbolOrAReferenceStillGetsItsRow)
+{
+    std::vector<KXP_QUERYORDER_RECORD> records(2);
+    records[0].accountId = records[1].accountId = kMainAccount;
+    records[0].statusText = "商品代號錯誤";
+    Broker().SetReply("QueryAll", WriteRecords(records));
+    OpenOn(kScreen);
+    EXPECT_THAT(Grid().Column(StatusItem), ElementsAre("", "商品代號錯誤"));
 }
 
 TEST_F(QueryOrderTest, FollowsTheHostToItsEmergingPage)
