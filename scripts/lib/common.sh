@@ -20,9 +20,9 @@ install_packages() {
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
-# Builds one CMake preset into build/PRESET.
+# Builds one CMake preset into build/PRESET. Further arguments go to the build.
 build_preset() (
     cd "$TOP"
     [ -f "build/$1/build.ninja" ] || cmake --preset "$1"
-    cmake --build --preset "$1" --parallel "$JOBS"
+    cmake --build --preset "$1" --parallel "$JOBS" "${@:2}"
 )

@@ -1,0 +1,29 @@
+// A market and replies far larger than the samples. They are the same in every run.
+#pragma once
+
+#include "simulator/Customer.h"
+#include "simulator/OrderBook.h"
+#include "simulator/SimulatedFeed.h"
+
+inline constexpr const char* kAccount = Customer::kMainAccount;
+inline constexpr int kMarketSize = 20'000;
+inline constexpr int kStatementDays = 60;
+
+// Lists kMarketSize stocks beside the sample ones.
+void ListLargeMarket(CSimulatedFeed& feed);
+SymbolInfo MarketStock(int index);
+double MarketPrice(int index);
+
+// Adds orders in a stock for every five of them; every third order is filled.
+void EnterOrders(COrderBook& book, int count);
+
+// Trades, in a stock for every five rows, and in no order of stocks.
+CString FillHistoryReply(int rows);
+CString StatementReply(int rows);
+CString OrdersReply(int rows);
+
+// A stock for each row.
+CString QuotasReply(int rows);
+CString DayTradesReply(int rows);
+CString HoldingsReply(int rows);
+CString PositionsReply(int rows);

@@ -1,0 +1,162 @@
+// qvbench: the screens' speed on large accounts; see docs/benchmarks.md.
+#include "bench/LargeAccount.h"
+#include "bench/References.h"
+#include "bench/Screens.h"
+#include "framework/Library.h"
+#include "platform/base/Format.h"
+#include "platform/base/QtText.h"
+#include "platform/base/Settings.h"
+#include "platform/ui/Application.h"
+#include "simulator/SimulatedBroker.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <iostream>
+
+namespace {
+
+// A Wednesday morning, with the market open.
+constexpr int kToday = 20260318;
+constexpr int kTimeOfDay = 103000;
+
+constexpr const char* kHeapCounter = "heap";
+
+// The names of two benchmarks.
+struct Pair
+{
+    CString measured;
+    CString reference;
+};
+
+// The worst of its pairs.
+struct Ratio
+{
+    const char* name;
+    std::vector<Pair> pairs;
+    double Cost::*figure = &Cost::seconds;
+};
+
+// Of the repetitions of a benchmark, shows and keeps the fastest: whatever disturbs one only ever slows it down.
+class CBestReporter : public benchmark::ConsoleReporter
+{
+public:
+    CBestReporter() : ConsoleReporter(OO_Tabular) {}
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        if (runs.front().run_type == Run::RT_Aggregate)
+            return;
+        if (const auto error = std::ranges::find(runs, true, &Run::error_occurred); error != runs.end()) {
+            m_failed = true;
+            return ConsoleReporter::ReportRuns({*error});
+        }
+        const Run& best = *std::ranges::min_element(runs, {}, &Run::real_accumulated_time);
+        m_costs[best.run_name.function_name] = {best.real_accumulated_time, best.counters.at(kHeapCounter)};
+        ConsoleReporter::ReportRuns({best});
+    }
+
+    bool HasFailed() const { return m_failed; }
+
+    // Nothing when one of its benchmarks has not run.
+    std::optional<double> ValueOf(const Ratio& ratio) const
+    {
+        double worst = 0;
+        for (const auto& [measured, reference] : ratio.pairs) {
+            if (!m_costs.contains(measured) || !m_costs.contains(reference))
+                return std::nullopt;
+            worst = std::max(worst, m_costs.at(measured).*ratio.figure / m_costs.at(reference).*ratio.figure);
+        }
+        return worst;
+    }
+
+private:
+    std::map<CString, Cost> m_costs;
+    bool m_failed = false;
+};
+
+// Returns the benchmark's full name.
+CString Add(const CString& family, int size, std::function<Cost(int size)> measure)
+{
+    const CString name = Format("%s/%d", family, size);
+    const auto run = [size, measure = std::move(measure)](benchmark::State& state) {
+        for (auto _ : state) {
+            try {
+                const Cost cost = measure(size);
+                state.SetIterationTime(cost.seconds);
+                state.counters[kHeapCounter] = cost.heapBytes;
+            } catch (const std::exception& error) {
+                state.SkipWithError(error.what());
+            }
+        }
+    };
+    benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    return name;
+}
+
+// A size against a tenth of it.
+Pair AddGrowth(const CString& family, int size, const std::function<Cost(int size)>& measure)
+{
+    constexpr int kGrowth = 10;
+    return {Add(family, size, measure), Add(family, size / kGrowth, measure)};
+}
+
+std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
+{
+    constexpr int kComparedRows = 10'000;
+    constexpr int kMostRows = 20'000;
+    constexpr int kMostStocks = 2'000;
+    constexpr int kMostOrders = 10'000;
+
+    const auto fill = [&](const Screen& screen) { return [&](int rows) { return Fill(broker, screen, rows); }; };
+    const auto compare = [&](const Screen& screen, const char* reference, Cost (*show)(const CString&, int)) {
+        return Pair{Add(screen.name, kComparedRows, fill(screen)),
+                    Add(Format("%s_%s", screen.name, reference), kComparedRows,
+                        [&screen, show](int rows) { return show(ReplyOf(screen, rows), rows); })};
+    };
+    const auto changePrice = [&](const char* family, Until until) {
+        return AddGrowth(family, kMostStocks, [&broker, until](int size) { return ChangePrice(broker, size, until); });
+    };
+
+    const Pair history = compare(kFillHistory, "floor", ShowAsFloor);
+    const Pair quotas = compare(kQuotas, "items", ShowAsItems);
+    std::vector<Pair> fills;
+    for (const Screen* screen : {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders})
+        fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
+    return {
+        {"history_vs_floor", {history}},
+        {"records_vs_items", {quotas}},
+        {"memory_vs_items", {quotas}, &Cost::heapBytes},
+        {"fill_growth", fills},
+        {"quote_growth", {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted)}},
+        {"push_growth", {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); })}}};
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return EXIT_FAILURE;
+
+    const QTemporaryDir scratch;
+    SetUserDataFolder(FromQt(scratch.path()));
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    PrepareApplication();
+    const QApplication application(argc, argv);
+    ApplyApplicationLook();
+    qvTradeViewInit();
+    Clock::Freeze(CTime::FromNumbers(kToday, kTimeOfDay).value());
+    CSimulatedBroker broker;
+    ListLargeMarket(broker.Feed());
+
+    const std::vector<Ratio> ratios = AddBenchmarks(broker);
+    CBestReporter reporter;
+    if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0 || reporter.HasFailed())
+        return EXIT_FAILURE;
+    for (const Ratio& ratio : ratios) {
+        if (const std::optional<double> value = reporter.ValueOf(ratio))
+            std::cout << Format("%s %.2f\n", ratio.name, *value);
+    }
+    return EXIT_SUCCESS;
+}

@@ -1,0 +1,49 @@
+#include "bench/Measuring.h"
+
+#include "host/core/LiveScreen.h"
+
+#include <malloc.h>
+#include <stdexcept>
+
+timespec CStopwatch::Now()
+{
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return now;
+}
+
+double CStopwatch::Seconds() const
+{
+    constexpr double kNanosecond = 1e-9;
+    const timespec now = Now();
+    return static_cast<double>(now.tv_sec - m_start.tv_sec) +
+           static_cast<double>(now.tv_nsec - m_start.tv_nsec) * kNanosecond;
+}
+
+double HeapInUse()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd);
+}
+
+void Require(bool condition, const CString& otherwise)
+{
+    if (!condition)
+        throw std::runtime_error(otherwise);
+}
+
+CPaintWatch::CPaintWatch(QTableView& table, std::function<bool()> ready) : m_ready(std::move(ready))
+{
+    table.viewport()->installEventFilter(this);
+}
+
+void CPaintWatch::Wait() const
+{
+    Require(RunUntil([this] { return m_painted; }), "the grid was not painted with what was expected");
+}
+
+bool CPaintWatch::eventFilter(QObject*, QEvent* event)
+{
+    m_painted = m_painted || (event->type() == QEvent::Paint && m_ready());
+    return false;
+}

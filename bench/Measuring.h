@@ -1,0 +1,48 @@
+// What every benchmark measures with.
+#pragma once
+
+#include "platform/base/Types.h"
+
+#include <QSize>
+#include <QTableView>
+#include <ctime>
+#include <functional>
+
+inline constexpr QSize kWindowSize{1240, 640};
+
+struct Cost
+{
+    double seconds = 0;
+    double heapBytes = 0; // still held at the end
+};
+
+// Processor time, which other work on the machine disturbs less than it does the wall clock.
+class CStopwatch
+{
+public:
+    double Seconds() const;
+
+private:
+    timespec m_start = Now();
+
+    static timespec Now();
+};
+
+double HeapInUse();
+
+// Throws std::runtime_error, which fails the benchmark.
+void Require(bool condition, const CString& otherwise);
+
+// Runs the event loop until the table has painted itself, from the watch's making on, at a time when `ready` held.
+class CPaintWatch : public QObject
+{
+public:
+    CPaintWatch(QTableView& table, std::function<bool()> ready);
+    void Wait() const;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    std::function<bool()> m_ready;
+    bool m_painted = false;
+};

@@ -1,0 +1,205 @@
+#include "bench/Screens.h"
+
+#include "bench/LargeAccount.h"
+#include "host/core/ConfigFolder.h"
+#include "host/core/HostFrame.h"
+#include "host/core/LiveScreen.h"
+#include "host/core/PopupWatcher.h"
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
+#include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OrderLookUps.h"
+#include "platform/proxy/OrderQueries.h"
+#include "platform/quotes/PriceSteps.h"
+#include "platform/report/ReportCtrl.h"
+#include "resources/tw_account/TradingForms.h"
+#include "simulator/SimulatedBroker.h"
+#include "views/tw_holdings/VorlHoldingDetailReportRec.h"
+
+const Screen kFillHistory{"history", "CViewVorlStockHisMatch", "eHisMatch", FillHistoryReply};
+const Screen kQuotas{.name = "quotas", .className = "CViewVorlQueryQuota", .service = "eCaveator", .makeReply = QuotasReply, .choice = IDC_QUOTA_CATEGORY};
+const Screen kStatement{"statement", "CViewVorlStockQueryTrans", "eCustomersBills", StatementReply,
+                        [](int rows) { return rows + kStatementDays; }};
+const Screen kDayTrading{"day_trading", "CViewVorlStockDayTrading", "eDayTradeEX1001", DayTradesReply};
+const Screen kHoldings{"holdings", "CViewVorlStockHolding", kServiceQueryHolding, HoldingsReply};
+const Screen kPositions{"positions", "CViewVorlStockHoldingDetail", "ePositionListEx1000", PositionsReply,
+                        [](int rows) { return 2 * rows; }};
+const Screen kOrders{"orders", "CViewVorlQueryOrder", kServiceQueryAll, OrdersReply};
+
+namespace {
+
+// Long enough for the timers with which screens put work off.
+constexpr int kSettleMilliseconds = 1000;
+
+// A screen that is ready for the query button, on the large account.
+class COpenScreen
+{
+public:
+    COpenScreen(CSimulatedBroker& broker, const Screen& screen) : m_broker(broker), m_screen(screen)
+    {
+        m_host.GetWidget()->resize(kWindowSize);
+        m_host.ShowWindow(true);
+        m_host.OpenView(screen.className, [this](CViewBase& view) {
+            m_view = view.GetWidget();
+            m_view->setParent(m_host.GetWidget());
+            m_view->resize(kWindowSize);
+        });
+        Settle();
+        auto& accounts = Find<QComboBox>(IDC_ACCOUNT);
+        PickComboItem(accounts, FindAccountItem(accounts, kAccount));
+        if (screen.choice != ControlId::None)
+            PickComboItem(Find<QComboBox>(screen.choice), 1);
+        Settle();
+    }
+
+    ~COpenScreen()
+    {
+        m_broker.ClearReply();
+        m_broker.ClearReceived();
+    }
+
+    Cost Query(int rows)
+    {
+        const CString& text = ReplyOf(m_screen, rows);
+        const double heapBefore = HeapInUse();
+        std::optional<CStopwatch> stopwatch;
+        std::optional<CPaintWatch> filled;
+        m_broker.SetHandler(m_screen.service, [&](const ITSRequest&) {
+            TSReply reply{text, Clock::Now().Format("%Y%m%d %H%M%S")};
+            filled.emplace(Table(), [this] { return Grid().GetRowCount() > 0; });
+            stopwatch.emplace();
+            return reply;
+        });
+        Find<QPushButton>(IDC_QUERY).click();
+        Require(RunUntilIdle(m_broker) && stopwatch, "no query was sent: " + Join(m_popups.messages, "|"));
+        filled->Wait();
+        const Cost cost{stopwatch->Seconds(), HeapInUse() - heapBefore};
+        m_broker.ClearReply();
+        RequireRows(rows);
+        return cost;
+    }
+
+    void Settle()
+    {
+        RunUntilIdle(m_broker);
+        Clock::Advance(kSettleMilliseconds);
+        Require(RunUntilIdle(m_broker), "the screen does not settle");
+    }
+
+    void RequireRows(int rows)
+    {
+        Grid().ExpandAll();
+        Require(Grid().GetRowCount() == m_screen.gridRows(rows),
+                Format("%d rows are shown instead of %d", Grid().GetRowCount(), m_screen.gridRows(rows)));
+    }
+
+    QTableView& Table() const { return *ShownGrids(*m_view).at(0); }
+    CQvtReportCtrl& Grid() const { return dynamic_cast<CQvtReportCtrl&>(*WindowOf(Table())); }
+
+private:
+    template <class Widget>
+    Widget& Find(ControlId id) const
+    {
+        auto* widget = m_view->findChild<Widget*>(QString::number(static_cast<int>(id)));
+        Require(widget, Format("control %d is missing", id));
+        return *widget;
+    }
+
+    CSimulatedBroker& m_broker;
+    const Screen& m_screen;
+    CPopupWatcher m_popups;
+    CHostFrame m_host{LoadHostSettings(ConfigFolder()), m_broker};
+    QWidget* m_view = nullptr;
+};
+
+} // namespace
+
+const CString& ReplyOf(const Screen& screen, int rows)
+{
+    static std::map<std::pair<const Screen*, int>, CString> replies;
+    CString& reply = replies[{&screen, rows}];
+    if (reply.empty())
+        reply = screen.makeReply(rows);
+    return reply;
+}
+
+Cost Fill(CSimulatedBroker& broker, const Screen& screen, int rows)
+{
+    return COpenScreen(broker, screen).Query(rows);
+}
+
+Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until)
+{
+    // A change that is to be painted must be in sight, on the first rows. The others are spread over all the stocks.
+    constexpr int kStocksInSight = 8;
+    constexpr int kStocksSpread = 200;
+    const int changes = until == Until::Painted ? kStocksInSight : kStocksSpread;
+    const int step = until == Until::Painted ? 1 : stocks / changes;
+
+    COpenScreen screen(broker, kPositions);
+    screen.Query(stocks);
+    screen.Settle();
+    std::vector<std::pair<CString, double>> prices;
+    for (int change = 0; change < changes; ++change) {
+        const SymbolInfo stock = MarketStock(change * step);
+        prices.emplace_back(stock.id, NextPriceUp(stock, MarketPrice(change * step)));
+    }
+
+    QTableView& table = screen.Table();
+    const CStopwatch stopwatch;
+    for (const auto& [symbol, price] : prices) {
+        broker.Feed().SetNumber(symbol, QuoteField::LastPrice, price);
+        if (until == Until::Painted)
+            CPaintWatch(table, [] { return true; }).Wait();
+    }
+    const Cost cost{stopwatch.Seconds() / changes};
+
+    for (int change = 0; change < changes; ++change) {
+        const auto& [symbol, price] = prices[change];
+        const CString shown = screen.Grid().GetCellMetrics(kPositions.gridRows(change * step), DetailItem::LivePrice).text;
+        Require(shown == Format("%.2f", price), Format("%s shows %s instead of %.2f", symbol, shown, price));
+        broker.Feed().SetNumber(symbol, QuoteField::LastPrice, MarketPrice(change * step));
+    }
+    return cost;
+}
+
+Cost PushOrder(CSimulatedBroker& broker, int stored)
+{
+    constexpr int kNewOrders = 100;
+
+    COpenScreen screen(broker, kOrders);
+    screen.Query(stored);
+
+    // The screen looks each pushed order up, so the answers are written beforehand. Every new order is followed by
+    // the cancellation of a stored one, or by a repeat of it where it has been filled.
+    COrderBook book(broker.Feed());
+    EnterOrders(book, stored);
+    std::vector<TradeNotifyRecord> events;
+    std::vector<TSReply> answers;
+    for (int push = 0; push < kNewOrders; ++push) {
+        const BookOrder& old = book.GetOrders()[push * stored / kNewOrders];
+        const BookOrder& added = book.Add(MakeTicket(kAccount, old.symbol, old.side, old.price, old.volume));
+        if (old.OpenVolume() > 0)
+            book.Place(MakeTicket(old, OrderAction::Cancel));
+        for (const BookOrder* order : {&added, &old}) {
+            events.push_back({.serviceId = Customer::kServiceId,
+                              .accountId = kAccount,
+                              .marketKind = MarketKind::Stock,
+                              .orders = {{order->tradeDate, order->orderId}}});
+            answers.push_back(
+                {WriteOrderMatch(order->StockRecord(), order->FillRecords()), Clock::Now().Format("%Y%m%d %H%M%S")});
+        }
+    }
+    std::size_t answered = 0;
+    broker.SetHandler(kServiceQueryOrderMatch, [&](const ITSRequest&) { return std::move(answers.at(answered++)); });
+
+    const CStopwatch stopwatch;
+    for (TradeNotifyRecord& event : events)
+        broker.PushTradeEvent(TradeNotifyKind::Order, std::move(event));
+    const Cost cost{stopwatch.Seconds() / static_cast<double>(events.size())};
+
+    Require(answered == answers.size(), "not every pushed order was looked up");
+    screen.Settle();
+    screen.RequireRows(stored + kNewOrders);
+    return cost;
+}

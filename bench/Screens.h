@@ -1,0 +1,40 @@
+// The real screens at work on a large account. Each measurement opens its screen in a host of its own, and checks
+// afterwards that the screen has done the work.
+#pragma once
+
+#include "bench/Measuring.h"
+#include "platform/ui/Form.h"
+
+class CSimulatedBroker;
+
+struct Screen
+{
+    const char* name; // of its benchmarks
+    const char* className;
+    const char* service;
+    CString (*makeReply)(int rows);
+    // How many rows the grid has for a reply, totals included, with everything unfolded.
+    int (*gridRows)(int rows) = [](int rows) { return rows; };
+    // A combo in which the user must choose something before a query.
+    ControlId choice = ControlId::None;
+};
+
+extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders;
+
+// Made once, and kept.
+const CString& ReplyOf(const Screen& screen, int rows);
+
+// From the reply's arrival to the painted grid.
+Cost Fill(CSimulatedBroker& broker, const Screen& screen, int rows);
+
+enum class Until
+{
+    Handled,
+    Painted
+};
+
+// One price change among the positions in that many stocks.
+Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until);
+
+// One pushed order beside that many stored ones, without the rebuild of the rows that a timer starts later.
+Cost PushOrder(CSimulatedBroker& broker, int stored);
