@@ -50,7 +50,8 @@ public:
             m_failed = true;
             return ConsoleReporter::ReportRuns({*error});
         }
-        const Run& best = *std::ranges::min_element(runs, {}, &Run::real_accumulated_time);
+        Run best = *std::ranges::min_element(runs, {}, &Run::real_accumulated_time);
+        best.cpu_accumulated_time = best.real_accumulated_time; // the library's own figure includes the setting up
         m_costs[best.run_name.function_name] = {best.real_accumulated_time, best.counters.at(kHeapCounter)};
         ConsoleReporter::ReportRuns({best});
     }
