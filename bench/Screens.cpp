@@ -18,7 +18,11 @@
 #include "views/tw_holdings/VorlHoldingDetailReportRec.h"
 
 const Screen kFillHistory{"history", "CViewVorlStockHisMatch", "eHisMatch", FillHistoryReply};
-const Screen kQuotas{.name = "quotas", .className = "CViewVorlQueryQuota", .service = "eCaveator", .makeReply = QuotasReply, .choice = IDC_QUOTA_CATEGORY};
+const Screen kQuotas{.name = "quotas",
+                     .className = "CViewVorlQueryQuota",
+                     .service = "eCaveator",
+                     .makeReply = QuotasReply,
+                     .choice = IDC_QUOTA_CATEGORY};
 const Screen kStatement{"statement", "CViewVorlStockQueryTrans", "eCustomersBills", StatementReply,
                         [](int rows) { return rows + kStatementDays; }};
 const Screen kDayTrading{"day_trading", "CViewVorlStockDayTrading", "eDayTradeEX1001", DayTradesReply};
@@ -159,7 +163,8 @@ Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until)
 
     for (int change = 0; change < changes; ++change) {
         const auto& [symbol, price] = prices[change];
-        const CString shown = screen.Grid().GetCellMetrics(kPositions.gridRows(change * step), DetailItem::LivePrice).text;
+        const CString shown =
+            screen.Grid().GetCellMetrics(kPositions.gridRows(change * step), DetailItem::LivePrice).text;
         Require(shown == Format("%.2f", price), Format("%s shows %s instead of %.2f", symbol, shown, price));
         broker.Feed().SetNumber(symbol, QuoteField::LastPrice, MarketPrice(change * step));
     }

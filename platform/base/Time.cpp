@@ -30,9 +30,12 @@ std::optional<CTime> CTime::FromNumbers(int date, int time)
                   .tm_hour = time / 10000,
                   .tm_mday = date % 100,
                   .tm_mon = month - 1,
-                  .tm_year = year - 1900,
-                  .tm_isdst = -1};
-    return CTime(timelocal(&parts));
+                  .tm_year = year - 1900};
+    // Not timelocal, which looks at the zone's file again for every row of a reply. The offset is asked for twice
+    // because summer time may begin or end between the first guess and the moment itself.
+    const std::time_t asUtc = timegm(&parts);
+    const std::time_t guess = asUtc - LocalTime(asUtc).tm_gmtoff;
+    return CTime(asUtc - LocalTime(guess).tm_gmtoff);
 }
 
 int CTime::GetDateNumber() const
