@@ -27,6 +27,7 @@ protected:
         return {.title = title,
                 .accounts = accounts,
                 .rememberedAccount = false,
+                .resetOnSelect = true,
                 .cache = CachePolicy::StoreAndReplay,
                 .dateCheck = DateCheck::RangeAndSpan};
     }

@@ -77,7 +77,7 @@ public:
     virtual bool IsAutoQueryBlocked() = 0;
 
     // The host's text for an order's source code; empty when it has none.
-    virtual CString LookupOrderText(const CString& code, int kind, const CString& text) = 0;
+    virtual CString LookupOrderText(const CString& tsid, int kind, const CString& code) = 0;
     // Nothing, after the host has told the user so, when the text names no symbol.
     virtual std::optional<ResolvedSymbol> ResolveSymbol(CEdit& edit, CWnd& owner, const CString& text) = 0;
     // What the host adds to the requests for the broker's own web pages.

@@ -50,6 +50,6 @@ CellMetrics StockTypeCell(const COrder& order, bool failed)
 CString GetOrderSourceText(CQvtViewInterface* host, const COrder& order)
 {
     constexpr int kStockSources = 1;
-    const CString text = host ? host->LookupOrderText(order.sourceCode, kStockSources, order.sourceKey) : CString();
+    const CString text = host ? host->LookupOrderText(order.serviceId, kStockSources, order.sourceCode) : CString();
     return text.empty() ? order.sourceName : text;
 }

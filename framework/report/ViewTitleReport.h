@@ -102,13 +102,15 @@ protected:
     virtual CString GetCellText(int /*row*/, int /*item*/) { return " "; }
     // A spreadsheet must not read such a column as numbers.
     virtual bool IsTextColumn(int /*item*/) const { return false; }
+    // For an export with rows of its own. The empty path of a cancelled dialog writes nothing.
+    using CellText = std::function<CString(int row, int item)>;
+    void WriteCsv(const CString& path, std::span<const int> columns, int extraAfter, int rowCount,
+                  const CellText& cellText);
 
     CQvtReportCtrl m_report;
     CLiveQuotes m_quotes;
 
 private:
-    using CellText = std::function<CString(int row, int item)>;
-
     void OnReportHeaderClick(const ReportNotify& notify);
     std::optional<COrder> GetRowOrder(int row);
     int GetRecordCount() const;
@@ -118,9 +120,6 @@ private:
     bool ApplyQuote(const CStockKey& key, const std::vector<CStockTradeRec*>& records, int column);
 
     OrderOutcome RunPipeline(std::optional<RowCommand> command, std::optional<std::vector<COrder>> orders);
-
-    void WriteCsv(const CString& path, std::span<const int> columns, int extraAfter, int rowCount,
-                  const CellText& cellText);
 
     bool m_allChecked = false;
 };

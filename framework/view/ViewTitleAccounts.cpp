@@ -83,8 +83,11 @@ bool CViewTitleBase::SelectAccount(const CString& accountId, bool update)
 
 void CViewTitleBase::SelectAccountItem(int index)
 {
+    const bool changed = index != m_accounts.GetCurSel();
     m_accounts.SetCurSel(index);
     StopQueryOfOtherAccount();
+    if (changed && m_traits.resetOnSelect)
+        ResetView();
 }
 
 bool CViewTitleBase::SelectLinkedAccount(const std::vector<COrder>& orders)

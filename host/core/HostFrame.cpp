@@ -182,7 +182,7 @@ CString CHostFrame::GetUserFolder()
     return UserDataFolder();
 }
 
-CString CHostFrame::LookupOrderText(const CString& code, int, const CString&)
+CString CHostFrame::LookupOrderText(const CString&, int, const CString& code)
 {
     return TextFor(m_settings.orderTexts, code);
 }

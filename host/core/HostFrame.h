@@ -49,7 +49,7 @@ public:
     bool IsLinkedRefreshOn() override { return m_settings.linkedRefresh; }
     bool IsAutoQueryBlocked() override { return m_settings.autoQueryBlocked; }
 
-    CString LookupOrderText(const CString& code, int kind, const CString& text) override;
+    CString LookupOrderText(const CString& tsid, int kind, const CString& code) override;
     std::optional<ResolvedSymbol> ResolveSymbol(CEdit& edit, CWnd& owner, const CString& text) override;
     CString GetWebParam(const CString& name, int kind) override;
 

@@ -72,7 +72,6 @@ struct COrder
     CString orderNo = {}; // the second reference: the exchange's order number
     CString fillId = {};
     CString sourceCode = {}; // the channel that it came through: the code that the host looks up,
-    CString sourceKey = {};  // the text given to that look-up,
     CString sourceName = {}; // and the note shown when the host has no text
 
     // What became of it.

@@ -58,7 +58,6 @@ void ImportOrderRecord(COrder& order, const KXP_ORDER_RECORD_BASE& record)
         order.updateMilliseconds = order.orderMilliseconds;
     }
     order.sourceCode = record.sourceCode;
-    order.sourceKey = record.sourceCode;
     order.sourceName = record.sourceName;
 }
 

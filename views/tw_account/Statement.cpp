@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
 #include <algorithm>
@@ -119,9 +120,9 @@ std::vector<StockBookGroup> GroupRows(std::span<const StatementRow> rows)
     return groups;
 }
 
-StatementTotal TotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency)
+StatementCurrencyTotal TotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency)
 {
-    StatementTotal total;
+    StatementCurrencyTotal total;
     for (const StatementRow& row : rows) {
         if (row.currency != currency.code)
             continue;
@@ -134,5 +135,18 @@ StatementTotal TotalOf(std::span<const StatementRow> rows, const StatementCurren
         total.interest += row.interest;
         total.hasRows = true;
     }
+    return total;
+}
+
+StatementCurrencyTotal WholeTotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency)
+{
+    constexpr int kCents = 2;
+    StatementCurrencyTotal total = TotalOf(rows, currency);
+    // The home currency's main sums are settled to the cent first.
+    const bool home = std::string_view(currency.code) == kStatementCurrencies[0].code;
+    for (double* sum : {&total.amount, &total.netAmount, &total.fee, &total.tax})
+        *sum = CTradeUtility::Rounding(home ? CTradeUtility::Rounding(*sum, kCents) : *sum, 0);
+    for (double* sum : {&total.shortFee, &total.interest})
+        *sum = CTradeUtility::Rounding(*sum, 0);
     return total;
 }

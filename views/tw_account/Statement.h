@@ -47,7 +47,7 @@ struct StatementRow
 
 using StockBookGroup = std::span<const StatementRow>;
 
-struct StatementTotal
+struct StatementCurrencyTotal
 {
     double amount = 0;
     double netAmount = 0;
@@ -65,4 +65,7 @@ std::optional<std::vector<StatementRow>> ParseStatement(const CString& reply, co
 // One group for each trade date of rows that are in order.
 std::vector<StockBookGroup> GroupRows(std::span<const StatementRow> rows);
 
-StatementTotal TotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency);
+StatementCurrencyTotal TotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency);
+
+// The totals in whole units, as the summary shows them.
+StatementCurrencyTotal WholeTotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency);

@@ -191,7 +191,7 @@ COrder MakeHistoryOrder(const StockHisOrderRow& row)
     order.statusText = row.stateMessage;
     order.errorCode = row.code;
     order.errorMessage = row.codeMessage;
-    order.sourceCode = order.sourceKey = row.channel;
+    order.sourceCode = row.channel;
     order.sourceName = row.source;
     return order;
 }

@@ -107,7 +107,7 @@ SortKey ColumnSortKey(const COrder& order, int item)
     case StateItem:
         return MakeTextKey(order.statusText);
     case SourceItem:
-        return order.sourceKey;
+        return order.sourceCode;
     default:
         return {};
     }

@@ -1,5 +1,6 @@
 // The screen of a customer's statement.
 #include "framework/controls/ComboChoices.h"
+#include "framework/export/CsvFile.h"
 #include "framework/lists/ProfitColor.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/SymbolFilter.h"
@@ -28,9 +29,9 @@ constexpr Choice<StatementKind> kKinds[] = {{IDS_FILTER_ALL, StatementKind::All}
 
 constexpr ListColumn kCaptionColumn{.align = Align::Center, .width = 80};
 constexpr ListColumn kValueColumn{.align = Align::Right, .width = 70};
-constexpr ListColumn kSummaryColumns[] = {kCaptionColumn, kValueColumn, kCaptionColumn, kValueColumn,
-                                          kCaptionColumn, kValueColumn, kCaptionColumn, kValueColumn,
-                                          kCaptionColumn, kValueColumn, kCaptionColumn, kValueColumn};
+constexpr ListColumn kSummaryColumns[] = {
+    kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn, kCaptionColumn,
+    kValueColumn,   kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn,   kValueColumn};
 
 constexpr ViewTraits kTraits{.title = IDS_TITLE_STATEMENT,
                              .accounts = IsStockAccount,
@@ -39,12 +40,6 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_STATEMENT,
                              .queryOnOpen = true,
                              .cache = CachePolicy::StoreAndReplay,
                              .dateCheck = DateCheck::Range};
-
-// Blue for money that comes in, red for money that is owed.
-COLORREF NetAmountColor(double amount)
-{
-    return ProfitColor(static_cast<double>(COrderUtil::Double2Long(amount)));
-}
 
 SortDirection NextDirection(SortDirection direction)
 {
@@ -91,10 +86,14 @@ private:
         FillCombo<StatementKind>(m_kind, kKinds);
         m_kind.SelectData(StatementKind::TradesOnly);
         m_currency.SetCurSel(0);
-        FillCurrencySummary();
+        ResetView();
     }
 
-    void OnAccountChanged() override { ShowKeptReply(); }
+    // A statement that is asked for on opening starts afresh, without the last one's account, dates and stock.
+    bool RestoreCachedResult() override { return IsAutoQueryOnOpen() || CViewTitleReport::RestoreCachedResult(); }
+
+    // The rows and the title band name their account, so they may stay until another one is asked about.
+    void OnAccountChanged() override { ShowRows(); }
     void OnRequery() override { PostCommand(IDC_QUERY); }
     void SaveCacheChoices(CQvtCacheItem& item) const override { item.symbol = m_symbol.GetReplySymbol(); }
     void RestoreCacheChoices(const CQvtCacheItem& item) override { m_symbol.RestoreSymbol(item.symbol); }
@@ -116,6 +115,8 @@ private:
 
     bool MakeRequest() override
     {
+        if (!GetKeptResult())
+            ResetView();
         const CString tradeId = m_symbol.GetQueryTradeId();
         const bool tradesOnly = m_kind.GetSelectedData<StatementKind>() == StatementKind::TradesOnly;
         return SendQuery("eCustomersBills",
@@ -174,28 +175,42 @@ private:
     // A statement is always written whole, folded days included.
     void OnExport() override
     {
-        m_report.ExpandAll();
-        CViewTitleReport::OnExport();
+        if (m_sort != SortDirection::None)
+            return CViewTitleReport::OnExport();
+
+        const CString path = ShowCsvSaveDialog(this);
+        std::vector<const CXTPReportRecord*> lines;
+        for (const auto& day : m_report.GetRecords()) {
+            lines.push_back(day.get());
+            for (const auto& child : day->GetChilds())
+                lines.push_back(child.get());
+        }
+        WriteCsv(path, GetColumnItems(), kNoColumn, static_cast<int>(lines.size()),
+                 [&](int line, int item) { return lines[line]->GetItemMetrics(line, item).GetPlainText(); });
     }
 
     void FillCurrencySummary()
     {
-        const StatementTotal total = TotalOf(m_rows, kStatementCurrencies[std::max(m_currency.GetCurSel(), 0)]);
+        const StatementCurrencyTotal total =
+            WholeTotalOf(m_rows, kStatementCurrencies[std::max(m_currency.GetCurSel(), 0)]);
         std::vector<CString> cells;
         ListStyles styles;
-        const auto add = [&](UINT caption, double value, COLORREF color = kBlack) {
+        const COLORREF textColor = GetColor(PaletteColor::SummaryLabelText);
+        const auto add = [&](UINT caption, double value, std::optional<COLORREF> color = {}) {
             cells.push_back(LoadStringById(caption));
-            styles.entries.emplace_back(CListCtrlItemInfo::kCenter, GetColor(PaletteColor::SummaryLabelText),
+            styles.entries.emplace_back(CListCtrlItemInfo::kCenter, textColor,
                                         GetColor(PaletteColor::SummaryLabelFill));
             cells.push_back(COrderUtil::ConvertNumber(Format("%.0f", value)));
-            styles.entries.emplace_back(CListCtrlItemInfo::kRight, color, kWhite);
+            styles.entries.emplace_back(CListCtrlItemInfo::kRight, color.value_or(textColor), kWhite);
         };
         add(IDS_COL_STATEMENT_AMOUNT, total.amount);
-        add(IDS_COL_STATEMENT_NET_AMOUNT, total.netAmount, NetAmountColor(total.netAmount));
+        add(IDS_COL_STATEMENT_NET_AMOUNT, total.netAmount, ProfitColor(total.netAmount));
         add(IDS_COL_STATEMENT_FEE, total.fee);
         add(IDS_COL_STATEMENT_TAX, total.tax);
         add(IDS_STATEMENT_SHORT_FEE_TOTAL, total.shortFee);
         add(IDS_STATEMENT_INTEREST_TOTAL, total.interest);
+        cells.emplace_back(); // the last column stays empty
+        styles.entries.emplace_back(CListCtrlItemInfo::kRight, textColor, GetColor(PaletteColor::SummaryLabelFill));
         m_summary.SetRows({cells}, std::move(styles));
         m_currency.ShowWindow(true);
     }

@@ -46,7 +46,7 @@ CVorlStockBookRec::CVorlStockBookRec(StockBookGroup group, const CString& accoun
     for (const StatementRow& row : group.subspan(1))
         AddChild(std::make_unique<CVorlStockBookRec>(row, accountText));
     for (const StatementCurrency& currency : kStatementCurrencies) {
-        if (const StatementTotal subtotal = TotalOf(group, currency); subtotal.hasRows)
+        if (const StatementCurrencyTotal subtotal = TotalOf(group, currency); subtotal.hasRows)
             AddChild(std::make_unique<CVorlStockBookRec>(subtotal, currency));
     }
 }
@@ -77,7 +77,7 @@ CVorlStockBookRec::CVorlStockBookRec(const StatementRow& row, const CString& acc
     AddNumber(row.netAmount, kWhole);
 }
 
-CVorlStockBookRec::CVorlStockBookRec(const StatementTotal& subtotal, const StatementCurrency& currency)
+CVorlStockBookRec::CVorlStockBookRec(const StatementCurrencyTotal& subtotal, const StatementCurrency& currency)
 {
     AddText(LoadStringById(IDS_SUBTOTAL));
     AddBlanksBefore(CurrencyItem);

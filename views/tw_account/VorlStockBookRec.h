@@ -40,7 +40,7 @@ public:
     CVorlStockBookRec(StockBookGroup group, const CString& accountText);
     // One row alone, without a subtotal.
     CVorlStockBookRec(const StatementRow& row, const CString& accountText);
-    CVorlStockBookRec(const StatementTotal& subtotal, const StatementCurrency& currency);
+    CVorlStockBookRec(const StatementCurrencyTotal& subtotal, const StatementCurrency& currency);
 
 private:
     void AddBlanksBefore(Item item);

@@ -24,16 +24,19 @@ constexpr QvqFieldReport kColumns[] = {
     {.item = DayTradeExtraItem, .caption = IDS_COL_LIMIT_DAY_TRADE_EXTRA},
 };
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false, .lockAccount = true};
+constexpr ViewTraits kTraits{
+    .accounts = IsStockAccount, .rememberedAccount = false, .lockAccount = true, .resetOnSelect = true};
 
-std::unique_ptr<CStockTradeRec> MakeRecord(const TradingLimit& limit)
+class CVorlViewAmtQueryRec : public CStockTradeRec
 {
-    auto record = std::make_unique<CStockTradeRec>();
-    record->AddText(LoadStringById(limit.name));
-    for (const CString& amount : {limit.granted, limit.used, limit.available, limit.dayTradeExtra})
-        record->AddNumber(amount);
-    return record;
-}
+public:
+    explicit CVorlViewAmtQueryRec(const TradingLimit& limit)
+    {
+        AddText(LoadStringById(limit.name));
+        for (const CString& amount : {limit.granted, limit.used, limit.available, limit.dayTradeExtra})
+            AddNumber(amount);
+    }
+};
 
 class CVorlViewAmtQuery : public CViewTitleReport
 {
@@ -66,7 +69,7 @@ private:
         if (!limits)
             return false;
         for (const TradingLimit& limit : *limits)
-            m_report.AddRecord(MakeRecord(limit));
+            m_report.AddRecord(std::make_unique<CVorlViewAmtQueryRec>(limit));
         ShowRecords();
         return true;
     }

@@ -24,13 +24,13 @@ enum Item
 };
 
 constexpr QvqFieldReport kColumns[] = {
-    {.item = SettlementDateItem, .caption = IDS_COL_SETTLEMENT_DATE, .width = 120},
-    {.item = TradeDateItem, .caption = IDS_COL_TRADE_DATE, .width = 120},
-    {.item = CurrencyNameItem, .caption = IDS_COL_CURRENCY, .width = 120},
-    {.item = StatusItem, .caption = IDS_COL_SETTLEMENT_STATUS, .width = 120},
-    {.item = AmountItem, .caption = IDS_COL_SETTLEMENT_AMOUNT, .width = 120, .align = Align::Right},
-    {.item = PrepaidItem, .caption = IDS_COL_PREPAID, .width = 120, .align = Align::Right},
-    {.item = ActualAmountItem, .caption = IDS_COL_ACTUAL_AMOUNT, .width = 120, .align = Align::Right},
+    {.item = SettlementDateItem, .caption = IDS_COL_SETTLEMENT_DATE, .width = 160},
+    {.item = TradeDateItem, .caption = IDS_COL_TRADE_DATE, .width = 160},
+    {.item = CurrencyNameItem, .caption = IDS_COL_CURRENCY, .width = 160},
+    {.item = StatusItem, .caption = IDS_COL_SETTLEMENT_STATUS, .width = 160},
+    {.item = AmountItem, .caption = IDS_COL_SETTLEMENT_AMOUNT, .width = 160, .align = Align::Right},
+    {.item = PrepaidItem, .caption = IDS_COL_PREPAID, .width = 160, .align = Align::Right},
+    {.item = ActualAmountItem, .caption = IDS_COL_ACTUAL_AMOUNT, .width = 160, .align = Align::Right},
     {.item = DetailItem, .caption = IDS_DETAIL, .width = 38, .sortable = false},
     {.item = RemarkItem, .caption = IDS_COL_SETTLEMENT_REMARK, .width = 38, .sortable = false},
 };
@@ -39,6 +39,7 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_ACCOUNT_QUERY,
                              .accounts = IsStockAccount,
                              .rememberedAccount = false,
                              .lockAccount = true,
+                             .resetOnSelect = true,
                              .autoQuery = true,
                              .cache = CachePolicy::Store};
 
@@ -107,6 +108,7 @@ private:
     }
 
     void OnAccountChanged() override { OnQuery(); }
+    void OnContinueQuery() override { OnQuery(); }
 
     bool PrepareQuery() override
     {

@@ -93,6 +93,19 @@ TEST_F(HistoryTest, KeepsAReplyWithItsOwnAccountAndSymbol)
     EXPECT_THAT(RequestedServices(), SizeIs(2));
 }
 
+TEST_F(ScreenTest, AnAccountThatTheHostSelectsDoesNotInheritTheRows)
+{
+    for (const char* screen : {kOrders, kFills, "CVorlViewAmtQuery", "CVorlViewStockThreeDay"}) {
+        SCOPED_TRACE(screen);
+        Open(screen);
+        Query(Customer::kMainAccount);
+        View().SetQueryData(Customer::kMainAccount, false);
+        EXPECT_GT(Grid().RowCount(), 0);
+        View().SetQueryData(Customer::kFamilyAccount, false);
+        EXPECT_EQ(Grid().RowCount(), 0);
+    }
+}
+
 TEST_F(HistoryTest, ComesBackWithItsLastAnswer)
 {
     Open(kOrders);

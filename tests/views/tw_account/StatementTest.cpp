@@ -46,10 +46,19 @@ TEST_F(StatementTest, GroupsByDayWithASubtotalForEachListedCurrency)
     EXPECT_EQ(lines[6], "小計||||||||TWD 台幣|500|40|0|0|||||||-540");
     EXPECT_EQ(lines[7], "小計||||||||USD 美元|700|1|0|0|||||||-701");
 
-    EXPECT_EQ(Summary(), "成交金額|1,005,500|淨收付|399,460|手續費|1,472|交易稅|3,015|融券手續費|5|利息|91");
+    EXPECT_EQ(Summary(), "成交金額|1,005,500|淨收付|399,460|手續費|1,472|交易稅|3,015|融券手續費|5|利息|91|");
     Select(IDC_STATEMENT_CURRENCY, "USD 美元");
-    EXPECT_EQ(Summary(), "成交金額|700|淨收付|-701|手續費|1|交易稅|0|融券手續費|0|利息|0");
+    EXPECT_EQ(Summary(), "成交金額|700|淨收付|-701|手續費|1|交易稅|0|融券手續費|0|利息|0|");
     EXPECT_THAT(RequestedServices(), SizeIs(1));
+
+    // Only the home currency goes to the cent before it goes to the dollar.
+    Broker().SetReply(
+        kService,
+        ReplyOfBlocks({{"Data1", {"CURRENCY='TWD' AMT='9.496' NETAMT='-0.2'", "CURRENCY='USD' AMT='9.496'"}}}));
+    Query();
+    EXPECT_THAT(Summary(), HasSubstr("成交金額|9|"));
+    Select(IDC_STATEMENT_CURRENCY, "TWD 台幣");
+    EXPECT_THAT(Summary(), HasSubstr("成交金額|10|淨收付|0|"));
 }
 
 TEST_F(StatementTest, HeadersCycleThroughAscendingDescendingAndGrouped)
@@ -82,14 +91,32 @@ TEST_F(StatementTest, AsksForTheTypedStockAndTheChosenKind)
     EXPECT_EQ(Grid().RowCount(), 8);
 }
 
-TEST_F(StatementTest, ShowsNoFiguresThatAreNotTheSelectedAccounts)
+TEST_F(StatementTest, KeepsAnAccountsRowsUntilAnotherIsAskedAbout)
 {
     SelectAccount(Customer::kFamilyAccount);
+    EXPECT_THAT(RequestedServices(), SizeIs(1));
+    ASSERT_EQ(Grid().RowCount(), 8);
+    EXPECT_THAT(Grid().Cell(0, "帳號"), HasSubstr(Customer::kMainAccount));
+
+    Broker().SetError(kService, ResultCode::Busy);
+    Query();
     EXPECT_EQ(Grid().RowCount(), 0);
     EXPECT_THAT(Summary(), HasSubstr("成交金額|0|淨收付|0|"));
-    SelectAccount(Customer::kMainAccount);
-    EXPECT_EQ(Grid().RowCount(), 8);
+}
 
+TEST_F(StatementTest, AQueryOnOpeningStartsAfresh)
+{
+    SetDate(IDC_DATE_FROM, 20260302);
+    Type(IDC_SYMBOL, "2330");
+    Query(Customer::kFamilyAccount);
+    Close();
+    Open("CViewVorlStockQueryTrans");
+    EXPECT_EQ(LastParams(), (ITSParam{"D", kToday, kToday, "", "T"}));
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+}
+
+TEST_F(StatementTest, AMalformedReplyLeavesNoFigures)
+{
     Broker().SetReply(kService, "<Result><Data1>");
     Query();
     EXPECT_EQ(Grid().RowCount(), 0);
@@ -104,6 +131,7 @@ TEST_F(StatementTest, ExportsFoldedDaysTooAndReportsAFileItCannotWrite)
     Click(IDC_EXPORT);
     const Texts lines = Split(DecodeText(ReadFileBytes(UserFile("bills.csv")).value()), '\n');
     ASSERT_THAT(lines, SizeIs(10));
+    EXPECT_EQ(Grid().RowCount(), 3);
     EXPECT_THAT(lines[8], testing::EndsWith(",USD 美元,700,1,0,0,,,,,,,-701\r"));
 
     std::filesystem::create_directory(UserFile("taken.txt.csv"));
