@@ -18,6 +18,7 @@ constexpr int kOpeningVolume = 1250;
 constexpr int kDepthPerLevel = 37;
 constexpr int kFinestDecimals = 4;
 
+constexpr double kPercent = 100;
 constexpr double kDailyLimit = 0.1;
 constexpr double kWarrantDailyLimit = 0.5;
 constexpr double kOptionDailyPoints = 2300; // a tenth of the index
@@ -84,12 +85,13 @@ void SetBook(const SymbolInfo& info, Quote& quote, double price)
 void SetTrade(const SymbolInfo& info, Quote& quote, double price, int volume)
 {
     auto& numbers = quote.numbers;
-    const double change = CTradeUtility::Rounding(price - NumberOf(quote, ReferencePrice), kFinestDecimals);
+    const double reference = NumberOf(quote, ReferencePrice);
+    const double change = CTradeUtility::Rounding(price - reference, kFinestDecimals);
     numbers[LastPrice] = price;
     numbers[LastVolume] = volume;
     numbers[TotalVolume] += volume;
     numbers[Change] = change;
-    numbers[ChangeDirection] = (change > 0) - (change < 0);
+    numbers[ChangePercent] = reference > 0 ? change / reference * kPercent : 0;
     numbers[DayHigh] = std::max(NumberOf(quote, DayHigh), price);
     numbers[DayLow] = std::min(numbers.try_emplace(DayLow, price).first->second, price);
     if (IsListedShare(info)) {

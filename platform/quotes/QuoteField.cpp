@@ -9,7 +9,7 @@ bool IsPriceField(QuoteField field)
         if (field >= best && field < QuoteLevel(best, kQuoteLevels))
             return true;
     }
-    for (const QuoteField price : {ReferencePrice, LimitUp, LimitDown, LastPrice, Change, DayHigh, DayLow,
+    for (const QuoteField price : {ReferencePrice, LimitUp, LimitDown, LastPrice, Change, ChangePercent, DayHigh, DayLow,
                                    OddLotLastPrice, OddLotTrialPrice, OddLotHigh, OddLotLow}) {
         if (field == price)
             return true;

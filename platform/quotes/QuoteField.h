@@ -14,8 +14,8 @@ enum class QuoteField
     LastPrice = 48,
     TotalVolume = 51,
     LastVolume = 52,
-    ChangeDirection = 78,
-    Change = 79,
+    Change = 78, // from the reference price, with its sign
+    ChangePercent = 79,
     DayHigh = 174,
     DayLow = 175,
     Underlying = 208,        // text: the symbol id of a warrant's or a contract's underlying
@@ -41,5 +41,5 @@ constexpr QuoteField QuoteLevel(QuoteField best, int level)
     return static_cast<QuoteField>(static_cast<int>(best) + level);
 }
 
-// Whether the field holds a price, and so is scaled by the symbol's decimal base.
+// Whether the field is scaled by the symbol's decimal base: every price, and the change in per cent too.
 bool IsPriceField(QuoteField field);
