@@ -15,6 +15,13 @@ CStockTradeRec* OrderRecordOf(const ReportNotify& notify)
     return record && record->GetOrder() ? record : nullptr;
 }
 
+// Null unless the order was copied from a row.
+const CStockTradeRec* RowOf(const COrder& order)
+{
+    CStockTradeRec* const* row = std::get_if<CStockTradeRec*>(&order.origin);
+    return row ? *row : nullptr;
+}
+
 } // namespace
 
 CViewOrderList::CViewOrderList(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
@@ -50,6 +57,12 @@ bool CViewOrderList::OnAccountSelected(int index, bool update)
     if (!GetKeptResult())
         ResetView();
     return CViewTitleReport::OnAccountSelected(index, update);
+}
+
+void CViewOrderList::ClearRecords()
+{
+    CViewTitleReport::ClearRecords();
+    m_sentRows.clear();
 }
 
 // Here and below the rows go at once: should the query fail, they would still order for the earlier choice.
@@ -147,10 +160,10 @@ OrderOutcome CViewOrderList::CheckOrders(RowCommand command, std::vector<COrder>
         if (!fault)
             continue;
         // The row is marked first, since a reply may replace it under the message box.
-        CStockTradeRec* const* row = std::get_if<CStockTradeRec*>(&order.origin);
+        const CStockTradeRec* row = RowOf(order);
         const bool mendable = row && fault->outcome != OrderOutcome::Blocked;
         if (mendable)
-            m_report.HandleFocusRow(*row);
+            m_report.HandleFocusRow(row);
         ShowViewMessageId(this, fault->message);
         if (mendable)
             m_report.SetFocus();
@@ -159,10 +172,20 @@ OrderOutcome CViewOrderList::CheckOrders(RowCommand command, std::vector<COrder>
     return OrderOutcome::Checked;
 }
 
+// A row stays as it was, tick and all, until the server's report brings a new list. A second press in the meantime
+// must not double the order unseen.
+bool CViewOrderList::NeedsConfirmation(const COrder& order) const
+{
+    return m_sentRows.contains(RowOf(order)) || CViewTitleReport::NeedsConfirmation(order);
+}
+
 OrderOutcome CViewOrderList::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
 {
     if (orders.empty())
         return OrderOutcome::NothingToSend;
+    for (int index = 0; index < sent.count; ++index)
+        m_sentRows.insert(RowOf(orders.at(index)));
+
     COrder first = orders.front();
     first.origin = {}; // the host outlives the row
 

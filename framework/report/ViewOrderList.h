@@ -9,6 +9,8 @@
 #include "framework/orders/OrderCells.h"
 #include "framework/report/ViewTitleReport.h"
 
+#include <unordered_set>
+
 // The item indexes of a list's editable cells.
 struct OrderItems
 {
@@ -32,6 +34,7 @@ protected:
 
     void OnCreate() override;
     bool OnAccountSelected(int index, bool update) override;
+    void ClearRecords() override;
     void OnAccountChanged() override;
     // The user has picked another item of m_tradeTypes.
     virtual void OnTradeTypeChanged();
@@ -52,6 +55,7 @@ protected:
     int GetCheckColumn() const override { return kCheckItem; }
     std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
+    bool NeedsConfirmation(const COrder& order) const override;
     OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
 
     CComboBox m_tradeTypes;
@@ -64,4 +68,5 @@ private:
 
     OrderItems m_items;
     CButton m_sendButton;
+    std::unordered_set<const CStockTradeRec*> m_sentRows; // only ever compared: a row may be gone by now
 };

@@ -79,13 +79,17 @@ std::vector<COrder> CViewTitleReport::CollectCheckedOrders()
     return orders;
 }
 
+bool CViewTitleReport::NeedsConfirmation(const COrder& order) const
+{
+    return DealMgr()->GetTradeSetting().NeedsConfirmation(order.dealKind);
+}
+
 SendResult CViewTitleReport::SendOrders(RowCommand command, const std::vector<COrder>& orders)
 {
     CQvtViewInterface* host = GetQvtViewFace();
     const std::optional<OrderAction> action = MapRowCommand(command);
     if (!host || !action)
         return {};
-    const bool confirm = std::ranges::any_of(
-        orders, [](const COrder& order) { return DealMgr()->GetTradeSetting().NeedsConfirmation(order.dealKind); });
+    const bool confirm = std::ranges::any_of(orders, [this](const COrder& order) { return NeedsConfirmation(order); });
     return DealMgr()->SendOrder(orders, *action, host->GetHostWnd(*this), host->GetSendOrderWnd(), confirm);
 }

@@ -81,6 +81,8 @@ protected:
         return OrderOutcome::Refused;
     }
     virtual PreparedOrders TradeSetOrder(RowCommand /*command*/, const std::vector<COrder>& /*orders*/) { return {}; }
+    // By default as the user's settings say.
+    virtual bool NeedsConfirmation(const COrder& order) const;
     virtual SendResult SendOrders(RowCommand command, const std::vector<COrder>& orders);
     virtual OrderOutcome TradeHandleResult(RowCommand /*command*/, const std::vector<COrder>& /*orders*/,
                                            SendResult /*sent*/)
