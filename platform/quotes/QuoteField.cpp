@@ -9,8 +9,8 @@ bool IsPriceField(QuoteField field)
         if (field >= best && field < QuoteLevel(best, kQuoteLevels))
             return true;
     }
-    for (const QuoteField price : {ReferencePrice, LimitUp, LimitDown, LastPrice, Change, ChangePercent, DayHigh, DayLow,
-                                   OddLotLastPrice, OddLotTrialPrice, OddLotHigh, OddLotLow}) {
+    for (const QuoteField price : {ReferencePrice, LimitUp, LimitDown, LastPrice, Change, ChangePercent, DayHigh,
+                                   DayLow, OddLotLastPrice, OddLotTrialPrice, OddLotHigh, OddLotLow}) {
         if (field == price)
             return true;
     }

@@ -22,7 +22,8 @@ inline constexpr UINT IDD_HOLDING_SUB_REPORT = 30022;
 
 inline const Form kHoldingsForm{IDD_HOLDINGS,
                                 Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"類別"}, Combo{IDC_POSITION_KIND},
-                                     QueryButton{}, Button{IDC_SEND_HOLDINGS, "整批下單"}, Label{IDC_QUERY_TIME}},
+                                     QueryButton{}, Button{IDC_SEND_HOLDINGS, "整批下單"}, Label{IDC_QUERY_TIME},
+                                     Stretch{}, ExportButton{}},
                                 GridArea{}, Slot{IDC_SUMMARY}};
 
 inline const Form kHoldingDetailForm{

@@ -6,7 +6,7 @@ namespace HoldingItem {
 enum Item
 {
     Symbol,
-    SellButton,
+    SellButton, // hidden: the links have taken its place
     Underlying,
 
     CashYesterday,

@@ -1,6 +1,5 @@
 #include "views/tw_holdings/HoldingListRec.h"
 
-#include "platform/proxy/HoldingQuery.h"
 #include "platform/trade/DealMgr.h"
 
 CHoldingListRec::CHoldingListRec(const ListRow& row) : m_orderable(row.quantity > 0 && row.order.IsValidSymbol())
@@ -26,10 +25,9 @@ void CHoldingListRec::AddSendButton(const COrder& sent)
     }
 }
 
-// Only the continuous session of the exchange knows conditions.
-void CHoldingListRec::AddCondition()
+void CHoldingListRec::AddCondition(bool present)
 {
-    if (GetOrder()->dealKind == DealKind::Stock && GetOrder()->tradeType == TradeType::RoundLot)
+    if (present && GetOrder()->dealKind == DealKind::Stock)
         AddItem<CQvtRecItemComboCond>(GetOrder()->condition);
     else
         AddText();
@@ -43,9 +41,4 @@ CString CHoldingListRec::OrderTypeText() const
 void CHoldingListRec::AddSymbol()
 {
     AddItem<CReportRecordItemProdID>(GetOrder()->FormatSymbolString(), GetOrder()->symbol);
-}
-
-void CHoldingListRec::AddHoldingPrice()
-{
-    AddNumber(GetOrder()->holding->price, "%.2f");
 }

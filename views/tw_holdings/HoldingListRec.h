@@ -8,6 +8,8 @@
 class CHoldingListRec : public CStockTradeRec
 {
 protected:
+    static constexpr const char* kPriceFormat = "%.2f";
+
     explicit CHoldingListRec(const ListRow& row);
 
     // Whether the row has a known symbol and something to order.
@@ -16,10 +18,15 @@ protected:
     void AddTickBox(bool present);
     // The button is named after the order that it sends.
     void AddSendButton(const COrder& sent);
-    void AddCondition();
+    // Only the exchange knows conditions, so an emerging stock has an empty cell in any case.
+    void AddCondition(bool present = true);
     CString OrderTypeText() const;
     void AddSymbol();
-    void AddHoldingPrice();
+    // Without grouped thousands.
+    CXTPReportRecordItemNumber& AddPlainNumber(double value, const char* format = nullptr)
+    {
+        return AddItem<CXTPReportRecordItemNumber>(value, format);
+    }
     void AddQuantity(std::int64_t quantity) { AddNumber(static_cast<double>(quantity)); }
     CVolumeCell& AddVolumeCell(std::int64_t quantity) { return AddItem<CVolumeCell>(static_cast<double>(quantity)); }
     void AddPriceCell() { AddItem<CPriceCell>(GetOrder()->price, GetOrder()->priceKind); }
@@ -31,14 +38,19 @@ private:
 // The entries of the lists' column tables.
 namespace ListColumns {
 
-constexpr QvqFieldReport Control(int item, UINT caption)
+constexpr QvqFieldReport Control(int item, UINT caption, Align align = Align::Center)
 {
-    return {.item = item, .caption = caption, .width = 38, .sortable = false};
+    return {.item = item, .caption = caption, .width = 38, .align = align, .sortable = false};
 }
 
-constexpr QvqFieldReport Text(int item, UINT caption, bool visible = true)
+constexpr QvqFieldReport DropDown(int item, UINT caption, bool visible = true)
 {
-    return {.item = item, .caption = caption, .visible = visible};
+    return {.item = item, .caption = caption, .visible = visible, .sortable = false};
+}
+
+constexpr QvqFieldReport Text(int item, UINT caption)
+{
+    return {.item = item, .caption = caption};
 }
 
 constexpr QvqFieldReport Number(int item, UINT caption)
@@ -46,9 +58,9 @@ constexpr QvqFieldReport Number(int item, UINT caption)
     return {.item = item, .caption = caption, .align = Align::Right};
 }
 
-constexpr QvqFieldReport Input(int item, UINT caption)
+constexpr QvqFieldReport Input(int item, UINT caption, Align align = Align::Right)
 {
-    return {.item = item, .caption = caption, .width = 110, .align = Align::Right};
+    return {.item = item, .caption = caption, .width = 110, .align = align, .sortable = false};
 }
 
 } // namespace ListColumns

@@ -166,7 +166,7 @@ std::vector<const Position*> PositionsOfAccount(const std::vector<Position>& pos
     return chosen;
 }
 
-std::vector<SymbolPositions> GroupPositions(const std::vector<const Position*>& positions)
+std::vector<SymbolPositions> GroupReplyRows(const std::vector<const Position*>& positions)
 {
     std::map<CString, std::vector<const Position*>> bySymbol;
     for (const Position* position : positions) {
@@ -206,7 +206,7 @@ std::optional<double> PositionSums::ReturnPercent() const
     return CTradeUtility::Rounding(profit / outlay, kThousandths) * kPercent;
 }
 
-CurrencyTotals<PositionAmounts> TotalByCurrency(const std::vector<const Position*>& positions)
+CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const Position*>& positions)
 {
     CurrencyTotals<PositionAmounts> totals;
     for (const Position* position : positions) {

@@ -64,7 +64,7 @@ struct PositionGroup
 using SymbolPositions = std::vector<PositionGroup>;
 
 // By symbol. A position without a symbol is left out.
-std::vector<SymbolPositions> GroupPositions(const std::vector<const Position*>& positions);
+std::vector<SymbolPositions> GroupReplyRows(const std::vector<const Position*>& positions);
 
 struct PositionSums : PositionAmounts
 {
@@ -80,7 +80,7 @@ struct PositionSums : PositionAmounts
     std::optional<double> ReturnPercent() const;
 };
 
-CurrencyTotals<PositionAmounts> TotalByCurrency(const std::vector<const Position*>& positions);
+CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const Position*>& positions);
 
 // Of a whole account, for which a debt below one dollar is none.
 double AccountMaintenancePercent(const PositionAmounts& total);

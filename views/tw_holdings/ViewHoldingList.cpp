@@ -36,11 +36,16 @@ void CViewHoldingList::SetViewData(DWORD data)
 void CViewHoldingList::SetUpView()
 {
     FillTradeTypeCombo();
+    InitDefaultPriceCombo();
+    ArrangePriceControls();
+    ArrangeColumns();
+}
+
+void CViewHoldingList::InitDefaultPriceCombo()
+{
     CTradeViewSetting::InitOderCbn(m_defaultPrices);
     if (!m_defaultPrices.SelectData(DealMgr()->GetTradeSetting().*m_list.rememberedPrice))
         m_defaultPrices.SetCurSel(0);
-    ArrangePriceControls();
-    ArrangeColumns();
 }
 
 void CViewHoldingList::FillTradeTypeCombo()

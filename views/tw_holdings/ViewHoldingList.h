@@ -58,6 +58,7 @@ private:
     bool MakeResult(const ITSResult& result) override;
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override;
 
+    void InitDefaultPriceCombo();
     DefaultPrice TakeDefaultPrice();
     void BuildRows(const std::vector<COrder>& holdings, DefaultPrice price);
 

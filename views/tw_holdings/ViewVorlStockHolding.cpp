@@ -59,6 +59,7 @@ public:
         : CViewTitleReport(kHoldingsForm, kTraits, CVorlStockHoldingRec::Columns(),
                            CVorlStockHoldingRec::ColumnGroups())
     {
+        m_exportButton.EnableWindow(false); // this screen has no export
         WatchTradeEvents(kStockPositionCategories);
         WatchRequery(RefreshKind::Stock);
         OnCommand(IDC_POSITION_KIND, [this] { OnPositionKindChanged(); });
@@ -71,6 +72,15 @@ public:
     {
         CViewTitleReport::EnableDeal(tsid, connected);
         ForgetHoldings();
+    }
+
+    using CViewTitleReport::SetQueryData;
+    bool SetQueryData(const CString& account, bool query) override
+    {
+        const bool done = CViewTitleReport::SetQueryData(account, query);
+        if (!GetKeptResult())
+            ForgetHoldings();
+        return done;
     }
 
     void ResetView() override
@@ -277,6 +287,7 @@ private:
 
     CComboBox m_positionKinds{this, IDC_POSITION_KIND};
     CButton m_sendButton{this, IDC_SEND_HOLDINGS};
+    CButton m_exportButton{this, IDC_EXPORT};
     CSummaryList m_summary{this, IDC_SUMMARY, kSummaryColumns};
 
     Step m_step = Step::Fills;

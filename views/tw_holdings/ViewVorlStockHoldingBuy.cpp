@@ -1,5 +1,6 @@
 // The list of orders that buy back what an account has sold short.
 #include "framework/view/ViewClass.h"
+#include "platform/proxy/HoldingQuery.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
 #include "views/tw_holdings/HoldingListRec.h"
@@ -25,10 +26,10 @@ enum Item
 using namespace ListColumns;
 
 constexpr QvqFieldReport kColumns[] = {
-    Control(CheckItem, IDS_COL_SELECT),
+    Control(CheckItem, IDS_COL_SELECT, Align::Left),
     Control(ButtonItem, IDS_COL_ACTION),
-    Text(TradeTypeItem, IDS_COL_LIST_TRADE_TYPE, false),
-    Text(ConditionItem, IDS_COL_LIST_CONDITION),
+    DropDown(TradeTypeItem, IDS_COL_LIST_TRADE_TYPE, false),
+    DropDown(ConditionItem, IDS_COL_LIST_CONDITION),
     Text(OrderTypeItem, IDS_COL_ORDER_TYPE),
     Text(SymbolItem, IDS_COL_SYMBOL),
     Number(HoldingPriceItem, IDS_COL_LAST_PRICE),
@@ -64,8 +65,8 @@ public:
         AddCondition();
         AddText(OrderTypeText());
         AddSymbol();
-        AddHoldingPrice();
-        AddQuantity(row.held);
+        AddPlainNumber(row.order.holding->price, kPriceFormat);
+        AddPlainNumber(static_cast<double>(row.held));
         AddQuantity(row.quantity);
         AddVolumeCell(row.quantity);
         AddPriceCell();

@@ -43,7 +43,7 @@ public:
         WatchStockMgr();
         OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
             if (IsQuoteChange(notice))
-                OnQuote(symbol);
+                OnQuoteNotify(symbol);
         });
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) {
             if (notify.command == RowCommand::Detail)
@@ -133,9 +133,9 @@ private:
 
         ShowQueryTime(m_answer.serverTime);
         const std::vector<const Position*> positions = PositionsOfAccount(m_answer.positions, accountId);
-        m_summary.Show(TotalByCurrency(positions), !accountId.empty());
+        m_summary.Show(AccumulateCurrencyTotals(positions), !accountId.empty());
         std::vector<CString> symbols;
-        for (const SymbolPositions& groups : GroupPositions(positions))
+        for (const SymbolPositions& groups : GroupReplyRows(positions))
             symbols.push_back(AddSymbolRecord(groups));
         RefreshQuotes2(Join(symbols, ","), DetailItem::LivePrice);
         ShowRecords();
@@ -156,7 +156,7 @@ private:
     }
 
     // The price on show is the server's until the symbol trades again. The amounts stay as they were queried.
-    void OnQuote(const CString& symbol)
+    void OnQuoteNotify(const CString& symbol)
     {
         if (!UpdateQuoteCells2(symbol, DetailItem::LivePrice))
             return;

@@ -1,5 +1,6 @@
 // The list of orders that offset the day's trades of an account.
 #include "framework/view/ViewClass.h"
+#include "platform/proxy/HoldingQuery.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
 #include "views/tw_holdings/HoldingListRec.h"
@@ -23,15 +24,15 @@ enum Item
 using namespace ListColumns;
 
 constexpr QvqFieldReport kColumns[] = {
-    Control(CheckItem, IDS_COL_SELECT),
+    Control(CheckItem, IDS_COL_SELECT, Align::Left),
     Control(ButtonItem, IDS_COL_ACTION),
-    Text(ConditionItem, IDS_COL_LIST_CONDITION),
-    Text(OrderTypeItem, IDS_COL_LIST_ORDER_TYPE),
+    DropDown(ConditionItem, IDS_COL_LIST_CONDITION),
+    {.item = OrderTypeItem, .caption = IDS_COL_LIST_ORDER_TYPE, .sortable = false},
     Text(SymbolItem, IDS_COL_SYMBOL),
-    Number(HoldingPriceItem, IDS_COL_LAST_PRICE),
-    Number(AvailableItem, IDS_COL_OFFSETTABLE_VOLUME),
-    Input(VolumeItem, IDS_COL_QUANTITY),
-    Input(PriceItem, IDS_COL_PRICE_ORDERED),
+    Text(HoldingPriceItem, IDS_COL_LAST_PRICE),
+    Text(AvailableItem, IDS_COL_OFFSETTABLE_VOLUME),
+    Input(VolumeItem, IDS_COL_QUANTITY, Align::Center),
+    Input(PriceItem, IDS_COL_PRICE_ORDERED, Align::Center),
 };
 
 constexpr Choice<TradeType> kTitles[] = {{IDS_TITLE_HOLDING_EQUAL, TradeType::RoundLot},
@@ -57,7 +58,7 @@ public:
         AddCondition();
         AddText(OrderTypeText()).SetTextColor(GetBSTextColor(row.order));
         AddSymbol();
-        AddHoldingPrice();
+        AddNumber(row.order.holding->price, kPriceFormat);
         AddQuantity(row.quantity);
         // More than this would open a position on the other side.
         AddVolumeCell(row.quantity).SetMaxValue(static_cast<double>(row.quantity));
@@ -65,14 +66,15 @@ public:
     }
 };
 
-bool StartsNewStockDay(const ServiceNotice& notice, const CString& serviceId)
+// Unless the notice starts a new stock trading day on that service.
+bool IsStaleTradeDateNotice(const ServiceNotice& notice, const CString& serviceId)
 {
     const auto isAhead = [&](TradeDateType type) {
         const std::optional<CTime> date = QVSGetTDate(serviceId, type);
         return date && notice.time < *date;
     };
-    return notice.serviceId == serviceId && notice.marketKind == MarketKind::Stock && !isAhead(TradeDateType::Stock) &&
-           !isAhead(TradeDateType::AfterClose);
+    return notice.serviceId != serviceId || notice.marketKind != MarketKind::Stock || isAhead(TradeDateType::Stock) ||
+           isAhead(TradeDateType::AfterClose);
 }
 
 class CViewVorlStockHoldingEqual : public CViewHoldingList
@@ -86,7 +88,7 @@ public:
         OnMessage(WM_SERVICE_NOTICE, [this](ServiceNoticeCode code, const ServiceNotice& notice) {
             CQvtViewInterface* host = GetQvtViewFace();
             if (code == ServiceNoticeCode::TradeDateChanged && host &&
-                StartsNewStockDay(notice, host->GetServiceName(*this)))
+                !IsStaleTradeDateNotice(notice, host->GetServiceName(*this)))
                 ResetView();
         });
     }

@@ -16,15 +16,14 @@ constexpr const char* kTwoDecimals = "%.2f";
 constexpr const char* kNone = "--";
 constexpr const char* kBlank = " ";
 
-// A record's own cells are those of just one of its positions, so only the symbol is worth sorting by.
 constexpr QvqFieldReport Text(Item item, UINT caption, bool visible = true)
 {
-    return {.item = item, .caption = caption, .width = 48, .visible = visible, .sortable = item == Symbol};
+    return {.item = item, .caption = caption, .width = 48, .visible = visible, .sortable = item != DetailButton};
 }
 
 constexpr QvqFieldReport Number(Item item, UINT caption, bool visible = true)
 {
-    return {.item = item, .caption = caption, .align = Align::Right, .visible = visible, .sortable = false};
+    return {.item = item, .caption = caption, .align = Align::Right, .visible = visible};
 }
 
 constexpr QvqFieldReport kColumns[] = {

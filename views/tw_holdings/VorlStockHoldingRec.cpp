@@ -23,7 +23,7 @@ constexpr QvqFieldReport Quantity(Item item, UINT caption, bool visible = true)
 
 constexpr QvqFieldReport kColumns[] = {
     {.item = Symbol, .caption = IDS_COL_SYMBOL, .width = kNameWidth},
-    {.item = SellButton, .caption = IDS_COL_HOLDING_ORDER, .width = 38, .sortable = false},
+    {.item = SellButton, .caption = IDS_COL_HOLDING_ORDER, .width = 38, .visible = false, .sortable = false},
     {.item = Underlying, .caption = IDS_COL_UNDERLYING},
     Quantity(CashYesterday, IDS_COL_YESTERDAY_HOLDING),
     Quantity(CashBuyOrdered, IDS_COL_TODAY_ORDERED),
@@ -176,7 +176,7 @@ CVorlStockHoldingRec::CVorlStockHoldingRec(const COrder& order)
     AddNumber(holding.creditDayTrade);
     AddBlock(holding.oddLot, {.yesterday = tradable});
 
-    AddItem<CMultiLineNumberItem>(holding.price, "%.2f").SetLink(tradable);
+    AddItem<CUnderlinedItem<CXTPReportRecordItemNumber>>(holding.price, "%.2f").SetLink(tradable);
     for (const double amount : {holding.marketValue, holding.profit})
         AddNumber(order.currency == "TWD" ? CTradeUtility::Truncing(amount, 0) : amount, "%.2f");
     AddText(order.currencyName);

@@ -39,11 +39,17 @@ enum Item
 
 using namespace ListColumns;
 
+// A figure to price the order by.
+constexpr QvqFieldReport Reference(Item item, UINT caption)
+{
+    return {.item = item, .caption = caption, .align = Align::Right, .sortable = false};
+}
+
 constexpr QvqFieldReport kColumns[] = {
-    Control(CheckItem, IDS_COL_SELECT),
+    Control(CheckItem, IDS_COL_SELECT, Align::Left),
     Control(ButtonItem, IDS_COL_ACTION),
-    Text(TradeTypeItem, IDS_COL_LIST_TRADE_TYPE, false),
-    Text(ConditionItem, IDS_COL_LIST_CONDITION),
+    DropDown(TradeTypeItem, IDS_COL_LIST_TRADE_TYPE, false),
+    DropDown(ConditionItem, IDS_COL_LIST_CONDITION),
     Text(OrderTypeItem, IDS_COL_ORDER_TYPE),
     Text(SymbolItem, IDS_COL_SYMBOL),
     Number(HoldingPriceItem, IDS_COL_LAST_PRICE),
@@ -52,15 +58,15 @@ constexpr QvqFieldReport kColumns[] = {
     Number(AvailableItem, IDS_COL_AVAILABLE_VOLUME),
     Input(VolumeItem, IDS_COL_ORDER_VOLUME),
     Input(PriceItem, IDS_COL_ORDER_PRICE),
-    Number(BidItem, IDS_COL_BID),
-    Number(AskItem, IDS_COL_ASK),
-    Number(TotalVolumeItem, IDS_COL_TOTAL_VOLUME),
-    Number(LastVolumeItem, IDS_COL_LAST_VOLUME),
-    Number(OddBidItem, IDS_COL_BID),
-    Number(OddAskItem, IDS_COL_ASK),
-    Number(OddTotalVolumeItem, IDS_COL_ODD_LOT_TOTAL_VOLUME),
-    Number(OddLastVolumeItem, IDS_COL_ODD_LOT_LAST_VOLUME),
-    Number(CostPriceItem, IDS_COL_COST_PRICE),
+    Reference(BidItem, IDS_COL_BID),
+    Reference(AskItem, IDS_COL_ASK),
+    Reference(TotalVolumeItem, IDS_COL_TOTAL_VOLUME),
+    Reference(LastVolumeItem, IDS_COL_LAST_VOLUME),
+    Reference(OddBidItem, IDS_COL_BID),
+    Reference(OddAskItem, IDS_COL_ASK),
+    Reference(OddTotalVolumeItem, IDS_COL_ODD_LOT_TOTAL_VOLUME),
+    Reference(OddLastVolumeItem, IDS_COL_ODD_LOT_LAST_VOLUME),
+    Reference(CostPriceItem, IDS_COL_COST_PRICE),
 };
 
 constexpr Item kRoundLotItems[] = {HoldingPriceItem, BidItem, AskItem, TotalVolumeItem, LastVolumeItem};
@@ -109,7 +115,10 @@ public:
     {
         using enum QuoteField;
         const COrder& order = row.order;
-        const auto addQuote = [&](QuoteField field) { AddNumber(quote ? quote->GetFieldString(field) : CString()); };
+        const auto addQuote = [&](QuoteField field) {
+            AddPlainNumber(quote ? quote->GetNumber(field) : 0)
+                .SetCaption(quote ? quote->GetFieldString(field) : CString());
+        };
 
         AddTickBox(IsOrderable());
         AddSendButton(order);
@@ -117,10 +126,10 @@ public:
             AddText(CTradeFormatUtil::GetTradeTypeString(order.tradeType));
         else
             AddItem<CQvtRecItemComboTT>(order.tradeType);
-        AddCondition();
+        AddCondition(order.tradeType == TradeType::RoundLot);
         AddItem<COrderTypeCell>(OrderTypeText(), order.orderType);
         AddSymbol();
-        AddHoldingPrice();
+        AddPlainNumber(order.holding->price, kPriceFormat);
         addQuote(OddLotLastPrice);
         AddQuantity(row.held);
         // The emerging list mixes rows in lots with rows in shares.
@@ -133,8 +142,8 @@ public:
         for (const QuoteField field : {BidPrice, AskPrice, TotalVolume, LastVolume, OddLotBidPrice, OddLotAskPrice,
                                        OddLotTotalVolume, OddLotLastVolume})
             addQuote(field);
-        AddNumber(IsMarginOrder(order.orderType) ? order.holding->marginCostPrice : order.holding->cashCostPrice,
-                  "%.2f");
+        AddPlainNumber(IsMarginOrder(order.orderType) ? order.holding->marginCostPrice : order.holding->cashCostPrice,
+                       kPriceFormat);
     }
 };
 

@@ -82,6 +82,11 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7", "人民幣淨額", "70")));
     EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", "175.00%")));
 
+    Grid().ClickHeader(Item::Profit);
+    Grid().ClickHeader(Item::Profit);
+    EXPECT_THAT(Grid().Column(Item::Profit),
+                ElementsAre("1,000", "1,000", "30", "-80", "-50", "950", "-2,000", "-2,000"));
+
     AnswerFileDialog(UserFile("detail.csv"));
     Click(IDC_EXPORT);
     EXPECT_THAT(ReadFileBytes(UserFile("detail.csv")).value_or(""), HasSubstr("17.50"));

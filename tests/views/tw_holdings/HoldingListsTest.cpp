@@ -14,7 +14,7 @@ constexpr int kSellPrice = 11;
 
 const Texts kToSell = {
     "Symbol='2330.TW' CashNow='5' CashOrderable='4' OddNow='300' OddPrev='300' OddSellOrder='50' MarginNow='3' "
-    "MarginPrev='3' MarginSellOrder='1' CashCost='800' MarginCost='900'",
+    "MarginPrev='3' MarginSellOrder='1' CashCost='1800' MarginCost='900'",
     "Symbol='6999.TE' TT='9' CashClosable='5' CashOrderable='2' OddClosable='700' OddOrderable='400'",
     "Symbol='2317.TW' CashNow='1' CashOrderable='0'",
     "Symbol='9999.TW' CashNow='1' CashOrderable='1' Price='5'",
@@ -114,7 +114,8 @@ TEST_F(HoldingListsTest, EachTradeTypeSendsItsOwnRowsWithTheQuantitiesShown)
 {
     SetHoldings(kToSell);
     Open(kSell);
-    EXPECT_THAT(Grid().Column("成本價"), ElementsAre("800.00", "900.00", "0.00", "0.00"));
+    EXPECT_EQ(Grid().Cell(0, "買價"), "1015.00");
+    EXPECT_THAT(Grid().Column("成本價"), ElementsAre("1800.00", "900.00", "0.00", "0.00"));
     const std::pair<const char*, Texts> cases[] = {
         {"整股", {"2330.TW S ot0 tt0 4000@1015.00", "2330.TW S ot5 tt0 2000@1015.00"}},
         {"定價", {"2330.TW S ot0 tt2 4000@1015.00", "2330.TW S ot5 tt2 2000@1015.00"}},
@@ -280,6 +281,30 @@ TEST_F(HoldingListsTest, NoRowOutlastsTheChoiceThatItWasMadeFor)
     Broker().SetError(kServiceQueryHolding, ResultCode::Busy);
     Select(IDC_TRADE_TYPE, "零股");
     EXPECT_EQ(Grid().RowCount(), 0);
+
+    Broker().ClearReply();
+    SelectAccount(Customer::kMainAccount);
+    View().SetQueryData(Customer::kMainAccount, false);
+    EXPECT_GT(Grid().RowCount(), 0);
+    View().SetQueryData(Customer::kSavingsAccount, false);
+    EXPECT_EQ(Grid().RowCount(), 0);
+}
+
+TEST_F(HoldingListsTest, ARowThatWasJustSentIsNotSentAgainUnconfirmed)
+{
+    DealMgr()->GetTradeSetting().stockOptions = 0;
+    SetHoldings(kToSell);
+    Open(kSell);
+    Broker().SetSilent(kServiceQueryHolding);
+    Grid().ClickCell(0, kTick);
+    Click(IDC_SEND_CHECKED);
+    Grid().ClickButton(1, RowCommand::Send);
+    EXPECT_THAT(TakeSent(), SizeIs(2));
+
+    OnDialog([&] { Click(IDC_CANCEL); });
+    Click(IDC_SEND_CHECKED);
+    EXPECT_THAT(TakeSent(), IsEmpty());
+    EXPECT_THAT(Send(), ElementsAre("2330.TW S ot0 tt0 4000@1015.00"));
 }
 
 } // namespace

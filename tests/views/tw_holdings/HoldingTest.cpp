@@ -43,6 +43,10 @@ TEST_F(HoldingTest, SampleHoldingsFollowTheDaysOrdersAndFills)
     Broker().Feed().SetLastPrice("2317.TW", 190);
     Settle();
     EXPECT_EQ(cash().back(), "547,500.00");
+    EXPECT_EQ(Grid().Cell(Grid().FindRow(Item::Symbol, "台積電(2330)"), Item::Price), "1015.00");
+
+    View().SetQueryData(Customer::kBranchAccount, false);
+    EXPECT_EQ(Grid().RowCount(), 0);
 }
 
 TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
@@ -181,6 +185,8 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
         Grid().ClickCell(row, item);
     EXPECT_THAT(Handovers(), SizeIs(handovers));
 
+    ASSERT_FALSE(Grid().IsColumnShown(Item::SellButton));
+    Grid().Control().FindColumn(Item::SellButton)->SetVisible(true);
     Grid().ClickButton(1, Item::SellButton);
     EXPECT_EQ(TradeBarOrder().symbol, "2603.TW");
     EXPECT_EQ(TradeBarOrder().side, Side::Sell);
