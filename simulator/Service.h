@@ -19,6 +19,8 @@ struct ServiceCall
     const CSimulatedFeed& feed;
     std::function<CString()> pageAddress;
     std::map<std::type_index, std::any>& states;
+    // What another service would answer to this request, be it from a test, the data folder, code or a sample.
+    std::function<TSReply(const CString& service)> answerOf;
 
     CString Param(std::size_t index) const { return request.GetParams().GetTextAt(index); }
     // The first account; empty when the request has none.

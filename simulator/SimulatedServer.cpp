@@ -7,9 +7,9 @@
 namespace {
 
 template <class Setting>
-const Setting* SettingFor(const std::map<CString, Setting>& settings, const ITSRequest& request)
+const Setting* SettingFor(const std::map<CString, Setting>& settings, const CString& service)
 {
-    auto found = settings.find(request.GetService());
+    auto found = settings.find(service);
     if (found == settings.end())
         found = settings.find(kAllServices);
     return found == settings.end() ? nullptr : &found->second;
@@ -78,7 +78,7 @@ void CSimulatedServer::SetAnswer(const CString& service, ServiceFunction answer)
 
 CSimulatedServer::Behaviour CSimulatedServer::BehaviourOf(const ITSRequest& request) const
 {
-    const Behaviour* behaviour = SettingFor(m_behaviours, request);
+    const Behaviour* behaviour = SettingFor(m_behaviours, request.GetService());
     return behaviour ? *behaviour : Behaviour::Answers;
 }
 
@@ -95,10 +95,7 @@ void CSimulatedServer::AnswerLater(std::shared_ptr<ITSRequest> request)
 
 TSReply CSimulatedServer::Answer(const ITSRequest& request)
 {
-    const ServiceCall call{request, m_book, *m_feed, [this] { return m_pages.GetAddress(); }, m_states};
-    const ServiceFunction* answer = SettingFor(m_answers, request);
-    // A copy: a test's handler may replace itself.
-    TSReply reply = answer ? ServiceFunction(*answer)(call) : UsualAnswer(call);
+    TSReply reply = AnswerAs(request.GetService(), request);
     if (reply.serverTime.empty())
         reply.serverTime = Clock::Now().Format("%Y%m%d %H%M%S");
     if (m_transform)
@@ -106,13 +103,22 @@ TSReply CSimulatedServer::Answer(const ITSRequest& request)
     return reply;
 }
 
-TSReply CSimulatedServer::UsualAnswer(const ServiceCall& call) const
+TSReply CSimulatedServer::AnswerAs(const CString& service, const ITSRequest& request)
+{
+    const auto pageAddress = [this] { return m_pages.GetAddress(); };
+    const auto answerOf = [&](const CString& other) { return AnswerAs(other, request); };
+    const ServiceCall call{request, m_book, *m_feed, pageAddress, m_states, answerOf};
+    const ServiceFunction* answer = SettingFor(m_answers, service);
+    // A copy: a test's handler may replace itself.
+    return answer ? ServiceFunction(*answer)(call) : UsualAnswer(service, call);
+}
+
+TSReply CSimulatedServer::UsualAnswer(const CString& name, const ServiceCall& call) const
 {
     for (const KXP_ACCOUNT_INFO& account : call.request.GetAccounts()) {
         if (!Customer::FindAccount(account.accountId))
             return ErrorReply(ResultCode::UnknownAccount);
     }
-    const CString& name = call.request.GetService();
     if (const std::optional<CString> text = ReadReplyFile(m_dataFolder, name, call.request.GetParams()))
         return {call.Render(*text)};
     const ServiceFunction* service = CSimulatedService::Find(name);

@@ -31,7 +31,8 @@ private:
     Behaviour BehaviourOf(const ITSRequest& request) const;
     void AnswerLater(std::shared_ptr<ITSRequest> request);
     TSReply Answer(const ITSRequest& request);
-    TSReply UsualAnswer(const ServiceCall& call) const;
+    TSReply AnswerAs(const CString& service, const ITSRequest& request);
+    TSReply UsualAnswer(const CString& name, const ServiceCall& call) const;
     void DropConnection();
 
     CString m_dataFolder;

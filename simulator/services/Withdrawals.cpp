@@ -2,12 +2,14 @@
 // requests, with GetInfo.
 #include "platform/proxy/Withdrawals.h"
 
+#include "platform/base/Numbers.h"
 #include "platform/trade/TradeUtility.h"
+#include "platform/trade/TradeViewParser.h"
 #include "simulator/Service.h"
 
 namespace {
 
-constexpr double kLargestWithdrawal = 5'000'000;
+constexpr double kHongKongWithdrawable = 5'000'000;
 
 // The currencies in which a Hong Kong application is waiting.
 struct HongKongApplications
@@ -25,14 +27,28 @@ TSReply Refuse(const char* code, const char* message)
     return {WriteWithdrawResult({KXP_WITHDRAW_RESULT::kRefused, code, message})};
 }
 
-bool IsPayable(double amount)
+bool IsPayable(double amount, double withdrawable)
 {
-    return amount > 0 && amount <= kLargestWithdrawal;
+    return amount > 0 && amount <= withdrawable;
 }
 
-TSReply AnswerApplication(double amount)
+// The whole amount that the list of the customer's banks gives for this one; nothing when it is not listed.
+std::optional<double> FindWithdrawable(const ServiceCall& call, const KXP_TFX_WITHDRAW_INFO& info)
 {
-    return IsPayable(amount) ? Accept("出金申請已受理") : Refuse("201", "申請金額必須大於0，且不可超過可出金金額");
+    enum Field { BankNo, BankAccount, Currency, Amount };
+    constexpr ViewFieldDef kFields[] = {{BankNo, "BankNo"}, {BankAccount, "BankAccount"}, {Currency, "Currency"}, {Amount, "Amount"}};
+
+    const std::optional<ReplyRows> banks = CTradeViewParser::ParseXml(call.answerOf("efWithdrawBankAccount").text, kFields);
+    for (const ReplyRow& bank : banks.value_or(ReplyRows{})) {
+        if (bank[BankNo] == info.bankNo && bank[BankAccount] == info.bankAccount && bank[Currency] == info.currency)
+            return static_cast<double>(ToInt64(bank[Amount]));
+    }
+    return std::nullopt;
+}
+
+TSReply AnswerApplication(bool payable)
+{
+    return payable ? Accept("出金申請已受理") : Refuse("201", "申請金額必須大於0，且不可超過可出金金額");
 }
 
 TSReply AnswerCancellation(bool found)
@@ -40,9 +56,10 @@ TSReply AnswerCancellation(bool found)
     return found ? Accept("出金申請已取消") : Refuse("202", "查無可取消的出金申請");
 }
 
-TSReply ApplyFutures(const ServiceCall&, const KXP_TFX_WITHDRAW_INFO& info)
+TSReply ApplyFutures(const ServiceCall& call, const KXP_TFX_WITHDRAW_INFO& info)
 {
-    return AnswerApplication(info.amount);
+    const std::optional<double> withdrawable = FindWithdrawable(call, info);
+    return withdrawable ? AnswerApplication(IsPayable(info.amount, *withdrawable)) : Refuse("204", "非約定的銀行帳戶");
 }
 
 TSReply CancelFutures(const ServiceCall&, const KXP_TFX_WITHDRAW_CANCEL_INFO& info)
@@ -52,9 +69,10 @@ TSReply CancelFutures(const ServiceCall&, const KXP_TFX_WITHDRAW_CANCEL_INFO& in
 
 TSReply ApplyHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_INFO& info)
 {
-    if (IsPayable(info.amount))
+    const bool payable = IsPayable(info.amount, kHongKongWithdrawable);
+    if (payable)
         call.State<HongKongApplications>().currencies.insert(info.currency);
-    return AnswerApplication(info.amount);
+    return AnswerApplication(payable);
 }
 
 TSReply CancelHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_CANCEL_INFO& info)

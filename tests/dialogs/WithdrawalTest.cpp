@@ -10,6 +10,13 @@ using namespace Customer;
 class WithdrawalTest : public DialogTest
 {
 protected:
+    WithdrawalTest()
+    {
+        Broker().SetReply("efWithdrawBankAccount",
+                          ReplyOf({"BankNo='822' BankAccount='123456789012' Currency='TWD' Amount='90000'",
+                                   "BankNo='822' BankAccount='123456789012' Currency='USD' Amount='2000'"}));
+    }
+
     static void SetAccount(CWithdrawalDlg& dialog, const char* accountId, MarketKind kind)
     {
         const auto object = DealMgr()->GetTSObject();
