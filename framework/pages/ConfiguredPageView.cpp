@@ -32,5 +32,5 @@ bool CConfiguredPageView::ShowPage()
     // What the host adds for the broker's own pages is not for a public site.
     if (address.empty())
         return m_wndPage.SetHtmlUrl(DefaultAddress());
-    return m_wndPage.SetHtmlUrl(address, GetQvtViewFace() ? GetQvtViewFace()->GetWebParam({}, 0) : CString());
+    return m_wndPage.GoJustWeb(address, GetQvtViewFace() ? GetQvtViewFace()->GetWebParam({}, 0) : CString());
 }

@@ -144,7 +144,7 @@ private:
 
 CHtmlMessageWnd::CHtmlMessageWnd(CFormWnd* parent, ControlId id) : CControl(new Widget, parent, id) {}
 
-bool CHtmlMessageWnd::SetHtmlUrl(const CString& address, const CString& postData)
+bool CHtmlMessageWnd::GoJustWeb(const CString& address, const CString& postData)
 {
     if (!IsWebAddress(address))
         return false;

@@ -11,8 +11,10 @@ class CHtmlMessageWnd : public CControl
 public:
     CHtmlMessageWnd(CFormWnd* parent, ControlId id);
 
-    // False, leaving the page as it is, for anything but a web address. Post data makes it a form post.
-    bool SetHtmlUrl(const CString& address, const CString& postData = {});
+    // False, leaving the page as it is, for anything but a web address.
+    bool SetHtmlUrl(const CString& address) { return GoJustWeb(address, {}); }
+    // The same, as a form post when there is data.
+    bool GoJustWeb(const CString& address, const CString& postData);
     // An empty text empties the window, and does not start the browser.
     void SetHtmlText(const CString& html);
     void SetFixedHeight(int pixels);
