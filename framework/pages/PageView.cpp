@@ -4,25 +4,21 @@
 #include "resources/common/PageForms.h"
 
 CPageView::CPageView(const Form& form, const PageTraits& traits)
-    : CViewTitleBase(form, {.accounts = traits.accounts}), m_wndPage(this, IDC_PAGE), m_page(traits),
-      m_cbTrustAccount(this, IDC_ACCOUNT_GROUP)
+    : CViewTitleBase(form, {.accounts = traits.accounts, .lockAccount = traits.groupsOf.has_value()}),
+      m_wndPage(this, IDC_PAGE), m_page(traits), m_cbTrustAccount(this, IDC_ACCOUNT_GROUP)
 {
     // The other screens do not follow an account that is picked here.
     OnCommand(IDC_ACCOUNT, [this] { SelectAccountItem(m_accounts.GetCurSel()); });
     OnCommand(IDC_ACCOUNT_GROUP, [this] { OnTrustAccountChange(); });
 }
 
-void CPageView::OnCreate()
-{
-    CViewTitleBase::OnCreate();
-    if (m_page.groupsOf)
-        m_accounts.ShowWindow(false);
-}
-
 void CPageView::SetUpView()
 {
-    if (m_page.queryOnOpen && GetSelectedAccount())
-        DoQuery();
+    // The user has not asked for this page, so waiting for it neither locks the button nor ends in a complaint.
+    if (m_page.queryOnOpen && DoQuery()) {
+        KillTimer(kQueryTimeoutTimer);
+        EnableQueryUI(true);
+    }
 }
 
 void CPageView::EnableDeal(const CString& tsid, bool connected)
@@ -59,7 +55,10 @@ CString CPageView::GetConfigTextOf(DWORD configId, ConfigKey key) const
 
 bool CPageView::AcceptAccount(const TradeAccountRec& account) const
 {
-    return m_page.groupsOf ? account.marketKind == *m_page.groupsOf : CViewTitleBase::AcceptAccount(account);
+    // Where one account stands for its group, it must not be one of another market.
+    if (m_page.groupsOf && !m_page.wholeGroup)
+        return account.marketKind == *m_page.groupsOf;
+    return CViewTitleBase::AcceptAccount(account);
 }
 
 void CPageView::FillTrustAccounts()
@@ -69,6 +68,11 @@ void CPageView::FillTrustAccounts()
         m_cbTrustAccount.AddString(group);
     m_cbTrustAccount.SetCurSel(0);
     OnTrustAccountChange();
+
+    // A customer whose accounts form no group of the market asks for one of them alone.
+    const bool singleAccounts = !HasGroups() && m_accounts.GetCount() > 0;
+    m_accounts.ShowWindow(singleAccounts);
+    m_cbTrustAccount.ShowWindow(!singleAccounts);
 }
 
 // A query that is running goes on: the choice is for the next one.
@@ -82,8 +86,18 @@ std::vector<TradeAccountRec> CPageView::GetGroupAccounts() const
 {
     std::vector<TradeAccountRec> accounts = m_accounts.GetAccounts();
     const CString group = m_cbTrustAccount.GetWindowText();
-    std::erase_if(accounts, [&](const TradeAccountRec& account) { return account.filterText != group; });
+    std::erase_if(accounts, [&](const TradeAccountRec& account) {
+        return account.marketKind != m_page.groupsOf || account.filterText != group;
+    });
     return accounts;
+}
+
+// For the sign centre, which is told no group for an account that is sent alone.
+std::vector<TradeAccountRec> CPageView::GetListedAccounts() const
+{
+    if (HasGroups())
+        return GetGroupAccounts();
+    return {{.accountId = m_accounts.GetSelectedAccountId()}};
 }
 
 // The page stays until another arrives, so the title band does not name the account that is being asked for.
@@ -91,7 +105,7 @@ void CPageView::OnQuery()
 {
     if (!IsQueryEnabled())
         return;
-    if (!GetSelectedAccount())
+    if (m_page.groupsOf && !HasGroups() && !GetSelectedAccount())
         return ShowAccountHint();
     if (!PrepareQuery())
         return;
@@ -104,7 +118,7 @@ ITSParam CPageView::MakeParams() const
 {
     if (!m_page.signFunction)
         return {};
-    return MakeSignCenterParams(*m_page.signFunction, MarketKind::Stock, GetGroupAccounts());
+    return MakeSignCenterParams(*m_page.signFunction, MarketKind::Stock, GetListedAccounts());
 }
 
 bool CPageView::MakeRequest()

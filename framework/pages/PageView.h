@@ -21,7 +21,7 @@ struct PageTraits
     const char* service = "";
     std::optional<SignFunction> signFunction = {}; // for the sign centre; other services take no parameters
     AccountTest accounts = IsAnyAccount;
-    // With a market the user picks a group of its accounts in IDC_ACCOUNT_GROUP, and the account combo is hidden.
+    // With a market the user picks a group of its accounts in IDC_ACCOUNT_GROUP, in place of the account combo.
     std::optional<MarketKind> groupsOf = {};
     bool wholeGroup = false; // otherwise a group's first account stands for it
     PageReply reply = PageReply::AddressInView;
@@ -58,7 +58,6 @@ public:
     bool SetQueryData(const CString& account, bool query) override;
 
 protected:
-    void OnCreate() override;
     void SetUpView() override;
     void EnableQueryUI(bool enable) override;
     virtual ITSParam MakeParams() const;
@@ -70,9 +69,12 @@ protected:
 
 private:
     bool AcceptAccount(const TradeAccountRec& account) const override;
+    bool HasAllAccountsItem() const override { return m_page.wholeGroup; }
+    bool HasGroups() const { return m_cbTrustAccount.GetCount() > 0; }
     void FillTrustAccounts();
     void OnTrustAccountChange();
     std::vector<TradeAccountRec> GetGroupAccounts() const;
+    std::vector<TradeAccountRec> GetListedAccounts() const;
 
     void OnQuery() override;
     bool MakeRequest() override;

@@ -12,7 +12,8 @@ void CViewTitleBase::EnableDeal(const CString& tsid, bool connected)
         DealMgr()->CancelRequest();
         StopQuery();
         ClearInitialUpdated();
-        ForgetKeptResult();
+        if (!m_traits.keepsReply)
+            ForgetKeptResult();
     }
     if (!m_accounts.IsWindow())
         return;

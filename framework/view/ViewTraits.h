@@ -29,6 +29,7 @@ struct ViewTraits
     bool resetOnSelect = false;    // is emptied when the host or a link selects another account
     bool autoQuery = false;        // queries whenever the trade service connects
     bool queryOnOpen = false;      // presses its query button when it opens, if the user's settings say so
+    bool keepsReply = false;       // the kept answer outlasts a disconnection
     CachePolicy cache = CachePolicy::None;
     DateCheck dateCheck = DateCheck::None;
     bool datesEndYesterday = false; // today cannot be picked

@@ -20,7 +20,7 @@ inline const Form kAccountPageForm{IDD_ACCOUNT_PAGE, AccountBand{}, PageArea{}};
 
 inline const Form kConfiguredPageForm{IDD_CONFIGURED_PAGE, Band{QueryButton{}}, PageArea{}};
 
-// The account combo is never shown here: it only holds the accounts that the groups are made of.
+// Only one of the two combos is shown: that of the accounts when they form no group.
 inline const Form kGroupPageForm{
     IDD_GROUP_PAGE,
     Band{Label{"帳號群組"}, Combo{IDC_ACCOUNT_GROUP, 12}, Combo{IDC_ACCOUNT}, QueryButton{}, Label{IDC_QUERY_TIME}},

@@ -35,10 +35,18 @@ bool IsPayable(double amount, double withdrawable)
 // The whole amount that the list of the customer's banks gives for this one; nothing when it is not listed.
 std::optional<double> FindWithdrawable(const ServiceCall& call, const KXP_TFX_WITHDRAW_INFO& info)
 {
-    enum Field { BankNo, BankAccount, Currency, Amount };
-    constexpr ViewFieldDef kFields[] = {{BankNo, "BankNo"}, {BankAccount, "BankAccount"}, {Currency, "Currency"}, {Amount, "Amount"}};
+    enum Field
+    {
+        BankNo,
+        BankAccount,
+        Currency,
+        Amount
+    };
+    constexpr ViewFieldDef kFields[] = {
+        {BankNo, "BankNo"}, {BankAccount, "BankAccount"}, {Currency, "Currency"}, {Amount, "Amount"}};
 
-    const std::optional<ReplyRows> banks = CTradeViewParser::ParseXml(call.answerOf("efWithdrawBankAccount").text, kFields);
+    const std::optional<ReplyRows> banks =
+        CTradeViewParser::ParseXml(call.answerOf("efWithdrawBankAccount").text, kFields);
     for (const ReplyRow& bank : banks.value_or(ReplyRows{})) {
         if (bank[BankNo] == info.bankNo && bank[BankAccount] == info.bankAccount && bank[Currency] == info.currency)
             return static_cast<double>(ToInt64(bank[Amount]));

@@ -91,7 +91,9 @@ private:
             ShowViewMessageId(this, IDS_MSG_NO_ANSWER);
         } else if (answer.requestId == m_nTrustRequest) {
             m_nTrustRequest.reset();
-            if (!IsBareEnvelope(answer.text, kShortEnvelopeBytes) && !OpenTrustPage(answer.text))
+            if (!EqualsNoCase(answer.service, kSignCenterService) || IsBareEnvelope(answer.text, kShortEnvelopeBytes))
+                return;
+            if (!OpenTrustPage(answer.text))
                 ShowNoData(0);
         }
     }

@@ -24,13 +24,14 @@ enum Item
 
 constexpr QvqFieldReport kColumns[] = {
     {.item = CurrencyItem, .caption = IDS_COL_WITHDRAWAL_CURRENCY},
-    {.item = BankItem, .caption = IDS_COL_WITHDRAWAL_BANK, .align = Align::Left},
-    {.item = WithdrawableItem, .caption = IDS_COL_WITHDRAWABLE_AMOUNT, .align = Align::Right},
-    {.item = AmountItem, .caption = IDS_COL_WITHDRAWAL_AMOUNT, .width = 130, .align = Align::Right},
-    {.item = ApplyItem, .caption = IDS_APPLY_WITHDRAWAL, .sortable = false},
+    {.item = BankItem, .caption = IDS_COL_WITHDRAWAL_BANK},
+    {.item = WithdrawableItem, .caption = IDS_COL_WITHDRAWABLE_AMOUNT},
+    // Wide enough for any amount, or the button would move away as the typing ends.
+    {.item = AmountItem, .caption = IDS_COL_WITHDRAWAL_AMOUNT, .width = 130},
+    {.item = ApplyItem, .caption = IDS_APPLY_WITHDRAWAL, .width = 38, .sortable = false},
 };
 
-constexpr ViewTraits kTraits{.accounts = IsFutOptAccount, .cache = CachePolicy::StoreAndReplay};
+constexpr ViewTraits kTraits{.accounts = IsFutOptAccount, .keepsReply = true, .cache = CachePolicy::StoreAndReplay};
 
 constexpr std::int64_t kLargestAmount = 999'999'999'999;
 
@@ -44,7 +45,7 @@ public:
     bool EnterText(const CString& text) override
     {
         if (!CQvtRecItemEdit::EnterText(text)) {
-            SetValue(0);
+            SetValue(ParseWithdrawalAmount(text).value_or(0));
             SetCaption(text);
         }
         return true;

@@ -1,4 +1,4 @@
-// The bank accounts that a futures account may withdraw to.
+// The bank accounts that a futures account may withdraw to, and the amount that is applied for.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -17,3 +17,6 @@ struct WithdrawalBank
 
 // Nothing for a malformed reply.
 std::optional<std::vector<WithdrawalBank>> ParseWithdrawalBanks(const CString& reply);
+
+// Any number of digits with at most one point, rounded to six decimals; nothing for any other text.
+std::optional<double> ParseWithdrawalAmount(const CString& text);

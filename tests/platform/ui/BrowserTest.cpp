@@ -77,7 +77,8 @@ struct LocalFileTest : BrowserTest
     LocalFileTest()
     {
         Write("secret.js", "leak = 'SECRET'");
-        Write("secret.js.svg", "<svg xmlns='http://www.w3.org/2000/svg'><script>top.postMessage(1, '*')</script></svg>");
+        Write("secret.js.svg",
+              "<svg xmlns='http://www.w3.org/2000/svg'><script>top.postMessage(1, '*')</script></svg>");
         server.route("/page", [this] { return QHttpServerResponse("text/html", html.toUtf8()); });
         server.route("/redirect", [this] {
             QHttpServerResponse response(QHttpServerResponse::StatusCode::Found);
@@ -138,9 +139,11 @@ TEST_F(LocalFileTest, NoRedirectOrLinkLeadsToIt)
 
     // A real click, which alone may open a window. The page then moves on, so that there is an end to wait for.
     for (const bool served : {false, true}) {
-        for (const QString link : {"href=FILE", "href=FILE target=_blank", "href=view-source:FILE", "href=\"javascript:void(location='FILE')\""}) {
+        for (const QString link : {"href=FILE", "href=FILE target=_blank", "href=view-source:FILE",
+                                   "href=\"javascript:void(location='FILE')\""}) {
             Show("<a " + link + R"html( style='position:fixed;inset:0'
-                    onclick="setTimeout(() => location = 'SITE/next', 200)">link</a>)html", served);
+                    onclick="setTimeout(() => location = 'SITE/next', 200)">link</a>)html",
+                 served);
             ASSERT_TRUE(Shows("link"));
             const auto clickedThrough = [&] {
                 QTest::mouseClick(Engine().focusProxy(), Qt::LeftButton);
@@ -156,7 +159,7 @@ TEST_F(BrowserTest, RefusesACertificateThatNobodyVouchesFor)
 {
     QProcess openssl;
     openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=127.0.0.1 "
-                                                    "-addext subjectAltName=IP:127.0.0.1");
+                         "-addext subjectAltName=IP:127.0.0.1");
     if (!openssl.waitForStarted())
         GTEST_SKIP() << "needs the openssl program to make a certificate";
     ASSERT_TRUE(openssl.waitForFinished(kPatienceMilliseconds));

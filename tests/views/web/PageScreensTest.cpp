@@ -11,6 +11,7 @@
 #include "tests/support/ScreenTest.h"
 
 #include <QDir>
+#include <QHttpServer>
 
 namespace {
 
@@ -153,6 +154,36 @@ TEST_F(PageScreensTest, NoAccountOfAnotherMarketStandsIn)
     EXPECT_THAT(RequestedServices(), IsEmpty());
 }
 
+TEST_F(PageScreensTest, WithoutAStockGroupTheSelectedAccountGoesAlone)
+{
+    Broker().SetSilent(kAllServices);
+    Accounts().clear();
+    AddAccount(MarketKind::OtherStock, "9A01", "first");
+    AddAccount(MarketKind::OtherStock, "9A01", "second");
+    Open("CViewVorlStockTransfer");
+    EXPECT_EQ(Text(IDC_ACCOUNT), LoadStringById(IDS_ALL_ACCOUNTS));
+    Query();
+    ExpectMessage(IDS_MSG_SELECT_ACCOUNT);
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+
+    Query("second");
+    EXPECT_THAT(LastAccounts(), ElementsAre("second"));
+    EXPECT_EQ(LastParams(), SignParams({"1", "|second", "0", "", "0", ""}, "50"));
+}
+
+TEST_F(PageScreensTest, TheBanksOpeningQueryWaitsQuietly)
+{
+    Broker().SetSilent(kAllServices);
+    Open("CViewVorlInternetBank");
+    EXPECT_TRUE(IsEnabled(IDC_QUERY));
+    Advance(kQueryTimeoutMilliseconds);
+    EXPECT_THAT(Messages(), IsEmpty());
+    Broker().ClearReply();
+    Broker().ReleaseHeldRequests();
+    Settle();
+    EXPECT_THAT(Page(), HasSubstr("/internet-bank.html"));
+}
+
 TEST_F(PageScreensTest, APageLoadsAndStaysUntilTheConnectionChanges)
 {
     Open("CViewVorlStockPurchase");
@@ -257,18 +288,24 @@ TEST_F(PageScreensTest, TheTaxFormOpensInTheBrowserBesideItsNotes)
     EXPECT_THAT(Page(), HasSubstr("/w8ben-notes.html"));
 }
 
-TEST_F(PageScreensTest, AConfiguredPageFallsBackToTheDefaultAddress)
+TEST_F(PageScreensTest, OnlyTheConfiguredPageIsGivenTheHostsParameter)
 {
+    QHttpServer server;
+    server.route("/<arg>", [](const QString& page, const QHttpServerRequest& request) {
+        return QString(page + ":" + request.body());
+    });
+    const CString site = "http://127.0.0.1:" + std::to_string(server.listen(QHostAddress::LocalHost));
+    Settings().webParams[""] = "ticket=7";
+    CQvcRegMgr("Pages").SetText("DefaultAddress", site + "/default");
+    SetConfig(ConfigKey::PageAddress, site + "/configured");
+
     Open("CViewVorlAssetList");
     EXPECT_EQ(Page(), "");
     Query();
-    EXPECT_THAT(Page(), HasSubstr("/assets.html"));
-
-    const CString home = Broker().GetPageAddress() + "/index.html";
-    CQvcRegMgr("Pages").SetText("DefaultAddress", home);
+    EXPECT_EQ(PageText(), "configured:ticket=7");
     SetConfig(ConfigKey::PageAddress, "");
     Query();
-    EXPECT_EQ(Page(), home);
+    EXPECT_EQ(PageText(), "default:");
     EXPECT_THAT(RequestedServices(), IsEmpty());
 }
 

@@ -83,6 +83,27 @@ TEST_F(WithdrawalScreenTest, AWithdrawalGoesToTheBankOfItsRow)
     EXPECT_THAT(TakeMessages(), ElementsAre("出金申請已送出"));
 }
 
+TEST_F(WithdrawalScreenTest, TheBrokerPaysNoMoreThanTheRowShows)
+{
+    Broker().ClearReply();
+    Query();
+    ASSERT_EQ(Grid().Cell(1, "可出金金額"), "1,415,194");
+    OnDialog([&] {
+        Type(IDC_WITHDRAWAL_ENTRY, "1234");
+        Click(IDC_OK);
+        EXPECT_THAT(Text(IDC_MESSAGE), HasSubstr("不可超過可出金金額"));
+    });
+    Apply(1, "1415194.01");
+    EXPECT_THAT(Messages(), IsEmpty());
+
+    OnDialog([&] {
+        Type(IDC_WITHDRAWAL_ENTRY, "1234");
+        Click(IDC_OK);
+    });
+    Apply(1, "1415194.0000001"); // six decimals count
+    EXPECT_THAT(TakeMessages(), ElementsAre("出金申請已送出"));
+}
+
 TEST_F(WithdrawalScreenTest, RefusesWhatIsNoAmount)
 {
     for (const char* amount : {"", ".", "0", "0.0", "00", "-1", "1.2.3", "0.0000001"}) {
@@ -91,8 +112,11 @@ TEST_F(WithdrawalScreenTest, RefusesWhatIsNoAmount)
         EXPECT_THAT(TakeMessages(), ElementsAre("申請金額必須是大於0的數字")) << amount;
         EXPECT_EQ(Grid().Cell(0, kAmount), "0");
     }
-    Apply(0, "999999999999.5");
-    EXPECT_THAT(TakeMessages(), ElementsAre("申請金額不可大於999999999999"));
+    for (const char* amount : {"999999999999.5", "100000000000000000000"}) {
+        Grid().EditCell(0, kAmount, amount);
+        Grid().ClickButton(0, RowCommand::Apply);
+        EXPECT_THAT(TakeMessages(), ElementsAre("申請金額不可大於999999999999")) << amount;
+    }
     EXPECT_THAT(DialogTitles(), IsEmpty());
 
     // The largest amount gets as far as the confirmation, which is declined.
@@ -109,6 +133,15 @@ TEST_F(WithdrawalScreenTest, BanksShowOnlyUnderTheirOwnAccount)
     EXPECT_EQ(Grid().RowCount(), 0);
     SelectAccount(Customer::kFuturesAccount);
     EXPECT_EQ(Grid().RowCount(), 2);
+
+    Disconnect();
+    Select(IDC_SERVICE_CURRENCY, "台幣");
+    EXPECT_EQ(Grid().RowCount(), 0);
+    Connect();
+    EXPECT_EQ(Grid().RowCount(), 0);
+    Select(IDC_SERVICE_CURRENCY, "美元");
+    EXPECT_EQ(Grid().RowCount(), 2);
+
     View().SetQueryData(kOtherAccount, false);
     EXPECT_EQ(Grid().RowCount(), 0);
 }
