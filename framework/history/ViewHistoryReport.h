@@ -27,7 +27,6 @@ protected:
         return {.title = title,
                 .accounts = accounts,
                 .rememberedAccount = false,
-                .resetOnSelect = true,
                 .cache = CachePolicy::StoreAndReplay,
                 .dateCheck = DateCheck::RangeAndSpan};
     }

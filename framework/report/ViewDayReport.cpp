@@ -29,13 +29,6 @@ bool CViewDayReport::DoActive(bool active)
     return CViewVirtualReport::DoActive(active);
 }
 
-bool CViewDayReport::SetQueryData(const CString& account, bool query)
-{
-    const bool done = CViewVirtualReport::SetQueryData(account, query);
-    FollowSelection();
-    return done;
-}
-
 void CViewDayReport::OnDestroy()
 {
     SaveViewState();

@@ -17,8 +17,6 @@ public:
 
     void EnableDeal(const CString& tsid, bool connected) override;
     bool DoActive(bool active) override;
-    bool SetQueryData(const CString& account, bool query) override;
-    using CViewVirtualReport::SetQueryData;
 
 protected:
     // Null when nothing can be asked. The accounts are added by the base.
@@ -70,6 +68,7 @@ private:
     void OnQueryStopped() override;
     void OnTradeEventMissed() override { m_missedEvent = true; }
     void OnAccountChanged() override;
+    void OnAccountSetByHost() override { FollowSelection(); }
     CString GetCacheKey() const override;
     bool RestoreCachedResult() override;
 

@@ -51,14 +51,6 @@ void CViewOrderList::EnableDeal(const CString& tsid, bool connected)
     ResetView();
 }
 
-// The host can select an account too, and the rows of the last one must not be sent from under its name.
-bool CViewOrderList::OnAccountSelected(int index, bool update)
-{
-    if (!GetKeptResult())
-        ResetView();
-    return CViewTitleReport::OnAccountSelected(index, update);
-}
-
 void CViewOrderList::ClearRecords()
 {
     CViewTitleReport::ClearRecords();

@@ -33,7 +33,6 @@ protected:
     static constexpr int kCheckItem = 0;
 
     void OnCreate() override;
-    bool OnAccountSelected(int index, bool update) override;
     void ClearRecords() override;
     void OnAccountChanged() override;
     // The user has picked another item of m_tradeTypes.

@@ -84,22 +84,30 @@ bool CViewTitleBase::SelectAccount(const CString& accountId, bool update)
 
 void CViewTitleBase::SelectAccountItem(int index)
 {
-    const bool changed = index != m_accounts.GetCurSel();
     m_accounts.SetCurSel(index);
     StopQueryOfOtherAccount();
-    if (changed && m_traits.resetOnSelect)
-        ResetView();
 }
 
 bool CViewTitleBase::SelectLinkedAccount(const std::vector<COrder>& orders)
 {
     for (int item = 0; !orders.empty() && item < m_accounts.GetCount(); ++item) {
         if (m_accounts.GetLBText(item) == orders.front().symbol) {
+            const int before = m_accounts.GetCurSel();
             SelectAccountItem(item);
+            FollowHostChoice(before);
             return true;
         }
     }
     return false;
+}
+
+void CViewTitleBase::FollowHostChoice(int itemBefore)
+{
+    if (m_accounts.GetCurSel() == itemBefore)
+        return;
+    m_accountLabel.SetWindowText({});
+    m_timeLabel.SetWindowText({});
+    OnAccountSetByHost();
 }
 
 void CViewTitleBase::OnAccountComboChange()
@@ -129,7 +137,9 @@ void CViewTitleBase::RememberAccount(MarketKind kind)
 
 bool CViewTitleBase::SetQueryData(const CString& account, bool query)
 {
+    const int before = m_accounts.GetCurSel();
     SelectAccount(account, false);
+    FollowHostChoice(before);
     if (query && m_queryButton.IsWindow())
         PostCommand(IDC_QUERY);
     return true;

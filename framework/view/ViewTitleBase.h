@@ -67,6 +67,8 @@ protected:
     virtual bool OnAccountSelected(int index, bool update);
     // The user has picked another item.
     virtual void OnAccountChanged() {}
+    // The host has chosen another account, perhaps without a query: the old one's rows must not stay under its name.
+    virtual void OnAccountSetByHost() { ResetView(); }
 
     bool SelectAccount(const CString& accountId, bool update);
     void SelectAccountItem(int index);
@@ -199,6 +201,7 @@ private:
 
     void FillAccounts(const CString& tsid, bool keepAllAccounts);
     void OnAccountComboChange();
+    void FollowHostChoice(int itemBefore);
     void StopQueryOfOtherAccount();
     void RememberAccount(MarketKind kind);
 

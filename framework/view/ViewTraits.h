@@ -26,7 +26,6 @@ struct ViewTraits
     bool allAccountsItem = false;
     bool rememberedAccount = true; // starts with the account last chosen in a view of its market
     bool lockAccount = false;      // the account cannot be changed while a query runs
-    bool resetOnSelect = false;    // is emptied when the host or a link selects another account
     bool autoQuery = false;        // queries whenever the trade service connects
     bool queryOnOpen = false;      // presses its query button when it opens, if the user's settings say so
     bool keepsReply = false;       // the kept answer outlasts a disconnection

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -159,6 +160,9 @@ void SkipOffscreenWarnings(QtMsgType type, const QMessageLogContext& context, co
 void PrepareApplication()
 {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Otherwise the browser prints its whole configuration when it starts.
+    QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
+
     QByteArray flags = qgetenv(kBrowserFlagsVariable) + " --disable-background-networking --disable-component-update";
     if (qgetenv("QT_QPA_PLATFORM").startsWith("offscreen")) {
         flags += " --disable-gpu";

@@ -231,6 +231,29 @@ TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
     ExpectRecovery();
 }
 
+TEST_P(EveryScreenTest, ShowsNoRowsOfOneAccountUnderAnother)
+{
+    if (!HasSeveralAccounts() || ShownGrids(*View().GetWidget()).empty())
+        return;
+
+    const std::function<void()> choices[] = {
+        [this] { SelectAccount(Customer::kFamilyAccount); },
+        [this] { View().SetQueryData(Customer::kFamilyAccount, false); },
+    };
+    for (const auto& chooseAnother : choices) {
+        Broker().SetSilent(kAllServices);
+        chooseAnother();
+        Advance(kHousekeepingMilliseconds);
+        // Rows may stay only where they say whose they are.
+        if (const Texts rows = Grid().Lines(); !rows.empty()) {
+            EXPECT_THAT(rows.front(), HasSubstr(Customer::kMainAccount));
+        }
+        AnswerLate();
+        SelectFirstAccount();
+        ExpectRecovery();
+    }
+}
+
 TEST_P(EveryScreenTest, WorksWithoutTheHostsInterfaces)
 {
     CViewBase& view = View();

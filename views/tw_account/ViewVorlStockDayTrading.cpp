@@ -195,13 +195,7 @@ public:
     }
 
 private:
-    // Whoever selects another account, the user or the host, the figures of the last one must go.
-    bool OnAccountSelected(int index, bool update) override
-    {
-        if (!GetKeptResult())
-            ResetView();
-        return CViewTitleReport::OnAccountSelected(index, update);
-    }
+    void OnAccountChanged() override { ResetView(); }
 
     void ClearRecords() override
     {

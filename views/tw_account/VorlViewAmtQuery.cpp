@@ -24,8 +24,7 @@ constexpr QvqFieldReport kColumns[] = {
     {.item = DayTradeExtraItem, .caption = IDS_COL_LIMIT_DAY_TRADE_EXTRA},
 };
 
-constexpr ViewTraits kTraits{
-    .accounts = IsStockAccount, .rememberedAccount = false, .lockAccount = true, .resetOnSelect = true};
+constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false, .lockAccount = true};
 
 class CVorlViewAmtQueryRec : public CStockTradeRec
 {

@@ -39,7 +39,6 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_ACCOUNT_QUERY,
                              .accounts = IsStockAccount,
                              .rememberedAccount = false,
                              .lockAccount = true,
-                             .resetOnSelect = true,
                              .autoQuery = true,
                              .cache = CachePolicy::Store};
 

@@ -74,15 +74,6 @@ public:
         ForgetHoldings();
     }
 
-    using CViewTitleReport::SetQueryData;
-    bool SetQueryData(const CString& account, bool query) override
-    {
-        const bool done = CViewTitleReport::SetQueryData(account, query);
-        if (!GetKeptResult())
-            ForgetHoldings();
-        return done;
-    }
-
     void ResetView() override
     {
         CViewTitleReport::ResetView();
@@ -138,6 +129,8 @@ private:
         ForgetHoldings();
         PostRequery();
     }
+
+    void OnAccountSetByHost() override { ForgetHoldings(); }
 
     void OnPositionKindChanged()
     {

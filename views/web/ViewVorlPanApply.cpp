@@ -91,14 +91,6 @@ public:
         ResetView();
     }
 
-    bool SetQueryData(const CString& account, bool query) override
-    {
-        const bool set = CViewTitleReport::SetQueryData(account, query);
-        if (!GetKeptAccount())
-            ResetView();
-        return set;
-    }
-
 private:
     void SetUpView() override { m_cbCurrency.Fill(GetConfigText(ConfigKey::List), CCurrencyCombo::Listed::AreLeftOut); }
 
