@@ -54,6 +54,14 @@ void LogAddTab(const CString& text)
 
 } // namespace
 
+CBucketOrderMgr::CBucketOrderMgr() = default;
+CBucketOrderMgr::~CBucketOrderMgr() = default;
+
+void CBucketOrderMgr::AddNotifyWnd(HWND window)
+{
+    m_windows.push_back(window);
+}
+
 void CBucketOrderMgr::DelNotifyWnd(HWND window)
 {
     if (const auto found = std::ranges::find(m_windows, window); found != m_windows.end())
@@ -194,11 +202,12 @@ bool CBucketOrderMgr::SyncData(HWND sender, BucketCommand command, CBucketTabIte
         return false;
     const bool aboutOrder = command == AddOrder || command == ModifyOrder || command == DeleteOrder;
     const bool aboutTab = command == AddTab || command == RenameTab || command == DeleteTab;
-    CBucketSyncParam param{.command = command,
-                           .sender = sender,
-                           .extra = command == AddTab ? extra : 0,
-                           .tab = aboutTab || aboutOrder ? tab : nullptr,
-                           .order = aboutOrder ? order : nullptr};
+    CBucketSyncParam param;
+    param.command = command;
+    param.sender = sender;
+    param.extra = command == AddTab ? extra : 0;
+    param.tab = aboutTab || aboutOrder ? tab : nullptr;
+    param.order = aboutOrder ? order : nullptr;
     tab->FillParam(param);
 
     // One window may delete what the next is about to be told of.

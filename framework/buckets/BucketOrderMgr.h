@@ -9,8 +9,13 @@ class CBucketOrderMgr
 public:
     static constexpr int kMaxTabsInGroup = 30;
 
+    CBucketOrderMgr();
+    CBucketOrderMgr(const CBucketOrderMgr&) = delete;
+    CBucketOrderMgr& operator=(const CBucketOrderMgr&) = delete;
+    virtual ~CBucketOrderMgr();
+
     // A window that is registered twice gets every notice twice.
-    void AddNotifyWnd(HWND window) { m_windows.push_back(window); }
+    void AddNotifyWnd(HWND window);
     void DelNotifyWnd(HWND window);
 
     // Tabs. A pointer to one is good until it is deleted or a file is loaded.
@@ -54,6 +59,10 @@ public:
     // Replaces all tabs, without a notice. Call it once the trade service has its accounts: other orders are dropped.
     bool LoadXml(const CString& folder);
 
+protected:
+    void SendCmd(const CBucketSyncParam& param) const;
+    void Clear();
+
 private:
     using Tabs = std::vector<std::shared_ptr<CBucketTabItem>>;
 
@@ -61,8 +70,6 @@ private:
     size_t FindGroupStart(const CString& instrument, BucketType type) const;
     // Keeps the tab alive, whatever the windows do about a notice.
     std::shared_ptr<CBucketTabItem> Hold(const CBucketTabItem* tab) const;
-    void SendCmd(const CBucketSyncParam& param) const;
-    void Clear();
 
     CString m_path;
     Tabs m_tabs; // of all groups, in display order

@@ -31,6 +31,12 @@ enum class BucketCommand
 class CBucketSyncParam
 {
 public:
+    // Out of line, so that the library exports the class.
+    CBucketSyncParam();
+    CBucketSyncParam(const CBucketSyncParam&);
+    CBucketSyncParam& operator=(const CBucketSyncParam&);
+    ~CBucketSyncParam();
+
     BucketCommand command = BucketCommand::None;
     HWND sender = HWND::None;
     CString instrument = {};

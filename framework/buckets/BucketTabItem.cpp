@@ -8,15 +8,17 @@
 
 namespace {
 
-// Nothing for the kinds of order that a bucket does not keep.
+// Nothing for a code that is no kind of order.
 std::optional<MarketKind> AccountKindFor(DealKind kind)
 {
-    const bool kept = IsTaiwanStock(kind) || IsTwoLeg(kind) || kind == DealKind::Futures || kind == DealKind::Option ||
-                      kind == DealKind::HongKong;
-    return kept ? std::optional(MarketOf(kind)) : std::nullopt;
+    const bool known = IsTaiwanStock(kind) || IsFutOpt(kind) || kind == DealKind::HongKong;
+    return known ? std::optional(MarketOf(kind)) : std::nullopt;
 }
 
 } // namespace
+
+CBucketTabItem::CBucketTabItem() = default;
+CBucketTabItem::~CBucketTabItem() = default;
 
 CBucketTabItem::CBucketTabItem(CString instrument, BucketType type, CString name)
     : m_instrument(std::move(instrument)), m_type(type), m_name(std::move(name))

@@ -13,10 +13,11 @@ struct XmlElement;
 class CBucketTabItem
 {
 public:
-    CBucketTabItem() = default;
+    CBucketTabItem();
     CBucketTabItem(CString instrument, BucketType type, CString name);
     CBucketTabItem(const CBucketTabItem&) = delete;
     CBucketTabItem& operator=(const CBucketTabItem&) = delete;
+    virtual ~CBucketTabItem();
 
     const CString& GetTabName() const { return m_name; }
     void ModifyTabName(const CString& name) { m_name = name; }
@@ -47,11 +48,12 @@ public:
     // Leaves out the orders whose account the active trade service lacks. False, with no orders, for a damaged tab.
     bool LoadItem(const XmlElement& element);
 
-private:
+protected:
     CString GenOrderKey();
     CString SetOderKey(COrder order);
     static bool FillAccInfo(COrder& order);
 
+private:
     CString m_instrument;
     BucketType m_type = BucketType::None;
     CString m_name;

@@ -101,10 +101,10 @@ CString ProductLine(const COrder& order, DetailHeaderStyle style, CreditType cre
 
 CString TermsLine(const COrder& order, DetailHeaderStyle style)
 {
-    const CString volume = CTradeFormatUtil::FormatVolume(order, order.volume);
+    const CString volume = ReplaceAll(CTradeFormatUtil::FormatVolume(order, order.volume), ",", "");
     if (IsTaiwanStock(order.dealKind))
         return Format("%s, %s", volume, PriceText(order, style));
-    if (!IsFutOpt(order.dealKind))
+    if (order.dealKind != DealKind::Futures && order.dealKind != DealKind::Option && !IsTwoLeg(order.dealKind))
         return {};
     return Format("%s %s %s %s", volume, PriceText(order, style), CTradeFormatUtil::GetOffserString(order.offset),
                   ConditionText(order, style));

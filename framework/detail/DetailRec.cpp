@@ -84,25 +84,6 @@ void CDetailRec::AddContract(const CString& symbol, const CString& fallbackName,
     AddItem<CReportRecordItemProdID>(name.empty() ? fallbackName : name, CString());
 }
 
-void CDetailRec::AddVolume(std::optional<std::int64_t> volume, DetailUnit unit)
-{
-    AddNumber(static_cast<double>(volume.value_or(0)))
-        .SetCaption(volume ? FormatDetailVolume(*volume, unit) : LoadStringById(IDS_STEP_NO_VOLUME));
-}
-
-void CDetailRec::AddVolumeUnlessZero(std::int64_t volume, DetailUnit unit)
-{
-    AddVolume(volume == 0 ? std::nullopt : std::optional(volume), unit);
-}
-
-void CDetailRec::AddPriceUnlessZero(double price, const char* format)
-{
-    if (price == 0)
-        AddText(kNoValueText);
-    else
-        AddNumber(price, format);
-}
-
 void CDetailRec::AddTextUnlessEmpty(const CString& text)
 {
     AddText(text.empty() ? kNoValueText : text);

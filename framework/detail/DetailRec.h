@@ -11,6 +11,9 @@ CString GetDetailActionText(StepAction action);
 class CDetailRec : public CStockTradeRec
 {
 protected:
+    using GroupedNumber = CReportRecordItemNumber;  // 1,005.00
+    using PlainNumber = CXTPReportRecordItemNumber; // 1005.00
+
     static constexpr const char* kDateAndTime = "%Y/%m/%d %H:%M:%S";
 
     // Empty for the unset time.
@@ -20,11 +23,29 @@ protected:
     // Returns the symbol's id.
     CString AddStockSymbol(const CString& symbol, DealKind kind);
     void AddContract(const CString& symbol, const CString& fallbackName, DealKind kind);
-    // Always a number cell, whose value is in shares or contracts: 0 when there is no volume.
-    void AddVolume(std::optional<std::int64_t> volume, DetailUnit unit = {});
-    void AddVolumeUnlessZero(std::int64_t volume, DetailUnit unit = {});
-    void AddPriceUnlessZero(double price, const char* format);
     void AddTextUnlessEmpty(const CString& text);
+
+    // Always a number cell, whose value is in shares or contracts: 0 when there is no volume.
+    template <class Cell = GroupedNumber>
+    void AddVolume(std::optional<std::int64_t> volume, DetailUnit unit = {})
+    {
+        AddItem<Cell>(static_cast<double>(volume.value_or(0))).SetCaption(FormatDetailVolume(volume, unit));
+    }
+
+    template <class Cell = GroupedNumber>
+    void AddVolumeUnlessZero(std::int64_t volume, DetailUnit unit = {})
+    {
+        AddVolume<Cell>(volume == 0 ? std::nullopt : std::optional(volume), unit);
+    }
+
+    template <class Cell = GroupedNumber>
+    void AddPriceUnlessZero(double price, const char* format)
+    {
+        if (price == 0)
+            AddText(kNoValueText);
+        else
+            AddItem<Cell>(price, format);
+    }
 
     // The time of a step's fill, or else of the step.
     static CTime GetStepTime(const KXP_ORDERDETAIL_REC_BASE& step);

@@ -3,7 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/StringTable.h"
 #include "platform/trade/OrderUtil.h"
-#include "resources/common/Strings.h"
+#include "resources/dialogs/Strings.h"
 
 DetailVolumes GetDetailVolumes(const KXP_ORDERDETAIL_REC_BASE& step)
 {
@@ -52,9 +52,11 @@ DetailUnit GetDetailUnit(TradeType type, const CString& symbol, std::int64_t vol
     return volume >= kEmergingLot ? DetailUnit{.size = kEmergingLot} : DetailUnit{.saysShares = true};
 }
 
-CString FormatDetailVolume(std::int64_t volume, DetailUnit unit)
+CString FormatDetailVolume(std::optional<std::int64_t> volume, DetailUnit unit)
 {
-    if (volume % unit.size != 0)
+    if (!volume)
+        return LoadStringById(IDS_STEP_NO_VOLUME);
+    if (*volume % unit.size != 0)
         unit = {.saysShares = true};
-    return std::to_string(volume / unit.size) + (unit.saysShares ? LoadStringById(IDS_UNIT_SHARES) : CString());
+    return std::to_string(*volume / unit.size) + (unit.saysShares ? LoadStringById(IDS_UNIT_SHARES) : CString());
 }

@@ -26,5 +26,5 @@ struct DetailUnit
 // The unit of an emerging stock goes by the size of `volume`.
 DetailUnit GetDetailUnit(TradeType type, const CString& symbol, std::int64_t volume);
 
-// "2" or "500股". What is no whole number of lots is given in shares, never cut.
-CString FormatDetailVolume(std::int64_t volume, DetailUnit unit);
+// "2", "500股", or "--" without a volume. What is no whole number of lots is given in shares, never cut.
+CString FormatDetailVolume(std::optional<std::int64_t> volume, DetailUnit unit);

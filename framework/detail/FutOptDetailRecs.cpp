@@ -57,10 +57,11 @@ void RecalcLeg(CXTPReportRecord* leg, const CXTPReportRecord* above, bool accept
         cell->SetCaption(LoadStringById(IDS_STEP_NO_VOLUME));
 }
 
-bool IsRefusal(StepAction action)
+// A history step has no flag for it, and a mere request to cancel may yet be refused.
+bool ConfirmsCancellation(StepAction action)
 {
     using enum StepAction;
-    return action == OrderFailed || action == ReduceFailed || action == CancelFailed || action == RepriceFailed;
+    return action == Reduced || action == Cancelled || action == OrderPartlyAccepted;
 }
 
 } // namespace
@@ -96,7 +97,7 @@ void CVorlTFXQueryDetailRec::AddLeg(const KXP_ORDERDETAIL_REC_BASE& leg, const C
     if (withPrice && leg.price == 0)
         AddText(LoadStringById(IDS_PRICE_MARKET));
     else
-        AddPriceUnlessZero(withPrice ? leg.price : 0, kPriceFormat);
+        AddPriceUnlessZero<PlainNumber>(withPrice ? leg.price : 0, kPriceFormat);
     AddVolume(volumes.cancelled);
     AddVolume(volumes.matched);
     AddPriceUnlessZero(leg.matchPrice, kPriceFormat);
@@ -118,7 +119,7 @@ void CVorlTFXQueryDetailRec::AddSecondLegRow(const KXP_TFX_QUERYORDERDETAIL_REC&
 }
 
 CVorlTFXHisQueryDetailRec::CVorlTFXHisQueryDetailRec(const TFXHisDetailLine& line)
-    : CFutOptDetailRec(!IsRefusal(line.action))
+    : CFutOptDetailRec(ConfirmsCancellation(line.action))
 {
     using enum StepAction;
     AddText(GetDetailActionText(line.action));

@@ -25,17 +25,17 @@ enum StepItem
 };
 
 constexpr QvqFieldReport kStepColumns[] = {
-    {ActionItem, IDS_COL_ORDER_STATUS, 80},
+    {ActionItem, IDS_COL_ORDER_STATUS, 96},
     {TimeItem, IDS_COL_STEP_TIME, 110},
-    {SideItem, IDS_COL_SIDE, 64},
+    {SideItem, IDS_COL_SIDE, 96},
     {SymbolItem, IDS_COL_SYMBOL, 96},
-    {PriceItem, IDS_COL_ORDER_PRICE, 72, Align::Right},
-    {CurrentItem, IDS_COL_VOLUME_ORDERED, 64, Align::Right},
-    {CancelledItem, IDS_COL_CANCELLED_VOLUME, 64, Align::Right},
-    {MatchedItem, IDS_COL_MATCH_VOLUME, 64, Align::Right},
-    {MatchPriceItem, IDS_COL_MATCH_PRICE, 72, Align::Right},
-    {CodeItem, IDS_COL_RESULT_CODE, 64, Align::Left},
-    {MessageItem, IDS_COL_RESULT_MESSAGE, 180, Align::Left},
+    {PriceItem, IDS_COL_ORDER_PRICE, 96, Align::Right},
+    {CurrentItem, IDS_COL_VOLUME_ORDERED, 96, Align::Right},
+    {CancelledItem, IDS_COL_CANCELLED_VOLUME, 110, Align::Right},
+    {MatchedItem, IDS_COL_MATCH_VOLUME, 96, Align::Right},
+    {MatchPriceItem, IDS_COL_MATCH_PRICE, 96, Align::Right},
+    {CodeItem, IDS_COL_RESULT_CODE, 130, Align::Left},
+    {MessageItem, IDS_COL_RESULT_MESSAGE, 240, Align::Left},
 };
 
 enum FillItem
@@ -100,7 +100,7 @@ CVorlStockDetailRec::CVorlStockDetailRec(KXP_QUERYORDERDETAIL_REC step, bool fro
     else if (step.price == 0 || step.priceKind == PriceKind::Market)
         AddText(GetPriceString({.tradeType = tradeType, .priceKind = step.priceKind}));
     else
-        AddNumber(step.price, kPriceFormat);
+        AddItem<PlainNumber>(step.price, kPriceFormat);
 
     // What the exchange did not take of a new order counts as cancelled, and the order is shown as it was placed.
     if (step.action == StepAction::Order && step.cancelledVolume == 0) {
@@ -113,7 +113,7 @@ CVorlStockDetailRec::CVorlStockDetailRec(KXP_QUERYORDERDETAIL_REC step, bool fro
     AddVolume(volumes.cancelled, unit);
     AddVolume(volumes.matched, unit);
 
-    AddPriceUnlessZero(step.matchPrice, kPriceFormat);
+    AddPriceUnlessZero<PlainNumber>(step.matchPrice, kPriceFormat);
     AddTextUnlessEmpty(fill ? CString() : step.code);
     AddTextUnlessEmpty(fill ? CString() : step.message);
 }
@@ -130,13 +130,13 @@ CVorlStockHisOrderDetailRec::CVorlStockHisOrderDetailRec(const StockHisDetailLin
     else if (line.price == 0 && line.priceKind == PriceKind::Market)
         AddText(LoadStringById(IDS_PRICE_MARKET));
     else
-        AddPriceUnlessZero(line.price, kPriceFormat);
+        AddPriceUnlessZero<PlainNumber>(line.price, kPriceFormat);
 
     const std::int64_t current = IsEntry(line.action) ? line.currentVolume : 0;
     for (const std::int64_t volume : {current, line.cancelledVolume, line.matchedVolume})
-        AddVolumeUnlessZero(volume, GetDetailUnit(line.tradeType, symbol, volume));
+        AddVolumeUnlessZero<PlainNumber>(volume, GetDetailUnit(line.tradeType, symbol, volume));
 
-    AddPriceUnlessZero(line.matchPrice, kPriceFormat);
+    AddPriceUnlessZero<PlainNumber>(line.matchPrice, kPriceFormat);
     AddTextUnlessEmpty(line.code);
     AddTextUnlessEmpty(line.message);
 }

@@ -9,7 +9,7 @@ namespace {
 using Rows = CXTPReportRecord::Records;
 
 constexpr const char* kTitle = "委託明細";
-constexpr int kStockWidth = 148;
+constexpr int kStockWidth = 190;
 constexpr int kFutOptWidth = 136;
 
 template <class Rec, class Step, class... Arguments>

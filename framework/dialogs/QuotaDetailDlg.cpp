@@ -5,6 +5,7 @@
 #include "framework/query/QueryTime.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
+#include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/Order.h"
@@ -62,7 +63,12 @@ void CQuotaDetailDlg::FillAccounts()
     if (const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID()))
         std::ranges::copy_if(service->accounts, std::back_inserter(accounts), IsStockAccount);
     m_accounts.Fill(std::move(accounts), false);
-    m_accounts.SetCurSel(std::max(m_accounts.FindItem(m_startAccountId), 0));
+
+    // Of several accounts with the id, the last.
+    int item = m_accounts.GetCount() - 1;
+    while (item > 0 && !EqualsNoCase(m_accounts.GetAccount(item)->accountId, m_startAccountId))
+        --item;
+    m_accounts.SetCurSel(item);
 }
 
 void CQuotaDetailDlg::OnQuery()

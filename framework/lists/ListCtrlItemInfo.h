@@ -3,8 +3,6 @@
 
 #include "platform/base/Types.h"
 
-#include <utility>
-
 class CListCtrlItemInfo
 {
 public:
@@ -13,17 +11,18 @@ public:
     static constexpr UINT kRight = 1;
     static constexpr UINT kCenter = 2;
 
-    CListCtrlItemInfo() = default;
-    CListCtrlItemInfo(UINT align, COLORREF text, COLORREF back) : m_align(align), m_text(text), m_back(back) {}
+    // Nothing is inline, so that the library exports the class.
+    CListCtrlItemInfo();
+    CListCtrlItemInfo(UINT align, COLORREF text, COLORREF back);
 
-    void swap(CListCtrlItemInfo& other) noexcept { std::swap(*this, other); }
+    void swap(CListCtrlItemInfo& other) noexcept;
 
-    UINT GetAlign() const { return m_align; }
-    void SetAlign(UINT align) { m_align = align; }
-    COLORREF GetTextColor() const { return m_text; }
-    void SetTextColor(COLORREF color) { m_text = color; }
-    COLORREF GetBkColor() const { return m_back; }
-    void SetBkColor(COLORREF color) { m_back = color; }
+    UINT GetAlign() const;
+    void SetAlign(UINT align);
+    COLORREF GetTextColor() const;
+    void SetTextColor(COLORREF color);
+    COLORREF GetBkColor() const;
+    void SetBkColor(COLORREF color);
 
 private:
     UINT m_align = kLeft;

@@ -2,12 +2,11 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include "tests/support/FileSizeLimit.h"
 #include "tests/support/ScreenTest.h"
 
 #include <QLocale>
 #include <QProcess>
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
@@ -163,10 +162,13 @@ TEST_F(BucketsTest, LoadedOrdersAreBoundToAccountsOrDropped)
     m_buckets.AddOrder(m_sender, key, {.accountId = "stranger"});
     m_buckets.AddOrder(m_sender, key, {.dealKind = DealKind::Futures, .accountId = Customer::kMainAccount});
     m_buckets.AddOrder(m_sender, key, m_order);
+    m_buckets.AddOrder(m_sender, key,
+                       {.dealKind = DealKind::AfterHoursFutures, .accountId = Customer::kFuturesAccount});
     ASSERT_TRUE(m_buckets.SaveXml(m_path) && m_buckets.LoadXml(FolderOf(m_path)));
 
     const auto orders = m_buckets.GetTab(key)->GetOrders();
-    ASSERT_THAT(orders, SizeIs(1));
+    ASSERT_THAT(orders, SizeIs(2));
+    EXPECT_EQ(orders.back()->dealKind, DealKind::AfterHoursFutures);
     const COrder& order = *orders.front();
     EXPECT_EQ(Format("%s %s %d %s %s %s", order.textTag, order.symbol, order.volume, order.serviceId,
                      order.accountOwnerId, order.accountText),
@@ -194,16 +196,11 @@ TEST_F(BucketsTest, AFailedSaveLeavesTheOldFileWhole)
     Add("甲");
 
     // The disk is full after a few bytes.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit tight{20, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &tight);
-    const bool saved = m_buckets.SaveXml();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_FALSE(saved);
+    const auto save = [this] {
+        const CFileSizeLimit limit(20);
+        return m_buckets.SaveXml();
+    };
+    EXPECT_FALSE(save());
     EXPECT_EQ(ReadFileBytes(m_path), "<BucketTabs/>");
 }
 

@@ -60,8 +60,8 @@ TEST_F(OrderDetailTest, StockStepsAgreeWithTheBook)
                             "改價成功|09:22:10.000|買進|元大台灣50(0050)|190.50|--|--|--|--|--|--",
                             "改量成功|09:24:05.000|買進|元大台灣50(0050)|--|--|1|--|--|--|--"));
     EXPECT_THAT(LinesOf(QueryType::Stock, SampleOrder("3008.TW")),
-                ElementsAre("委託|09:19:02.000|買進|大立光(3008)|2,520.00|15股|--|--|--|--|--",
-                            "成交|09:20:00.000|買進|大立光(3008)|--|--|--|15股|2,520.00|--|--"));
+                ElementsAre("委託|09:19:02.000|買進|大立光(3008)|2520.00|15股|--|--|--|--|--",
+                            "成交|09:20:00.000|買進|大立光(3008)|--|--|--|15股|2520.00|--|--"));
     const COrder failed = SampleOrder("2382.TW");
     EXPECT_THAT(LinesOf(QueryType::Stock, failed),
                 ElementsAre("委託失敗|09:31:05.000|買進|廣達(2382)|320.00|1|--|--|--|" + failed.errorCode + "|" +
@@ -99,7 +99,7 @@ TEST_F(OrderDetailTest, AnOrderWithoutStepsShowsItself)
     EXPECT_THAT(LinesOf(QueryType::Stock, SampleOrder("0050.TW")),
                 ElementsAre("委託成功|09:24:05.000|買進|元大台灣50(0050)|190.50|2|1|--|--|--|--"));
     EXPECT_THAT(LinesOf(QueryType::FutOpt, SampleOrder("CDF1.TF")),
-                ElementsAre("刪單成功|09:29:50|買進|台積電期近月|0|1,005.0000|2|--|--"));
+                ElementsAre("刪單成功|09:29:50|買進|台積電期近月|0|1005.0000|2|--|--"));
 }
 
 TEST_F(OrderDetailTest, FuturesVolumeRunsDownBothLegs)
@@ -123,14 +123,15 @@ TEST_F(OrderDetailTest, FuturesVolumeRunsDownBothLegs)
 
 TEST_F(OrderDetailTest, FuturesHistoryCountsOnlyCancellationsThatSucceeded)
 {
-    Broker().SetReply("efQueryHisOrder",
-                      HistoryOf("ProductType='5' CommID='OLD' CommName='到期契約' BS='S' Price='0'",
-                                {"Action='1' Qcurrent='5'", "Action='39' Qcancel='2'", "Action='31' Qcancel='2'",
-                                 "Action='5' QtyMatch='4' PriceMatch='7'", "Action='5' QtyMatch='0'"}));
+    Broker().SetReply(
+        "efQueryHisOrder",
+        HistoryOf("ProductType='5' CommID='OLD' CommName='到期契約' BS='S' Price='0'",
+                  {"Action='1' Qcurrent='5'", "Action='39' Qcancel='2'", "Action='3' Qcancel='2'",
+                   "Action='31' Qcancel='2'", "Action='5' QtyMatch='4' PriceMatch='7'", "Action='5' QtyMatch='0'"}));
     EXPECT_THAT(LinesOf(QueryType::FutOptHistory, PastOrder(Customer::kFuturesAccount, OrderState::Failed)),
                 ElementsAre("委託||賣出|到期契約|5|0.0000|--|--|--", "改量失敗||賣出|到期契約|5|--|2|--|--",
-                            "改量成功||賣出|到期契約|3|--|2|--|--", "成交||賣出|到期契約|--|--|--|4|7.0000",
-                            "成交||賣出|到期契約|0|--|--|--|--"));
+                            "改量||賣出|到期契約|5|--|2|--|--", "改量成功||賣出|到期契約|3|--|2|--|--",
+                            "成交||賣出|到期契約|--|--|--|4|7.0000", "成交||賣出|到期契約|0|--|--|--|--"));
     EXPECT_EQ(LastParams(), (ITSParam{20260302, 20260302, "", "1,X1-20260302", -1}));
 }
 
@@ -154,12 +155,12 @@ TEST_F(OrderDetailTest, StockHistoryTakesSideAndSymbolFromTheOrder)
     const CString order = "TT='0' BS='S' StockID='2330' Qoriginal='10000'";
     const Texts steps = {"Action='1' BS='B' StockID='2317' CreateTime='20260302 09:30:05.123' Qcurrent='4000' "
                          "MARKETPRICETYPE='1' Code='0' CodeMsg='--'",
-                         "Action='5' DAYTRD='10' TDate='20260303' MatchTime='93006' Price='990.5' Qmatched='4000'",
+                         "Action='5' DAYTRD='10' TDate='20260303' MatchTime='93006' Price='1090.5' Qmatched='4000'",
                          "Action='41' BS='-' Price='990' Qcancel='1000'"};
     Broker().SetReply("eQueryHisOrder", HistoryOf(order, steps));
     EXPECT_THAT(LinesOf(QueryType::StockHistory, PastOrder(Customer::kMainAccount)),
                 ElementsAre("委託|2026/03/02 09:30:05.123|賣出|台積電(2330)|市價|10|6|--|--|0|--",
-                            "成交|2026/03/03 09:30:06.000|現沖先賣|台積電(2330)|--|--|--|4|990.50|--|--",
+                            "成交|2026/03/03 09:30:06.000|現沖先賣|台積電(2330)|--|--|--|4|1090.50|--|--",
                             "刪單成功|||台積電(2330)|--|--|1|--|--|--|--"));
     EXPECT_EQ(LastParams(), (ITSParam{"x", 20260302, 20260302, "1", "1,X1-20260302", -1}));
 
@@ -215,6 +216,7 @@ TEST_F(OrderDetailTest, HeaderSumsTheOrderUp)
         {with(stock,
               [](COrder& o) { o.dealKind = DealKind::Emerging, o.tradeType = TradeType::Emerging, o.volume = 500; }),
          Order, "興櫃 現股賣出  台積電(2330)|500股, 1010.00元"},
+        {with(stock, [](COrder& o) { o.volume = 1500; }), Match, "整股 現股賣出 台積電(2330)|1500股, 1010.00元"},
         {spread, Order, "甲 - 乙|3口 範圍市價 平倉 IOC"},
         {with(spread, [](COrder& o) { o.longName = "期交所 台指 04", o.longName2 = "期交所 台指 05"; }), Match,
          "期交所 台指 買 04 - 賣 05|3口  平倉 "},
