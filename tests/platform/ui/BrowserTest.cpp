@@ -160,8 +160,6 @@ TEST_F(BrowserTest, RefusesACertificateThatNobodyVouchesFor)
     QProcess openssl;
     openssl.startCommand("openssl req -x509 -newkey rsa:2048 -nodes -keyout - -subj /CN=127.0.0.1 "
                          "-addext subjectAltName=IP:127.0.0.1");
-    if (!openssl.waitForStarted())
-        GTEST_SKIP() << "needs the openssl program to make a certificate";
     ASSERT_TRUE(openssl.waitForFinished(kPatienceMilliseconds));
     const QByteArray pem = openssl.readAllStandardOutput();
 
