@@ -28,7 +28,7 @@ protected:
     {
         const char* title;
         int width; // of the grid, in digits
-        std::span<const QvqFieldReport> columns;
+        std::span<const ColumnLook> columns;
         DetailHeaderStyle header = DetailHeaderStyle::Order;
     };
 

@@ -22,7 +22,7 @@ enum Item
     MatchPriceItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {ActionItem, IDS_COL_ORDER_STATUS, 110},
     {TimeItem, IDS_COL_STEP_TIME, 96},
     {SideItem, IDS_COL_SIDE, 85},
@@ -66,7 +66,7 @@ bool ConfirmsCancellation(StepAction action)
 
 } // namespace
 
-std::span<const QvqFieldReport> GetFutOptDetailColumns()
+std::span<const ColumnLook> GetFutOptDetailColumns()
 {
     return kColumns;
 }

@@ -5,7 +5,7 @@
 #include "framework/detail/HistorySteps.h"
 #include "platform/report/Column.h"
 
-std::span<const QvqFieldReport> GetFutOptDetailColumns();
+std::span<const ColumnLook> GetFutOptDetailColumns();
 
 class CFutOptDetailRec : public CDetailRec
 {

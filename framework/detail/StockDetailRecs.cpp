@@ -24,7 +24,7 @@ enum StepItem
     MessageItem
 };
 
-constexpr QvqFieldReport kStepColumns[] = {
+constexpr ColumnLook kStepColumns[] = {
     {ActionItem, IDS_COL_ORDER_STATUS, 96},
     {TimeItem, IDS_COL_STEP_TIME, 110},
     {SideItem, IDS_COL_SIDE, 96},
@@ -49,7 +49,7 @@ enum FillItem
     FillIdItem
 };
 
-constexpr QvqFieldReport kFillColumns[] = {
+constexpr ColumnLook kFillColumns[] = {
     {FillSymbolItem, IDS_COL_SYMBOL, 96},
     {FillSideItem, IDS_COL_SIDE, 110},
     {FillPriceItem, IDS_COL_MATCH_PRICE, 96},
@@ -75,12 +75,12 @@ bool ShowsPrice(StepAction action)
 
 } // namespace
 
-std::span<const QvqFieldReport> GetStockDetailColumns()
+std::span<const ColumnLook> GetStockDetailColumns()
 {
     return kStepColumns;
 }
 
-std::span<const QvqFieldReport> GetMatchDetailColumns()
+std::span<const ColumnLook> GetMatchDetailColumns()
 {
     return kFillColumns;
 }

@@ -5,8 +5,8 @@
 #include "framework/detail/HistorySteps.h"
 #include "platform/report/Column.h"
 
-std::span<const QvqFieldReport> GetStockDetailColumns();
-std::span<const QvqFieldReport> GetMatchDetailColumns();
+std::span<const ColumnLook> GetStockDetailColumns();
+std::span<const ColumnLook> GetMatchDetailColumns();
 
 class CVorlStockDetailRec : public CDetailRec
 {

@@ -5,8 +5,8 @@
 #include "framework/orders/OrderSetup.h"
 #include "platform/base/Clock.h"
 
-CViewHistoryReport::CViewHistoryReport(const Form& form, const ViewTraits& traits,
-                                       std::span<const QvqFieldReport> columns, ControlId filter)
+CViewHistoryReport::CViewHistoryReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
+                                       ControlId filter)
     : CViewVirtualReport(form, traits, columns), m_filter(this, filter), m_symbol(this)
 {
     OnCommand(filter, [this] { ShowKeptReply(); });

@@ -14,7 +14,7 @@ class CViewHistoryReport : public CViewVirtualReport
 {
 public:
     // The form has the two date pickers and the filter combo, and may have a box IDC_SYMBOL.
-    CViewHistoryReport(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+    CViewHistoryReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                        ControlId filter = IDC_TRADE_TYPE);
 
     void EnableDeal(const CString& tsid, bool connected) override;

@@ -6,7 +6,7 @@
 
 #include <utility>
 
-CViewDayReport::CViewDayReport(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+CViewDayReport::CViewDayReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                std::vector<MarketKind> markets)
     : CViewVirtualReport(form, traits, columns), m_markets(std::move(markets))
 {

@@ -12,7 +12,7 @@ class CViewDayReport : public CViewVirtualReport
 {
 public:
     // The groups are asked market by market, in this order. The first is the market whose account is remembered.
-    CViewDayReport(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+    CViewDayReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                    std::vector<MarketKind> markets);
 
     void EnableDeal(const CString& tsid, bool connected) override;

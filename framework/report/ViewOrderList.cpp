@@ -24,7 +24,7 @@ const CStockTradeRec* RowOf(const COrder& order)
 
 } // namespace
 
-CViewOrderList::CViewOrderList(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+CViewOrderList::CViewOrderList(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const OrderItems& items, bool askHost)
     : CViewTitleReport(form, traits, columns), m_tradeTypes(this, IDC_TRADE_TYPE), m_checkMenu(this, IDC_CHECK_MENU),
       m_items(items), m_sendButton(this, IDC_SEND_CHECKED)

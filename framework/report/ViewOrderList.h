@@ -24,8 +24,8 @@ class CViewOrderList : public CViewTitleReport
 {
 public:
     // For `askHost` see WatchRequery.
-    CViewOrderList(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
-                   const OrderItems& items, bool askHost = true);
+    CViewOrderList(const Form& form, const ViewTraits& traits, const ColumnLooks& columns, const OrderItems& items,
+                   bool askHost = true);
 
     void EnableDeal(const CString& tsid, bool connected) override;
 

@@ -10,7 +10,7 @@ const ViewClass<CViewTitleReport> kClass{"CViewTitleReport"};
 
 CViewTitleReport::CViewTitleReport() : CViewTitleReport(Form{IDD_VIEW_BASE, AccountBand{}, GridArea{}}, {}, {}) {}
 
-CViewTitleReport::CViewTitleReport(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+CViewTitleReport::CViewTitleReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                    std::span<const TreeReportHeaderField> groups)
     : CViewTitleBase(form, traits), m_report(this, IDC_REPORT)
 {

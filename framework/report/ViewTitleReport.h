@@ -20,7 +20,7 @@ class CViewTitleReport : public CViewTitleBase
 {
 public:
     CViewTitleReport();
-    CViewTitleReport(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+    CViewTitleReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                      std::span<const TreeReportHeaderField> groups = {});
 
     void ResetView() override { ClearRecords(); }

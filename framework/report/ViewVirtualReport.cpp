@@ -14,8 +14,7 @@ private:
     const CViewVirtualReport& m_view;
 };
 
-CViewVirtualReport::CViewVirtualReport(const Form& form, const ViewTraits& traits,
-                                       std::span<const QvqFieldReport> columns,
+CViewVirtualReport::CViewVirtualReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                        std::span<const TreeReportHeaderField> groups)
     : CViewTitleReport(form, traits, columns, groups)
 {

@@ -19,7 +19,7 @@ struct SortOrder
 class CViewVirtualReport : public CViewTitleReport
 {
 public:
-    CViewVirtualReport(const Form& form, const ViewTraits& traits, std::span<const QvqFieldReport> columns,
+    CViewVirtualReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                        std::span<const TreeReportHeaderField> groups = {});
 
     RecordVariant GetRecordData(int row) override;

@@ -8,6 +8,13 @@
 
 void CViewTitleBase::EnableDeal(const CString& tsid, bool connected)
 {
+    UpdateConnection(tsid, connected);
+    if (m_traits.emptyOnConnect)
+        ResetView();
+}
+
+void CViewTitleBase::UpdateConnection(const CString& tsid, bool connected)
+{
     if (!connected) {
         DealMgr()->CancelRequest();
         StopQuery();
@@ -108,6 +115,12 @@ void CViewTitleBase::FollowHostChoice(int itemBefore)
     m_accountLabel.SetWindowText({});
     m_timeLabel.SetWindowText({});
     OnAccountSetByHost();
+}
+
+void CViewTitleBase::OnAccountChanged()
+{
+    if (m_traits.emptyOnAccountChange)
+        ResetView();
 }
 
 void CViewTitleBase::OnAccountComboChange()

@@ -66,7 +66,7 @@ protected:
     // Whether the item can be queried; with `update` the band also names it.
     virtual bool OnAccountSelected(int index, bool update);
     // The user has picked another item.
-    virtual void OnAccountChanged() {}
+    virtual void OnAccountChanged();
     // The host has chosen another account, perhaps without a query: the old one's rows must not stay under its name.
     virtual void OnAccountSetByHost() { ResetView(); }
 
@@ -109,8 +109,8 @@ protected:
     // After StopQuery, whether a query was running or not.
     virtual void OnQueryStopped() {}
     // A query was asked for while the last one ran. A view with autoQuery gets WM_REQUERY in its place.
-    virtual void OnRequery() {}
-    virtual void OnContinueQuery() { QueryIfEnabled(); }
+    virtual void OnRequery();
+    virtual void OnContinueQuery();
 
     bool IsQueryEnabled() const { return m_queryButton.IsWindowEnabled(); }
     void QueryIfEnabled();
@@ -217,6 +217,8 @@ private:
 
     TradeEvent ClassifyTradeNotify(TradeNotifyKind kind, const TradeNotifyRecord* record, int categories) const;
     bool IsAccountInView(const TradeNotifyRecord& record) const;
+
+    void UpdateConnection(const CString& tsid, bool connected);
 
     ViewTraits m_traits;
     CColorLabel m_titleLabel;

@@ -4,6 +4,7 @@
 #include "framework/view/ViewTitleBase.h"
 #include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
+#include "resources/common/Forms.h"
 #include "resources/common/Strings.h"
 
 #include <utility>
@@ -200,6 +201,20 @@ void CViewTitleBase::FinishRequest(RequestIds ids)
         OnRequery();
 }
 
+void CViewTitleBase::OnRequery()
+{
+    if (m_traits.requeryByButton)
+        PostCommand(IDC_QUERY);
+}
+
+void CViewTitleBase::OnContinueQuery()
+{
+    if (m_traits.continueAlways)
+        OnQuery();
+    else
+        QueryIfEnabled();
+}
+
 // While the user is busy with a modal window, a failure is only logged.
 void CViewTitleBase::ShowQueryError(const CString& text)
 {
@@ -236,6 +251,8 @@ bool CViewTitleBase::ProcessResult(std::shared_ptr<const ITSResult> result)
 bool CViewTitleBase::MakeResult(const ITSResult& result)
 {
     ShowQueryTime(result.GetServerTime());
+    if (m_traits.emptyBeforeParse)
+        ResetView();
     return ParseReply(result.GetReplyText());
 }
 

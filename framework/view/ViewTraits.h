@@ -32,4 +32,11 @@ struct ViewTraits
     CachePolicy cache = CachePolicy::None;
     DateCheck dateCheck = DateCheck::None;
     bool datesEndYesterday = false; // today cannot be picked
+
+    // What the view does by itself, where most screens would otherwise write the same override.
+    bool emptyOnConnect = false;       // the rows go whenever the connection changes, also when it comes back
+    bool emptyOnAccountChange = false; // the user's pick of another account empties the rows
+    bool emptyBeforeParse = false;     // every reply is shown on an empty grid
+    bool requeryByButton = false;      // a query asked for while one ran presses the query button after it
+    bool continueAlways = false;       // a query that a link asks for goes ahead even with the query button off
 };

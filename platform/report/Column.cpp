@@ -4,7 +4,7 @@
 #include "platform/report/QtReportView.h"
 #include "platform/ui/Form.h"
 
-CQvtReportCol::CQvtReportCol(CReportView& view, int position, const QvqFieldReport& field)
+CQvtReportCol::CQvtReportCol(CReportView& view, int position, const ColumnLook& field)
     : m_view(view), m_position(position), m_field(field), m_caption(Caption(field.caption).Text())
 {}
 

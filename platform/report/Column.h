@@ -6,8 +6,9 @@
 #include <memory>
 #include <span>
 
-// One column of a screen's column table. An entry without item, caption and width is skipped.
-struct QvqFieldReport
+// One column as the grid sees it. A screen declares its columns as a table of QvqFieldReport (ColumnTable.h), whose
+// entries make these; an entry without item, caption and width is skipped.
+struct ColumnLook
 {
     int item = 0;     // the index of the cell in the record
     UINT caption = 0; // a string id
@@ -15,7 +16,8 @@ struct QvqFieldReport
     Align align = Align::Center;
     bool visible = true;
     bool sortable = true;
-    bool fitToText = true; // AdjustColWidth may change the width
+    bool fitToText = true;     // AdjustColWidth may change the width
+    bool exportAsText = false; // a spreadsheet must not read the column's cells as numbers
 };
 
 // A caption that spans the columns from firstItem to lastItem, one level above them or above the groups inside it.
@@ -32,12 +34,13 @@ class CReportView;
 class CQvtReportCol
 {
 public:
-    CQvtReportCol(CReportView& view, int position, const QvqFieldReport& field);
+    CQvtReportCol(CReportView& view, int position, const ColumnLook& field);
     ~CQvtReportCol();
 
     int GetItemIndex() const { return m_field.item; }
     Align GetAlignment() const { return m_field.align; }
     bool IsSortable() const { return m_field.sortable; }
+    bool IsExportedAsText() const { return m_field.exportAsText; }
     const CString& GetCaption() const { return m_caption; }
     void SetCaption(const CString& caption);
     bool IsVisible() const { return m_field.visible; }
@@ -50,7 +53,7 @@ private:
     friend class CColumnFitter;
     CReportView& m_view;
     int m_position;
-    QvqFieldReport m_field;
+    ColumnLook m_field;
     CString m_caption;
     std::unique_ptr<CQvtPicker> m_picker;
     bool m_sizedByUser = false;

@@ -26,7 +26,7 @@ CColumnFitter::CColumnFitter(CReportView& view) : m_view(view)
 
 int CColumnFitter::Measure(int column) const
 {
-    const QvqFieldReport& field = m_view.Model().ColumnAt(column).m_field;
+    const ColumnLook& field = m_view.Model().ColumnAt(column).m_field;
     const QRect anyRect(0, 0, kMostFittedWidth, m_view.verticalHeader()->defaultSectionSize());
     int width = 0;
     for (const int row : m_rows) {

@@ -43,10 +43,10 @@ CReportView::~CReportView()
     setModel(nullptr);
 }
 
-void CReportView::SetColumns(std::span<const QvqFieldReport> fields, std::span<const TreeReportHeaderField> groups)
+void CReportView::SetColumns(std::span<const ColumnLook> fields, std::span<const TreeReportHeaderField> groups)
 {
     CReportModel::Columns columns;
-    for (const QvqFieldReport& field : fields) {
+    for (const ColumnLook& field : fields) {
         if (field.item != 0 || field.caption != 0 || field.width != 0)
             columns.push_back(std::make_unique<CQvtReportCol>(*this, static_cast<int>(columns.size()), field));
     }

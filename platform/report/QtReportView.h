@@ -22,7 +22,7 @@ public:
     const CReportPointer& Pointer() const { return m_pointer; }
     CCellEditor& Editor() { return m_editor; }
 
-    void SetColumns(std::span<const QvqFieldReport> fields, std::span<const TreeReportHeaderField> groups);
+    void SetColumns(std::span<const ColumnLook> fields, std::span<const TreeReportHeaderField> groups);
     // After a change of its caption, visibility or picker.
     void UpdateColumn(int column);
     // Widens the column if that cell does not fit.

@@ -4,6 +4,11 @@
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/Palette.h"
 
+CXTPReportRecordItem& CXTPReportRecord::AddCell(std::unique_ptr<CXTPReportRecordItem> cell)
+{
+    return *m_items.emplace_back(std::move(cell));
+}
+
 CXTPReportRecordItemText& CXTPReportRecord::AddText(CString text)
 {
     return AddItem<CXTPReportRecordItemText>(std::move(text));

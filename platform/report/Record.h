@@ -19,6 +19,7 @@ public:
     {
         return static_cast<Item&>(*m_items.emplace_back(std::make_unique<Item>(std::forward<Arguments>(arguments)...)));
     }
+    CXTPReportRecordItem& AddCell(std::unique_ptr<CXTPReportRecordItem> cell);
     CXTPReportRecordItemText& AddText(CString text = {});
     CReportRecordItemNumber& AddNumber(double value, const char* format = nullptr);
     CReportRecordItemNumber& AddNumber(const CString& text);

@@ -46,7 +46,7 @@ CReportView& CQvtReportCtrl::View() const
     return *static_cast<CReportView*>(GetWidget());
 }
 
-void CQvtReportCtrl::InitHeader(std::span<const QvqFieldReport> columns, std::span<const TreeReportHeaderField> groups)
+void CQvtReportCtrl::InitHeader(std::span<const ColumnLook> columns, std::span<const TreeReportHeaderField> groups)
 {
     View().SetColumns(columns, groups);
 }

@@ -2,7 +2,7 @@
 // answers for every row and the owner sorts.
 #pragma once
 
-#include "platform/report/Column.h"
+#include "platform/report/ColumnTable.h"
 #include "platform/report/Record.h"
 #include "platform/ui/Control.h"
 
@@ -48,7 +48,7 @@ public:
     ~CQvtReportCtrl() override;
 
     // Replaces the columns. Groups may nest once, for a header of up to three levels.
-    void InitHeader(std::span<const QvqFieldReport> columns, std::span<const TreeReportHeaderField> groups = {});
+    void InitHeader(std::span<const ColumnLook> columns, std::span<const TreeReportHeaderField> groups = {});
     int GetColumnCount() const;
     CQvtReportCol& GetColumnAt(int index) const;
     CQvtReportCol* FindColumn(int item) const;

@@ -11,7 +11,7 @@ const Form kForm{IDD_VIEW_BASE,
                       Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
                  GridArea{}};
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = CProbeView::CheckItem, .caption = IDS_COL_SELECT, .sortable = false},
     {.item = CProbeView::NameItem, .caption = IDS_COL_SYMBOL},
     {.item = CProbeView::PriceItem, .caption = IDS_COL_LAST_PRICE},

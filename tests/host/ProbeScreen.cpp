@@ -16,9 +16,9 @@ const ViewClass<CProbeScreen> kLinkedProbe{CProbeScreen::kLinkedClass, "測試",
 const Form kForm{IDD_VIEW_BASE, Band{Combo{IDC_ACCOUNT}, Edit{IDC_SYMBOL}, DatePicker{IDC_DATE_FROM}, QueryButton{}},
                  GridArea{}, Slot{IDC_SUMMARY}, Slot{IDC_HTML}};
 
-const QvqFieldReport kColumns[] = {{.item = 1, .caption = IDS_COL_SYMBOL},
-                                   {.item = 0, .caption = IDS_COL_ACCOUNT, .visible = false},
-                                   {.item = 2, .caption = IDS_COL_SEQUENCE}};
+const ColumnLook kColumns[] = {{.item = 1, .caption = IDS_COL_SYMBOL},
+                               {.item = 0, .caption = IDS_COL_ACCOUNT, .visible = false},
+                               {.item = 2, .caption = IDS_COL_SEQUENCE}};
 const ListColumn kSummaryColumns[] = {{}, {}};
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "framework/orders/TradeTypeChoices.h"
 
-CViewStockHistory::CViewStockHistory(const Form& form, UINT title, std::span<const QvqFieldReport> columns)
+CViewStockHistory::CViewStockHistory(const Form& form, UINT title, std::span<const ColumnLook> columns)
     : CViewHistoryReport(form, MakeTraits(title), columns)
 {}
 

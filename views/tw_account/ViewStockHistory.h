@@ -7,7 +7,7 @@
 class CViewStockHistory : public CViewHistoryReport
 {
 public:
-    CViewStockHistory(const Form& form, UINT title, std::span<const QvqFieldReport> columns);
+    CViewStockHistory(const Form& form, UINT title, std::span<const ColumnLook> columns);
 
 protected:
     // Both services take this in a place that the screens never use.

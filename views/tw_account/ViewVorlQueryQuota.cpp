@@ -40,7 +40,7 @@ enum Item
 
 constexpr int kButtonWidth = 38;
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = MarketItem, .caption = IDS_COL_MARKET},
     {.item = IndustryItem, .caption = IDS_COL_INDUSTRY},
     {.item = StockItem, .caption = IDS_COL_STOCK},
@@ -77,16 +77,16 @@ enum class Variant
 std::vector<Item> ContentsOf(Variant variant)
 {
     std::vector<Item> contents;
-    for (const QvqFieldReport& column : kColumns) {
+    for (const ColumnLook& column : kColumns) {
         if (variant == Variant::WithLists || (column.item != BuyItem && column.item != SellItem))
             contents.push_back(static_cast<Item>(column.item));
     }
     return contents;
 }
 
-std::vector<QvqFieldReport> ColumnsOf(Variant variant)
+std::vector<ColumnLook> ColumnsOf(Variant variant)
 {
-    std::vector<QvqFieldReport> columns;
+    std::vector<ColumnLook> columns;
     for (int item = 0; const Item content : ContentsOf(variant))
         columns.emplace_back(kColumns[content]).item = item++;
     return columns;

@@ -65,7 +65,7 @@ constexpr Variant kCredit{.kind = DayTradeKind::Credit,
                           .sellGroup = IDS_COL_DAY_CREDIT_SELL_GROUP,
                           .sellPrice = IDS_COL_DAY_CREDIT_SELL_PRICE};
 
-std::array<QvqFieldReport, ItemCount> ColumnsOf(const Variant& variant)
+std::array<ColumnLook, ItemCount> ColumnsOf(const Variant& variant)
 {
     const int side = variant.sideWidth;
     return {{

@@ -20,7 +20,7 @@ enum Item
     AmountItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = TimeItem, .caption = IDS_COL_MATCH_TIME, .width = 130},
     {.item = TradeTypeItem, .caption = IDS_COL_TRADE_TYPE},
     {.item = TypeItem, .caption = IDS_COL_ORDER_TYPE},

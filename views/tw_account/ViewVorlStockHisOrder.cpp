@@ -32,7 +32,7 @@ enum Item
     DetailItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = TimeItem, .caption = IDS_COL_HISTORY_ORDER_TIME, .width = 130},
     {.item = TradeDateItem, .caption = IDS_COL_TRADE_DATE, .width = 130, .visible = false},
     {.item = OrderNoItem, .caption = IDS_COL_HISTORY_ORDER_NO},

@@ -30,7 +30,7 @@ enum Item
     SaleOrderNoItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = CheckItem, .caption = IDS_COL_SELECT, .width = 36, .sortable = false},
     {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
     {.item = PriceNowItem, .caption = IDS_COL_LAST_PRICE, .width = 64, .align = Align::Right},

@@ -12,9 +12,9 @@ namespace {
 constexpr const char* kWhole = "%.0f";
 } // namespace
 
-std::span<const QvqFieldReport> CVorlStockBookRec::Columns()
+std::span<const ColumnLook> CVorlStockBookRec::Columns()
 {
-    static constexpr QvqFieldReport kColumns[] = {
+    static constexpr ColumnLook kColumns[] = {
         {.item = AccountItem, .caption = IDS_COL_STATEMENT_ACCOUNT},
         {.item = DateItem, .caption = IDS_COL_STATEMENT_DATE},
         {.item = OrderNoItem, .caption = IDS_COL_STATEMENT_ORDER_NO},

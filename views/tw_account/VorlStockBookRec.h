@@ -34,7 +34,7 @@ public:
         NetAmountItem
     };
 
-    static std::span<const QvqFieldReport> Columns();
+    static std::span<const ColumnLook> Columns();
 
     // The group has at least one row.
     CVorlStockBookRec(StockBookGroup group, const CString& accountText);

@@ -1,40 +1,36 @@
 // The screen of an account's trading limits.
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/StringTable.h"
 #include "resources/tw_account/Forms.h"
 #include "resources/tw_account/Strings.h"
 #include "views/tw_account/TradingLimits.h"
 
 namespace {
 
-enum Item
-{
-    NameItem,
-    GrantedItem,
-    UsedItem,
-    AvailableItem,
-    DayTradeExtraItem
+constexpr RecordColumn<TradingLimit> kColumns[] = {
+    {.caption = IDS_COL_LIMIT_KIND,
+     .cell = [](const TradingLimit& limit) { return TextItem(LoadStringById(limit.name)); }},
+    {.caption = IDS_COL_LIMIT_GRANTED, .cell = [](const TradingLimit& limit) { return NumberItem(limit.granted); }},
+    {.caption = IDS_COL_LIMIT_USED, .cell = [](const TradingLimit& limit) { return NumberItem(limit.used); }},
+    {.caption = IDS_COL_LIMIT_AVAILABLE, .cell = [](const TradingLimit& limit) { return NumberItem(limit.available); }},
+    {.caption = IDS_COL_LIMIT_DAY_TRADE_EXTRA,
+     .cell = [](const TradingLimit& limit) { return NumberItem(limit.dayTradeExtra); }},
 };
 
-constexpr QvqFieldReport kColumns[] = {
-    {.item = NameItem, .caption = IDS_COL_LIMIT_KIND},
-    {.item = GrantedItem, .caption = IDS_COL_LIMIT_GRANTED},
-    {.item = UsedItem, .caption = IDS_COL_LIMIT_USED},
-    {.item = AvailableItem, .caption = IDS_COL_LIMIT_AVAILABLE},
-    {.item = DayTradeExtraItem, .caption = IDS_COL_LIMIT_DAY_TRADE_EXTRA},
-};
+constexpr ViewTraits kTraits{.accounts = IsStockAccount,
+                             .rememberedAccount = false,
+                             .lockAccount = true,
+                             .emptyOnConnect = true,
+                             .emptyOnAccountChange = true,
+                             .emptyBeforeParse = true,
+                             .requeryByButton = true,
+                             .continueAlways = true};
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false, .lockAccount = true};
-
-class CVorlViewAmtQueryRec : public CStockTradeRec
+class CVorlViewAmtQueryRec : public CTableRecord<TradingLimit>
 {
 public:
-    explicit CVorlViewAmtQueryRec(const TradingLimit& limit)
-    {
-        AddText(LoadStringById(limit.name));
-        for (const CString& amount : {limit.granted, limit.used, limit.available, limit.dayTradeExtra})
-            AddNumber(amount);
-    }
+    explicit CVorlViewAmtQueryRec(const TradingLimit& limit) : CTableRecord(kColumns, limit) {}
 };
 
 class CVorlViewAmtQuery : public CViewTitleReport
@@ -48,22 +44,11 @@ public:
         });
     }
 
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewTitleReport::EnableDeal(tsid, connected);
-        ResetView();
-    }
-
 private:
-    void OnAccountChanged() override { ResetView(); }
-    void OnContinueQuery() override { OnQuery(); }
-    void OnRequery() override { PostCommand(IDC_QUERY); }
-
     bool MakeRequest() override { return SendQuery("eCusfundedVoucherAmount", {"S"}); }
 
     bool ParseReply(const CString& text) override
     {
-        ResetView();
         const std::optional<std::vector<TradingLimit>> limits = ParseTradingLimits(text);
         if (!limits)
             return false;

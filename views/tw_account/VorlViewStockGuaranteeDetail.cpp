@@ -27,7 +27,7 @@ enum Item
     AmountItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = SequenceItem, .caption = IDS_COL_COLLATERAL_SEQUENCE},
     {.item = AccountItem, .caption = IDS_COL_COLLATERAL_ACCOUNT},
     {.item = StockItem, .caption = IDS_COL_COLLATERAL_FOR_STOCK},
@@ -98,11 +98,11 @@ void FillGrid(CQvtReportCtrl& grid, const std::vector<CollateralEntry>& entries,
 CString BuildGridCsv(const CQvtReportCtrl& grid)
 {
     CString text;
-    for (const QvqFieldReport& column : kColumns)
+    for (const ColumnLook& column : kColumns)
         AppendCsvField(text, LoadStringById(column.caption), false);
     text += '\n';
     for (const auto& record : grid.GetRecords()) {
-        for (const QvqFieldReport& column : kColumns)
+        for (const ColumnLook& column : kColumns)
             AppendCsvField(text, record->GetItem(column.item)->GetCaption(), false);
         text += '\n';
     }

@@ -23,7 +23,7 @@ enum Item
     RemarkItem // has no cell
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = SettlementDateItem, .caption = IDS_COL_SETTLEMENT_DATE, .width = 160},
     {.item = TradeDateItem, .caption = IDS_COL_TRADE_DATE, .width = 160},
     {.item = CurrencyNameItem, .caption = IDS_COL_CURRENCY, .width = 160},

@@ -38,27 +38,27 @@ private:
 // The entries of the lists' column tables.
 namespace ListColumns {
 
-constexpr QvqFieldReport Control(int item, UINT caption, Align align = Align::Center)
+constexpr ColumnLook Control(int item, UINT caption, Align align = Align::Center)
 {
     return {.item = item, .caption = caption, .width = 38, .align = align, .sortable = false};
 }
 
-constexpr QvqFieldReport DropDown(int item, UINT caption, bool visible = true)
+constexpr ColumnLook DropDown(int item, UINT caption, bool visible = true)
 {
     return {.item = item, .caption = caption, .visible = visible, .sortable = false};
 }
 
-constexpr QvqFieldReport Text(int item, UINT caption)
+constexpr ColumnLook Text(int item, UINT caption)
 {
     return {.item = item, .caption = caption};
 }
 
-constexpr QvqFieldReport Number(int item, UINT caption)
+constexpr ColumnLook Number(int item, UINT caption)
 {
     return {.item = item, .caption = caption, .align = Align::Right};
 }
 
-constexpr QvqFieldReport Input(int item, UINT caption, Align align = Align::Right)
+constexpr ColumnLook Input(int item, UINT caption, Align align = Align::Right)
 {
     return {.item = item, .caption = caption, .width = 110, .align = align, .sortable = false};
 }

@@ -16,7 +16,7 @@ enum Item
     PriceItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = DateItem, .caption = IDS_COL_SUB_REPORT_DATE, .width = 96, .align = Align::Right},
     {.item = VolumeItem, .caption = IDS_COL_SUB_REPORT_VOLUME, .width = 96, .align = Align::Right},
     {.item = PriceItem, .caption = IDS_COL_SUB_REPORT_PRICE, .width = 96, .align = Align::Right},

@@ -10,7 +10,7 @@
 struct HoldingListTraits
 {
     UINT form;
-    std::span<const QvqFieldReport> columns;
+    std::span<const ColumnLook> columns;
     OrderItems items;
     std::span<const Choice<TradeType>> tradeTypes;
     // By view data, which is the trade type that the list opens with; the first is for any other.

@@ -23,7 +23,7 @@ enum Item
 
 using namespace ListColumns;
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     Control(CheckItem, IDS_COL_SELECT, Align::Left),
     Control(ButtonItem, IDS_COL_ACTION),
     DropDown(ConditionItem, IDS_COL_LIST_CONDITION),

@@ -16,17 +16,17 @@ constexpr const char* kTwoDecimals = "%.2f";
 constexpr const char* kNone = "--";
 constexpr const char* kBlank = " ";
 
-constexpr QvqFieldReport Text(Item item, UINT caption, bool visible = true)
+constexpr ColumnLook Text(Item item, UINT caption, bool visible = true)
 {
     return {.item = item, .caption = caption, .width = 48, .visible = visible, .sortable = item != DetailButton};
 }
 
-constexpr QvqFieldReport Number(Item item, UINT caption, bool visible = true)
+constexpr ColumnLook Number(Item item, UINT caption, bool visible = true)
 {
     return {.item = item, .caption = caption, .align = Align::Right, .visible = visible};
 }
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     Text(Kind, IDS_COL_ORDER_TYPE),
     Text(Symbol, IDS_COL_SYMBOL),
     Number(LivePrice, IDS_COL_LAST_PRICE, false),
@@ -90,7 +90,7 @@ CVorlHoldingDetailReportRec::CVorlHoldingDetailReportRec(const SymbolPositions& 
     AddChildRow().ShowSums(IDS_GRAND_TOTAL, total, groups.size() == 1, first);
 }
 
-std::span<const QvqFieldReport> CVorlHoldingDetailReportRec::Columns()
+std::span<const ColumnLook> CVorlHoldingDetailReportRec::Columns()
 {
     return kColumns;
 }

@@ -47,7 +47,7 @@ public:
     // the total; only a position has an order. The account is null for the positions of all accounts.
     CVorlHoldingDetailReportRec(const SymbolPositions& groups, const TradeAccountRec* account);
 
-    static std::span<const QvqFieldReport> Columns();
+    static std::span<const ColumnLook> Columns();
 
 private:
     CVorlHoldingDetailReportRec& AddChildRow();

@@ -16,12 +16,12 @@ namespace {
 constexpr int kQuantityWidth = 40;
 constexpr int kNameWidth = 120;
 
-constexpr QvqFieldReport Quantity(Item item, UINT caption, bool visible = true)
+constexpr ColumnLook Quantity(Item item, UINT caption, bool visible = true)
 {
     return {.item = item, .caption = caption, .width = kQuantityWidth, .align = Align::Right, .visible = visible};
 }
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = Symbol, .caption = IDS_COL_SYMBOL, .width = kNameWidth},
     {.item = SellButton, .caption = IDS_COL_HOLDING_ORDER, .width = 38, .visible = false, .sortable = false},
     {.item = Underlying, .caption = IDS_COL_UNDERLYING},
@@ -213,7 +213,7 @@ void CVorlStockHoldingRec::AddLots(double lots)
     AddNumber(std::abs(std::trunc(lots)));
 }
 
-std::span<const QvqFieldReport> CVorlStockHoldingRec::Columns()
+std::span<const ColumnLook> CVorlStockHoldingRec::Columns()
 {
     return kColumns;
 }

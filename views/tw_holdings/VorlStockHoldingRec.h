@@ -12,7 +12,7 @@ public:
 
     explicit CVorlStockHoldingRec(const COrder& order);
 
-    static std::span<const QvqFieldReport> Columns();
+    static std::span<const ColumnLook> Columns();
     static std::span<const TreeReportHeaderField> ColumnGroups();
     // Nothing for a column whose caption is that of the table.
     static std::optional<CString> TwoLineCaption(int item);

@@ -40,12 +40,12 @@ enum Item
 using namespace ListColumns;
 
 // A figure to price the order by.
-constexpr QvqFieldReport Reference(Item item, UINT caption)
+constexpr ColumnLook Reference(Item item, UINT caption)
 {
     return {.item = item, .caption = caption, .align = Align::Right, .sortable = false};
 }
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     Control(CheckItem, IDS_COL_SELECT, Align::Left),
     Control(ButtonItem, IDS_COL_ACTION),
     DropDown(TradeTypeItem, IDS_COL_LIST_TRADE_TYPE, false),

@@ -14,7 +14,7 @@ namespace OrderGrid {
 
 namespace {
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = SequenceItem, .caption = IDS_COL_SEQUENCE, .sortable = false},
     {.item = CheckItem, .caption = IDS_COL_CHECK, .width = 36, .sortable = false, .fitToText = false},
     {.item = ActionsItem, .caption = IDS_COL_ACTION, .width = 114, .sortable = false, .fitToText = false},
@@ -235,7 +235,7 @@ SortKey MakeFirstKey(const COrder& order, int item)
 
 } // namespace
 
-std::span<const QvqFieldReport> GetColumns()
+std::span<const ColumnLook> GetColumns()
 {
     return kColumns;
 }

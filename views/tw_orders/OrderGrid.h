@@ -32,7 +32,7 @@ enum Item
     NetAmountItem
 };
 
-std::span<const QvqFieldReport> GetColumns();
+std::span<const ColumnLook> GetColumns();
 
 // Any cell but the row's number and its check box, which are the view's. The host may be null.
 CellMetrics MakeCell(const COrder& order, RowKind kind, int item, CQvtViewInterface* host);

@@ -9,7 +9,7 @@ constexpr ViewTraits kTraits{
     .title = IDS_TITLE_MATCHES, .accounts = IsStockAccount, .allAccountsItem = true, .autoQuery = true};
 } // namespace
 
-CViewFillsBase::CViewFillsBase(const Form& form, std::span<const QvqFieldReport> columns)
+CViewFillsBase::CViewFillsBase(const Form& form, std::span<const ColumnLook> columns)
     : CViewDayReport(form, kTraits, columns, {MarketKind::Stock})
 {
     WatchRequery(RefreshKind::Stock);

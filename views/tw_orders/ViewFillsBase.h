@@ -16,7 +16,7 @@ public:
         FirstOwnItem
     };
 
-    CViewFillsBase(const Form& form, std::span<const QvqFieldReport> columns);
+    CViewFillsBase(const Form& form, std::span<const ColumnLook> columns);
 
 protected:
     virtual CString FormatOwnCell(const COrder& row, int item) const = 0;

@@ -25,7 +25,7 @@ enum Item
     OrderTimeItem // no column: the default order
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = AccountItem, .caption = IDS_COL_TRADE_ACCOUNT, .width = 180},
     {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
     {.item = TradeTypeItem, .caption = IDS_COL_TRADE_TYPE},

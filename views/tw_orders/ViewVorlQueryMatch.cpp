@@ -30,7 +30,7 @@ enum Item
     TimeItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = AccountItem, .caption = IDS_COL_TRADE_ACCOUNT, .width = 180},
     {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
     {.item = TradeTypeItem, .caption = IDS_COL_FILL_TRADE_TYPE},

@@ -22,7 +22,7 @@ enum Item
     ApplyItem
 };
 
-constexpr QvqFieldReport kColumns[] = {
+constexpr ColumnLook kColumns[] = {
     {.item = CurrencyItem, .caption = IDS_COL_WITHDRAWAL_CURRENCY},
     {.item = BankItem, .caption = IDS_COL_WITHDRAWAL_BANK},
     {.item = WithdrawableItem, .caption = IDS_COL_WITHDRAWABLE_AMOUNT},

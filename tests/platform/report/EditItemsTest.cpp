@@ -18,7 +18,7 @@ enum Item
     SendItem
 };
 
-const QvqFieldReport kColumns[] = {{SendItem}, {AmountItem}, {VolumeItem}, {PriceItem}, {ConditionItem}};
+const ColumnLook kColumns[] = {{SendItem}, {AmountItem}, {VolumeItem}, {PriceItem}, {ConditionItem}};
 
 struct Feed : IQuoteFeed
 {

@@ -20,7 +20,7 @@ enum Item
 };
 
 // Not in the order of the items, so that a position taken for an item index shows.
-const QvqFieldReport kColumns[] = {
+const ColumnLook kColumns[] = {
     {.item = NoteItem, .visible = false},
     {.item = CheckItem, .sortable = false},
     {.item = ButtonItem, .sortable = false},
