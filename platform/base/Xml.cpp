@@ -30,6 +30,24 @@ std::optional<XmlElement> ReadElement(pugi::xml_node node, int depth)
     return element;
 }
 
+void WriteElement(const XmlElement& element, pugi::xml_node parent)
+{
+    pugi::xml_node node = parent.append_child(element.name.c_str());
+    for (const auto& [attribute, value] : element.attributes)
+        node.append_attribute(attribute.c_str()).set_value(value.c_str());
+    if (!element.text.empty())
+        node.append_child(pugi::node_pcdata).set_value(element.text.c_str());
+    for (const XmlElement& child : element.children)
+        WriteElement(child, node);
+}
+
+struct TextWriter : pugi::xml_writer
+{
+    void write(const void* data, size_t size) override { text.append(static_cast<const char*>(data), size); }
+
+    CString text;
+};
+
 } // namespace
 
 std::optional<CString> XmlElement::Attribute(std::string_view attribute) const
@@ -79,6 +97,18 @@ CString CXMLHelper::DecodeDocument(std::string_view bytes)
             return DecodeText(bytes, CodePage::Gb2312);
     }
     return CString(bytes);
+}
+
+std::string CXMLHelper::WriteBig5Document(const XmlElement& root)
+{
+    pugi::xml_document document;
+    WriteElement(root, document);
+    TextWriter writer;
+    document.save(writer, "\t", pugi::format_indent | pugi::format_attribute_single_quote | pugi::format_no_declaration,
+                  pugi::encoding_utf8);
+    if (writer.text.ends_with('\n'))
+        writer.text.pop_back();
+    return EncodeXmlText("<?xml version='1.0' encoding='big5' ?>\n" + writer.text);
 }
 
 CString CXMLHelper::Escape(std::string_view text)

@@ -31,6 +31,10 @@ std::optional<XmlElement> ParseXMLFile(const CString& path);
 // The bytes of a document as UTF-8, read in the encoding that its declaration names (which stays as it is).
 CString DecodeDocument(std::string_view bytes);
 
+// A settings file in Big5: the declaration on a line of its own, then one element a line indented by tabs, attributes
+// in single quotes, and no line break after the root's end. A character that Big5 lacks becomes a character reference.
+std::string WriteBig5Document(const XmlElement& root);
+
 // For an attribute value or element text.
 CString Escape(std::string_view text);
 

@@ -3,9 +3,11 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/trade/DealMgr.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderCheck.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeBarStrings.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
@@ -21,30 +23,30 @@ constexpr int kLongestPrice = 10;
 constexpr int kLongestVolume = 7;
 
 const Form kForm{IDD_TRADE_BAR,
-                 Band{Label{"下單"}, Combo{IDC_BAR_KIND}, Label{"帳號"}, Combo{IDC_BAR_ACCOUNT}, Label{"商品"},
-                      Edit{IDC_BAR_SYMBOL, 12}, Label{IDC_BAR_QUOTE}},
+                 Band{Label{IDS_BAR_ORDER}, Combo{IDC_BAR_KIND}, Label{IDS_BAR_ACCOUNT}, Combo{IDC_BAR_ACCOUNT},
+                      Label{IDS_BAR_SYMBOL}, Edit{IDC_BAR_SYMBOL, 12}, Label{IDC_BAR_QUOTE}},
                  Band{Combo{IDC_BAR_SIDE}, Combo{IDC_BAR_TRADE_TYPE}, Combo{IDC_BAR_ORDER_TYPE}, Combo{IDC_BAR_OFFSET},
-                      Combo{IDC_BAR_CONDITION}, Label{"價格"}, Combo{IDC_BAR_PRICE_KIND}, Edit{IDC_BAR_PRICE, 9},
-                      Label{"數量"}, Edit{IDC_BAR_VOLUME, 6}, Combo{IDC_BAR_UNIT}, Button{IDC_BAR_SEND, "送出"},
-                      Label{IDC_BAR_ESTIMATE}}};
+                      Combo{IDC_BAR_CONDITION}, Label{IDS_BAR_PRICE}, Combo{IDC_BAR_PRICE_KIND}, Edit{IDC_BAR_PRICE, 9},
+                      Label{IDS_BAR_VOLUME}, Edit{IDC_BAR_VOLUME, 6}, Combo{IDC_BAR_UNIT},
+                      Button{IDC_BAR_SEND, IDS_BAR_SEND}, Label{IDC_BAR_ESTIMATE}}};
 
 // What the bar offers for one kind of trade.
 struct KindOffer
 {
     DealKind kind;
-    const char* caption;
+    UINT caption;
     SymbolMarket market;
     std::vector<TradeType> tradeTypes;
 };
 
 const KindOffer kOffers[] = {
     {DealKind::Stock,
-     "證券",
+     IDS_BAR_KIND_STOCK,
      SymbolMarket::Listed,
      {TradeType::RoundLot, TradeType::IntradayOddLot, TradeType::OddLot, TradeType::FixedPrice}},
-    {DealKind::Emerging, "興櫃", SymbolMarket::Emerging, {TradeType::Emerging}},
-    {DealKind::Futures, "期貨", SymbolMarket::FutOpt, {TradeType::Futures, TradeType::AfterHoursFutures}},
-    {DealKind::Option, "選擇權", SymbolMarket::FutOpt, {TradeType::Option, TradeType::AfterHoursOption}},
+    {DealKind::Emerging, IDS_BAR_KIND_EMERGING, SymbolMarket::Emerging, {TradeType::Emerging}},
+    {DealKind::Futures, IDS_BAR_KIND_FUTURES, SymbolMarket::FutOpt, {TradeType::Futures, TradeType::AfterHoursFutures}},
+    {DealKind::Option, IDS_BAR_KIND_OPTIONS, SymbolMarket::FutOpt, {TradeType::Option, TradeType::AfterHoursOption}},
 };
 
 const KindOffer& OfferOf(DealKind kind)
@@ -96,7 +98,7 @@ void SelectOrAdd(CComboBox& combo, Code code, const CString& text)
 
 CString PriceKindText(PriceKind kind)
 {
-    return kind == PriceKind::Limit ? "限價" : CTradeFormatUtil::GetPriceKindString(kind);
+    return kind == PriceKind::Limit ? LoadStringById(IDS_BAR_PRICE_LIMIT) : CTradeFormatUtil::GetPriceKindString(kind);
 }
 
 std::vector<PriceKind> PriceKindsOf(TradeType type)
@@ -114,7 +116,7 @@ std::vector<PriceKind> PriceKindsOf(TradeType type)
 CString QuoteText(const CStockKey& key)
 {
     const auto price = [&](QuoteField field) { return COrderUtil::ConvertNumber(key.GetFieldString(field)); };
-    return Format("%s　成交 %s　買價 %s　賣價 %s", key.GetInfo().name, price(QuoteField::LastPrice),
+    return Format(LoadStringById(IDS_BAR_QUOTE), key.GetInfo().name, price(QuoteField::LastPrice),
                   price(QuoteField::BidPrice), price(QuoteField::AskPrice));
 }
 
@@ -125,13 +127,14 @@ CString EstimateText(const COrder& order, const CStockKey& key)
         order.price <= 0 || order.volume < 1 || key.GetInfo().currency != "TWD")
         return {};
     const TaxAndFee& rates = DealMgr()->GetTaxAndFee();
-    const double amount = CTradeUtility::Truncing(order.price * order.volume, 0);
-    const double fee = std::max<double>(CTradeUtility::Rounding(amount * rates.feeRate, 0), rates.minimumFee);
+    const double amount = ToDollars(order.price * static_cast<double>(order.volume), MoneyRounding::TowardZero);
+    const double fee = Fee(BrokerageFee(rates), amount);
+    const auto text = [](UINT id, double total) {
+        return Format(LoadStringById(id), COrderUtil::ConvertNumber(FormatDecimals(total, 0)));
+    };
     if (order.side == Side::Buy)
-        return "預估應付 " + COrderUtil::ConvertNumber(FormatDecimals(amount + fee, 0));
-    const double taxRate = key.GetInfo().kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate;
-    const double tax = CTradeUtility::Truncing(amount * taxRate, 0);
-    return "預估應收 " + COrderUtil::ConvertNumber(FormatDecimals(amount - fee - tax, 0));
+        return text(IDS_BAR_ESTIMATE_PAY, amount + fee);
+    return text(IDS_BAR_ESTIMATE_RECEIVE, amount - fee - Tax(SaleTax(rates, key.GetInfo().kind), amount));
 }
 
 // With the symbol's decimals, unless the price has more: a wrong price is refused, never rounded into another.
@@ -170,7 +173,7 @@ void CTradeBar::OnCreate()
     using enum OrderOffset;
     Offer<Side>(m_side, {Side::Buy, Side::Sell}, COrderUtil::FormatBSString);
     Offer<OrderOffset>(m_offset, {Auto, Open, Close, DayTrade}, CTradeFormatUtil::GetOffserString);
-    m_symbolEdit.SetCueBanner("代號");
+    m_symbolEdit.SetCueBanner(LoadStringById(IDS_BAR_SYMBOL_CUE));
     m_price.AcceptNumbersOnly(kPriceDecimals);
     m_price.SetLimitText(kLongestPrice);
     m_volume.AcceptNumbersOnly(0);
@@ -199,7 +202,7 @@ void CTradeBar::EnableDeal(const CString& serviceId, bool connected)
         if ((GetSupportTrade() & SupportFlag(offer.kind)) != 0)
             kinds.push_back(offer.kind);
     }
-    Offer(m_kind, kinds, [](DealKind kind) { return OfferOf(kind).caption; });
+    Offer(m_kind, kinds, [](DealKind kind) { return LoadStringById(OfferOf(kind).caption); });
     if (!before || before != m_kind.GetSelectedData<DealKind>()) {
         OnKindChanged();
         return;
@@ -435,11 +438,13 @@ void CTradeBar::UpdateControls()
     m_price.EnableWindow(order.priceKind == PriceKind::Limit && order.tradeType != TradeType::FixedPrice);
 
     m_send.EnableWindow(IsReady());
-    m_send.SetWindowText("送出" + COrderUtil::FormatBSString(order.side));
+    m_send.SetWindowText(LoadStringById(IDS_BAR_SEND) + COrderUtil::FormatBSString(order.side));
     m_send.SetTextColor(order.side == Side::None ? kBlack : order.side == Side::Buy ? kBuyColor : kSellColor);
 
     const CStockKey* key = StockMgr()->GetPoolStockKey(m_symbol);
-    m_quote.SetWindowText(key ? QuoteText(*key) : m_symbolEdit.GetWindowText().empty() ? "" : "查無此商品");
+    m_quote.SetWindowText(key                                    ? QuoteText(*key)
+                          : m_symbolEdit.GetWindowText().empty() ? CString()
+                                                                 : LoadStringById(IDS_BAR_NO_SYMBOL));
     m_estimate.SetWindowText(key ? EstimateText(order, *key) : CString());
 }
 
@@ -451,7 +456,7 @@ void CTradeBar::OnSend()
         reason = CheckLimitPrice(order.symbol, order.price);
     if (reason.empty() && IsOddLot(order.tradeType) &&
         order.volume >= COrderUtil::GetVolUnit(order.dealKind, TradeType::RoundLot, order.symbol))
-        reason = "零股委託數量須少於一張";
+        reason = LoadStringById(IDS_BAR_ODD_LOT_TOO_LARGE);
     if (!reason.empty()) {
         qvShowMessageStr(this, reason, MessageButtons::Ok, MessageIcon::Exclamation);
         return;
@@ -460,6 +465,6 @@ void CTradeBar::OnSend()
     // The volume goes with the order, so that a double click cannot send it twice.
     if (DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm).result) {
         m_volume.SetWindowText({});
-        m_estimate.SetWindowText("委託已送出");
+        m_estimate.SetWindowText(LoadStringById(IDS_BAR_ORDER_SENT));
     }
 }

@@ -1,6 +1,7 @@
 // A broker's trade service, as the host describes it to the deal manager.
 #pragma once
 
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderCodes.h"
 #include "platform/trade/TradeAccount.h"
 #include "platform/trade/TradeDate.h"
@@ -59,10 +60,10 @@ struct TradeSession
 
 struct TaxAndFee
 {
-    double feeRate = 0.001425;
-    std::int64_t minimumFee = 20;
-    double stockTaxRate = 0.003; // on sales
-    double fundTaxRate = 0.001;  // on sales of funds and warrants
+    double feeRate = kBrokerageFeeRate;
+    std::int64_t minimumFee = kMinimumBrokerageFee;
+    double stockTaxRate = kStockTaxRate; // on sales
+    double fundTaxRate = kFundTaxRate;   // on sales of funds and warrants
 };
 
 class CTradeServiceInterface

@@ -3,7 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Xml.h"
-#include "platform/trade/OrderUtil.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/StockMgr.h"
 
 #include <cmath>
@@ -11,8 +11,7 @@
 namespace {
 
 // The list price, whatever discount the customer has: the estimate errs on the safe side.
-constexpr double kFeeRate = 0.001425;
-constexpr double kMinimumFee = 20;
+constexpr FeeRule kListFee{};
 constexpr double kPercent = 0.01;
 constexpr double kDepositStep = 100;
 // Gold is ordered in taels and priced by the mace.
@@ -20,7 +19,7 @@ constexpr double kMacePerTael = 10;
 
 double WholeDollars(double amount)
 {
-    return static_cast<double>(COrderUtil::Double2Long(amount));
+    return ToDollars(amount, MoneyRounding::HalfAwayFromZero);
 }
 
 // A market order is taken at the highest price that it could get.
@@ -61,7 +60,7 @@ double EstimateOpenAmount(const COrder& order, const BudgetQuote& quote)
         volume *= kMacePerTael;
     const double value = volume * PriceToExpect(order, quote);
     const std::optional<double> cash = CashFor(order, value, quote);
-    return cash ? *cash + std::max(WholeDollars(value * kFeeRate), kMinimumFee) : 0;
+    return cash ? *cash + Fee(kListFee, value) : 0;
 }
 
 double EstimateOpenAmount(const COrder& order)
@@ -79,7 +78,8 @@ double EstimateOpenAmount(const COrder& order)
 
 std::string WriteBudgetXml(double budget)
 {
-    return Format("<?xml version='1.0' encoding='big5' ?>\n<Result>\n\t<DATA COST='%f' />\n</Result>", budget);
+    const XmlElement data{.name = "DATA", .attributes = {{"COST", Format("%f", budget)}}};
+    return CXMLHelper::WriteBig5Document({.name = "Result", .children = {data}});
 }
 
 std::optional<double> ReadBudgetXml(std::string_view bytes)

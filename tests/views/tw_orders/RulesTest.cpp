@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "views/tw_orders/Budget.h"
 #include "views/tw_orders/Fills.h"
 #include "views/tw_orders/MatchSums.h"
@@ -54,6 +55,20 @@ TEST(BudgetFile, TellsABrokenFileFromOneWithoutAnAmount)
     EXPECT_EQ(ReadBudgetXml("<Result><DATA COST='5"), std::nullopt);
     for (const char* file : {"<Result/>", "<Result><DATA/></Result>", "<Result><DATA COST='nan'/></Result>"})
         EXPECT_EQ(ReadBudgetXml(file), 0) << file;
+}
+
+TEST(BudgetFile, IsWrittenAsItAlwaysWas)
+{
+    EXPECT_EQ(WriteBudgetXml(1'234'567.5),
+              "<?xml version='1.0' encoding='big5' ?>\n<Result>\n\t<DATA COST='1234567.500000' />\n</Result>");
+    // As the files that users have were written.
+    const auto earlier = [](double budget) {
+        return Format("<?xml version='1.0' encoding='big5' ?>\n<Result>\n\t<DATA COST='%f' />\n</Result>", budget);
+    };
+    for (const double budget : {0.0, -1.0, 0.0000005, 2.5e-7, 1e15, 99'999'999.999999})
+        EXPECT_EQ(WriteBudgetXml(budget), earlier(budget)) << budget;
+    for (const double budget : {0.0, 300'000.25})
+        EXPECT_EQ(ReadBudgetXml(WriteBudgetXml(budget)), budget);
 }
 
 TEST(RowFilters, AfterHoursCountsWithItsMarket)
