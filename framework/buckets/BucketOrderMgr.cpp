@@ -222,7 +222,7 @@ int CBucketOrderMgr::ConvertType(int hostKind)
     return FindKind(&BucketKind::hostKind, hostKind).secondNumber;
 }
 
-BucketType CBucketOrderMgr::ConvertType2(int hostKind)
+BucketType CBucketOrderMgr::ToBucketType(int hostKind)
 {
     return FindKind(&BucketKind::hostKind, hostKind).type;
 }

@@ -50,7 +50,7 @@ public:
 
     // From the host's number for a kind of bucket to its second numbering (0 when unknown), and to the bucket type.
     static int ConvertType(int hostKind);
-    static BucketType ConvertType2(int hostKind);
+    static BucketType ToBucketType(int hostKind);
 
     // The file.
 

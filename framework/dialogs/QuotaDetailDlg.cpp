@@ -4,7 +4,6 @@
 #include "framework/host/ViewInterface.h"
 #include "framework/query/QueryTime.h"
 #include "framework/view/ViewMessage.h"
-#include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/DealMgr.h"
@@ -28,11 +27,16 @@ ListStyles SummaryStyles()
     return {.entries = {label, value, label, value}};
 }
 
+// The only dialog that says when it has waited in vain.
+constexpr RequestCycleTraits kQuotaCycle{.timeoutMilliseconds = kDialogTimeoutMilliseconds,
+                                         .wording = ServerErrorWording::MessageThenCode};
+
 } // namespace
 
 CQuotaDetailDlg::CQuotaDetailDlg(CWnd* parent)
-    : CQueryDialog(MakeQuotaDetailForm(), parent), m_accounts(this, IDC_ACCOUNT), m_symbolEdit(this, IDC_SYMBOL),
-      m_queryButton(this, IDC_QUERY), m_stockLabel(this, IDC_QUOTA_STOCK, {.add = {.bold = true}}),
+    : CQueryDialog(MakeQuotaDetailForm(), parent, kQuotaCycle), m_accounts(this, IDC_ACCOUNT),
+      m_symbolEdit(this, IDC_SYMBOL), m_queryButton(this, IDC_QUERY),
+      m_stockLabel(this, IDC_QUOTA_STOCK, {.add = {.bold = true}}),
       m_timeLabel(this, IDC_QUERY_TIME, kFontBold12, GetColor(PaletteColor::TimeText)),
       m_summary(this, IDC_SUMMARY, kColumns, kSummaryLines)
 {
@@ -111,16 +115,6 @@ void CQuotaDetailDlg::OnQueryResult(const ITSResult& result)
         return;
     m_answer = rows->empty() ? std::nullopt : std::optional(Answer{m_pendingAccountId, rows->front()});
     ShowAnswer();
-}
-
-void CQuotaDetailDlg::OnQueryTimeout()
-{
-    ShowViewMessageId(this, IDS_MSG_QUERY_TIMEOUT);
-}
-
-CString CQuotaDetailDlg::DescribeServerError(const ITSResult& result) const
-{
-    return Format("%s %s", result.GetCodeMsg(), result.GetCodeText());
 }
 
 void CQuotaDetailDlg::ShowAnswer()

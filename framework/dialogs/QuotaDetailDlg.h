@@ -33,8 +33,6 @@ private:
     void OnInitDialog() override;
     void OnQueryResult(const ITSResult& result) override;
     void SetQueryState(bool querying) override { m_queryButton.EnableWindow(!querying); }
-    void OnQueryTimeout() override;
-    CString DescribeServerError(const ITSResult& result) const override;
 
     void FillAccounts();
     void OnQuery();

@@ -19,8 +19,14 @@ enum class ConfigKey
 
 inline constexpr int kNotConfigured = -1;
 
-// The bits of GetNotifyCategories for the reports that change what a stock account holds or may order.
+// Sets of the bits of GetNotifyCategories that views follow. Which report falls in which category is the host's
+// business.
+// The category of the reports of fills.
+inline constexpr int kFillCategory = 4;
+// The reports that change what a stock account holds or may order.
 inline constexpr int kStockPositionCategories = 5;
+// Every report of an order or a fill.
+inline constexpr int kEveryOrderCategory = 7;
 
 // The host's default way of entering one kind of order. The numbers are the host's own business.
 struct OrderSetting

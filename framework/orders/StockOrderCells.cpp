@@ -39,7 +39,7 @@ std::int64_t StockVolumeSortKey(const COrder& order, std::int64_t volume)
 
 CellMetrics StockTypeCell(const COrder& order, bool failed)
 {
-    CellMetrics cell{.text = CTradeFormatUtil::FormatStockTypeString2(order, TypeText::OrderType | TypeText::Side)};
+    CellMetrics cell{.text = CTradeFormatUtil::FormatStockTypeWord(order, TypeText::OrderType | TypeText::Side)};
     if (order.orderType == OrderType::DayTradeSellFirst)
         cell.color = kSellFirstColor;
     else

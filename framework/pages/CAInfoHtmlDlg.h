@@ -16,7 +16,6 @@ private:
     void OnInitDialog() override;
     void OnCancel() override { EndDialog(DialogResult::Close); }
     void OnQueryResult(const ITSResult& result) override;
-    CString DescribeServerError(const ITSResult& result) const override;
 
     CHtmlMessageWnd m_wndPage;
     CString m_strQueryValue;

@@ -16,7 +16,7 @@ void CPageView::SetUpView()
 {
     // The user has not asked for this page, so waiting for it neither locks the button nor ends in a complaint.
     if (m_page.queryOnOpen && DoQuery()) {
-        KillTimer(kQueryTimeoutTimer);
+        StopQueryTimeout();
         EnableQueryUI(true);
     }
 }

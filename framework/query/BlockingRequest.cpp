@@ -14,7 +14,5 @@ BlockingReply RunBlockingRequest(const std::shared_ptr<ITSRequest>& request,
         return {RequestOutcome::NotSigned};
 
     const std::shared_ptr<ITSResult> result = DealMgr()->HandleRequest(request);
-    if (!result)
-        return {RequestOutcome::NoResult};
-    return {result->GetResultCode() == kResultOk ? RequestOutcome::Answered : RequestOutcome::ErrorCode, result};
+    return {ClassifyResult(result.get()), result};
 }

@@ -1,7 +1,7 @@
-// A request that a dialog sends and waits for.
+// A request that a dialog sends and waits for: the request cycle without a window, a time-out or a stale answer.
 #pragma once
 
-#include "platform/proxy/TSRequest.h"
+#include "framework/query/RequestCycle.h"
 
 // Who signs a request.
 struct RequestSigning
@@ -9,17 +9,6 @@ struct RequestSigning
     CString serviceId = {};
     CString identity = {};
     MarketKind accountKind = MarketKind::Stock;
-};
-
-// How far a request got.
-enum class RequestOutcome
-{
-    NoRequest,
-    AccountRefused,
-    NotSigned,
-    NoResult,
-    ErrorCode,
-    Answered
 };
 
 struct BlockingReply

@@ -13,12 +13,12 @@ void CViewTitleReport::RefreshQuotes(const CString& symbols, int column)
     }
 }
 
-void CViewTitleReport::RefreshQuotes2(const CString& symbols, int column)
+void CViewTitleReport::RefreshListedQuotes(const CString& symbols, int column)
 {
     const CQuoteSubscription subscription = KWAddQuote(symbols);
     for (const CString& symbol : Split(symbols, ',')) {
         m_quotes.AddPoolStockKey(symbol);
-        UpdateQuoteCells2(symbol, column);
+        UpdateListedQuoteCells(symbol, column);
     }
 }
 
@@ -50,7 +50,7 @@ bool CViewTitleReport::UpdateQuoteCells(const CString& symbol, int column)
     return ApplyQuote(*key, records, column);
 }
 
-bool CViewTitleReport::UpdateQuoteCells2(const CString& symbol, int column)
+bool CViewTitleReport::UpdateListedQuoteCells(const CString& symbol, int column)
 {
     const CStockKey* key = TakeNewPrice(symbol, column);
     return key && ApplyQuote(*key, m_quotes.GetRecords(symbol), column);

@@ -51,10 +51,10 @@ protected:
 
     // Follows each symbol of a comma-separated list from now on, and brings its cells up to date.
     void RefreshQuotes(const CString& symbols, int column);
-    void RefreshQuotes2(const CString& symbols, int column);
+    void RefreshListedQuotes(const CString& symbols, int column);
     // True when a row changed. The first looks at every row, the second only at those listed in m_quotes.
     virtual bool UpdateQuoteCells(const CString& symbol, int column);
-    virtual bool UpdateQuoteCells2(const CString& symbol, int column);
+    virtual bool UpdateListedQuoteCells(const CString& symbol, int column);
     // For each row of a grid in virtual mode.
     virtual void UpdateRowQuote(const CStockKey& /*key*/, int /*row*/) {}
     // For a two-leg order, whose price is not that of either leg.

@@ -103,7 +103,7 @@ bool CViewBaseFooter::PrefillTradeDialog(const COrder& order)
     return true;
 }
 
-bool CViewBaseFooter::SendHostOrderCmd14(const COrder& order)
+bool CViewBaseFooter::ShowInOrderListTab(const COrder& order)
 {
     CQvtViewInterface* host = GetQvtViewFace();
     if (!host)

@@ -39,9 +39,9 @@ protected:
 
     // None of these sends an order: each shows it in one of the host's windows, for the user to send.
     bool PrefillTradeDialog(const COrder& order);
-    bool SendHostOrderCmd14(const COrder& order);
-    bool SendHostOrderCmd22(const COrder& order) { return SendHostOrder(HostOrderCommand::FillOrderEntry, order); }
-    bool SendHostOrderCmd25(const COrder& order) { return SendHostOrder(HostOrderCommand::FillQuickOrder, order); }
+    bool ShowInOrderListTab(const COrder& order);
+    bool ShowInOrderEntry(const COrder& order) { return SendHostOrder(HostOrderCommand::FillOrderEntry, order); }
+    bool ShowInQuickOrder(const COrder& order) { return SendHostOrder(HostOrderCommand::FillQuickOrder, order); }
     void ActivateTradeTab(DealKind kind, int tab, int param);
 
     void ApplyOrderDefaults(COrder& order);

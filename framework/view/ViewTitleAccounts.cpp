@@ -137,8 +137,8 @@ void CViewTitleBase::StopQueryOfOtherAccount()
 {
     if (m_accounts.GetSelectedAccountId() == m_queried.accountId)
         return;
-    ++m_queryNumber;
-    if (!m_pending.IsEmpty())
+    m_cycle.Supersede();
+    if (m_cycle.IsBusy())
         StopQuery();
 }
 

@@ -28,14 +28,21 @@ CViewTitleBase::CViewTitleBase(const Form& form, const ViewTraits& traits)
       m_dateTo(this, IDC_DATE_TO), m_traits(traits),
       m_titleLabel(this, IDC_TITLE, kFontBold20, GetColor(PaletteColor::TitleText)),
       m_accountLabel(this, IDC_ACCOUNT_TEXT, kFontBold18, GetColor(PaletteColor::AccountText)),
-      m_timeLabel(this, IDC_QUERY_TIME, kFontBold12, GetColor(PaletteColor::TimeText))
+      m_timeLabel(this, IDC_QUERY_TIME, kFontBold12, GetColor(PaletteColor::TimeText)),
+      m_cycle(*this, kViewCycle,
+              {.onAnswer = [this](const RequestAnswer& answer) { OnAnswer(answer); },
+               // A stopped query still ends, unless another has begun.
+               .onDropped =
+                   [this](RequestIds ids) {
+                       if (!m_cycle.IsBusy())
+                           FinishRequest(ids);
+                   },
+               .onTimeout = [this] { StopQuery(); }})
 {
     OnCommand(IDC_QUERY, [this] { OnQuery(); });
     OnCommand(IDC_ACCOUNT, [this] { OnAccountComboChange(); });
-    OnMessage(WM_REQUEST_COMPLETE, [this](const RequestContext& context) { OnRequestDone(context); });
-    OnMessage(WM_RESULT_READY, [this](RequestIds ids) { OnResultReady(ids); });
     OnMessage(WM_CONTINUE_RESULT, [this](bool userQuery, unsigned queryNumber) {
-        if (queryNumber != m_queryNumber)
+        if (!m_cycle.IsCurrent(queryNumber))
             return;
         SetUserQueryActive(userQuery);
         OnContinueQuery();
@@ -67,7 +74,7 @@ void CViewTitleBase::OnInitialUpdate()
     CViewBaseFooter::OnInitialUpdate();
     ShowTitleBand(HasIndicator());
     SetDateRanges();
-    SetTimer(kHousekeepingTimer, kHousekeepingMilliseconds, [this] { OnTimer2(); });
+    SetTimer(kHousekeepingTimer, kHousekeepingMilliseconds, [this] { OnHousekeepingTick(); });
     SetUpView();
 
     if (m_traits.cache == CachePolicy::StoreAndReplay && !std::exchange(m_cacheReplayed, true))

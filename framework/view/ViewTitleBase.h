@@ -6,8 +6,7 @@
 
 #include "framework/accounts/AccountCombo.h"
 #include "framework/controls/Labels.h"
-#include "framework/query/PendingRequests.h"
-#include "framework/query/QueryMessages.h"
+#include "framework/query/RequestCycle.h"
 #include "framework/view/ViewBaseFooter.h"
 #include "framework/view/ViewTraits.h"
 #include "platform/trade/TradeNotify.h"
@@ -41,7 +40,7 @@ protected:
     // The view's own share of an initial update: the accounts are listed by now, and nothing is shown yet.
     virtual void SetUpView() {}
     // The housekeeping tick.
-    virtual void OnTimer2() {}
+    virtual void OnHousekeepingTick() {}
 
     // The band (ViewTitleBase.cpp).
 
@@ -88,7 +87,7 @@ protected:
     static int GetQueryDateInt(const CDateTimeCtrl& picker);
     // Each tells the user what is wrong.
     bool CheckQueryDate() { return CheckDates("CheckQueryDate", true, false); }
-    bool CheckQueryDate2(bool checkRange, bool checkSpan);
+    bool CheckQueryDates(bool checkRange, bool checkSpan);
     bool CheckTimeRange(CTime from);
     bool CheckDateSpan(CTime from, CTime to);
 
@@ -127,7 +126,9 @@ protected:
     bool SendQuery(const std::shared_ptr<ITSRequest>& request);
     bool SendQuery(const std::shared_ptr<ITSRequest>& request, const std::vector<KXP_ACCOUNT_INFO>& accounts);
     // Sends a request that is complete, and files it as pending.
-    bool SendRequest(const std::shared_ptr<ITSRequest>& request);
+    bool SendRequest(const std::shared_ptr<ITSRequest>& request) { return m_cycle.Send(request); }
+    // The query runs on, but waiting for it ends in no complaint.
+    void StopQueryTimeout() { m_cycle.StopTimeout(); }
 
     bool ProcessResult(std::shared_ptr<const ITSResult> result);
     // The last good answer; null while the selection is not the one that it was queried for.
@@ -208,11 +209,9 @@ private:
     bool CheckDates(const CString& logTag, bool checkRange, bool checkSpan);
 
     QueriedSelection GetSelection() const;
-    void OnRequestDone(const RequestContext& context);
-    void OnResultReady(RequestIds ids);
-    void HandleResult(const std::shared_ptr<const ITSResult>& result);
+    void OnAnswer(const RequestAnswer& answer);
+    void HandleResult(const RequestAnswer& answer);
     void FinishRequest(RequestIds ids);
-    void OnQueryTimeout();
     void ShowQueryError(const CString& text);
 
     TradeEvent ClassifyTradeNotify(TradeNotifyKind kind, const TradeNotifyRecord* record, int categories) const;
@@ -226,8 +225,7 @@ private:
     CColorLabel m_timeLabel;
     HWND m_notifyWindow = HWND::None;
 
-    CPendingRequests m_pending;
-    unsigned m_queryNumber = 0;
+    CRequestCycle m_cycle;
     QueriedSelection m_queried;
     std::shared_ptr<const ITSResult> m_keptResult;
     CString m_keptAccountId;

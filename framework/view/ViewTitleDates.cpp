@@ -21,7 +21,7 @@ int CViewTitleBase::GetQueryDateInt(const CDateTimeCtrl& picker)
     return picker.IsWindow() ? picker.GetTime().GetDateNumber() : 0;
 }
 
-bool CViewTitleBase::CheckQueryDate2(bool checkRange, bool checkSpan)
+bool CViewTitleBase::CheckQueryDates(bool checkRange, bool checkSpan)
 {
     return CheckDates("CheckQueryDate2", checkRange, checkSpan) && (checkRange || checkSpan);
 }

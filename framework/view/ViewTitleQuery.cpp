@@ -37,7 +37,7 @@ bool CViewTitleBase::PrepareQuery()
     case DateCheck::Range:
         return CheckQueryDate();
     case DateCheck::RangeAndSpan:
-        return CheckQueryDate2(true, true);
+        return CheckQueryDates(true, true);
     default:
         return true;
     }
@@ -74,16 +74,15 @@ bool CViewTitleBase::DoQuery()
     if (m_userQuery)
         GetLogMgr()->WriteProcStart(kProcedure);
     EnableQueryUI(false);
-    m_pending.Clear();
-    ++m_queryNumber;
+    m_cycle.Begin();
     m_queried = GetSelection();
 
     if (MakeRequest()) {
-        SetTimer(kQueryTimeoutTimer, kQueryTimeoutMilliseconds, [this] { OnQueryTimeout(); });
+        m_cycle.StartTimeout();
         return true;
     }
 
-    KillTimer(kQueryTimeoutTimer);
+    m_cycle.StopTimeout();
     EnableQueryUI(true);
     if (m_userQuery) {
         Log(kRequestTag, "Make Request Fail");
@@ -94,21 +93,19 @@ bool CViewTitleBase::DoQuery()
 
 void CViewTitleBase::StopQuery()
 {
-    m_pending.CancelAll();
-    ++m_queryNumber;
+    m_cycle.Cancel();
     if (m_userQuery) {
         Log(kRequestTag, "User Cancel Request");
         GetLogMgr()->WriteProcEnd(kProcedure);
     }
     SetUserQueryActive(false);
-    KillTimer(kQueryTimeoutTimer);
     EnableQueryUI(true);
     OnQueryStopped();
 }
 
 void CViewTitleBase::ContinueQuery()
 {
-    PostMessage(GetSafeHwnd(), WM_CONTINUE_RESULT, m_userQuery, m_queryNumber);
+    PostMessage(GetSafeHwnd(), WM_CONTINUE_RESULT, m_userQuery, m_cycle.GetNumber());
 }
 
 bool CViewTitleBase::SendQuery(const CString& service, ITSParam params)
@@ -130,58 +127,42 @@ bool CViewTitleBase::SendQuery(const std::shared_ptr<ITSRequest>& request)
 bool CViewTitleBase::SendQuery(const std::shared_ptr<ITSRequest>& request,
                                const std::vector<KXP_ACCOUNT_INFO>& accounts)
 {
-    const auto add = [&](const KXP_ACCOUNT_INFO& account) { return request->AddAccountInfo(account); };
-    return request && !accounts.empty() && std::ranges::all_of(accounts, add) && SendRequest(request);
+    return m_cycle.Send(request, accounts);
 }
 
-bool CViewTitleBase::SendRequest(const std::shared_ptr<ITSRequest>& request)
+void CViewTitleBase::OnAnswer(const RequestAnswer& answer)
 {
-    const HWND window = GetSafeHwnd();
-    if (!request || !request->SendAsync({window, WM_REQUEST_COMPLETE, {window, request->GetRequestIds()}}))
-        return false;
-    m_pending.Add(request);
-    return true;
-}
-
-void CViewTitleBase::OnRequestDone(const RequestContext& context)
-{
-    if (context.view != GetSafeHwnd() || !m_pending.Find(context.ids))
-        return;
-    KillTimer(kQueryTimeoutTimer);
-    PostMessage(GetSafeHwnd(), WM_RESULT_READY, context.ids);
-}
-
-void CViewTitleBase::OnResultReady(RequestIds ids)
-{
-    const unsigned queryNumber = m_queryNumber;
-    const std::shared_ptr<ITSRequest> request = m_pending.Find(ids);
-    if (request)
-        HandleResult(request->GetResult());
-
+    const unsigned queryNumber = m_cycle.GetNumber();
+    HandleResult(answer);
     // A newer query may have started, even under a message box about this one. It is not this result's to end.
-    const bool replaced = (!request || queryNumber != m_queryNumber) && !m_pending.IsEmpty();
+    const bool replaced = !m_cycle.IsCurrent(queryNumber) && m_cycle.IsBusy();
     if (!replaced)
-        FinishRequest(ids);
+        FinishRequest(answer.ids);
 }
 
-void CViewTitleBase::HandleResult(const std::shared_ptr<const ITSResult>& result)
+void CViewTitleBase::HandleResult(const RequestAnswer& answer)
 {
-    const unsigned queryNumber = m_queryNumber;
-    if (!result) {
-        ShowQueryError(LoadStringById(IDS_MSG_NO_RESULT));
-        Log(kResultTag, "IDS_ORDER_ERR_RESULT");
-    } else if (result->GetResultCode() != kResultOk) {
-        ShowQueryError(DescribeResultError(*result));
-        Log(kResultTag, Format("Code:%s CodeMsg:%s", result->GetCodeText(), result->GetCodeMsg()));
-    } else {
+    const unsigned queryNumber = m_cycle.GetNumber();
+    const std::shared_ptr<const ITSResult>& result = answer.result;
+    switch (answer.outcome) {
+    case RequestOutcome::Answered: {
         const CString accountId = m_queried.accountId;
         ProcessResult(result);
         if (accountId == m_queried.accountId)
             CacheResult(*result);
         return;
     }
+    case RequestOutcome::ErrorCode:
+        ShowQueryError(answer.failure);
+        Log(kResultTag, Format("Code:%s CodeMsg:%s", result->GetCodeText(), result->GetCodeMsg()));
+        break;
+    default:
+        ShowQueryError(answer.failure);
+        Log(kResultTag, "IDS_ORDER_ERR_RESULT");
+        break;
+    }
     // The failure is not that of a query that started under the message box.
-    if (queryNumber == m_queryNumber)
+    if (m_cycle.IsCurrent(queryNumber))
         OnQueryError();
 }
 
@@ -190,7 +171,7 @@ void CViewTitleBase::FinishRequest(RequestIds ids)
     if (m_userQuery)
         GetLogMgr()->WriteProcEnd(kProcedure);
     SetUserQueryActive(false);
-    m_pending.Remove(ids);
+    m_cycle.Forget(ids);
     EnableQueryUI(true);
 
     if (!std::exchange(m_requeryPending, false))
@@ -220,15 +201,6 @@ void CViewTitleBase::ShowQueryError(const CString& text)
 {
     if (IsTopLevelEnabled())
         ShowViewMessage(this, text, MessageIcon::Error);
-}
-
-void CViewTitleBase::OnQueryTimeout()
-{
-    KillTimer(kQueryTimeoutTimer);
-    const unsigned queryNumber = m_queryNumber;
-    ShowViewMessageId(this, IDS_MSG_QUERY_TIMEOUT);
-    if (queryNumber == m_queryNumber)
-        StopQuery();
 }
 
 void CViewTitleBase::OnShowWindow(bool show)

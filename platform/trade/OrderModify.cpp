@@ -80,7 +80,7 @@ void COrderModifyDlg::OnInitDialog()
     show(IDC_ACCOUNT_TEXT, m_order.accountText.empty() ? m_order.accountId : m_order.accountText);
     show(IDC_SYMBOL_TEXT, m_order.MergeOptFutID().value_or(m_order.FormatSymbolString()));
     show(IDC_TYPE_TEXT, futures ? CTradeFormatUtil::FormatFutOptTypeString(m_order, kPieces)
-                                : CTradeFormatUtil::FormatStockTypeString2(m_order, kPieces));
+                                : CTradeFormatUtil::FormatStockTypeWord(m_order, kPieces));
     GetDlgItem<CStatic>(IDC_TYPE_TEXT)->SetTextColor(m_order.side == Side::Buy ? kBuyColor : kSellColor);
     show(IDC_PRICE_TEXT, CTradeFormatUtil::FormatPrice(m_order));
     show(IDC_OPEN_TEXT, CTradeFormatUtil::FormatVolume(m_counted, m_order.GetOpenVolume()));

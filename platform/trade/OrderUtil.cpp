@@ -278,7 +278,7 @@ double COrderUtil::GetFitPrice(const CStockKey* key, Side side)
     return FirstPrice(*key, {side == Side::Sell ? BidPrice : AskPrice, LastPrice, ReferencePrice});
 }
 
-double COrderUtil::GetFitPrice2(const CStockKey* key, Side side, DealKind kind)
+double COrderUtil::GetFitPriceForDeal(const CStockKey* key, Side side, DealKind kind)
 {
     using enum QuoteField;
     if (key && kind == DealKind::IntradayOddLot) {

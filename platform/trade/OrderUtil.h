@@ -57,5 +57,5 @@ public:
     // The price at which an order of this side would fill now: the best bid for a sale, the best ask for a purchase,
     // else the last price, else the reference price; 0 without a key. IntradayOddLot asks the odd-lot book first.
     static double GetFitPrice(const CStockKey* key, Side side);
-    static double GetFitPrice2(const CStockKey* key, Side side, DealKind kind);
+    static double GetFitPriceForDeal(const CStockKey* key, Side side, DealKind kind);
 };

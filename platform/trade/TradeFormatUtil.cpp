@@ -115,7 +115,7 @@ CString CTradeFormatUtil::FormatStockTypeString(const COrder& order, int pieces)
                                {TypeText::Condition, hasCondition ? GetCondString(order.condition) : CString()}});
 }
 
-CString CTradeFormatUtil::FormatStockTypeString2(const COrder& order, int pieces)
+CString CTradeFormatUtil::FormatStockTypeWord(const COrder& order, int pieces)
 {
     constexpr int kWord = TypeText::OrderType | TypeText::Side;
     if ((pieces & kWord) != kWord)

@@ -20,7 +20,7 @@ public:
     // With blanks between the pieces: "整股 融資 ROD".
     static CString FormatStockTypeString(const COrder& order, int pieces);
     // Order type and side as one word: "融資買進".
-    static CString FormatStockTypeString2(const COrder& order, int pieces);
+    static CString FormatStockTypeWord(const COrder& order, int pieces);
     // For a sell-first day trade, whose order type says more than its side.
     static CString FormatStockTypeStringSP(const COrder& order);
     // "期貨 新倉 IOC"

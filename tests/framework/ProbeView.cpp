@@ -34,10 +34,10 @@ const CRuntimeClass kClass{"CProbeView", [] { return std::make_unique<CProbeView
 
 CProbeView::CProbeView(const ViewTraits& traits) : CViewTitleReport(kForm, traits, kColumns)
 {
-    constexpr int kCategories = 4;
-    WatchTradeEvents(kCategories);
+    WatchTradeEvents(kFillCategory);
     WatchRequery(RefreshKind::Stock);
-    OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice, const CString& symbol) { UpdateQuoteCells2(symbol, PriceItem); });
+    OnMessage(WM_QUOTE_UPDATE,
+              [this](QuoteNotice, const CString& symbol) { UpdateListedQuoteCells(symbol, PriceItem); });
     OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { rowOutcome = ExecuteRowCommand(notify); });
 }
 
@@ -64,7 +64,7 @@ bool CProbeView::ParseReply(const CString& text)
         m_report.AddRecord(std::move(record));
     }
     ShowRecords();
-    RefreshQuotes2(symbols, PriceItem);
+    RefreshListedQuotes(symbols, PriceItem);
     return true;
 }
 

@@ -34,11 +34,11 @@ public:
     using CViewTitleReport::RunOrderCommand;
     using CViewTitleReport::SaveUserFile;
     using CViewTitleReport::SelectAccount;
-    using CViewTitleReport::SendHostOrderCmd14;
-    using CViewTitleReport::SendHostOrderCmd22;
     using CViewTitleReport::SetKeepRequestOnHide;
+    using CViewTitleReport::ShowInOrderEntry;
+    using CViewTitleReport::ShowInOrderListTab;
     using CViewTitleReport::ShowKeptReply;
-    using CViewTitleReport::UpdateQuoteCells2;
+    using CViewTitleReport::UpdateListedQuoteCells;
 
     int requeries = 0;
     std::optional<RowCommand> pendingCommand = RowCommand::Send;

@@ -65,14 +65,14 @@ TEST_F(ReportViewTest, PricesFollowTheQuotesOfThePresentRowsOnly)
     const CString other = Grid().Cell(1, PriceItem);
     Broker().Feed().SetLastPrice("2330.TW", 1005);
     EXPECT_THAT(Grid().Column(PriceItem), ElementsAre("1,005.00", other));
-    EXPECT_FALSE(view.UpdateQuoteCells2("2330.TW", PriceItem));
+    EXPECT_FALSE(view.UpdateListedQuoteCells("2330.TW", PriceItem));
 
     SetStocks({"2330"});
     Query();
     EXPECT_THAT(Grid().Column(PriceItem), ElementsAre("1,005.00"));
     EXPECT_FALSE(Broker().Feed().IsSubscribed("2317.TW"));
     Broker().Feed().SetLastPrice("2317.TW", 180);
-    EXPECT_FALSE(view.UpdateQuoteCells2("2317.TW", PriceItem));
+    EXPECT_FALSE(view.UpdateListedQuoteCells("2317.TW", PriceItem));
 }
 
 TEST_F(ReportViewTest, ExportsBig5WithEveryColumnInItsPlace)
@@ -118,9 +118,9 @@ TEST_F(ReportViewTest, HandsOrdersAndTabsToTheHost)
     EXPECT_EQ(TradeBarOrder().symbol, "2317.TW");
     EXPECT_EQ(TradeBarOrder().volume, 2000);
 
-    EXPECT_TRUE(view.SendHostOrderCmd22(order));
+    EXPECT_TRUE(view.ShowInOrderEntry(order));
     EXPECT_EQ(LastHandover(HandoverKind::HostOrder).command, HostOrderCommand::FillOrderEntry);
-    EXPECT_TRUE(view.SendHostOrderCmd14(order));
+    EXPECT_TRUE(view.ShowInOrderListTab(order));
     EXPECT_EQ(LastHandover(HandoverKind::HostOrder).command, HostOrderCommand::ShowInOrderTab);
 
     view.ActivateTradeTab(DealKind::Stock, 2, 0);

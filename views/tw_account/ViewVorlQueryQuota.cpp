@@ -325,7 +325,7 @@ private:
         if (notify.command == RowCommand::Detail)
             ShowDetail(stock.GetSymbol());
         else
-            SendHostOrderCmd22(MakeCreditOrder(stock, notify.command == RowCommand::Buy ? Side::Buy : Side::Sell));
+            ShowInOrderEntry(MakeCreditOrder(stock, notify.command == RowCommand::Buy ? Side::Buy : Side::Sell));
     }
 
     void ShowDetail(const CString& symbol)

@@ -101,7 +101,7 @@ public:
         AddUncheckAllCommand();
         OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
             if (IsQuoteChange(notice))
-                UpdateQuoteCells2(symbol, PriceNowItem);
+                UpdateListedQuoteCells(symbol, PriceNowItem);
         });
     }
 
@@ -136,7 +136,7 @@ private:
             if (COrder sale; sale.ImportQueryResData(record) && AddOrderRow(sale))
                 symbols.push_back(sale.symbol);
         }
-        RefreshQuotes2(Join(symbols, ","), PriceNowItem);
+        RefreshListedQuotes(Join(symbols, ","), PriceNowItem);
         ShowRecords();
     }
 

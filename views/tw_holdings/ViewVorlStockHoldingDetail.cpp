@@ -137,7 +137,7 @@ private:
         std::vector<CString> symbols;
         for (const SymbolPositions& groups : GroupReplyRows(positions))
             symbols.push_back(AddSymbolRecord(groups));
-        RefreshQuotes2(Join(symbols, ","), DetailItem::LivePrice);
+        RefreshListedQuotes(Join(symbols, ","), DetailItem::LivePrice);
         ShowRecords();
     }
 
@@ -158,7 +158,7 @@ private:
     // The price on show is the server's until the symbol trades again. The amounts stay as they were queried.
     void OnQuoteNotify(const CString& symbol)
     {
-        if (!UpdateQuoteCells2(symbol, DetailItem::LivePrice))
+        if (!UpdateListedQuoteCells(symbol, DetailItem::LivePrice))
             return;
         for (const CStockTradeRec* record : m_quotes.GetRecords(symbol)) {
             if (const double price = record->GetOrder()->livePrice; price > 0)

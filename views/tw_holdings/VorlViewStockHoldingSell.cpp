@@ -214,7 +214,7 @@ private:
     {
         const CStockKey* key = StockMgr()->GetPoolStockKey(order.symbol);
         const DealKind book = IsOddLot(order.tradeType) ? DealKind::IntradayOddLot : order.dealKind;
-        return key ? COrderUtil::GetFitPrice2(key, Side::Sell, book) : order.price;
+        return key ? COrderUtil::GetFitPriceForDeal(key, Side::Sell, book) : order.price;
     }
 
     void CheckOnly(OrderType type)

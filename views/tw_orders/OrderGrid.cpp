@@ -83,7 +83,7 @@ CString FormatStockCell(const COrder& order, int item, CQvtViewInterface* host)
     case SideItem:
         return order.orderType == OrderType::DayTradeSellFirst
                    ? CTradeFormatUtil::FormatStockTypeStringSP(order)
-                   : CTradeFormatUtil::FormatStockTypeString2(order, TypeText::Side);
+                   : CTradeFormatUtil::FormatStockTypeWord(order, TypeText::Side);
     case SymbolItem:
         return order.FormatSymbolString();
     case PriceItem:

@@ -1,5 +1,5 @@
 // CViewVorlQueryOrder: how orders reach the store, by query and by push.
-#include "platform/proxy/OrderLookUps.h"
+#include "framework/query/PushedOrders.h"
 #include "platform/proxy/OrderQueries.h"
 #include "views/tw_orders/ViewVorlQueryOrder.h"
 
@@ -44,13 +44,19 @@ bool CViewVorlQueryOrder::ReplaceGroup(MarketKind market, const std::optional<st
 }
 
 template <class Answer>
-void CViewVorlQueryOrder::StoreLookedUp(const std::optional<Answer>& answer)
+void CViewVorlQueryOrder::StoreLookedUp(const Answer& answer)
 {
-    if (!answer)
-        return;
-    ShowQueryTime(answer->serverTime);
-    StoreRecord(answer->order);
+    ShowQueryTime(answer.serverTime);
+    StoreRecord(answer.order);
     m_bRowsDirty = true;
+}
+
+void CViewVorlQueryOrder::StorePushed(const PushedOrders& found)
+{
+    for (const StockOrderMatch& answer : found.stock)
+        StoreLookedUp(answer);
+    for (const FutOptOrderMatch& answer : found.futOpt)
+        StoreLookedUp(answer);
 }
 
 void CViewVorlQueryOrder::ReadTypedFilters()
@@ -79,32 +85,17 @@ bool CViewVorlQueryOrder::StoreResult(const ITSResult& result, MarketKind market
 
 void CViewVorlQueryOrder::OnTradeEventOrder(const TradeNotifyRecord& event)
 {
-    const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
-    if (!account)
-        return;
-    const std::shared_ptr<ITSObject> server = DealMgr()->GetTSObject();
-    for (const auto& [tradeDate, orderId] : event.orders) {
-        if (event.marketKind == MarketKind::Stock)
-            StoreLookedUp(KXPGet_QueryOrderMatch(server, *account, {tradeDate, orderId}));
-        else if (event.marketKind == MarketKind::FutOpt)
-            StoreLookedUp(KXPGet_TFXQueryOrderMatch(server, *account, {tradeDate, orderId}));
-    }
+    if (const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event))
+        StorePushed(LookUpOrderEvent(event, *account, event.marketKind));
 }
 
 void CViewVorlQueryOrder::OnTradeEventMatch(const TradeNotifyRecord& event)
 {
-    const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
-    if (!account)
-        return;
-    const std::shared_ptr<ITSObject> server = DealMgr()->GetTSObject();
-    const auto& [tradeDate, orderNo, orderNo2, orderId] = event.match;
-    if (event.marketKind == MarketKind::Stock)
-        StoreLookedUp(KXPGet_QueryOrderMatch2(server, *account, {tradeDate, orderNo, {}, orderId}));
-    else if (event.marketKind == MarketKind::FutOpt)
-        StoreLookedUp(KXPGet_TFXQueryOrderMatch2(server, *account, {tradeDate, orderNo, orderNo2, orderId}));
+    if (const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event))
+        StorePushed(LookUpMatchEvent(event, *account, event.marketKind));
 }
 
-void CViewVorlQueryOrder::OnTimer2()
+void CViewVorlQueryOrder::OnHousekeepingTick()
 {
     if (!m_bRowsDirty)
         return;

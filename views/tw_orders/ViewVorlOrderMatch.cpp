@@ -37,7 +37,6 @@ constexpr ColumnLook kColumns[] = {
     {.item = UnmatchedItem, .caption = IDS_COL_UNMATCHED_VOLUME, .align = Align::Right},
 };
 
-constexpr int kEveryEventCategory = 7;
 constexpr int kPriceDecimals = 3;
 
 CString FormatSumVolume(const COrder& sum, std::int64_t volume)
@@ -67,7 +66,7 @@ SortKey MakeSumVolumeKey(const COrder& sum, std::int64_t volume)
 class CViewVorlOrderMatch : public CViewFillsBase
 {
 public:
-    CViewVorlOrderMatch() : CViewFillsBase(kOrderMatchForm, kColumns) { WatchTradeEvents(kEveryEventCategory); }
+    CViewVorlOrderMatch() : CViewFillsBase(kOrderMatchForm, kColumns) { WatchTradeEvents(kEveryOrderCategory); }
 
 private:
     std::shared_ptr<ITSRequest> MakeGroupRequest(MarketKind) override

@@ -4,9 +4,9 @@
 #include "framework/orders/CellTexts.h"
 #include "framework/orders/StockOrderCells.h"
 #include "framework/orders/TradeTypeChoices.h"
+#include "framework/query/PushedOrders.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
-#include "platform/proxy/OrderLookUps.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeBar.h"
@@ -52,8 +52,6 @@ constexpr ListColumn kLabel{};
 constexpr ListColumn kAmount{.align = Align::Right, .width = 100};
 constexpr ListColumn kTotalsColumns[] = {kLabel, kAmount, kLabel, kAmount, kLabel, kAmount, kLabel, kAmount};
 
-constexpr int kFillEventCategory = 4;
-
 CString FormatFillPrice(const COrder& fill, FillMode mode)
 {
     constexpr int kTaiwanDollarDecimals = 3;
@@ -78,7 +76,7 @@ public:
             if (std::optional<COrder> fill = GetNotifiedOrder(notify))
                 OpenSymbolLink(std::move(*fill), SymbolLinkMode::FromFill);
         });
-        WatchTradeEvents(kFillEventCategory);
+        WatchTradeEvents(kFillCategory);
     }
 
 private:
@@ -169,10 +167,8 @@ private:
         const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
         if (!account)
             return;
-        for (const auto& [tradeDate, orderId] : event.orders) {
-            if (const auto answer = KXPGet_QueryOrderMatch(DealMgr()->GetTSObject(), *account, {tradeDate, orderId}))
-                StoreFills(answer->fills);
-        }
+        for (const StockOrderMatch& answer : LookUpOrderEvent(event, *account, MarketKind::Stock).stock)
+            StoreFills(answer.fills);
         ShowPushedFills();
     }
 
@@ -181,9 +177,9 @@ private:
         const std::optional<KXP_ACCOUNT_INFO> account = BuildEventAccount(event);
         if (!account)
             return;
-        const KXP_QUERYORDERNO_INFO info{event.match.tradeDate, event.match.orderNo, {}, event.match.orderId};
-        if (const auto answer = KXPGet_QueryOrderMatch2(DealMgr()->GetTSObject(), *account, info)) {
-            StoreFills(answer->fills);
+        const PushedOrders found = LookUpMatchEvent(event, *account, MarketKind::Stock);
+        if (!found.stock.empty()) {
+            StoreFills(found.stock.front().fills);
             ShowPushedFills();
         }
     }

@@ -24,8 +24,6 @@ bool IsStockOrFutOptAccount(const TradeAccountRec& account)
 constexpr ViewTraits kTraits{
     .title = IDS_TITLE_ORDERS, .accounts = IsStockOrFutOptAccount, .allAccountsItem = true, .autoQuery = true};
 
-constexpr int kEveryEventCategory = 7;
-
 constexpr Choice<TradeType> kStockTradeTypes[] = {
     {IDS_FILTER_ALL_TRADE_TYPES, TradeType::AllStock},        {IDS_FILTER_ROUND_LOT, TradeType::RoundLot},
     {IDS_FILTER_FIXED_PRICE, TradeType::FixedPrice},          {IDS_FILTER_ODD_LOT, TradeType::OddLot},
@@ -85,7 +83,7 @@ CViewVorlQueryOrder::CViewVorlQueryOrder()
     OnCommand(IDC_ORDER_STATUS, [this] { ApplyFilters(); });
     OnCommand(IDC_BUDGET, [this] { OnBudgetButton(); });
     ConnectActions();
-    WatchTradeEvents(kEveryEventCategory);
+    WatchTradeEvents(kEveryOrderCategory);
     WatchRequery(RefreshKind::Stock);
 }
 

@@ -9,6 +9,8 @@
 #include "framework/report/ViewDayReport.h"
 #include "views/tw_orders/OrderStore.h"
 
+struct PushedOrders;
+
 class CViewVorlQueryOrder : public CViewDayReport
 {
 public:
@@ -45,14 +47,15 @@ private:
     void ClearStore() override { m_store.Clear(); }
     void OnTradeEventOrder(const TradeNotifyRecord& event) override;
     void OnTradeEventMatch(const TradeNotifyRecord& event) override;
-    void OnTimer2() override;
+    void OnHousekeepingTick() override;
 
     template <class Record>
     void StoreRecord(const Record& record);
     template <class Record>
     bool ReplaceGroup(MarketKind market, const std::optional<std::vector<Record>>& records);
+    void StorePushed(const PushedOrders& found);
     template <class Answer>
-    void StoreLookedUp(const std::optional<Answer>& answer);
+    void StoreLookedUp(const Answer& answer);
 
     // Ticks, buttons and links (QueryOrderActions.cpp).
 
