@@ -110,9 +110,10 @@ SortKey MakeAmountKey(const COrder& order)
 CellMetrics KindCell(const Line& line)
 {
     return OrderCell(line, [](const COrder& order) {
-        return IsStock(order) ? CTradeFormatUtil::FormatStockTypeString(
-                                    order, TypeText::TradeType | TypeText::OrderType | TypeText::Condition)
-                              : CTradeFormatUtil::FormatFutOptTypeString(order, TypeText::TradeType | TypeText::Condition);
+        return IsStock(order)
+                   ? CTradeFormatUtil::FormatStockTypeString(order, TypeText::TradeType | TypeText::OrderType |
+                                                                        TypeText::Condition)
+                   : CTradeFormatUtil::FormatFutOptTypeString(order, TypeText::TradeType | TypeText::Condition);
     });
 }
 

@@ -46,12 +46,14 @@ constexpr FillColumn SumVolumeColumn(UINT caption)
 {
     return {.caption = caption,
             .align = Align::Right,
-            .cell = [](const FillLine& line) {
-                return CViewFillsBase::SideColored(line, FormatSumVolume(line.row, line.row.*Volume));
-            },
-            .sortKey = [](const FillLine& line) {
-                return EntrySortKey{MakeSumVolumeKey(line.row, line.row.*Volume), {}};
-            }};
+            .cell =
+                [](const FillLine& line) {
+                    return CViewFillsBase::SideColored(line, FormatSumVolume(line.row, line.row.*Volume));
+                },
+            .sortKey =
+                [](const FillLine& line) {
+                    return EntrySortKey{MakeSumVolumeKey(line.row, line.row.*Volume), {}};
+                }};
 }
 
 constexpr FillColumn kColumns[] = {
@@ -59,7 +61,10 @@ constexpr FillColumn kColumns[] = {
      .width = 180,
      .cell = &CViewFillsBase::AccountCell,
      .sortKey = &CViewFillsBase::AccountKey},
-    {.caption = IDS_COL_SYMBOL, .width = 180, .cell = &CViewFillsBase::SymbolCell, .sortKey = &CViewFillsBase::SymbolKey},
+    {.caption = IDS_COL_SYMBOL,
+     .width = 180,
+     .cell = &CViewFillsBase::SymbolCell,
+     .sortKey = &CViewFillsBase::SymbolKey},
     {.caption = IDS_COL_TRADE_TYPE, .cell = &CViewFillsBase::TradeTypeCell, .sortKey = &CViewFillsBase::TradeTypeKey},
     {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
     SumVolumeColumn<&COrder::volume>(IDS_COL_ORDER_VOLUME),
@@ -67,7 +72,10 @@ constexpr FillColumn kColumns[] = {
     {.caption = IDS_COL_ORDER_AVERAGE_PRICE,
      .align = Align::Right,
      .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatSumPrice(line.row)); },
-     .sortKey = [](const FillLine& line) { return EntrySortKey{line.row.matchPrice, {}}; }},
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.matchPrice, {}};
+         }},
     {.caption = IDS_COL_FILL_AMOUNT,
      .align = Align::Right,
      .cell =
@@ -75,7 +83,10 @@ constexpr FillColumn kColumns[] = {
              const COrder& sum = line.row;
              return CViewFillsBase::SideColored(line, sum.volume > 0 ? FormatAmountCell(sum) : CString(kNoValueText));
          },
-     .sortKey = [](const FillLine& line) { return EntrySortKey{line.row.amount, {}}; }},
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.amount, {}};
+         }},
     SumVolumeColumn<&COrder::unmatchedVolume>(IDS_COL_UNMATCHED_VOLUME),
 };
 

@@ -75,21 +75,34 @@ constexpr FillColumn kColumns[] = {
     {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
     {.caption = IDS_COL_MATCH_VOLUME,
      .align = Align::Right,
-     .cell = [](const FillLine& line) {
-         return CViewFillsBase::SideColored(line, FormatVolumeCell(line.row, line.row.volume));
-     },
-     .sortKey = [](const FillLine& line) { return EntrySortKey{StockVolumeSortKey(line.row, line.row.volume), {}}; }},
+     .cell =
+         [](const FillLine& line) {
+             return CViewFillsBase::SideColored(line, FormatVolumeCell(line.row, line.row.volume));
+         },
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{StockVolumeSortKey(line.row, line.row.volume), {}};
+         }},
     {.caption = IDS_COL_MATCH_PRICE,
      .align = Align::Right,
      .cell = &PriceCell,
-     .sortKey = [](const FillLine& line) { return EntrySortKey{line.row.price, {}}; }},
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.price, {}};
+         }},
     {.caption = IDS_COL_FILL_AMOUNT,
      .align = Align::Right,
      .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatAmountCell(line.row)); },
-     .sortKey = [](const FillLine& line) { return EntrySortKey{line.row.amount, {}}; }},
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.amount, {}};
+         }},
     {.caption = IDS_COL_FILL_ORDER_NO,
      .cell = &OrderNoCell,
-     .sortKey = [](const FillLine& line) { return EntrySortKey{MakeTextKey(line.row.orderNo), {}}; }},
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{MakeTextKey(line.row.orderNo), {}};
+         }},
     {.caption = IDS_COL_FILL_TIME,
      .width = 130,
      .cell = &TimeCell,
@@ -251,8 +264,9 @@ private:
                 totals.Add(fill);
         }
 
-        m_report.FindColumn(kPriceItem)->SetCaption(
-            LoadStringById(mode == FillMode::BySymbolAndSide ? IDS_COL_AVERAGE_PRICE : IDS_COL_MATCH_PRICE));
+        m_report.FindColumn(kPriceItem)
+            ->SetCaption(
+                LoadStringById(mode == FillMode::BySymbolAndSide ? IDS_COL_AVERAGE_PRICE : IDS_COL_MATCH_PRICE));
         // Of the fills of one moment, the last to arrive goes on top.
         std::vector<COrder> rows = MergeFills(shown, mode);
         std::ranges::reverse(rows);

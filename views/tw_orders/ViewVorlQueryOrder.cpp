@@ -140,9 +140,8 @@ std::vector<ColumnVisibility> CViewVorlQueryOrder::GetColumnVisibility() const
 {
     const bool futOpt = IsFutOptAccountSelected();
     const bool stock = GetSelectedAccount() && GetSelectedAccount()->marketKind == MarketKind::Stock;
-    return {{ItemOf(&AccountCell), !stock && !futOpt},
-            {ItemOf(&BrokerCell), !futOpt},
-            {ItemOf(&EstimateCell), !futOpt}};
+    return {
+        {ItemOf(&AccountCell), !stock && !futOpt}, {ItemOf(&BrokerCell), !futOpt}, {ItemOf(&EstimateCell), !futOpt}};
 }
 
 void CViewVorlQueryOrder::ClearRecords()
@@ -177,7 +176,8 @@ void CViewVorlQueryOrder::RefreshRows()
 OrderGrid::Line CViewVorlQueryOrder::MakeLine(int entry, RowKind kind, int row) const
 {
     const StoredOrder& stored = *m_rows[entry];
-    return {.order = stored.order, .kind = kind, .host = GetQvtViewFace(), .number = row + 1, .checked = stored.checked};
+    return {
+        .order = stored.order, .kind = kind, .host = GetQvtViewFace(), .number = row + 1, .checked = stored.checked};
 }
 
 CellMetrics CViewVorlQueryOrder::GetRowCell(int row, int item) const
