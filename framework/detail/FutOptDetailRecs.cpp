@@ -135,7 +135,7 @@ CFutOptDetailRec::CFutOptDetailRec(FutOptDetailLine line) : m_line(std::move(lin
 void CFutOptDetailRec::AddSecondLeg(FutOptDetailLine leg)
 {
     leg.secondLeg = true;
-    AddChild(std::unique_ptr<CFutOptDetailRec>(new CFutOptDetailRec(std::move(leg))));
+    AddChild(std::make_unique<CFutOptDetailRec>(std::move(leg)));
 }
 
 CFutOptDetailRec* CFutOptDetailRec::GetSecondLeg() const

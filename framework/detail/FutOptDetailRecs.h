@@ -44,8 +44,9 @@ public:
     // Sets the current volume of both legs to that of the row above, less what this step cancelled and filled.
     void RecalcRemaining(const CXTPReportRecord& above);
 
-protected:
     explicit CFutOptDetailRec(FutOptDetailLine line);
+
+protected:
     void AddSecondLeg(FutOptDetailLine leg);
 
 private:
