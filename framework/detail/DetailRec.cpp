@@ -62,13 +62,19 @@ void CDetailRec::AddTime(CTime time, const char* format, int milliseconds)
     AddItem<CMillisecondTimeItem>(time, format, milliseconds);
 }
 
-void CDetailRec::AddSide(Side side, OrderType orderType)
+CellItem CDetailRec::MakeSideCell(Side side, OrderType orderType)
 {
     const bool sellFirst = orderType == OrderType::DayTradeSellFirst;
-    CReportRecordItemNumber& cell = AddNumber(static_cast<char>(side));
-    cell.SetCaption(sellFirst ? COrderUtil::FormatOTString(DealMgr()->GetCreditType(), orderType)
-                              : COrderUtil::FormatBSString(side));
-    cell.SetTextColor(sellFirst ? kSellFirstColor : GetBSTextColor({.side = side}));
+    auto cell = std::make_unique<CReportRecordItemNumber>(static_cast<char>(side));
+    cell->SetCaption(sellFirst ? COrderUtil::FormatOTString(DealMgr()->GetCreditType(), orderType)
+                               : COrderUtil::FormatBSString(side));
+    cell->SetTextColor(sellFirst ? kSellFirstColor : GetBSTextColor({.side = side}));
+    return cell;
+}
+
+void CDetailRec::AddSide(Side side, OrderType orderType)
+{
+    AddCell(MakeSideCell(side, orderType));
 }
 
 CString CDetailRec::AddStockSymbol(const CString& symbol, DealKind kind)
@@ -78,10 +84,10 @@ CString CDetailRec::AddStockSymbol(const CString& symbol, DealKind kind)
     return found.symbol;
 }
 
-void CDetailRec::AddContract(const CString& symbol, const CString& fallbackName, DealKind kind)
+CellItem CDetailRec::MakeContractCell(const CString& symbol, const CString& fallbackName, DealKind kind)
 {
     const CString name = COrderUtil::ConvertSymbol(symbol, kind).name;
-    AddItem<CReportRecordItemProdID>(name.empty() ? fallbackName : name, CString());
+    return std::make_unique<CReportRecordItemProdID>(name.empty() ? fallbackName : name, CString());
 }
 
 void CDetailRec::AddTextUnlessEmpty(const CString& text)

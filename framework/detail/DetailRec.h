@@ -3,6 +3,7 @@
 
 #include "framework/detail/DetailVolumes.h"
 #include "framework/orders/CellTexts.h"
+#include "platform/report/ColumnTable.h"
 #include "platform/report/Record.h"
 
 // Empty for a code that it does not know.
@@ -10,11 +11,19 @@ CString GetDetailActionText(StepAction action);
 
 class CDetailRec : public CStockTradeRec
 {
+public:
+    // The cells that the Add functions below add, for a record made from a column table.
+    static CellItem MakeSideCell(Side side, OrderType orderType = OrderType::Cash);
+    static CellItem MakeContractCell(const CString& symbol, const CString& fallbackName, DealKind kind);
+
+    static constexpr const char* kDateAndTime = "%Y/%m/%d %H:%M:%S";
+
+    // The time of a step's fill, or else of the step.
+    static CTime GetStepTime(const KXP_ORDERDETAIL_REC_BASE& step);
+
 protected:
     using GroupedNumber = CReportRecordItemNumber;  // 1,005.00
     using PlainNumber = CXTPReportRecordItemNumber; // 1005.00
-
-    static constexpr const char* kDateAndTime = "%Y/%m/%d %H:%M:%S";
 
     // Empty for the unset time.
     void AddTime(CTime time, const char* format, int milliseconds);
@@ -22,7 +31,6 @@ protected:
     void AddSide(Side side, OrderType orderType = OrderType::Cash);
     // Returns the symbol's id.
     CString AddStockSymbol(const CString& symbol, DealKind kind);
-    void AddContract(const CString& symbol, const CString& fallbackName, DealKind kind);
     void AddTextUnlessEmpty(const CString& text);
 
     // Always a number cell, whose value is in shares or contracts: 0 when there is no volume.
@@ -46,7 +54,4 @@ protected:
         else
             AddItem<Cell>(price, format);
     }
-
-    // The time of a step's fill, or else of the step.
-    static CTime GetStepTime(const KXP_ORDERDETAIL_REC_BASE& step);
 };

@@ -14,56 +14,11 @@ namespace OrderGrid {
 
 namespace {
 
-constexpr ColumnLook kColumns[] = {
-    {.item = SequenceItem, .caption = IDS_COL_SEQUENCE, .sortable = false},
-    {.item = CheckItem, .caption = IDS_COL_CHECK, .width = 36, .sortable = false, .fitToText = false},
-    {.item = ActionsItem, .caption = IDS_COL_ACTION, .width = 114, .sortable = false, .fitToText = false},
-    {.item = AccountItem, .caption = IDS_COL_ACCOUNT, .width = 180},
-    {.item = StatusItem, .caption = IDS_COL_ORDER_STATUS, .width = 180},
-    {.item = TimeItem, .caption = IDS_COL_ORDER_TIME, .width = 130},
-    {.item = KindItem, .caption = IDS_COL_ORDER_KIND},
-    {.item = SideItem, .caption = IDS_COL_ORDER_SIDE},
-    {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
-    {.item = VolumeItem, .caption = IDS_COL_ORDER_VOLUME, .align = Align::Right},
-    {.item = PriceItem, .caption = IDS_COL_ORDER_PRICE, .align = Align::Right},
-    {.item = CancelledItem, .caption = IDS_COL_REDUCED_VOLUME, .align = Align::Right},
-    {.item = MatchedItem, .caption = IDS_COL_MATCH_VOLUME, .align = Align::Right},
-    {.item = MatchPriceItem, .caption = IDS_COL_AVERAGE_PRICE, .align = Align::Right, .visible = false},
-    {.item = OffsetItem, .caption = IDS_COL_OFFSET, .visible = false},
-    {.item = ConditionItem, .caption = IDS_COL_CONDITION, .visible = false},
-    {.item = OrderNoItem, .caption = IDS_COL_ORDER_NO},
-    {.item = BrokerItem, .caption = IDS_COL_EMERGING_BROKER, .width = 0, .sortable = false},
-    {.item = SourceItem, .caption = IDS_COL_ORDER_SOURCE},
-    {.item = UpdateTimeItem, .caption = IDS_COL_UPDATE_TIME, .visible = false},
-    {.item = DetailItem, .caption = IDS_COL_DETAIL, .width = 38, .sortable = false, .fitToText = false},
-    {.item = EstimateItem, .caption = IDS_COL_ESTIMATED_AMOUNT, .align = Align::Right},
-    {.item = NetAmountItem, .caption = IDS_COL_NET_AMOUNT, .align = Align::Right, .visible = false},
-};
-
 constexpr const char* kTimeOfDay = "%H:%M:%S";
 
-// The cells that read alike for every market.
-CString FormatCommonCell(const COrder& order, int item)
+bool IsStock(const COrder& order)
 {
-    switch (item) {
-    case AccountItem:
-        return order.accountText;
-    case StatusItem:
-        return order.statusText;
-    case VolumeItem:
-        return FormatVolumeCell(order, order.volume);
-    case CancelledItem:
-        return FormatVolumeCell(order, IsOddLot(order.tradeType) ? std::max<std::int64_t>(order.cancelledVolume, 0)
-                                                                 : order.cancelledVolume);
-    case MatchedItem:
-        return FormatVolumeCell(order, order.matchedVolume);
-    case OrderNoItem:
-        return order.orderNo.empty() ? order.orderId : order.orderNo;
-    case UpdateTimeItem:
-        return FormatTimeCell(order.updateTime, kTimeOfDay);
-    default:
-        return {};
-    }
+    return IsTaiwanStock(order.dealKind);
 }
 
 CString FormatBroker(const COrder& order)
@@ -72,46 +27,16 @@ CString FormatBroker(const COrder& order)
     return COrderUtil::ConvertBroker(order.brokerCode, name.empty() ? order.brokerName : name);
 }
 
-CString FormatStockCell(const COrder& order, int item, CQvtViewInterface* host)
+CString FormatLegSide(Side side)
 {
-    switch (item) {
-    case TimeItem:
-        return FormatTimeCell(order.orderTime, kTimeOfDay, order.orderMilliseconds);
-    case KindItem:
-        return CTradeFormatUtil::FormatStockTypeString(order,
-                                                       TypeText::TradeType | TypeText::OrderType | TypeText::Condition);
-    case SideItem:
-        return order.orderType == OrderType::DayTradeSellFirst
-                   ? CTradeFormatUtil::FormatStockTypeStringSP(order)
-                   : CTradeFormatUtil::FormatStockTypeWord(order, TypeText::Side);
-    case SymbolItem:
-        return order.FormatSymbolString();
-    case PriceItem:
-        return order.price == 0 || order.priceKind == PriceKind::Market
-                   ? CStockTradeRec::GetPriceString(order)
-                   : FormatPriceCell(order.price, order.priceDecimals);
-    case MatchPriceItem:
-        return order.matchedVolume == 0 ? kNoValueText : FormatPriceCell(order.matchPrice, order.priceDecimals);
-    case BrokerItem:
-        return order.dealKind == DealKind::Emerging ? FormatBroker(order) : CString();
-    case SourceItem:
-        return GetOrderSourceText(host, order);
-    case EstimateItem:
-        return TiesUpCash(order) ? FormatPriceCell(EstimateOpenAmount(order), 0) : kNoValueText;
-    default:
-        return FormatCommonCell(order, item);
-    }
-}
-
-CString FormatLegCell(Side side, const CString& symbol, const CString& name, int item)
-{
-    if (item == SymbolItem)
-        return name.empty() ? symbol : name;
-    if (item != SideItem)
-        return {};
     if (side == Side::Buy)
         return LoadStringById(IDS_SIDE_BUY);
     return LoadStringById(side == Side::Sell ? IDS_SIDE_SELL : IDS_SIDE_UNKNOWN);
+}
+
+CString FormatLegSymbol(const CString& symbol, const CString& name)
+{
+    return name.empty() ? symbol : name;
 }
 
 CString FormatFutOptPrice(const COrder& order)
@@ -130,41 +55,28 @@ CString FormatCondition(OrderCondition condition)
     return LoadStringById(condition == OrderCondition::Ioc ? IDS_CONDITION_IOC : IDS_CONDITION_ROD);
 }
 
-CString FormatFutOptCell(const COrder& order, int item)
-{
-    switch (item) {
-    case TimeItem:
-        return FormatTimeCell(order.orderTime, kTimeOfDay);
-    case KindItem:
-        return CTradeFormatUtil::FormatFutOptTypeString(order, TypeText::TradeType | TypeText::Condition);
-    case SideItem:
-    case SymbolItem:
-        return FormatLegCell(order.side, order.symbol, order.symbolName, item);
-    case PriceItem:
-        return FormatFutOptPrice(order);
-    case MatchPriceItem:
-        return order.matchedVolume < 1 ? kNoValueText : FormatPriceCell(order.matchPrice, order.matchPriceDecimals);
-    case OffsetItem:
-        return CTradeFormatUtil::GetOffserString(order.offset);
-    case ConditionItem:
-        return FormatCondition(order.condition);
-    case SourceItem:
-        return order.sourceName;
-    case EstimateItem:
-    case NetAmountItem:
-        return kNoValueText;
-    default:
-        return FormatCommonCell(order, item);
-    }
-}
-
-COLORREF GetCellColor(const COrder& order, RowKind kind, int item)
+COLORREF GetCellColor(const COrder& order, RowKind kind, bool sideColumn)
 {
     if (order.state != OrderState::Accepted)
         return kBlack;
-    if (item == SideItem && order.orderType == OrderType::DayTradeSellFirst)
+    if (sideColumn && order.orderType == OrderType::DayTradeSellFirst)
         return kSellFirstColor;
-    return CStockTradeRec::GetBSTextColor(order, item == SideItem && kind == RowKind::SecondLeg);
+    return CStockTradeRec::GetBSTextColor(order, sideColumn && kind == RowKind::SecondLeg);
+}
+
+// Painted as the order's state and side say. The line of a second leg shows nothing but its side and its symbol.
+template <class Text>
+CellMetrics OrderCell(const Line& line, Text text)
+{
+    CellMetrics cell{.color = GetCellColor(line.order, line.kind, false)};
+    if (line.kind == RowKind::Order)
+        cell.text = text(line.order);
+    return cell;
+}
+
+CellMetrics EmptyCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder&) { return CString(); });
 }
 
 std::vector<CellButton> MakeActionButtons(const COrder& order)
@@ -190,81 +102,309 @@ SortKey MakePartKey(const COrder& order, std::int64_t volume)
     return order.tradeType == TradeType::IntradayOddLot ? volume : StockVolumeSortKey(order, volume);
 }
 
-SortKey MakeFirstKey(const COrder& order, int item)
+SortKey MakeAmountKey(const COrder& order)
 {
-    switch (item) {
-    case AccountItem:
-        return MakeTextKey(order.accountText);
-    case StatusItem:
-        return MakeTextKey(order.statusText);
-    case TimeItem:
-        return order.orderTime.GetTime();
-    case KindItem:
-        return MakeKindKey(order);
-    case SideItem:
-        return MakeCodeKey(order.side);
-    case SymbolItem:
-        return MakeTextKey(order.symbol);
-    case VolumeItem:
-        return StockVolumeSortKey(order, order.volume);
-    case PriceItem:
-        return order.price;
-    case CancelledItem:
-        return MakePartKey(order, order.cancelledVolume);
-    case MatchedItem:
-        return MakePartKey(order, order.matchedVolume);
-    case MatchPriceItem:
-        return order.matchPrice;
-    case OffsetItem:
-        return MakeCodeKey(order.offset);
-    case ConditionItem:
-        return MakeCodeKey(order.condition);
-    case OrderNoItem:
-        return MakeTextKey(order.orderNo);
-    case SourceItem:
-        return MakeTextKey(order.sourceCode);
-    case UpdateTimeItem:
-        return order.updateTime.GetTime();
-    case EstimateItem:
-    case NetAmountItem:
-        return IsFutOpt(order.dealKind) ? SortKey() : EstimateOpenAmount(order);
-    default:
-        return {};
-    }
+    return IsFutOpt(order.dealKind) ? SortKey() : EstimateOpenAmount(order);
 }
+
+CellMetrics KindCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) {
+        return IsStock(order)
+                   ? CTradeFormatUtil::FormatStockTypeString(order, TypeText::TradeType | TypeText::OrderType |
+                                                                        TypeText::Condition)
+                   : CTradeFormatUtil::FormatFutOptTypeString(order, TypeText::TradeType | TypeText::Condition);
+    });
+}
+
+CellMetrics OffsetCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) {
+        return IsStock(order) ? CString() : CTradeFormatUtil::GetOffserString(order.offset);
+    });
+}
+
+CellMetrics ConditionCell(const Line& line)
+{
+    return OrderCell(line,
+                     [](const COrder& order) { return IsStock(order) ? CString() : FormatCondition(order.condition); });
+}
+
+CellMetrics OrderNoCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) { return order.orderNo.empty() ? order.orderId : order.orderNo; });
+}
+
+CellMetrics SourceCell(const Line& line)
+{
+    return OrderCell(line, [&line](const COrder& order) {
+        return IsStock(order) ? GetOrderSourceText(line.host, order) : order.sourceName;
+    });
+}
+
+CellMetrics UpdateTimeCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) { return FormatTimeCell(order.updateTime, kTimeOfDay); });
+}
+
+CellMetrics DetailCell(const Line& line)
+{
+    CellMetrics cell = EmptyCell(line);
+    if (line.kind == RowKind::Order)
+        cell.buttons = {{.command = RowCommand::Detail}};
+    return cell;
+}
+
+CellMetrics NetAmountCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) { return IsStock(order) ? CString() : CString(kNoValueText); });
+}
+
+// A key of the order alone, whatever the line.
+template <auto Key>
+EntrySortKey OrderKey(const Line& line)
+{
+    return {Key(line.order), {}};
+}
+
+SortKey AccountKey(const COrder& order)
+{
+    return MakeTextKey(order.accountText);
+}
+SortKey StatusKey(const COrder& order)
+{
+    return MakeTextKey(order.statusText);
+}
+SortKey SideKey(const COrder& order)
+{
+    return MakeCodeKey(order.side);
+}
+SortKey SymbolKey(const COrder& order)
+{
+    return MakeTextKey(order.symbol);
+}
+SortKey VolumeKey(const COrder& order)
+{
+    return StockVolumeSortKey(order, order.volume);
+}
+SortKey PriceKey(const COrder& order)
+{
+    return order.price;
+}
+SortKey CancelledKey(const COrder& order)
+{
+    return MakePartKey(order, order.cancelledVolume);
+}
+SortKey MatchedKey(const COrder& order)
+{
+    return MakePartKey(order, order.matchedVolume);
+}
+SortKey MatchPriceKey(const COrder& order)
+{
+    return order.matchPrice;
+}
+SortKey OffsetKey(const COrder& order)
+{
+    return MakeCodeKey(order.offset);
+}
+SortKey ConditionKey(const COrder& order)
+{
+    return MakeCodeKey(order.condition);
+}
+SortKey OrderNoKey(const COrder& order)
+{
+    return MakeTextKey(order.orderNo);
+}
+SortKey SourceKey(const COrder& order)
+{
+    return MakeTextKey(order.sourceCode);
+}
+SortKey UpdateTimeKey(const COrder& order)
+{
+    return order.updateTime.GetTime();
+}
+
+EntrySortKey TimeKey(const Line& line)
+{
+    return {line.order.orderTime.GetTime(), MakeCodeKey(line.order.orderMilliseconds)};
+}
+
+constexpr Column kColumns[] = {
+    {.caption = IDS_COL_SEQUENCE, .sortable = false, .cell = &SequenceCell},
+    {.caption = IDS_COL_CHECK, .width = 36, .sortable = false, .fitToText = false, .cell = &CheckCell},
+    {.caption = IDS_COL_ACTION, .width = 114, .sortable = false, .fitToText = false, .cell = &ActionsCell},
+    {.caption = IDS_COL_ACCOUNT, .width = 180, .cell = &AccountCell, .sortKey = &OrderKey<AccountKey>},
+    {.caption = IDS_COL_ORDER_STATUS, .width = 180, .cell = &StatusCell, .sortKey = &OrderKey<StatusKey>},
+    {.caption = IDS_COL_ORDER_TIME, .width = 130, .cell = &TimeCell, .sortKey = &TimeKey},
+    {.caption = IDS_COL_ORDER_KIND, .cell = &KindCell, .sortKey = &OrderKey<MakeKindKey>},
+    {.caption = IDS_COL_ORDER_SIDE, .cell = &SideCell, .sortKey = &OrderKey<SideKey>},
+    {.caption = IDS_COL_SYMBOL, .width = 180, .cell = &SymbolCell, .sortKey = &OrderKey<SymbolKey>},
+    {.caption = IDS_COL_ORDER_VOLUME, .align = Align::Right, .cell = &VolumeCell, .sortKey = &OrderKey<VolumeKey>},
+    {.caption = IDS_COL_ORDER_PRICE, .align = Align::Right, .cell = &PriceCell, .sortKey = &OrderKey<PriceKey>},
+    {.caption = IDS_COL_REDUCED_VOLUME,
+     .align = Align::Right,
+     .cell = &CancelledCell,
+     .sortKey = &OrderKey<CancelledKey>},
+    {.caption = IDS_COL_MATCH_VOLUME, .align = Align::Right, .cell = &MatchedCell, .sortKey = &OrderKey<MatchedKey>},
+    {.caption = IDS_COL_AVERAGE_PRICE,
+     .align = Align::Right,
+     .visible = false,
+     .cell = &MatchPriceCell,
+     .sortKey = &OrderKey<MatchPriceKey>},
+    {.caption = IDS_COL_OFFSET, .visible = false, .cell = &OffsetCell, .sortKey = &OrderKey<OffsetKey>},
+    {.caption = IDS_COL_CONDITION, .visible = false, .cell = &ConditionCell, .sortKey = &OrderKey<ConditionKey>},
+    {.caption = IDS_COL_ORDER_NO, .cell = &OrderNoCell, .sortKey = &OrderKey<OrderNoKey>},
+    {.caption = IDS_COL_EMERGING_BROKER, .width = 0, .sortable = false, .cell = &BrokerCell},
+    {.caption = IDS_COL_ORDER_SOURCE, .cell = &SourceCell, .sortKey = &OrderKey<SourceKey>},
+    {.caption = IDS_COL_UPDATE_TIME, .visible = false, .cell = &UpdateTimeCell, .sortKey = &OrderKey<UpdateTimeKey>},
+    ButtonColumn<CellMaker, EntrySortKey (*)(const Line&)>(IDS_COL_DETAIL, &DetailCell),
+    {.caption = IDS_COL_ESTIMATED_AMOUNT,
+     .align = Align::Right,
+     .cell = &EstimateCell,
+     .sortKey = &OrderKey<MakeAmountKey>},
+    {.caption = IDS_COL_NET_AMOUNT,
+     .align = Align::Right,
+     .visible = false,
+     .cell = &NetAmountCell,
+     .sortKey = &OrderKey<MakeAmountKey>},
+};
 
 } // namespace
 
-std::span<const ColumnLook> GetColumns()
+std::span<const Column> GetColumns()
 {
     return kColumns;
 }
 
-CellMetrics MakeCell(const COrder& order, RowKind kind, int item, CQvtViewInterface* host)
+int ItemOf(CellMaker cell)
 {
-    CellMetrics cell{.color = GetCellColor(order, kind, item)};
-    if (kind == RowKind::SecondLeg) {
-        cell.text = FormatLegCell(order.side2, order.symbol2, order.symbolName2, item);
-        return cell;
-    }
+    return ::ItemOf(kColumns, cell);
+}
 
-    cell.text = IsTaiwanStock(order.dealKind) ? FormatStockCell(order, item, host) : FormatFutOptCell(order, item);
-    if (item == ActionsItem) {
-        cell.buttons = MakeActionButtons(order);
-    } else if (item == DetailItem) {
-        cell.buttons = {{.command = RowCommand::Detail}};
-    } else if (item == StatusItem) {
-        cell.bold = order.state != OrderState::Accepted;
-        cell.link = order.state != OrderState::Accepted || order.stateCode == kStateCodeHasMessage;
-    } else if (item == SymbolItem) {
-        cell.link = order.dealKind == DealKind::Stock;
+CellMetrics SequenceCell(const Line& line)
+{
+    return {.text = std::to_string(line.number)};
+}
+
+CellMetrics CheckCell(const Line& line)
+{
+    if (line.kind != RowKind::Order)
+        return EmptyCell(line);
+    return {.check = CellCheck{.checked = line.checked, .enabled = line.order.Allows(OrderAllows::Cancel)}};
+}
+
+CellMetrics ActionsCell(const Line& line)
+{
+    CellMetrics cell = EmptyCell(line);
+    if (line.kind == RowKind::Order)
+        cell.buttons = MakeActionButtons(line.order);
+    return cell;
+}
+
+CellMetrics AccountCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) { return order.accountText; });
+}
+
+CellMetrics StatusCell(const Line& line)
+{
+    CellMetrics cell = OrderCell(line, [](const COrder& order) { return order.statusText; });
+    if (line.kind == RowKind::Order) {
+        cell.bold = line.order.state != OrderState::Accepted;
+        cell.link = line.order.state != OrderState::Accepted || line.order.stateCode == kStateCodeHasMessage;
     }
     return cell;
 }
 
-EntrySortKey MakeSortKey(const COrder& order, int item)
+CellMetrics TimeCell(const Line& line)
 {
-    return {MakeFirstKey(order, item), item == TimeItem ? MakeCodeKey(order.orderMilliseconds) : SortKey()};
+    return OrderCell(line, [](const COrder& order) {
+        return IsStock(order) ? FormatTimeCell(order.orderTime, kTimeOfDay, order.orderMilliseconds)
+                              : FormatTimeCell(order.orderTime, kTimeOfDay);
+    });
+}
+
+CellMetrics SideCell(const Line& line)
+{
+    const COrder& order = line.order;
+    CellMetrics cell{.color = GetCellColor(order, line.kind, true)};
+    if (line.kind == RowKind::SecondLeg)
+        cell.text = FormatLegSide(order.side2);
+    else if (!IsStock(order))
+        cell.text = FormatLegSide(order.side);
+    else
+        cell.text = order.orderType == OrderType::DayTradeSellFirst
+                        ? CTradeFormatUtil::FormatStockTypeStringSP(order)
+                        : CTradeFormatUtil::FormatStockTypeWord(order, TypeText::Side);
+    return cell;
+}
+
+CellMetrics SymbolCell(const Line& line)
+{
+    const COrder& order = line.order;
+    CellMetrics cell{.color = GetCellColor(order, line.kind, false)};
+    if (line.kind == RowKind::SecondLeg) {
+        cell.text = FormatLegSymbol(order.symbol2, order.symbolName2);
+        return cell;
+    }
+    cell.text = IsStock(order) ? order.FormatSymbolString() : FormatLegSymbol(order.symbol, order.symbolName);
+    cell.link = order.dealKind == DealKind::Stock;
+    return cell;
+}
+
+CellMetrics VolumeCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) { return FormatVolumeCell(order, order.volume); });
+}
+
+CellMetrics PriceCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) {
+        if (!IsStock(order))
+            return FormatFutOptPrice(order);
+        return order.price == 0 || order.priceKind == PriceKind::Market
+                   ? CStockTradeRec::GetPriceString(order)
+                   : FormatPriceCell(order.price, order.priceDecimals);
+    });
+}
+
+CellMetrics CancelledCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) {
+        return FormatVolumeCell(order, IsOddLot(order.tradeType) ? std::max<std::int64_t>(order.cancelledVolume, 0)
+                                                                 : order.cancelledVolume);
+    });
+}
+
+CellMetrics MatchedCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) { return FormatVolumeCell(order, order.matchedVolume); });
+}
+
+CellMetrics MatchPriceCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) {
+        if (IsStock(order))
+            return order.matchedVolume == 0 ? CString(kNoValueText)
+                                            : FormatPriceCell(order.matchPrice, order.priceDecimals);
+        return order.matchedVolume < 1 ? CString(kNoValueText)
+                                       : FormatPriceCell(order.matchPrice, order.matchPriceDecimals);
+    });
+}
+
+CellMetrics BrokerCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) {
+        return IsStock(order) && order.dealKind == DealKind::Emerging ? FormatBroker(order) : CString();
+    });
+}
+
+CellMetrics EstimateCell(const Line& line)
+{
+    return OrderCell(line, [](const COrder& order) {
+        return IsStock(order) && TiesUpCash(order) ? FormatPriceCell(EstimateOpenAmount(order), 0)
+                                                   : CString(kNoValueText);
+    });
 }
 
 } // namespace OrderGrid

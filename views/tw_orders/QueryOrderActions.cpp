@@ -41,7 +41,7 @@ void CViewVorlQueryOrder::OnRowButton(const ReportNotify& notify)
     StoredOrder* stored = GetLineOrder(notify.row);
     if (!stored)
         return;
-    if (notify.item == CheckItem) {
+    if (notify.item == ItemOf(&CheckCell)) {
         stored->checked = !stored->checked && stored->order.Allows(OrderAllows::Cancel);
         m_report.RedrawControl();
     } else if (notify.command != RowCommand::Detail) {
@@ -58,9 +58,9 @@ void CViewVorlQueryOrder::OnHyperlink(const ReportNotify& notify)
     CQvtViewInterface* host = GetQvtViewFace();
     if (!stored || !host)
         return;
-    if (notify.item == SymbolItem)
+    if (notify.item == ItemOf(&SymbolCell))
         OpenSymbolLink(stored->order, SymbolLinkMode::FromOrder);
-    else if (notify.item == StatusItem)
+    else if (notify.item == ItemOf(&StatusCell))
         CViewErrMsgBox(host->GetServiceName(*this), stored->order, this).DoModal();
 }
 
@@ -85,7 +85,7 @@ bool CViewVorlQueryOrder::IsRowChecked(int row) const
 
 int CViewVorlQueryOrder::GetCheckColumn() const
 {
-    return CheckItem;
+    return ItemOf(&CheckCell);
 }
 
 OrderOutcome CViewVorlQueryOrder::CheckOrders(RowCommand command, std::vector<COrder>& orders)

@@ -9,8 +9,8 @@ constexpr ViewTraits kTraits{
     .title = IDS_TITLE_MATCHES, .accounts = IsStockAccount, .allAccountsItem = true, .autoQuery = true};
 } // namespace
 
-CViewFillsBase::CViewFillsBase(const Form& form, std::span<const ColumnLook> columns)
-    : CViewDayReport(form, kTraits, columns, {MarketKind::Stock})
+CViewFillsBase::CViewFillsBase(const Form& form, std::span<const FillColumn> columns)
+    : CViewDayReport(form, kTraits, columns, {MarketKind::Stock}), m_columns(columns)
 {
     WatchRequery(RefreshKind::Stock);
 }
@@ -38,41 +38,62 @@ int CViewFillsBase::GetFillDate()
     return GetQueryDate(static_cast<TradeType>(GetViewData()));
 }
 
-CellMetrics CViewFillsBase::GetCellValue(int entry, RowKind, int item) const
+void CViewFillsBase::SetUpForAccount()
 {
-    const COrder& row = m_rows[entry];
-    return {.text = FormatCell(row, item), .color = CStockTradeRec::GetBSTextColor(row)};
+    ShowColumnWhenManyAccounts(ItemOf(m_columns, &AccountCell));
 }
 
-CString CViewFillsBase::FormatCell(const COrder& row, int item) const
+CellMetrics CViewFillsBase::GetCellValue(int entry, RowKind, int item) const
 {
-    switch (item) {
-    case AccountItem:
-        return row.accountText;
-    case SymbolItem:
-        return row.FormatSymbolString();
-    case TradeTypeItem:
-        return GetOTText(row.tradeType);
-    case OrderTypeItem:
-        return row.FormatOTString(DealMgr()->GetCreditType(), true);
-    default:
-        return FormatOwnCell(row, item);
-    }
+    return CellOf(m_columns, item, FillLine{m_rows[entry], GetMode()});
 }
 
 EntrySortKey CViewFillsBase::BuildSortKey(int entry, int item) const
 {
-    const COrder& row = m_rows[entry];
-    switch (item) {
-    case AccountItem:
-        return {MakeTextKey(row.accountText), {}};
-    case SymbolItem:
-        return {MakeTextKey(row.symbol), {}};
-    case TradeTypeItem:
-        return {MakeCodeKey(row.tradeType), {}};
-    case OrderTypeItem:
-        return {MakeCodeKey(row.side), MakeCodeKey(row.orderType)};
-    default:
-        return BuildOwnSortKey(row, item);
-    }
+    return SortKeyOf(m_columns, item, FillLine{m_rows[entry], GetMode()});
+}
+
+CellMetrics CViewFillsBase::SideColored(const FillLine& line, CString text)
+{
+    return {.text = std::move(text), .color = CStockTradeRec::GetBSTextColor(line.row)};
+}
+
+CellMetrics CViewFillsBase::AccountCell(const FillLine& line)
+{
+    return SideColored(line, line.row.accountText);
+}
+
+CellMetrics CViewFillsBase::SymbolCell(const FillLine& line)
+{
+    return SideColored(line, line.row.FormatSymbolString());
+}
+
+CellMetrics CViewFillsBase::TradeTypeCell(const FillLine& line)
+{
+    return SideColored(line, GetOTText(line.row.tradeType));
+}
+
+CellMetrics CViewFillsBase::OrderTypeCell(const FillLine& line)
+{
+    return SideColored(line, line.row.FormatOTString(DealMgr()->GetCreditType(), true));
+}
+
+EntrySortKey CViewFillsBase::AccountKey(const FillLine& line)
+{
+    return {MakeTextKey(line.row.accountText), {}};
+}
+
+EntrySortKey CViewFillsBase::SymbolKey(const FillLine& line)
+{
+    return {MakeTextKey(line.row.symbol), {}};
+}
+
+EntrySortKey CViewFillsBase::TradeTypeKey(const FillLine& line)
+{
+    return {MakeCodeKey(line.row.tradeType), {}};
+}
+
+EntrySortKey CViewFillsBase::OrderTypeKey(const FillLine& line)
+{
+    return {MakeCodeKey(line.row.side), MakeCodeKey(line.row.orderType)};
 }

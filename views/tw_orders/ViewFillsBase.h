@@ -2,41 +2,52 @@
 #pragma once
 
 #include "framework/report/ViewDayReport.h"
+#include "views/tw_orders/Fills.h"
+
+// A row of either screen, with the view's choice of how fills are merged.
+struct FillLine
+{
+    const COrder& row;
+    FillMode mode = FillMode::EveryFill;
+};
+
+using FillColumn = EntryColumn<FillLine>;
 
 class CViewFillsBase : public CViewDayReport
 {
 public:
-    // The first columns of both screens; each numbers its own from FirstOwnItem.
-    enum SharedItem
-    {
-        AccountItem,
-        SymbolItem,
-        TradeTypeItem,
-        OrderTypeItem,
-        FirstOwnItem
-    };
+    CViewFillsBase(const Form& form, std::span<const FillColumn> columns);
 
-    CViewFillsBase(const Form& form, std::span<const ColumnLook> columns);
+    // The columns that both screens begin with.
+    static CellMetrics AccountCell(const FillLine& line);
+    static CellMetrics SymbolCell(const FillLine& line);
+    static CellMetrics TradeTypeCell(const FillLine& line);
+    static CellMetrics OrderTypeCell(const FillLine& line);
+    static EntrySortKey AccountKey(const FillLine& line);
+    static EntrySortKey SymbolKey(const FillLine& line);
+    static EntrySortKey TradeTypeKey(const FillLine& line);
+    static EntrySortKey OrderTypeKey(const FillLine& line);
+
+    // A cell in the colour of the row's side.
+    static CellMetrics SideColored(const FillLine& line, CString text);
 
 protected:
-    virtual CString FormatOwnCell(const COrder& row, int item) const = 0;
-    virtual EntrySortKey BuildOwnSortKey(const COrder& row, int item) const = 0;
-
     void ShowRows(std::vector<COrder> rows);
     // Once the user has queried, the host's other views may want to as well.
     void AnnounceUserQuery();
     // The trade date of the trade type that the view data names.
     int GetFillDate();
+    virtual FillMode GetMode() const { return FillMode::EveryFill; }
 
     void SetUpView() override;
-    void SetUpForAccount() override { ShowColumnWhenManyAccounts(AccountItem); }
+    void SetUpForAccount() override;
     CellMetrics GetCellValue(int entry, RowKind kind, int item) const override;
+    EntrySortKey BuildSortKey(int entry, int item) const override;
     const COrder& GetRow(int entry) const { return m_rows[entry]; }
 
 private:
-    EntrySortKey BuildSortKey(int entry, int item) const override;
     COrder GetEntryOrder(int entry) const override { return m_rows[entry]; }
-    CString FormatCell(const COrder& row, int item) const;
 
+    std::span<const FillColumn> m_columns;
     std::vector<COrder> m_rows;
 };

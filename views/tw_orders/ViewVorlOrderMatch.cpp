@@ -13,30 +13,6 @@
 
 namespace {
 
-using enum CViewFillsBase::SharedItem;
-
-enum Item
-{
-    OrderedItem = FirstOwnItem,
-    MatchedItem,
-    AveragePriceItem,
-    AmountItem,
-    UnmatchedItem,
-    OrderTimeItem // no column: the default order
-};
-
-constexpr ColumnLook kColumns[] = {
-    {.item = AccountItem, .caption = IDS_COL_TRADE_ACCOUNT, .width = 180},
-    {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
-    {.item = TradeTypeItem, .caption = IDS_COL_TRADE_TYPE},
-    {.item = OrderTypeItem, .caption = IDS_COL_ORDER_TYPE},
-    {.item = OrderedItem, .caption = IDS_COL_ORDER_VOLUME, .align = Align::Right},
-    {.item = MatchedItem, .caption = IDS_COL_MATCH_VOLUME, .align = Align::Right},
-    {.item = AveragePriceItem, .caption = IDS_COL_ORDER_AVERAGE_PRICE, .align = Align::Right},
-    {.item = AmountItem, .caption = IDS_COL_FILL_AMOUNT, .align = Align::Right},
-    {.item = UnmatchedItem, .caption = IDS_COL_UNMATCHED_VOLUME, .align = Align::Right},
-};
-
 constexpr int kPriceDecimals = 3;
 
 CString FormatSumVolume(const COrder& sum, std::int64_t volume)
@@ -62,6 +38,59 @@ SortKey MakeSumVolumeKey(const COrder& sum, std::int64_t volume)
     const bool inShares = IsOddLot(sum.tradeType) || sum.tradeType == TradeType::Emerging;
     return SaturatingSubtract(volume, inShares ? std::numeric_limits<int>::max() : 0);
 }
+
+// A column of a volume of the sums.
+template <std::int64_t COrder::*Volume>
+constexpr FillColumn SumVolumeColumn(UINT caption)
+{
+    return {.caption = caption,
+            .align = Align::Right,
+            .cell =
+                [](const FillLine& line) {
+                    return CViewFillsBase::SideColored(line, FormatSumVolume(line.row, line.row.*Volume));
+                },
+            .sortKey =
+                [](const FillLine& line) {
+                    return EntrySortKey{MakeSumVolumeKey(line.row, line.row.*Volume), {}};
+                }};
+}
+
+constexpr FillColumn kColumns[] = {
+    {.caption = IDS_COL_TRADE_ACCOUNT,
+     .width = 180,
+     .cell = &CViewFillsBase::AccountCell,
+     .sortKey = &CViewFillsBase::AccountKey},
+    {.caption = IDS_COL_SYMBOL,
+     .width = 180,
+     .cell = &CViewFillsBase::SymbolCell,
+     .sortKey = &CViewFillsBase::SymbolKey},
+    {.caption = IDS_COL_TRADE_TYPE, .cell = &CViewFillsBase::TradeTypeCell, .sortKey = &CViewFillsBase::TradeTypeKey},
+    {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
+    SumVolumeColumn<&COrder::volume>(IDS_COL_ORDER_VOLUME),
+    SumVolumeColumn<&COrder::matchedVolume>(IDS_COL_MATCH_VOLUME),
+    {.caption = IDS_COL_ORDER_AVERAGE_PRICE,
+     .align = Align::Right,
+     .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatSumPrice(line.row)); },
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.matchPrice, {}};
+         }},
+    {.caption = IDS_COL_FILL_AMOUNT,
+     .align = Align::Right,
+     .cell =
+         [](const FillLine& line) {
+             const COrder& sum = line.row;
+             return CViewFillsBase::SideColored(line, sum.volume > 0 ? FormatAmountCell(sum) : CString(kNoValueText));
+         },
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.amount, {}};
+         }},
+    SumVolumeColumn<&COrder::unmatchedVolume>(IDS_COL_UNMATCHED_VOLUME),
+};
+
+// Until the user sorts, the rows go by their order time, which has no column.
+constexpr int kOrderTimeSort = std::size(kColumns);
 
 class CViewVorlOrderMatch : public CViewFillsBase
 {
@@ -96,45 +125,14 @@ private:
     void ClearStore() override { m_sums.Clear(); }
     void RefreshRows() override { ShowRows(m_sums.GetRows()); }
 
-    CString FormatOwnCell(const COrder& sum, int item) const override
+    EntrySortKey BuildSortKey(int entry, int item) const override
     {
-        switch (item) {
-        case OrderedItem:
-            return FormatSumVolume(sum, sum.volume);
-        case MatchedItem:
-            return FormatSumVolume(sum, sum.matchedVolume);
-        case AveragePriceItem:
-            return FormatSumPrice(sum);
-        case AmountItem:
-            return sum.volume > 0 ? FormatAmountCell(sum) : kNoValueText;
-        case UnmatchedItem:
-            return FormatSumVolume(sum, sum.unmatchedVolume);
-        default:
-            return {};
-        }
+        if (item == kOrderTimeSort)
+            return {GetRow(entry).orderTime.GetTime(), {}};
+        return CViewFillsBase::BuildSortKey(entry, item);
     }
 
-    EntrySortKey BuildOwnSortKey(const COrder& sum, int item) const override
-    {
-        switch (item) {
-        case OrderedItem:
-            return {MakeSumVolumeKey(sum, sum.volume), {}};
-        case MatchedItem:
-            return {MakeSumVolumeKey(sum, sum.matchedVolume), {}};
-        case AveragePriceItem:
-            return {sum.matchPrice, {}};
-        case AmountItem:
-            return {sum.amount, {}};
-        case UnmatchedItem:
-            return {MakeSumVolumeKey(sum, sum.unmatchedVolume), {}};
-        case OrderTimeItem:
-            return {sum.orderTime.GetTime(), {}};
-        default:
-            return {};
-        }
-    }
-
-    SortOrder GetDefaultSort() const override { return {OrderTimeItem, SortDirection::Descending}; }
+    SortOrder GetDefaultSort() const override { return {kOrderTimeSort, SortDirection::Descending}; }
 
     CMatchSums m_sums;
 };

@@ -19,29 +19,6 @@
 
 namespace {
 
-using enum CViewFillsBase::SharedItem;
-
-enum Item
-{
-    VolumeItem = FirstOwnItem,
-    PriceItem,
-    AmountItem,
-    OrderNoItem,
-    TimeItem
-};
-
-constexpr ColumnLook kColumns[] = {
-    {.item = AccountItem, .caption = IDS_COL_TRADE_ACCOUNT, .width = 180},
-    {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
-    {.item = TradeTypeItem, .caption = IDS_COL_FILL_TRADE_TYPE},
-    {.item = OrderTypeItem, .caption = IDS_COL_ORDER_TYPE},
-    {.item = VolumeItem, .caption = IDS_COL_MATCH_VOLUME, .align = Align::Right},
-    {.item = PriceItem, .caption = IDS_COL_MATCH_PRICE, .align = Align::Right},
-    {.item = AmountItem, .caption = IDS_COL_FILL_AMOUNT, .align = Align::Right},
-    {.item = OrderNoItem, .caption = IDS_COL_FILL_ORDER_NO},
-    {.item = TimeItem, .caption = IDS_COL_FILL_TIME, .width = 130},
-};
-
 constexpr Choice<FillMode> kModes[] = {
     {IDS_MODE_DETAIL, FillMode::EveryFill},
     {IDS_MODE_SUMMARY, FillMode::BySymbolAndSide},
@@ -62,6 +39,79 @@ CString FormatFillPrice(const COrder& fill, FillMode mode)
     return FormatDecimals(fill.price, fill.priceDecimals);
 }
 
+CellMetrics LinkedSymbolCell(const FillLine& line)
+{
+    CellMetrics cell = CViewFillsBase::SymbolCell(line);
+    cell.link = line.row.dealKind == DealKind::Stock;
+    return cell;
+}
+
+CellMetrics PriceCell(const FillLine& line)
+{
+    return CViewFillsBase::SideColored(line, FormatFillPrice(line.row, line.mode));
+}
+
+CellMetrics OrderNoCell(const FillLine& line)
+{
+    return CViewFillsBase::SideColored(line, line.row.orderNo);
+}
+
+CellMetrics TimeCell(const FillLine& line)
+{
+    return CViewFillsBase::SideColored(line, FormatTimeStamp(line.row.matchTime, line.row.matchMilliseconds));
+}
+
+constexpr FillColumn kColumns[] = {
+    {.caption = IDS_COL_TRADE_ACCOUNT,
+     .width = 180,
+     .cell = &CViewFillsBase::AccountCell,
+     .sortKey = &CViewFillsBase::AccountKey},
+    {.caption = IDS_COL_SYMBOL, .width = 180, .cell = &LinkedSymbolCell, .sortKey = &CViewFillsBase::SymbolKey},
+    {.caption = IDS_COL_FILL_TRADE_TYPE,
+     .cell = &CViewFillsBase::TradeTypeCell,
+     .sortKey = &CViewFillsBase::TradeTypeKey},
+    {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
+    {.caption = IDS_COL_MATCH_VOLUME,
+     .align = Align::Right,
+     .cell =
+         [](const FillLine& line) {
+             return CViewFillsBase::SideColored(line, FormatVolumeCell(line.row, line.row.volume));
+         },
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{StockVolumeSortKey(line.row, line.row.volume), {}};
+         }},
+    {.caption = IDS_COL_MATCH_PRICE,
+     .align = Align::Right,
+     .cell = &PriceCell,
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.price, {}};
+         }},
+    {.caption = IDS_COL_FILL_AMOUNT,
+     .align = Align::Right,
+     .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatAmountCell(line.row)); },
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.amount, {}};
+         }},
+    {.caption = IDS_COL_FILL_ORDER_NO,
+     .cell = &OrderNoCell,
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{MakeTextKey(line.row.orderNo), {}};
+         }},
+    {.caption = IDS_COL_FILL_TIME,
+     .width = 130,
+     .cell = &TimeCell,
+     .sortKey =
+         [](const FillLine& line) {
+             return EntrySortKey{line.row.matchTime.GetTime(), MakeCodeKey(line.row.matchMilliseconds)};
+         }},
+};
+
+constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
+
 class CViewVorlQueryMatch : public CViewFillsBase
 {
 public:
@@ -80,7 +130,7 @@ public:
     }
 
 private:
-    FillMode GetMode() const { return m_mode.GetSelectedData<FillMode>().value_or(FillMode::EveryFill); }
+    FillMode GetMode() const override { return m_mode.GetSelectedData<FillMode>().value_or(FillMode::EveryFill); }
 
     // The controls.
 
@@ -122,7 +172,8 @@ private:
 
     std::vector<ColumnVisibility> GetColumnVisibility() const override
     {
-        return {{OrderNoItem, GetMode() != FillMode::BySymbolAndSide}, {TimeItem, GetMode() == FillMode::EveryFill}};
+        return {{ItemOf(kColumns, &OrderNoCell), GetMode() != FillMode::BySymbolAndSide},
+                {ItemOf(kColumns, &TimeCell), GetMode() == FillMode::EveryFill}};
     }
 
     // Queries and pushes.
@@ -209,8 +260,9 @@ private:
                 totals.Add(fill);
         }
 
-        m_report.FindColumn(PriceItem)->SetCaption(
-            LoadStringById(mode == FillMode::BySymbolAndSide ? IDS_COL_AVERAGE_PRICE : IDS_COL_MATCH_PRICE));
+        m_report.FindColumn(kPriceItem)
+            ->SetCaption(
+                LoadStringById(mode == FillMode::BySymbolAndSide ? IDS_COL_AVERAGE_PRICE : IDS_COL_MATCH_PRICE));
         // Of the fills of one moment, the last to arrive goes on top.
         std::vector<COrder> rows = MergeFills(shown, mode);
         std::ranges::reverse(rows);
@@ -238,50 +290,7 @@ private:
                          {IDS_TOTAL_SELL, sells.GetTotal()}})};
     }
 
-    CellMetrics GetCellValue(int entry, RowKind kind, int item) const override
-    {
-        CellMetrics cell = CViewFillsBase::GetCellValue(entry, kind, item);
-        cell.link = item == SymbolItem && GetRow(entry).dealKind == DealKind::Stock;
-        return cell;
-    }
-
-    CString FormatOwnCell(const COrder& fill, int item) const override
-    {
-        switch (item) {
-        case VolumeItem:
-            return FormatVolumeCell(fill, fill.volume);
-        case PriceItem:
-            return FormatFillPrice(fill, GetMode());
-        case AmountItem:
-            return FormatAmountCell(fill);
-        case OrderNoItem:
-            return fill.orderNo;
-        case TimeItem:
-            return FormatTimeStamp(fill.matchTime, fill.matchMilliseconds);
-        default:
-            return {};
-        }
-    }
-
-    EntrySortKey BuildOwnSortKey(const COrder& fill, int item) const override
-    {
-        switch (item) {
-        case VolumeItem:
-            return {StockVolumeSortKey(fill, fill.volume), {}};
-        case PriceItem:
-            return {fill.price, {}};
-        case AmountItem:
-            return {fill.amount, {}};
-        case OrderNoItem:
-            return {MakeTextKey(fill.orderNo), {}};
-        case TimeItem:
-            return {fill.matchTime.GetTime(), MakeCodeKey(fill.matchMilliseconds)};
-        default:
-            return {};
-        }
-    }
-
-    SortOrder GetDefaultSort() const override { return {TimeItem, SortDirection::Descending}; }
+    SortOrder GetDefaultSort() const override { return {ItemOf(kColumns, &TimeCell), SortDirection::Descending}; }
 
     CComboBox m_tradeType{this, IDC_TRADE_TYPE};
     CComboBox m_mode{this, IDC_FILL_MODE};

@@ -138,7 +138,8 @@ std::vector<ColumnVisibility> CViewVorlQueryOrder::GetColumnVisibility() const
 {
     const bool futOpt = IsFutOptAccountSelected();
     const bool stock = GetSelectedAccount() && GetSelectedAccount()->marketKind == MarketKind::Stock;
-    return {{AccountItem, !stock && !futOpt}, {BrokerItem, !futOpt}, {EstimateItem, !futOpt}};
+    return {
+        {ItemOf(&AccountCell), !stock && !futOpt}, {ItemOf(&BrokerCell), !futOpt}, {ItemOf(&EstimateCell), !futOpt}};
 }
 
 void CViewVorlQueryOrder::ClearRecords()
@@ -170,29 +171,32 @@ void CViewVorlQueryOrder::RefreshRows()
     UpdateBudgetTotals();
 }
 
+OrderGrid::Line CViewVorlQueryOrder::MakeLine(int entry, RowKind kind, int row) const
+{
+    const StoredOrder& stored = *m_rows[entry];
+    return {
+        .order = stored.order, .kind = kind, .host = GetQvtViewFace(), .number = row + 1, .checked = stored.checked};
+}
+
 CellMetrics CViewVorlQueryOrder::GetRowCell(int row, int item) const
 {
-    if (item == SequenceItem && GetLine(row))
-        return {.text = std::to_string(row + 1)};
-    return CViewDayReport::GetRowCell(row, item);
+    const Line* line = GetLine(row);
+    return line ? CellOf(GetColumns(), item, MakeLine(line->entry, line->kind, row)) : CellMetrics{};
 }
 
 CellMetrics CViewVorlQueryOrder::GetCellValue(int entry, RowKind kind, int item) const
 {
-    const StoredOrder& stored = *m_rows[entry];
-    if (item == CheckItem && kind == RowKind::Order)
-        return {.check = CellCheck{.checked = stored.checked, .enabled = stored.order.Allows(OrderAllows::Cancel)}};
-    return MakeCell(stored.order, kind, item, GetQvtViewFace());
+    return CellOf(GetColumns(), item, MakeLine(entry, kind, entry));
 }
 
 EntrySortKey CViewVorlQueryOrder::BuildSortKey(int entry, int item) const
 {
-    return MakeSortKey(m_rows[entry]->order, item);
+    return SortKeyOf(GetColumns(), item, MakeLine(entry, RowKind::Order, entry));
 }
 
 SortOrder CViewVorlQueryOrder::GetDefaultSort() const
 {
-    return {TimeItem, SortDirection::Descending};
+    return {ItemOf(&TimeCell), SortDirection::Descending};
 }
 
 void CViewVorlQueryOrder::OnBudgetButton()

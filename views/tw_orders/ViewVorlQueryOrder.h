@@ -7,6 +7,7 @@
 #include "framework/controls/MenuDropButton.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/report/ViewDayReport.h"
+#include "views/tw_orders/OrderGrid.h"
 #include "views/tw_orders/OrderStore.h"
 
 struct PushedOrders;
@@ -29,6 +30,8 @@ private:
 
     void ClearRecords() override;
     void RefreshRows() override;
+    // The line of that entry, at that place on the screen.
+    OrderGrid::Line MakeLine(int entry, RowKind kind, int row) const;
     CellMetrics GetRowCell(int row, int item) const override;
     CellMetrics GetCellValue(int entry, RowKind kind, int item) const override;
     EntrySortKey BuildSortKey(int entry, int item) const override;

@@ -13,24 +13,6 @@
 
 namespace {
 
-enum Item
-{
-    CurrencyItem,
-    BankItem,
-    WithdrawableItem,
-    AmountItem,
-    ApplyItem
-};
-
-constexpr ColumnLook kColumns[] = {
-    {.item = CurrencyItem, .caption = IDS_COL_WITHDRAWAL_CURRENCY},
-    {.item = BankItem, .caption = IDS_COL_WITHDRAWAL_BANK},
-    {.item = WithdrawableItem, .caption = IDS_COL_WITHDRAWABLE_AMOUNT},
-    // Wide enough for any amount, or the button would move away as the typing ends.
-    {.item = AmountItem, .caption = IDS_COL_WITHDRAWAL_AMOUNT, .width = 130},
-    {.item = ApplyItem, .caption = IDS_APPLY_WITHDRAWAL, .width = 38, .sortable = false},
-};
-
 constexpr ViewTraits kTraits{.accounts = IsFutOptAccount, .keepsReply = true, .cache = CachePolicy::StoreAndReplay};
 
 constexpr std::int64_t kLargestAmount = 999'999'999'999;
@@ -52,22 +34,48 @@ public:
     }
 };
 
-class CViewVorlPanApplyRec : public CStockTradeRec
+// A bank account that the money may go to, in the currency that the row is for.
+struct WithdrawalRow
+{
+    WithdrawalBank bank;
+    CString currencyName;
+};
+
+CellItem MakeAmountCell(const WithdrawalRow&)
+{
+    return std::make_unique<CAmountItem>();
+}
+
+constexpr RecordColumn<WithdrawalRow> kColumns[] = {
+    {.caption = IDS_COL_WITHDRAWAL_CURRENCY,
+     .cell = [](const WithdrawalRow& row) { return TextItem(row.currencyName); }},
+    {.caption = IDS_COL_WITHDRAWAL_BANK,
+     .cell =
+         [](const WithdrawalRow& row) {
+             return TextItem(Join({row.bank.bankNo, row.bank.bankName, row.bank.bankAccount}, "-"));
+         }},
+    {.caption = IDS_COL_WITHDRAWABLE_AMOUNT,
+     .cell = [](const WithdrawalRow& row) { return NumberItem(CString(std::to_string(row.bank.amount))); }},
+    // Wide enough for any amount, or the button would move away as the typing ends.
+    {.caption = IDS_COL_WITHDRAWAL_AMOUNT, .width = 130, .cell = &MakeAmountCell},
+    {.caption = IDS_APPLY_WITHDRAWAL,
+     .width = kButtonColumnWidth,
+     .sortable = false,
+     .cell = [](const WithdrawalRow&) -> CellItem {
+         return std::make_unique<CQvtRecItemButtonText>(RowCommand::Apply, LoadStringById(IDS_APPLY_WITHDRAWAL));
+     }},
+};
+
+constexpr int kAmountItem = ItemOf(kColumns, &MakeAmountCell);
+
+class CViewVorlPanApplyRec : public CTableRecord<WithdrawalRow>
 {
 public:
-    CViewVorlPanApplyRec(const WithdrawalBank& bank, const CString& currencyName) : m_bank(bank)
-    {
-        AddText(currencyName);
-        AddText(Join({bank.bankNo, bank.bankName, bank.bankAccount}, "-"));
-        AddNumber(std::to_string(bank.amount));
-        AddItem<CAmountItem>();
-        AddItem<CQvtRecItemButtonText>(RowCommand::Apply, LoadStringById(IDS_APPLY_WITHDRAWAL));
-    }
+    CViewVorlPanApplyRec(const WithdrawalBank& bank, const CString& currencyName)
+        : CTableRecord(kColumns, {bank, currencyName})
+    {}
 
-    const WithdrawalBank& GetBank() const { return m_bank; }
-
-private:
-    WithdrawalBank m_bank;
+    const WithdrawalBank& GetBank() const { return GetRow().bank; }
 };
 
 class CViewVorlPanApply : public CViewTitleReport
@@ -123,7 +131,7 @@ private:
     {
         m_report.CommitEdit();
         for (const std::unique_ptr<CXTPReportRecord>& record : m_report.GetRecords())
-            record->GetItem<CAmountItem>(AmountItem)->SetValue(0);
+            record->GetItem<CAmountItem>(kAmountItem)->SetValue(0);
         m_report.Populate();
     }
 
@@ -133,7 +141,7 @@ private:
         const TradeAccountRec* account = GetKeptAccount();
         if (!record || !account)
             return;
-        CAmountItem& amount = *record->GetItem<CAmountItem>(AmountItem);
+        CAmountItem& amount = *record->GetItem<CAmountItem>(kAmountItem);
         if (amount.GetValue() <= 0)
             return RefuseAmount(amount, IDS_MSG_AMOUNT_INVALID, 0);
         if (amount.GetValue() > kLargestAmount)

@@ -12,6 +12,19 @@ namespace {
 
 using namespace OrderGrid;
 
+const int AccountItem = ItemOf(&AccountCell);
+const int ActionsItem = ItemOf(&ActionsCell);
+const int BrokerItem = ItemOf(&BrokerCell);
+const int CancelledItem = ItemOf(&CancelledCell);
+const int CheckItem = ItemOf(&CheckCell);
+const int MatchPriceItem = ItemOf(&MatchPriceCell);
+const int MatchedItem = ItemOf(&MatchedCell);
+const int PriceItem = ItemOf(&PriceCell);
+const int SideItem = ItemOf(&SideCell);
+const int StatusItem = ItemOf(&StatusCell);
+const int SymbolItem = ItemOf(&SymbolCell);
+const int VolumeItem = ItemOf(&VolumeCell);
+
 constexpr const char* kScreen = "CViewVorlQueryOrder";
 constexpr const char* kTsmc = "台積電(2330)";
 constexpr const char* kHonHai = "鴻海(2317)";

@@ -133,21 +133,21 @@ TEST(OrderGrid, TextsOfTheRarerOrders)
                       .volume = volume,
                       .matchedVolume = matched};
     };
-    const std::tuple<COrder, Item, const char*> cases[] = {
-        {future({.matchedVolume = 1, .matchPrice = 1234.5, .priceDecimals = 2}), MatchPriceItem, "1,234.500000"},
-        {future({.matchedVolume = 1, .matchPrice = 1234.5, .matchPriceDecimals = 2}), MatchPriceItem, "1,234.50"},
-        {future({.matchPrice = 1234.5}), MatchPriceItem, "--"},
-        {future({.priceKind = PriceKind::MarketRange}), PriceItem, "範圍市價"},
-        {future({.priceKind = PriceKind::Market, .price = 12, .priceDecimals = 0}), PriceItem, "12"},
-        {{.priceKind = PriceKind::Market, .price = 12}, PriceItem, "市價"},
-        {{.side = Sell, .orderType = DayTradeSellFirst}, SideItem, "現沖先賣"},
-        {{.tradeType = TradeType::OddLot, .cancelledVolume = -5}, CancelledItem, "0股"},
-        {emerging(500, 0), VolumeItem, "500股"},
-        {emerging(2000, 0), VolumeItem, "2"},
-        {emerging(2000, 300), MatchedItem, "300股"},
+    const std::tuple<COrder, CellMaker, const char*> cases[] = {
+        {future({.matchedVolume = 1, .matchPrice = 1234.5, .priceDecimals = 2}), &MatchPriceCell, "1,234.500000"},
+        {future({.matchedVolume = 1, .matchPrice = 1234.5, .matchPriceDecimals = 2}), &MatchPriceCell, "1,234.50"},
+        {future({.matchPrice = 1234.5}), &MatchPriceCell, "--"},
+        {future({.priceKind = PriceKind::MarketRange}), &PriceCell, "範圍市價"},
+        {future({.priceKind = PriceKind::Market, .price = 12, .priceDecimals = 0}), &PriceCell, "12"},
+        {{.priceKind = PriceKind::Market, .price = 12}, &PriceCell, "市價"},
+        {{.side = Sell, .orderType = DayTradeSellFirst}, &SideCell, "現沖先賣"},
+        {{.tradeType = TradeType::OddLot, .cancelledVolume = -5}, &CancelledCell, "0股"},
+        {emerging(500, 0), &VolumeCell, "500股"},
+        {emerging(2000, 0), &VolumeCell, "2"},
+        {emerging(2000, 300), &MatchedCell, "300股"},
     };
-    for (const auto& [order, item, text] : cases)
-        EXPECT_EQ(MakeCell(order, RowKind::Order, item, nullptr).text, text);
+    for (const auto& [order, cell, text] : cases)
+        EXPECT_EQ(CellOf(GetColumns(), ItemOf(cell), Line{.order = order}).text, text);
 }
 
 } // namespace
