@@ -134,28 +134,37 @@ enum class Variant
     WithLists
 };
 
-// By item index.
+// The fields that the variant shows, by item index.
+std::vector<QuotaField> FieldsOf(Variant variant)
+{
+    std::vector<QuotaField> fields;
+    for (const QuotaField& field : kColumns) {
+        if (variant == Variant::WithLists || !field.listsOnly)
+            fields.push_back(field);
+    }
+    return fields;
+}
+
 std::vector<QuotaColumn> ColumnsOf(Variant variant)
 {
     std::vector<QuotaColumn> columns;
-    for (const QuotaField& field : kColumns) {
-        if (variant == Variant::WithLists || !field.listsOnly)
-            columns.push_back(field.column);
-    }
+    for (const QuotaField& field : FieldsOf(variant))
+        columns.push_back(field.column);
     return columns;
 }
 
 std::vector<TreeReportHeaderField> GroupsOf(Variant variant)
 {
-    std::vector<int> credit;
-    for (int item = 0; const QuotaField& field : kColumns) {
-        if (variant == Variant::WithLists || !field.listsOnly) {
-            if (field.credit)
-                credit.push_back(item);
-            ++item;
+    TreeReportHeaderField credit{.caption = IDS_COL_CREDIT_TRADING, .firstItem = -1};
+    for (int item = 0; const QuotaField& field : FieldsOf(variant)) {
+        if (field.credit) {
+            if (credit.firstItem < 0)
+                credit.firstItem = item;
+            credit.lastItem = item;
         }
+        ++item;
     }
-    return {{IDS_COL_CREDIT_TRADING, credit.front(), credit.back()}};
+    return {credit};
 }
 
 // A category can hold the whole market, so the grid is virtual: a row costs no more than its record.
