@@ -35,49 +35,52 @@ CellItem SumCell(const Line& line)
     return line.row ? WholeItem(line.row->*Value) : WholeItem(line.subtotal->*Sum, true);
 }
 
-CellItem DateCell(const Line& line)
+CellItem DateItem(const StatementRow& row)
 {
-    return line.row ? std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(line.row->tradeDate),
-                                                                     "%Y/%m/%d")
-                    : TextItem({});
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(row.tradeDate), "%Y/%m/%d");
 }
 
-CellItem OrderNoCell(const Line& line)
+CellItem OrderNoItem(const StatementRow& row)
 {
-    return TextItem(line.row ? line.row->orderNo : CString());
+    return TextItem(row.orderNo);
 }
 
-CellItem MarketCell(const Line& line)
+CellItem MarketItem(const StatementRow& row)
 {
-    return TextItem(line.row ? line.row->market : CString());
+    return TextItem(row.market);
+}
+
+CellItem TypeItem(const StatementRow& row)
+{
+    CellItem type = TextItem(row.typeName);
+    if (row.side != Side::None)
+        type->SetTextColor(GetColor(row.side == Side::Buy ? PaletteColor::BuyFrame : PaletteColor::SellFrame));
+    return type;
+}
+
+CellItem SymbolItem(const StatementRow& row)
+{
+    return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(row.stock, row.stockName),
+                                                     row.stock);
+}
+
+CellItem PriceItem(const StatementRow& row)
+{
+    return std::make_unique<CXTPReportRecordItemNumber>(row.price, "%.2f");
 }
 
 constexpr RecordColumn<Line> kColumns[] = {
     {.caption = IDS_COL_STATEMENT_ACCOUNT,
      .exportAsText = true,
      .cell = [](const Line& line) { return TextItem(line.row ? line.accountText : LoadStringById(IDS_SUBTOTAL)); }},
-    {.caption = IDS_COL_STATEMENT_DATE, .exportAsText = true, .cell = DateCell},
-    {.caption = IDS_COL_STATEMENT_ORDER_NO, .exportAsText = true, .cell = OrderNoCell},
-    {.caption = IDS_COL_STATEMENT_MARKET, .exportAsText = true, .cell = MarketCell},
-    {.caption = IDS_COL_STATEMENT_TYPE,
-     .exportAsText = true,
-     .cell = RowCell<[](const StatementRow& row) {
-         CellItem type = TextItem(row.typeName);
-         if (row.side != Side::None)
-             type->SetTextColor(GetColor(row.side == Side::Buy ? PaletteColor::BuyFrame : PaletteColor::SellFrame));
-         return type;
-     }>},
-    {.caption = IDS_COL_STATEMENT_SYMBOL,
-     .exportAsText = true,
-     .cell = RowCell<[](const StatementRow& row) -> CellItem {
-         return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(row.stock, row.stockName),
-                                                          row.stock);
-     }>},
+    {.caption = IDS_COL_STATEMENT_DATE, .exportAsText = true, .cell = RowCell<DateItem>},
+    {.caption = IDS_COL_STATEMENT_ORDER_NO, .exportAsText = true, .cell = RowCell<OrderNoItem>},
+    {.caption = IDS_COL_STATEMENT_MARKET, .exportAsText = true, .cell = RowCell<MarketItem>},
+    {.caption = IDS_COL_STATEMENT_TYPE, .exportAsText = true, .cell = RowCell<TypeItem>},
+    {.caption = IDS_COL_STATEMENT_SYMBOL, .exportAsText = true, .cell = RowCell<SymbolItem>},
     {.caption = IDS_COL_STATEMENT_QUANTITY,
      .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.quantity)); }>},
-    {.caption = IDS_COL_STATEMENT_PRICE, .cell = RowCell<[](const StatementRow& row) -> CellItem {
-                                             return std::make_unique<CXTPReportRecordItemNumber>(row.price, "%.2f");
-                                         }>},
+    {.caption = IDS_COL_STATEMENT_PRICE, .cell = RowCell<PriceItem>},
     {.caption = IDS_COL_CURRENCY,
      .cell =
          [](const Line& line) {
@@ -120,8 +123,8 @@ ColumnLooks CVorlStockBookRec::Columns()
 
 bool CVorlStockBookRec::SortsRows(int item)
 {
-    return item == ItemOf(kColumns, &DateCell) || item == ItemOf(kColumns, &OrderNoCell) ||
-           item == ItemOf(kColumns, &MarketCell);
+    return item == ItemOf(kColumns, &RowCell<DateItem>) || item == ItemOf(kColumns, &RowCell<OrderNoItem>) ||
+           item == ItemOf(kColumns, &RowCell<MarketItem>);
 }
 
 CVorlStockBookRec::CVorlStockBookRec(StockBookGroup group, const CString& accountText)

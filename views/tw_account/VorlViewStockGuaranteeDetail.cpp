@@ -44,57 +44,66 @@ CellItem VerbatimNumber(const CString& text)
     return item;
 }
 
+CellItem Bold(CellItem item)
+{
+    item->SetBold(true);
+    return item;
+}
+
 // A cell that only an entry has; the total leaves it empty.
-template <CellItem (*Make)(const Line&, const CollateralEntry&)>
+template <CellItem (*Make)(const CollateralEntry&)>
 CellItem EntryCell(const Line& line)
 {
-    return line.entry ? Make(line, *line.entry) : TextItem({});
+    return line.entry ? Make(*line.entry) : TextItem({});
+}
+
+CellItem TradedStockItem(const CollateralEntry& entry)
+{
+    return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(entry.code, entry.name),
+                                                     entry.code);
+}
+
+CellItem TradeDateItem(const CollateralEntry& entry)
+{
+    return std::make_unique<CXTPReportRecordItemDateTime>(entry.tradeDate, "%Y/%m/%d");
+}
+
+CellItem PledgedStockItem(const CollateralEntry& entry)
+{
+    return TextItem(Format("%s(%s)", entry.pledgedName, entry.pledgedCode));
+}
+
+CellItem PriceItem(const CollateralEntry& entry)
+{
+    CellItem price = NumberItem(entry.price, "%.2f");
+    if (entry.priceAdjusted)
+        price->SetTextColor(kAdjustedPriceColor);
+    return price;
 }
 
 constexpr RecordColumn<Line> kColumns[] = {
     {.caption = IDS_COL_COLLATERAL_SEQUENCE,
      .cell =
          [](const Line& line) {
-             if (line.entry)
-                 return VerbatimNumber(line.entry->sequence);
-             CellItem total = TextItem(LoadStringById(IDS_TOTAL));
-             total->SetBold(true);
-             return total;
+             return line.entry ? VerbatimNumber(line.entry->sequence) : Bold(TextItem(LoadStringById(IDS_TOTAL)));
          }},
     {.caption = IDS_COL_COLLATERAL_ACCOUNT,
-     .cell = EntryCell<[](const Line& line, const CollateralEntry&) { return TextItem(line.accountText); }>},
-    {.caption = IDS_COL_COLLATERAL_FOR_STOCK,
-     .cell = EntryCell<[](const Line&, const CollateralEntry& entry) -> CellItem {
-         return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(entry.code, entry.name),
-                                                          entry.code);
-     }>},
-    {.caption = IDS_COL_COLLATERAL_TRADE_DATE,
-     .cell = EntryCell<[](const Line&, const CollateralEntry& entry) -> CellItem {
-         return std::make_unique<CXTPReportRecordItemDateTime>(entry.tradeDate, "%Y/%m/%d");
-     }>},
+     .cell = [](const Line& line) { return TextItem(line.entry ? line.accountText : CString()); }},
+    {.caption = IDS_COL_COLLATERAL_FOR_STOCK, .cell = EntryCell<TradedStockItem>},
+    {.caption = IDS_COL_COLLATERAL_TRADE_DATE, .cell = EntryCell<TradeDateItem>},
     {.caption = IDS_COL_COLLATERAL_ORDER_NO,
-     .cell = EntryCell<[](const Line&, const CollateralEntry& entry) { return TextItem(entry.orderNo); }>},
-    {.caption = IDS_COL_COLLATERAL_STOCK, .cell = EntryCell<[](const Line&, const CollateralEntry& entry) {
-                                              return TextItem(Format("%s(%s)", entry.pledgedName, entry.pledgedCode));
-                                          }>},
+     .cell = EntryCell<[](const CollateralEntry& entry) { return TextItem(entry.orderNo); }>},
+    {.caption = IDS_COL_COLLATERAL_STOCK, .cell = EntryCell<PledgedStockItem>},
     {.caption = IDS_COL_COLLATERAL_QUANTITY,
-     .cell = EntryCell<[](const Line&, const CollateralEntry& entry) { return VerbatimNumber(entry.quantity); }>},
+     .cell = EntryCell<[](const CollateralEntry& entry) { return VerbatimNumber(entry.quantity); }>},
     {.caption = IDS_COL_COLLATERAL_DISCOUNT,
-     .cell = EntryCell<[](const Line&, const CollateralEntry& entry) { return NumberItem(entry.discount, "%.2f"); }>},
-    {.caption = IDS_COL_COLLATERAL_PRICE, .cell = EntryCell<[](const Line&, const CollateralEntry& entry) {
-                                              CellItem price = NumberItem(entry.price, "%.2f");
-                                              if (entry.priceAdjusted)
-                                                  price->SetTextColor(kAdjustedPriceColor);
-                                              return price;
-                                          }>},
+     .cell = EntryCell<[](const CollateralEntry& entry) { return NumberItem(entry.discount, "%.2f"); }>},
+    {.caption = IDS_COL_COLLATERAL_PRICE, .cell = EntryCell<PriceItem>},
     {.caption = IDS_COL_COLLATERAL_AMOUNT,
      .cell =
          [](const Line& line) {
-             if (line.entry)
-                 return VerbatimNumber(line.entry->amount);
-             CellItem total = NumberItem(CString(std::to_string(line.total)));
-             total->SetBold(true);
-             return total;
+             return line.entry ? VerbatimNumber(line.entry->amount)
+                               : Bold(NumberItem(CString(std::to_string(line.total))));
          }},
 };
 
