@@ -102,8 +102,12 @@ protected:
     // In the order of the records, with the texts of GetCellText.
     void ExportCsvRecords(std::span<const int> columns, int extraAfter = kNoColumn);
     virtual CString GetCellText(int /*row*/, int /*item*/) { return " "; }
-    // A spreadsheet must not read such a column as numbers.
-    virtual bool IsTextColumn(int /*item*/) const { return false; }
+    // A spreadsheet must not read such a column as numbers. By default, the columns so declared.
+    virtual bool IsTextColumn(int item) const
+    {
+        const CQvtReportCol* column = m_report.FindColumn(item);
+        return column && column->IsExportedAsText();
+    }
     // For an export with rows of its own. The empty path of a cancelled dialog writes nothing.
     using CellText = std::function<CString(int row, int item)>;
     void WriteCsv(const CString& path, std::span<const int> columns, int extraAfter, int rowCount,

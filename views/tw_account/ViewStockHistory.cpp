@@ -2,8 +2,8 @@
 
 #include "framework/orders/TradeTypeChoices.h"
 
-CViewStockHistory::CViewStockHistory(const Form& form, UINT title, std::span<const ColumnLook> columns)
-    : CViewHistoryReport(form, MakeTraits(title), columns)
+CViewStockHistory::CViewStockHistory(const Form& form, UINT title, std::span<const StockHistoryColumn> columns)
+    : CViewHistoryReport(form, MakeTraits(title), columns), m_columns(columns)
 {}
 
 ViewTraits CViewStockHistory::MakeTraits(UINT title)
@@ -24,12 +24,24 @@ StockHistoryFilter CViewStockHistory::GetFilter() const
     return {m_filter.GetSelectedData<TradeType>().value_or(TradeType::AllStock), m_symbol.GetReplySymbol()};
 }
 
-EntrySortKey CViewStockHistory::TimeSortKey(CTime time, int milliseconds)
+EntrySortKey TimeSortKey(CTime time, int milliseconds)
 {
     return {time.GetTime(), std::int64_t{milliseconds}};
 }
 
-EntrySortKey CViewStockHistory::TypeSortKey(const COrder& order)
+EntrySortKey TypeSortKey(const COrder& order)
 {
     return {static_cast<std::int64_t>(order.side), static_cast<std::int64_t>(order.orderType)};
+}
+
+CellMetrics CViewStockHistory::GetOrderCell(const COrder& order, RowKind, int item) const
+{
+    const StockHistoryColumn& column = m_columns[item];
+    return column.cell ? column.cell({order, GetQvtViewFace()}) : CellMetrics{};
+}
+
+EntrySortKey CViewStockHistory::GetOrderSortKey(const COrder& order, int item) const
+{
+    const StockHistoryColumn& column = m_columns[item];
+    return column.sortKey ? column.sortKey(order) : EntrySortKey{};
 }

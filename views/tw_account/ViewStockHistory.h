@@ -2,12 +2,35 @@
 #pragma once
 
 #include "framework/history/ViewHistoryReport.h"
+#include "platform/report/ColumnTable.h"
 #include "views/tw_account/StockHistory.h"
+
+// What a cell is made of: the entry's order, and the host, which names the order's source.
+struct StockHistoryCell
+{
+    const COrder& order;
+    CQvtViewInterface* host;
+};
+
+// A column of a history; its sort key comes from the entry's order.
+using StockHistoryCellMaker = CellMetrics (*)(const StockHistoryCell&);
+using StockHistoryKey = EntrySortKey (*)(const COrder&);
+using StockHistoryColumn = QvqFieldReport<StockHistoryCellMaker, StockHistoryKey>;
+
+// The sort keys that both histories have.
+EntrySortKey TimeSortKey(CTime time, int milliseconds);
+// By side, and then by order type.
+EntrySortKey TypeSortKey(const COrder& order);
+// A key of one part.
+inline EntrySortKey SingleKey(SortKey key)
+{
+    return {std::move(key), {}};
+}
 
 class CViewStockHistory : public CViewHistoryReport
 {
 public:
-    CViewStockHistory(const Form& form, UINT title, std::span<const ColumnLook> columns);
+    CViewStockHistory(const Form& form, UINT title, std::span<const StockHistoryColumn> columns);
 
 protected:
     // Both services take this in a place that the screens never use.
@@ -15,11 +38,12 @@ protected:
 
     StockHistoryFilter GetFilter() const;
 
-    static EntrySortKey TimeSortKey(CTime time, int milliseconds);
-    // By side, and then by order type.
-    static EntrySortKey TypeSortKey(const COrder& order);
-
 private:
     static ViewTraits MakeTraits(UINT title);
     void FillFilter() override;
+
+    CellMetrics GetOrderCell(const COrder& order, RowKind kind, int item) const final;
+    EntrySortKey GetOrderSortKey(const COrder& order, int item) const final;
+
+    std::span<const StockHistoryColumn> m_columns;
 };

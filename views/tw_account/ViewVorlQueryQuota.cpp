@@ -17,52 +17,113 @@
 
 namespace {
 
-// What a column shows. These are the item indexes only where the order buttons are among the columns.
-enum Item
+// What a row shows: the stock, and the names of the categories, which the screen holds.
+struct QuotaRow
 {
-    MarketItem,
-    IndustryItem,
-    StockItem,
-    CategoryItem,
-    WarningItem,
-    RiskItem,
-    DayTradeItem,
-    ShortSellItem,
-    MarginQuotaItem,
-    BuyItem,
-    ShortQuotaItem,
-    SellItem,
-    MarginPercentItem,
-    ShortPercentItem,
-    LotSizeItem,
-    DetailItem
+    const KXP_CAVEATOR_REC& stock;
+    const std::vector<QuotaCategory>& categories;
+
+    CString GetCategoryName() const
+    {
+        const auto found = std::ranges::find(categories, stock.markControl, &QuotaCategory::code);
+        return found == categories.end() ? CString() : found->name;
+    }
 };
 
-constexpr int kButtonWidth = 38;
+using QuotaColumn = VirtualColumn<QuotaRow>;
+using QuotaCell = CellMetrics (*)(const QuotaRow&);
+using QuotaKey = SortKey (*)(const QuotaRow&);
 
-constexpr ColumnLook kColumns[] = {
-    {.item = MarketItem, .caption = IDS_COL_MARKET},
-    {.item = IndustryItem, .caption = IDS_COL_INDUSTRY},
-    {.item = StockItem, .caption = IDS_COL_STOCK},
-    {.item = CategoryItem, .caption = IDS_COL_CONTROL_MARK},
-    {.item = WarningItem, .caption = IDS_COL_WARNING},
-    {.item = RiskItem, .caption = IDS_COL_RISK_CONTROL},
-    {.item = DayTradeItem, .caption = IDS_CASH_DAY_TRADE},
-    {.item = ShortSellItem, .caption = IDS_COL_SHORT_SALE_MARK},
-    {.item = MarginQuotaItem, .caption = IDS_COL_QUOTA_MARGIN},
-    {.item = BuyItem, .caption = IDS_COL_PLACE_ORDER, .width = kButtonWidth, .sortable = false},
-    {.item = ShortQuotaItem, .caption = IDS_COL_QUOTA_SHORT},
-    {.item = SellItem, .caption = IDS_COL_PLACE_ORDER, .width = kButtonWidth, .sortable = false},
-    {.item = MarginPercentItem, .caption = IDS_COL_MARGIN_PERCENT},
-    {.item = ShortPercentItem, .caption = IDS_COL_SHORT_PERCENT},
-    {.item = LotSizeItem, .caption = IDS_COL_LOT_SIZE},
-    {.item = DetailItem, .caption = IDS_DETAIL, .width = kButtonWidth, .sortable = false},
+// A column of text, which sorts in Big5 order.
+template <CString (*Text)(const QuotaRow&)>
+constexpr QuotaColumn TextColumn(UINT caption)
+{
+    return {.caption = caption,
+            .cell = [](const QuotaRow& row) { return CellMetrics{.text = Text(row)}; },
+            .sortKey = [](const QuotaRow& row) -> SortKey { return Big5SortKey(Text(row)); }};
+}
+
+// A column of a figure, shown grouped and sorted by its value.
+template <double (*Value)(const QuotaRow&), CString (*Text)(const QuotaRow&)>
+constexpr QuotaColumn NumberColumn(UINT caption)
+{
+    return {.caption = caption,
+            .cell = [](const QuotaRow& row) { return CellMetrics{.text = COrderUtil::ConvertNumber(Text(row))}; },
+            .sortKey = [](const QuotaRow& row) -> SortKey { return Value(row); }};
+}
+
+template <bool (*Shown)(const QuotaRow&), RowCommand Command>
+constexpr QuotaColumn OrderButtonColumn()
+{
+    return ButtonColumn<QuotaCell, QuotaKey>(IDS_COL_PLACE_ORDER, [](const QuotaRow& row) {
+        return Shown(row) ? CellMetrics{.buttons = {{.command = Command}}} : CellMetrics{};
+    });
+}
+
+double ServerNumber(const CString& text)
+{
+    return ToDouble(ReplaceAll(text, ",", ""));
+}
+
+CString PercentText(double percent)
+{
+    return Format("%.0f", percent);
+}
+
+struct QuotaField
+{
+    QuotaColumn column;
+    bool listsOnly = false; // only the twin with the watch lists, which can order from a row, has it
+    bool credit = false;    // under the heading of credit trading
+};
+
+constexpr QuotaField kColumns[] = {
+    {.column = TextColumn<[](const QuotaRow& row) { return row.stock.GetMarketText(); }>(IDS_COL_MARKET)},
+    {.column = TextColumn<[](const QuotaRow& row) { return row.stock.industry; }>(IDS_COL_INDUSTRY)},
+    {.column = {.caption = IDS_COL_STOCK,
+                .cell = [](const QuotaRow& row) { return CellMetrics{.text = row.stock.GetSymbolText()}; },
+                .sortKey = [](const QuotaRow& row) -> SortKey { return Big5SortKey(row.stock.stockId); }}},
+    {.column = TextColumn<[](const QuotaRow& row) { return row.GetCategoryName(); }>(IDS_COL_CONTROL_MARK)},
+    {.column = TextColumn<[](const QuotaRow& row) { return row.stock.warning; }>(IDS_COL_WARNING)},
+    {.column = {.caption = IDS_COL_RISK_CONTROL,
+                .cell = [](const QuotaRow& row) { return CellMetrics{.text = row.stock.GetRiskText()}; },
+                .sortKey = [](const QuotaRow& row) -> SortKey { return std::int64_t{row.stock.riskControl}; }}},
+    {.column =
+         TextColumn<[](const QuotaRow& row) { return CashDayTradeText(row.stock.nowTrade); }>(IDS_CASH_DAY_TRADE)},
+    {.column = TextColumn<[](const QuotaRow& row) { return row.stock.GetShortSellText(); }>(IDS_COL_SHORT_SALE_MARK)},
+    {.column = NumberColumn<[](const QuotaRow& row) { return ServerNumber(row.stock.margin.quota); },
+                            [](const QuotaRow& row) { return row.stock.margin.quota; }>(IDS_COL_QUOTA_MARGIN),
+     .credit = true},
+    {.column = OrderButtonColumn<[](const QuotaRow& row) { return row.stock.margin.open; }, RowCommand::Buy>(),
+     .listsOnly = true,
+     .credit = true},
+    {.column = NumberColumn<[](const QuotaRow& row) { return ServerNumber(row.stock.shortSale.quota); },
+                            [](const QuotaRow& row) { return row.stock.shortSale.quota; }>(IDS_COL_QUOTA_SHORT),
+     .credit = true},
+    {.column = OrderButtonColumn<[](const QuotaRow& row) { return row.stock.shortSale.open; }, RowCommand::Sell>(),
+     .listsOnly = true,
+     .credit = true},
+    {.column = NumberColumn<[](const QuotaRow& row) { return row.stock.margin.percent; },
+                            [](const QuotaRow& row) { return PercentText(row.stock.margin.percent); }>(
+         IDS_COL_MARGIN_PERCENT),
+     .credit = true},
+    {.column = NumberColumn<[](const QuotaRow& row) { return row.stock.shortSale.percent; },
+                            [](const QuotaRow& row) { return PercentText(row.stock.shortSale.percent); }>(
+         IDS_COL_SHORT_PERCENT),
+     .credit = true},
+    {.column = NumberColumn<[](const QuotaRow& row) { return static_cast<double>(row.stock.lotSize); },
+                            [](const QuotaRow& row) { return CString(std::to_string(row.stock.lotSize)); }>(
+         IDS_COL_LOT_SIZE)},
+    {.column = ButtonColumn<QuotaCell, QuotaKey>(
+         IDS_DETAIL, [](const QuotaRow&) { return CellMetrics{.buttons = {{.command = RowCommand::Detail}}}; })},
 };
 
 constexpr ViewTraits kTraits{.title = IDS_TITLE_QUOTA,
                              .accounts = IsStockAccount,
                              .rememberedAccount = false,
-                             .cache = CachePolicy::StoreAndReplay};
+                             .cache = CachePolicy::StoreAndReplay,
+                             .emptyOnConnect = true,
+                             .emptyBeforeParse = true};
 
 constexpr const char* kService = "eCaveator";
 constexpr int kAllCategories = -1;
@@ -73,35 +134,37 @@ enum class Variant
     WithLists
 };
 
-// By item index.
-std::vector<Item> ContentsOf(Variant variant)
+// The fields that the variant shows, by item index.
+std::vector<QuotaField> FieldsOf(Variant variant)
 {
-    std::vector<Item> contents;
-    for (const ColumnLook& column : kColumns) {
-        if (variant == Variant::WithLists || (column.item != BuyItem && column.item != SellItem))
-            contents.push_back(static_cast<Item>(column.item));
+    std::vector<QuotaField> fields;
+    for (const QuotaField& field : kColumns) {
+        if (variant == Variant::WithLists || !field.listsOnly)
+            fields.push_back(field);
     }
-    return contents;
+    return fields;
 }
 
-std::vector<ColumnLook> ColumnsOf(Variant variant)
+std::vector<QuotaColumn> ColumnsOf(Variant variant)
 {
-    std::vector<ColumnLook> columns;
-    for (int item = 0; const Item content : ContentsOf(variant))
-        columns.emplace_back(kColumns[content]).item = item++;
+    std::vector<QuotaColumn> columns;
+    for (const QuotaField& field : FieldsOf(variant))
+        columns.push_back(field.column);
     return columns;
 }
 
 std::vector<TreeReportHeaderField> GroupsOf(Variant variant)
 {
-    const std::vector<Item> contents = ContentsOf(variant);
-    const auto last = std::ranges::find(contents, ShortPercentItem);
-    return {{IDS_COL_CREDIT_TRADING, MarginQuotaItem, static_cast<int>(last - contents.begin())}};
-}
-
-CellMetrics ButtonCell(RowCommand command, bool shown = true)
-{
-    return shown ? CellMetrics{.buttons = {{.command = command}}} : CellMetrics{};
+    TreeReportHeaderField credit{.caption = IDS_COL_CREDIT_TRADING, .firstItem = -1};
+    for (int item = 0; const QuotaField& field : FieldsOf(variant)) {
+        if (field.credit) {
+            if (credit.firstItem < 0)
+                credit.firstItem = item;
+            credit.lastItem = item;
+        }
+        ++item;
+    }
+    return {credit};
 }
 
 // A category can hold the whole market, so the grid is virtual: a row costs no more than its record.
@@ -111,7 +174,7 @@ public:
     explicit CViewVorlQueryQuota(Variant variant)
         : CViewVirtualReport(variant == Variant::WithLists ? kQuotaListsForm : kQuotaForm, kTraits, ColumnsOf(variant),
                              GroupsOf(variant)),
-          m_hasLists(variant == Variant::WithLists), m_contents(ContentsOf(variant))
+          m_hasLists(variant == Variant::WithLists), m_columns(ColumnsOf(variant))
     {
         OnCommand(IDC_SYMBOL, [this] {
             if (!m_symbolEdit.GetWindowText().empty())
@@ -134,12 +197,6 @@ public:
             if (code == ServiceNoticeCode::SymbolDataChanged && notice.symbolData == SymbolData::WatchLists)
                 LoadSymbolLists();
         });
-    }
-
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewVirtualReport::EnableDeal(tsid, connected);
-        ResetView();
     }
 
 private:
@@ -178,12 +235,6 @@ private:
     }
 
     int GetSelectedCategory() const { return m_categoryCombo.GetSelectedData().value_or(kAllCategories); }
-
-    CString GetCategoryName(int code) const
-    {
-        const auto found = std::ranges::find(m_categories, code, &QuotaCategory::code);
-        return found == m_categories.end() ? CString() : found->name;
-    }
 
     void SelectMode(bool listMode)
     {
@@ -236,7 +287,6 @@ private:
 
     bool ParseReply(const CString& text) override
     {
-        ResetView();
         std::optional<std::vector<KXP_CAVEATOR_REC>> stocks = ParseStockQuotas(text);
         if (!stocks)
             return false;
@@ -251,67 +301,15 @@ private:
         m_stocks.clear();
     }
 
-    CString GetText(const KXP_CAVEATOR_REC& stock, Item content) const
-    {
-        switch (content) {
-        case MarketItem:
-            return stock.GetMarketText();
-        case IndustryItem:
-            return stock.industry;
-        case StockItem:
-            return stock.GetSymbolText();
-        case CategoryItem:
-            return GetCategoryName(stock.markControl);
-        case WarningItem:
-            return stock.warning;
-        case RiskItem:
-            return stock.GetRiskText();
-        case DayTradeItem:
-            return CashDayTradeText(stock.nowTrade);
-        case ShortSellItem:
-            return stock.GetShortSellText();
-        case MarginQuotaItem:
-            return COrderUtil::ConvertNumber(stock.margin.quota);
-        case ShortQuotaItem:
-            return COrderUtil::ConvertNumber(stock.shortSale.quota);
-        case MarginPercentItem:
-            return COrderUtil::ConvertNumber(Format("%.0f", stock.margin.percent));
-        case ShortPercentItem:
-            return COrderUtil::ConvertNumber(Format("%.0f", stock.shortSale.percent));
-        case LotSizeItem:
-            return COrderUtil::ConvertNumber(std::to_string(stock.lotSize));
-        default:
-            return {};
-        }
-    }
-
     CellMetrics GetCellValue(int entry, RowKind, int item) const override
     {
-        const KXP_CAVEATOR_REC& stock = m_stocks[entry];
-        switch (const Item content = m_contents[item]) {
-        case BuyItem:
-            return ButtonCell(RowCommand::Buy, stock.margin.open);
-        case SellItem:
-            return ButtonCell(RowCommand::Sell, stock.shortSale.open);
-        case DetailItem:
-            return ButtonCell(RowCommand::Detail);
-        default:
-            return {.text = GetText(stock, content)};
-        }
+        return m_columns[item].cell({m_stocks[entry], m_categories});
     }
 
     EntrySortKey BuildSortKey(int entry, int item) const override
     {
-        const KXP_CAVEATOR_REC& stock = m_stocks[entry];
-        const Item content = m_contents[item];
-        if (content == StockItem)
-            return {Big5SortKey(stock.stockId), {}};
-        if (content == RiskItem)
-            return {std::int64_t{stock.riskControl}, {}};
-        const CString text = GetText(stock, content);
-        if (content >= MarginQuotaItem)
-            return {ToDouble(ReplaceAll(text, ",", "")), {}};
-        return {Big5SortKey(text), {}};
+        const QuotaColumn& column = m_columns[item];
+        return {column.sortKey ? column.sortKey({m_stocks[entry], m_categories}) : SortKey{}, {}};
     }
 
     COrder GetEntryOrder(int entry) const override { return {.symbol = m_stocks[entry].GetSymbol()}; }
@@ -337,7 +335,7 @@ private:
     }
 
     const bool m_hasLists;
-    const std::vector<Item> m_contents;
+    const std::vector<QuotaColumn> m_columns;
     bool m_listMode = false;
     std::vector<QuotaCategory> m_categories;
     std::vector<KXP_CAVEATOR_REC> m_stocks;

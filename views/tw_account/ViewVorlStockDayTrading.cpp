@@ -13,25 +13,6 @@
 
 namespace {
 
-enum Item
-{
-    BuyButtonItem,
-    BuyPriceItem,
-    BuyMatchedItem,
-    BuyOrderedItem,
-    BuyReferenceItem,
-    SymbolItem,
-    PriceNowItem,
-    ClosedProfitItem,
-    OpenProfitItem,
-    SellReferenceItem,
-    SellOrderedItem,
-    SellMatchedItem,
-    SellPriceItem,
-    SellButtonItem,
-    ItemCount
-};
-
 // What sets the twins apart.
 struct Variant
 {
@@ -65,32 +46,116 @@ constexpr Variant kCredit{.kind = DayTradeKind::Credit,
                           .sellGroup = IDS_COL_DAY_CREDIT_SELL_GROUP,
                           .sellPrice = IDS_COL_DAY_CREDIT_SELL_PRICE};
 
-std::array<ColumnLook, ItemCount> ColumnsOf(const Variant& variant)
+// A row holds all that its buttons need, so an order never depends on where the row stands or on what is selected.
+struct DayTradeLine
+{
+    DayTrade trade;
+    CString accountId;
+    PriceNow now; // at the time of the reply, as are the profits beside it
+};
+
+using Line = DayTradeLine;
+
+constexpr const char* kPrice = "%.2f";
+constexpr const char* kWhole = "%.0f";
+
+CellItem ClosingButton(RowCommand command, const DayTradeSide& side)
+{
+    return std::make_unique<CQvtRecItemButtonText>(command, side.closingText, side.closingVolume > 0);
+}
+
+// The cells at the ends of the groups of columns.
+CellItem BuyButtonCell(const Line& line)
+{
+    return ClosingButton(RowCommand::Buy, line.trade.buy);
+}
+CellItem BuyReferenceCell(const Line& line)
+{
+    return NumberItem(line.trade.referencePrice, kPrice);
+}
+CellItem SymbolCell(const Line& line)
+{
+    return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(line.trade.code, line.trade.name),
+                                                     line.trade.code);
+}
+CellItem OpenProfitCell(const Line& line)
+{
+    return NumberItem(line.trade.openProfit, kWhole);
+}
+CellItem SellReferenceCell(const Line& line)
+{
+    return NumberItem(line.trade.referencePrice, kPrice);
+}
+CellItem SellButtonCell(const Line& line)
+{
+    return ClosingButton(RowCommand::Sell, line.trade.sell);
+}
+
+using DayTradeColumns = std::array<RecordColumn<Line>, 14>;
+
+constexpr DayTradeColumns ColumnsOf(const Variant& variant)
 {
     const int side = variant.sideWidth;
     return {{
-        {.item = BuyButtonItem, .caption = IDS_COL_DAY_BUY_BUTTON, .width = kWidth, .sortable = false},
-        {.item = BuyPriceItem, .caption = variant.buyPrice, .width = side, .sortable = false},
-        {.item = BuyMatchedItem, .caption = IDS_COL_DAY_BUY_MATCHED, .width = side, .sortable = false},
-        {.item = BuyOrderedItem, .caption = IDS_COL_DAY_BUY_ORDERED, .width = side, .sortable = false},
-        {.item = BuyReferenceItem, .caption = IDS_COL_DAY_BUY_REFERENCE_PRICE, .visible = false, .sortable = false},
-        {.item = SymbolItem, .caption = IDS_COL_DAY_SYMBOL, .width = kWidth},
-        {.item = PriceNowItem, .caption = IDS_COL_DAY_LAST_PRICE, .width = kWidth},
-        {.item = ClosedProfitItem, .caption = IDS_COL_DAY_CLOSED_PROFIT, .width = kWidth},
-        {.item = OpenProfitItem, .caption = IDS_COL_DAY_OPEN_PROFIT, .width = kWidth},
-        {.item = SellReferenceItem, .caption = IDS_COL_DAY_SELL_REFERENCE_PRICE, .visible = false, .sortable = false},
-        {.item = SellOrderedItem, .caption = IDS_COL_DAY_SELL_ORDERED, .width = side, .sortable = false},
-        {.item = SellMatchedItem, .caption = IDS_COL_DAY_SELL_MATCHED, .width = side, .sortable = false},
-        {.item = SellPriceItem, .caption = variant.sellPrice, .width = side, .sortable = false},
-        {.item = SellButtonItem, .caption = IDS_COL_DAY_SELL_BUTTON, .width = kWidth, .sortable = false},
+        {.caption = IDS_COL_DAY_BUY_BUTTON, .width = kWidth, .sortable = false, .cell = BuyButtonCell},
+        {.caption = variant.buyPrice,
+         .width = side,
+         .sortable = false,
+         .cell = [](const Line& line) { return NumberItem(line.trade.buy.matchPrice, kPrice); }},
+        {.caption = IDS_COL_DAY_BUY_MATCHED,
+         .width = side,
+         .sortable = false,
+         .cell = [](const Line& line) { return NumberItem(line.trade.buy.matched, kWhole); }},
+        {.caption = IDS_COL_DAY_BUY_ORDERED,
+         .width = side,
+         .sortable = false,
+         .cell = [](const Line& line) { return NumberItem(line.trade.buy.ordered, kWhole); }},
+        {.caption = IDS_COL_DAY_BUY_REFERENCE_PRICE, .visible = false, .sortable = false, .cell = BuyReferenceCell},
+        {.caption = IDS_COL_DAY_SYMBOL, .width = kWidth, .cell = SymbolCell},
+        {.caption = IDS_COL_DAY_LAST_PRICE,
+         .width = kWidth,
+         .cell =
+             [](const Line& line) {
+                 auto price = std::make_unique<CReportRecordItemNumber>(line.now.price);
+                 price->SetCaption(line.now.text);
+                 return CellItem(std::move(price));
+             }},
+        {.caption = IDS_COL_DAY_CLOSED_PROFIT,
+         .width = kWidth,
+         .cell = [](const Line& line) { return NumberItem(line.trade.closedProfit, kWhole); }},
+        {.caption = IDS_COL_DAY_OPEN_PROFIT, .width = kWidth, .cell = OpenProfitCell},
+        {.caption = IDS_COL_DAY_SELL_REFERENCE_PRICE, .visible = false, .sortable = false, .cell = SellReferenceCell},
+        {.caption = IDS_COL_DAY_SELL_ORDERED,
+         .width = side,
+         .sortable = false,
+         .cell = [](const Line& line) { return NumberItem(line.trade.sell.ordered, kWhole); }},
+        {.caption = IDS_COL_DAY_SELL_MATCHED,
+         .width = side,
+         .sortable = false,
+         .cell = [](const Line& line) { return NumberItem(line.trade.sell.matched, kWhole); }},
+        {.caption = variant.sellPrice,
+         .width = side,
+         .sortable = false,
+         .cell = [](const Line& line) { return NumberItem(line.trade.sell.matchPrice, kPrice); }},
+        {.caption = IDS_COL_DAY_SELL_BUTTON, .width = kWidth, .sortable = false, .cell = SellButtonCell},
     }};
+}
+
+constexpr DayTradeColumns kCashColumns = ColumnsOf(kCash);
+constexpr DayTradeColumns kCreditColumns = ColumnsOf(kCredit);
+
+std::span<const RecordColumn<Line>> TableOf(const Variant& variant)
+{
+    return variant.kind == DayTradeKind::Cash ? kCashColumns : kCreditColumns;
 }
 
 auto GroupsOf(const Variant& variant)
 {
-    return std::to_array<TreeReportHeaderField>({{variant.buyGroup, BuyButtonItem, BuyReferenceItem},
-                                                 {IDS_COL_DAY_STOCK_GROUP, SymbolItem, OpenProfitItem},
-                                                 {variant.sellGroup, SellReferenceItem, SellButtonItem}});
+    const std::span<const RecordColumn<Line>> table = TableOf(variant);
+    return std::to_array<TreeReportHeaderField>(
+        {{variant.buyGroup, ItemOf(table, &BuyButtonCell), ItemOf(table, &BuyReferenceCell)},
+         {IDS_COL_DAY_STOCK_GROUP, ItemOf(table, &SymbolCell), ItemOf(table, &OpenProfitCell)},
+         {variant.sellGroup, ItemOf(table, &SellReferenceCell), ItemOf(table, &SellButtonCell)}});
 }
 
 ViewTraits TraitsOf(const Variant& variant)
@@ -100,7 +165,10 @@ ViewTraits TraitsOf(const Variant& variant)
             .rememberedAccount = false,
             .lockAccount = true,
             .autoQuery = true,
-            .cache = variant.cache};
+            .cache = variant.cache,
+            .emptyOnConnect = true,
+            .emptyOnAccountChange = true,
+            .emptyBeforeParse = true};
 }
 
 // Both screens have room for the six figures of the credit screen.
@@ -118,66 +186,31 @@ std::vector<CString> ListSymbols(const std::vector<DayTrade>& trades)
     return symbols;
 }
 
-// A row holds all that its buttons need, so an order never depends on where the row stands or on what is selected.
-class CVorlStockDayTradingRec : public CStockTradeRec
+class CVorlStockDayTradingRec : public CTableRecord<DayTradeLine>
 {
 public:
-    CVorlStockDayTradingRec(DayTrade trade, CString accountId)
-        : m_trade(std::move(trade)), m_accountId(std::move(accountId))
-    {
-        constexpr const char* kPrice = "%.2f";
-        constexpr const char* kWhole = "%.0f";
-        AddButton(RowCommand::Buy, m_trade.buy);
-        AddNumber(m_trade.buy.matchPrice, kPrice);
-        AddNumber(m_trade.buy.matched, kWhole);
-        AddNumber(m_trade.buy.ordered, kWhole);
-        AddNumber(m_trade.referencePrice, kPrice);
-        AddItem<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(m_trade.code, m_trade.name), m_trade.code);
-        AddPriceNow();
-        AddNumber(m_trade.closedProfit, kWhole);
-        AddNumber(m_trade.openProfit, kWhole);
-        AddNumber(m_trade.referencePrice, kPrice);
-        AddNumber(m_trade.sell.ordered, kWhole);
-        AddNumber(m_trade.sell.matched, kWhole);
-        AddNumber(m_trade.sell.matchPrice, kPrice);
-        AddButton(RowCommand::Sell, m_trade.sell);
-    }
+    CVorlStockDayTradingRec(std::span<const RecordColumn<Line>> columns, DayTradeLine line)
+        : CTableRecord(columns, std::move(line))
+    {}
 
     COrder MakeOrder(DayTradeKind kind, Side side) const
     {
-        COrder order = MakeClosingOrder(m_trade, kind, side);
-        order.accountId = m_accountId;
-        const CString symbol = m_trade.FindSymbol();
+        const DayTrade& trade = GetRow().trade;
+        COrder order = MakeClosingOrder(trade, kind, side);
+        order.accountId = GetRow().accountId;
+        const CString symbol = trade.FindSymbol();
         const CQuoteSubscription subscription({symbol});
         if (const std::optional<CStockKey> quote = StockMgr()->GetNewStockKey(symbol))
             order.price = quote->GetNumber(QuoteField::LastPrice);
         return order;
     }
-
-private:
-    void AddButton(RowCommand command, const DayTradeSide& side)
-    {
-        AddItem<CQvtRecItemButtonText>(command, side.closingText, side.closingVolume > 0);
-    }
-
-    // It stays the price at the time of the reply, as do the profits beside it.
-    void AddPriceNow()
-    {
-        const std::optional<CStockKey> quote = StockMgr()->GetNewStockKey(m_trade.GetListedSymbol());
-        const PriceNow now = quote ? CStockMgr2::GetPriceNow(&*quote) : PriceNow{.text = {}};
-        AddNumber(now.price).SetCaption(now.text);
-    }
-
-    DayTrade m_trade;
-    CString m_accountId;
 };
 
 class CViewVorlStockDayTrading : public CViewTitleReport
 {
 public:
     explicit CViewVorlStockDayTrading(const Variant& variant)
-        : CViewTitleReport(kDayTradingForm, TraitsOf(variant), ColumnsOf(variant), GroupsOf(variant)),
-          m_variant(variant)
+        : CViewTitleReport(kDayTradingForm, TraitsOf(variant), TableOf(variant), GroupsOf(variant)), m_variant(variant)
     {
         WatchRequery(RefreshKind::Stock);
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) {
@@ -188,15 +221,7 @@ public:
         });
     }
 
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewTitleReport::EnableDeal(tsid, connected);
-        ResetView();
-    }
-
 private:
-    void OnAccountChanged() override { ResetView(); }
-
     void ClearRecords() override
     {
         CViewTitleReport::ClearRecords();
@@ -217,7 +242,6 @@ private:
 
     bool ParseReply(const CString& text) override
     {
-        ResetView();
         const std::optional<DayTradeReport> report = ParseDayTrades(text, m_variant.kind);
         if (!report)
             return false;
@@ -231,8 +255,14 @@ private:
     void ShowTrades(const std::vector<DayTrade>& trades)
     {
         const CQuoteSubscription subscription(ListSymbols(trades));
-        for (const DayTrade& trade : trades)
-            m_report.AddRecord(std::make_unique<CVorlStockDayTradingRec>(trade, m_accounts.GetSelectedAccountId()));
+        for (const DayTrade& trade : trades) {
+            const std::optional<CStockKey> quote = StockMgr()->GetNewStockKey(trade.GetListedSymbol());
+            m_report.AddRecord(std::make_unique<CVorlStockDayTradingRec>(
+                TableOf(m_variant),
+                DayTradeLine{.trade = trade,
+                             .accountId = m_accounts.GetSelectedAccountId(),
+                             .now = quote ? CStockMgr2::GetPriceNow(&*quote) : PriceNow{.text = {}}}));
+        }
         ShowRecords();
     }
 

@@ -9,64 +9,45 @@
 
 namespace {
 
-enum Item
+// A text in the colour of the fill's side.
+template <CString (*Text)(const COrder&)>
+CellMetrics FillText(const StockHistoryCell& cell)
 {
-    TimeItem,
-    TradeTypeItem,
-    TypeItem,
-    SymbolItem,
-    VolumeItem,
-    PriceItem,
-    AmountItem
-};
-
-constexpr ColumnLook kColumns[] = {
-    {.item = TimeItem, .caption = IDS_COL_MATCH_TIME, .width = 130},
-    {.item = TradeTypeItem, .caption = IDS_COL_TRADE_TYPE},
-    {.item = TypeItem, .caption = IDS_COL_ORDER_TYPE},
-    {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
-    {.item = VolumeItem, .caption = IDS_COL_MATCH_VOLUME, .align = Align::Right},
-    {.item = PriceItem, .caption = IDS_COL_MATCH_PRICE, .align = Align::Right},
-    {.item = AmountItem, .caption = IDS_COL_MATCH_AMOUNT, .align = Align::Right},
-};
-
-CString ColumnText(const COrder& fill, int item)
-{
-    switch (item) {
-    case TimeItem:
-        return FormatTimeStamp(fill.matchTime, fill.matchMilliseconds);
-    case TradeTypeItem:
-        return GetOTText(fill.tradeType);
-    case SymbolItem:
-        return fill.FormatSymbolString();
-    case VolumeItem:
-        return FormatStockVolume(fill, fill.matchedVolume);
-    case PriceItem:
-        return fill.price > 0 ? Format("%.3f", fill.price) : kNoValueText;
-    case AmountItem:
-        return fill.amount > 0 ? FormatAmountCell(fill) : kNoValueText;
-    default:
-        return {};
-    }
+    return {.text = Text(cell.order), .color = CStockTradeRec::GetBSTextColor(cell.order)};
 }
 
-SortKey ColumnSortKey(const COrder& fill, int item)
-{
-    switch (item) {
-    case TradeTypeItem:
-        return MakeCodeKey(fill.tradeType);
-    case SymbolItem:
-        return fill.symbol;
-    case VolumeItem:
-        return StockVolumeSortKey(fill, fill.matchedVolume);
-    case PriceItem:
-        return fill.price;
-    case AmountItem:
-        return fill.amount;
-    default:
-        return {};
-    }
-}
+constexpr StockHistoryColumn kColumns[] = {
+    {.caption = IDS_COL_MATCH_TIME,
+     .width = 130,
+     .exportAsText = true,
+     .cell = FillText<[](const COrder& fill) { return FormatTimeStamp(fill.matchTime, fill.matchMilliseconds); }>,
+     .sortKey = [](const COrder& fill) { return TimeSortKey(fill.matchTime, fill.matchMilliseconds); }},
+    {.caption = IDS_COL_TRADE_TYPE,
+     .exportAsText = true,
+     .cell = FillText<[](const COrder& fill) { return GetOTText(fill.tradeType); }>,
+     .sortKey = [](const COrder& fill) { return SingleKey(MakeCodeKey(fill.tradeType)); }},
+    {.caption = IDS_COL_ORDER_TYPE,
+     .exportAsText = true,
+     .cell = [](const StockHistoryCell& cell) { return StockTypeCell(cell.order, false); },
+     .sortKey = TypeSortKey},
+    {.caption = IDS_COL_SYMBOL,
+     .width = 180,
+     .exportAsText = true,
+     .cell = FillText<[](const COrder& fill) { return fill.FormatSymbolString(); }>,
+     .sortKey = [](const COrder& fill) { return SingleKey(fill.symbol); }},
+    {.caption = IDS_COL_MATCH_VOLUME,
+     .align = Align::Right,
+     .cell = FillText<[](const COrder& fill) { return FormatStockVolume(fill, fill.matchedVolume); }>,
+     .sortKey = [](const COrder& fill) { return SingleKey(StockVolumeSortKey(fill, fill.matchedVolume)); }},
+    {.caption = IDS_COL_MATCH_PRICE,
+     .align = Align::Right,
+     .cell = FillText<[](const COrder& fill) { return (fill.price > 0) ? Format("%.3f", fill.price) : kNoValueText; }>,
+     .sortKey = [](const COrder& fill) { return SingleKey(fill.price); }},
+    {.caption = IDS_COL_MATCH_AMOUNT,
+     .align = Align::Right,
+     .cell = FillText<[](const COrder& fill) { return (fill.amount > 0) ? FormatAmountCell(fill) : kNoValueText; }>,
+     .sortKey = [](const COrder& fill) { return SingleKey(fill.amount); }},
+};
 
 class CViewVorlStockHisMatch : public CViewStockHistory
 {
@@ -86,22 +67,6 @@ private:
     }
 
     COrder MakeOrder(int entry) const override { return MakeHistoryOrder(m_rows[entry]); }
-
-    CellMetrics GetOrderCell(const COrder& fill, RowKind, int item) const override
-    {
-        if (item == TypeItem)
-            return StockTypeCell(fill, false);
-        return {.text = ColumnText(fill, item), .color = CStockTradeRec::GetBSTextColor(fill)};
-    }
-
-    EntrySortKey GetOrderSortKey(const COrder& fill, int item) const override
-    {
-        if (item == TimeItem)
-            return TimeSortKey(fill.matchTime, fill.matchMilliseconds);
-        return item == TypeItem ? TypeSortKey(fill) : EntrySortKey{ColumnSortKey(fill, item), {}};
-    }
-
-    bool IsTextColumn(int item) const override { return item <= SymbolItem; }
 
     std::vector<StockHisMatchRow> m_rows;
 };

@@ -13,105 +13,98 @@
 
 namespace {
 
-enum Item
+bool HasFailed(const COrder& order)
 {
-    TimeItem,
-    TradeDateItem,
-    OrderNoItem,
-    TradeTypeItem,
-    ConditionItem,
-    TypeItem,
-    SymbolItem,
-    VolumeItem,
-    PriceItem,
-    CancelledItem,
-    MatchedItem,
-    MatchPriceItem,
-    StateItem,
-    SourceItem,
-    DetailItem
-};
-
-constexpr ColumnLook kColumns[] = {
-    {.item = TimeItem, .caption = IDS_COL_HISTORY_ORDER_TIME, .width = 130},
-    {.item = TradeDateItem, .caption = IDS_COL_TRADE_DATE, .width = 130, .visible = false},
-    {.item = OrderNoItem, .caption = IDS_COL_HISTORY_ORDER_NO},
-    {.item = TradeTypeItem, .caption = IDS_COL_HISTORY_TRADE_TYPE},
-    {.item = ConditionItem, .caption = IDS_COL_HISTORY_CONDITION},
-    {.item = TypeItem, .caption = IDS_COL_ORDER_TYPE},
-    {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
-    {.item = VolumeItem, .caption = IDS_COL_ORDER_VOLUME, .align = Align::Right},
-    {.item = PriceItem, .caption = IDS_COL_ORDER_PRICE, .align = Align::Right},
-    {.item = CancelledItem, .caption = IDS_COL_CANCELLED_VOLUME, .align = Align::Right},
-    {.item = MatchedItem, .caption = IDS_COL_MATCH_VOLUME, .align = Align::Right},
-    {.item = MatchPriceItem, .caption = IDS_COL_HISTORY_MATCH_PRICE, .align = Align::Right},
-    {.item = StateItem, .caption = IDS_COL_ORDER_STATUS},
-    {.item = SourceItem, .caption = IDS_COL_SOURCE},
-    {.item = DetailItem, .caption = IDS_COL_DETAIL, .width = 38, .sortable = false},
-};
-
-CString ColumnText(const COrder& order, int item)
-{
-    switch (item) {
-    case TimeItem:
-        return FormatTimeStamp(order.orderTime, order.orderMilliseconds);
-    case TradeDateItem:
-        return FormatTimeCell(order.tradeDate, "%Y/%m/%d");
-    case OrderNoItem:
-        return order.orderNo.empty() ? order.orderId : order.orderNo;
-    case TradeTypeItem:
-        return GetOTText(order.tradeType);
-    case ConditionItem:
-        return CTradeFormatUtil::GetCondString(order.condition);
-    case SymbolItem:
-        return order.FormatSymbolString();
-    case VolumeItem:
-        return FormatStockVolume(order, order.volume);
-    case PriceItem:
-        return order.price != 0 && order.priceKind != PriceKind::Market ? Format("%.2f", order.price)
-                                                                        : CStockTradeRec::GetPriceString(order);
-    case CancelledItem:
-        return FormatStockVolume(order, order.cancelledVolume);
-    case MatchedItem:
-        return FormatStockVolume(order, order.matchedVolume);
-    case MatchPriceItem:
-        return order.matchPrice != 0 ? Format("%.3f", order.matchPrice) : kNoValueText;
-    case StateItem:
-        return order.statusText;
-    default:
-        return {};
-    }
+    return order.state != OrderState::Accepted;
 }
 
-SortKey ColumnSortKey(const COrder& order, int item)
+// A text in the colour of the order's side, or black for an order that failed.
+CellMetrics OrderCell(const COrder& order, CString text)
 {
-    switch (item) {
-    case TradeDateItem:
-        return order.tradeDate.GetTime();
-    case OrderNoItem:
-        return order.orderNo;
-    case TradeTypeItem:
-        return MakeCodeKey(order.tradeType);
-    case SymbolItem:
-        return order.symbol;
-    case VolumeItem:
-        return StockVolumeSortKey(order, order.volume);
-    case PriceItem:
-        return order.price;
-    case CancelledItem:
-        return StockVolumeSortKey(order, order.cancelledVolume);
-    case MatchedItem:
-        return StockVolumeSortKey(order, order.matchedVolume);
-    case MatchPriceItem:
-        return order.matchPrice;
-    case StateItem:
-        return MakeTextKey(order.statusText);
-    case SourceItem:
-        return order.sourceCode;
-    default:
-        return {};
-    }
+    return {.text = std::move(text), .color = HasFailed(order) ? kBlack : CStockTradeRec::GetBSTextColor(order)};
 }
+
+template <CString (*Text)(const COrder&)>
+CellMetrics OrderText(const StockHistoryCell& cell)
+{
+    return OrderCell(cell.order, Text(cell.order));
+}
+
+constexpr StockHistoryColumn kColumns[] = {
+    {.caption = IDS_COL_HISTORY_ORDER_TIME,
+     .width = 130,
+     .exportAsText = true,
+     .cell = OrderText<[](const COrder& order) { return FormatTimeStamp(order.orderTime, order.orderMilliseconds); }>,
+     .sortKey = [](const COrder& order) { return TimeSortKey(order.orderTime, order.orderMilliseconds); }},
+    {.caption = IDS_COL_TRADE_DATE,
+     .width = 130,
+     .visible = false,
+     .exportAsText = true,
+     .cell = OrderText<[](const COrder& order) { return FormatTimeCell(order.tradeDate, "%Y/%m/%d"); }>,
+     .sortKey = [](const COrder& order) { return SingleKey(order.tradeDate.GetTime()); }},
+    {.caption = IDS_COL_HISTORY_ORDER_NO,
+     .exportAsText = true,
+     .cell = OrderText<[](const COrder& order) { return order.orderNo.empty() ? order.orderId : order.orderNo; }>,
+     .sortKey = [](const COrder& order) { return SingleKey(order.orderNo); }},
+    {.caption = IDS_COL_HISTORY_TRADE_TYPE,
+     .exportAsText = true,
+     .cell = OrderText<[](const COrder& order) { return GetOTText(order.tradeType); }>,
+     .sortKey = [](const COrder& order) { return SingleKey(MakeCodeKey(order.tradeType)); }},
+    {.caption = IDS_COL_HISTORY_CONDITION,
+     .cell = OrderText<[](const COrder& order) { return CTradeFormatUtil::GetCondString(order.condition); }>},
+    {.caption = IDS_COL_ORDER_TYPE,
+     .exportAsText = true,
+     .cell = [](const StockHistoryCell& cell) { return StockTypeCell(cell.order, HasFailed(cell.order)); },
+     .sortKey = TypeSortKey},
+    {.caption = IDS_COL_SYMBOL,
+     .width = 180,
+     .exportAsText = true,
+     .cell = OrderText<[](const COrder& order) { return order.FormatSymbolString(); }>,
+     .sortKey = [](const COrder& order) { return SingleKey(order.symbol); }},
+    {.caption = IDS_COL_ORDER_VOLUME,
+     .align = Align::Right,
+     .cell = OrderText<[](const COrder& order) { return FormatStockVolume(order, order.volume); }>,
+     .sortKey = [](const COrder& order) { return SingleKey(StockVolumeSortKey(order, order.volume)); }},
+    {.caption = IDS_COL_ORDER_PRICE,
+     .align = Align::Right,
+     .cell = OrderText<[](const COrder& order) {
+         return order.price != 0 && order.priceKind != PriceKind::Market ? Format("%.2f", order.price)
+                                                                         : CStockTradeRec::GetPriceString(order);
+     }>,
+     .sortKey = [](const COrder& order) { return SingleKey(order.price); }},
+    {.caption = IDS_COL_CANCELLED_VOLUME,
+     .align = Align::Right,
+     .cell = OrderText<[](const COrder& order) { return FormatStockVolume(order, order.cancelledVolume); }>,
+     .sortKey = [](const COrder& order) { return SingleKey(StockVolumeSortKey(order, order.cancelledVolume)); }},
+    {.caption = IDS_COL_MATCH_VOLUME,
+     .align = Align::Right,
+     .cell = OrderText<[](const COrder& order) { return FormatStockVolume(order, order.matchedVolume); }>,
+     .sortKey = [](const COrder& order) { return SingleKey(StockVolumeSortKey(order, order.matchedVolume)); }},
+    {.caption = IDS_COL_HISTORY_MATCH_PRICE,
+     .align = Align::Right,
+     .cell = OrderText<[](const COrder& order) {
+         return order.matchPrice != 0 ? Format("%.3f", order.matchPrice) : CString(kNoValueText);
+     }>,
+     .sortKey = [](const COrder& order) { return SingleKey(order.matchPrice); }},
+    // A failed order's state is a link to its error.
+    {.caption = IDS_COL_ORDER_STATUS,
+     .exportAsText = true,
+     .cell =
+         [](const StockHistoryCell& cell) {
+             CellMetrics state = OrderCell(cell.order, cell.order.statusText);
+             state.bold = state.link = HasFailed(cell.order);
+             return state;
+         },
+     .sortKey = [](const COrder& order) { return SingleKey(MakeTextKey(order.statusText)); }},
+    {.caption = IDS_COL_SOURCE,
+     .exportAsText = true,
+     .cell =
+         [](const StockHistoryCell& cell) { return OrderCell(cell.order, GetOrderSourceText(cell.host, cell.order)); },
+     .sortKey = [](const COrder& order) { return SingleKey(order.sourceCode); }},
+    ButtonColumn<StockHistoryCellMaker, StockHistoryKey>(
+        IDS_COL_DETAIL,
+        [](const StockHistoryCell&) { return CellMetrics{.buttons = {{.command = RowCommand::Detail}}}; }),
+};
 
 class CViewVorlStockHisOrder : public CViewStockHistory
 {
@@ -135,32 +128,6 @@ private:
     }
 
     COrder MakeOrder(int entry) const override { return MakeHistoryOrder(m_rows[entry]); }
-
-    CellMetrics GetOrderCell(const COrder& order, RowKind, int item) const override
-    {
-        const bool failed = order.state != OrderState::Accepted;
-        if (item == TypeItem)
-            return StockTypeCell(order, failed);
-        if (item == DetailItem)
-            return {.buttons = {{.command = RowCommand::Detail}}};
-        const bool errorLink = failed && item == StateItem;
-        return {.text = item == SourceItem ? GetOrderSourceText(GetQvtViewFace(), order) : ColumnText(order, item),
-                .color = failed ? kBlack : CStockTradeRec::GetBSTextColor(order),
-                .bold = errorLink,
-                .link = errorLink};
-    }
-
-    EntrySortKey GetOrderSortKey(const COrder& order, int item) const override
-    {
-        if (item == TimeItem)
-            return TimeSortKey(order.orderTime, order.orderMilliseconds);
-        return item == TypeItem ? TypeSortKey(order) : EntrySortKey{ColumnSortKey(order, item), {}};
-    }
-
-    bool IsTextColumn(int item) const override
-    {
-        return (item <= SymbolItem && item != ConditionItem) || item == StateItem || item == SourceItem;
-    }
 
     std::vector<StockHisOrderRow> m_rows;
 };

@@ -39,7 +39,10 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_STATEMENT,
                              .lockAccount = true,
                              .queryOnOpen = true,
                              .cache = CachePolicy::StoreAndReplay,
-                             .dateCheck = DateCheck::Range};
+                             .dateCheck = DateCheck::Range,
+                             .emptyOnConnect = true,
+                             .emptyBeforeParse = true,
+                             .requeryByButton = true};
 
 SortDirection NextDirection(SortDirection direction)
 {
@@ -69,7 +72,6 @@ public:
             m_dateFrom.SetTime(Clock::Now());
             m_dateTo.SetTime(Clock::Now());
         }
-        ResetView();
     }
 
     void ResetView() override
@@ -94,10 +96,8 @@ private:
 
     // The rows and the title band name their account, so they may stay until another one is asked about.
     void OnAccountChanged() override { ShowRows(); }
-    void OnRequery() override { PostCommand(IDC_QUERY); }
     void SaveCacheChoices(CQvtCacheItem& item) const override { item.symbol = m_symbol.GetReplySymbol(); }
     void RestoreCacheChoices(const CQvtCacheItem& item) override { m_symbol.RestoreSymbol(item.symbol); }
-    bool IsTextColumn(int item) const override { return item <= Rec::SymbolItem; }
 
     // The answer that is on its way is of the other kind, so another query must follow it.
     void OnTradeKindChange()
@@ -135,7 +135,6 @@ private:
 
     bool ParseReply(const CString& text) override
     {
-        ResetView();
         std::optional<std::vector<StatementRow>> rows = ParseStatement(text, m_symbol.GetReplySymbol());
         if (!rows) {
             // Zeros would say that nothing was traded.
@@ -168,7 +167,7 @@ private:
     {
         m_sort = NextDirection(m_sort);
         ShowRows();
-        if (item == Rec::DateItem || item == Rec::OrderNoItem || item == Rec::MarketItem)
+        if (Rec::SortsRows(item))
             m_report.SetSort(item, m_sort);
     }
 

@@ -13,38 +13,110 @@
 
 namespace {
 
-enum Item
+// A row: a sale of the day, and the purchase that would buy it back.
+struct OffsetLine
 {
-    CheckItem,
-    SymbolItem,
-    PriceNowItem,
-    TypeItem,
-    SoldPriceItem,
-    VolumeItem,
-    PriceItem,
-    SendItem,
-    SaleOrderPriceItem,
-    SaleOrderVolumeItem,
-    SoldVolumeItem,
-    SoldAmountItem,
-    SaleOrderNoItem
+    const COrder& sale;
+    const COrder& purchase;
 };
 
-constexpr ColumnLook kColumns[] = {
-    {.item = CheckItem, .caption = IDS_COL_SELECT, .width = 36, .sortable = false},
-    {.item = SymbolItem, .caption = IDS_COL_SYMBOL, .width = 180},
-    {.item = PriceNowItem, .caption = IDS_COL_LAST_PRICE, .width = 64, .align = Align::Right},
-    {.item = TypeItem, .caption = IDS_COL_ORDER_TYPE},
-    {.item = SoldPriceItem, .caption = IDS_COL_AVERAGE_PRICE, .width = 64, .align = Align::Right},
-    {.item = VolumeItem, .caption = IDS_COL_ORDER_VOLUME, .width = 110, .align = Align::Right, .sortable = false},
-    {.item = PriceItem, .caption = IDS_COL_ORDER_PRICE, .width = 130, .align = Align::Right, .sortable = false},
-    {.item = SendItem, .caption = IDS_COL_PLACE_ORDER, .width = 38, .sortable = false},
-    {.item = SaleOrderPriceItem, .caption = IDS_COL_SOLD_ORDER_PRICE, .width = 64, .align = Align::Right},
-    {.item = SaleOrderVolumeItem, .caption = IDS_COL_SOLD_ORDER_VOLUME, .width = 64, .align = Align::Right},
-    {.item = SoldVolumeItem, .caption = IDS_COL_SOLD_VOLUME, .width = 64, .align = Align::Right},
-    {.item = SoldAmountItem, .caption = IDS_COL_SOLD_AMOUNT, .width = 64, .align = Align::Right},
-    {.item = SaleOrderNoItem, .caption = IDS_COL_SOLD_ORDER_NO, .width = 38, .sortable = false},
+using Line = OffsetLine;
+
+// It names the board too, which decides whether the volume counts lots or shares.
+CString FormatType(const COrder& order)
+{
+    return CTradeFormatUtil::GetTradeTypeString(order.tradeType) + " " +
+           order.FormatOTString(DealMgr()->GetCreditType(), true);
+}
+
+CellItem SaleVolumeItem(const COrder& sale, std::int64_t volume)
+{
+    auto item = std::make_unique<CReportRecordItemNumber>(static_cast<double>(volume));
+    item->SetCaption(CTradeFormatUtil::FormatVolume(sale, volume));
+    return item;
+}
+
+// The cells that the base and the quotes change.
+CellItem CheckCell(const Line&)
+{
+    return std::make_unique<CQvtRecItemCheck>(false);
+}
+CellItem PriceNowCell(const Line&)
+{
+    auto price = std::make_unique<CReportRecordItemNumber>(0.0);
+    price->SetCaption({});
+    return price;
+}
+CellItem VolumeCell(const Line& line)
+{
+    const std::int64_t units = line.purchase.volume / line.purchase.GetVolUnit();
+    return std::make_unique<CVolumeCell>(static_cast<double>(units));
+}
+CellItem PriceCell(const Line&)
+{
+    return std::make_unique<CPriceCell>(0.0);
+}
+
+constexpr RecordColumn<Line> kColumns[] = {
+    {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .cell = CheckCell},
+    {.caption = IDS_COL_SYMBOL,
+     .width = 180,
+     .cell = [](const Line& line) -> CellItem {
+         return std::make_unique<CReportRecordItemProdID>(line.purchase.FormatSymbolString(), line.purchase.symbol);
+     }},
+    {.caption = IDS_COL_LAST_PRICE, .width = 64, .align = Align::Right, .cell = PriceNowCell},
+    {.caption = IDS_COL_ORDER_TYPE,
+     .cell =
+         [](const Line& line) {
+             CellItem type = TextItem(FormatType(line.purchase));
+             type->SetTextColor(CStockTradeRec::GetBSTextColor(line.purchase));
+             return type;
+         }},
+    {.caption = IDS_COL_AVERAGE_PRICE,
+     .width = 64,
+     .align = Align::Right,
+     .cell = [](const Line& line) { return NumberItem(line.sale.matchPrice, "%.2f"); }},
+    {.caption = IDS_COL_ORDER_VOLUME, .width = 110, .align = Align::Right, .sortable = false, .cell = VolumeCell},
+    {.caption = IDS_COL_ORDER_PRICE, .width = 130, .align = Align::Right, .sortable = false, .cell = PriceCell},
+    ButtonColumn(
+        IDS_COL_PLACE_ORDER,
+        +[](const Line&) -> CellItem {
+            return std::make_unique<CQvtRecItemButton>(CellButton{.command = RowCommand::Send});
+        }),
+    {.caption = IDS_COL_SOLD_ORDER_PRICE,
+     .width = 64,
+     .align = Align::Right,
+     .cell =
+         [](const Line& line) {
+             auto price = std::make_unique<CReportRecordItemNumber>(line.sale.price);
+             price->SetCaption(CTradeFormatUtil::FormatPrice(line.sale));
+             return CellItem(std::move(price));
+         }},
+    {.caption = IDS_COL_SOLD_ORDER_VOLUME,
+     .width = 64,
+     .align = Align::Right,
+     .cell = [](const Line& line) { return SaleVolumeItem(line.sale, line.sale.volume); }},
+    {.caption = IDS_COL_SOLD_VOLUME,
+     .width = 64,
+     .align = Align::Right,
+     .cell = [](const Line& line) { return SaleVolumeItem(line.sale, line.sale.matchedVolume); }},
+    {.caption = IDS_COL_SOLD_AMOUNT,
+     .width = 64,
+     .align = Align::Right,
+     .cell =
+         [](const Line& line) {
+             return NumberItem(line.sale.matchPrice * static_cast<double>(line.sale.matchedVolume), "%.0f");
+         }},
+    {.caption = IDS_COL_SOLD_ORDER_NO,
+     .width = 38,
+     .sortable = false,
+     .cell = [](const Line& line) { return TextItem(line.sale.orderNo); }},
 };
+
+static_assert(ItemOf(kColumns, &CheckCell) == 0, "the list keeps its tick boxes in the first item");
+constexpr int kPriceNowItem = ItemOf(kColumns, &PriceNowCell);
+constexpr int kVolumeItem = ItemOf(kColumns, &VolumeCell);
+constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .autoQuery = true};
 
@@ -57,36 +129,9 @@ public:
     CVorlStockWhenFlushesRec(const COrder& sale, const COrder& purchase)
     {
         SetOrder(std::make_shared<COrder>(purchase));
-        AddItem<CQvtRecItemCheck>(false);
-        AddItem<CReportRecordItemProdID>(purchase.FormatSymbolString(), purchase.symbol);
-        AddNumber(0.0).SetCaption({});
-        AddText(FormatType(purchase)).SetTextColor(GetBSTextColor(purchase));
-        AddNumber(sale.matchPrice, "%.2f");
-        const std::int64_t units = purchase.volume / purchase.GetVolUnit();
-        AddItem<CVolumeCell>(static_cast<double>(units));
-        AddItem<CPriceCell>(0.0);
-        AddItem<CQvtRecItemButton>(CellButton{.command = RowCommand::Send});
-        AddNumber(sale.price).SetCaption(CTradeFormatUtil::FormatPrice(sale));
-        AddVolume(sale, sale.volume);
-        AddVolume(sale, sale.matchedVolume);
-        AddNumber(sale.matchPrice * static_cast<double>(sale.matchedVolume), "%.0f");
-        AddText(sale.orderNo);
-
-        TakeRecordVolume(*this, VolumeItem);
-        SetRecordTradeType(*this, purchase.tradeType, PriceItem, CViewBaseFooter::kNoColumn);
-    }
-
-private:
-    // It names the board too, which decides whether the volume counts lots or shares.
-    static CString FormatType(const COrder& order)
-    {
-        return CTradeFormatUtil::GetTradeTypeString(order.tradeType) + " " +
-               order.FormatOTString(DealMgr()->GetCreditType(), true);
-    }
-
-    void AddVolume(const COrder& sale, std::int64_t volume)
-    {
-        AddNumber(static_cast<double>(volume)).SetCaption(CTradeFormatUtil::FormatVolume(sale, volume));
+        AddCells(*this, kColumns, Line{sale, purchase});
+        TakeRecordVolume(*this, kVolumeItem);
+        SetRecordTradeType(*this, purchase.tradeType, kPriceItem, CViewBaseFooter::kNoColumn);
     }
 };
 
@@ -94,14 +139,14 @@ class CViewVorlStockWhenFlushes : public CViewOrderList
 {
 public:
     CViewVorlStockWhenFlushes()
-        : CViewOrderList(kDayTradeOffsetForm, kTraits, kColumns, {.volume = VolumeItem, .price = PriceItem})
+        : CViewOrderList(kDayTradeOffsetForm, kTraits, kColumns, {.volume = kVolumeItem, .price = kPriceItem})
     {
         FillCombo<TradeType>(m_tradeTypes, kBoards);
         AddCheckAllCommand();
         AddUncheckAllCommand();
         OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
             if (IsQuoteChange(notice))
-                UpdateListedQuoteCells(symbol, PriceNowItem);
+                UpdateListedQuoteCells(symbol, kPriceNowItem);
         });
     }
 
@@ -136,7 +181,7 @@ private:
             if (COrder sale; sale.ImportQueryResData(record) && AddOrderRow(sale))
                 symbols.push_back(sale.symbol);
         }
-        RefreshListedQuotes(Join(symbols, ","), PriceNowItem);
+        RefreshListedQuotes(Join(symbols, ","), kPriceNowItem);
         ShowRecords();
     }
 
@@ -157,14 +202,14 @@ private:
     bool OnRowValueChanged(COrder& order, CStockTradeRec& record, const CStockKey&) override
     {
         if (!m_quotes.HasKey(order.symbol) && order.price == 0 && order.livePrice != 0)
-            SetRecordPrice(record, PriceItem, order.livePrice);
+            SetRecordPrice(record, kPriceItem, order.livePrice);
         return true;
     }
 
     void OnPriceKindPicked(CStockTradeRec& record, PriceKind kind) override
     {
         if (kind == PriceKind::LimitUp || kind == PriceKind::LimitDown)
-            SetRecordQuotePrice(record, PriceItem, kind == PriceKind::LimitUp);
+            SetRecordQuotePrice(record, kPriceItem, kind == PriceKind::LimitUp);
         else
             CViewOrderList::OnPriceKindPicked(record, kind);
     }

@@ -9,35 +9,122 @@
 #include <cmath>
 
 namespace {
+
 constexpr const char* kWhole = "%.0f";
+
+using Line = StockBookLine;
+
+CellItem WholeItem(double value, bool bold = false)
+{
+    CellItem item = NumberItem(value, kWhole);
+    item->SetBold(bold);
+    return item;
+}
+
+// A cell that only a row of the statement has; a subtotal leaves it empty.
+template <CellItem (*Make)(const StatementRow&)>
+CellItem RowCell(const Line& line)
+{
+    return line.row ? Make(*line.row) : TextItem({});
+}
+
+// A sum that a subtotal shows in bold.
+template <double StatementRow::*Value, double StatementCurrencyTotal::*Sum>
+CellItem SumCell(const Line& line)
+{
+    return line.row ? WholeItem(line.row->*Value) : WholeItem(line.subtotal->*Sum, true);
+}
+
+CellItem DateItem(const StatementRow& row)
+{
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(row.tradeDate), "%Y/%m/%d");
+}
+
+CellItem OrderNoItem(const StatementRow& row)
+{
+    return TextItem(row.orderNo);
+}
+
+CellItem MarketItem(const StatementRow& row)
+{
+    return TextItem(row.market);
+}
+
+CellItem TypeItem(const StatementRow& row)
+{
+    CellItem type = TextItem(row.typeName);
+    if (row.side != Side::None)
+        type->SetTextColor(GetColor(row.side == Side::Buy ? PaletteColor::BuyFrame : PaletteColor::SellFrame));
+    return type;
+}
+
+CellItem SymbolItem(const StatementRow& row)
+{
+    return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(row.stock, row.stockName),
+                                                     row.stock);
+}
+
+CellItem PriceItem(const StatementRow& row)
+{
+    return std::make_unique<CXTPReportRecordItemNumber>(row.price, "%.2f");
+}
+
+constexpr RecordColumn<Line> kColumns[] = {
+    {.caption = IDS_COL_STATEMENT_ACCOUNT,
+     .exportAsText = true,
+     .cell = [](const Line& line) { return TextItem(line.row ? line.accountText : LoadStringById(IDS_SUBTOTAL)); }},
+    {.caption = IDS_COL_STATEMENT_DATE, .exportAsText = true, .cell = RowCell<DateItem>},
+    {.caption = IDS_COL_STATEMENT_ORDER_NO, .exportAsText = true, .cell = RowCell<OrderNoItem>},
+    {.caption = IDS_COL_STATEMENT_MARKET, .exportAsText = true, .cell = RowCell<MarketItem>},
+    {.caption = IDS_COL_STATEMENT_TYPE, .exportAsText = true, .cell = RowCell<TypeItem>},
+    {.caption = IDS_COL_STATEMENT_SYMBOL, .exportAsText = true, .cell = RowCell<SymbolItem>},
+    {.caption = IDS_COL_STATEMENT_QUANTITY,
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.quantity)); }>},
+    {.caption = IDS_COL_STATEMENT_PRICE, .cell = RowCell<PriceItem>},
+    {.caption = IDS_COL_CURRENCY,
+     .cell =
+         [](const Line& line) {
+             return TextItem(line.row ? Format("%s %s", line.row->currency, line.row->currencyName)
+                                      : line.currency->Text());
+         }},
+    {.caption = IDS_COL_CURRENCY,
+     .visible = false,
+     .cell = [](const Line& line) { return TextItem(line.row ? line.row->currency : CString(line.currency->code)); }},
+    {.caption = IDS_COL_STATEMENT_AMOUNT, .cell = SumCell<&StatementRow::amount, &StatementCurrencyTotal::amount>},
+    {.caption = IDS_COL_STATEMENT_FEE, .cell = SumCell<&StatementRow::fee, &StatementCurrencyTotal::fee>},
+    {.caption = IDS_COL_STATEMENT_TAX, .cell = SumCell<&StatementRow::tax, &StatementCurrencyTotal::tax>},
+    {.caption = IDS_COL_STATEMENT_INSURANCE_FEE,
+     .cell =
+         [](const Line& line) {
+             return line.row ? NumberItem(line.row->insuranceFee) : WholeItem(line.subtotal->insuranceFee, true);
+         }},
+    {.caption = IDS_COL_STATEMENT_OWN_FUNDS,
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.ownFunds)); }>},
+    {.caption = IDS_COL_STATEMENT_LOAN_OR_COLLATERAL,
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.loanOrCollateral)); }>},
+    {.caption = IDS_COL_STATEMENT_INTEREST,
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(std::trunc(row.interest)); }>},
+    {.caption = IDS_COL_STATEMENT_BOND_INTEREST,
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.bondInterest)); }>},
+    {.caption = IDS_COL_STATEMENT_SHORT_FEE,
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(std::trunc(row.shortFee)); }>},
+    {.caption = IDS_COL_STATEMENT_PROFIT,
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.profit)); }>},
+    {.caption = IDS_COL_STATEMENT_NET_AMOUNT,
+     .cell = SumCell<&StatementRow::netAmount, &StatementCurrencyTotal::netAmount>},
+};
+
 } // namespace
 
-std::span<const ColumnLook> CVorlStockBookRec::Columns()
+ColumnLooks CVorlStockBookRec::Columns()
 {
-    static constexpr ColumnLook kColumns[] = {
-        {.item = AccountItem, .caption = IDS_COL_STATEMENT_ACCOUNT},
-        {.item = DateItem, .caption = IDS_COL_STATEMENT_DATE},
-        {.item = OrderNoItem, .caption = IDS_COL_STATEMENT_ORDER_NO},
-        {.item = MarketItem, .caption = IDS_COL_STATEMENT_MARKET},
-        {.item = TypeItem, .caption = IDS_COL_STATEMENT_TYPE},
-        {.item = SymbolItem, .caption = IDS_COL_STATEMENT_SYMBOL},
-        {.item = QuantityItem, .caption = IDS_COL_STATEMENT_QUANTITY},
-        {.item = PriceItem, .caption = IDS_COL_STATEMENT_PRICE},
-        {.item = CurrencyItem, .caption = IDS_COL_CURRENCY},
-        {.item = CurrencyCodeItem, .caption = IDS_COL_CURRENCY, .visible = false},
-        {.item = AmountItem, .caption = IDS_COL_STATEMENT_AMOUNT},
-        {.item = FeeItem, .caption = IDS_COL_STATEMENT_FEE},
-        {.item = TaxItem, .caption = IDS_COL_STATEMENT_TAX},
-        {.item = InsuranceFeeItem, .caption = IDS_COL_STATEMENT_INSURANCE_FEE},
-        {.item = OwnFundsItem, .caption = IDS_COL_STATEMENT_OWN_FUNDS},
-        {.item = LoanItem, .caption = IDS_COL_STATEMENT_LOAN_OR_COLLATERAL},
-        {.item = InterestItem, .caption = IDS_COL_STATEMENT_INTEREST},
-        {.item = BondInterestItem, .caption = IDS_COL_STATEMENT_BOND_INTEREST},
-        {.item = ShortFeeItem, .caption = IDS_COL_STATEMENT_SHORT_FEE},
-        {.item = ProfitItem, .caption = IDS_COL_STATEMENT_PROFIT},
-        {.item = NetAmountItem, .caption = IDS_COL_STATEMENT_NET_AMOUNT},
-    };
     return kColumns;
+}
+
+bool CVorlStockBookRec::SortsRows(int item)
+{
+    return item == ItemOf(kColumns, &RowCell<DateItem>) || item == ItemOf(kColumns, &RowCell<OrderNoItem>) ||
+           item == ItemOf(kColumns, &RowCell<MarketItem>);
 }
 
 CVorlStockBookRec::CVorlStockBookRec(StockBookGroup group, const CString& accountText)
@@ -53,44 +140,10 @@ CVorlStockBookRec::CVorlStockBookRec(StockBookGroup group, const CString& accoun
 
 CVorlStockBookRec::CVorlStockBookRec(const StatementRow& row, const CString& accountText)
 {
-    AddText(accountText);
-    AddItem<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(row.tradeDate), "%Y/%m/%d");
-    AddText(row.orderNo);
-    AddText(row.market);
-    CXTPReportRecordItem& type = AddText(row.typeName);
-    if (row.side != Side::None)
-        type.SetTextColor(GetColor(row.side == Side::Buy ? PaletteColor::BuyFrame : PaletteColor::SellFrame));
-    AddItem<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(row.stock, row.stockName), row.stock);
-    AddNumber(static_cast<double>(row.quantity));
-    AddItem<CXTPReportRecordItemNumber>(row.price, "%.2f");
-    AddText(Format("%s %s", row.currency, row.currencyName));
-    AddText(row.currency);
-    for (const double amount : {row.amount, row.fee, row.tax})
-        AddNumber(amount, kWhole);
-    AddNumber(row.insuranceFee);
-    AddNumber(static_cast<double>(row.ownFunds));
-    AddNumber(static_cast<double>(row.loanOrCollateral));
-    AddNumber(std::trunc(row.interest));
-    AddNumber(static_cast<double>(row.bondInterest));
-    AddNumber(std::trunc(row.shortFee));
-    AddNumber(static_cast<double>(row.profit));
-    AddNumber(row.netAmount, kWhole);
+    AddCells(*this, kColumns, Line{.row = &row, .accountText = accountText});
 }
 
 CVorlStockBookRec::CVorlStockBookRec(const StatementCurrencyTotal& subtotal, const StatementCurrency& currency)
 {
-    AddText(LoadStringById(IDS_SUBTOTAL));
-    AddBlanksBefore(CurrencyItem);
-    AddText(currency.Text());
-    AddText(currency.code);
-    for (const double sum : {subtotal.amount, subtotal.fee, subtotal.tax, subtotal.insuranceFee})
-        AddNumber(sum, kWhole).SetBold(true);
-    AddBlanksBefore(NetAmountItem);
-    AddNumber(subtotal.netAmount, kWhole).SetBold(true);
-}
-
-void CVorlStockBookRec::AddBlanksBefore(Item item)
-{
-    while (GetItemCount() < item)
-        AddText();
+    AddCells(*this, kColumns, Line{.subtotal = &subtotal, .currency = &currency});
 }

@@ -13,83 +13,116 @@
 
 namespace {
 
-enum Item
-{
-    SequenceItem,
-    AccountItem,
-    StockItem,
-    TradeDateItem,
-    OrderNoItem,
-    PledgedStockItem,
-    QuantityItem,
-    DiscountItem,
-    PriceItem,
-    AmountItem
-};
-
-constexpr ColumnLook kColumns[] = {
-    {.item = SequenceItem, .caption = IDS_COL_COLLATERAL_SEQUENCE},
-    {.item = AccountItem, .caption = IDS_COL_COLLATERAL_ACCOUNT},
-    {.item = StockItem, .caption = IDS_COL_COLLATERAL_FOR_STOCK},
-    {.item = TradeDateItem, .caption = IDS_COL_COLLATERAL_TRADE_DATE},
-    {.item = OrderNoItem, .caption = IDS_COL_COLLATERAL_ORDER_NO},
-    {.item = PledgedStockItem, .caption = IDS_COL_COLLATERAL_STOCK},
-    {.item = QuantityItem, .caption = IDS_COL_COLLATERAL_QUANTITY},
-    {.item = DiscountItem, .caption = IDS_COL_COLLATERAL_DISCOUNT},
-    {.item = PriceItem, .caption = IDS_COL_COLLATERAL_PRICE},
-    {.item = AmountItem, .caption = IDS_COL_COLLATERAL_AMOUNT},
-};
+constexpr FontChange kGridCaptionFont{.add = {.bold = true}, .height = 15};
+constexpr COLORREF kAdjustedPriceColor = RGB(255, 0, 0);
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount,
                              .rememberedAccount = false,
                              .lockAccount = true,
                              .queryOnOpen = true,
-                             .cache = CachePolicy::Store};
+                             .cache = CachePolicy::Store,
+                             .emptyOnConnect = true,
+                             .emptyOnAccountChange = true,
+                             .emptyBeforeParse = true,
+                             .requeryByButton = true};
 
-constexpr FontChange kGridCaptionFont{.add = {.bold = true}, .height = 15};
-constexpr COLORREF kAdjustedPriceColor = RGB(255, 0, 0);
+// A line of a grid: an entry, or the total below them.
+struct CollateralLine
+{
+    const CollateralEntry* entry = nullptr; // null for the total
+    CString accountText;
+    std::int64_t total = 0;
+};
+
+using Line = CollateralLine;
 
 // Shows the server's text as it is, and sorts as a number.
-void AddVerbatimNumber(CStockTradeRec& record, const CString& text)
+CellItem VerbatimNumber(const CString& text)
 {
-    record.AddItem<CXTPReportRecordItemNumber>(ToDouble(text)).SetCaption(text);
+    auto item = std::make_unique<CXTPReportRecordItemNumber>(ToDouble(text));
+    item->SetCaption(text);
+    return item;
 }
 
-std::unique_ptr<CStockTradeRec> MakeRecord(const CollateralEntry& entry, const CString& accountText)
+CellItem Bold(CellItem item)
 {
-    auto record = std::make_unique<CStockTradeRec>();
-    AddVerbatimNumber(*record, entry.sequence);
-    record->AddText(accountText);
-    record->AddItem<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(entry.code, entry.name), entry.code);
-    record->AddItem<CXTPReportRecordItemDateTime>(entry.tradeDate, "%Y/%m/%d");
-    record->AddText(entry.orderNo);
-    record->AddText(Format("%s(%s)", entry.pledgedName, entry.pledgedCode));
-    AddVerbatimNumber(*record, entry.quantity);
-    record->AddNumber(entry.discount, "%.2f");
-    CReportRecordItemNumber& price = record->AddNumber(entry.price, "%.2f");
+    item->SetBold(true);
+    return item;
+}
+
+// A cell that only an entry has; the total leaves it empty.
+template <CellItem (*Make)(const CollateralEntry&)>
+CellItem EntryCell(const Line& line)
+{
+    return line.entry ? Make(*line.entry) : TextItem({});
+}
+
+CellItem TradedStockItem(const CollateralEntry& entry)
+{
+    return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(entry.code, entry.name),
+                                                     entry.code);
+}
+
+CellItem TradeDateItem(const CollateralEntry& entry)
+{
+    return std::make_unique<CXTPReportRecordItemDateTime>(entry.tradeDate, "%Y/%m/%d");
+}
+
+CellItem PledgedStockItem(const CollateralEntry& entry)
+{
+    return TextItem(Format("%s(%s)", entry.pledgedName, entry.pledgedCode));
+}
+
+CellItem PriceItem(const CollateralEntry& entry)
+{
+    CellItem price = NumberItem(entry.price, "%.2f");
     if (entry.priceAdjusted)
-        price.SetTextColor(kAdjustedPriceColor);
-    AddVerbatimNumber(*record, entry.amount);
-    return record;
+        price->SetTextColor(kAdjustedPriceColor);
+    return price;
 }
 
-std::unique_ptr<CStockTradeRec> MakeTotalRecord(std::int64_t total)
+constexpr RecordColumn<Line> kColumns[] = {
+    {.caption = IDS_COL_COLLATERAL_SEQUENCE,
+     .cell =
+         [](const Line& line) {
+             return line.entry ? VerbatimNumber(line.entry->sequence) : Bold(TextItem(LoadStringById(IDS_TOTAL)));
+         }},
+    {.caption = IDS_COL_COLLATERAL_ACCOUNT,
+     .cell = [](const Line& line) { return TextItem(line.entry ? line.accountText : CString()); }},
+    {.caption = IDS_COL_COLLATERAL_FOR_STOCK, .cell = EntryCell<TradedStockItem>},
+    {.caption = IDS_COL_COLLATERAL_TRADE_DATE, .cell = EntryCell<TradeDateItem>},
+    {.caption = IDS_COL_COLLATERAL_ORDER_NO,
+     .cell = EntryCell<[](const CollateralEntry& entry) { return TextItem(entry.orderNo); }>},
+    {.caption = IDS_COL_COLLATERAL_STOCK, .cell = EntryCell<PledgedStockItem>},
+    {.caption = IDS_COL_COLLATERAL_QUANTITY,
+     .cell = EntryCell<[](const CollateralEntry& entry) { return VerbatimNumber(entry.quantity); }>},
+    {.caption = IDS_COL_COLLATERAL_DISCOUNT,
+     .cell = EntryCell<[](const CollateralEntry& entry) { return NumberItem(entry.discount, "%.2f"); }>},
+    {.caption = IDS_COL_COLLATERAL_PRICE, .cell = EntryCell<PriceItem>},
+    {.caption = IDS_COL_COLLATERAL_AMOUNT,
+     .cell =
+         [](const Line& line) {
+             return line.entry ? VerbatimNumber(line.entry->amount)
+                               : Bold(NumberItem(CString(std::to_string(line.total))));
+         }},
+};
+
+std::unique_ptr<CStockTradeRec> MakeRecord(const Line& line)
 {
     auto record = std::make_unique<CStockTradeRec>();
-    record->KeepAtBottom();
-    record->AddText(LoadStringById(IDS_TOTAL)).SetBold(true);
-    while (record->GetItemCount() < AmountItem)
-        record->AddText();
-    record->AddNumber(std::to_string(total)).SetBold(true);
+    AddCells(*record, kColumns, line);
     return record;
 }
 
 void FillGrid(CQvtReportCtrl& grid, const std::vector<CollateralEntry>& entries, const CString& accountText)
 {
     for (const CollateralEntry& entry : entries)
-        grid.AddRecord(MakeRecord(entry, accountText));
-    if (!entries.empty())
-        grid.AddRecord(MakeTotalRecord(SumCollateral(entries)));
+        grid.AddRecord(MakeRecord({.entry = &entry, .accountText = accountText}));
+    if (!entries.empty()) {
+        std::unique_ptr<CStockTradeRec> total = MakeRecord({.total = SumCollateral(entries)});
+        total->KeepAtBottom();
+        grid.AddRecord(std::move(total));
+    }
     grid.Populate();
     grid.AdjustColWidth();
 }
@@ -98,12 +131,12 @@ void FillGrid(CQvtReportCtrl& grid, const std::vector<CollateralEntry>& entries,
 CString BuildGridCsv(const CQvtReportCtrl& grid)
 {
     CString text;
-    for (const ColumnLook& column : kColumns)
+    for (const auto& column : kColumns)
         AppendCsvField(text, LoadStringById(column.caption), false);
     text += '\n';
     for (const auto& record : grid.GetRecords()) {
-        for (const ColumnLook& column : kColumns)
-            AppendCsvField(text, record->GetItem(column.item)->GetCaption(), false);
+        for (int item = 0; item < record->GetItemCount(); ++item)
+            AppendCsvField(text, record->GetItem(item)->GetCaption(), false);
         text += '\n';
     }
     return text;
@@ -114,7 +147,7 @@ class CVorlViewStockGuaranteeDetail : public CViewTitleReport
 public:
     CVorlViewStockGuaranteeDetail() : CViewTitleReport(kCollateralForm, kTraits, kColumns)
     {
-        m_shortReport.InitHeader(kColumns);
+        m_shortReport.InitHeader(ColumnLooks(kColumns));
         m_symbolEdit.SetEnterCommand(IDC_QUERY);
         OnMessage(WM_HOST_ORDER, [this](HostOrderCommand, const std::vector<COrder>& orders) {
             if (!SelectLinkedAccount(orders))
@@ -131,12 +164,6 @@ public:
         m_secondCacheSlot = true;
     }
 
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewTitleReport::EnableDeal(tsid, connected);
-        ResetView();
-    }
-
     bool DoActive(bool active) override
     {
         m_shortReport.AdjustColWidth();
@@ -144,9 +171,6 @@ public:
     }
 
 private:
-    void OnAccountChanged() override { ResetView(); }
-    void OnRequery() override { PostCommand(IDC_QUERY); }
-
     void OnContinueQuery() override
     {
         m_secondCacheSlot = true;
@@ -171,7 +195,6 @@ private:
 
     bool ParseReply(const CString& text) override
     {
-        ResetView();
         const std::optional<Collateral> collateral = ParseCollateral(text);
         if (!collateral)
             return false;

@@ -9,30 +9,50 @@
 
 namespace {
 
-enum Item
-{
-    SettlementDateItem,
-    TradeDateItem,
-    CurrencyNameItem,
-    CurrencyCodeItem, // has no column
-    StatusItem,
-    AmountItem,
-    PrepaidItem,
-    ActualAmountItem,
-    DetailItem,
-    RemarkItem // has no cell
-};
+constexpr const char* kDateFormat = "%Y/%m/%d";
 
-constexpr ColumnLook kColumns[] = {
-    {.item = SettlementDateItem, .caption = IDS_COL_SETTLEMENT_DATE, .width = 160},
-    {.item = TradeDateItem, .caption = IDS_COL_TRADE_DATE, .width = 160},
-    {.item = CurrencyNameItem, .caption = IDS_COL_CURRENCY, .width = 160},
-    {.item = StatusItem, .caption = IDS_COL_SETTLEMENT_STATUS, .width = 160},
-    {.item = AmountItem, .caption = IDS_COL_SETTLEMENT_AMOUNT, .width = 160, .align = Align::Right},
-    {.item = PrepaidItem, .caption = IDS_COL_PREPAID, .width = 160, .align = Align::Right},
-    {.item = ActualAmountItem, .caption = IDS_COL_ACTUAL_AMOUNT, .width = 160, .align = Align::Right},
-    {.item = DetailItem, .caption = IDS_DETAIL, .width = 38, .sortable = false},
-    {.item = RemarkItem, .caption = IDS_COL_SETTLEMENT_REMARK, .width = 38, .sortable = false},
+CellItem DateItem(int date)
+{
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), kDateFormat);
+}
+
+constexpr int kWidth = 160;
+
+constexpr RecordColumn<Settlement> kColumns[] = {
+    {.caption = IDS_COL_SETTLEMENT_DATE,
+     .width = kWidth,
+     .cell = [](const Settlement& row) { return DateItem(row.settlementDate); }},
+    {.caption = IDS_COL_TRADE_DATE,
+     .width = kWidth,
+     .cell = [](const Settlement& row) { return DateItem(row.tradeDate); }},
+    {.caption = IDS_COL_CURRENCY,
+     .width = kWidth,
+     .cell = [](const Settlement& row) { return TextItem(row.currencyName); }},
+    {.caption = IDS_COL_CURRENCY,
+     .width = kWidth,
+     .visible = false,
+     .cell = [](const Settlement& row) { return TextItem(row.currency); }},
+    {.caption = IDS_COL_SETTLEMENT_STATUS,
+     .width = kWidth,
+     .cell = [](const Settlement& row) { return TextItem(row.settled ? CString() : LoadStringById(IDS_NOT_SETTLED)); }},
+    {.caption = IDS_COL_SETTLEMENT_AMOUNT,
+     .width = kWidth,
+     .align = Align::Right,
+     .cell = [](const Settlement& row) { return NumberItem(row.amount, "%.2f"); }},
+    {.caption = IDS_COL_PREPAID,
+     .width = kWidth,
+     .align = Align::Right,
+     .cell = [](const Settlement& row) { return NumberItem(row.prepaid, "%.2f"); }},
+    {.caption = IDS_COL_ACTUAL_AMOUNT,
+     .width = kWidth,
+     .align = Align::Right,
+     .cell = [](const Settlement& row) { return NumberItem(row.actualAmount, "%.2f"); }},
+    ButtonColumn(
+        IDS_DETAIL,
+        +[](const Settlement&) -> CellItem {
+            return std::make_unique<CQvtRecItemButtonText>(RowCommand::Detail, LoadStringById(IDS_DETAIL));
+        }),
+    {.caption = IDS_COL_SETTLEMENT_REMARK, .width = kButtonColumnWidth, .sortable = false}, // the server sends none
 };
 
 constexpr ViewTraits kTraits{.title = IDS_TITLE_ACCOUNT_QUERY,
@@ -40,36 +60,23 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_ACCOUNT_QUERY,
                              .rememberedAccount = false,
                              .lockAccount = true,
                              .autoQuery = true,
-                             .cache = CachePolicy::Store};
+                             .cache = CachePolicy::Store,
+                             .emptyOnConnect = true,
+                             .continueAlways = true};
 
-constexpr const char* kDateFormat = "%Y/%m/%d";
-
-class CVorlStockThreeDayRec : public CStockTradeRec
+class CVorlStockThreeDayRec : public CTableRecord<Settlement>
 {
 public:
-    explicit CVorlStockThreeDayRec(const Settlement& settlement)
-        : m_date(COrderUtil::ConvertTime(settlement.settlementDate))
-    {
-        AddItem<CXTPReportRecordItemDateTime>(m_date, kDateFormat);
-        AddItem<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(settlement.tradeDate), kDateFormat);
-        AddText(settlement.currencyName);
-        AddText(settlement.currency);
-        AddText(settlement.settled ? CString() : LoadStringById(IDS_NOT_SETTLED));
-        for (const double amount : {settlement.amount, settlement.prepaid, settlement.actualAmount})
-            AddNumber(amount, "%.2f");
-        AddItem<CQvtRecItemButtonText>(RowCommand::Detail, LoadStringById(IDS_DETAIL));
-    }
+    explicit CVorlStockThreeDayRec(const Settlement& settlement) : CTableRecord(kColumns, settlement) {}
 
     // To the trades that are settled on this row's day.
     ScreenLink GetDetailLink() const
     {
         constexpr int kSettlementGroup = 1;
         constexpr int kSettlementDetail = 5;
-        return {kSettlementGroup, kSettlementDetail, m_date.IsSet() ? m_date.Format(kDateFormat) : CString()};
+        const CTime date = COrderUtil::ConvertTime(GetRow().settlementDate);
+        return {kSettlementGroup, kSettlementDetail, date.IsSet() ? date.Format(kDateFormat) : CString()};
     }
-
-private:
-    CTime m_date;
 };
 
 class CVorlViewStockThreeDay : public CViewTitleReport
@@ -84,12 +91,6 @@ public:
             if (const auto* record = dynamic_cast<const CVorlStockThreeDayRec*>(notify.record))
                 FollowScreenLink(*this, record->GetDetailLink());
         });
-    }
-
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewTitleReport::EnableDeal(tsid, connected);
-        ResetView();
     }
 
 private:
@@ -107,7 +108,6 @@ private:
     }
 
     void OnAccountChanged() override { OnQuery(); }
-    void OnContinueQuery() override { OnQuery(); }
 
     bool PrepareQuery() override
     {

@@ -169,6 +169,24 @@ TEST_F(ScreenTest, OpensTheStepsOfASampleHistoryOrder)
     Grid().ClickButton(Grid().FindRow("委託狀態", "委託失敗"), RowCommand::Detail);
 }
 
+// A spreadsheet keeps the texts as texts, and reads the figures and the condition as they are.
+TEST_F(HistoryTest, ExportsTheOrdersWithTheirTextColumnsMarked)
+{
+    Open(kOrders);
+    Query();
+    AnswerFileDialog(UserFile("orders.csv"));
+    Click(IDC_EXPORT);
+    EXPECT_EQ(
+        DecodeText(ReadFileBytes(UserFile("orders.csv")).value()),
+        "委託時間,\t委託書號,\t交易別,\t條件,\t類別,\t商品,\t委託量,\t委託價,\t取消量,\t成交量,\t成交均價,\t委託狀態,"
+        "\t來源,\t明細\r\n"
+        "2026/03/16 "
+        "09:00:05.012,\tA01,\t整股,IOC,\t融資買進,\t台積電(2330),5,1005.00,2,1,1002.500,\t部分成交,\t語音,\r\n"
+        "2026/03/13 10:15:00.000,\t2,\t興櫃,ROD,\t現股賣出,\t晨星生技(6999),999股,78.00,0股,0股,--,\t委託失敗,\t,\r\n"
+        " ,\tA03,\t盤中零股,ROD,\t現沖先賣,\t鴻海(2317),1200股,市價,0股,0股,--,\t委託成功,\t,\r\n"
+        " ,\tA04,\t整股,ROD,\t現股買進,\t台積電(2330),1,漲停,0,0,--,\t,\t,\r\n");
+}
+
 TEST_F(HistoryTest, ShowsAndExportsTheSoundFills)
 {
     Broker().Feed().AddSymbol(
