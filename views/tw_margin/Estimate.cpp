@@ -1,13 +1,13 @@
 #include "views/tw_margin/Estimate.h"
 
 #include "platform/base/Format.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/TradeUtility.h"
 
 namespace {
 
 // The list rate in tenths, to which the user's fee ratio applies; multiplied out as the broker always has.
 constexpr double kFeeBase = 0.001425 * 0.1;
-constexpr double kTaxRate = 0.003;
 constexpr double kPerMille = 0.001;
 constexpr double kPercent = 100;
 // The board that the estimate knows besides round and fixed-price lots.
@@ -50,12 +50,21 @@ int RowTypeOf(const EstimateEntry& entry, Side openSide)
     return rowType;
 }
 
-// The tax of a sale of that amount: a day trade of cash shares pays the user's reduced ratio.
-double SaleTax(const Estimate& estimate, double amount, const EstimateSettings& settings)
+// The estimate cuts every tax and fee to the dollar.
+double CutTax(double rate, double amount, double ratio = 1)
 {
-    if (estimate.dayTrade.dayTrade && estimate.positionClass == PositionClass::Other)
-        return T0(settings.dayTradeTaxRatio * amount * kPerMille);
-    return T0(amount * kTaxRate);
+    return Tax({.rate = rate, .ratio = ratio, .rounding = MoneyRounding::TowardZero}, amount);
+}
+
+// The tax of a sale of that amount: a day trade of cash shares pays the user's ratio in per mille.
+double SaleTax(bool dayTrade, double amount, const EstimateSettings& settings)
+{
+    return dayTrade ? CutTax(kPerMille, amount, settings.dayTradeTaxRatio) : CutTax(kStockTaxRate, amount);
+}
+
+double LendingFee(double amount, const EstimateSettings& settings)
+{
+    return CutTax(settings.lendingRate, amount);
 }
 
 } // namespace
@@ -163,9 +172,11 @@ bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing)
 
 double EstimateFee(const EstimateSettings& settings, double amount)
 {
-    const double fee = T0(amount * settings.feeRatio * kFeeBase);
-    const auto minimum = static_cast<double>(settings.minimumFee);
-    return fee > minimum ? fee : minimum;
+    return Fee({.rate = kFeeBase,
+                .ratio = settings.feeRatio,
+                .minimum = static_cast<double>(settings.minimumFee),
+                .rounding = MoneyRounding::TowardZero},
+               amount);
 }
 
 Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double livePrice,
@@ -189,9 +200,10 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
         estimate.buyAveragePrice = pairing.pairedBuyAmount / paired;
         estimate.sellFee = EstimateFee(settings, pairing.pairedSellAmount);
         estimate.sellAveragePrice = pairing.pairedSellAmount / paired;
-        estimate.tax = SaleTax(estimate, pairing.pairedSellAmount, settings);
+        const bool cashDayTrade = entry.dayTrade.dayTrade && entry.positionClass == PositionClass::Other;
+        estimate.tax = SaleTax(cashDayTrade, pairing.pairedSellAmount, settings);
         estimate.lendingFee =
-            entry.positionClass == PositionClass::Opening ? T0(settings.lendingRate * pairing.pairedSellAmount) : 0;
+            entry.positionClass == PositionClass::Opening ? LendingFee(pairing.pairedSellAmount, settings) : 0;
         estimate.profit = pairing.pairedSellAmount - pairing.pairedBuyAmount - estimate.buyFee - estimate.sellFee -
                           estimate.tax - estimate.lendingFee;
         estimate.base = estimate.buyFee + pairing.pairedBuyAmount;
@@ -210,20 +222,20 @@ void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& se
     const double amount = estimate.pairing.openAmount;
     const bool buy = IsBuy(estimate.pairing.openSide);
 
+    // Closing pays a fee and a sale its tax; an open short sale still owes the fee and the tax of its opening.
     if (estimate.positionClass == PositionClass::Opening) {
         if (buy)
-            estimate.gain = marketValue - cost - T0(marketValue * kTaxRate) - EstimateFee(settings, marketValue) -
-                            T0(marketValue * settings.lendingRate);
+            estimate.gain = marketValue - cost - SaleTax(false, marketValue, settings) -
+                            EstimateFee(settings, marketValue) - LendingFee(marketValue, settings);
         else
-            estimate.gain = cost - marketValue - T0(amount * kTaxRate) - EstimateFee(settings, marketValue) -
-                            EstimateFee(settings, amount) - T0(settings.lendingRate * amount);
+            estimate.gain = cost - marketValue - SaleTax(false, amount, settings) - EstimateFee(settings, marketValue) -
+                            EstimateFee(settings, amount) - LendingFee(amount, settings);
     } else if (buy) {
-        const double tax = estimate.dayTrade.dayTrade ? T0(marketValue * settings.dayTradeTaxRatio * kPerMille)
-                                                      : T0(marketValue * kTaxRate);
-        estimate.gain = marketValue - cost - tax - EstimateFee(settings, marketValue);
+        estimate.gain = marketValue - cost - SaleTax(estimate.dayTrade.dayTrade, marketValue, settings) -
+                        EstimateFee(settings, marketValue);
     } else {
-        estimate.gain = cost - marketValue - SaleTax(estimate, amount, settings) - EstimateFee(settings, marketValue) -
-                        EstimateFee(settings, amount);
+        estimate.gain = cost - marketValue - SaleTax(estimate.dayTrade.dayTrade, amount, settings) -
+                        EstimateFee(settings, marketValue) - EstimateFee(settings, amount);
     }
     if (cost != 0)
         estimate.gainRate = T2(estimate.gain * kPercent / cost);

@@ -91,6 +91,8 @@ void CStockMaintainRateDlg::OnTrial()
         ClearTrial(true);
         return;
     }
+    // Amounts of an earlier trial must never stand beside the new value, whatever becomes of this one.
+    ClearTrial(false);
     Send(Reply::Trial);
 }
 
@@ -124,11 +126,4 @@ void CStockMaintainRateDlg::OnQueryResult(const ITSResult& result)
 void CStockMaintainRateDlg::SetQueryState(bool querying)
 {
     m_trialButton.EnableWindow(!querying);
-}
-
-// Silent, as it has always been; but the amounts of an earlier trial must not stand beside the new value.
-void CStockMaintainRateDlg::OnQueryTimeout()
-{
-    if (m_reply == Reply::Trial)
-        ClearTrial(false);
 }
