@@ -202,3 +202,22 @@ QV_STRING(IDS_COL_POSITION_ORDER_NO, 51274, "委託書號");
 
 // Day trading: the row buttons; each id is also its command
 QV_STRING(IDS_DAY_BUY, 54512, "買進");
+
+// Credit trade kinds, as margin and holding rows name them
+QV_STRING(IDS_KIND_MARGIN, 37158, "融資");
+QV_STRING(IDS_KIND_SHORT, 37159, "融券");
+
+// Columns that the margin and the profit screens share
+QV_STRING(IDS_COL_KIND, 51436, "類別");
+QV_STRING(IDS_COL_ROW_ORDER, 63904, "單");
+QV_STRING(IDS_COL_ESTIMATE_CONDITION, 51365, "條件");
+QV_STRING(IDS_COL_PRICE_CHANGE, 51490, "漲跌");
+QV_STRING(IDS_COL_SHARES, 51422, "股數");
+QV_STRING(IDS_COL_COST, 51423, "成本");
+QV_STRING(IDS_COL_BUY_AVERAGE, 60116, "買進均價");
+QV_STRING(IDS_COL_SELL_AVERAGE, 60124, "賣出均價");
+QV_STRING(IDS_COL_BUY_FEE, 63865, "買進手續費");
+QV_STRING(IDS_COL_SELL_AMOUNT, 63868, "賣出價金");
+QV_STRING(IDS_COL_SELL_FEE, 63869, "賣出手續費");
+QV_STRING(IDS_COL_TRANSACTION_TAX, 63870, "交易稅");
+QV_STRING(IDS_COL_LENDING_FEE, 63871, "融券手續費");

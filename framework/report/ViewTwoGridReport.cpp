@@ -1,0 +1,118 @@
+#include "framework/report/ViewTwoGridReport.h"
+
+#include "framework/export/CsvFile.h"
+#include "framework/query/TypedSymbol.h"
+#include "platform/base/Format.h"
+#include "resources/common/Forms.h"
+
+CViewTwoGridReport::CViewTwoGridReport(const Form& form, const ViewTraits& traits, const ColumnLooks& firstColumns,
+                                       const ColumnLooks& secondColumns, ControlId secondGrid, const char* cacheName)
+    : CViewTitleReport(form, traits, firstColumns), m_report2(this, secondGrid), m_symbolEdit(this, IDC_SYMBOL),
+      m_cacheName(cacheName)
+{
+    m_report2.InitHeader(secondColumns);
+    m_symbolEdit.SetEnterCommand(IDC_QUERY);
+    OnMessage(WM_HOST_ORDER, [this](HostOrderCommand, const std::vector<COrder>& orders) {
+        // The old account's answer must not come in after the choice, nor its rows stay under the new name.
+        if (!SelectLinkedAccount(orders))
+            return;
+        StopQuery();
+        m_symbolEdit.SetWindowText({});
+        ResetView();
+        ContinueQuery();
+    });
+}
+
+void CViewTwoGridReport::OnInitialUpdate()
+{
+    CViewTitleReport::OnInitialUpdate();
+    m_secondCacheSlot = true;
+}
+
+void CViewTwoGridReport::EnableDeal(const CString& tsid, bool connected)
+{
+    CViewTitleReport::EnableDeal(tsid, connected);
+    ResetView();
+}
+
+bool CViewTwoGridReport::DoActive(bool active)
+{
+    m_report2.AdjustColWidth();
+    return CViewTitleReport::DoActive(active);
+}
+
+void CViewTwoGridReport::OnContinueQuery()
+{
+    m_secondCacheSlot = true;
+    OnQuery();
+}
+
+void CViewTwoGridReport::ClearRecords()
+{
+    CViewTitleReport::ClearRecords();
+    m_report2.RemoveAllRecords();
+    m_report2.DoSortReset();
+    m_report2.Populate();
+}
+
+bool CViewTwoGridReport::PrepareQuery()
+{
+    m_secondCacheSlot = !m_secondCacheSlot;
+    m_queryCode = FirstWord(m_symbolEdit.GetWindowText());
+    return ResolveTypedSymbol(m_symbolEdit).has_value();
+}
+
+CString CViewTwoGridReport::GetCacheKey() const
+{
+    return Format("%d%s:%s", m_accounts.GetCurSel(), m_secondCacheSlot ? "eRtTrans2" : "eRtTrans", m_cacheName);
+}
+
+void CViewTwoGridReport::OnExport()
+{
+    if (const CString path = ShowCsvSaveDialog(this); !path.empty())
+        WriteCsvFile(this, path, BuildGridCsv(m_report) + '\n' + BuildGridCsv(m_report2));
+}
+
+void CViewTwoGridReport::ShowGridRecords(CQvtReportCtrl& grid)
+{
+    grid.Populate();
+    grid.ExpandAll();
+    grid.AdjustColWidth();
+}
+
+namespace {
+
+void AppendRecordCsv(CString& text, const CXTPReportRecord& record, const std::vector<int>& items)
+{
+    for (const int item : items) {
+        const CXTPReportRecordItem* cell = record.GetItem(item);
+        if (!cell)
+            break;
+        AppendCsvField(text, cell->GetCaption(), false);
+    }
+    text += '\n';
+    for (const auto& child : record.GetChilds())
+        AppendRecordCsv(text, *child, items);
+}
+
+} // namespace
+
+CString CViewTwoGridReport::BuildGridCsv(const CQvtReportCtrl& grid)
+{
+    CString text;
+    std::vector<int> items;
+    for (int index = 0; index < grid.GetColumnCount(); ++index) {
+        const CQvtReportCol& column = grid.GetColumnAt(index);
+        items.push_back(column.GetItemIndex());
+        AppendCsvField(text, column.GetCaption(), false);
+    }
+    text += '\n';
+    for (const auto& record : grid.GetRecords())
+        AppendRecordCsv(text, *record, items);
+    return text;
+}
+
+void CViewTwoGridReport::OnRequery()
+{
+    PostCommand(IDC_QUERY);
+}

@@ -1,0 +1,213 @@
+// An account's margin positions: their maintenance rates, the account's rate, what a margin call would ask for, and
+// the positions in detail. All follow the order book, as the holdings do.
+#include "platform/base/Numbers.h"
+#include "platform/trade/TradeUtility.h"
+#include "simulator/OpenPositions.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kPercent = 100;
+constexpr int kMarginPurchase = 3;
+constexpr int kShortSale = 4;
+constexpr int kMonthsToRepay = 6;
+constexpr int kMonthsInYear = 12;
+constexpr int kYearFactor = 10000;
+constexpr int kMonthFactor = 100;
+
+struct Cover
+{
+    double cover = 0; // what stands for the debt
+    double debt = 0;
+};
+
+bool IsCredit(const OpenPosition& position)
+{
+    return position.kind == OrderType::Margin || position.kind == OrderType::Short;
+}
+
+Cover CoverOf(const OpenPosition& position)
+{
+    if (position.kind == OrderType::Margin)
+        return {position.marketValue, position.loanOrCollateral};
+    return {position.loanOrCollateral + position.ownFunds, position.marketValue};
+}
+
+int Rate(const Cover& cover)
+{
+    return cover.debt > 0 ? static_cast<int>(TruncateToInt64(cover.cover / cover.debt * kPercent)) : 0;
+}
+
+// The day by which a margin position has to be repaid.
+int RepayDate(int tradeDate)
+{
+    int year = tradeDate / kYearFactor;
+    int month = tradeDate / kMonthFactor % kMonthFactor + kMonthsToRepay;
+    if (month > kMonthsInYear) {
+        month -= kMonthsInYear;
+        ++year;
+    }
+    return year * kYearFactor + month * kMonthFactor + tradeDate % kMonthFactor;
+}
+
+std::vector<OpenPosition> CreditPositions(const ServiceCall& call, const CString& code)
+{
+    std::vector<OpenPosition> positions;
+    for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId())) {
+        if (IsCredit(position) && (code.empty() || SymbolCode(position.symbol.id) == code))
+            positions.push_back(position);
+    }
+    return positions;
+}
+
+int KindCode(const OpenPosition& position)
+{
+    return position.kind == OrderType::Margin ? kMarginPurchase : kShortSale;
+}
+
+// One row a trade, or with `perStock` one a stock and kind.
+std::vector<OpenPosition> Combine(std::vector<OpenPosition> positions, bool perStock)
+{
+    if (!perStock)
+        return positions;
+    std::vector<OpenPosition> combined;
+    for (const OpenPosition& position : positions) {
+        const auto same = std::ranges::find_if(combined, [&](const OpenPosition& other) {
+            return other.symbol.id == position.symbol.id && other.kind == position.kind;
+        });
+        if (same == combined.end()) {
+            combined.push_back(position);
+            continue;
+        }
+        const double cost =
+            same->price * static_cast<double>(same->shares) + position.price * static_cast<double>(position.shares);
+        same->shares += position.shares;
+        same->originalShares += position.originalShares;
+        same->price = CTradeUtility::Rounding(cost / static_cast<double>(same->shares), 2);
+        same->marketValue += position.marketValue;
+        same->ownFunds += position.ownFunds;
+        same->loanOrCollateral += position.loanOrCollateral;
+        same->interest += position.interest;
+        same->orderNo = {};
+    }
+    return combined;
+}
+
+ReplyFields RateRow(int sequence, const OpenPosition& position)
+{
+    const Cover cover = CoverOf(position);
+    const bool purchase = position.kind == OrderType::Margin;
+    return {{"SEQ", sequence},
+            {"TDATE", position.tradeDate},
+            {"TERMSEQNO", position.orderNo},
+            {"STOCK", SymbolCode(position.symbol.id)},
+            {"SNAME", position.symbol.name},
+            {"OTYPE", KindCode(position)},
+            {"QTY", position.originalShares},
+            {"RQTY", position.shares},
+            {"ORI_PRICE", position.price},
+            {"PRICE", position.lastPrice},
+            {"RLPRICE", position.lastPrice},
+            {"ADJPRICE", position.lastPrice},
+            {"ASSET", std::llround(position.marketValue)},
+            {"SUTRATE", Rate(cover)},
+            {"SUTRATE_A", cover.cover},
+            {"SUTRATE_B", cover.debt},
+            {"CRDBAMT", std::llround(position.loanOrCollateral)},
+            {"CRSFAMT", purchase ? 0 : std::llround(position.ownFunds)},
+            {"RTAMT", purchase ? std::llround(position.ownFunds) : 0},
+            {"CRDBINT", std::llround(position.interest)}};
+}
+
+ReplyFields DetailRow(int sequence, const OpenPosition& position)
+{
+    const bool purchase = position.kind == OrderType::Margin;
+    const long long loan = std::llround(position.loanOrCollateral);
+    const long long funds = std::llround(position.ownFunds);
+    return {{"SEQ", sequence},
+            {"TDATE", position.tradeDate},
+            {"EDATE", RepayDate(position.tradeDate)},
+            {"TERMSEQNO", position.orderNo},
+            {"STOCK", SymbolCode(position.symbol.id)},
+            {"SNAME", position.symbol.name},
+            {"OTYPE", KindCode(position)},
+            {"QTY0", position.originalShares},
+            {"RQTY", position.shares},
+            {"ORI_PRICE", position.price},
+            {"CRDBAMT0", loan},
+            {"CRDBAMT", loan},
+            {"CRSFAMT0", purchase ? 0 : funds},
+            {"CRSFAMT", purchase ? 0 : funds},
+            {"RTAMT", purchase ? funds : 0},
+            {"CRDBINT", std::llround(position.interest)},
+            {"BFINT", 0},
+            {"SUTRATE", Rate(CoverOf(position))},
+            {"ADDAMTCODE", ""},
+            {"QUNIT", std::max(position.symbol.lotSize, 1)}};
+}
+
+TSReply AnswerRates(const ServiceCall& call)
+{
+    const CString mode = call.Param(0);
+    std::vector<ReplyFields> rows;
+    std::vector<ReplyFields> second;
+    if (mode == "1003") {
+        const CString kind = call.Param(3);
+        int sequence = 0;
+        for (const OpenPosition& position : Combine(CreditPositions(call, call.Param(1)), call.Param(4) == "M")) {
+            if (kind.empty() || ToInt(kind) == KindCode(position))
+                rows.push_back(RateRow(++sequence, position));
+        }
+        return {WriteResult(WriteRows(rows, "Data1"))};
+    }
+    if (mode == "1004") {
+        Cover total;
+        for (const OpenPosition& position : CreditPositions(call, {})) {
+            const Cover cover = CoverOf(position);
+            total.cover += cover.cover;
+            total.debt += cover.debt;
+        }
+        rows.push_back({{"SEQ", 1}, {"SUTRATE", Rate(total)}});
+        return {WriteResult(WriteRows(rows, "Data1"))};
+    }
+    if (mode == "1005") {
+        int purchases = 0;
+        int shorts = 0;
+        for (const OpenPosition& position : CreditPositions(call, call.Param(1))) {
+            if (position.kind == OrderType::Margin)
+                rows.push_back(DetailRow(++purchases, position));
+            else
+                second.push_back(DetailRow(++shorts, position));
+        }
+        return {WriteResult(WriteRows(rows, "Data1") + WriteRows(second, "Data2"))};
+    }
+    return ErrorReply(ResultCode::BadRequest);
+}
+
+// What the customer would have to pay in for each kind of position to stand at the trial rate.
+TSReply AnswerTrial(const ServiceCall& call)
+{
+    const int target = ToInt(call.Param(1));
+    Cover purchases;
+    Cover shorts;
+    for (const OpenPosition& position : CreditPositions(call, {})) {
+        Cover& sum = position.kind == OrderType::Margin ? purchases : shorts;
+        const Cover cover = CoverOf(position);
+        sum.cover += cover.cover;
+        sum.debt += cover.debt;
+    }
+    const auto shortfall = [target](const Cover& cover) {
+        return std::max<long long>(0, std::llround(cover.debt * target / kPercent - cover.cover));
+    };
+    const Cover total{purchases.cover + shorts.cover, purchases.debt + shorts.debt};
+    return {WriteResult(WriteRows({{{"SUTRATE", Rate(total)},
+                                    {"SUTRATE_UD", target},
+                                    {"CRDBAMT_UD", shortfall(purchases)},
+                                    {"CRSFAMT_UD", shortfall(shorts)}}},
+                                  "Data1"))};
+}
+
+const CSimulatedService kServices[] = {{"eUnrelidPrfitLoss", AnswerRates}, {"ePursuetrialBalance", AnswerTrial}};
+
+} // namespace

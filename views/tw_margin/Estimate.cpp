@@ -1,0 +1,296 @@
+#include "views/tw_margin/Estimate.h"
+
+#include "platform/base/Format.h"
+#include "platform/trade/Fees.h"
+#include "platform/trade/TradeUtility.h"
+
+namespace {
+
+// The list rate in tenths, to which the user's fee ratio applies; multiplied out as the broker always has.
+constexpr double kFeeBase = 0.001425 * 0.1;
+constexpr double kPerMille = 0.001;
+constexpr double kPercent = 100;
+// The board that the estimate knows besides round and fixed-price lots.
+constexpr int kThirdBoard = 3;
+
+double T0(double value)
+{
+    return CTradeUtility::Truncing(value, 0);
+}
+
+double T2(double value)
+{
+    return CTradeUtility::Truncing(value, 2);
+}
+
+bool IsBuy(Side side)
+{
+    return side == Side::Buy;
+}
+
+bool IsEstimatedBoard(TradeType type)
+{
+    return type == TradeType::RoundLot || type == TradeType::FixedPrice || static_cast<int>(type) == kThirdBoard;
+}
+
+bool PassesFilter(const COrder& record, const CString& symbolFilter)
+{
+    return symbolFilter.empty() || symbolFilter == record.symbol;
+}
+
+int RowTypeOf(const EstimateEntry& entry, Side openSide)
+{
+    constexpr int kOpeningBuy = 3;
+    constexpr int kOpeningSell = 4;
+    int rowType = static_cast<int>(entry.orderType);
+    if (entry.positionClass == PositionClass::Opening)
+        rowType = IsBuy(openSide) ? kOpeningBuy : kOpeningSell;
+    if (IsBuy(entry.side) && entry.orderType == OrderType::DayTradeShort)
+        rowType = static_cast<int>(OrderType::Cash);
+    return rowType;
+}
+
+// The estimate cuts every tax and fee to the dollar.
+double CutTax(double rate, double amount, double ratio = 1)
+{
+    return Tax({.rate = rate, .ratio = ratio, .rounding = MoneyRounding::TowardZero}, amount);
+}
+
+// The tax of a sale of that amount: a day trade of cash shares pays the user's ratio in per mille.
+double SaleTax(bool dayTrade, double amount, const EstimateSettings& settings)
+{
+    return dayTrade ? CutTax(kPerMille, amount, settings.dayTradeTaxRatio) : CutTax(kStockTaxRate, amount);
+}
+
+double LendingFee(double amount, const EstimateSettings& settings)
+{
+    return CutTax(settings.lendingRate, amount);
+}
+
+} // namespace
+
+PositionClass GetPositionClass(Side side, OrderType type)
+{
+    switch (type) {
+    case OrderType::AgencyMargin:
+    case OrderType::OwnMargin:
+    case OrderType::Margin:
+        return IsBuy(side) ? PositionClass::Opening : PositionClass::Closing;
+    case OrderType::AgencyShort:
+    case OrderType::OwnShort:
+    case OrderType::Short:
+        return IsBuy(side) ? PositionClass::Closing : PositionClass::Opening;
+    default:
+        return PositionClass::Other;
+    }
+}
+
+OrderType GetCloseOrderType(int rowType)
+{
+    switch (static_cast<OrderType>(rowType)) {
+    case OrderType::AgencyMargin:
+    case OrderType::OwnMargin:
+    case OrderType::Margin:
+        return OrderType::AgencyShort;
+    case OrderType::AgencyShort:
+    case OrderType::OwnShort:
+    case OrderType::Short:
+        return OrderType::AgencyMargin;
+    default:
+        return OrderType::Cash;
+    }
+}
+
+CString MakeEntryKey(const COrder& order)
+{
+    return Format("%s-%d", order.symbol, static_cast<int>(GetPositionClass(order.side, order.orderType)));
+}
+
+CString MakeOrderKey(const COrder& order)
+{
+    return Format("%s-%d", order.orderNo, static_cast<int>(order.tradeType));
+}
+
+CString MakeFillKey(const COrder& order)
+{
+    return Format("%s-%s-%d", order.orderNo, order.fillId, static_cast<int>(order.tradeType));
+}
+
+Pairing PairOrders(const EstimateEntry& entry)
+{
+    std::int64_t buyQuantity = 0;
+    std::int64_t sellQuantity = 0;
+    double buyAmount = 0;
+    double sellAmount = 0;
+    for (const auto& [key, fill] : entry.fills) {
+        if (IsBuy(fill.side)) {
+            buyQuantity += fill.volume;
+            buyAmount += T0(fill.amount);
+        } else {
+            sellQuantity += fill.volume;
+            sellAmount += T0(fill.amount);
+        }
+    }
+
+    Pairing pairing;
+    if (buyQuantity < sellQuantity) {
+        pairing.openSide = Side::Sell;
+        pairing.openQuantity = sellQuantity - buyQuantity;
+        const double sellAverage = sellAmount / static_cast<double>(sellQuantity);
+        pairing.pairedSellAmount = T0(static_cast<double>(buyQuantity) * sellAverage);
+        pairing.pairedBuyAmount = buyAmount;
+        pairing.pairedQuantity = buyQuantity;
+        pairing.openAmount = sellAmount - pairing.pairedSellAmount;
+    } else {
+        pairing.openSide = Side::Buy;
+        pairing.openQuantity = buyQuantity - sellQuantity;
+        const double buyAverage = buyQuantity < 1 ? 1.0 : buyAmount / static_cast<double>(buyQuantity);
+        pairing.pairedBuyAmount = T0(static_cast<double>(sellQuantity) * buyAverage);
+        pairing.pairedSellAmount = sellAmount;
+        pairing.pairedQuantity = sellQuantity;
+        pairing.openAmount = buyAmount - pairing.pairedBuyAmount;
+        if (pairing.openQuantity == 0) {
+            pairing.openAmount = 0;
+            pairing.pairedBuyAmount = buyAmount;
+        }
+    }
+
+    for (const auto& [key, order] : entry.orders) {
+        if (IsBuy(order.side) != IsBuy(pairing.openSide))
+            pairing.workingQuantity +=
+                std::max<std::int64_t>(0, order.volume - order.matchedVolume - order.cancelledVolume);
+    }
+    return pairing;
+}
+
+bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing)
+{
+    if (entry.positionClass == PositionClass::Closing)
+        return false;
+    return !(pairing.openSide == Side::Sell && pairing.openQuantity > 0 && !entry.dayTrade.dayTrade);
+}
+
+double EstimateFee(const EstimateSettings& settings, double amount)
+{
+    return Fee({.rate = kFeeBase,
+                .ratio = settings.feeRatio,
+                .minimum = static_cast<double>(settings.minimumFee),
+                .rounding = MoneyRounding::TowardZero},
+               amount);
+}
+
+Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double livePrice,
+                      const EstimateSettings& settings)
+{
+    Estimate estimate{.key = entry.key,
+                      .symbol = entry.symbol,
+                      .positionClass = entry.positionClass,
+                      .rowType = RowTypeOf(entry, pairing.openSide),
+                      .dayTrade = entry.dayTrade,
+                      .pairing = pairing};
+
+    estimate.openCost =
+        IsBuy(pairing.openSide) ? pairing.openAmount + EstimateFee(settings, pairing.openAmount) : pairing.openAmount;
+    estimate.openAveragePrice =
+        pairing.openQuantity < 1 ? 0 : pairing.openAmount / static_cast<double>(pairing.openQuantity);
+
+    if (pairing.pairedQuantity > 0) {
+        const auto paired = static_cast<double>(pairing.pairedQuantity);
+        estimate.buyFee = EstimateFee(settings, pairing.pairedBuyAmount);
+        estimate.buyAveragePrice = pairing.pairedBuyAmount / paired;
+        estimate.sellFee = EstimateFee(settings, pairing.pairedSellAmount);
+        estimate.sellAveragePrice = pairing.pairedSellAmount / paired;
+        const bool cashDayTrade = entry.dayTrade.dayTrade && entry.positionClass == PositionClass::Other;
+        estimate.tax = SaleTax(cashDayTrade, pairing.pairedSellAmount, settings);
+        estimate.lendingFee =
+            entry.positionClass == PositionClass::Opening ? LendingFee(pairing.pairedSellAmount, settings) : 0;
+        estimate.profit = pairing.pairedSellAmount - pairing.pairedBuyAmount - estimate.buyFee - estimate.sellFee -
+                          estimate.tax - estimate.lendingFee;
+        estimate.base = estimate.buyFee + pairing.pairedBuyAmount;
+        if (estimate.base > 0)
+            estimate.rate = T2(estimate.profit * kPercent / estimate.base);
+    }
+    UpdateGain(estimate, livePrice, settings);
+    return estimate;
+}
+
+void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& settings)
+{
+    estimate.livePrice = livePrice;
+    const double marketValue = static_cast<double>(estimate.pairing.openQuantity) * livePrice;
+    const double cost = estimate.openCost;
+    const double amount = estimate.pairing.openAmount;
+    const bool buy = IsBuy(estimate.pairing.openSide);
+
+    // Closing pays a fee and a sale its tax; an open short sale still owes the fee and the tax of its opening.
+    if (estimate.positionClass == PositionClass::Opening) {
+        if (buy)
+            estimate.gain = marketValue - cost - SaleTax(false, marketValue, settings) -
+                            EstimateFee(settings, marketValue) - LendingFee(marketValue, settings);
+        else
+            estimate.gain = cost - marketValue - SaleTax(false, amount, settings) - EstimateFee(settings, marketValue) -
+                            EstimateFee(settings, amount) - LendingFee(amount, settings);
+    } else if (buy) {
+        estimate.gain = marketValue - cost - SaleTax(estimate.dayTrade.dayTrade, marketValue, settings) -
+                        EstimateFee(settings, marketValue);
+    } else {
+        estimate.gain = cost - marketValue - SaleTax(estimate.dayTrade.dayTrade, amount, settings) -
+                        EstimateFee(settings, marketValue) - EstimateFee(settings, amount);
+    }
+    if (cost != 0)
+        estimate.gainRate = T2(estimate.gain * kPercent / cost);
+}
+
+std::optional<CString> CEstimateBook::AddOrder(const COrder& order, const CString& symbolFilter)
+{
+    if (order.dealKind != DealKind::Stock || !IsEstimatedBoard(order.tradeType) ||
+        order.state != OrderState::Accepted || order.orderNo.empty() ||
+        order.orderType == OrderType::DayTradeSellFirst || !PassesFilter(order, symbolFilter))
+        return std::nullopt;
+    EstimateEntry& entry = EntryOf(order);
+    entry.orders.insert_or_assign(MakeOrderKey(order), order);
+    return entry.key;
+}
+
+std::optional<CString> CEstimateBook::AddFill(const COrder& fill, const CString& symbolFilter)
+{
+    if (fill.dealKind != DealKind::Stock || !IsEstimatedBoard(fill.tradeType) || !PassesFilter(fill, symbolFilter))
+        return std::nullopt;
+    EstimateEntry& entry = EntryOf(fill);
+    entry.fills.insert_or_assign(MakeFillKey(fill), fill);
+    return entry.key;
+}
+
+EstimateEntry& CEstimateBook::EntryOf(const COrder& record)
+{
+    const CString key = MakeEntryKey(record);
+    const auto [place, added] = m_entries.try_emplace(key);
+    EstimateEntry& entry = place->second;
+    if (added) {
+        entry.key = key;
+        entry.symbol = record.symbol;
+        entry.orderType = record.orderType;
+        entry.side = record.side;
+        entry.positionClass = GetPositionClass(record.side, record.orderType);
+        if (m_dayTradeTerms)
+            entry.dayTrade = m_dayTradeTerms(record.symbol, entry.positionClass);
+    }
+    return entry;
+}
+
+const EstimateEntry* CEstimateBook::Find(const CString& key) const
+{
+    const auto place = m_entries.find(key);
+    return place == m_entries.end() ? nullptr : &place->second;
+}
+
+std::optional<CEstimateBook::Fills> CEstimateBook::GetStockFills(const CString& key) const
+{
+    const EstimateEntry* entry = Find(key);
+    if (!entry)
+        return std::nullopt;
+    Fills fills;
+    for (const auto& [fillKey, fill] : entry->fills)
+        (IsBuy(fill.side) ? fills.buys : fills.sells).push_back(fill);
+    return fills;
+}

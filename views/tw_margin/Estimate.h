@@ -1,0 +1,134 @@
+// The order estimate: today's orders and fills of each stock, paired into what has been closed with its fees, tax
+// and profit, and what is still open with the order that would close it and its gain at the live price.
+#pragma once
+
+#include "platform/trade/Order.h"
+#include "views/tw_margin/EstimateSettings.h"
+
+#include <functional>
+#include <map>
+
+// Which trades of a stock pair off against each other.
+enum class PositionClass
+{
+    Other = 0,   // cash and every type outside margin and short sale
+    Opening = 1, // buys on margin and short sales, and what closes them
+    Closing = 2  // the reverse combinations; collected, never estimated
+};
+
+PositionClass GetPositionClass(Side side, OrderType type);
+// The order type that closes a position of that row type.
+OrderType GetCloseOrderType(int rowType);
+
+CString MakeEntryKey(const COrder& order);
+CString MakeOrderKey(const COrder& order);
+CString MakeFillKey(const COrder& order);
+
+// What a stock's day-trade terms say of its entries of one class.
+struct DayTradeOption
+{
+    CString text;
+    bool dayTrade = false;
+};
+
+// The orders and fills of one stock in one class. A record that comes again replaces the one with its key.
+struct EstimateEntry
+{
+    CString key;
+    CString symbol;
+    OrderType orderType = OrderType::Cash; // of the record that made the entry
+    Side side = Side::None;                // likewise
+    PositionClass positionClass = PositionClass::Other;
+    DayTradeOption dayTrade;
+    std::map<CString, COrder> orders;
+    std::map<CString, COrder> fills;
+};
+
+// How an entry's fills pair off.
+struct Pairing
+{
+    Side openSide = Side::Buy;
+    std::int64_t openQuantity = 0;
+    std::int64_t pairedQuantity = 0;
+    std::int64_t workingQuantity = 0; // unfilled shares of the orders that would close the open side
+    double openAmount = 0;
+    double pairedBuyAmount = 0;
+    double pairedSellAmount = 0;
+};
+
+Pairing PairOrders(const EstimateEntry& entry);
+
+// An open short of shares that cannot be day-traded has no estimate: it is no closing of today's trades.
+bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing);
+
+// The fees and gains of one entry.
+struct Estimate
+{
+    CString key;
+    CString symbol;
+    PositionClass positionClass = PositionClass::Other;
+    int rowType = 0; // an order type, or 3 and 4 for the two sides of an opening position
+    DayTradeOption dayTrade;
+    Pairing pairing;
+
+    double openCost = 0;
+    double openAveragePrice = 0;
+    double livePrice = 0;
+    double gain = 0;
+    double gainRate = 0; // per cent
+
+    double buyFee = 0;
+    double buyAveragePrice = 0;
+    double sellFee = 0;
+    double sellAveragePrice = 0;
+    double tax = 0;
+    double lendingFee = 0;
+    double profit = 0;
+    double rate = 0; // per cent
+    double base = 0; // what the paired buys cost, fee included
+
+    Side CloseSide() const { return pairing.openSide == Side::Buy ? Side::Sell : Side::Buy; }
+    OrderType CloseOrderType() const { return GetCloseOrderType(rowType); }
+};
+
+// The estimate's own fee: amount × ratio × the base rate, cut to the dollar, and never below the minimum.
+double EstimateFee(const EstimateSettings& settings, double amount);
+
+// The paired part and the open cost; then the gain at the live price.
+Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double livePrice,
+                      const EstimateSettings& settings);
+// The gain of the open shares at a new live price.
+void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& settings);
+
+// The day's records of one account, filed by entry.
+class CEstimateBook
+{
+public:
+    // Nothing for a record that the estimate leaves out: another deal kind, board or symbol than the filter, an order
+    // that was not accepted or has no number, a day-trade sell first. The key of the record's entry otherwise.
+    std::optional<CString> AddOrder(const COrder& order, const CString& symbolFilter);
+    std::optional<CString> AddFill(const COrder& fill, const CString& symbolFilter);
+
+    // The terms a new entry takes; by default none.
+    using DayTradeTerms = std::function<DayTradeOption(const CString& symbol, PositionClass)>;
+    void SetDayTradeTerms(DayTradeTerms terms) { m_dayTradeTerms = std::move(terms); }
+
+    const EstimateEntry* Find(const CString& key) const;
+    const std::map<CString, EstimateEntry>& GetEntries() const { return m_entries; }
+    bool IsEmpty() const { return m_entries.empty(); }
+    void Clear() { m_entries.clear(); }
+
+    // The entry's fills, buys and sells apart.
+    struct Fills
+    {
+        std::vector<COrder> buys;
+        std::vector<COrder> sells;
+    };
+    std::optional<Fills> GetStockFills(const CString& key) const;
+
+private:
+    EstimateEntry& EntryOf(const COrder& record);
+
+    std::map<CString, EstimateEntry> m_entries;
+    DayTradeTerms m_dayTradeTerms;
+};

@@ -1,0 +1,130 @@
+#include "views/tw_margin/MaintainRates.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/TradeUtility.h"
+#include "platform/trade/TradeViewParser.h"
+
+#include <cmath>
+
+namespace {
+
+enum Field
+{
+    TermSeqNo,
+    Stock,
+    Name,
+    Kind,
+    Quantity,
+    OriginalPrice,
+    ReferencePrice,
+    Asset,
+    Rate,
+    RateNumerator,
+    RateDenominator,
+    Loan,
+    ShortFunds,
+    OwnFunds,
+    AdjustedPrice
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {TermSeqNo, "TERMSEQNO"},
+    {Stock, "STOCK"},
+    {Name, "SNAME"},
+    {Kind, "OTYPE"},
+    {Quantity, "RQTY"},
+    {OriginalPrice, "ORI_PRICE"},
+    {ReferencePrice, "RLPRICE"},
+    {Asset, "ASSET"},
+    {Rate, "SUTRATE"},
+    {RateNumerator, "SUTRATE_A"},
+    {RateDenominator, "SUTRATE_B"},
+    {Loan, "CRDBAMT"},
+    {ShortFunds, "CRSFAMT"},
+    {OwnFunds, "RTAMT"},
+    {AdjustedPrice, "ADJPRICE"},
+};
+
+constexpr std::int64_t kPercent = 100;
+
+} // namespace
+
+std::optional<MaintainRates> ParseMaintainRates(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    MaintainRates rates;
+    for (const ReplyRow& row : *rows) {
+        const int kind = ToInt(row[Kind]);
+        if (kind == static_cast<int>(MarginKind::None))
+            continue;
+        // The server sends its adjusted price only where it differs, and then in a text of its own.
+        const bool adjusted = row[ReferencePrice] != row[AdjustedPrice];
+        MaintainRatePosition& position = rates.positions.emplace_back(
+            MaintainRatePosition{.number = static_cast<int>(rates.positions.size()) + 1,
+                                 .kind = kind,
+                                 .termSeqNo = row[TermSeqNo],
+                                 .stock = row[Stock],
+                                 .name = row[Name],
+                                 .quantity = ToInt64(row[Quantity]),
+                                 .originalPrice = ToDouble(row[OriginalPrice]),
+                                 .referencePrice = ToDouble(adjusted ? row[AdjustedPrice] : row[ReferencePrice]),
+                                 .referenceAdjusted = adjusted,
+                                 .asset = ToInt64(row[Asset]),
+                                 .loan = ToInt64(row[Loan]),
+                                 .shortFunds = ToInt64(row[ShortFunds]),
+                                 .ownFunds = ToDouble(row[OwnFunds]),
+                                 .rate = ToDouble(row[Rate]),
+                                 .rateNumerator = ToDouble(row[RateNumerator]),
+                                 .rateDenominator = ToDouble(row[RateDenominator])});
+        rates.rateNumeratorSum += position.rateNumerator;
+        rates.rateDenominatorSum += position.rateDenominator;
+    }
+    return rates;
+}
+
+std::int64_t AccountRate(const MaintainRates& rates)
+{
+    if (!(rates.rateDenominatorSum > 0))
+        return 0;
+    const double ratio = rates.rateNumeratorSum / rates.rateDenominatorSum;
+    return TruncateToInt64(CTradeUtility::Truncing(ratio * kPercent, 0));
+}
+
+std::optional<RateTerms> RateTermsAt(const MaintainRatePosition& position, double price)
+{
+    const double value = static_cast<double>(position.quantity) * price;
+    // The server's own funds figure counts in whole dollars here, as its loans do.
+    const std::int64_t ownFunds = TruncateToInt64(position.ownFunds);
+    if (position.IsPurchase())
+        return RateTerms{.numerator = TruncateToInt64(value + static_cast<double>(ownFunds)),
+                         .denominator = position.loan};
+    if (position.IsShortSale())
+        return RateTerms{.numerator = SaturatingAdd(SaturatingAdd(ownFunds, position.loan), position.shortFunds),
+                         .denominator = TruncateToInt64(value)};
+    return std::nullopt;
+}
+
+std::int64_t RatePercent(const RateTerms& terms)
+{
+    if (terms.denominator == 0)
+        return 0;
+    return SaturatingMultiply(terms.numerator, kPercent) / terms.denominator;
+}
+
+MaintainRateTotals SumPositions(const std::vector<MaintainRatePosition>& positions)
+{
+    MaintainRateTotals totals;
+    for (const MaintainRatePosition& position : positions) {
+        totals.asset = SaturatingAdd(totals.asset, position.asset);
+        if (position.IsPurchase())
+            totals.purchaseLoan = SaturatingAdd(totals.purchaseLoan, position.loan);
+        if (position.IsShortSale()) {
+            totals.shortCollateral = SaturatingAdd(totals.shortCollateral, position.loan);
+            totals.shortFunds = SaturatingAdd(totals.shortFunds, position.shortFunds);
+        }
+        totals.ownFunds += position.ownFunds;
+    }
+    return totals;
+}

@@ -1,0 +1,105 @@
+#include "views/tw_margin/MarginHoldings.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum Field
+{
+    TradeDate,
+    EndDate,
+    TermSeqNo,
+    Stock,
+    Name,
+    OriginalQuantity,
+    Quantity,
+    OriginalPrice,
+    Rate,
+    OriginalLoan,
+    Loan,
+    OriginalShortFunds,
+    ShortFunds,
+    Interest,
+    ShortInterest,
+    OwnFunds,
+    AddAmountCode,
+    LotSize
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {TradeDate, "TDATE"},
+    {EndDate, "EDATE"},
+    {TermSeqNo, "TERMSEQNO"},
+    {Stock, "STOCK"},
+    {Name, "SNAME"},
+    {OriginalQuantity, "QTY0"},
+    {Quantity, "RQTY"},
+    {OriginalPrice, "ORI_PRICE"},
+    {Rate, "SUTRATE"},
+    {OriginalLoan, "CRDBAMT0"},
+    {Loan, "CRDBAMT"},
+    {OriginalShortFunds, "CRSFAMT0"},
+    {ShortFunds, "CRSFAMT"},
+    {Interest, "CRDBINT"},
+    {ShortInterest, "BFINT"},
+    {OwnFunds, "RTAMT"},
+    {AddAmountCode, "ADDAMTCODE"},
+    {LotSize, "QUNIT"},
+};
+
+MarginHoldingRow MakeRow(const ReplyRow& row)
+{
+    const std::int64_t lot = ToInt64(row[LotSize]);
+    const auto inLots = [lot](const CString& text) { return lot == 0 ? ToInt64(text) : ToInt64(text) / lot; };
+    return {.termSeqNo = row[TermSeqNo],
+            .stock = row[Stock],
+            .name = row[Name],
+            .tradeDate = ToInt(row[TradeDate]),
+            .endDate = ToInt(row[EndDate]),
+            .originalQuantity = inLots(row[OriginalQuantity]),
+            .quantity = inLots(row[Quantity]),
+            .originalPrice = ToDouble(row[OriginalPrice]),
+            .originalLoan = ToInt64(row[OriginalLoan]),
+            .loan = ToInt64(row[Loan]),
+            .originalShortFunds = ToInt64(row[OriginalShortFunds]),
+            .shortFunds = ToInt64(row[ShortFunds]),
+            .ownFunds = ToInt64(row[OwnFunds]),
+            .interest = ToInt64(row[Interest]),
+            .shortInterest = ToInt64(row[ShortInterest]),
+            .rate = ToInt64(row[Rate]),
+            .addAmountCode = row[AddAmountCode]};
+}
+
+std::vector<MarginHoldingRow> MakeRows(const ReplyRows& rows)
+{
+    std::vector<MarginHoldingRow> result;
+    result.reserve(rows.size());
+    for (const ReplyRow& row : rows)
+        result.push_back(MakeRow(row));
+    return result;
+}
+
+} // namespace
+
+std::optional<MarginHoldings> ParseMarginHoldings(const CString& reply)
+{
+    const std::optional<ReplyRows> first = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    const std::optional<ReplyRows> second = CTradeViewParser::ParseXml_Data2(reply, kFields);
+    if (!first || !second)
+        return std::nullopt;
+    return MarginHoldings{MakeRows(*first), MakeRows(*second)};
+}
+
+MarginHoldingRow SumMarginHoldings(const std::vector<MarginHoldingRow>& rows)
+{
+    MarginHoldingRow sum;
+    for (const MarginHoldingRow& row : rows) {
+        for (const auto field :
+             {&MarginHoldingRow::originalQuantity, &MarginHoldingRow::quantity, &MarginHoldingRow::originalLoan,
+              &MarginHoldingRow::loan, &MarginHoldingRow::originalShortFunds, &MarginHoldingRow::shortFunds,
+              &MarginHoldingRow::ownFunds, &MarginHoldingRow::interest, &MarginHoldingRow::shortInterest})
+            sum.*field = SaturatingAdd(sum.*field, row.*field);
+    }
+    return sum;
+}
