@@ -14,7 +14,8 @@ using enum QuoteField;
 constexpr int kMoveMilliseconds = 800;
 constexpr int kOneMoveIn = 4;
 constexpr int kLargestTrade = 20;
-constexpr int kOpeningVolume = 1250;
+// What changed hands at the reference price before the latest trade: the dearer a lot, the fewer of them.
+constexpr double kMorningTurnover = 5e8;
 constexpr int kDepthPerLevel = 37;
 constexpr int kFinestDecimals = 4;
 
@@ -34,6 +35,12 @@ double NumberOf(const Quote& quote, QuoteField field)
 bool IsListedShare(const SymbolInfo& info)
 {
     return info.market == SymbolMarket::Listed && info.kind != SymbolKind::Warrant;
+}
+
+int MorningVolume(const SymbolInfo& info, double referencePrice)
+{
+    const double lot = referencePrice * std::max(info.lotSize, 1);
+    return std::max(static_cast<int>(kMorningTurnover / lot), 1);
 }
 
 void SetLimits(const SymbolInfo& info, Quote& quote, double reference)
@@ -178,7 +185,7 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     if (lastPrice > 0) {
         // The day opened at the reference price.
         if (referencePrice > 0)
-            SetTrade(info, quote, referencePrice, kOpeningVolume);
+            SetTrade(info, quote, referencePrice, MorningVolume(info, referencePrice));
         SetTrade(info, quote, lastPrice, 1);
     } else {
         SetBook(info, quote, referencePrice);
