@@ -79,8 +79,8 @@ TEST_F(RepliesTest, SampleCollateralLotsAreOpenPositions)
         SCOPED_TRACE(account);
         const std::optional<ReplyRows> lots = CTradeViewParser::ParseXml_Data1(
             Ask(Generic("eGuarantyDetail", {""}), {account}).GetReplyText(), kCollateral);
-        const std::optional<ReplyRows> positions = CTradeViewParser::ParseXml(
-            Ask(Generic("ePositionListEx1000"), {account}).GetReplyText(), kPositions);
+        const std::optional<ReplyRows> positions =
+            CTradeViewParser::ParseXml(Ask(Generic("ePositionListEx1000"), {account}).GetReplyText(), kPositions);
         ASSERT_TRUE(lots && positions);
         EXPECT_THAT(*lots, testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(*positions)));
     }

@@ -59,10 +59,9 @@ constexpr ColumnLook kColumns[] = {
     {.item = DetailItem, .caption = IDS_DETAIL, .width = kButtonWidth, .sortable = false},
 };
 
-constexpr ViewTraits kTraits{.title = IDS_TITLE_QUOTA,
-                             .accounts = IsStockAccount,
-                             .rememberedAccount = false,
-                             .cache = CachePolicy::StoreAndReplay};
+// Each variant is headed by the title that the host lists it under.
+constexpr ViewTraits kTraits{
+    .accounts = IsStockAccount, .rememberedAccount = false, .cache = CachePolicy::StoreAndReplay};
 
 constexpr const char* kService = "eCaveator";
 constexpr int kAllCategories = -1;

@@ -113,10 +113,13 @@ SortKey ColumnSortKey(const COrder& order, int item)
     }
 }
 
+// The screen is headed by the title that the host lists it under.
+constexpr UINT kListedTitle = 0;
+
 class CViewVorlStockHisOrder : public CViewStockHistory
 {
 public:
-    CViewVorlStockHisOrder() : CViewStockHistory(kStockOrderHistoryForm, IDS_TITLE_ORDER_HISTORY, kColumns)
+    CViewVorlStockHisOrder() : CViewStockHistory(kStockOrderHistoryForm, kListedTitle, kColumns)
     {
         HandleDetailButtons(QueryType::StockHistory);
         HandleErrorLinks();

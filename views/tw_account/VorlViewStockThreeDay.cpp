@@ -35,8 +35,7 @@ constexpr ColumnLook kColumns[] = {
     {.item = RemarkItem, .caption = IDS_COL_SETTLEMENT_REMARK, .width = 38, .sortable = false},
 };
 
-constexpr ViewTraits kTraits{.title = IDS_TITLE_ACCOUNT_QUERY,
-                             .accounts = IsStockAccount,
+constexpr ViewTraits kTraits{.accounts = IsStockAccount,
                              .rememberedAccount = false,
                              .lockAccount = true,
                              .autoQuery = true,
