@@ -2,7 +2,6 @@
 
 #include "framework/orders/CellTexts.h"
 #include "framework/orders/TradeTypeChoices.h"
-#include "resources/common/Strings.h"
 
 namespace {
 // Each screen is headed by the title that the host lists it under.
