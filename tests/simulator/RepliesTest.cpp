@@ -1,5 +1,8 @@
 #include "platform/base/Big5.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
@@ -84,6 +87,36 @@ TEST_F(RepliesTest, SampleCollateralLotsAreOpenPositions)
         ASSERT_TRUE(lots && positions);
         EXPECT_THAT(*lots, testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(*positions)));
     }
+}
+
+// The lists that turn holdings into orders show the holding's cost price, and the holding detail the average of its
+// open positions: one figure.
+TEST_F(RepliesTest, AHoldingCostsTheAverageOfItsOpenPositions)
+{
+    constexpr ViewFieldDef kPositions[] = {{0, "StockID"}, {1, "TypeName"}, {2, "Price"}, {3, "OrgMatchQty"}};
+    const std::optional<ReplyRows> positions =
+        CTradeViewParser::ParseXml(Ask(Generic("ePositionListEx1000")).GetReplyText(), kPositions);
+    const std::optional<std::vector<KXP_HOLDING>> holdings = ReadRecords<KXP_HOLDING>(
+        Ask(KXPRequest_QueryVorlHolding(DealMgr()->GetTSObject(), KXP_QUERY_INFO2{})).GetReplyText());
+    ASSERT_TRUE(positions && holdings);
+
+    int checked = 0;
+    for (const KXP_HOLDING& holding : *holdings) {
+        double cost = 0;
+        double shares = 0;
+        for (const ReplyRow& row : *positions) {
+            if (row[0] == SymbolCode(holding.symbol) && row[1] == "現股") {
+                cost += ToDouble(row[2]) * ToDouble(row[3]);
+                shares += ToDouble(row[3]);
+            }
+        }
+        if (shares > 0) {
+            SCOPED_TRACE(holding.symbol);
+            EXPECT_NEAR(holding.cashCostPrice, cost / shares, 1e-9);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3);
 }
 
 TEST_F(RepliesTest, FiltersRowsByAccountAndParameter)
