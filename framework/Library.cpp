@@ -16,8 +16,13 @@ CQvLogMgr* GetLogMgr()
 
 void qvTradeViewInit()
 {
+    OpenLibraryLog(JoinPath(ModuleFolder(&g_log), "Log"));
+}
+
+void OpenLibraryLog(const CString& folder)
+{
     constexpr bool kFlushEachLine = true;
     constexpr bool kTruncate = false;
-    g_log.storage(JoinPath(ModuleFolder(&g_log), "Log"), "TS", "Qv", kFlushEachLine, kTruncate);
+    g_log.storage(folder, "TS", "Qv", kFlushEachLine, kTruncate);
     g_logManager.Init(&g_log);
 }

@@ -8,3 +8,6 @@ CQvLogMgr* GetLogMgr();
 
 // The host calls this once, before it creates views. It opens the log in the folder "Log" beside the library.
 extern "C" void qvTradeViewInit();
+
+// As qvTradeViewInit, with the log in that folder: for a run that must leave no file behind.
+void OpenLibraryLog(const CString& folder);

@@ -3,6 +3,7 @@
 #include "host/app/HostWindow.h"
 #include "host/app/UnattendedRun.h"
 #include "host/core/ConfigFolder.h"
+#include "platform/base/Files.h"
 #include "platform/base/QtText.h"
 #include "platform/base/Settings.h"
 #include "platform/trade/DealMgr.h"
@@ -26,12 +27,16 @@ constexpr int kLatencyMilliseconds = 120;
 class CHostApplication
 {
 public:
-    explicit CHostApplication(char* program) : m_arguments{program, nullptr}
+    // Without a log folder, the library keeps its log beside itself.
+    explicit CHostApplication(char* program, const CString& logFolder = {}) : m_arguments{program, nullptr}
     {
         PrepareApplication();
         m_application.emplace(m_count, m_arguments);
         ApplyApplicationLook();
-        qvTradeViewInit();
+        if (logFolder.empty())
+            qvTradeViewInit();
+        else
+            OpenLibraryLog(logFolder);
     }
 
 private:
@@ -52,7 +57,7 @@ void RunWithoutDisplay(const HostOptions& options, char* program)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QLoggingCategory::setFilterRules("qt.webenginecontext.info=false");
 
-    const CHostApplication application(program);
+    const CHostApplication application(program, JoinPath(FromQt(scratch.path()), "Log"));
     const QJsonObject dump = RunUnattended(options);
     if (options.dump)
         std::cout << QJsonDocument(dump).toJson(QJsonDocument::Compact).toStdString() << std::endl;

@@ -39,17 +39,29 @@ std::optional<CTime> ShiftToday(std::string_view shift)
     return unit.empty() ? std::optional(Clock::Now().AddDays(count)) : std::nullopt;
 }
 
-Value DateValue(std::string_view shift, CString pattern)
+CString FormatDate(const CTime& date, CString pattern)
 {
-    const std::optional<CTime> date = ShiftToday(shift);
-    if (!date)
-        return std::nullopt;
     if (pattern.empty())
         pattern = "yyyymmdd";
-    pattern = ReplaceAll(pattern, "roc", std::to_string(ToInt(date->Format("%Y")) - kRocEpoch));
+    pattern = ReplaceAll(pattern, "roc", std::to_string(ToInt(date.Format("%Y")) - kRocEpoch));
     for (const auto& [field, format] : {std::pair{"yyyy", "%Y"}, {"mm", "%m"}, {"dd", "%d"}})
-        pattern = ReplaceAll(pattern, field, date->Format(format));
+        pattern = ReplaceAll(pattern, field, date.Format(format));
     return pattern;
+}
+
+Value DateValue(std::string_view shift, const CString& pattern)
+{
+    const std::optional<CTime> date = ShiftToday(shift);
+    return date ? Value(FormatDate(*date, pattern)) : std::nullopt;
+}
+
+// A parameter as it stands, or with a pattern as the date that it gives as yyyymmdd; empty when it names no date.
+CString ParamValue(const CString& param, const CString& pattern)
+{
+    if (pattern.empty())
+        return param;
+    const std::optional<CTime> date = CTime::FromNumbers(ToInt(param));
+    return date ? FormatDate(*date, pattern) : CString();
 }
 
 Value AccountValue(const CString& part, const CString& accountId)
@@ -94,7 +106,7 @@ Value Evaluate(CString argument, const PlaceholderValues& values)
     if (name == "pages")
         return values.pageAddress();
     if (name.starts_with(kParam))
-        return values.params.GetTextAt(ToInt(name.substr(kParam.size())));
+        return ParamValue(values.params.GetTextAt(ToInt(name.substr(kParam.size()))), argument);
     // {{name:param0}} is about the symbol that was asked for, which may well be unknown.
     if (argument.starts_with(kParam)) {
         const CString asked = values.params.GetTextAt(ToInt(argument.substr(kParam.size())));

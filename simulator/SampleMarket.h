@@ -7,7 +7,8 @@ struct SampleSymbol
 {
     SymbolInfo info;
     double referencePrice;
-    double lastPrice; // 0: not traded yet
+    double lastPrice;    // 0: not traded yet
+    std::int64_t volume; // traded today so far, the last trade included: lots, contracts or shares
 };
 
 std::vector<SampleSymbol> SampleSymbols();

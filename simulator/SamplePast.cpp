@@ -130,7 +130,7 @@ BookOrder MakeOrder(const PastOrder& past, int serial)
 
 CTime SampleTradeDay(int daysBack)
 {
-    return daysBack == 0 ? Clock::Now() : AddBusinessDays(Clock::Now().AddDays(-1), 1 - daysBack);
+    return AddBusinessDays(Clock::Now(), -daysBack);
 }
 
 std::vector<BookOrder> SamplePastOrders(const CString& accountId)

@@ -5,7 +5,7 @@
 #include "platform/base/Time.h"
 #include "simulator/BookOrder.h"
 
-// Today for 0. The day before is yesterday even at a weekend, so that a history always opens on something.
+// Today for 0, and otherwise that many business days ago: no trade falls on a weekend.
 CTime SampleTradeDay(int daysBack);
 
 // Oldest first.

@@ -14,7 +14,7 @@ using enum QuoteField;
 constexpr int kMoveMilliseconds = 800;
 constexpr int kOneMoveIn = 4;
 constexpr int kLargestTrade = 20;
-constexpr int kOpeningVolume = 1250;
+constexpr int kLastTradeVolume = 1;
 constexpr int kDepthPerLevel = 37;
 constexpr int kFinestDecimals = 4;
 
@@ -82,14 +82,14 @@ void SetBook(const SymbolInfo& info, Quote& quote, double price)
     }
 }
 
-void SetTrade(const SymbolInfo& info, Quote& quote, double price, int volume)
+void SetTrade(const SymbolInfo& info, Quote& quote, double price, std::int64_t volume)
 {
     auto& numbers = quote.numbers;
     const double reference = NumberOf(quote, ReferencePrice);
     const double change = CTradeUtility::Rounding(price - reference, kFinestDecimals);
     numbers[LastPrice] = price;
-    numbers[LastVolume] = volume;
-    numbers[TotalVolume] += volume;
+    numbers[LastVolume] = static_cast<double>(volume);
+    numbers[TotalVolume] += static_cast<double>(volume);
     numbers[Change] = change;
     numbers[ChangePercent] = reference > 0 ? change / reference * kPercent : 0;
     numbers[DayHigh] = std::max(NumberOf(quote, DayHigh), price);
@@ -111,7 +111,7 @@ void SetTrade(const SymbolInfo& info, Quote& quote, double price, int volume)
 CSimulatedFeed::CSimulatedFeed() : m_lists(SampleSymbolLists())
 {
     for (const SampleSymbol& symbol : SampleSymbols())
-        AddSymbol(symbol.info, symbol.referencePrice, symbol.lastPrice);
+        AddSymbol(symbol.info, symbol.referencePrice, symbol.lastPrice, symbol.volume);
 }
 
 std::optional<SymbolInfo> CSimulatedFeed::FindSymbol(const CString& id) const
@@ -167,7 +167,7 @@ bool CSimulatedFeed::IsSubscribed(const CString& id) const
     return m_subscriptions.contains(id);
 }
 
-void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice)
+void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice, std::int64_t volume)
 {
     Quote quote{.numbers = {{ReferencePrice, referencePrice}}};
     SetLimits(info, quote, referencePrice);
@@ -176,10 +176,10 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
         quote.numbers[ShortDepositPercent] = kDepositPercent;
     }
     if (lastPrice > 0) {
-        // The day opened at the reference price.
+        // The day opened at the reference price, and what has traded since was all at once.
         if (referencePrice > 0)
-            SetTrade(info, quote, referencePrice, kOpeningVolume);
-        SetTrade(info, quote, lastPrice, 1);
+            SetTrade(info, quote, referencePrice, std::max<std::int64_t>(volume - kLastTradeVolume, 0));
+        SetTrade(info, quote, lastPrice, kLastTradeVolume);
     } else {
         SetBook(info, quote, referencePrice);
     }

@@ -29,8 +29,8 @@ public:
     bool IsSubscribed(const CString& id) const;
 
     // Adds or replaces a symbol, with limits and a book worked out from the two prices. A last price of 0 means
-    // that it has not traded yet.
-    void AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice);
+    // that it has not traded yet; the volume is what has traded today, and is at least the last trade.
+    void AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice, std::int64_t volume = 0);
     // Also tells the notify windows.
     void SetSymbolLists(std::vector<SymbolList> lists);
 

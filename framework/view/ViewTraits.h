@@ -21,7 +21,7 @@ enum class DateCheck
 
 struct ViewTraits
 {
-    UINT title = 0; // a string id
+    UINT title = 0; // a string id; without one, the title that the host lists the screen under
     AccountTest accounts = IsAnyAccount;
     bool allAccountsItem = false;
     bool rememberedAccount = true; // starts with the account last chosen in a view of its market

@@ -93,7 +93,7 @@ QV_STRING(IDS_TITLE_HOLDING_SELL_FIXED_PRICE, 37304, "定價庫存賣出");
 QV_STRING(IDS_TITLE_ORDER_HISTORY, 37314, "歷史查詢"); // also heads the Hong Kong fill history
 QV_STRING(IDS_TITLE_MATCH_HISTORY, 37316, "歷史成交");
 QV_STRING(IDS_TITLE_ACCOUNT_QUERY, 37320,
-          "交易帳務"); // heads many screens; a rate is labelled with IDS_COL_MAINTENANCE_RATE
+          "交易帳務"); // the family's title; a rate is labelled with IDS_COL_MAINTENANCE_RATE
 QV_STRING(IDS_TITLE_QUOTA, 51170, "資券配額");
 
 // Messages

@@ -148,6 +148,14 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
     }
 }
 
+// The heading says which screen this is, not which family it belongs to.
+TEST_P(EveryScreenTest, IsHeadedByTheTitleItIsListedUnder)
+{
+    if (IsShown(IDC_TITLE)) {
+        EXPECT_EQ(Text(IDC_TITLE), CRuntimeClass::FromName(GetParam())->GetTitle());
+    }
+}
+
 TEST_P(EveryScreenTest, ReportsTheServersFailures)
 {
     if (!AsksServer())

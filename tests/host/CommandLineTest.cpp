@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,16 @@ using namespace testing;
 namespace {
 
 constexpr char kScreen[] = "CVorlViewAmtQuery";
+
+// The files of the library's own log folder, with their sizes.
+std::map<CString, qint64> LibraryLogFiles()
+{
+    std::map<CString, qint64> files;
+    const QDir folder(QCoreApplication::applicationDirPath() + "/../lib/Log");
+    for (const QFileInfo& file : folder.entryInfoList(QDir::Files))
+        files[FromQt(file.fileName())] = file.size();
+    return files;
+}
 
 struct CommandLineTest : Test
 {
@@ -79,12 +90,14 @@ TEST_F(CommandLineTest, RefusesInOneLineThatNamesTheFault)
 
 TEST_F(CommandLineTest, DumpsAndPicturesARealScreenAndTouchesNoUserFile)
 {
+    const std::map<CString, qint64> logFiles = LibraryLogFiles();
     ASSERT_EQ(RunHost({"--screen", kScreen, "--dump", "--screenshot", work.filePath("screen.png")}), 0) << err;
 
     const QJsonDocument dump = QJsonDocument::fromJson(QByteArray::fromStdString(out));
     EXPECT_FALSE(dump["grids"][0]["rows"].toArray().isEmpty()) << out;
     EXPECT_FALSE(QImage(work.filePath("screen.png")).isNull());
     EXPECT_TRUE(QDir(home.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
+    EXPECT_EQ(LibraryLogFiles(), logFiles);
 }
 
 } // namespace

@@ -1,6 +1,10 @@
 #include "platform/base/Big5.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
+#include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 #include "tests/simulator/BrokerTesting.h"
 
@@ -41,11 +45,78 @@ TEST_F(RepliesTest, ExpandsPlaceholders)
         {"{{up:2303}} {{down:2303}} {{up:2330}} {{down:2330}}", "53.30 43.65 1100.00 900.00"},
         {"{{date-x}} {{last:0000}} f(){{a}} {{", "{{date-x}} {{last:0000}} f(){{a}} {{"},
         {"<p>{{param1}}</p>", "<p>{{date}}&amp;</p>"},
+        {"{{param2:yyyy/mm/dd}}|{{param3:roc/mm/dd}}|{{param0:yyyy/mm/dd}}|{{param9:yyyy}}", "2026/01/02|114/12/31||"},
     };
     for (const auto& [text, expected] : cases) {
         broker->SetReply("eAny", text);
-        EXPECT_EQ(Ask(Generic("eAny", {"2317", "{{date}}&"})).GetReplyText(), expected);
+        EXPECT_EQ(Ask(Generic("eAny", {"2317", "{{date}}&", 20260102, 20251231})).GetReplyText(), expected);
     }
+}
+
+TEST(SamplePastTest, TradesOnBusinessDaysOnly)
+{
+    const struct
+    {
+        int today;
+        int daysBack;
+        int expected;
+    } cases[] = {
+        {20260105, 0, 20260105}, // a Monday
+        {20260105, 1, 20260102}, {20260106, 1, 20260105}, {20260106, 2, 20260102},
+        {20260104, 0, 20260104}, // a Sunday is still today
+        {20260104, 1, 20260102}, {20260103, 1, 20260102}, {20260105, 10, 20251222},
+    };
+    for (const auto& [today, daysBack, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << today << " less " << daysBack);
+        Clock::Freeze(*CTime::FromNumbers(today, 90000));
+        EXPECT_EQ(SampleTradeDay(daysBack).GetDateNumber(), expected);
+    }
+}
+
+// A lot lent on as collateral is one of the open positions: the same stock, trade date and order number.
+TEST_F(RepliesTest, SampleCollateralLotsAreOpenPositions)
+{
+    constexpr ViewFieldDef kCollateral[] = {{0, "STOCK"}, {1, "TDATE"}, {2, "TERMSEQNO"}};
+    constexpr ViewFieldDef kPositions[] = {{0, "StockID"}, {1, "TDate"}, {2, "SeqNo"}};
+    for (const char* account : {kMainAccount, kBranchAccount}) {
+        SCOPED_TRACE(account);
+        const std::optional<ReplyRows> lots = CTradeViewParser::ParseXml_Data1(
+            Ask(Generic("eGuarantyDetail", {""}), {account}).GetReplyText(), kCollateral);
+        const std::optional<ReplyRows> positions =
+            CTradeViewParser::ParseXml(Ask(Generic("ePositionListEx1000"), {account}).GetReplyText(), kPositions);
+        ASSERT_TRUE(lots && positions);
+        EXPECT_THAT(*lots, testing::AllOf(testing::Not(testing::IsEmpty()), testing::IsSubsetOf(*positions)));
+    }
+}
+
+// The lists that turn holdings into orders show the holding's cost price, and the holding detail the average of its
+// open positions: one figure.
+TEST_F(RepliesTest, AHoldingCostsTheAverageOfItsOpenPositions)
+{
+    constexpr ViewFieldDef kPositions[] = {{0, "StockID"}, {1, "TypeName"}, {2, "Price"}, {3, "OrgMatchQty"}};
+    const std::optional<ReplyRows> positions =
+        CTradeViewParser::ParseXml(Ask(Generic("ePositionListEx1000")).GetReplyText(), kPositions);
+    const std::optional<std::vector<KXP_HOLDING>> holdings = ReadRecords<KXP_HOLDING>(
+        Ask(KXPRequest_QueryVorlHolding(DealMgr()->GetTSObject(), KXP_QUERY_INFO2{})).GetReplyText());
+    ASSERT_TRUE(positions && holdings);
+
+    int checked = 0;
+    for (const KXP_HOLDING& holding : *holdings) {
+        double cost = 0;
+        double shares = 0;
+        for (const ReplyRow& row : *positions) {
+            if (row[0] == SymbolCode(holding.symbol) && row[1] == "現股") {
+                cost += ToDouble(row[2]) * ToDouble(row[3]);
+                shares += ToDouble(row[3]);
+            }
+        }
+        if (shares > 0) {
+            SCOPED_TRACE(holding.symbol);
+            EXPECT_NEAR(holding.cashCostPrice, cost / shares, 1e-9);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 3);
 }
 
 TEST_F(RepliesTest, FiltersRowsByAccountAndParameter)

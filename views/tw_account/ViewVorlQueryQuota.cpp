@@ -118,8 +118,8 @@ constexpr QuotaField kColumns[] = {
          IDS_DETAIL, [](const QuotaRow&) { return CellMetrics{.buttons = {{.command = RowCommand::Detail}}}; })},
 };
 
-constexpr ViewTraits kTraits{.title = IDS_TITLE_QUOTA,
-                             .accounts = IsStockAccount,
+// Each variant is headed by the title that the host lists it under.
+constexpr ViewTraits kTraits{.accounts = IsStockAccount,
                              .rememberedAccount = false,
                              .cache = CachePolicy::StoreAndReplay,
                              .emptyOnConnect = true,

@@ -160,8 +160,7 @@ auto GroupsOf(const Variant& variant)
 
 ViewTraits TraitsOf(const Variant& variant)
 {
-    return {.title = IDS_TITLE_ACCOUNT_QUERY,
-            .accounts = IsStockAccount,
+    return {.accounts = IsStockAccount,
             .rememberedAccount = false,
             .lockAccount = true,
             .autoQuery = true,

@@ -106,10 +106,13 @@ constexpr StockHistoryColumn kColumns[] = {
         [](const StockHistoryCell&) { return CellMetrics{.buttons = {{.command = RowCommand::Detail}}}; }),
 };
 
+// The screen is headed by the title that the host lists it under.
+constexpr UINT kListedTitle = 0;
+
 class CViewVorlStockHisOrder : public CViewStockHistory
 {
 public:
-    CViewVorlStockHisOrder() : CViewStockHistory(kStockOrderHistoryForm, IDS_TITLE_ORDER_HISTORY, kColumns)
+    CViewVorlStockHisOrder() : CViewStockHistory(kStockOrderHistoryForm, kListedTitle, kColumns)
     {
         HandleDetailButtons(QueryType::StockHistory);
         HandleErrorLinks();

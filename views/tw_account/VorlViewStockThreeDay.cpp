@@ -55,8 +55,7 @@ constexpr RecordColumn<Settlement> kColumns[] = {
     {.caption = IDS_COL_SETTLEMENT_REMARK, .width = kButtonColumnWidth, .sortable = false}, // the server sends none
 };
 
-constexpr ViewTraits kTraits{.title = IDS_TITLE_ACCOUNT_QUERY,
-                             .accounts = IsStockAccount,
+constexpr ViewTraits kTraits{.accounts = IsStockAccount,
                              .rememberedAccount = false,
                              .lockAccount = true,
                              .autoQuery = true,

@@ -2,11 +2,10 @@
 
 #include "framework/orders/CellTexts.h"
 #include "framework/orders/TradeTypeChoices.h"
-#include "resources/common/Strings.h"
 
 namespace {
-constexpr ViewTraits kTraits{
-    .title = IDS_TITLE_MATCHES, .accounts = IsStockAccount, .allAccountsItem = true, .autoQuery = true};
+// Each screen is headed by the title that the host lists it under.
+constexpr ViewTraits kTraits{.accounts = IsStockAccount, .allAccountsItem = true, .autoQuery = true};
 } // namespace
 
 CViewFillsBase::CViewFillsBase(const Form& form, std::span<const FillColumn> columns)
