@@ -16,3 +16,12 @@ inline const Form kWithdrawalHistoryForm{IDD_WITHDRAWAL_HISTORY,
                                               Label{"類別"}, Combo{IDC_MOVEMENT_KIND}, Label{"幣別"},
                                               Combo{IDC_WITHDRAWAL_CURRENCY}, QueryButton{}, Label{IDC_QUERY_TIME}},
                                          GridArea{}};
+
+inline constexpr ControlId IDC_WITHDRAWAL_STATUS{671};
+
+inline constexpr UINT IDD_WITHDRAWAL_CANCEL = 30036;
+
+inline const Form kWithdrawalCancelForm{IDD_WITHDRAWAL_CANCEL,
+                                        Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"狀態"},
+                                             Combo{IDC_WITHDRAWAL_STATUS}, QueryButton{}, Label{IDC_QUERY_TIME}},
+                                        GridArea{}};

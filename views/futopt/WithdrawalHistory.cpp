@@ -91,3 +91,94 @@ std::vector<WithdrawalRecord> FilterWithdrawals(std::span<const WithdrawalRecord
     }
     return kept;
 }
+
+namespace {
+
+enum ApplicationField
+{
+    ApplicationDate,
+    WebId,
+    ApplicationId,
+    ApplicationAmount,
+    ApplicationCurrency,
+    ApplicationBankNo,
+    ApplicationBankAccount,
+    Status,
+    Time,
+    CanModify,
+    ApplicationSource,
+    BankName,
+    Channel
+};
+
+constexpr ViewFieldDef kApplicationFields[] = {
+    {ApplicationDate, "TDate"},
+    {WebId, "WebID"},
+    {ApplicationId, "OID"},
+    {ApplicationAmount, "Amount"},
+    {ApplicationCurrency, "Currency"},
+    {ApplicationBankNo, "BankNo"},
+    {ApplicationBankAccount, "BankAccount"},
+    {Status, "Status"},
+    {Time, "TTime"},
+    {CanModify, "CanModify"},
+    {ApplicationSource, "Source"},
+    {BankName, "BankName"},
+    {Channel, "CID"},
+};
+
+} // namespace
+
+std::optional<std::vector<WithdrawalApplication>> ParseWithdrawalApplications(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kApplicationFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<WithdrawalApplication> applications;
+    applications.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        applications.push_back({.applicationId = row[ApplicationId],
+                                .currency = row[ApplicationCurrency],
+                                .amount = row[ApplicationAmount],
+                                .bankNo = row[ApplicationBankNo],
+                                .bankAccount = row[ApplicationBankAccount],
+                                .status = row[Status],
+                                .date = row[ApplicationDate],
+                                .time = row[Time],
+                                .source = row[ApplicationSource],
+                                .webId = row[WebId],
+                                .channel = row[Channel],
+                                .cancellable = row[CanModify] != "N",
+                                .bankName = row[BankName]});
+    }
+    return applications;
+}
+
+CString ColonedTime(CString time)
+{
+    constexpr size_t kAfterMinutes = 4;
+    constexpr size_t kAfterHours = 2;
+    if (time.size() > kAfterMinutes)
+        time.insert(kAfterMinutes, ":");
+    if (time.size() > kAfterHours)
+        time.insert(kAfterHours, ":");
+    return time;
+}
+
+CString BankText(const WithdrawalApplication& application)
+{
+    return application.bankNo + "-" + application.bankAccount;
+}
+
+KXP_TFX_WITHDRAW_CANCEL_INFO CancellationOf(const WithdrawalApplication& application)
+{
+    CString bankAccount = BankText(application);
+    const CString bankNo = SplitFirstToken(bankAccount, "-");
+    return {.bankNo = bankNo,
+            .bankAccount = bankAccount,
+            .date = ToInt(application.date),
+            .applicationId = application.applicationId,
+            .webId = application.webId,
+            .currency = application.currency,
+            .amount = TruncateToInt64(ToDouble(application.amount))};
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/proxy/Withdrawals.h"
 #include "platform/trade/TradeService.h"
 
 #include <optional>
@@ -44,3 +45,33 @@ CString CurrencyNameOf(const CString& id, std::span<const CCurrencyInfo> currenc
 std::vector<WithdrawalRecord> FilterWithdrawals(std::span<const WithdrawalRecord> records, MovementKind kind,
                                                 const std::optional<CString>& currencyName,
                                                 std::span<const CCurrencyInfo> currencies);
+
+// A withdrawal application of today, which may still be cancelled unless the server says otherwise.
+struct WithdrawalApplication
+{
+    CString applicationId; // its OID
+    CString currency;
+    CString amount; // as the server sends it
+    CString bankNo;
+    CString bankAccount;
+    CString status;
+    CString date; // yyyymmdd
+    CString time; // hhmmss
+    CString source;
+    CString webId;
+    CString channel; // its CID
+    bool cancellable = true;
+    CString bankName;
+};
+
+std::optional<std::vector<WithdrawalApplication>> ParseWithdrawalApplications(const CString& reply);
+
+// hhmmss as hh:mm:ss; a shorter text gets the marks that fit.
+CString ColonedTime(CString time);
+
+// The bank as one text: its number, a hyphen and the account.
+CString BankText(const WithdrawalApplication& application);
+
+// What cancelling the application sends. The bank is read back from its one text, cut at the first hyphen, and the
+// amount loses its decimals, as the server has always been sent them.
+KXP_TFX_WITHDRAW_CANCEL_INFO CancellationOf(const WithdrawalApplication& application);
