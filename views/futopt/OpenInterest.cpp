@@ -25,6 +25,19 @@ bool IsUsable(std::int64_t value)
     return value > 0 && value != kNoQuoteValue;
 }
 
+// The kinds whose close and combination price go by the first leg alone.
+bool IsSingleLegKind(TradeType kind)
+{
+    using enum TradeType;
+    return kind == Futures || kind == Option || kind == AllFutures || kind == AfterHoursFutures ||
+           kind == AfterHoursOption;
+}
+
+bool IsTwoLegKind(TradeType kind)
+{
+    return kind == TradeType::OptionCombo || kind == TradeType::FuturesSpread;
+}
+
 // The currencies that the totals list shows even when no position is in them.
 constexpr const char* kSeededCurrencies[] = {"TWD", "USD", "CN$", "JP$"};
 
@@ -135,19 +148,11 @@ double PositionProfit(const PositionLeg& first, const std::optional<PositionLeg>
 
 double CombinationPrice(TradeType positionKind, Side side, Side side2, double livePrice, double livePrice2)
 {
-    switch (positionKind) {
-    case TradeType::Futures:
-    case TradeType::Option:
-    case TradeType::AllFutures:
-    case TradeType::AfterHoursFutures:
-    case TradeType::AfterHoursOption:
+    if (IsSingleLegKind(positionKind))
         return livePrice;
-    case TradeType::OptionCombo:
-    case TradeType::FuturesSpread:
+    if (IsTwoLegKind(positionKind))
         return side == side2 ? livePrice2 + livePrice : livePrice2 - livePrice;
-    default:
-        return 0;
-    }
+    return 0;
 }
 
 ProfitTotals::ProfitTotals()
@@ -196,29 +201,20 @@ COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPos
                         double livePrice2)
 {
     const Side heldSide = position.side;
-    switch (positionKind) {
-    case TradeType::Futures:
-    case TradeType::Option:
-    case TradeType::AllFutures:
-    case TradeType::AfterHoursFutures:
-    case TradeType::AfterHoursOption:
+    if (IsSingleLegKind(positionKind)) {
         if (positionKind == TradeType::AfterHoursFutures)
             position.dealKind = DealKind::AfterHoursFutures;
         if (positionKind == TradeType::AfterHoursOption)
             position.dealKind = DealKind::AfterHoursOption;
         position.side = Opposite(heldSide);
         position.price = position.livePrice;
-        break;
-    case TradeType::OptionCombo:
-    case TradeType::FuturesSpread: {
+    } else if (IsTwoLegKind(positionKind)) {
         // The legs cross: each takes the other's side, reversed; the combination's side is its second leg's.
         const Side heldSide2 = position.side2;
         position.side2 = Opposite(heldSide);
         position.side = Opposite(heldSide2);
         position.price = CombinationPrice(positionKind, position.side, position.side2, position.livePrice, livePrice2);
-        break;
-    }
-    default:
+    } else {
         return position;
     }
     if (!optionsPositions && (heldSide == Side::Buy || heldSide == Side::Sell))

@@ -27,6 +27,16 @@ constexpr ViewFieldDef kFields[] = {
 
 constexpr int kLastType = 19;
 
+// The mark goes in after the later place first, so that the earlier place still counts from the text's start.
+CString InsertMarks(CString text, char mark, size_t later, size_t earlier)
+{
+    for (const size_t place : {later, earlier}) {
+        if (text.size() > place)
+            text.insert(place, 1, mark);
+    }
+    return text;
+}
+
 } // namespace
 
 std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CString& reply)
@@ -53,11 +63,7 @@ CString SlashedDate(CString date)
 {
     constexpr size_t kAfterMonth = 6;
     constexpr size_t kAfterYear = 4;
-    if (date.size() > kAfterMonth)
-        date.insert(kAfterMonth, "/");
-    if (date.size() > kAfterYear)
-        date.insert(kAfterYear, "/");
-    return date;
+    return InsertMarks(std::move(date), '/', kAfterMonth, kAfterYear);
 }
 
 CString WithdrawalTypeText(int type)
@@ -158,11 +164,7 @@ CString ColonedTime(CString time)
 {
     constexpr size_t kAfterMinutes = 4;
     constexpr size_t kAfterHours = 2;
-    if (time.size() > kAfterMinutes)
-        time.insert(kAfterMinutes, ":");
-    if (time.size() > kAfterHours)
-        time.insert(kAfterHours, ":");
-    return time;
+    return InsertMarks(std::move(time), ':', kAfterMinutes, kAfterHours);
 }
 
 CString BankText(const WithdrawalApplication& application)
