@@ -9,7 +9,7 @@
 #include "platform/trade/TradeCenter.h"
 #include "resources/web/Forms.h"
 #include "resources/web/Strings.h"
-#include "views/web/CurrencyCombo.h"
+#include "framework/controls/CurrencyCombo.h"
 
 namespace {
 

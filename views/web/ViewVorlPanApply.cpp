@@ -8,7 +8,7 @@
 #include "platform/report/EditItems.h"
 #include "resources/web/Forms.h"
 #include "resources/web/Strings.h"
-#include "views/web/CurrencyCombo.h"
+#include "framework/controls/CurrencyCombo.h"
 #include "views/web/WithdrawalBanks.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "views/web/CurrencyCombo.h"
+#include "framework/controls/CurrencyCombo.h"
 
 #include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"

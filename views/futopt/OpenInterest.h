@@ -1,0 +1,182 @@
+// Open positions of a futures and options account, and the rules that value, count, group and close them.
+#pragma once
+
+#include "platform/proxy/TradeCodes.h"
+#include "platform/trade/Order.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <span>
+#include <vector>
+
+// The side of a leg in a position record.
+enum class PositionSide
+{
+    None = 0,
+    Buy = 1,
+    Sell = 2
+};
+
+// The widths, in Big5 bytes, that the texts of a position record hold.
+inline constexpr size_t kPositionSymbolBytes = 19;
+inline constexpr size_t kContractNameBytes = 48;
+inline constexpr size_t kGroupTextBytes = 6;
+
+// The day's quantities that move what can still be closed: a buy position gains the fourth and loses the second, a sell
+// position gains the third and loses the first.
+struct DayQuantities
+{
+    int first = 0;
+    int second = 0;
+    int third = 0;
+    int fourth = 0;
+};
+
+// One open position as the trade server lists it; a two-leg position has a second symbol and side.
+struct OpenInterestRecord
+{
+    KXP_TTType kind = KXP_TTType::Futures;
+    CString symbol;       // at most kPositionSymbolBytes
+    CString contractName; // at most kContractNameBytes
+    PositionSide side = PositionSide::None;
+    CString symbol2;
+    CString contractName2;
+    PositionSide side2 = PositionSide::None;
+    int quantity = 0;
+    double priceAmount = 0; // a price per contract in a reply, times the quantity once loaded
+    int count = 0;
+    double optionsPrice = 0; // the fallback valuation price of the first leg
+    int quantity2 = 0;
+    double priceAmount2 = 0;
+    double referencePrice2 = 0; // the fallback valuation price of the second leg
+    double futuresValue = 0;
+    int optionsCount = 0;
+    int optionsCount2 = 0;
+    CString groupText; // at most kGroupTextBytes
+    DayQuantities day;
+    int groupNumber = 0;
+    CString currency;     // "TWD"
+    CString currencyName; // as the service names it; may be empty
+    CString productCode;  // of the first leg, when the quote has none
+    CString productCode2;
+    CTime openDate = {};
+    bool closable = true;
+};
+
+// The texts cut to what the record holds, on a character boundary.
+void FitRecordTexts(OpenInterestRecord& record);
+
+constexpr bool HasSecondLeg(KXP_TTType kind)
+{
+    return kind == KXP_TTType::OptionCombo || kind == KXP_TTType::FuturesSpread;
+}
+
+// The kind that a record counts as for the product-kind filter: the after-hours kinds count as their day kinds.
+KXP_TTType FilterKindOf(KXP_TTType kind);
+// AllFutures accepts every record; no product kind accepts none.
+bool KindMatchesFilter(std::optional<KXP_TTType> productKind, KXP_TTType recordKind);
+
+// What of a position may still be closed today. It can be below 0: the grid shows 0, sums and sorts do not.
+int ClosableQuantity(Side side, std::int64_t volume, const DayQuantities& day);
+
+// Positions with the same sides, symbols and group are one row when they are shown merged; neither kind nor currency
+// is part of the key.
+CString GroupKey(const OpenInterestRecord& record);
+
+// Merged positions by their group key, in the order in which their groups first appeared.
+class PositionGroups
+{
+public:
+    // True when the record began a group. The group's price amounts are price times quantity.
+    bool Add(const OpenInterestRecord& record);
+    const std::vector<OpenInterestRecord>& Records() const { return m_records; }
+    void Clear();
+
+private:
+    std::map<CString, size_t> m_index;
+    std::vector<OpenInterestRecord> m_records;
+};
+
+// A price field of a quote holds this when it has no value.
+inline constexpr std::int64_t kNoQuoteValue = -2147483648LL;
+
+// What the valuation reads of a contract's quote: prices scaled by the decimal base.
+struct ContractQuote
+{
+    bool settled = false;                         // the day's settlement price is the one to value at
+    std::int64_t settlementPrice = kNoQuoteValue; // may be below 0 once settled
+    std::int64_t lastPrice = kNoQuoteValue;
+    int decimalBase = 1;
+    CString productCode; // empty when the feed gives none
+};
+
+// The price that a contract is valued at now; the fallback without a quote or a usable price.
+double ReferencePrice(const std::optional<ContractQuote>& quote, double fallback);
+
+// One row of the exchange's product table.
+struct ProductRow
+{
+    CString code;
+    CString multiplier; // a decimal text; one that is no number counts as 0
+    CString underlying;
+};
+
+// The amount that one point of the first leg's price is worth; 1 without a product code or a matching row. A
+// two-leg position whose second code is empty is valued at 1, but both legs use the first leg's multiplier.
+double ContractMultiplier(const CString& productCode, std::optional<CString> secondProductCode,
+                          std::span<const ProductRow> products);
+
+// A leg as the profit sees it.
+struct PositionLeg
+{
+    Side side = Side::None;
+    double positionPrice = 0;
+    std::int64_t volume = 0;
+    double referencePrice = 0;
+};
+
+// Unrounded; an unknown side adds nothing. The first leg's row carries the profit of both legs.
+double PositionProfit(const PositionLeg& first, const std::optional<PositionLeg>& second, double multiplier);
+
+// What a combination trades at: both legs' prices together when they are on one side, else their difference.
+double CombinationPrice(TradeType positionKind, Side side, Side side2, double livePrice, double livePrice2);
+
+// The profit of each shown row, and its total for each currency. The total always equals the sum of the rows'
+// unrounded profits, however often a row is valued again.
+class ProfitTotals
+{
+public:
+    ProfitTotals();
+    // Empties the rows and seeds the currencies that are always listed.
+    void Clear();
+    // Sets the row's profit, and moves its currency's total by the change.
+    void SetRowProfit(size_t row, const CString& currency, double profit);
+    double RowProfit(size_t row) const;
+    // In the order TWD, USD, CN$, JP$, then as they came.
+    const std::vector<std::pair<CString, double>>& Totals() const { return m_totals; }
+
+private:
+    struct RowValue
+    {
+        CString currency;
+        double profit = 0;
+    };
+    double& TotalOf(const CString& currency);
+
+    std::vector<RowValue> m_rows;
+    std::vector<std::pair<CString, double>> m_totals;
+};
+
+// The leg of the row that an order is made from.
+enum class Leg
+{
+    First,
+    Second
+};
+
+// The order that closes a position, as the row button hands it to the trade bar: at the live price (a combination's
+// price for two legs), for what can be closed today, on the other side. A combination's side is its second leg's.
+// The options positions' list closes the whole volume. Kinds that close in no such way are handed over as they are.
+COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPositions, const DayQuantities& day,
+                        double livePrice2);
