@@ -25,6 +25,18 @@ const HKMarket* FindMarket(const std::vector<HKMarket>& markets, int id)
     return found == markets.end() ? nullptr : &*found;
 }
 
+// A number from outside may be anything; no real market id is beyond an int.
+std::int64_t MarketIdOf(int marketNumber)
+{
+    return static_cast<std::int64_t>(marketNumber) + kHKMarketIdBase;
+}
+
+const HKMarket* FindMarketOfNumber(const std::vector<HKMarket>& markets, int marketNumber)
+{
+    const std::int64_t id = MarketIdOf(marketNumber);
+    return id < kFirstHKMarketId || id > kHKAllMarketsId ? nullptr : FindMarket(markets, static_cast<int>(id));
+}
+
 } // namespace
 
 std::vector<HKMarket> ToHKMarkets(const std::vector<CMarketInfo>& markets)
@@ -48,13 +60,13 @@ bool PassesHKMarket(const std::vector<HKMarket>& markets, int chosenId, int mark
     const HKMarket* chosen = FindMarket(markets, chosenId);
     if (!chosen)
         return false;
-    const int id = marketNumber + kHKMarketIdBase;
+    const std::int64_t id = MarketIdOf(marketNumber);
     return id == chosenId || (withParts && std::ranges::find(chosen->parts, id) != chosen->parts.end());
 }
 
 CString HKMarketName(const std::vector<HKMarket>& markets, int marketNumber)
 {
-    const HKMarket* market = FindMarket(markets, marketNumber + kHKMarketIdBase);
+    const HKMarket* market = FindMarketOfNumber(markets, marketNumber);
     return market ? market->name : CString();
 }
 

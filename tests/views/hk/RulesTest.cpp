@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 KXP_QUERYMATCH_RECORD_HK Fill(const char* account, const char* order, const char* symbol, std::int64_t volume,
@@ -116,13 +118,20 @@ TEST(HKMarketFilter, PassesTheChosenMarketAndItsSubMarketsWhereAsked)
         int chosen, number;
         bool withParts, passes;
     } cases[] = {
-        {199, 7, false, true}, {100, 0, false, true}, {100, 1, false, false}, {100, 1, true, true},
-        {100, 3, true, false}, {101, 1, false, true}, {102, 2, true, false}, // 102 is not in the list
+        {199, 7, false, true},
+        {100, 0, false, true},
+        {100, 1, false, false},
+        {100, 1, true, true},
+        {100, 3, true, false},
+        {101, 1, false, true},
+        {102, 2, true, false}, // 102 is not in the list
+        {101, std::numeric_limits<int>::max(), true, false},
     };
     for (const auto& test : cases)
         EXPECT_EQ(PassesHKMarket(markets, test.chosen, test.number, test.withParts), test.passes)
             << test.chosen << " " << test.number;
     EXPECT_EQ(HKMarketName(markets, 1), "主板");
+    EXPECT_EQ(HKMarketName(markets, std::numeric_limits<int>::max()), "");
 }
 
 } // namespace
