@@ -52,3 +52,8 @@ CellMetrics SideColoredCell(const COrder& order, CString text)
 {
     return {.text = std::move(text), .color = CStockTradeRec::GetBSTextColor(order)};
 }
+
+CellMetrics PlainCell(CString text)
+{
+    return {.text = std::move(text)};
+}

@@ -16,3 +16,4 @@ CString HKAmountText(double amount);
 CString HKSettlementText(int code);
 
 CellMetrics SideColoredCell(const COrder& order, CString text);
+CellMetrics PlainCell(CString text);

@@ -1,7 +1,6 @@
 // The screen of the day's Hong Kong fills, one by one or merged by account, symbol and market.
 #include "framework/controls/ComboChoices.h"
 #include "framework/orders/CellTexts.h"
-#include "framework/report/ViewDayReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/proxy/HKQueries.h"
@@ -12,6 +11,7 @@
 #include "views/hk/HKCells.h"
 #include "views/hk/HKFills.h"
 #include "views/hk/HKMarkets.h"
+#include "views/hk/ViewHKDayReport.h"
 
 namespace {
 
@@ -34,11 +34,6 @@ struct HKFillRow
 
 using Column = EntryColumn<HKFillRow>;
 
-CellMetrics Text(CString text)
-{
-    return {.text = std::move(text)};
-}
-
 EntrySortKey TextKey(const CString& text)
 {
     return {MakeTextKey(text), {}};
@@ -46,12 +41,12 @@ EntrySortKey TextKey(const CString& text)
 
 CellMetrics AccountCell(const HKFillRow& row)
 {
-    return Text(row.order.accountText);
+    return PlainCell(row.order.accountText);
 }
 
 CellMetrics FillTimeCell(const HKFillRow& row)
 {
-    return Text(FormatTimeCell(row.order.matchTime, kDateAndTime));
+    return PlainCell(FormatTimeCell(row.order.matchTime, kDateAndTime));
 }
 
 CellMetrics SideCell(const HKFillRow& row)
@@ -62,27 +57,27 @@ CellMetrics SideCell(const HKFillRow& row)
 
 CellMetrics PriceCell(const HKFillRow& row)
 {
-    return Text(HKPriceText(row.order, row.record.price));
+    return PlainCell(HKPriceText(row.order, row.record.price));
 }
 
 CellMetrics FeeCell(const HKFillRow& row)
 {
-    return Text(HKAmountText(row.record.fee));
+    return PlainCell(HKAmountText(row.record.fee));
 }
 
 CellMetrics OrderNoCell(const HKFillRow& row)
 {
-    return Text(row.order.orderNo.empty() ? row.order.orderId : row.order.orderNo);
+    return PlainCell(row.order.orderNo.empty() ? row.order.orderId : row.order.orderNo);
 }
 
 CellMetrics OrderTimeCell(const HKFillRow& row)
 {
-    return Text(FormatTimeCell(row.order.orderTime, kDateAndTime));
+    return PlainCell(FormatTimeCell(row.order.orderTime, kDateAndTime));
 }
 
 CellMetrics SourceCell(const HKFillRow& row)
 {
-    return Text(row.record.sourceName);
+    return PlainCell(row.record.sourceName);
 }
 
 constexpr Column kColumns[] = {
@@ -105,16 +100,16 @@ constexpr Column kColumns[] = {
          }},
     {.caption = IDS_COL_MARKET,
      .width = 90,
-     .cell = [](const HKFillRow& row) { return Text(row.marketName); },
+     .cell = [](const HKFillRow& row) { return PlainCell(row.marketName); },
      .sortKey = [](const HKFillRow& row) { return TextKey(row.marketName); }},
     {.caption = IDS_COL_SYMBOL,
      .width = 140,
-     .cell = [](const HKFillRow& row) { return Text(row.order.FormatSymbolString()); },
+     .cell = [](const HKFillRow& row) { return PlainCell(row.order.FormatSymbolString()); },
      .sortKey = [](const HKFillRow& row) { return TextKey(row.order.symbol); }},
     {.caption = IDS_COL_FILL_VOLUME,
      .width = 80,
      .align = Align::Right,
-     .cell = [](const HKFillRow& row) { return Text(HKVolumeText(row.order, row.record.volume)); },
+     .cell = [](const HKFillRow& row) { return PlainCell(HKVolumeText(row.order, row.record.volume)); },
      .sortKey =
          [](const HKFillRow& row) {
              return EntrySortKey{MakeCodeKey(row.record.volume / row.order.GetVolUnit()), {}};
@@ -130,16 +125,16 @@ constexpr Column kColumns[] = {
     {.caption = IDS_COL_MATCH_AMOUNT,
      .width = 100,
      .align = Align::Right,
-     .cell = [](const HKFillRow& row) { return Text(HKAmountText(row.record.amount)); },
+     .cell = [](const HKFillRow& row) { return PlainCell(HKAmountText(row.record.amount)); },
      .sortKey =
          [](const HKFillRow& row) {
              return EntrySortKey{row.record.amount, {}};
          }},
     {.caption = IDS_COL_CURRENCY,
-     .cell = [](const HKFillRow& row) { return Text(row.record.currency); },
+     .cell = [](const HKFillRow& row) { return PlainCell(row.record.currency); },
      .sortKey = [](const HKFillRow& row) { return TextKey(row.record.currency); }},
     {.caption = IDS_COL_HK_SETTLEMENT,
-     .cell = [](const HKFillRow& row) { return Text(HKSettlementText(row.record.settlement)); },
+     .cell = [](const HKFillRow& row) { return PlainCell(HKSettlementText(row.record.settlement)); },
      .sortKey =
          [](const HKFillRow& row) {
              return EntrySortKey{MakeCodeKey(row.record.settlement), {}};
@@ -171,10 +166,11 @@ constexpr Column kColumns[] = {
 
 constexpr ViewTraits kTraits{.title = IDS_TITLE_MATCHES, .accounts = IsHKAccount, .allAccountsItem = true};
 
-class CViewVorlHKQueryMatch : public CViewDayReport
+class CViewVorlHKQueryMatch : public CViewHKDayReport
 {
 public:
-    CViewVorlHKQueryMatch() : CViewDayReport(kHKQueryMatchForm, kTraits, kColumns, {MarketKind::HongKong})
+    CViewVorlHKQueryMatch()
+        : CViewHKDayReport(kHKQueryMatchForm, kTraits, kColumns, IDC_HK_COMBO2, ItemOf(kColumns, &AccountCell))
     {
         FillCombo<HKFillMode>(m_mode, kModes);
         m_mode.SelectData(HKFillMode::Detail);
@@ -185,7 +181,6 @@ public:
         });
         OnCommand(IDC_HK_COMBO2, [this] { ApplyFilters(); });
         WatchTradeEvents(kFillCategory);
-        WatchRequery(RefreshKind::HongKong);
     }
 
 private:
@@ -193,12 +188,9 @@ private:
 
     void SetUpView() override
     {
-        m_market.Fill(CHKMarketCombo::AllItem::Added);
-        CViewDayReport::SetUpView();
+        CViewHKDayReport::SetUpView();
         PostCommand(IDC_QUERY);
     }
-
-    void SetUpForAccount() override { ShowColumnWhenManyAccounts(ItemOf(kColumns, &AccountCell)); }
 
     void SaveCacheChoices(CQvtCacheItem& item) const override { item.choices = {m_mode.GetCurSel(), 0}; }
 
@@ -223,7 +215,7 @@ private:
 
     std::shared_ptr<ITSRequest> MakeGroupRequest(MarketKind) override
     {
-        const int date = HKTradeDate(GetQvtViewFace() ? GetQvtViewFace()->GetServiceName(*this) : CString());
+        const int date = GetHKTradeDate();
         return KXPRequest_HKQueryMatch(
             DealMgr()->GetTSObject(),
             {.tradeDate = date, .automatic = !IsUserQueryActive(), .merged = GetMode() == HKFillMode::Merged});
@@ -231,24 +223,10 @@ private:
 
     bool StoreResult(const ITSResult& result, MarketKind) override
     {
-        std::optional<std::vector<KXP_QUERYMATCH_RECORD_HK>> records = KXPResult_HKQueryMatch(result);
-        if (!records)
-            return false;
-        if (IsUserQueryActive())
-            PostRefreshToStockMgr(RefreshKind::HongKong);
-        for (KXP_QUERYMATCH_RECORD_HK& record : *records) {
-            // A record of an account that the combo does not list has no group and is dropped.
-            if (m_accounts.FindAccountById(record.accountId))
-                m_store.push_back(std::move(record));
-        }
-        return true;
+        return StoreRecords(KXPResult_HKQueryMatch(result), m_store);
     }
 
     void ClearStore() override { m_store.clear(); }
-
-    // A single pushed fill changes nothing here; a push of the whole list is followed by a new query.
-    void OnTradeEventOrder(const TradeNotifyRecord&) override {}
-    void OnTradeEventMatch(const TradeNotifyRecord&) override {}
 
     void RefreshRows() override
     {
@@ -292,7 +270,6 @@ private:
     SortOrder GetDefaultSort() const override { return {ItemOf(kColumns, &OrderTimeCell), SortDirection::Descending}; }
 
     CComboBox m_mode{this, IDC_HK_COMBO1};
-    CHKMarketCombo m_market{this, IDC_HK_COMBO2};
     std::vector<KXP_QUERYMATCH_RECORD_HK> m_store; // every answered group's records, in arrival order
     std::vector<HKFillRow> m_rows;
 };

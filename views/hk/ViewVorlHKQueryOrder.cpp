@@ -3,7 +3,6 @@
 #include "framework/controls/MenuDropButton.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/CellTexts.h"
-#include "framework/report/ViewDayReport.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -16,6 +15,7 @@
 #include "views/hk/HKCells.h"
 #include "views/hk/HKMarkets.h"
 #include "views/hk/HKOrderRules.h"
+#include "views/hk/ViewHKDayReport.h"
 
 namespace {
 
@@ -38,11 +38,6 @@ struct HKOrderRow
 };
 
 using Column = EntryColumn<HKOrderRow>;
-
-CellMetrics Text(CString text)
-{
-    return {.text = std::move(text)};
-}
 
 EntrySortKey TextKey(const CString& text)
 {
@@ -81,12 +76,12 @@ CellMetrics ActionsCell(const HKOrderRow& row)
 
 CellMetrics AccountCell(const HKOrderRow& row)
 {
-    return Text(row.order.accountText);
+    return PlainCell(row.order.accountText);
 }
 
 CellMetrics TimeCell(const HKOrderRow& row)
 {
-    return Text(FormatTimeCell(row.order.orderTime, kTimeOfDay));
+    return PlainCell(FormatTimeCell(row.order.orderTime, kTimeOfDay));
 }
 
 CellMetrics SideCell(const HKOrderRow& row)
@@ -124,7 +119,7 @@ constexpr Column kColumns[] = {
              return EntrySortKey{row.order.orderTime.GetTime(), {}};
          }},
     {.caption = IDS_COL_ORDER_NO,
-     .cell = [](const HKOrderRow& row) { return Text(OrderNumber(row.order)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(OrderNumber(row.order)); },
      .sortKey = [](const HKOrderRow& row) { return TextKey(OrderNumber(row.order)); }},
     {.caption = IDS_COL_SIDE,
      .cell = &SideCell,
@@ -134,54 +129,54 @@ constexpr Column kColumns[] = {
          }},
     {.caption = IDS_COL_MARKET,
      .width = 90,
-     .cell = [](const HKOrderRow& row) { return Text(row.marketName); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(row.marketName); },
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.marketName); }},
     {.caption = IDS_COL_SYMBOL,
      .width = 140,
-     .cell = [](const HKOrderRow& row) { return Text(row.order.FormatSymbolString()); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(row.order.FormatSymbolString()); },
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.order.symbol); }},
     {.caption = IDS_COL_VOLUME_ORDERED,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return Text(HKVolumeText(row.order, row.order.volume)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(HKVolumeText(row.order, row.order.volume)); },
      .sortKey = [](const HKOrderRow& row) { return VolumeKey(row, row.order.volume); }},
     {.caption = IDS_COL_PRICE_ORDERED,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return Text(HKPriceText(row.order, row.order.price)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(HKPriceText(row.order, row.order.price)); },
      .sortKey = [](const HKOrderRow& row) { return NumberKey(row.order.price); }},
     {.caption = IDS_COL_HK_CONDITION,
-     .cell = [](const HKOrderRow& row) { return Text(row.record.conditionText); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(row.record.conditionText); },
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.record.conditionText); }},
     {.caption = IDS_COL_HK_ORDER_TYPE,
-     .cell = [](const HKOrderRow& row) { return Text(row.record.orderTypeName); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(row.record.orderTypeName); },
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.record.orderTypeName); }},
     {.caption = IDS_COL_HK_TRIGGER_PRICE,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return Text(HKPriceOrDash(row.order, row.record.triggerPrice)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(HKPriceOrDash(row.order, row.record.triggerPrice)); },
      .sortKey = [](const HKOrderRow& row) { return NumberKey(row.record.triggerPrice); }},
     {.caption = IDS_COL_CURRENCY,
-     .cell = [](const HKOrderRow& row) { return Text(row.order.currency); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(row.order.currency); },
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.order.currency); }},
     {.caption = IDS_COL_HK_SETTLEMENT,
-     .cell = [](const HKOrderRow& row) { return Text(HKSettlementText(row.record.settlement)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(HKSettlementText(row.record.settlement)); },
      .sortKey =
          [](const HKOrderRow& row) {
              return EntrySortKey{MakeCodeKey(row.record.settlement), {}};
          }},
     {.caption = IDS_COL_REDUCED_VOLUME,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return Text(HKVolumeText(row.order, row.order.cancelledVolume, false)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(HKVolumeText(row.order, row.order.cancelledVolume, false)); },
      .sortKey = [](const HKOrderRow& row) { return VolumeKey(row, row.order.cancelledVolume); }},
     {.caption = IDS_COL_HK_MATCHED_VOLUME,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return Text(HKVolumeText(row.order, row.order.matchedVolume, false)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(HKVolumeText(row.order, row.order.matchedVolume, false)); },
      .sortKey = [](const HKOrderRow& row) { return VolumeKey(row, row.order.matchedVolume); }},
     {.caption = IDS_COL_AVERAGE_PRICE,
      .align = Align::Right,
      .visible = false,
-     .cell = [](const HKOrderRow& row) { return Text(HKPriceOrDash(row.order, row.order.matchPrice)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(HKPriceOrDash(row.order, row.order.matchPrice)); },
      .sortKey = [](const HKOrderRow& row) { return NumberKey(row.order.matchPrice); }},
     {.caption = IDS_COL_SOURCE,
-     .cell = [](const HKOrderRow& row) { return Text(row.order.sourceName); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(row.order.sourceName); },
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.order.sourceName); }},
     {.caption = IDS_COL_HK_STATE_MESSAGE,
      .width = 180,
@@ -192,10 +187,11 @@ constexpr Column kColumns[] = {
 constexpr ViewTraits kTraits{
     .title = IDS_TITLE_ORDERS, .accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true};
 
-class CViewVorlHKQueryOrder : public CViewDayReport
+class CViewVorlHKQueryOrder : public CViewHKDayReport
 {
 public:
-    CViewVorlHKQueryOrder() : CViewDayReport(kHKQueryOrderForm, kTraits, kColumns, {MarketKind::HongKong})
+    CViewVorlHKQueryOrder()
+        : CViewHKDayReport(kHKQueryOrderForm, kTraits, kColumns, IDC_HK_COMBO1, ItemOf(kColumns, &AccountCell))
     {
         FillCombo<HKStateFilter>(m_state, kStates);
         OnCommand(IDC_HK_COMBO1, [this] { ApplyFilters(); });
@@ -212,19 +208,10 @@ public:
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
         OnMessage(NM_REPORT_HYPERLINK, [this](const ReportNotify& notify) { OnHyperlink(notify); });
         WatchTradeEvents(kEveryOrderCategory);
-        WatchRequery(RefreshKind::HongKong);
     }
 
 private:
     HKStateFilter GetState() const { return m_state.GetSelectedData<HKStateFilter>().value_or(HKStateFilter::All); }
-
-    void SetUpView() override
-    {
-        m_market.Fill(CHKMarketCombo::AllItem::Added);
-        CViewDayReport::SetUpView();
-    }
-
-    void SetUpForAccount() override { ShowColumnWhenManyAccounts(ItemOf(kColumns, &AccountCell)); }
 
     void SaveCacheChoices(CQvtCacheItem& item) const override
     {
@@ -241,36 +228,23 @@ private:
 
     std::shared_ptr<ITSRequest> MakeGroupRequest(MarketKind) override
     {
-        const int date = HKTradeDate(GetQvtViewFace() ? GetQvtViewFace()->GetServiceName(*this) : CString());
+        const int date = GetHKTradeDate();
         return KXPRequest_HKQueryMergeOrder(DealMgr()->GetTSObject(),
                                             {.tradeDate = date, .automatic = !IsUserQueryActive()});
     }
 
     bool StoreResult(const ITSResult& result, MarketKind) override
     {
-        std::optional<std::vector<KXP_QUERYORDER_RECORD_HK>> records = KXPResult_HKQueryOrder(result);
-        if (!records)
-            return false;
-        if (IsUserQueryActive())
-            PostRefreshToStockMgr(RefreshKind::HongKong);
-        for (KXP_QUERYORDER_RECORD_HK& record : *records) {
-            if (m_accounts.FindAccountById(record.accountId))
-                m_store.push_back(std::move(record));
-        }
-        return true;
+        return StoreRecords(KXPResult_HKQueryOrder(result), m_store);
     }
 
     void ClearStore() override { m_store.clear(); }
-
-    // A pushed order or fill of one account is followed by a new query of the list as a whole.
-    void OnTradeEventOrder(const TradeNotifyRecord&) override {}
-    void OnTradeEventMatch(const TradeNotifyRecord&) override {}
 
     // The grid.
 
     void ClearRecords() override
     {
-        CViewDayReport::ClearRecords();
+        CViewHKDayReport::ClearRecords();
         m_rows.clear();
     }
 
@@ -397,7 +371,6 @@ private:
     }
 
     CComboBox m_state{this, IDC_HK_COMBO2};
-    CHKMarketCombo m_market{this, IDC_HK_COMBO1};
     CMenuDropButton m_checkMenu{this, IDC_CHECK_MENU};
     std::vector<KXP_QUERYORDER_RECORD_HK> m_store; // every answered group's records, in arrival order
     std::vector<HKOrderRow> m_rows;
