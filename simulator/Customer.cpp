@@ -73,7 +73,9 @@ CTradeServiceInterface DescribeService()
     service.userId = kUserId;
     service.token = "simulated-session"; // the simulated server checks no login
     service.accounts = Accounts();
-    service.markets = {{"HK", "香港"}};
+    // Hong Kong markets are numbered from 100; 199 stands for them all.
+    service.markets = {
+        {"100", "香港", {"101", "102"}}, {"101", "香港主板"}, {"102", "香港創業板"}, {"199", "全部市場"}};
     service.exchanges = {{"SEHK", "香港交易所"}};
     service.currencies = {{"TWD", "台幣"}, {"HKD", "港幣"}, {"USD", "美元"}, {"CNY", "人民幣"}};
     service.errorTexts = {

@@ -11,6 +11,8 @@
 class CStockTradeRec;
 struct KXP_HOLDING;
 struct KXP_QUERYMATCH_RECORD;
+struct KXP_QUERYMATCH_RECORD_HK;
+struct KXP_QUERYORDER_RECORD_HK;
 struct KXP_QUERYORDER_RECORD;
 struct KXP_TFX_QUERYORDER_RECORD;
 struct StockHolding;
@@ -125,6 +127,9 @@ struct COrder
     bool ImportQueryFutOptData(const KXP_TFX_QUERYORDER_RECORD& record);
     // A fill's price, volume and time go into both the order's own fields and its match fields.
     bool ImportMatchResData(const KXP_QUERYMATCH_RECORD& record);
+    // Hong Kong orders and fills: their deal kind is HongKong, their market name is left to the screen.
+    bool ImportHKQueryResData(const KXP_QUERYORDER_RECORD_HK& record);
+    bool ImportHKMatchData(const KXP_QUERYMATCH_RECORD_HK& record);
     // The quantities and amounts go into `holding`; the order has no volume yet.
     bool ImportStockHoldingRec(const KXP_HOLDING& record);
 

@@ -1,5 +1,6 @@
 // Fills an order from the trade server's records.
 #include "platform/base/Numbers.h"
+#include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderRecords.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -92,6 +93,38 @@ bool COrder::ImportMatchResData(const KXP_QUERYMATCH_RECORD& record)
     amount = record.amount;
     orderTime = matchTime = COrderUtil::ConvertTime(record.tradeDate, record.matchTime);
     orderMilliseconds = matchMilliseconds = record.matchMilliseconds;
+    return !symbol.empty();
+}
+
+bool COrder::ImportHKQueryResData(const KXP_QUERYORDER_RECORD_HK& record)
+{
+    ImportOrderRecord(*this, record);
+    dealKind = DealKind::HongKong;
+    tradeType = TradeType::RoundLot;
+    return !symbol.empty();
+}
+
+bool COrder::ImportHKMatchData(const KXP_QUERYMATCH_RECORD_HK& record)
+{
+    accountId = record.accountId;
+    orderId = record.orderId;
+    orderNo = record.orderNo;
+    fillId = record.fillId;
+    dealKind = DealKind::HongKong;
+    tradeType = TradeType::RoundLot;
+    side = COrderUtil::Transform(record.side);
+    currency = record.currency;
+    ImportLeg(record.symbol, record.symbolName, symbol, symbolName, longName);
+    flags = OrderFlag::InSession;
+    state = OrderState::Accepted;
+    statusText = record.statusText;
+    sourceName = record.sourceName;
+    price = matchPrice = record.price;
+    volume = matchedVolume = record.volume;
+    amount = record.amount;
+    tradeDate = COrderUtil::ConvertTime(record.tradeDate);
+    matchTime = COrderUtil::ConvertTime(record.tradeDate, record.matchTime);
+    orderTime = COrderUtil::ConvertTime(record.orderDate, record.orderTime);
     return !symbol.empty();
 }
 

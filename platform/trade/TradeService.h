@@ -30,6 +30,7 @@ struct CodeAndName
 {
     CString id;
     CString name;
+    std::vector<CString> parts = {}; // the ids of a market's sub-markets
 };
 
 using CMarketInfo = CodeAndName;

@@ -1,0 +1,130 @@
+#include "platform/proxy/HKQueries.h"
+#include "platform/trade/OrderModify.h"
+#include "resources/hk/Forms.h"
+#include "tests/support/ScreenTest.h"
+
+#include <qtestmouse.h>
+
+namespace {
+
+using namespace Customer;
+using enum KXP_BSType;
+
+constexpr int kCheckItem = 0;
+constexpr int kActionsItem = 1;
+constexpr int kSymbolItem = 7;
+constexpr int kPriceItem = 9;
+constexpr int kMatchedItem = 16;
+
+constexpr int kFillSymbolItem = 4;
+constexpr int kFillVolumeItem = 5;
+constexpr int kFillPriceItem = 6;
+constexpr int kFillAmountItem = 7;
+
+constexpr const char* kTencent = "騰訊控股(0700)";
+constexpr const char* kHsbc = "匯豐控股(0005)";
+
+class HKDayTest : public ScreenTest
+{
+protected:
+    HKDayTest() { Broker().Book().Clear(); }
+
+    CString Place(const CString& symbol, KXP_BSType side, double price, std::int64_t volume)
+    {
+        Broker().Book().SetTimeOfDay(m_time++);
+        const CString orderId =
+            Broker().Book().Place(MakeTicket(kHongKongAccount, symbol, side, price, volume))->orderId;
+        Settle();
+        return orderId;
+    }
+
+    void Fill(const CString& orderId, std::int64_t volume, double price)
+    {
+        Broker().Book().SetTimeOfDay(m_time++);
+        EXPECT_TRUE(Broker().Book().Fill(orderId, volume, price));
+        Settle();
+    }
+
+    void Press(ControlId button)
+    {
+        QTest::mouseClick(&Widget(button), Qt::LeftButton);
+        Settle();
+    }
+
+    Texts Symbols(int item = kSymbolItem) { return Grid().Column(item); }
+
+private:
+    int m_time = 93000;
+};
+
+TEST_F(HKDayTest, OrdersAreListedChangedAndCancelledWithTheMouse)
+{
+    const CString tencent = Place("0700.HK", Buy, 412, 200);
+    Fill(Place("0005.HK", Sell, 72.9, 1200), 400, 72.9);
+    Open("CViewVorlHKQueryOrder");
+    SelectAccount(kHongKongAccount);
+    Query();
+
+    ASSERT_EQ(Symbols(), (Texts{kHsbc, kTencent}));
+    EXPECT_EQ(LastService(), kServiceHKQueryMergeOrder);
+    EXPECT_EQ(Grid().Cell(0, kMatchedItem), "400");
+    EXPECT_EQ(Grid().Cell(1, kPriceItem), "412.000");
+
+    // A price change on the price steps of the exchange, through the row's button, then a cancellation of the ticked
+    // row.
+    OnDialog([this] {
+        Type(IDC_MODIFY_VALUE, "411.8");
+        QTest::mouseClick(&Widget(IDC_OK), Qt::LeftButton);
+    });
+    AcceptDialog();
+    Grid().ClickButton(1, kActionsItem, 1);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].orderId, tencent);
+    EXPECT_EQ(Grid().Cell(1, kPriceItem), "411.800");
+
+    Grid().ClickCell(1, kCheckItem);
+    EXPECT_TRUE(Grid().IsChecked(1, kCheckItem));
+    AcceptDialog();
+    Press(IDC_HK_CANCEL_CHECKED);
+    ASSERT_EQ(Tickets().size(), 2U);
+    EXPECT_EQ(Tickets()[1].action, OrderAction::Cancel);
+    EXPECT_EQ(Tickets()[1].orderId, tencent);
+
+    Select(IDC_HK_COMBO2, "未成交");
+    EXPECT_EQ(Symbols(), (Texts{kHsbc}));
+}
+
+TEST_F(HKDayTest, NothingTickedCancelsNothing)
+{
+    Place("0700.HK", Buy, 412, 200);
+    Open("CViewVorlHKQueryOrder");
+    Query();
+    Press(IDC_HK_CANCEL_CHECKED);
+    EXPECT_EQ(TakeMessages(), (Texts{"請先勾選要處理的項目"}));
+    EXPECT_TRUE(Tickets().empty());
+}
+
+TEST_F(HKDayTest, FillsShowOneByOneOrMergedWithTheirAveragePrice)
+{
+    const CString tencent = Place("0700.HK", Buy, 412, 300);
+    Fill(tencent, 100, 411.8);
+    Fill(tencent, 200, 412);
+    Fill(Place("0005.HK", Sell, 72.9, 1200), 400, 72.9);
+    Open("CViewVorlHKQueryMatch");
+    Query();
+
+    EXPECT_EQ(LastService(), kServiceHKQueryMatch);
+    EXPECT_FALSE(LastRequest().GetInfo<KXP_QUERY_INFO_HK>()->merged);
+    EXPECT_EQ(Grid().RowCount(), 3);
+
+    Select(IDC_HK_COMBO1, "彙總");
+    Settle();
+    EXPECT_TRUE(LastRequest().GetInfo<KXP_QUERY_INFO_HK>()->merged);
+    const int row = Grid().FindRow(kFillSymbolItem, kTencent);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Grid().Cell(row, kFillVolumeItem), "300");
+    EXPECT_EQ(Grid().Cell(row, kFillAmountItem), "123,580.00");
+    EXPECT_EQ(Grid().Cell(row, kFillPriceItem), "411.933");
+}
+
+} // namespace

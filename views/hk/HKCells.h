@@ -1,0 +1,19 @@
+// The cell texts that the Hong Kong order, fill and history grids share.
+#pragma once
+
+#include "platform/report/Cell.h"
+#include "platform/trade/Order.h"
+
+// A volume in the order's unit, grouped; "--" for less than one unit when `dashBelowOne`.
+CString HKVolumeText(const COrder& order, std::int64_t volume, bool dashBelowOne = true);
+// In the order's decimals, grouped; a price of 0 is said as the order's kind of price says it.
+CString HKPriceText(const COrder& order, double price);
+// In the order's decimals, grouped; "--" for 0.
+CString HKPriceOrDash(const COrder& order, double price);
+// To the cent, grouped; "--" for 0.
+CString HKAmountText(double amount);
+// The settlement currency of a code; empty for an unknown code.
+CString HKSettlementText(int code);
+
+CellMetrics SideColoredCell(const COrder& order, CString text);
+CellMetrics PlainCell(CString text);

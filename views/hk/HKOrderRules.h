@@ -1,0 +1,20 @@
+// What decides which of the day's Hong Kong orders are listed, and in which order they are kept.
+#pragma once
+
+#include "platform/proxy/HKQueries.h"
+
+#include <span>
+
+enum class HKStateFilter
+{
+    All = 0,
+    Working = 1,
+    Failed = 2,
+    Filled = 3
+};
+
+bool PassesHKStateFilter(const KXP_QUERYORDER_RECORD_HK& record, HKStateFilter filter);
+
+// The orders in the state kept on top come first; within each class the newer order goes first, and orders of one
+// moment keep their order of arrival.
+std::vector<const KXP_QUERYORDER_RECORD_HK*> ArrangeHKOrders(std::span<const KXP_QUERYORDER_RECORD_HK* const> records);
