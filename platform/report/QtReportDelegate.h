@@ -1,4 +1,4 @@
-// Paints the grid's cells.
+// Paints the grid's cells, measures them for the column fitter and shows their tooltips.
 #pragma once
 
 #include <QAbstractItemDelegate>
@@ -12,6 +12,9 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // The cell's Qt::ToolTipRole; without one, the whole text of a cell that is cut.
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                   const QModelIndex& index) override;
 
 private:
     CReportView& m_view;
