@@ -132,11 +132,12 @@ void CReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
-QSize CReportDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const
+QSize CReportDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const int height = m_view.rowHeight(index.row());
-    const QRect anyRect(0, 0, m_view.columnWidth(index.column()), height);
-    return {m_view.LayoutOf(index.row(), index.column(), anyRect).GetNaturalWidth(), height};
+    const QRect anyRect = option.rect.isValid()
+                              ? option.rect
+                              : QRect(0, 0, m_view.columnWidth(index.column()), m_view.rowHeight(index.row()));
+    return {m_view.LayoutOf(index.row(), index.column(), anyRect).GetNaturalWidth(), anyRect.height()};
 }
 
 bool CReportDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,

@@ -5,7 +5,6 @@
 #include "platform/quotes/PriceSteps.h"
 #include "platform/report/NumberText.h"
 #include "platform/trade/Order.h"
-#include "platform/trade/OrderUtil.h"
 #include "platform/trade/PriceChoices.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeFormatUtil.h"
