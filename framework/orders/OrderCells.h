@@ -2,8 +2,8 @@
 // function does nothing for a row without that cell or without an order.
 #pragma once
 
-#include "platform/report/EditItems.h"
 #include "platform/report/Record.h"
+#include "platform/trade/OrderItems.h"
 
 using CVolumeCell = CQvtRecItemComboSpin;
 using CPriceCell = CQvtRecItemComboSpinButton2;

@@ -2,7 +2,7 @@
 
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewMessage.h"
-#include "platform/report/Picker.h"
+#include "platform/trade/OrderItems.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/common/Forms.h"
 

@@ -1,5 +1,7 @@
 #include "framework/report/ViewVirtualReport.h"
 
+#include "platform/report/DisplayRows.h"
+
 #include <numeric>
 
 // The one record that answers for every row.
@@ -65,23 +67,19 @@ void CViewVirtualReport::ShowEntries(size_t count)
 
 std::vector<int> CViewVirtualReport::SortEntries() const
 {
-    std::vector<int> entries(m_entryCount);
-    std::iota(entries.begin(), entries.end(), 0);
-
     SortOrder order{m_report.GetSortItem(), m_report.GetSortStatus()};
     if (order.direction == SortDirection::None)
         order = GetDefaultSort();
-    if (order.direction == SortDirection::None)
+    if (order.direction == SortDirection::None) {
+        std::vector<int> entries(m_entryCount);
+        std::iota(entries.begin(), entries.end(), 0);
         return entries;
-
+    }
     std::vector<EntrySortKey> keys;
-    keys.reserve(entries.size());
-    for (const int entry : entries)
+    keys.reserve(m_entryCount);
+    for (int entry = 0; entry < m_entryCount; ++entry)
         keys.push_back(BuildSortKey(entry, order.item));
-    const bool ascending = order.direction == SortDirection::Ascending;
-    std::ranges::stable_sort(
-        entries, [&](int left, int right) { return ascending ? keys[left] < keys[right] : keys[right] < keys[left]; });
-    return entries;
+    return SortPlaces(keys, order.direction);
 }
 
 void CViewVirtualReport::ArrangeLines()

@@ -1,22 +1,18 @@
 #include "platform/report/DisplayRows.h"
 
-#include <algorithm>
-
 namespace {
 
 void Sort(std::vector<CXTPReportRecord*>& records, SortState sort)
 {
-    std::vector<std::pair<SortKey, CXTPReportRecord*>> keyed;
-    keyed.reserve(records.size());
-    for (CXTPReportRecord* record : records) {
+    std::vector<SortKey> keys;
+    keys.reserve(records.size());
+    for (const CXTPReportRecord* record : records) {
         const CXTPReportRecordItem* cell = record->GetItem(sort.item);
-        keyed.emplace_back(cell ? cell->GetSortKey() : SortKey(), record);
+        keys.push_back(cell ? cell->GetSortKey() : SortKey());
     }
-    const bool ascending = sort.direction == SortDirection::Ascending;
-    std::stable_sort(keyed.begin(), keyed.end(), [ascending](const auto& left, const auto& right) {
-        return ascending ? left.first < right.first : right.first < left.first;
-    });
-    std::transform(keyed.begin(), keyed.end(), records.begin(), [](const auto& entry) { return entry.second; });
+    const std::vector<CXTPReportRecord*> unsorted = records;
+    const std::vector<int> places = SortPlaces(keys, sort.direction);
+    std::ranges::transform(places, records.begin(), [&](int place) { return unsorted[place]; });
 }
 
 void Append(std::vector<DisplayRow>& rows, CXTPReportRecord& record, bool striped)

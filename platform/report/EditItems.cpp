@@ -1,24 +1,9 @@
 #include "platform/report/EditItems.h"
 
+#include "platform/base/DigitGroups.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
-#include "platform/quotes/PriceSteps.h"
 #include "platform/report/NumberText.h"
-#include "platform/trade/Order.h"
-#include "platform/trade/OrderUtil.h"
-#include "platform/trade/StockMgr.h"
-#include "platform/trade/TradeFormatUtil.h"
-
-namespace {
-
-constexpr int kPriceDecimals = 2;
-
-std::optional<CStockKey> FindKey(const COrder* order)
-{
-    return order ? StockMgr()->GetNewStockKey(order->symbol) : std::nullopt;
-}
-
-} // namespace
 
 CellMetrics CEditableItem::GetMetrics() const
 {
@@ -53,7 +38,7 @@ CString CQvtRecItemEdit::FormatValue() const
 
 CString CQvtRecItemEdit::GetCaption() const
 {
-    return m_caption ? *m_caption : COrderUtil::ConvertNumber(GetEditText());
+    return m_caption ? *m_caption : GroupDigits(GetEditText());
 }
 
 CString CQvtRecItemEdit::GetEditText() const
@@ -76,72 +61,10 @@ bool CQvtRecItemEdit::EnterText(const CString& text)
     return true;
 }
 
-CQvtRecItemComboSpin::CQvtRecItemComboSpin(double quantity) : CSpinItem(quantity), m_firstValue(quantity)
+bool CQvtRecItemEdit::PickChoice(const CellChoice& choice)
 {
-    SetDP(0);
+    if (choice.kind || !IsInRange(choice.value))
+        return false;
+    EnterValue(choice.value);
+    return true;
 }
-
-double CQvtRecItemComboSpin::GetStep(const COrder* order)
-{
-    if (!order || order->dealKind != DealKind::HongKong)
-        return 1;
-    if (order->unitSize >= 1)
-        return order->unitSize;
-    const std::optional<CStockKey> key = FindKey(order);
-    return key ? std::max(1, key->GetInfo().lotSize) : 1;
-}
-
-double CQvtRecItemComboSpin::GetNextValue(const COrder* order, bool up) const
-{
-    const double step = GetStep(order);
-    const double steps = GetValue() / step;
-    return std::max(0.0, up ? std::floor(steps) + 1 : std::ceil(steps) - 1) * step;
-}
-
-void CQvtRecItemComboSpinButton2::SetPriceKind(PriceKind kind)
-{
-    m_kind = kind;
-    SetValue(GetValue());
-}
-
-CString CQvtRecItemComboSpinButton2::FormatPrice(double price)
-{
-    return FormatCellNumber(price, kPriceDecimals);
-}
-
-CString CQvtRecItemComboSpinButton2::GetCaption() const
-{
-    if (m_kind == PriceKind::Limit || HasCaption())
-        return CQvtRecItemEdit::GetCaption();
-    return CTradeFormatUtil::GetPriceKindString(m_kind);
-}
-
-CString CQvtRecItemComboSpinButton2::GetEditText() const
-{
-    return m_kind == PriceKind::Limit ? FormatValue() : CString();
-}
-
-void CQvtRecItemComboSpinButton2::EnterValue(double value)
-{
-    m_kind = PriceKind::Limit;
-    SetValue(value);
-}
-
-double CQvtRecItemComboSpinButton2::GetNextValue(const COrder* order, bool up) const
-{
-    const std::optional<CStockKey> key = FindKey(order);
-    // The number behind a price kind is not on show, so the first step only brings up the price now.
-    if (m_kind != PriceKind::Limit || GetValue() <= 0)
-        return key ? CStockMgr2::GetPriceNow(&*key).price : 0;
-    const SymbolInfo symbol = key ? key->GetInfo() : SymbolInfo{};
-    return up ? NextPriceUp(symbol, GetValue()) : NextPriceDown(symbol, GetValue());
-}
-
-CQvtRecItemComboCond::CQvtRecItemComboCond(OrderCondition condition)
-    : CQvtRecItemCombo(condition, {OrderCondition::StockRod, OrderCondition::StockIoc, OrderCondition::StockFok},
-                       CTradeFormatUtil::GetCondString)
-{}
-
-CQvtRecItemComboTT::CQvtRecItemComboTT(TradeType type, std::vector<TradeType> choices)
-    : CQvtRecItemCombo(type, std::move(choices), CTradeFormatUtil::GetTradeTypeString)
-{}

@@ -7,17 +7,18 @@
 #pragma once
 
 #include "platform/report/RecordItem.h"
-#include "platform/trade/OrderCodes.h"
 
-struct COrder;
+class CXTPReportRecord;
 
-// One line of a cell's drop-down list.
+// One line of a cell's drop-down list, with the text and value that the cell or its column's picker gives it.
 struct CellChoice
 {
     CString text;
     CString note; // shown beside the text
     double value = 0;
-    std::optional<PriceKind> priceKind; // in place of a value; raises NM_REPORT_PRICE_KIND
+    // A kind of value that the cell knows by this code, in place of a value; raises NM_REPORT_PRICE_KIND. The list
+    // puts a line between the kinds and the values after them.
+    std::optional<int> kind;
 };
 
 class CEditableItem : public CXTPReportRecordItem
@@ -65,6 +66,8 @@ public:
     virtual bool EnterText(const CString& text);
     // A value that the user typed, picked or stepped to.
     virtual void EnterValue(double value) { SetValue(value); }
+    // False, and no change, for a choice that the cell does not take. Takes a value in range, and no kind.
+    virtual bool PickChoice(const CellChoice& choice);
 
 protected:
     bool HasCaption() const { return m_caption.has_value(); }
@@ -87,56 +90,8 @@ public:
     explicit CSpinItem(double value) : CQvtRecItemEdit(value) {}
 
     CellField GetField() const override { return {.typed = true, .spin = true}; }
-    // Where one step leads, for the row's order.
-    virtual double GetNextValue(const COrder* order, bool up) const = 0;
-};
-
-// A whole quantity. Its column's CQvtVolPicker gives it a list.
-class CQvtRecItemComboSpin : public CSpinItem
-{
-public:
-    explicit CQvtRecItemComboSpin(double quantity);
-
-    double GetFirstValue() const { return m_firstValue; }
-    double GetNextValue(const COrder* order, bool up) const override;
-
-    // One, or the board lot of a Hong Kong stock, whose quantity is in shares.
-    static double GetStep(const COrder* order);
-
-private:
-    double m_firstValue;
-};
-
-using CQvtSellingRecItemComboSpin = CQvtRecItemComboSpin;
-
-// A price, or a price kind that is shown by name. It steps by the ticks of the symbol of the row's order, and its
-// column's CQvtPricePicker2 gives it a list. A price from the user makes the kind Limit.
-class CQvtRecItemComboSpinButton2 : public CSpinItem
-{
-public:
-    explicit CQvtRecItemComboSpinButton2(double price, PriceKind kind = PriceKind::Limit)
-        : CSpinItem(price), m_kind(kind)
-    {}
-
-    PriceKind GetPriceKind() const { return m_kind; }
-    // Also drops a caption that was set.
-    void SetPriceKind(PriceKind kind);
-    // Whether the list offers price kinds, or prices only.
-    void EnableButton(bool enable) { m_offersKinds = enable; }
-    bool IsButtonEnabled() const { return m_offersKinds; }
-
-    CString GetCaption() const override;
-    CString GetEditText() const override;
-    void EnterValue(double value) override;
-    double GetNextValue(const COrder* order, bool up) const override;
-
-    static CString FormatPrice(double price);
-
-private:
-    CString FormatValue() const override { return FormatPrice(GetValue()); }
-
-    PriceKind m_kind;
-    bool m_offersKinds = true;
+    // Where one step leads, on that row.
+    virtual double GetNextValue(const CXTPReportRecord& row, bool up) const = 0;
 };
 
 // One of a few codes, picked from a list.
@@ -148,6 +103,7 @@ public:
     virtual void Pick(const CellChoice& choice) = 0;
 };
 
+// A code of the caller's, shown by the caller's name for it; the list offers the codes given, in that order.
 template <class Code>
 class CQvtRecItemCombo : public CComboItem
 {
@@ -176,19 +132,4 @@ private:
     Code m_value;
     std::vector<Code> m_choices;
     Namer m_name;
-};
-
-// ROD, IOC or FOK, in the stock exchange's codes.
-class CQvtRecItemComboCond : public CQvtRecItemCombo<OrderCondition>
-{
-public:
-    explicit CQvtRecItemComboCond(OrderCondition condition);
-};
-
-// The board that a stock order goes to.
-class CQvtRecItemComboTT : public CQvtRecItemCombo<TradeType>
-{
-public:
-    explicit CQvtRecItemComboTT(TradeType type,
-                                std::vector<TradeType> choices = {TradeType::RoundLot, TradeType::FixedPrice});
 };

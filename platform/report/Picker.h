@@ -1,5 +1,5 @@
-// The drop-down lists of quantity and price columns. A picker goes by the order of the row that it opens on, so one
-// serves a column that mixes round lots, odd lots and markets.
+// The drop-down list of a column of number cells. A picker goes by the row that it opens on, so one serves a column
+// whose rows want different lists (the order pickers are in platform/trade/OrderItems.h).
 //
 //   grid.FindColumn(PriceItem)->SetPicker(std::make_unique<CQvtPricePicker2>(true));
 #pragma once
@@ -11,25 +11,5 @@ class CQvtPicker
 public:
     virtual ~CQvtPicker() = default;
 
-    // The order is null for a row without one.
-    virtual std::vector<CellChoice> GetChoices(const CQvtRecItemEdit& cell, const COrder* order) const = 0;
-};
-
-// The quantity that the row started with, then round numbers of lots or shares.
-class CQvtVolPicker : public CQvtPicker
-{
-public:
-    std::vector<CellChoice> GetChoices(const CQvtRecItemEdit& cell, const COrder* order) const override;
-};
-
-// "現價" and the price kinds, then the prices of the order book. A Hong Kong order has no price kinds.
-class CQvtPricePicker2 : public CQvtPicker
-{
-public:
-    explicit CQvtPricePicker2(bool marketPrice = false) : m_marketPrice(marketPrice) {}
-
-    std::vector<CellChoice> GetChoices(const CQvtRecItemEdit& cell, const COrder* order) const override;
-
-private:
-    bool m_marketPrice;
+    virtual std::vector<CellChoice> GetChoices(const CQvtRecItemEdit& cell, const CXTPReportRecord& row) const = 0;
 };

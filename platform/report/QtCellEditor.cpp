@@ -10,16 +10,6 @@
 #include <QMenu>
 #include <QTimer>
 
-namespace {
-
-const COrder* OrderOf(const CXTPReportRecord* record)
-{
-    const auto* trade = dynamic_cast<const CStockTradeRec*>(record);
-    return trade ? trade->GetOrder() : nullptr;
-}
-
-} // namespace
-
 CCellEditor::CCellEditor(CReportView& view)
     : m_view(view), m_line(new QLineEdit(view.viewport())), m_list(new QMenu(&view))
 {
@@ -149,7 +139,7 @@ void CCellEditor::Step(int row, int column, bool up)
     auto* cell = CellAt<CSpinItem>(place);
     if (!cell)
         return;
-    const double value = cell->GetNextValue(OrderOf(place.record), up);
+    const double value = cell->GetNextValue(*place.record, up);
     if (!cell->IsInRange(value))
         return;
     cell->EnterValue(value);
@@ -164,14 +154,14 @@ void CCellEditor::OpenList(int row, int column)
     if (const auto* combo = CellAt<CComboItem>(place))
         choices = combo->GetChoices();
     else if (const auto* number = CellAt<CQvtRecItemEdit>(place); number && picker)
-        choices = picker->GetChoices(*number, OrderOf(place.record));
+        choices = picker->GetChoices(*number, *place.record);
     else
         return;
 
     m_list->clear();
     for (size_t index = 0; index < choices.size(); ++index) {
         const CellChoice& choice = choices[index];
-        if (index > 0 && choices[index - 1].priceKind && !choice.priceKind)
+        if (index > 0 && choices[index - 1].kind && !choice.kind)
             m_list->addSeparator();
         const QAction* action =
             m_list->addAction(ToQt(choice.note.empty() ? choice.text : choice.text + '\t' + choice.note));
@@ -197,13 +187,9 @@ void CCellEditor::Pick(const CellChoice& choice)
     CloseList();
     if (auto* combo = CellAt<CComboItem>(place))
         combo->Pick(choice);
-    else if (auto* price = CellAt<CQvtRecItemComboSpinButton2>(place); price && choice.priceKind)
-        price->SetPriceKind(*choice.priceKind);
-    else if (auto* number = CellAt<CQvtRecItemEdit>(place); number && number->IsInRange(choice.value))
-        number->EnterValue(choice.value);
-    else
+    else if (auto* number = CellAt<CQvtRecItemEdit>(place); !number || !number->PickChoice(choice))
         return;
-    Announce(place, choice.priceKind.has_value());
+    Announce(place, choice.kind.has_value());
 }
 
 void CCellEditor::Announce(const Place& place, bool priceKind)

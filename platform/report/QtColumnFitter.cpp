@@ -12,7 +12,8 @@ constexpr int kGridLineWidth = 1;
 
 } // namespace
 
-// The rows in view, and others spread evenly down to the last one, where the totals are.
+// A bounded sample: the rows in view, and others spread evenly down to the last one, where the totals are. The width
+// of a cell is its delegate's size hint.
 CColumnFitter::CColumnFitter(CReportView& view) : m_view(view)
 {
     const int count = view.Model().rowCount();
@@ -26,14 +27,20 @@ CColumnFitter::CColumnFitter(CReportView& view) : m_view(view)
 
 int CColumnFitter::Measure(int column) const
 {
-    const ColumnLook& field = m_view.Model().ColumnAt(column).m_field;
-    const QRect anyRect(0, 0, kMostFittedWidth, m_view.verticalHeader()->defaultSectionSize());
+    const CReportModel& model = m_view.Model();
+    const ColumnLook& field = model.ColumnAt(column).m_field;
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, kMostFittedWidth, m_view.verticalHeader()->defaultSectionSize());
+    const QAbstractItemDelegate& delegate = *m_view.itemDelegate();
     int width = 0;
     for (const int row : m_rows) {
         // Even a column of fixed width must have room for what is clicked.
-        const CellLayout layout = m_view.LayoutOf(row, column, anyRect);
-        if (field.fitToText || !layout.buttons.empty() || layout.metrics.check || layout.metrics.field)
-            width = std::max(width, layout.GetNaturalWidth() + kGridLineWidth);
+        if (!field.fitToText) {
+            const CellMetrics metrics = model.MetricsAt(row, column);
+            if (metrics.buttons.empty() && !metrics.check && !metrics.field)
+                continue;
+        }
+        width = std::max(width, delegate.sizeHint(option, model.index(row, column)).width() + kGridLineWidth);
     }
     return std::max({std::min(width, kMostFittedWidth), field.width, m_view.Header().GetCaptionWidth(column)});
 }

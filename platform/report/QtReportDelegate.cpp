@@ -6,6 +6,9 @@
 #include "platform/ui/Palette.h"
 #include "platform/ui/QtConvert.h"
 
+#include <QHelpEvent>
+#include <QToolTip>
+
 using namespace ReportLook;
 
 namespace {
@@ -129,9 +132,29 @@ void CReportDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     painter->restore();
 }
 
-QSize CReportDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const
+QSize CReportDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const int height = m_view.rowHeight(index.row());
-    const QRect anyRect(0, 0, m_view.columnWidth(index.column()), height);
-    return {m_view.LayoutOf(index.row(), index.column(), anyRect).GetNaturalWidth(), height};
+    const QRect anyRect = option.rect.isValid()
+                              ? option.rect
+                              : QRect(0, 0, m_view.columnWidth(index.column()), m_view.rowHeight(index.row()));
+    return {m_view.LayoutOf(index.row(), index.column(), anyRect).GetNaturalWidth(), anyRect.height()};
+}
+
+bool CReportDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                                const QModelIndex& index)
+{
+    if (!event || event->type() != QEvent::ToolTip)
+        return QAbstractItemDelegate::helpEvent(event, view, option, index);
+    if (!index.isValid()) {
+        QToolTip::hideText();
+        return true;
+    }
+    const CellLayout layout = m_view.LayoutOf(index);
+    QString tip = index.data(Qt::ToolTipRole).toString();
+    if (tip.isEmpty() && layout.IsTextCut())
+        tip = layout.text;
+    // A server's text must not be taken for markup.
+    QToolTip::showText(event->globalPos(), tip.isEmpty() ? tip : Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal),
+                       view->viewport(), layout.cell);
+    return true;
 }

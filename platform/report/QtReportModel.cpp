@@ -13,6 +13,10 @@ QVariant CReportModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return ToQt(MetricsAt(index.row(), index.column()).GetPlainText());
+    if (role == Qt::ToolTipRole) {
+        const CString tip = m_toolTips ? m_toolTips(index.row(), index.column()) : CString();
+        return tip.empty() ? QVariant() : QVariant(ToQt(tip));
+    }
     if (role == Qt::CheckStateRole) {
         if (const auto check = MetricsAt(index.row(), index.column()).check)
             return check->checked ? Qt::Checked : Qt::Unchecked;

@@ -6,6 +6,8 @@
 
 #include <QAbstractTableModel>
 
+#include <functional>
+
 // "Column" is a position among all columns here, hidden ones included, and not an item index.
 class CReportModel : public QAbstractTableModel
 {
@@ -16,6 +18,10 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // What Qt::ToolTipRole answers: a tip that the grid's owner writes, or nothing.
+    using ToolTipSource = std::function<CString(int row, int column)>;
+    void SetToolTipSource(ToolTipSource source) { m_toolTips = std::move(source); }
 
     void SetColumns(Columns columns);
     CQvtReportCol& ColumnAt(int column) const { return *m_columns.at(column); }
@@ -47,6 +53,7 @@ public:
 private:
     void SetRows(std::vector<DisplayRow> rows, int rowCount);
 
+    ToolTipSource m_toolTips;
     Columns m_columns;
     CXTPReportRecord::Records m_records;
     std::unique_ptr<CXTPReportRecord> m_virtualRecord;

@@ -5,7 +5,6 @@
 
 #include <QMouseEvent>
 #include <QTextDocument>
-#include <QToolTip>
 
 CReportPointer::CReportPointer(CReportView& view) : m_view(view)
 {
@@ -36,9 +35,6 @@ bool CReportPointer::eventFilter(QObject* /*watched*/, QEvent* event)
         return true;
     case QEvent::MouseButtonRelease:
         Release(*static_cast<QMouseEvent*>(event));
-        return true;
-    case QEvent::ToolTip:
-        ShowToolTip(*static_cast<QHelpEvent*>(event));
         return true;
     case QEvent::Leave:
     case QEvent::Wheel:
@@ -172,21 +168,4 @@ void CReportPointer::Act(const Target& target)
     case Action::None:
         break;
     }
-}
-
-void CReportPointer::ShowToolTip(const QHelpEvent& event) const
-{
-    const QModelIndex index = m_view.indexAt(event.pos());
-    if (!index.isValid()) {
-        QToolTip::hideText();
-        return;
-    }
-    const CellLayout layout = m_view.LayoutOf(index);
-    CString given;
-    if (m_view.Model().IsVirtual())
-        m_view.Send(WM_REPORT_TOOLTIP, m_view.Describe(index.row(), index.column()), &given);
-    const QString tip = given.empty() && layout.IsTextCut() ? layout.text : ToQt(given);
-    // A server's text must not be taken for markup.
-    QToolTip::showText(event.globalPos(), tip.isEmpty() ? tip : Qt::convertFromPlainText(tip, Qt::WhiteSpaceNormal),
-                       m_view.viewport(), layout.cell);
 }

@@ -7,7 +7,6 @@
 #include <QObject>
 
 class CReportView;
-class QHelpEvent;
 class QModelIndex;
 class QMouseEvent;
 
@@ -57,7 +56,6 @@ private:
     void Press(const QMouseEvent& event);
     void Release(const QMouseEvent& event);
     void Act(const Target& target);
-    void ShowToolTip(const QHelpEvent& event) const;
 
     CReportView& m_view;
     Target m_hovered;

@@ -29,6 +29,13 @@ CReportView::CReportView() : m_header(new CReportHeader(m_model, this))
     verticalHeader()->setMinimumSectionSize(1);
     SetLinesPerRow(1);
 
+    // The owner writes the tips of a virtual grid's cells.
+    m_model.SetToolTipSource([this](int row, int column) {
+        CString given;
+        if (m_model.IsVirtual())
+            Send(WM_REPORT_TOOLTIP, Describe(row, column), &given);
+        return given;
+    });
     m_header->onClick = [this](int column) { OnHeaderClick(column); };
     m_header->onSizedByUser = [this](int column) { CColumnFitter::KeepUserWidth(m_model.ColumnAt(column)); };
     connect(m_header, &QHeaderView::sectionResized, &m_editor, &CCellEditor::FollowCell);

@@ -1,9 +1,5 @@
 #include "platform/report/Record.h"
 
-#include "platform/trade/Order.h"
-#include "platform/trade/TradeFormatUtil.h"
-#include "platform/ui/Palette.h"
-
 CXTPReportRecordItem& CXTPReportRecord::AddCell(std::unique_ptr<CXTPReportRecordItem> cell)
 {
     return *m_items.emplace_back(std::move(cell));
@@ -39,17 +35,4 @@ CXTPReportRecord& CXTPReportRecord::AddChild(std::unique_ptr<CXTPReportRecord> c
 {
     child->m_parent = this;
     return *m_children.emplace_back(std::move(child));
-}
-
-CString CStockTradeRec::GetPriceString(const COrder& order)
-{
-    return CTradeFormatUtil::FormatPrice(order);
-}
-
-COLORREF CStockTradeRec::GetBSTextColor(const COrder& order, bool secondLeg)
-{
-    const Side side = secondLeg ? order.side2 : order.side;
-    if (side == Side::Buy)
-        return kBuyColor;
-    return side == Side::Sell ? kSellColor : kBlack;
 }

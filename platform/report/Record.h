@@ -58,7 +58,8 @@ private:
     bool m_atBottom = false;
 };
 
-// A row that may stand for an order. A child row can share its parent's.
+// A row that may stand for an order. A child row can share its parent's. The grid only keeps the order for the cells
+// of the row; what an order means is the trade layer's (platform/trade/OrderItems.h, where these functions live).
 class CStockTradeRec : public CXTPReportRecord
 {
 public:

@@ -1,11 +1,11 @@
 #include "platform/report/RecordItem.h"
 
 #include "platform/base/Big5.h"
+#include "platform/base/DigitGroups.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/report/NumberText.h"
-#include "platform/trade/OrderUtil.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ CReportRecordItemNumber::CReportRecordItemNumber(const CString& text)
 
 CString CReportRecordItemNumber::GetCaption() const
 {
-    return COrderUtil::ConvertNumber(CXTPReportRecordItemNumber::GetCaption());
+    return GroupDigits(CXTPReportRecordItemNumber::GetCaption());
 }
 
 CString CXTPReportRecordItemDateTime::GetCaption() const

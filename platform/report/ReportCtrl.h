@@ -24,7 +24,8 @@ struct ReportNotify
 inline constexpr Message<ReportNotify> NM_REPORT_ROW_BUTTON{0x560};
 inline constexpr Message<ReportNotify> NM_REPORT_HYPERLINK{static_cast<UINT>(-54)};
 inline constexpr Message<ReportNotify> NM_REPORT_VALUE_CHANGED{static_cast<UINT>(-57)};
-// A price kind was picked in a price cell, which holds it by now. PriceKind::Limit asks the owner for the price now.
+// A kind (CellChoice::kind) was picked in a cell, which holds it by now. In a price cell PriceKind::Limit asks the
+// owner for the price now.
 inline constexpr Message<ReportNotify> NM_REPORT_PRICE_KIND{0x561};
 inline constexpr Message<ReportNotify> NM_REPORT_ROW_DOUBLE_CLICK{static_cast<UINT>(-3)};
 // Any column's header was clicked. For a sortable one the sort state moves on (ascending, descending, none) and the

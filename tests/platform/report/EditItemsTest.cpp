@@ -1,6 +1,6 @@
 #include "platform/quotes/QuoteFeed.h"
-#include "platform/report/Picker.h"
 #include "platform/trade/Order.h"
+#include "platform/trade/OrderItems.h"
 #include "tests/platform/report/GridFixture.h"
 
 #include <QPointer>
@@ -32,6 +32,32 @@ struct Feed : IQuoteFeed
     void Unsubscribe(const CString&) override {}
     std::vector<BrokerInfo> GetBrokers() const override { return {}; }
     std::vector<SymbolList> GetSymbolLists() const override { return {}; }
+};
+
+// Cells and a list of the caller's own, on a row that stands for no order: the grid knows no more than they tell it.
+constexpr int kHalfKind = 7;
+
+struct DoublingItem : CSpinItem
+{
+    DoublingItem() : CSpinItem(4) {}
+    double GetNextValue(const CXTPReportRecord& row, bool up) const override
+    {
+        return up ? GetValue() * 2 + row.GetItemCount() : GetValue() / 2;
+    }
+    bool PickChoice(const CellChoice& choice) override
+    {
+        if (choice.kind == kHalfKind)
+            SetCaption("half");
+        return choice.kind == kHalfKind || CSpinItem::PickChoice(choice);
+    }
+};
+
+struct ListPicker : CQvtPicker
+{
+    std::vector<CellChoice> GetChoices(const CQvtRecItemEdit& cell, const CXTPReportRecord&) const override
+    {
+        return {{.text = "half", .kind = kHalfKind}, {.text = "one", .value = 1}, {"many", "at most", cell.GetValue()}};
+    }
 };
 
 struct EditItemsTest : GridFixture
@@ -279,3 +305,27 @@ TEST_F(EditItemsTest, AHandlerMayClearTheGridOrCloseTheView)
 }
 
 } // namespace
+
+TEST_F(EditItemsTest, TheGridStepsAndListsCellsByWhatTheCallerGives)
+{
+    grid.RemoveAllRecords();
+    grid.FindColumn(VolumeItem)->SetPicker(std::make_unique<ListPicker>());
+    CXTPReportRecord& record = grid.AddRecord(std::make_unique<CXTPReportRecord>());
+    record.AddText();
+    auto& cell = record.AddItem<DoublingItem>();
+    grid.Populate();
+
+    ClickPart(grid, 0, VolumeItem, CellPart::StepUp);
+    EXPECT_EQ(cell.GetValue(), 10); // twice 4, and the row's two cells
+    ClickPart(grid, 0, VolumeItem, CellPart::StepDown);
+    EXPECT_EQ(cell.GetValue(), 5);
+    EXPECT_EQ(Heard(), (Texts{"changed 0,1", "changed 0,1"}));
+
+    EXPECT_EQ(Choices(grid, 0, VolumeItem), (Texts{"half", "one", "many"}));
+    Pick(grid, 0, VolumeItem, "half");
+    EXPECT_EQ(Shown(VolumeItem), Texts{"half"});
+    EXPECT_EQ(Heard(), Texts{"kind 0,1"});
+    Pick(grid, 0, VolumeItem, "one");
+    EXPECT_EQ(Shown(VolumeItem), Texts{"1"});
+    EXPECT_EQ(Heard(), Texts{"changed 0,1"});
+}
