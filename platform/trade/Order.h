@@ -13,7 +13,6 @@ struct KXP_HOLDING;
 struct KXP_QUERYMATCH_RECORD;
 struct KXP_QUERYORDER_RECORD;
 struct KXP_TFX_QUERYORDER_RECORD;
-struct StockHolding;
 
 // The row of a grid in virtual mode that an order was copied from.
 struct RowIndex
@@ -116,7 +115,6 @@ struct COrder
     int linkKind = 0;                 // what a linked screen is to make of it
     std::optional<bool> boolTag = {}; // kept for whoever stores the order
     CString textTag = {};
-    std::shared_ptr<const StockHolding> holding = {};
 
     void Clear() { *this = {}; }
 
@@ -125,7 +123,7 @@ struct COrder
     bool ImportQueryFutOptData(const KXP_TFX_QUERYORDER_RECORD& record);
     // A fill's price, volume and time go into both the order's own fields and its match fields.
     bool ImportMatchResData(const KXP_QUERYMATCH_RECORD& record);
-    // The quantities and amounts go into `holding`; the order has no volume yet.
+    // The product, side and currency of a holding; the order has no volume yet.
     bool ImportStockHoldingRec(const KXP_HOLDING& record);
 
     // The product, terms and account id as one <Order .../> element. ReadXML leaves the order as it is when it fails.
