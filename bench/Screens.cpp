@@ -163,8 +163,10 @@ Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until)
 
     for (int change = 0; change < changes; ++change) {
         const auto& [symbol, price] = prices[change];
-        const CString shown =
-            screen.Grid().GetCellMetrics(kPositions.gridRows(change * step), DetailItem::LivePrice).text;
+        const CString shown = screen.Grid()
+                                  .GetCellMetrics(kPositions.gridRows(change * step),
+                                                  CVorlHoldingDetailReportRec::ItemOf(DetailCell::LivePrice))
+                                  .text;
         Require(shown == Format("%.2f", price), Format("%s shows %s instead of %.2f", symbol, shown, price));
         broker.Feed().SetNumber(symbol, QuoteField::LastPrice, MarketPrice(change * step));
     }

@@ -1,7 +1,6 @@
 // CViewTitleReport: the grid as a CSV file.
 #include "framework/export/CsvFile.h"
 #include "framework/report/ViewTitleReport.h"
-#include "resources/common/Strings.h"
 
 void CViewTitleReport::OnExport()
 {
@@ -18,46 +17,47 @@ std::vector<int> CViewTitleReport::GetColumnItems() const
 
 // Both exporters count the rows after the file dialog, under which a reply may replace them.
 
-void CViewTitleReport::ExportCsvRows(std::span<const int> columns, int extraAfter)
+void CViewTitleReport::ExportCsvRows(std::span<const int> columns)
 {
     const CString path = ShowCsvSaveDialog(this);
-    WriteCsv(path, columns, extraAfter, m_report.GetRowCount(), [this](int row, int item) {
-        if (item == kSymbolCodeItem)
-            return GetRowOrder(row).value_or(COrder{}).symbol;
-        return m_report.GetCellMetrics(row, item).GetPlainText();
-    });
+    WriteCsv(path, columns, m_report.GetRowCount(),
+             [this](int row, int item) { return m_report.GetCellMetrics(row, item).GetPlainText(); });
 }
 
-void CViewTitleReport::ExportCsvRecords(std::span<const int> columns, int extraAfter)
+void CViewTitleReport::ExportCsvRecords(std::span<const int> columns)
 {
     const CString path = ShowCsvSaveDialog(this);
-    WriteCsv(path, columns, extraAfter, GetRecordCount(), [this](int row, int item) { return GetCellText(row, item); });
+    WriteCsv(path, columns, GetRecordCount(), [this](int row, int item) { return GetCellText(row, item); });
 }
 
-void CViewTitleReport::WriteCsv(const CString& path, std::span<const int> columns, int extraAfter, int rowCount,
+void CViewTitleReport::WriteCsv(const CString& path, std::span<const int> columns, int rowCount,
                                 const CellText& cellText)
 {
     if (path.empty())
         return;
 
+    struct Written
+    {
+        int item;
+        bool asText;
+    };
     CString text;
-    std::vector<int> written;
+    std::vector<Written> written;
+    bool previousWritten = false;
     for (const int item : columns) {
         const CQvtReportCol* column = m_report.FindColumn(item);
-        if (!column || !column->IsVisible())
+        const bool writes = column && (column->IsExportOnly() ? previousWritten : column->IsVisible());
+        previousWritten = writes;
+        if (!writes)
             continue;
-        written.push_back(item);
+        written.push_back({item, column->IsExportedAsText() || IsTextColumn(item)});
         AppendCsvField(text, column->GetCaption(), true);
-        if (item == extraAfter) {
-            written.push_back(kSymbolCodeItem);
-            AppendCsvField(text, LoadStringById(IDS_COL_EXPORT_SYMBOL_CODE), true);
-        }
     }
     text += '\n';
 
     for (int row = 0; row < rowCount; ++row) {
-        for (const int item : written)
-            AppendCsvField(text, cellText(row, item), item == kSymbolCodeItem || IsTextColumn(item));
+        for (const Written& column : written)
+            AppendCsvField(text, cellText(row, column.item), column.asText);
         text += '\n';
     }
     WriteCsvFile(this, path, text);

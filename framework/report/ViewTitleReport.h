@@ -90,17 +90,15 @@ protected:
         return OrderOutcome::NothingToSend;
     }
 
-    // Export (ViewReportExport.cpp). Columns are item indexes; the symbol's code is written after `extraAfter`.
-
-    // What GetCellText is asked for in the column of the symbol's code.
-    static constexpr int kSymbolCodeItem = 50;
+    // Export (ViewReportExport.cpp). Columns are item indexes, in the order of the file; a column that the grid never
+    // shows (`exportOnly`) is written where it is listed, after the column before it and only when that one is.
 
     // The export button. The base writes the displayed rows with every visible column.
     virtual void OnExport();
     std::vector<int> GetColumnItems() const;
-    void ExportCsvRows(std::span<const int> columns, int extraAfter = kNoColumn);
+    void ExportCsvRows(std::span<const int> columns);
     // In the order of the records, with the texts of GetCellText.
-    void ExportCsvRecords(std::span<const int> columns, int extraAfter = kNoColumn);
+    void ExportCsvRecords(std::span<const int> columns);
     virtual CString GetCellText(int /*row*/, int /*item*/) { return " "; }
     // A spreadsheet must not read such a column as numbers. By default, the columns so declared.
     virtual bool IsTextColumn(int item) const
@@ -110,8 +108,7 @@ protected:
     }
     // For an export with rows of its own. The empty path of a cancelled dialog writes nothing.
     using CellText = std::function<CString(int row, int item)>;
-    void WriteCsv(const CString& path, std::span<const int> columns, int extraAfter, int rowCount,
-                  const CellText& cellText);
+    void WriteCsv(const CString& path, std::span<const int> columns, int rowCount, const CellText& cellText);
 
     CQvtReportCtrl m_report;
     CLiveQuotes m_quotes;

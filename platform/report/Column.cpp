@@ -6,7 +6,9 @@
 
 CQvtReportCol::CQvtReportCol(CReportView& view, int position, const ColumnLook& field)
     : m_view(view), m_position(position), m_field(field), m_caption(Caption(field.caption).Text())
-{}
+{
+    m_field.visible = field.visible && !field.exportOnly;
+}
 
 CQvtReportCol::~CQvtReportCol() = default;
 
@@ -18,6 +20,7 @@ void CQvtReportCol::SetCaption(const CString& caption)
 
 void CQvtReportCol::SetVisible(bool visible)
 {
+    visible = visible && !m_field.exportOnly;
     if (std::exchange(m_field.visible, visible) != visible)
         m_view.UpdateColumn(m_position);
 }

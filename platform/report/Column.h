@@ -18,6 +18,7 @@ struct ColumnLook
     bool sortable = true;
     bool fitToText = true;     // AdjustColWidth may change the width
     bool exportAsText = false; // a spreadsheet must not read the column's cells as numbers
+    bool exportOnly = false;   // never shown; exported where it is listed, when the column listed before it is
 };
 
 // A caption that spans the columns from firstItem to lastItem, one level above them or above the groups inside it.
@@ -41,6 +42,7 @@ public:
     Align GetAlignment() const { return m_field.align; }
     bool IsSortable() const { return m_field.sortable; }
     bool IsExportedAsText() const { return m_field.exportAsText; }
+    bool IsExportOnly() const { return m_field.exportOnly; }
     const CString& GetCaption() const { return m_caption; }
     void SetCaption(const CString& caption);
     bool IsVisible() const { return m_field.visible; }

@@ -26,6 +26,7 @@ struct QvqFieldReport
     bool sortable = true;
     bool fitToText = true;     // AdjustColWidth may change the width
     bool exportAsText = false; // a spreadsheet must not read the column's cells as numbers
+    bool exportOnly = false;   // never shown; exported where it is listed, when the column listed before it is
     Cell cell{};
     Key sortKey{};
 
@@ -38,7 +39,8 @@ struct QvqFieldReport
                 .visible = visible,
                 .sortable = sortable,
                 .fitToText = fitToText,
-                .exportAsText = exportAsText};
+                .exportAsText = exportAsText,
+                .exportOnly = exportOnly};
     }
 };
 

@@ -15,7 +15,6 @@ struct KXP_QUERYMATCH_RECORD_HK;
 struct KXP_QUERYORDER_RECORD_HK;
 struct KXP_QUERYORDER_RECORD;
 struct KXP_TFX_QUERYORDER_RECORD;
-struct StockHolding;
 
 // The row of a grid in virtual mode that an order was copied from.
 struct RowIndex
@@ -118,7 +117,6 @@ struct COrder
     int linkKind = 0;                 // what a linked screen is to make of it
     std::optional<bool> boolTag = {}; // kept for whoever stores the order
     CString textTag = {};
-    std::shared_ptr<const StockHolding> holding = {};
 
     void Clear() { *this = {}; }
 
@@ -130,7 +128,7 @@ struct COrder
     // Hong Kong orders and fills: their deal kind is HongKong, their market name is left to the screen.
     bool ImportHKQueryResData(const KXP_QUERYORDER_RECORD_HK& record);
     bool ImportHKMatchData(const KXP_QUERYMATCH_RECORD_HK& record);
-    // The quantities and amounts go into `holding`; the order has no volume yet.
+    // The product, side and currency of a holding; the order has no volume yet.
     bool ImportStockHoldingRec(const KXP_HOLDING& record);
 
     // The product, terms and account id as one <Order .../> element. ReadXML leaves the order as it is when it fails.

@@ -141,6 +141,5 @@ bool COrder::ImportStockHoldingRec(const KXP_HOLDING& record)
     currencyName = record.currencyName;
     unitSize = record.unitSize;
     livePrice = record.price;
-    holding = std::make_shared<const StockHolding>(record);
     return true;
 }

@@ -17,6 +17,10 @@ constexpr ColumnLook kColumns[] = {
     {.item = CProbeView::PriceItem, .caption = IDS_COL_LAST_PRICE},
     {.item = CProbeView::NoteItem, .caption = IDS_COL_WARNING},
     {.item = CProbeView::ButtonItem, .caption = IDS_COL_ACTION},
+    {.item = CProbeView::SymbolCodeItem,
+     .caption = IDS_COL_EXPORT_SYMBOL_CODE,
+     .exportAsText = true,
+     .exportOnly = true},
 };
 
 enum Field
@@ -52,8 +56,10 @@ bool CProbeView::ParseReply(const CString& text)
         record->AddNumber(0.0);
         record->AddText(row[Note]);
         record->AddItem<CQvtRecItemButton>(std::vector<CellButton>{{RowCommand::Send}, {RowCommand::Buy}});
-        if (!row[Code].empty()) {
-            COrder order{.symbol = row[Code] + ".TW", .side = Side::Buy, .priceKind = PriceKind::LimitDown};
+        const CString symbol = row[Code].empty() ? CString() : row[Code] + ".TW";
+        record->AddText(symbol);
+        if (!symbol.empty()) {
+            COrder order{.symbol = symbol, .side = Side::Buy, .priceKind = PriceKind::LimitDown};
             order.volume = 1000;
             EnsureOrderTSID(order);
             FillOrderAccount(order);

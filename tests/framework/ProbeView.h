@@ -15,7 +15,8 @@ public:
         NameItem,
         PriceItem,
         NoteItem,
-        ButtonItem
+        ButtonItem,
+        SymbolCodeItem // exported only
     };
 
     explicit CProbeView(const ViewTraits& traits);

@@ -84,12 +84,33 @@ TEST_F(ReportViewTest, ExportsBig5WithEveryColumnInItsPlace)
     view.m_report.FindColumn(CheckItem)->SetVisible(false);
 
     AnswerFileDialog(UserFile("report.txt"));
-    view.ExportCsvRows(std::vector<int>{CheckItem, NameItem, PriceItem, NoteItem}, NameItem);
+    view.ExportCsvRows(std::vector<int>{CheckItem, NameItem, SymbolCodeItem, PriceItem, NoteItem});
     EXPECT_EQ(
         ReadFileBytes(UserFile("report.txt.csv")),
         "\xB0\xD3\xAB\x7E,\t\xB0\xD3\xAB\x7E\xA5\x4E\xBD\x58,\t\xB2\x7B\xBB\xF9,\t\xC4\xB5\xA5\xDC\xB0\x54\xAE\xA7\r\n"
         "\xB3\x5C\xA5\x5C,\t2330.TW,1005.00,\t0050\r\n"
         " ,\t,0,\tab c\r\n");
+}
+
+TEST_F(ReportViewTest, AColumnThatIsOnlyExportedGoesWithTheColumnBeforeIt)
+{
+    CProbeView& view = OpenProbe();
+    Query();
+    view.m_report.FindColumn(SymbolCodeItem)->SetVisible(true);
+    EXPECT_FALSE(view.m_report.FindColumn(SymbolCodeItem)->IsVisible());
+    const std::pair<std::vector<int>, const char*> cases[] = {
+        {{NameItem, SymbolCodeItem, PriceItem}, "2330,\t2330.TW,1015.00\r\n"},
+        {{CheckItem, SymbolCodeItem, PriceItem}, "1015.00\r\n"},
+        {{ButtonItem, PriceItem, SymbolCodeItem}, "1015.00,\t2330.TW\r\n"},
+    };
+    view.m_report.FindColumn(CheckItem)->SetVisible(false);
+    view.m_report.FindColumn(ButtonItem)->SetVisible(false);
+    for (const auto& [columns, row] : cases) {
+        AnswerFileDialog(UserFile("codes.csv"));
+        view.ExportCsvRows(columns);
+        const CString file = ReadFileBytes(UserFile("codes.csv")).value_or("");
+        EXPECT_EQ(file.substr(file.find('\n') + 1), row);
+    }
 }
 
 TEST_F(ReportViewTest, ASaveThatFailsMidwayLeavesTheEarlierFileWhole)

@@ -184,7 +184,7 @@ private:
             for (const auto& child : day->GetChilds())
                 lines.push_back(child.get());
         }
-        WriteCsv(path, GetColumnItems(), kNoColumn, static_cast<int>(lines.size()),
+        WriteCsv(path, GetColumnItems(), static_cast<int>(lines.size()),
                  [&](int line, int item) { return lines[line]->GetItemMetrics(line, item).GetPlainText(); });
     }
 

@@ -3,8 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
-#include "views/tw_holdings/HoldingItems.h"
-#include "views/tw_holdings/Holdings.h"
+#include "views/tw_holdings/VorlStockHoldingRec.h"
 
 namespace {
 
@@ -29,16 +28,16 @@ struct LinkTerms
     std::optional<UnitMode> unitMode = {};
 };
 
-std::optional<LinkTerms> TermsOfLink(const COrder& order, int item)
+std::optional<LinkTerms> TermsOfLink(const Holding& holding, int item)
 {
-    using namespace HoldingItem;
+    using namespace HoldingCell;
     using enum Side;
     using enum OrderType;
-    const StockHolding& holding = *order.holding;
-    const bool listed = order.dealKind == DealKind::Stock;
-    const bool emerging = order.dealKind == DealKind::Emerging;
+    const bool listed = holding.dealKind == DealKind::Stock;
+    const bool emerging = holding.dealKind == DealKind::Emerging;
+    const ItemMaker<Holding> cell = CVorlStockHoldingRec::CellOf(item);
 
-    const auto shares = [&](std::int64_t lots) { return LotsToShares(order, lots); };
+    const auto shares = [&](std::int64_t lots) { return LotsToShares(holding, lots); };
     const auto ifListed = [&](std::int64_t lots, Side side, OrderType type) {
         return listed ? LinkTerms{shares(lots), side, type} : LinkTerms{shares(lots)};
     };
@@ -52,62 +51,60 @@ std::optional<LinkTerms> TermsOfLink(const COrder& order, int item)
         return lots > 0 ? LinkTerms{quantity, Sell, saleType} : LinkTerms{quantity, Buy, Cash};
     };
 
-    switch (item) {
-    case CashYesterday:
+    if (cell == CashYesterday) {
         if (emerging)
             return LinkTerms{.shares = shares(holding.cash.yesterday), .side = Sell, .unitMode = UnitMode::Lots};
         return ifListed(holding.cash.yesterday, Sell, Cash);
-    case CashBought:
+    }
+    if (cell == CashBought)
         return emerging ? std::nullopt : std::optional(ifListed(holding.cash.bought, Sell, Cash));
-    case CashSold:
+    if (cell == CashSold)
         return emerging ? std::nullopt : std::optional(ifListed(holding.cash.sold, Buy, Cash));
-    case CashOrderable:
+    if (cell == CashOrderable)
         return sellOrCover(static_cast<double>(holding.cash.orderable), Cash);
-    case BorrowedSellable:
+    if (cell == BorrowedSellable)
         return sellOrCover(holding.borrowedSellable, BorrowedStock);
-    case SellFirstSellable:
+    if (cell == SellFirstSellable)
         return sellOrCover(holding.sellFirstSellable, DayTradeSellFirst);
-    case MarginYesterday:
+    if (cell == MarginYesterday)
         return ifListed(holding.margin.yesterday, Sell, Margin);
-    case MarginBought:
+    if (cell == MarginBought)
         return offset(holding.margin.bought, Sell, Short);
-    case MarginOrderable:
+    if (cell == MarginOrderable)
         return LinkTerms{shares(holding.margin.orderable), Sell, Margin};
-    case ShortYesterday:
+    if (cell == ShortYesterday)
         return ifListed(holding.shortSale.yesterday, Buy, Short);
-    case ShortSold:
+    if (cell == ShortSold)
         return offset(holding.shortSale.sold, Buy, Margin);
-    case ShortOrderable:
+    if (cell == ShortOrderable)
         return LinkTerms{shares(holding.shortSale.orderable), Buy, Short};
-    case OddYesterday:
+    if (cell == OddYesterday) {
         if (listed)
             return LinkTerms{holding.oddLot.yesterday, Sell, Cash, TradeType::OddLot};
         return emerging ? LinkTerms{holding.oddLot.yesterday, Sell} : LinkTerms{holding.oddLot.yesterday};
-    case OddOrderable:
-        return LinkTerms{holding.oddLot.orderable, Sell, Cash, listed ? TradeType::OddLot : order.tradeType};
-    default:
-        return LinkTerms{0, Sell};
     }
+    if (cell == OddOrderable)
+        return LinkTerms{holding.oddLot.orderable, Sell, Cash, listed ? TradeType::OddLot : holding.tradeType};
+    return LinkTerms{0, Sell};
 }
 
 } // namespace
 
-std::vector<COrder> MakeClosingOrders(const COrder& holding, bool emerging)
+std::vector<COrder> MakeClosingOrders(const Holding& holding, bool emerging)
 {
-    const StockHolding& held = *holding.holding;
-    if (!HasAnythingToClose(held))
+    if (!HasAnythingToClose(holding))
         return {};
 
     const std::pair<OrderType, std::int64_t> parts[] = {
-        {OrderType::Cash, held.cashToClose.Left() / kBoardLot * kBoardLot},
-        {OrderType::Margin, held.marginToClose.Left()},
-        {OrderType::Short, held.shortToClose.Left()},
+        {OrderType::Cash, holding.cashToClose.Left() / kBoardLot * kBoardLot},
+        {OrderType::Margin, holding.marginToClose.Left()},
+        {OrderType::Short, holding.shortToClose.Left()},
     };
     std::vector<COrder> orders;
     for (const auto& [type, shares] : parts) {
         if (shares <= 0)
             continue;
-        COrder& order = orders.emplace_back(holding);
+        COrder& order = orders.emplace_back(OrderOf(holding));
         order.orderType = type;
         order.volume = shares;
         order.side = holding.side == Side::Sell ? Side::Buy : Side::Sell;
@@ -120,13 +117,13 @@ std::vector<COrder> MakeClosingOrders(const COrder& holding, bool emerging)
     return orders;
 }
 
-std::optional<COrder> MakeLinkOrder(const COrder& holding, int item)
+std::optional<COrder> MakeLinkOrder(const Holding& holding, int item)
 {
     const std::optional<LinkTerms> terms = TermsOfLink(holding, item);
     if (!terms)
         return std::nullopt;
-    COrder order = holding;
-    order.price = holding.holding->price;
+    COrder order = OrderOf(holding);
+    order.price = holding.price;
     order.volume = std::max<std::int64_t>(terms->shares, 0);
     order.side = terms->side.value_or(order.side);
     order.orderType = terms->orderType.value_or(order.orderType);

@@ -2,43 +2,72 @@
 
 #include "platform/trade/DealMgr.h"
 
-CHoldingListRec::CHoldingListRec(const ListRow& row) : m_orderable(row.quantity > 0 && row.order.IsValidSymbol())
+CHoldingListRec::CHoldingListRec(std::span<const ListColumn> columns, const ListLine& line)
 {
-    SetOrder(std::make_shared<COrder>(row.order));
+    SetOrder(std::make_shared<COrder>(line.row.order));
+    AddCells(*this, columns, line);
 }
 
-void CHoldingListRec::AddTickBox(bool present)
+namespace ListCell {
+
+CellItem TickBox(const ListLine&)
 {
-    if (present)
-        AddItem<CQvtRecItemCheck>(false);
-    else
-        AddText();
+    return std::make_unique<CQvtRecItemCheck>(false);
 }
 
-void CHoldingListRec::AddSendButton(const COrder& sent)
+CellItem TickBoxIfOrderable(const ListLine& line)
 {
-    if (m_orderable) {
-        AddItem<CQvtRecItemButton>(
-            CellButton{RowCommand::Send, sent.FormatOTString(CreditType::Single, true), GetBSTextColor(sent)});
-    } else {
-        AddText();
-    }
+    return line.IsOrderable() ? TickBox(line) : TextItem({});
 }
 
-void CHoldingListRec::AddCondition(bool present)
+CellItem Condition(const ListLine& line)
 {
-    if (present && GetOrder()->dealKind == DealKind::Stock)
-        AddItem<CQvtRecItemComboCond>(GetOrder()->condition);
-    else
-        AddText();
+    if (line.row.order.dealKind != DealKind::Stock)
+        return TextItem({});
+    return std::make_unique<CQvtRecItemComboCond>(line.row.order.condition);
 }
 
-CString CHoldingListRec::OrderTypeText() const
+CellItem OrderTypeText(const ListLine& line)
 {
-    return GetOrder()->FormatOTString(DealMgr()->GetCreditType(), false);
+    return TextItem(line.row.order.FormatOTString(DealMgr()->GetCreditType(), false));
 }
 
-void CHoldingListRec::AddSymbol()
+CellItem Symbol(const ListLine& line)
 {
-    AddItem<CReportRecordItemProdID>(GetOrder()->FormatSymbolString(), GetOrder()->symbol);
+    return std::make_unique<CReportRecordItemProdID>(line.row.order.FormatSymbolString(), line.row.order.symbol);
 }
+
+CellItem PlainNumber(double value, const char* format)
+{
+    return std::make_unique<CXTPReportRecordItemNumber>(value, format);
+}
+
+CellItem HoldingPrice(const ListLine& line)
+{
+    return PlainNumber(line.row.holdingPrice, kPriceFormat);
+}
+
+CellItem Available(const ListLine& line)
+{
+    return NumberItem(static_cast<double>(line.row.quantity));
+}
+
+CellItem Volume(const ListLine& line)
+{
+    return std::make_unique<CVolumeCell>(static_cast<double>(line.row.quantity));
+}
+
+CellItem Price(const ListLine& line)
+{
+    return std::make_unique<CPriceCell>(line.row.order.price, line.row.order.priceKind);
+}
+
+CellItem SendButton(const ListLine& line, const COrder& sent)
+{
+    if (!line.IsOrderable())
+        return TextItem({});
+    return std::make_unique<CQvtRecItemButton>(CellButton{
+        RowCommand::Send, sent.FormatOTString(CreditType::Single, true), CStockTradeRec::GetBSTextColor(sent)});
+}
+
+} // namespace ListCell

@@ -1,66 +1,79 @@
-// The cells that the rows of the buy, equal and sell lists have in common. A row class adds them in its columns' order.
+// The rows of the buy, equal and sell lists, and the cells and columns that the lists have in common.
 #pragma once
 
 #include "framework/orders/OrderCells.h"
-#include "platform/report/Column.h"
+#include "platform/report/ColumnTable.h"
 #include "views/tw_holdings/ListRows.h"
 
-class CHoldingListRec : public CStockTradeRec
-{
-protected:
-    static constexpr const char* kPriceFormat = "%.2f";
+class CStockKey;
 
-    explicit CHoldingListRec(const ListRow& row);
+// What the cells of a list's row are made from.
+struct ListLine
+{
+    ListRow row;
+    const CStockKey* quote = nullptr; // null for an unknown symbol
 
     // Whether the row has a known symbol and something to order.
-    bool IsOrderable() const { return m_orderable; }
-
-    void AddTickBox(bool present);
-    // The button is named after the order that it sends.
-    void AddSendButton(const COrder& sent);
-    // Only the exchange knows conditions, so an emerging stock has an empty cell in any case.
-    void AddCondition(bool present = true);
-    CString OrderTypeText() const;
-    void AddSymbol();
-    // Without grouped thousands.
-    CXTPReportRecordItemNumber& AddPlainNumber(double value, const char* format = nullptr)
-    {
-        return AddItem<CXTPReportRecordItemNumber>(value, format);
-    }
-    void AddQuantity(std::int64_t quantity) { AddNumber(static_cast<double>(quantity)); }
-    CVolumeCell& AddVolumeCell(std::int64_t quantity) { return AddItem<CVolumeCell>(static_cast<double>(quantity)); }
-    void AddPriceCell() { AddItem<CPriceCell>(GetOrder()->price, GetOrder()->priceKind); }
-
-private:
-    bool m_orderable;
+    bool IsOrderable() const { return row.quantity > 0 && row.order.IsValidSymbol(); }
 };
+
+using ListColumn = RecordColumn<ListLine>;
+
+// The record keeps the row's order, which its editable cells change and which the row sends.
+class CHoldingListRec : public CStockTradeRec
+{
+public:
+    CHoldingListRec(std::span<const ListColumn> columns, const ListLine& line);
+};
+
+// The cells that the lists share.
+namespace ListCell {
+inline constexpr const char* kPriceFormat = "%.2f";
+
+CellItem TickBox(const ListLine& line);
+CellItem TickBoxIfOrderable(const ListLine& line);
+// Only the exchange knows conditions, so an emerging stock has an empty cell in any case.
+CellItem Condition(const ListLine& line);
+CellItem OrderTypeText(const ListLine& line);
+CellItem Symbol(const ListLine& line);
+// Without grouped thousands.
+CellItem PlainNumber(double value, const char* format = nullptr);
+CellItem HoldingPrice(const ListLine& line);
+CellItem Available(const ListLine& line);
+CellItem Volume(const ListLine& line);
+CellItem Price(const ListLine& line);
+// The button is named after the order that it sends.
+CellItem SendButton(const ListLine& line, const COrder& sent);
+} // namespace ListCell
 
 // The entries of the lists' column tables.
 namespace ListColumns {
 
-constexpr ColumnLook Control(int item, UINT caption, Align align = Align::Center)
+constexpr ListColumn Control(UINT caption, ItemMaker<ListLine> cell, Align align = Align::Center)
 {
-    return {.item = item, .caption = caption, .width = 38, .align = align, .sortable = false};
+    return {.caption = caption, .width = kButtonColumnWidth, .align = align, .sortable = false, .cell = cell};
 }
 
-constexpr ColumnLook DropDown(int item, UINT caption, bool visible = true)
+constexpr ListColumn DropDown(UINT caption, ItemMaker<ListLine> cell, bool visible = true)
 {
-    return {.item = item, .caption = caption, .visible = visible, .sortable = false};
+    return {.caption = caption, .visible = visible, .sortable = false, .cell = cell};
 }
 
-constexpr ColumnLook Text(int item, UINT caption)
+constexpr ListColumn Text(UINT caption, ItemMaker<ListLine> cell)
 {
-    return {.item = item, .caption = caption};
+    return {.caption = caption, .cell = cell};
 }
 
-constexpr ColumnLook Number(int item, UINT caption)
+constexpr ListColumn Number(UINT caption, ItemMaker<ListLine> cell)
 {
-    return {.item = item, .caption = caption, .align = Align::Right};
+    return {.caption = caption, .align = Align::Right, .cell = cell};
 }
 
-constexpr ColumnLook Input(int item, UINT caption, Align align = Align::Right)
+constexpr int kInputWidth = 110;
+
+constexpr ListColumn Input(UINT caption, ItemMaker<ListLine> cell, Align align = Align::Right)
 {
-    return {.item = item, .caption = caption, .width = 110, .align = align, .sortable = false};
+    return {.caption = caption, .width = kInputWidth, .align = align, .sortable = false, .cell = cell};
 }
 
 } // namespace ListColumns

@@ -2,18 +2,19 @@
 
 #include "framework/orders/OrderSetup.h"
 #include "platform/base/Numbers.h"
+#include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
 
 namespace {
 
-bool HasTradeTypeOf(const COrder& holding, PositionKind kind)
+bool HasTradeTypeOf(const Holding& holding, PositionKind kind)
 {
     if (kind == PositionKind::Listed)
         return holding.tradeType <= TradeType::AllStock;
     return kind != PositionKind::Emerging || holding.tradeType == TradeType::Emerging;
 }
 
-bool IsWarrant(const COrder& holding)
+bool IsWarrant(const Holding& holding)
 {
     constexpr size_t kBareCodeLength = 4; // a symbol id is longer, by its market's suffix
     return UnderlyingOf(holding.symbol).size() > kBareCodeLength;
@@ -21,30 +22,57 @@ bool IsWarrant(const COrder& holding)
 
 } // namespace
 
-std::optional<std::vector<COrder>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account)
+CString Holding::FormatSymbolString() const
+{
+    const CString name = symbolName.empty() ? COrderUtil::ConvertSymbol(symbol, dealKind).name : symbolName;
+    return COrderUtil::FormatSymbolString(symbol, name);
+}
+
+std::optional<std::vector<Holding>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account)
 {
     const std::optional<std::vector<KXP_HOLDING>> records = KXPResult_QueryVorlHolding(result);
     if (!records)
         return std::nullopt;
-    std::vector<COrder> holdings;
+    std::vector<Holding> holdings;
     holdings.reserve(records->size());
     for (const KXP_HOLDING& record : *records) {
+        // The order's import names the product as the orders do.
         COrder order;
         if (!order.ImportStockHoldingRec(record))
             continue;
         EnsureOrderTSID(order);
         SetOrderAccount(order, account);
-        holdings.push_back(std::move(order));
+        holdings.push_back({StockHolding(record), order.symbol, order.symbolName, order.longName, order.tradeType,
+                            order.dealKind, order.side, order.unitSize, order.currency, order.currencyName,
+                            order.serviceId, order.accountId, order.accountText, order.secondAccountId});
     }
     return holdings;
 }
 
-int LotSize(const COrder& holding)
+COrder OrderOf(const Holding& holding)
+{
+    return {.dealKind = holding.dealKind,
+            .tradeType = holding.tradeType,
+            .symbol = holding.symbol,
+            .symbolName = holding.symbolName,
+            .longName = holding.longName,
+            .side = holding.side,
+            .currency = holding.currency,
+            .currencyName = holding.currencyName,
+            .serviceId = holding.serviceId,
+            .accountId = holding.accountId,
+            .accountText = holding.accountText,
+            .secondAccountId = holding.secondAccountId,
+            .unitSize = holding.unitSize,
+            .livePrice = holding.price};
+}
+
+int LotSize(const Holding& holding)
 {
     return std::max(ClampToInt(TruncateToInt64(holding.unitSize)), 1);
 }
 
-std::int64_t LotsToShares(const COrder& holding, std::int64_t lots)
+std::int64_t LotsToShares(const Holding& holding, std::int64_t lots)
 {
     return SaturatingMultiply(lots, LotSize(holding));
 }
@@ -58,15 +86,15 @@ CString UnderlyingOf(const CString& symbol)
     return underlying.empty() || underlying == "--" ? key->GetSpotID() : underlying;
 }
 
-HoldingSelection SelectHoldings(const std::vector<COrder>& holdings, PositionKind kind)
+HoldingSelection SelectHoldings(const std::vector<Holding>& holdings, PositionKind kind)
 {
     HoldingSelection selection;
-    for (const COrder& holding : holdings) {
+    for (const Holding& holding : holdings) {
         HoldingTotal* total = selection.totals.Find(holding.currency);
         if (!total || !HasTradeTypeOf(holding, kind))
             continue;
-        total->marketValue += holding.holding->marketValue;
-        total->profit += holding.holding->profit;
+        total->marketValue += holding.marketValue;
+        total->profit += holding.profit;
         selection.counted.push_back(&holding);
         if (kind != PositionKind::Warrants || IsWarrant(holding))
             selection.shown.push_back(&holding);

@@ -1,4 +1,4 @@
-// The holdings of a reply as orders without a volume, and the rules of the holding screen.
+// The holdings of a reply, and the rules of the holding screen.
 #pragma once
 
 #include "framework/lists/CurrencyTotals.h"
@@ -9,12 +9,37 @@
 
 #include <map>
 
-// Each has its `holding`, and is of that account. Nothing for a reply that cannot be read.
-std::optional<std::vector<COrder>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account);
+// What an account holds of one stock: the server's figures, and the product, side and account that an order made
+// from the holding names.
+struct Holding : StockHolding
+{
+    CString symbol; // symbol id
+    CString symbolName;
+    CString longName;
+    TradeType tradeType = TradeType::None; // None for a stock that cannot be traded
+    DealKind dealKind = DealKind::Stock;
+    Side side = Side::Buy; // Sell when the stock is only owed
+    double unitSize = 0;   // shares in a lot, where the server says so
+    CString currency;
+    CString currencyName;
+    CString serviceId;
+    CString accountId;
+    CString accountText;
+    CString secondAccountId;
+
+    CString FormatSymbolString() const;
+};
+
+// Each is of that account. Nothing for a reply that cannot be read.
+std::optional<std::vector<Holding>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account);
+
+// An order of the holding's product, on its side and for its account, without a volume or a price of its own; its
+// live price is the holding's.
+COrder OrderOf(const Holding& holding);
 
 // Shares in a lot of the holding; 1 when the server gave none.
-int LotSize(const COrder& holding);
-std::int64_t LotsToShares(const COrder& holding, std::int64_t lots);
+int LotSize(const Holding& holding);
+std::int64_t LotsToShares(const Holding& holding, std::int64_t lots);
 
 // The symbol id of a warrant's underlying stock; empty for any other product.
 CString UnderlyingOf(const CString& symbol);
@@ -35,12 +60,12 @@ struct HoldingTotal
 
 struct HoldingSelection
 {
-    std::vector<const COrder*> counted; // of the kind's trade types, in a currency that has a total
-    std::vector<const COrder*> shown;
+    std::vector<const Holding*> counted; // of the kind's trade types, in a currency that has a total
+    std::vector<const Holding*> shown;
     CurrencyTotals<HoldingTotal> totals; // of all that are counted, even when only their warrants are shown
 };
 
-HoldingSelection SelectHoldings(const std::vector<COrder>& holdings, PositionKind kind);
+HoldingSelection SelectHoldings(const std::vector<Holding>& holdings, PositionKind kind);
 
 // The day's cash fills, one record with the summed volume and amount for each symbol and side.
 using FillSums = std::map<std::pair<CString, Side>, KXP_QUERYMATCH_RECORD>;

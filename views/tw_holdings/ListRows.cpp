@@ -2,7 +2,6 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/quotes/StockKey.h"
-#include "views/tw_holdings/Holdings.h"
 
 #include <algorithm>
 
@@ -16,9 +15,9 @@ struct RowTerms
     UnitMode unitMode = UnitMode::Undecided;
 };
 
-ListRow MakeRow(const COrder& holding, const RowTerms& terms, std::int64_t quantity, std::int64_t held)
+ListRow MakeRow(const Holding& holding, const RowTerms& terms, std::int64_t quantity, std::int64_t held)
 {
-    COrder order = holding;
+    COrder order = OrderOf(holding);
     order.side = terms.side;
     order.orderType = terms.orderType;
     order.tradeType = terms.tradeType;
@@ -26,8 +25,9 @@ ListRow MakeRow(const COrder& holding, const RowTerms& terms, std::int64_t quant
     order.unitSize = LotSize(holding);
     order.volume = SaturatingMultiply(quantity, order.GetVolUnit());
     order.condition = OrderCondition::StockRod;
-    order.price = holding.holding->price;
-    return {std::move(order), quantity, held};
+    order.price = holding.price;
+    const double costPrice = IsMarginOrder(terms.orderType) ? holding.marginCostPrice : holding.cashCostPrice;
+    return {std::move(order), quantity, held, holding.price, costPrice};
 }
 
 bool IsSoldFirst(const StockHolding& holding)
@@ -35,33 +35,32 @@ bool IsSoldFirst(const StockHolding& holding)
     return holding.AllowsSellFirst() && holding.cash.today < 0;
 }
 
-ListRow MakeSoldFirstRow(const COrder& holding)
+ListRow MakeSoldFirstRow(const Holding& holding)
 {
-    const std::int64_t lots = -holding.holding->cash.today;
+    const std::int64_t lots = -holding.cash.today;
     return MakeRow(holding, {Side::Sell, OrderType::DayTradeShort}, lots, lots);
 }
 
-void AddListedSellRows(std::vector<ListRow>& rows, const COrder& order)
+void AddListedSellRows(std::vector<ListRow>& rows, const Holding& holding)
 {
-    const StockHolding& holding = *order.holding;
     if (const PositionBlock& cash = holding.cash; cash.today > 0)
-        rows.push_back(MakeRow(order, {Side::Sell, OrderType::Cash}, cash.orderable, cash.today));
+        rows.push_back(MakeRow(holding, {Side::Sell, OrderType::Cash}, cash.orderable, cash.today));
     if (const PositionBlock& odd = holding.oddLot; odd.today > 0) {
-        rows.push_back(MakeRow(order, {Side::Sell, OrderType::Cash, TradeType::OddLot}, odd.yesterday - odd.sellOrdered,
-                               odd.today));
+        rows.push_back(MakeRow(holding, {Side::Sell, OrderType::Cash, TradeType::OddLot},
+                               odd.yesterday - odd.sellOrdered, odd.today));
     }
     if (const PositionBlock& margin = holding.margin; margin.today > 0) {
         rows.push_back(
-            MakeRow(order, {Side::Sell, OrderType::Margin}, margin.yesterday - margin.sellOrdered, margin.today));
+            MakeRow(holding, {Side::Sell, OrderType::Margin}, margin.yesterday - margin.sellOrdered, margin.today));
     }
 }
 
-void AddEmergingSellRows(std::vector<ListRow>& rows, const COrder& order)
+void AddEmergingSellRows(std::vector<ListRow>& rows, const Holding& holding)
 {
     for (const auto& [block, unit] :
-         {std::pair{order.holding->cash, UnitMode::Lots}, std::pair{order.holding->oddLot, UnitMode::Shares}}) {
+         {std::pair{holding.cash, UnitMode::Lots}, std::pair{holding.oddLot, UnitMode::Shares}}) {
         if (block.closable > 0) {
-            rows.push_back(MakeRow(order, {Side::Sell, OrderType::Cash, TradeType::Emerging, unit}, block.orderable,
+            rows.push_back(MakeRow(holding, {Side::Sell, OrderType::Cash, TradeType::Emerging, unit}, block.orderable,
                                    block.closable));
         }
     }
@@ -100,15 +99,15 @@ std::optional<double> QuotedPrice(const CStockKey& quote, DefaultPrice choice, b
 
 } // namespace
 
-std::vector<ListRow> MakeBuyRows(const std::vector<COrder>& holdings)
+std::vector<ListRow> MakeBuyRows(const std::vector<Holding>& holdings)
 {
     std::vector<ListRow> rows;
-    for (const COrder& order : holdings) {
-        if (const PositionBlock& owed = order.holding->shortSale; owed.closable > 0)
+    for (const Holding& holding : holdings) {
+        if (const PositionBlock& owed = holding.shortSale; owed.closable > 0)
             rows.push_back(
-                MakeRow(order, {Side::Sell, OrderType::Short}, owed.yesterday - owed.buyOrdered, owed.today));
-        if (IsSoldFirst(*order.holding))
-            rows.push_back(MakeSoldFirstRow(order));
+                MakeRow(holding, {Side::Sell, OrderType::Short}, owed.yesterday - owed.buyOrdered, owed.today));
+        if (IsSoldFirst(holding))
+            rows.push_back(MakeSoldFirstRow(holding));
     }
     return rows;
 }
@@ -121,24 +120,23 @@ COrder BuyOrderOf(COrder row)
     return row;
 }
 
-std::vector<ListRow> MakeEqualRows(const std::vector<COrder>& holdings)
+std::vector<ListRow> MakeEqualRows(const std::vector<Holding>& holdings)
 {
     std::vector<ListRow> purchases;
     std::vector<ListRow> sales;
-    for (const COrder& order : holdings) {
-        const std::int64_t lots = order.holding->margin.bought - order.holding->shortSale.sold;
+    for (const Holding& holding : holdings) {
+        const std::int64_t lots = holding.margin.bought - holding.shortSale.sold;
         if (lots > 0)
-            purchases.push_back(MakeRow(order, {Side::Buy, OrderType::Margin}, lots, lots));
+            purchases.push_back(MakeRow(holding, {Side::Buy, OrderType::Margin}, lots, lots));
         else if (lots < 0)
-            sales.push_back(MakeRow(order, {Side::Sell, OrderType::Short}, -lots, -lots));
+            sales.push_back(MakeRow(holding, {Side::Sell, OrderType::Short}, -lots, -lots));
     }
-    for (const COrder& order : holdings) {
-        const StockHolding& holding = *order.holding;
+    for (const Holding& holding : holdings) {
         const std::int64_t lots = holding.AllowsDayTrade() ? holding.cash.bought - holding.cash.sellOrdered : 0;
         if (lots > 0)
-            purchases.push_back(MakeRow(order, {Side::Buy, OrderType::Cash}, lots, lots));
+            purchases.push_back(MakeRow(holding, {Side::Buy, OrderType::Cash}, lots, lots));
         if (IsSoldFirst(holding) && (lots > 0 || holding.cash.orderable < 0))
-            sales.push_back(MakeSoldFirstRow(order));
+            sales.push_back(MakeSoldFirstRow(holding));
     }
     std::move(sales.rbegin(), sales.rend(), std::back_inserter(purchases));
     return purchases;
@@ -156,14 +154,14 @@ COrder EqualOrderOf(COrder row)
     return row;
 }
 
-std::vector<ListRow> MakeSellRows(const std::vector<COrder>& holdings)
+std::vector<ListRow> MakeSellRows(const std::vector<Holding>& holdings)
 {
     std::vector<ListRow> rows;
-    for (const COrder& order : holdings) {
-        if (order.dealKind == DealKind::Stock)
-            AddListedSellRows(rows, order);
-        else if (order.tradeType == TradeType::Emerging)
-            AddEmergingSellRows(rows, order);
+    for (const Holding& holding : holdings) {
+        if (holding.dealKind == DealKind::Stock)
+            AddListedSellRows(rows, holding);
+        else if (holding.tradeType == TradeType::Emerging)
+            AddEmergingSellRows(rows, holding);
     }
     return rows;
 }

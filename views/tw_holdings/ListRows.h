@@ -1,7 +1,7 @@
 // The rules of the buy, equal and sell lists: the rows that holdings give, their first price, and what a row sends.
 #pragma once
 
-#include "platform/trade/Order.h"
+#include "views/tw_holdings/Holdings.h"
 
 #include <vector>
 
@@ -10,21 +10,23 @@ class CStockKey;
 // Quantities are in the order's volume unit, which stays as it is for the life of the row.
 struct ListRow
 {
-    COrder order;              // its volume is always that of `quantity`
+    COrder order;              // what the row sends; its volume is always that of `quantity`
     std::int64_t quantity = 0; // what the row offers to order; may be 0 or less
     std::int64_t held = 0;
+    double holdingPrice = 0; // as the server valued the holding
+    double costPrice = 0;    // of the row's kind of position
 };
 
 // Short positions, and cash shares that were sold first. A row stands on the side of its position, as a sale.
-std::vector<ListRow> MakeBuyRows(const std::vector<COrder>& holdings);
+std::vector<ListRow> MakeBuyRows(const std::vector<Holding>& holdings);
 COrder BuyOrderOf(COrder row);
 
 // The day's trades that have not been offset, each on its own side: the purchases, then the sales from the latest.
-std::vector<ListRow> MakeEqualRows(const std::vector<COrder>& holdings);
+std::vector<ListRow> MakeEqualRows(const std::vector<Holding>& holdings);
 COrder EqualOrderOf(COrder row);
 
 // Cash lots, odd lots and margin lots of listed stocks, and the lots and odd shares of emerging ones.
-std::vector<ListRow> MakeSellRows(const std::vector<COrder>& holdings);
+std::vector<ListRow> MakeSellRows(const std::vector<Holding>& holdings);
 COrder SellOrderOf(COrder row);
 
 // Rows are made as RoundLot, OddLot or Emerging; a list for the other session of a board takes that board's rows.

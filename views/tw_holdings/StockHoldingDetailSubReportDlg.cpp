@@ -1,6 +1,7 @@
 #include "views/tw_holdings/StockHoldingDetailSubReportDlg.h"
 
 #include "platform/base/StringTable.h"
+#include "platform/report/ColumnTable.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
 
@@ -9,17 +10,13 @@ namespace {
 constexpr UINT kBusyTimer = 1;
 constexpr int kBusyMilliseconds = 60'000;
 
-enum Item
-{
-    DateItem,
-    VolumeItem,
-    PriceItem
-};
+constexpr int kColumnWidth = 96;
 
-constexpr ColumnLook kColumns[] = {
-    {.item = DateItem, .caption = IDS_COL_SUB_REPORT_DATE, .width = 96, .align = Align::Right},
-    {.item = VolumeItem, .caption = IDS_COL_SUB_REPORT_VOLUME, .width = 96, .align = Align::Right},
-    {.item = PriceItem, .caption = IDS_COL_SUB_REPORT_PRICE, .width = 96, .align = Align::Right},
+// The server sends no rows for it, so the columns have no cells to make.
+constexpr QvqFieldReport<> kColumns[] = {
+    {.caption = IDS_COL_SUB_REPORT_DATE, .width = kColumnWidth, .align = Align::Right},
+    {.caption = IDS_COL_SUB_REPORT_VOLUME, .width = kColumnWidth, .align = Align::Right},
+    {.caption = IDS_COL_SUB_REPORT_PRICE, .width = kColumnWidth, .align = Align::Right},
 };
 
 } // namespace
@@ -28,7 +25,7 @@ CStockHoldingDetailSubReportDlg::CStockHoldingDetailSubReportDlg(CWnd* parent)
     : CDialog(kHoldingSubReportForm, parent), m_report(this, IDC_REPORT), m_queryButton(this, IDC_SUB_REPORT_QUERY),
       m_stopButton(this, IDC_SUB_REPORT_STOP)
 {
-    m_report.InitHeader(kColumns);
+    m_report.InitHeader(ColumnLooks(kColumns));
     OnCommand(IDC_SUB_REPORT_QUERY, [this] { SetBusy(true); });
     OnCommand(IDC_SUB_REPORT_STOP, [this] { m_busy ? SetBusy(false) : OnCancel(); });
 }

@@ -19,7 +19,8 @@ ViewTraits ViewTraitsOf(const HoldingListTraits& list)
 } // namespace
 
 CViewHoldingList::CViewHoldingList(const HoldingListTraits& traits)
-    : CViewOrderList(HoldingListForm(traits.form), ViewTraitsOf(traits), traits.columns, traits.items, traits.askHost),
+    : CViewOrderList(HoldingListForm(traits.form), ViewTraitsOf(traits), ColumnLooks(traits.columns), traits.items,
+                     traits.askHost),
       m_list(traits), m_defaultPrices(this, IDC_DEFAULT_PRICE)
 {
     m_defaultPrices.SetToolTip("下次查詢時套用");
@@ -102,7 +103,7 @@ bool CViewHoldingList::MakeRequest()
 bool CViewHoldingList::MakeResult(const ITSResult& result)
 {
     const TradeAccountRec* account = GetKeptAccount();
-    const std::optional<std::vector<COrder>> holdings = account ? ReadHoldings(result, *account) : std::nullopt;
+    const std::optional<std::vector<Holding>> holdings = account ? ReadHoldings(result, *account) : std::nullopt;
     if (!holdings)
         return false;
     ShowQueryTime(result.GetServerTime());
@@ -124,7 +125,7 @@ DefaultPrice CViewHoldingList::TakeDefaultPrice()
 }
 
 // Rows of other trade types are not made at all, so that nothing unseen can be ticked or sent.
-void CViewHoldingList::BuildRows(const std::vector<COrder>& holdings, DefaultPrice price)
+void CViewHoldingList::BuildRows(const std::vector<Holding>& holdings, DefaultPrice price)
 {
     ResetView();
     const TradeType type = GetListTradeType();
@@ -136,7 +137,7 @@ void CViewHoldingList::BuildRows(const std::vector<COrder>& holdings, DefaultPri
         const CStockKey* quote = m_quotes.AddPoolStockKey(symbol) ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
         ApplyDefaultPrice(row.order, price, quote);
 
-        std::unique_ptr<CStockTradeRec> record = MakeRecord(row, quote);
+        std::unique_ptr<CStockTradeRec> record = MakeRecord({std::move(row), quote});
         SetRecordTradeType(*record, type, m_list.items.price, m_list.items.condition);
         m_report.AddRecord(std::move(record));
     }

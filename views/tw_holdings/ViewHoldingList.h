@@ -4,13 +4,13 @@
 #include "framework/controls/ComboChoices.h"
 #include "framework/report/ViewOrderList.h"
 #include "resources/common/Strings.h"
-#include "views/tw_holdings/ListRows.h"
+#include "views/tw_holdings/HoldingListRec.h"
 
 // What sets one list apart from the others.
 struct HoldingListTraits
 {
     UINT form;
-    std::span<const ColumnLook> columns;
+    std::span<const ListColumn> columns;
     OrderItems items;
     std::span<const Choice<TradeType>> tradeTypes;
     // By view data, which is the trade type that the list opens with; the first is for any other.
@@ -18,7 +18,7 @@ struct HoldingListTraits
     DefaultPrice TradeSetting::*rememberedPrice;
     bool askHost = true; // see WatchRequery
 
-    std::vector<ListRow> (*makeRows)(const std::vector<COrder>& holdings);
+    std::vector<ListRow> (*makeRows)(const std::vector<Holding>& holdings);
     COrder (*orderOfRow)(COrder row);
 };
 
@@ -35,8 +35,7 @@ public:
     void SetViewData(DWORD data) override;
 
 protected:
-    // The quote is null for an unknown symbol.
-    virtual std::unique_ptr<CStockTradeRec> MakeRecord(const ListRow& row, const CStockKey* quote) const = 0;
+    virtual std::unique_ptr<CStockTradeRec> MakeRecord(const ListLine& line) const = 0;
     virtual void FillTradeTypeCombo();
     // Fits the columns to the list's trade type.
     virtual void ArrangeColumns();
@@ -60,7 +59,7 @@ private:
 
     void InitDefaultPriceCombo();
     DefaultPrice TakeDefaultPrice();
-    void BuildRows(const std::vector<COrder>& holdings, DefaultPrice price);
+    void BuildRows(const std::vector<Holding>& holdings, DefaultPrice price);
 
     const HoldingListTraits& m_list;
     CComboBox m_defaultPrices;

@@ -11,7 +11,6 @@
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
 #include "views/tw_holdings/ClosingOrders.h"
-#include "views/tw_holdings/HoldingItems.h"
 #include "views/tw_holdings/HoldingRequest.h"
 #include "views/tw_holdings/Holdings.h"
 #include "views/tw_holdings/VorlStockHoldingRec.h"
@@ -46,10 +45,10 @@ CString AmountText(double amount)
 }
 
 // Null for a row without one.
-const COrder* HoldingOf(const CXTPReportRecord* record)
+const Holding* HoldingOf(const CXTPReportRecord* record)
 {
     const auto* row = dynamic_cast<const CVorlStockHoldingRec*>(record);
-    return row ? row->GetOrder() : nullptr;
+    return row ? &row->GetRow() : nullptr;
 }
 
 class CViewVorlStockHolding : public CViewTitleReport
@@ -107,11 +106,11 @@ private:
 
     std::vector<ColumnVisibility> GetColumnVisibility() const override { return m_optionalColumns; }
 
-    void ShowOptionalColumns(const std::vector<const COrder*>& holdings)
+    void ShowOptionalColumns(const std::vector<const Holding*>& holdings)
     {
         m_optionalColumns = CVorlStockHoldingRec::OptionalColumns(holdings);
-        m_optionalColumns.push_back(
-            {HoldingItem::Underlying, m_shownKind == PositionKind::Warrants && !holdings.empty()});
+        m_optionalColumns.push_back({CVorlStockHoldingRec::ItemOf(HoldingCell::Underlying),
+                                     m_shownKind == PositionKind::Warrants && !holdings.empty()});
         ApplyColumnVisibility();
     }
 
@@ -188,7 +187,7 @@ private:
     bool TakeHoldings(const ITSResult& result)
     {
         const TradeAccountRec* account = GetKeptAccount();
-        std::optional<std::vector<COrder>> holdings = account ? ReadHoldings(result, *account) : std::nullopt;
+        std::optional<std::vector<Holding>> holdings = account ? ReadHoldings(result, *account) : std::nullopt;
         if (!holdings)
             return false;
         m_holdings = std::move(holdings);
@@ -210,7 +209,7 @@ private:
             m_sendButton.EnableWindow(false);
 
         const HoldingSelection selection = SelectHoldings(*m_holdings, m_shownKind);
-        for (const COrder* holding : selection.shown)
+        for (const Holding* holding : selection.shown)
             m_report.AddRecord(std::make_unique<CVorlStockHoldingRec>(*holding));
         ShowOptionalColumns(selection.counted);
         FillCurrencySummary(selection.totals);
@@ -245,11 +244,11 @@ private:
 
     void OnRowButton(const ReportNotify& notify)
     {
-        const COrder* holding = HoldingOf(notify.record);
+        const Holding* holding = HoldingOf(notify.record);
         CQvtViewInterface* host = GetQvtViewFace();
         if (!holding || !host || notify.command != CVorlStockHoldingRec::kRowButton)
             return;
-        COrder order = *holding;
+        COrder order = OrderOf(*holding);
         order.price = order.livePrice;
         order.side = Side::Sell;
 
@@ -263,7 +262,7 @@ private:
 
     void OnCellLinkClicked(const ReportNotify& notify)
     {
-        const COrder* holding = HoldingOf(notify.record);
+        const Holding* holding = HoldingOf(notify.record);
         const std::optional<COrder> order = holding ? MakeLinkOrder(*holding, notify.item) : std::nullopt;
         if (!order || !GetQvtViewFace())
             return;
@@ -284,7 +283,7 @@ private:
     CSummaryList m_summary{this, IDC_SUMMARY, kSummaryColumns};
 
     Step m_step = Step::Fills;
-    std::optional<std::vector<COrder>> m_holdings;
+    std::optional<std::vector<Holding>> m_holdings;
     FillSums m_todaysFills;
     PositionKind m_shownKind = PositionKind::All;
     std::vector<ColumnVisibility> m_optionalColumns;

@@ -8,69 +8,54 @@
 
 namespace {
 
-enum Item
-{
-    CheckItem,
-    ButtonItem,
-    TradeTypeItem,
-    ConditionItem,
-    OrderTypeItem,
-    SymbolItem,
-    HoldingPriceItem,
-    HeldItem,
-    AvailableItem,
-    VolumeItem,
-    PriceItem
-};
-
 using namespace ListColumns;
+using namespace ListCell;
 
-constexpr ColumnLook kColumns[] = {
-    Control(CheckItem, IDS_COL_SELECT, Align::Left),
-    Control(ButtonItem, IDS_COL_ACTION),
-    DropDown(TradeTypeItem, IDS_COL_LIST_TRADE_TYPE, false),
-    DropDown(ConditionItem, IDS_COL_LIST_CONDITION),
-    Text(OrderTypeItem, IDS_COL_ORDER_TYPE),
-    Text(SymbolItem, IDS_COL_SYMBOL),
-    Number(HoldingPriceItem, IDS_COL_LAST_PRICE),
-    Number(HeldItem, IDS_COL_TODAY_HOLDING),
-    Number(AvailableItem, IDS_COL_AVAILABLE_VOLUME),
-    Input(VolumeItem, IDS_COL_ORDER_VOLUME),
-    Input(PriceItem, IDS_COL_ORDER_PRICE),
+CellItem BuyButton(const ListLine& line)
+{
+    return SendButton(line, BuyOrderOf(line.row.order));
+}
+
+CellItem TradeTypePicker(const ListLine& line)
+{
+    if (!line.IsOrderable())
+        return TextItem({});
+    return std::make_unique<CQvtRecItemComboTT>(line.row.order.tradeType);
+}
+
+constexpr ListColumn kColumns[] = {
+    Control(IDS_COL_SELECT, TickBox, Align::Left),
+    Control(IDS_COL_ACTION, BuyButton),
+    DropDown(IDS_COL_LIST_TRADE_TYPE, TradeTypePicker, false),
+    DropDown(IDS_COL_LIST_CONDITION, Condition),
+    Text(IDS_COL_ORDER_TYPE, OrderTypeText),
+    Text(IDS_COL_SYMBOL, Symbol),
+    Number(IDS_COL_LAST_PRICE, HoldingPrice),
+    Number(IDS_COL_TODAY_HOLDING, [](const ListLine& line) { return PlainNumber(static_cast<double>(line.row.held)); }),
+    Number(IDS_COL_AVAILABLE_VOLUME, Available),
+    Input(IDS_COL_ORDER_VOLUME, Volume),
+    Input(IDS_COL_ORDER_PRICE, Price),
 };
+
+const int kPriceItem = ItemOf(kColumns, &Price);
 
 constexpr Choice<TradeType> kTitles[] = {{IDS_TITLE_HOLDING_BUY, TradeType::RoundLot},
                                          {IDS_TITLE_HOLDING_BUY_FIXED_PRICE, TradeType::FixedPrice}};
 
-constexpr HoldingListTraits kList{.form = IDD_HOLDING_BUY,
-                                  .columns = kColumns,
-                                  .items = {VolumeItem, PriceItem, ConditionItem, TradeTypeItem},
-                                  .tradeTypes = kRoundLotSessions,
-                                  .titles = kTitles,
-                                  .rememberedPrice = &TradeSetting::buyListPrice,
-                                  .makeRows = MakeBuyRows,
-                                  .orderOfRow = BuyOrderOf};
+const HoldingListTraits kList{
+    .form = IDD_HOLDING_BUY,
+    .columns = kColumns,
+    .items = {ItemOf(kColumns, &Volume), kPriceItem, ItemOf(kColumns, &Condition), ItemOf(kColumns, &TradeTypePicker)},
+    .tradeTypes = kRoundLotSessions,
+    .titles = kTitles,
+    .rememberedPrice = &TradeSetting::buyListPrice,
+    .makeRows = MakeBuyRows,
+    .orderOfRow = BuyOrderOf};
 
 class CVorlStockHoldingBuyRec : public CHoldingListRec
 {
 public:
-    explicit CVorlStockHoldingBuyRec(const ListRow& row) : CHoldingListRec(row)
-    {
-        AddTickBox(true);
-        AddSendButton(BuyOrderOf(row.order));
-        if (IsOrderable())
-            AddItem<CQvtRecItemComboTT>(row.order.tradeType);
-        else
-            AddText();
-        AddCondition();
-        AddText(OrderTypeText());
-        AddSymbol();
-        AddPlainNumber(row.order.holding->price, kPriceFormat);
-        AddPlainNumber(static_cast<double>(row.held));
-        AddQuantity(row.quantity);
-        AddVolumeCell(row.quantity);
-        AddPriceCell();
-    }
+    explicit CVorlStockHoldingBuyRec(const ListLine& line) : CHoldingListRec(kColumns, line) {}
 };
 
 class CViewVorlStockHoldingBuy : public CViewHoldingList
@@ -80,13 +65,13 @@ public:
     {
         AddCheckAllCommand();
         AddUncheckAllCommand();
-        AddMarketablePriceCommand([](CStockTradeRec& record) { SetRecordQuotePrice(record, PriceItem, true); });
+        AddMarketablePriceCommand([](CStockTradeRec& record) { SetRecordQuotePrice(record, kPriceItem, true); });
     }
 
 private:
-    std::unique_ptr<CStockTradeRec> MakeRecord(const ListRow& row, const CStockKey*) const override
+    std::unique_ptr<CStockTradeRec> MakeRecord(const ListLine& line) const override
     {
-        return std::make_unique<CVorlStockHoldingBuyRec>(row);
+        return std::make_unique<CVorlStockHoldingBuyRec>(line);
     }
 };
 

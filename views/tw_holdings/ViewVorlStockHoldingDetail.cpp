@@ -18,6 +18,9 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_HOLDING_DETAIL,
                              .autoQuery = true,
                              .queryOnOpen = true};
 
+const int kLivePriceItem = CVorlHoldingDetailReportRec::ItemOf(DetailCell::LivePrice);
+const int kLastPriceItem = CVorlHoldingDetailReportRec::ItemOf(DetailCell::LastPrice);
+
 // What one query has brought in, over all its requests.
 struct PositionAnswer
 {
@@ -137,7 +140,7 @@ private:
         std::vector<CString> symbols;
         for (const SymbolPositions& groups : GroupReplyRows(positions))
             symbols.push_back(AddSymbolRecord(groups));
-        RefreshListedQuotes(Join(symbols, ","), DetailItem::LivePrice);
+        RefreshListedQuotes(Join(symbols, ","), kLivePriceItem);
         ShowRecords();
     }
 
@@ -158,11 +161,11 @@ private:
     // The price on show is the server's until the symbol trades again. The amounts stay as they were queried.
     void OnQuoteNotify(const CString& symbol)
     {
-        if (!UpdateListedQuoteCells(symbol, DetailItem::LivePrice))
+        if (!UpdateListedQuoteCells(symbol, kLivePriceItem))
             return;
         for (const CStockTradeRec* record : m_quotes.GetRecords(symbol)) {
             if (const double price = record->GetOrder()->livePrice; price > 0)
-                record->GetItem<CXTPReportRecordItemNumber>(DetailItem::LastPrice)->SetValue(price);
+                record->GetItem<CXTPReportRecordItemNumber>(kLastPriceItem)->SetValue(price);
         }
     }
 

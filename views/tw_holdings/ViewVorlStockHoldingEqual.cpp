@@ -8,62 +8,59 @@
 
 namespace {
 
-enum Item
-{
-    CheckItem,
-    ButtonItem,
-    ConditionItem,
-    OrderTypeItem,
-    SymbolItem,
-    HoldingPriceItem,
-    AvailableItem,
-    VolumeItem,
-    PriceItem
-};
-
 using namespace ListColumns;
+using namespace ListCell;
 
-constexpr ColumnLook kColumns[] = {
-    Control(CheckItem, IDS_COL_SELECT, Align::Left),
-    Control(ButtonItem, IDS_COL_ACTION),
-    DropDown(ConditionItem, IDS_COL_LIST_CONDITION),
-    {.item = OrderTypeItem, .caption = IDS_COL_LIST_ORDER_TYPE, .sortable = false},
-    Text(SymbolItem, IDS_COL_SYMBOL),
-    Text(HoldingPriceItem, IDS_COL_LAST_PRICE),
-    Text(AvailableItem, IDS_COL_OFFSETTABLE_VOLUME),
-    Input(VolumeItem, IDS_COL_QUANTITY, Align::Center),
-    Input(PriceItem, IDS_COL_PRICE_ORDERED, Align::Center),
+CellItem OffsetButton(const ListLine& line)
+{
+    return SendButton(line, EqualOrderOf(line.row.order));
+}
+
+CellItem SideOrderType(const ListLine& line)
+{
+    CellItem cell = OrderTypeText(line);
+    cell->SetTextColor(CStockTradeRec::GetBSTextColor(line.row.order));
+    return cell;
+}
+
+// More than this would open a position on the other side.
+CellItem OffsetVolume(const ListLine& line)
+{
+    auto cell = std::make_unique<CVolumeCell>(static_cast<double>(line.row.quantity));
+    cell->SetMaxValue(static_cast<double>(line.row.quantity));
+    return cell;
+}
+
+constexpr ListColumn kColumns[] = {
+    Control(IDS_COL_SELECT, TickBoxIfOrderable, Align::Left),
+    Control(IDS_COL_ACTION, OffsetButton),
+    DropDown(IDS_COL_LIST_CONDITION, Condition),
+    {.caption = IDS_COL_LIST_ORDER_TYPE, .sortable = false, .cell = SideOrderType},
+    Text(IDS_COL_SYMBOL, Symbol),
+    Text(IDS_COL_LAST_PRICE, [](const ListLine& line) { return NumberItem(line.row.holdingPrice, kPriceFormat); }),
+    Text(IDS_COL_OFFSETTABLE_VOLUME, Available),
+    Input(IDS_COL_QUANTITY, OffsetVolume, Align::Center),
+    Input(IDS_COL_PRICE_ORDERED, Price, Align::Center),
 };
 
 constexpr Choice<TradeType> kTitles[] = {{IDS_TITLE_HOLDING_EQUAL, TradeType::RoundLot},
                                          {IDS_TITLE_HOLDING_EQUAL_FIXED_PRICE, TradeType::FixedPrice}};
 
-constexpr HoldingListTraits kList{.form = IDD_HOLDING_EQUAL,
-                                  .columns = kColumns,
-                                  .items = {VolumeItem, PriceItem, ConditionItem},
-                                  .tradeTypes = kRoundLotSessions,
-                                  .titles = kTitles,
-                                  .rememberedPrice = &TradeSetting::equalListPrice,
-                                  .askHost = false,
-                                  .makeRows = MakeEqualRows,
-                                  .orderOfRow = EqualOrderOf};
+const HoldingListTraits kList{
+    .form = IDD_HOLDING_EQUAL,
+    .columns = kColumns,
+    .items = {ItemOf(kColumns, &OffsetVolume), ItemOf(kColumns, &Price), ItemOf(kColumns, &Condition)},
+    .tradeTypes = kRoundLotSessions,
+    .titles = kTitles,
+    .rememberedPrice = &TradeSetting::equalListPrice,
+    .askHost = false,
+    .makeRows = MakeEqualRows,
+    .orderOfRow = EqualOrderOf};
 
 class CStockHoldingEqualRec : public CHoldingListRec
 {
 public:
-    explicit CStockHoldingEqualRec(const ListRow& row) : CHoldingListRec(row)
-    {
-        AddTickBox(IsOrderable());
-        AddSendButton(EqualOrderOf(row.order));
-        AddCondition();
-        AddText(OrderTypeText()).SetTextColor(GetBSTextColor(row.order));
-        AddSymbol();
-        AddNumber(row.order.holding->price, kPriceFormat);
-        AddQuantity(row.quantity);
-        // More than this would open a position on the other side.
-        AddVolumeCell(row.quantity).SetMaxValue(static_cast<double>(row.quantity));
-        AddPriceCell();
-    }
+    explicit CStockHoldingEqualRec(const ListLine& line) : CHoldingListRec(kColumns, line) {}
 };
 
 // Unless the notice starts a new stock trading day on that service.
@@ -94,9 +91,9 @@ public:
     }
 
 private:
-    std::unique_ptr<CStockTradeRec> MakeRecord(const ListRow& row, const CStockKey*) const override
+    std::unique_ptr<CStockTradeRec> MakeRecord(const ListLine& line) const override
     {
-        return std::make_unique<CStockHoldingEqualRec>(row);
+        return std::make_unique<CStockHoldingEqualRec>(line);
     }
 
     // An offset belongs to the day of the trade: placed ahead of the next session it would open a position.

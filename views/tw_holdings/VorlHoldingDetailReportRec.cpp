@@ -7,7 +7,7 @@
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_holdings/Strings.h"
 
-using namespace DetailItem;
+using namespace DetailCell;
 
 namespace {
 
@@ -15,42 +15,211 @@ constexpr const char* kWhole = "%.0f";
 constexpr const char* kTwoDecimals = "%.2f";
 constexpr const char* kNone = "--";
 constexpr const char* kBlank = " ";
+constexpr int kTextWidth = 48;
 
-constexpr ColumnLook Text(Item item, UINT caption, bool visible = true)
+// The text stands in for the number when `absent`.
+CellItem Figure(double value, const char* format, bool absent, const char* text)
 {
-    return {.item = item, .caption = caption, .width = 48, .visible = visible, .sortable = item != DetailButton};
+    auto cell = std::make_unique<CReportRecordItemNumber>(value, format);
+    if (absent)
+        cell->SetCaption(text);
+    return cell;
 }
 
-constexpr ColumnLook Number(Item item, UINT caption, bool visible = true)
+// The figures of a row of sums stand out.
+CellItem Bold(CellItem cell)
 {
-    return {.item = item, .caption = caption, .align = Align::Right, .visible = visible};
+    cell->SetBold(true);
+    return cell;
 }
 
-constexpr ColumnLook kColumns[] = {
-    Text(Kind, IDS_COL_ORDER_TYPE),
-    Text(Symbol, IDS_COL_SYMBOL),
-    Number(LivePrice, IDS_COL_LAST_PRICE, false),
-    Number(LastPrice, IDS_COL_LAST_PRICE),
-    Text(TradeDate, IDS_COL_MATCH_DATE),
-    Text(OriginalTradeDate, IDS_COL_ORIGINAL_TRADE_DATE),
-    Text(OrderNo, IDS_COL_POSITION_ORDER_NO),
-    Number(OriginalVolume, IDS_COL_ORIGINAL_VOLUME),
-    Number(Volume, IDS_COL_HELD_VOLUME),
-    Number(Price, IDS_COL_MATCH_PRICE),
-    Number(Profit, IDS_COL_UNREALIZED_PROFIT),
-    Number(ReturnRate, IDS_COL_RETURN_RATE),
-    Number(NetValue, IDS_COL_NET_VALUE),
-    Number(MaintenanceRate, IDS_COL_MAINTENANCE_RATE),
-    Number(OwnFunds, IDS_COL_OWN_FUNDS),
-    Number(Interest, IDS_COL_INTEREST),
-    Number(LoanOrCollateral, IDS_COL_LOAN_OR_COLLATERAL),
-    Text(Remark, IDS_COL_POSITION_REMARK, false),
-    Number(DueDate, IDS_COL_POSITION_DUE_DATE, false),
-    Text(DetailButton, IDS_DETAIL, false),
-    Text(CurrencyName, IDS_COL_CURRENCY),
-    Text(CurrencyCode, IDS_COL_CURRENCY, false),
-    Text(Cover, IDS_DETAIL, false),
-    Text(Debt, IDS_DETAIL, false),
+// An empty cell on a row of sums.
+CellItem SumBlank()
+{
+    return Bold(TextItem({}));
+}
+
+CellItem Date(int date)
+{
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), "%Y/%m/%d");
+}
+
+CellItem Colored(CellItem cell, double figure)
+{
+    cell->SetTextColor(ProfitColor(figure));
+    return cell;
+}
+
+// A cash position has no rate and no interest.
+bool IsCash(const DetailLine& line)
+{
+    return line.order->orderType == OrderType::Cash;
+}
+
+CellItem Kind(const DetailLine& line)
+{
+    return line.position ? TextItem(line.position->kindName) : Bold(TextItem(LoadStringById(line.label)));
+}
+
+CellItem Symbol(const DetailLine& line)
+{
+    if (!line.position)
+        return SumBlank();
+    return std::make_unique<CReportRecordItemProdID>(line.order->FormatSymbolString(), line.position->symbol);
+}
+
+CellItem TradeDate(const DetailLine& line)
+{
+    return line.position ? Date(ToInt(line.position->tradeDate)) : SumBlank();
+}
+
+CellItem OriginalTradeDate(const DetailLine& line)
+{
+    if (!line.position)
+        return SumBlank();
+    return line.position->originalTradeDate != 0 ? Date(line.position->originalTradeDate) : TextItem("-");
+}
+
+CellItem OrderNo(const DetailLine& line)
+{
+    return line.position ? TextItem(line.position->orderNo) : SumBlank();
+}
+
+CellItem OriginalVolume(const DetailLine& line)
+{
+    return line.position ? NumberItem(static_cast<double>(line.position->originalVolume)) : SumBlank();
+}
+
+CellItem Volume(const DetailLine& line)
+{
+    if (!line.position)
+        return Bold(NumberItem(line.sums->volume, kWhole));
+    return NumberItem(static_cast<double>(line.position->volume));
+}
+
+CellItem Price(const DetailLine& line)
+{
+    if (!line.position)
+        return Bold(Figure(line.sums->AveragePrice(), kTwoDecimals, !line.withAveragePrice, ""));
+    return NumberItem(line.position->price, kTwoDecimals);
+}
+
+CellItem ReturnRate(const DetailLine& line)
+{
+    if (line.position) {
+        const double percent = line.position->returnPercent;
+        return Colored(Figure(percent, kTwoDecimals, percent == 0, kNone), percent);
+    }
+    const std::optional<double> percent = line.sums->ReturnPercent();
+    CellItem cell = Colored(Figure(percent.value_or(0), kTwoDecimals, !percent, kNone), percent.value_or(0));
+    return percent ? Bold(std::move(cell)) : std::move(cell);
+}
+
+CellItem NetValue(const DetailLine& line)
+{
+    return line.position ? NumberItem(line.position->amounts.netValue, kWhole)
+                         : Bold(NumberItem(line.sums->netValue, kWhole));
+}
+
+CellItem MaintenanceRate(const DetailLine& line)
+{
+    if (line.position) {
+        return Figure(line.position->maintenancePercent, kTwoDecimals, IsCash(line), kNone);
+    }
+    const double percent = line.sums->MaintenancePercent();
+    return Bold(Figure(percent, kTwoDecimals, percent == 0, kBlank));
+}
+
+// On a position an amount of nothing shows as none; on a row of sums it shows blank.
+CellItem Amount(const DetailLine& line, double PositionAmounts::*amount)
+{
+    if (!line.position) {
+        const double sum = (*line.sums).*amount;
+        return Bold(Figure(sum, kWhole, sum == 0, kBlank));
+    }
+    const double figure = std::trunc(line.position->amounts.*amount);
+    return Figure(figure, kWhole, figure == 0, kNone);
+}
+
+CellItem OwnFunds(const DetailLine& line)
+{
+    return Amount(line, &PositionAmounts::ownFunds);
+}
+
+CellItem LoanOrCollateral(const DetailLine& line)
+{
+    return Amount(line, &PositionAmounts::loanOrCollateral);
+}
+
+CellItem Interest(const DetailLine& line)
+{
+    if (!line.position)
+        return Amount(line, &PositionAmounts::interest);
+    // A symbol's first row cuts the interest to whole dollars, where the rows below it round.
+    const double interest = line.position->amounts.interest;
+    return Figure(line.firstOfSymbol ? std::trunc(interest) : interest, kWhole, IsCash(line), kNone);
+}
+
+CellItem Blank(const DetailLine& line)
+{
+    return line.position ? TextItem({}) : SumBlank();
+}
+
+CellItem CurrencyName(const DetailLine& line)
+{
+    return TextItem((line.position ? line.position : line.first)->currencyName);
+}
+
+CellItem CurrencyCode(const DetailLine& line)
+{
+    return TextItem((line.position ? line.position : line.first)->currency);
+}
+
+CellItem Cover(const DetailLine& line)
+{
+    return line.position ? NumberItem(std::trunc(line.position->amounts.cover)) : Bold(NumberItem(line.sums->cover));
+}
+
+CellItem Debt(const DetailLine& line)
+{
+    return line.position ? NumberItem(std::trunc(line.position->amounts.debt)) : Bold(NumberItem(line.sums->debt));
+}
+
+constexpr RecordColumn<DetailLine> Text(UINT caption, ItemMaker<DetailLine> cell, bool visible = true)
+{
+    return {.caption = caption, .width = kTextWidth, .visible = visible, .cell = cell};
+}
+
+constexpr RecordColumn<DetailLine> Number(UINT caption, ItemMaker<DetailLine> cell, bool visible = true)
+{
+    return {.caption = caption, .align = Align::Right, .visible = visible, .cell = cell};
+}
+
+constexpr RecordColumn<DetailLine> kColumns[] = {
+    Text(IDS_COL_ORDER_TYPE, Kind),
+    Text(IDS_COL_SYMBOL, Symbol),
+    Number(IDS_COL_LAST_PRICE, LivePrice, false),
+    Number(IDS_COL_LAST_PRICE, LastPrice),
+    Text(IDS_COL_MATCH_DATE, TradeDate),
+    Text(IDS_COL_ORIGINAL_TRADE_DATE, OriginalTradeDate),
+    Text(IDS_COL_POSITION_ORDER_NO, OrderNo),
+    Number(IDS_COL_ORIGINAL_VOLUME, OriginalVolume),
+    Number(IDS_COL_HELD_VOLUME, Volume),
+    Number(IDS_COL_MATCH_PRICE, Price),
+    Number(IDS_COL_UNREALIZED_PROFIT, Profit),
+    Number(IDS_COL_RETURN_RATE, ReturnRate),
+    Number(IDS_COL_NET_VALUE, NetValue),
+    Number(IDS_COL_MAINTENANCE_RATE, MaintenanceRate),
+    Number(IDS_COL_OWN_FUNDS, OwnFunds),
+    Number(IDS_COL_INTEREST, Interest),
+    Number(IDS_COL_LOAN_OR_COLLATERAL, LoanOrCollateral),
+    Text(IDS_COL_POSITION_REMARK, Blank, false),
+    Number(IDS_COL_POSITION_DUE_DATE, Blank, false),
+    {.caption = IDS_DETAIL, .width = kTextWidth, .visible = false, .sortable = false, .cell = DetailButton},
+    Text(IDS_COL_CURRENCY, CurrencyName),
+    Text(IDS_COL_CURRENCY, CurrencyCode, false),
+    Text(IDS_DETAIL, Cover, false),
+    Text(IDS_DETAIL, Debt, false),
 };
 
 COrder MakeOrder(const Position& position, OrderType kind, const TradeAccountRec* account)
@@ -73,108 +242,81 @@ COrder MakeOrder(const Position& position, OrderType kind, const TradeAccountRec
 
 } // namespace
 
+namespace DetailCell {
+
+CellItem LivePrice(const DetailLine& line)
+{
+    return line.position ? NumberItem(0.0, kTwoDecimals) : SumBlank();
+}
+
+CellItem LastPrice(const DetailLine& line)
+{
+    return line.position ? NumberItem(line.position->lastPrice, kTwoDecimals) : SumBlank();
+}
+
+CellItem Profit(const DetailLine& line)
+{
+    const double profit = line.position ? line.position->amounts.profit : line.sums->profit;
+    CellItem cell = Colored(NumberItem(profit, kWhole), profit);
+    return line.position ? std::move(cell) : Bold(std::move(cell));
+}
+
+CellItem DetailButton(const DetailLine& line)
+{
+    return line.position ? std::make_unique<CQvtRecItemButton>(CellButton{RowCommand::Detail}) : SumBlank();
+}
+
+} // namespace DetailCell
+
+CVorlHoldingDetailReportRec::CVorlHoldingDetailReportRec(const DetailLine& line)
+{
+    Show(line);
+}
+
 CVorlHoldingDetailReportRec::CVorlHoldingDetailReportRec(const SymbolPositions& groups, const TradeAccountRec* account)
 {
     const Position& first = *groups.front().positions.front();
+    const auto addChild = [&](const DetailLine& line) {
+        AddChild(std::make_unique<CVorlHoldingDetailReportRec>(line));
+    };
+    const auto showPosition = [&](const Position& position, OrderType kind) {
+        const COrder order = MakeOrder(position, kind, account);
+        const DetailLine line{.position = &position, .order = &order, .firstOfSymbol = &position == &first};
+        if (line.firstOfSymbol)
+            Show(line);
+        else
+            addChild(line);
+    };
+
     PositionSums total;
     for (const PositionGroup& group : groups) {
         PositionSums subtotal;
         for (const Position* position : group.positions) {
-            (position == &first ? *this : AddChildRow()).ShowPosition(*position, group.kind, account);
+            showPosition(*position, group.kind);
             subtotal.Add(*position);
             total.Add(*position);
         }
-        if (groups.size() > 1)
-            AddChildRow().ShowSums(IDS_SUBTOTAL, subtotal, true, *group.positions.front());
+        if (groups.size() > 1) {
+            addChild(
+                {.label = IDS_SUBTOTAL, .sums = &subtotal, .withAveragePrice = true, .first = group.positions.front()});
+        }
     }
-    AddChildRow().ShowSums(IDS_GRAND_TOTAL, total, groups.size() == 1, first);
+    addChild({.label = IDS_GRAND_TOTAL, .sums = &total, .withAveragePrice = groups.size() == 1, .first = &first});
 }
 
-std::span<const ColumnLook> CVorlHoldingDetailReportRec::Columns()
+void CVorlHoldingDetailReportRec::Show(const DetailLine& line)
+{
+    if (line.order)
+        SetOrder(std::make_shared<COrder>(*line.order));
+    AddCells(*this, kColumns, line);
+}
+
+std::span<const RecordColumn<DetailLine>> CVorlHoldingDetailReportRec::Columns()
 {
     return kColumns;
 }
 
-CVorlHoldingDetailReportRec& CVorlHoldingDetailReportRec::AddChildRow()
+int CVorlHoldingDetailReportRec::ItemOf(ItemMaker<DetailLine> cell)
 {
-    return static_cast<CVorlHoldingDetailReportRec&>(AddChild(std::make_unique<CVorlHoldingDetailReportRec>()));
-}
-
-void CVorlHoldingDetailReportRec::ShowPosition(const Position& position, OrderType kind, const TradeAccountRec* account)
-{
-    SetOrder(std::make_shared<COrder>(MakeOrder(position, kind, account)));
-    const PositionAmounts& amounts = position.amounts;
-    const bool cash = kind == OrderType::Cash;
-    const double ownFunds = std::trunc(amounts.ownFunds);
-    const double loan = std::trunc(amounts.loanOrCollateral);
-
-    AddText(position.kindName);
-    AddItem<CReportRecordItemProdID>(GetOrder()->FormatSymbolString(), position.symbol);
-    AddNumber(0.0, kTwoDecimals);
-    AddNumber(position.lastPrice, kTwoDecimals);
-    AddDate(ToInt(position.tradeDate));
-    if (position.originalTradeDate != 0)
-        AddDate(position.originalTradeDate);
-    else
-        AddText("-");
-    AddText(position.orderNo);
-    AddNumber(static_cast<double>(position.originalVolume));
-    AddNumber(static_cast<double>(position.volume));
-    AddNumber(position.price, kTwoDecimals);
-    AddNumber(amounts.profit, kWhole).SetTextColor(ProfitColor(amounts.profit));
-    AddFigure(position.returnPercent, kTwoDecimals, position.returnPercent == 0, kNone);
-    GetItem(ReturnRate)->SetTextColor(ProfitColor(position.returnPercent));
-    AddNumber(amounts.netValue, kWhole);
-    AddFigure(position.maintenancePercent, kTwoDecimals, cash, kNone);
-    AddFigure(ownFunds, kWhole, ownFunds == 0, kNone);
-    // A symbol's first row cuts the interest to whole dollars, where the rows below it round.
-    AddFigure(GetParentRecord() ? amounts.interest : std::trunc(amounts.interest), kWhole, cash, kNone);
-    AddFigure(loan, kWhole, loan == 0, kNone);
-    AddText();
-    AddText();
-    AddItem<CQvtRecItemButton>(CellButton{RowCommand::Detail});
-    AddText(position.currencyName);
-    AddText(position.currency);
-    AddNumber(std::trunc(amounts.cover));
-    AddNumber(std::trunc(amounts.debt));
-}
-
-void CVorlHoldingDetailReportRec::ShowSums(UINT label, const PositionSums& sums, bool withAveragePrice,
-                                           const Position& first)
-{
-    const std::optional<double> returnPercent = sums.ReturnPercent();
-
-    AddText(LoadStringById(label));
-    while (GetItemCount() < Volume)
-        AddText();
-    AddNumber(sums.volume, kWhole);
-    AddFigure(sums.AveragePrice(), kTwoDecimals, !withAveragePrice, "");
-    AddNumber(sums.profit, kWhole).SetTextColor(ProfitColor(sums.profit));
-    AddFigure(returnPercent.value_or(0), kTwoDecimals, !returnPercent, kNone);
-    GetItem(ReturnRate)->SetTextColor(ProfitColor(returnPercent.value_or(0)));
-    AddNumber(sums.netValue, kWhole);
-    AddFigure(sums.MaintenancePercent(), kTwoDecimals, sums.MaintenancePercent() == 0, kBlank);
-    for (const double amount : {sums.ownFunds, sums.interest, sums.loanOrCollateral})
-        AddFigure(amount, kWhole, amount == 0, kBlank);
-    while (GetItemCount() < CurrencyName)
-        AddText();
-    AddText(first.currencyName);
-    AddText(first.currency);
-    AddNumber(sums.cover);
-    AddNumber(sums.debt);
-
-    for (int item = 0; item < GetItemCount(); ++item)
-        GetItem(item)->SetBold(item != CurrencyName && item != CurrencyCode && (item != ReturnRate || returnPercent));
-}
-
-void CVorlHoldingDetailReportRec::AddDate(int date)
-{
-    AddItem<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), "%Y/%m/%d");
-}
-
-void CVorlHoldingDetailReportRec::AddFigure(double value, const char* format, bool absent, const char* text)
-{
-    CReportRecordItemNumber& cell = AddNumber(value, format);
-    if (absent)
-        cell.SetCaption(text);
+    return ::ItemOf(kColumns, cell);
 }

@@ -6,129 +6,28 @@
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "resources/tw_holdings/Strings.h"
-#include "views/tw_holdings/HoldingItems.h"
-#include "views/tw_holdings/Holdings.h"
 
-using namespace HoldingItem;
+using namespace HoldingCell;
 
 namespace {
 
 constexpr int kQuantityWidth = 40;
 constexpr int kNameWidth = 120;
+constexpr int kAmountWidth = 64;
+constexpr const char* kAmountFormat = "%.2f";
 
-constexpr ColumnLook Quantity(Item item, UINT caption, bool visible = true)
+bool IsTradable(const Holding& holding)
 {
-    return {.item = item, .caption = caption, .width = kQuantityWidth, .align = Align::Right, .visible = visible};
+    return holding.tradeType != TradeType::None;
 }
 
-constexpr ColumnLook kColumns[] = {
-    {.item = Symbol, .caption = IDS_COL_SYMBOL, .width = kNameWidth},
-    {.item = SellButton, .caption = IDS_COL_HOLDING_ORDER, .width = 38, .visible = false, .sortable = false},
-    {.item = Underlying, .caption = IDS_COL_UNDERLYING},
-    Quantity(CashYesterday, IDS_COL_YESTERDAY_HOLDING),
-    Quantity(CashBuyOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(CashBought, IDS_COL_TODAY_MATCHED),
-    Quantity(CashSellOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(CashSold, IDS_COL_TODAY_MATCHED),
-    Quantity(CashOrderable, IDS_COL_ORDERABLE),
-    Quantity(CashToday, IDS_COL_TODAY_HOLDING),
-    Quantity(BorrowedSellable, IDS_COL_BORROWED),
-    Quantity(Transferred, IDS_COL_TRANSFERRED),
-    Quantity(Earmarked, IDS_COL_EARMARKED),
-    Quantity(SellFirstSellable, IDS_COL_SELL_FIRST),
-    Quantity(BorrowedSpare, IDS_COL_BORROWED, false),
-    Quantity(BorrowedYesterday, IDS_COL_BORROWED),
-    Quantity(BorrowedToday, IDS_COL_BORROWED),
-    Quantity(LentSpare, IDS_COL_LOAN_BALANCE, false),
-    Quantity(LentBalance, IDS_COL_LOAN_BALANCE),
-    Quantity(LentYesterday, IDS_COL_BORROWED),
-    Quantity(LentToday, IDS_COL_LENT_TODAY),
-    Quantity(Cost, IDS_COL_HOLDING_COST, false),
-    Quantity(MarginYesterday, IDS_COL_YESTERDAY_HOLDING),
-    Quantity(MarginBuyOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(MarginBought, IDS_COL_TODAY_MATCHED),
-    Quantity(MarginSellOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(MarginSold, IDS_COL_TODAY_MATCHED),
-    Quantity(MarginOrderable, IDS_COL_ORDERABLE),
-    Quantity(MarginToday, IDS_COL_TODAY_HOLDING),
-    Quantity(MarginRepaid, IDS_COL_REPAID),
-    Quantity(MarginAdjusted, IDS_COL_ADJUSTED),
-    Quantity(ShortYesterday, IDS_COL_YESTERDAY_HOLDING),
-    Quantity(ShortBuyOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(ShortBought, IDS_COL_TODAY_MATCHED),
-    Quantity(ShortSellOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(ShortSold, IDS_COL_TODAY_MATCHED),
-    Quantity(ShortOrderable, IDS_COL_ORDERABLE),
-    Quantity(ShortToday, IDS_COL_TODAY_HOLDING),
-    Quantity(ShortRepaid, IDS_COL_REPAID),
-    Quantity(ShortAdjusted, IDS_COL_ADJUSTED),
-    Quantity(CreditDayTrade, IDS_CREDIT_DAY_TRADE),
-    Quantity(OddYesterday, IDS_COL_YESTERDAY_HOLDING),
-    Quantity(OddBuyOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(OddBought, IDS_COL_TODAY_MATCHED),
-    Quantity(OddSellOrdered, IDS_COL_TODAY_ORDERED),
-    Quantity(OddSold, IDS_COL_TODAY_MATCHED),
-    Quantity(OddOrderable, IDS_COL_ORDERABLE),
-    Quantity(OddToday, IDS_COL_TODAY_HOLDING),
-    {.item = Price, .caption = IDS_COL_HOLDING_PRICE, .width = 64, .align = Align::Right},
-    {.item = MarketValue, .caption = IDS_COL_MARKET_VALUE, .width = 64, .align = Align::Right},
-    {.item = Profit, .caption = IDS_COL_PROFIT, .width = 64, .align = Align::Right},
-    {.item = Currency, .caption = IDS_COL_CURRENCY},
-};
-
-constexpr TreeReportHeaderField kGroups[] = {
-    {IDS_COL_CASH_POSITION, CashYesterday, BorrowedSellable},
-    {IDS_COL_TODAY_BUY, CashBuyOrdered, CashBought},
-    {IDS_COL_TODAY_SELL, CashSellOrdered, CashSold},
-    {IDS_COL_BORROWED, BorrowedSpare, BorrowedToday},
-    {IDS_COL_LENT, LentSpare, LentToday},
-    {IDS_COL_MARGIN_POSITION, MarginYesterday, MarginToday},
-    {IDS_COL_TODAY_BUY, MarginBuyOrdered, MarginBought},
-    {IDS_COL_TODAY_SELL, MarginSellOrdered, MarginSold},
-    {IDS_COL_SHORT_POSITION, ShortYesterday, ShortToday},
-    {IDS_COL_TODAY_BUY, ShortBuyOrdered, ShortBought},
-    {IDS_COL_TODAY_SELL, ShortSellOrdered, ShortSold},
-    {IDS_COL_ODD_LOT_POSITION, OddYesterday, OddToday},
-    {IDS_COL_TODAY_BUY, OddBuyOrdered, OddBought},
-    {IDS_COL_TODAY_SELL, OddSellOrdered, OddSold},
-};
-
-// The lines are positions in IDS_HOLDING_TWO_LINE_CAPTIONS.
-struct CaptionLines
+// Whichever of the day's margin purchases and short sales is the larger still has something to offset.
+std::int64_t UnmatchedCredit(const Holding& holding)
 {
-    Item item;
-    size_t first;
-    size_t second;
-};
+    return holding.margin.bought - holding.shortSale.sold;
+}
 
-constexpr CaptionLines kCaptionLines[] = {
-    {BorrowedYesterday, 0, 2}, {BorrowedToday, 1, 2},    {LentYesterday, 3, 5},
-    {LentToday, 4, 5},         {BorrowedSellable, 6, 7}, {SellFirstSellable, 8, 9},
-};
-
-struct OptionalColumn
-{
-    Item item;
-    double (*figure)(const StockHolding&);
-};
-
-constexpr OptionalColumn kOptionalColumns[] = {
-    {Transferred, [](const StockHolding& holding) { return holding.transferred; }},
-    {Earmarked, [](const StockHolding& holding) { return holding.earmarked; }},
-    {MarginRepaid, [](const StockHolding& holding) { return holding.marginChanges.repaidShares; }},
-    {MarginAdjusted, [](const StockHolding& holding) { return holding.marginChanges.adjustedShares; }},
-    {ShortRepaid, [](const StockHolding& holding) { return holding.shortChanges.repaidShares; }},
-    {ShortAdjusted, [](const StockHolding& holding) { return holding.shortChanges.adjustedShares; }},
-    {LentBalance, [](const StockHolding& holding) { return holding.lentBalance; }},
-    {LentToday, [](const StockHolding& holding) { return holding.lentToday; }},
-    {LentYesterday, [](const StockHolding& holding) { return holding.lentYesterday; }},
-    {BorrowedYesterday, [](const StockHolding& holding) { return holding.borrowedYesterday; }},
-    {BorrowedToday, [](const StockHolding& holding) { return holding.borrowedToday; }},
-    {BorrowedSellable, [](const StockHolding& holding) { return holding.borrowedSellable; }},
-    {SellFirstSellable, [](const StockHolding& holding) { return holding.sellFirstSellable; }},
-};
-
-bool HasRoundLots(const StockHolding& holding)
+bool HasRoundLots(const Holding& holding)
 {
     return holding.cash.yesterday != 0 || holding.margin.yesterday != 0 || holding.shortSale.yesterday != 0 ||
            holding.margin.bought != 0 || holding.shortSale.sold != 0;
@@ -140,80 +39,268 @@ CString UnderlyingName(const CString& symbol)
     return underlying.empty() ? "(--)" : COrderUtil::ConvertSymbol(underlying, DealKind::Stock).name;
 }
 
-} // namespace
-
-CVorlStockHoldingRec::CVorlStockHoldingRec(const COrder& order)
+CellItem Quantity(std::int64_t quantity, bool link = false)
 {
-    const StockHolding& holding = *order.holding;
-    const bool tradable = order.tradeType != TradeType::None;
-
-    AddItem<CMultiLineProdIDItem>(order.FormatSymbolString(), order.symbol).SetLink(tradable);
-    if (HasRoundLots(holding))
-        AddItem<CQvtRecItemButton>(CellButton{kRowButton, LoadStringById(IDS_SIDE_SELL), kSellColor});
-    else
-        AddText();
-    AddText(UnderlyingName(order.symbol));
-
-    AddBlock(holding.cash, {tradable, holding.AllowsDayTrade(), holding.AllowsSellFirst()});
-    AddItem<CMultiLineNumberItem>(holding.borrowedSellable).SetLink(true);
-    AddLots(holding.transferred);
-    AddNumber(holding.earmarked);
-    AddItem<CMultiLineNumberItem>(holding.sellFirstSellable).SetLink(true);
-
-    AddText();
-    AddLots(holding.borrowedYesterday);
-    AddLots(holding.borrowedToday);
-    AddText();
-    AddLots(holding.lentBalance);
-    AddLots(holding.lentYesterday);
-    AddLots(holding.lentToday);
-    AddNumber(0.0);
-
-    // Whichever of the day's margin purchases and short sales is the larger still has something to offset.
-    const std::int64_t unmatched = holding.margin.bought - holding.shortSale.sold;
-    AddCreditBlock(holding.margin, {.yesterday = tradable, .bought = tradable && unmatched > 0}, holding.marginChanges);
-    AddCreditBlock(holding.shortSale, {.yesterday = tradable, .sold = tradable && unmatched < 0}, holding.shortChanges);
-    AddNumber(holding.creditDayTrade);
-    AddBlock(holding.oddLot, {.yesterday = tradable});
-
-    AddItem<CUnderlinedItem<CXTPReportRecordItemNumber>>(holding.price, "%.2f").SetLink(tradable);
-    for (const double amount : {holding.marketValue, holding.profit})
-        AddNumber(order.currency == "TWD" ? CTradeUtility::Truncing(amount, 0) : amount, "%.2f");
-    AddText(order.currencyName);
-    SetOrder(std::make_shared<COrder>(order));
+    auto cell = std::make_unique<CMultiLineNumberItem>(static_cast<double>(quantity));
+    cell->SetLink(link);
+    return cell;
 }
 
-void CVorlStockHoldingRec::AddBlock(const PositionBlock& block, BlockLinks links)
+// What a credit position holds today; never less than nothing.
+std::int64_t CreditToday(const PositionBlock& block)
 {
-    AddQuantity(block.yesterday, links.yesterday);
-    AddQuantity(block.buyOrdered);
-    AddQuantity(block.bought, links.bought);
-    AddQuantity(block.sellOrdered);
-    AddQuantity(block.sold, links.sold);
-    AddQuantity(block.orderable, true);
-    AddQuantity(block.today);
-}
-
-void CVorlStockHoldingRec::AddCreditBlock(PositionBlock block, BlockLinks links, const CreditChanges& changes)
-{
-    block.today = std::max<std::int64_t>(block.today, 0);
-    AddBlock(block, links);
-    AddLots(changes.repaidLots);
-    AddLots(changes.adjustedLots);
-}
-
-void CVorlStockHoldingRec::AddQuantity(std::int64_t quantity, bool link)
-{
-    AddItem<CMultiLineNumberItem>(static_cast<double>(quantity)).SetLink(link);
+    return std::max<std::int64_t>(block.today, 0);
 }
 
 // Whole lots, whichever way they went.
-void CVorlStockHoldingRec::AddLots(double lots)
+CellItem Lots(double lots)
 {
-    AddNumber(std::abs(std::trunc(lots)));
+    return NumberItem(std::abs(std::trunc(lots)));
 }
 
-std::span<const ColumnLook> CVorlStockHoldingRec::Columns()
+CellItem Sellable(double lots)
+{
+    auto cell = std::make_unique<CMultiLineNumberItem>(lots);
+    cell->SetLink(true);
+    return cell;
+}
+
+CellItem Amount(const Holding& holding, double amount)
+{
+    return NumberItem(holding.currency == "TWD" ? CTradeUtility::Truncing(amount, 0) : amount, kAmountFormat);
+}
+
+CellItem Blank(const Holding&)
+{
+    return TextItem({});
+}
+
+// The spare cells and the cost are never shown.
+CellItem BorrowedSpare(const Holding& holding)
+{
+    return Blank(holding);
+}
+CellItem LentSpare(const Holding& holding)
+{
+    return Blank(holding);
+}
+
+// clang-format off
+CellItem BorrowedYesterday(const Holding& holding) { return Lots(holding.borrowedYesterday); }
+CellItem BorrowedToday(const Holding& holding) { return Lots(holding.borrowedToday); }
+CellItem LentBalance(const Holding& holding) { return Lots(holding.lentBalance); }
+CellItem LentYesterday(const Holding& holding) { return Lots(holding.lentYesterday); }
+CellItem LentToday(const Holding& holding) { return Lots(holding.lentToday); }
+CellItem MarginBuyOrdered(const Holding& holding) { return Quantity(holding.margin.buyOrdered); }
+CellItem MarginSellOrdered(const Holding& holding) { return Quantity(holding.margin.sellOrdered); }
+CellItem MarginSold(const Holding& holding) { return Quantity(holding.margin.sold); }
+CellItem MarginToday(const Holding& holding) { return Quantity(CreditToday(holding.margin)); }
+CellItem MarginRepaid(const Holding& holding) { return Lots(holding.marginChanges.repaidLots); }
+CellItem MarginAdjusted(const Holding& holding) { return Lots(holding.marginChanges.adjustedLots); }
+CellItem ShortBuyOrdered(const Holding& holding) { return Quantity(holding.shortSale.buyOrdered); }
+CellItem ShortBought(const Holding& holding) { return Quantity(holding.shortSale.bought); }
+CellItem ShortSellOrdered(const Holding& holding) { return Quantity(holding.shortSale.sellOrdered); }
+CellItem ShortRepaid(const Holding& holding) { return Lots(holding.shortChanges.repaidLots); }
+CellItem ShortAdjusted(const Holding& holding) { return Lots(holding.shortChanges.adjustedLots); }
+CellItem OddBuyOrdered(const Holding& holding) { return Quantity(holding.oddLot.buyOrdered); }
+CellItem OddBought(const Holding& holding) { return Quantity(holding.oddLot.bought); }
+CellItem OddSellOrdered(const Holding& holding) { return Quantity(holding.oddLot.sellOrdered); }
+CellItem OddSold(const Holding& holding) { return Quantity(holding.oddLot.sold); }
+CellItem OddToday(const Holding& holding) { return Quantity(holding.oddLot.today); }
+// clang-format on
+
+constexpr RecordColumn<Holding> Number(UINT caption, ItemMaker<Holding> cell, bool visible = true)
+{
+    return {.caption = caption, .width = kQuantityWidth, .align = Align::Right, .visible = visible, .cell = cell};
+}
+
+constexpr RecordColumn<Holding> AmountColumn(UINT caption, ItemMaker<Holding> cell)
+{
+    return {.caption = caption, .width = kAmountWidth, .align = Align::Right, .cell = cell};
+}
+
+constexpr RecordColumn<Holding> kColumns[] = {
+    {.caption = IDS_COL_SYMBOL, .width = kNameWidth, .cell = Symbol},
+    ButtonColumn(IDS_COL_HOLDING_ORDER, &SellButton, false),
+    {.caption = IDS_COL_UNDERLYING, .cell = Underlying},
+    Number(IDS_COL_YESTERDAY_HOLDING, CashYesterday),
+    Number(IDS_COL_TODAY_ORDERED, CashBuyOrdered),
+    Number(IDS_COL_TODAY_MATCHED, CashBought),
+    Number(IDS_COL_TODAY_ORDERED, CashSellOrdered),
+    Number(IDS_COL_TODAY_MATCHED, CashSold),
+    Number(IDS_COL_ORDERABLE, CashOrderable),
+    Number(IDS_COL_TODAY_HOLDING, CashToday),
+    Number(IDS_COL_BORROWED, BorrowedSellable),
+    Number(IDS_COL_TRANSFERRED, Transferred),
+    Number(IDS_COL_EARMARKED, Earmarked),
+    Number(IDS_COL_SELL_FIRST, SellFirstSellable),
+    Number(IDS_COL_BORROWED, BorrowedSpare, false),
+    Number(IDS_COL_BORROWED, BorrowedYesterday),
+    Number(IDS_COL_BORROWED, BorrowedToday),
+    Number(IDS_COL_LOAN_BALANCE, LentSpare, false),
+    Number(IDS_COL_LOAN_BALANCE, LentBalance),
+    Number(IDS_COL_BORROWED, LentYesterday),
+    Number(IDS_COL_LENT_TODAY, LentToday),
+    Number(
+        IDS_COL_HOLDING_COST, [](const Holding&) { return NumberItem(0.0); }, false),
+    Number(IDS_COL_YESTERDAY_HOLDING, MarginYesterday),
+    Number(IDS_COL_TODAY_ORDERED, MarginBuyOrdered),
+    Number(IDS_COL_TODAY_MATCHED, MarginBought),
+    Number(IDS_COL_TODAY_ORDERED, MarginSellOrdered),
+    Number(IDS_COL_TODAY_MATCHED, MarginSold),
+    Number(IDS_COL_ORDERABLE, MarginOrderable),
+    Number(IDS_COL_TODAY_HOLDING, MarginToday),
+    Number(IDS_COL_REPAID, MarginRepaid),
+    Number(IDS_COL_ADJUSTED, MarginAdjusted),
+    Number(IDS_COL_YESTERDAY_HOLDING, ShortYesterday),
+    Number(IDS_COL_TODAY_ORDERED, ShortBuyOrdered),
+    Number(IDS_COL_TODAY_MATCHED, ShortBought),
+    Number(IDS_COL_TODAY_ORDERED, ShortSellOrdered),
+    Number(IDS_COL_TODAY_MATCHED, ShortSold),
+    Number(IDS_COL_ORDERABLE, ShortOrderable),
+    Number(IDS_COL_TODAY_HOLDING, ShortToday),
+    Number(IDS_COL_REPAID, ShortRepaid),
+    Number(IDS_COL_ADJUSTED, ShortAdjusted),
+    Number(IDS_CREDIT_DAY_TRADE, [](const Holding& holding) { return NumberItem(holding.creditDayTrade); }),
+    Number(IDS_COL_YESTERDAY_HOLDING, OddYesterday),
+    Number(IDS_COL_TODAY_ORDERED, OddBuyOrdered),
+    Number(IDS_COL_TODAY_MATCHED, OddBought),
+    Number(IDS_COL_TODAY_ORDERED, OddSellOrdered),
+    Number(IDS_COL_TODAY_MATCHED, OddSold),
+    Number(IDS_COL_ORDERABLE, OddOrderable),
+    Number(IDS_COL_TODAY_HOLDING, OddToday),
+    AmountColumn(IDS_COL_HOLDING_PRICE, Price),
+    AmountColumn(IDS_COL_MARKET_VALUE, MarketValue),
+    AmountColumn(IDS_COL_PROFIT, Profit),
+    {.caption = IDS_COL_CURRENCY, .cell = [](const Holding& holding) { return TextItem(holding.currencyName); }},
+};
+
+int Item(ItemMaker<Holding> cell)
+{
+    return ItemOf(kColumns, cell);
+}
+
+const TreeReportHeaderField kGroups[] = {
+    {IDS_COL_CASH_POSITION, Item(CashYesterday), Item(BorrowedSellable)},
+    {IDS_COL_TODAY_BUY, Item(CashBuyOrdered), Item(CashBought)},
+    {IDS_COL_TODAY_SELL, Item(CashSellOrdered), Item(CashSold)},
+    {IDS_COL_BORROWED, Item(BorrowedSpare), Item(BorrowedToday)},
+    {IDS_COL_LENT, Item(LentSpare), Item(LentToday)},
+    {IDS_COL_MARGIN_POSITION, Item(MarginYesterday), Item(MarginToday)},
+    {IDS_COL_TODAY_BUY, Item(MarginBuyOrdered), Item(MarginBought)},
+    {IDS_COL_TODAY_SELL, Item(MarginSellOrdered), Item(MarginSold)},
+    {IDS_COL_SHORT_POSITION, Item(ShortYesterday), Item(ShortToday)},
+    {IDS_COL_TODAY_BUY, Item(ShortBuyOrdered), Item(ShortBought)},
+    {IDS_COL_TODAY_SELL, Item(ShortSellOrdered), Item(ShortSold)},
+    {IDS_COL_ODD_LOT_POSITION, Item(OddYesterday), Item(OddToday)},
+    {IDS_COL_TODAY_BUY, Item(OddBuyOrdered), Item(OddBought)},
+    {IDS_COL_TODAY_SELL, Item(OddSellOrdered), Item(OddSold)},
+};
+
+// The lines are positions in IDS_HOLDING_TWO_LINE_CAPTIONS.
+struct CaptionLines
+{
+    ItemMaker<Holding> cell;
+    size_t first;
+    size_t second;
+};
+
+constexpr CaptionLines kCaptionLines[] = {
+    {BorrowedYesterday, 0, 2}, {BorrowedToday, 1, 2},    {LentYesterday, 3, 5},
+    {LentToday, 4, 5},         {BorrowedSellable, 6, 7}, {SellFirstSellable, 8, 9},
+};
+
+struct OptionalColumn
+{
+    ItemMaker<Holding> cell;
+    double (*figure)(const Holding&);
+};
+
+constexpr OptionalColumn kOptionalColumns[] = {
+    {Transferred, [](const Holding& holding) { return holding.transferred; }},
+    {Earmarked, [](const Holding& holding) { return holding.earmarked; }},
+    {MarginRepaid, [](const Holding& holding) { return holding.marginChanges.repaidShares; }},
+    {MarginAdjusted, [](const Holding& holding) { return holding.marginChanges.adjustedShares; }},
+    {ShortRepaid, [](const Holding& holding) { return holding.shortChanges.repaidShares; }},
+    {ShortAdjusted, [](const Holding& holding) { return holding.shortChanges.adjustedShares; }},
+    {LentBalance, [](const Holding& holding) { return holding.lentBalance; }},
+    {LentToday, [](const Holding& holding) { return holding.lentToday; }},
+    {LentYesterday, [](const Holding& holding) { return holding.lentYesterday; }},
+    {BorrowedYesterday, [](const Holding& holding) { return holding.borrowedYesterday; }},
+    {BorrowedToday, [](const Holding& holding) { return holding.borrowedToday; }},
+    {BorrowedSellable, [](const Holding& holding) { return holding.borrowedSellable; }},
+    {SellFirstSellable, [](const Holding& holding) { return holding.sellFirstSellable; }},
+};
+
+} // namespace
+
+namespace HoldingCell {
+
+CellItem Symbol(const Holding& holding)
+{
+    auto cell = std::make_unique<CMultiLineProdIDItem>(holding.FormatSymbolString(), holding.symbol);
+    cell->SetLink(IsTradable(holding));
+    return cell;
+}
+
+CellItem SellButton(const Holding& holding)
+{
+    if (!HasRoundLots(holding))
+        return TextItem({});
+    return std::make_unique<CQvtRecItemButton>(
+        CellButton{CVorlStockHoldingRec::kRowButton, LoadStringById(IDS_SIDE_SELL), kSellColor});
+}
+
+CellItem Underlying(const Holding& holding)
+{
+    return TextItem(UnderlyingName(holding.symbol));
+}
+
+// clang-format off
+CellItem CashYesterday(const Holding& holding) { return Quantity(holding.cash.yesterday, IsTradable(holding)); }
+CellItem CashBuyOrdered(const Holding& holding) { return Quantity(holding.cash.buyOrdered); }
+CellItem CashBought(const Holding& holding) { return Quantity(holding.cash.bought, holding.AllowsDayTrade()); }
+CellItem CashSellOrdered(const Holding& holding) { return Quantity(holding.cash.sellOrdered); }
+CellItem CashSold(const Holding& holding) { return Quantity(holding.cash.sold, holding.AllowsSellFirst()); }
+CellItem CashOrderable(const Holding& holding) { return Quantity(holding.cash.orderable, true); }
+CellItem CashToday(const Holding& holding) { return Quantity(holding.cash.today); }
+CellItem BorrowedSellable(const Holding& holding) { return Sellable(holding.borrowedSellable); }
+CellItem Transferred(const Holding& holding) { return Lots(holding.transferred); }
+CellItem Earmarked(const Holding& holding) { return NumberItem(holding.earmarked); }
+CellItem SellFirstSellable(const Holding& holding) { return Sellable(holding.sellFirstSellable); }
+CellItem MarginYesterday(const Holding& holding) { return Quantity(holding.margin.yesterday, IsTradable(holding)); }
+CellItem MarginOrderable(const Holding& holding) { return Quantity(holding.margin.orderable, true); }
+CellItem ShortYesterday(const Holding& holding) { return Quantity(holding.shortSale.yesterday, IsTradable(holding)); }
+CellItem ShortOrderable(const Holding& holding) { return Quantity(holding.shortSale.orderable, true); }
+CellItem ShortToday(const Holding& holding) { return Quantity(CreditToday(holding.shortSale)); }
+CellItem OddYesterday(const Holding& holding) { return Quantity(holding.oddLot.yesterday, IsTradable(holding)); }
+CellItem OddOrderable(const Holding& holding) { return Quantity(holding.oddLot.orderable, true); }
+CellItem MarketValue(const Holding& holding) { return Amount(holding, holding.marketValue); }
+CellItem Profit(const Holding& holding) { return Amount(holding, holding.profit); }
+// clang-format on
+
+CellItem MarginBought(const Holding& holding)
+{
+    return Quantity(holding.margin.bought, IsTradable(holding) && UnmatchedCredit(holding) > 0);
+}
+
+CellItem ShortSold(const Holding& holding)
+{
+    return Quantity(holding.shortSale.sold, IsTradable(holding) && UnmatchedCredit(holding) < 0);
+}
+
+CellItem Price(const Holding& holding)
+{
+    auto cell = std::make_unique<CUnderlinedItem<CXTPReportRecordItemNumber>>(holding.price, kAmountFormat);
+    cell->SetLink(IsTradable(holding));
+    return cell;
+}
+
+} // namespace HoldingCell
+
+CVorlStockHoldingRec::CVorlStockHoldingRec(const Holding& holding) : CTableRecord(kColumns, holding) {}
+
+std::span<const RecordColumn<Holding>> CVorlStockHoldingRec::Columns()
 {
     return kColumns;
 }
@@ -223,24 +310,35 @@ std::span<const TreeReportHeaderField> CVorlStockHoldingRec::ColumnGroups()
     return kGroups;
 }
 
+int CVorlStockHoldingRec::ItemOf(ItemMaker<Holding> cell)
+{
+    return ::ItemOf(kColumns, cell);
+}
+
+ItemMaker<Holding> CVorlStockHoldingRec::CellOf(int item)
+{
+    return item >= 0 && item < static_cast<int>(std::size(kColumns)) ? kColumns[item].cell : nullptr;
+}
+
 std::optional<CString> CVorlStockHoldingRec::TwoLineCaption(int item)
 {
-    if (item == MarketValue || item == Profit)
+    const ItemMaker<Holding> cell = CellOf(item);
+    if (cell && (cell == MarketValue || cell == Profit))
         return LoadStringById(kColumns[item].caption) + '\n' + LoadStringById(IDS_COL_ESTIMATED_NOTE);
     const std::vector<CString> parts = Split(LoadStringById(IDS_HOLDING_TWO_LINE_CAPTIONS), ';');
     for (const CaptionLines& lines : kCaptionLines) {
-        if (lines.item == item && lines.second < parts.size())
+        if (cell && lines.cell == cell && lines.second < parts.size())
             return parts[lines.first] + '\n' + parts[lines.second];
     }
     return std::nullopt;
 }
 
-std::vector<ColumnVisibility> CVorlStockHoldingRec::OptionalColumns(const std::vector<const COrder*>& holdings)
+std::vector<ColumnVisibility> CVorlStockHoldingRec::OptionalColumns(const std::vector<const Holding*>& holdings)
 {
     std::vector<ColumnVisibility> columns;
     for (const OptionalColumn& column : kOptionalColumns) {
-        const auto hasFigure = [&](const COrder* order) { return column.figure(*order->holding) != 0; };
-        columns.push_back({column.item, std::ranges::any_of(holdings, hasFigure)});
+        const auto hasFigure = [&](const Holding* holding) { return column.figure(*holding) != 0; };
+        columns.push_back({Item(column.cell), std::ranges::any_of(holdings, hasFigure)});
     }
     return columns;
 }

@@ -12,65 +12,103 @@
 
 namespace {
 
-enum Item
+using namespace ListColumns;
+using namespace ListCell;
+
+// Sorts cash before margin, whatever the lender is called.
+class COrderTypeCell : public CXTPReportRecordItemText
 {
-    CheckItem,
-    ButtonItem,
-    TradeTypeItem,
-    ConditionItem,
-    OrderTypeItem,
-    SymbolItem,
-    HoldingPriceItem,
-    OddLastPriceItem,
-    HeldItem,
-    AvailableItem,
-    VolumeItem,
-    PriceItem,
-    BidItem,
-    AskItem,
-    TotalVolumeItem,
-    LastVolumeItem,
-    OddBidItem,
-    OddAskItem,
-    OddTotalVolumeItem,
-    OddLastVolumeItem,
-    CostPriceItem
+public:
+    COrderTypeCell(CString text, OrderType type) : CXTPReportRecordItemText(std::move(text)), m_type(type) {}
+
+    SortKey GetSortKey() const override { return static_cast<std::int64_t>(m_type); }
+
+private:
+    OrderType m_type;
 };
 
-using namespace ListColumns;
-
-// A figure to price the order by.
-constexpr ColumnLook Reference(Item item, UINT caption)
+CellItem SellButton(const ListLine& line)
 {
-    return {.item = item, .caption = caption, .align = Align::Right, .sortable = false};
+    return SendButton(line, line.row.order);
 }
 
-constexpr ColumnLook kColumns[] = {
-    Control(CheckItem, IDS_COL_SELECT, Align::Left),
-    Control(ButtonItem, IDS_COL_ACTION),
-    DropDown(TradeTypeItem, IDS_COL_LIST_TRADE_TYPE, false),
-    DropDown(ConditionItem, IDS_COL_LIST_CONDITION),
-    Text(OrderTypeItem, IDS_COL_ORDER_TYPE),
-    Text(SymbolItem, IDS_COL_SYMBOL),
-    Number(HoldingPriceItem, IDS_COL_LAST_PRICE),
-    Number(OddLastPriceItem, IDS_COL_ODD_LOT_LAST_PRICE),
-    Number(HeldItem, IDS_COL_TODAY_HOLDING),
-    Number(AvailableItem, IDS_COL_AVAILABLE_VOLUME),
-    Input(VolumeItem, IDS_COL_ORDER_VOLUME),
-    Input(PriceItem, IDS_COL_ORDER_PRICE),
-    Reference(BidItem, IDS_COL_BID),
-    Reference(AskItem, IDS_COL_ASK),
-    Reference(TotalVolumeItem, IDS_COL_TOTAL_VOLUME),
-    Reference(LastVolumeItem, IDS_COL_LAST_VOLUME),
-    Reference(OddBidItem, IDS_COL_BID),
-    Reference(OddAskItem, IDS_COL_ASK),
-    Reference(OddTotalVolumeItem, IDS_COL_ODD_LOT_TOTAL_VOLUME),
-    Reference(OddLastVolumeItem, IDS_COL_ODD_LOT_LAST_VOLUME),
-    Reference(CostPriceItem, IDS_COL_COST_PRICE),
+CellItem TradeTypeCell(const ListLine& line)
+{
+    const TradeType type = line.row.order.tradeType;
+    if (IsOddLot(type))
+        return TextItem(CTradeFormatUtil::GetTradeTypeString(type));
+    return std::make_unique<CQvtRecItemComboTT>(type);
+}
+
+CellItem RoundLotCondition(const ListLine& line)
+{
+    return line.row.order.tradeType == TradeType::RoundLot ? Condition(line) : TextItem({});
+}
+
+CellItem SortedOrderType(const ListLine& line)
+{
+    return std::make_unique<COrderTypeCell>(line.row.order.FormatOTString(DealMgr()->GetCreditType(), false),
+                                            line.row.order.orderType);
+}
+
+// The emerging list mixes rows in lots with rows in shares.
+CellItem SellAvailable(const ListLine& line)
+{
+    if (line.row.order.unitMode == UnitMode::Shares)
+        return NumberItem(std::to_string(line.row.quantity) + LoadStringById(IDS_UNIT_SHARES));
+    return Available(line);
+}
+
+// A figure of the symbol's quote, with the feed's own text.
+template <QuoteField kField>
+CellItem Quote(const ListLine& line)
+{
+    auto cell = std::make_unique<CXTPReportRecordItemNumber>(line.quote ? line.quote->GetNumber(kField) : 0);
+    cell->SetCaption(line.quote ? line.quote->GetFieldString(kField) : CString());
+    return cell;
+}
+
+// A figure to price the order by.
+constexpr ListColumn Reference(UINT caption, ItemMaker<ListLine> cell)
+{
+    return {.caption = caption, .align = Align::Right, .sortable = false, .cell = cell};
+}
+
+using enum QuoteField;
+
+constexpr ListColumn kColumns[] = {
+    Control(IDS_COL_SELECT, TickBoxIfOrderable, Align::Left),
+    Control(IDS_COL_ACTION, SellButton),
+    DropDown(IDS_COL_LIST_TRADE_TYPE, TradeTypeCell, false),
+    DropDown(IDS_COL_LIST_CONDITION, RoundLotCondition),
+    Text(IDS_COL_ORDER_TYPE, SortedOrderType),
+    Text(IDS_COL_SYMBOL, Symbol),
+    Number(IDS_COL_LAST_PRICE, HoldingPrice),
+    Number(IDS_COL_ODD_LOT_LAST_PRICE, Quote<OddLotLastPrice>),
+    Number(IDS_COL_TODAY_HOLDING, [](const ListLine& line) { return NumberItem(static_cast<double>(line.row.held)); }),
+    Number(IDS_COL_AVAILABLE_VOLUME, SellAvailable),
+    Input(IDS_COL_ORDER_VOLUME, Volume),
+    Input(IDS_COL_ORDER_PRICE, Price),
+    Reference(IDS_COL_BID, Quote<BidPrice>),
+    Reference(IDS_COL_ASK, Quote<AskPrice>),
+    Reference(IDS_COL_TOTAL_VOLUME, Quote<TotalVolume>),
+    Reference(IDS_COL_LAST_VOLUME, Quote<LastVolume>),
+    Reference(IDS_COL_BID, Quote<OddLotBidPrice>),
+    Reference(IDS_COL_ASK, Quote<OddLotAskPrice>),
+    Reference(IDS_COL_ODD_LOT_TOTAL_VOLUME, Quote<OddLotTotalVolume>),
+    Reference(IDS_COL_ODD_LOT_LAST_VOLUME, Quote<OddLotLastVolume>),
+    Reference(IDS_COL_COST_PRICE, [](const ListLine& line) { return PlainNumber(line.row.costPrice, kPriceFormat); }),
 };
 
-constexpr Item kRoundLotItems[] = {HoldingPriceItem, BidItem, AskItem, TotalVolumeItem, LastVolumeItem};
-constexpr Item kOddLotItems[] = {OddLastPriceItem, OddBidItem, OddAskItem, OddTotalVolumeItem, OddLastVolumeItem};
+const int kVolumeItem = ItemOf(kColumns, &Volume);
+const int kPriceItem = ItemOf(kColumns, &Price);
+
+const int kRoundLotItems[] = {ItemOf(kColumns, &HoldingPrice), ItemOf(kColumns, &Quote<BidPrice>),
+                              ItemOf(kColumns, &Quote<AskPrice>), ItemOf(kColumns, &Quote<TotalVolume>),
+                              ItemOf(kColumns, &Quote<LastVolume>)};
+const int kOddLotItems[] = {ItemOf(kColumns, &Quote<OddLotLastPrice>), ItemOf(kColumns, &Quote<OddLotBidPrice>),
+                            ItemOf(kColumns, &Quote<OddLotAskPrice>), ItemOf(kColumns, &Quote<OddLotTotalVolume>),
+                            ItemOf(kColumns, &Quote<OddLotLastVolume>)};
 
 constexpr Choice<TradeType> kTradeTypes[] = {{IDS_FILTER_ROUND_LOT, TradeType::RoundLot},
                                              {IDS_FILTER_SELL_FIXED_PRICE, TradeType::FixedPrice},
@@ -87,64 +125,20 @@ constexpr std::pair<TradeTab, TradeType> kTypeOfTab[] = {{TradeTab::Stock, Trade
                                                          {TradeTab::OddLot, TradeType::OddLot},
                                                          {TradeTab::Emerging, TradeType::Emerging}};
 
-constexpr HoldingListTraits kList{.form = IDD_HOLDING_SELL,
-                                  .columns = kColumns,
-                                  .items = {VolumeItem, PriceItem, ConditionItem, TradeTypeItem},
-                                  .tradeTypes = kTradeTypes,
-                                  .titles = kTitles,
-                                  .rememberedPrice = &TradeSetting::sellListPrice,
-                                  .makeRows = MakeSellRows,
-                                  .orderOfRow = SellOrderOf};
-
-// Sorts cash before margin, whatever the lender is called.
-class COrderTypeCell : public CXTPReportRecordItemText
-{
-public:
-    COrderTypeCell(CString text, OrderType type) : CXTPReportRecordItemText(std::move(text)), m_type(type) {}
-
-    SortKey GetSortKey() const override { return static_cast<std::int64_t>(m_type); }
-
-private:
-    OrderType m_type;
-};
+const HoldingListTraits kList{
+    .form = IDD_HOLDING_SELL,
+    .columns = kColumns,
+    .items = {kVolumeItem, kPriceItem, ItemOf(kColumns, &RoundLotCondition), ItemOf(kColumns, &TradeTypeCell)},
+    .tradeTypes = kTradeTypes,
+    .titles = kTitles,
+    .rememberedPrice = &TradeSetting::sellListPrice,
+    .makeRows = MakeSellRows,
+    .orderOfRow = SellOrderOf};
 
 class CVorlStockHoldingSellRec : public CHoldingListRec
 {
 public:
-    CVorlStockHoldingSellRec(const ListRow& row, const CStockKey* quote) : CHoldingListRec(row)
-    {
-        using enum QuoteField;
-        const COrder& order = row.order;
-        const auto addQuote = [&](QuoteField field) {
-            AddPlainNumber(quote ? quote->GetNumber(field) : 0)
-                .SetCaption(quote ? quote->GetFieldString(field) : CString());
-        };
-
-        AddTickBox(IsOrderable());
-        AddSendButton(order);
-        if (IsOddLot(order.tradeType))
-            AddText(CTradeFormatUtil::GetTradeTypeString(order.tradeType));
-        else
-            AddItem<CQvtRecItemComboTT>(order.tradeType);
-        AddCondition(order.tradeType == TradeType::RoundLot);
-        AddItem<COrderTypeCell>(OrderTypeText(), order.orderType);
-        AddSymbol();
-        AddPlainNumber(order.holding->price, kPriceFormat);
-        addQuote(OddLotLastPrice);
-        AddQuantity(row.held);
-        // The emerging list mixes rows in lots with rows in shares.
-        if (order.unitMode == UnitMode::Shares)
-            AddNumber(std::to_string(row.quantity) + LoadStringById(IDS_UNIT_SHARES));
-        else
-            AddQuantity(row.quantity);
-        AddVolumeCell(row.quantity);
-        AddPriceCell();
-        for (const QuoteField field : {BidPrice, AskPrice, TotalVolume, LastVolume, OddLotBidPrice, OddLotAskPrice,
-                                       OddLotTotalVolume, OddLotLastVolume})
-            addQuote(field);
-        AddPlainNumber(IsMarginOrder(order.orderType) ? order.holding->marginCostPrice : order.holding->cashCostPrice,
-                       kPriceFormat);
-    }
+    explicit CVorlStockHoldingSellRec(const ListLine& line) : CHoldingListRec(kColumns, line) {}
 };
 
 class CVorlViewStockHoldingSell : public CViewHoldingList
@@ -161,9 +155,9 @@ public:
     }
 
 private:
-    std::unique_ptr<CStockTradeRec> MakeRecord(const ListRow& row, const CStockKey* quote) const override
+    std::unique_ptr<CStockTradeRec> MakeRecord(const ListLine& line) const override
     {
-        return std::make_unique<CVorlStockHoldingSellRec>(row, quote);
+        return std::make_unique<CVorlStockHoldingSellRec>(line);
     }
 
     void FillTradeTypeCombo() override
@@ -192,9 +186,9 @@ private:
     {
         const bool oddLots = IsOddLot(GetListTradeType());
         std::vector<ColumnVisibility> columns;
-        for (const Item item : kRoundLotItems)
+        for (const int item : kRoundLotItems)
             columns.push_back({item, !oddLots});
-        for (const Item item : kOddLotItems)
+        for (const int item : kOddLotItems)
             columns.push_back({item, oddLots});
         return columns;
     }
@@ -207,7 +201,7 @@ private:
         UINT caption = IDS_COL_ORDER_VOLUME;
         if (namesUnit && GetListTradeType() != TradeType::Emerging)
             caption = IsOddLot(GetListTradeType()) ? IDS_COL_ORDER_SHARES : IDS_COL_ORDER_LOTS;
-        m_report.FindColumn(VolumeItem)->SetCaption(LoadStringById(caption));
+        m_report.FindColumn(kVolumeItem)->SetCaption(LoadStringById(caption));
     }
 
     double GetPickedPrice(const COrder& order) const override
@@ -220,7 +214,7 @@ private:
     void CheckOnly(OrderType type)
     {
         ForEachRow([&](CStockTradeRec& record) {
-            m_report.CheckItem(record, CheckItem, record.GetOrder()->orderType == type);
+            m_report.CheckItem(record, kCheckItem, record.GetOrder()->orderType == type);
         });
     }
 
@@ -229,8 +223,8 @@ private:
         const TradeType type = record.GetOrder()->tradeType;
         if (type == TradeType::FixedPrice || type == TradeType::Emerging)
             return;
-        SetRecordPriceKind(record, PriceItem, PriceKind::Market);
-        m_report.CheckItem(record, CheckItem, true);
+        SetRecordPriceKind(record, kPriceItem, PriceKind::Market);
+        m_report.CheckItem(record, kCheckItem, true);
     }
 };
 

@@ -5,7 +5,11 @@
 
 namespace {
 
-namespace Item = DetailItem;
+int ItemOf(ItemMaker<DetailLine> cell)
+{
+    return CVorlHoldingDetailReportRec::ItemOf(cell);
+}
+
 using namespace Customer;
 
 constexpr const char* kScreen = "CViewVorlStockHoldingDetail";
@@ -75,16 +79,16 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
                     "資|台積電(2330)|0.00|2026/03/02|2026/01/05|B|3,000|1,000|20.00|-80|--|420|150.00|500|13|700|",
                     "小計|||||||2,000|17.50|-50|-5.00|950|175.00|500|13|700|",
                     "總計|||||||2,005||950|10.60|9,950|175.00|500|14|700|"));
-    EXPECT_EQ(Grid().Metrics(2, Item::Profit).color, RGB(0, 0, 255));
-    EXPECT_EQ(Grid().Metrics(5, Item::Profit).color, RGB(255, 0, 0));
+    EXPECT_EQ(Grid().Metrics(2, ItemOf(DetailCell::Profit)).color, RGB(0, 0, 255));
+    EXPECT_EQ(Grid().Metrics(5, ItemOf(DetailCell::Profit)).color, RGB(255, 0, 0));
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣未實現損益", "-1,050", "台幣淨額", "7,950", "維持率(%)",
                                                            "175.00%", "融資自備款/融券保證金", "500")));
     EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7", "人民幣淨額", "70")));
     EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", "175.00%")));
 
-    Grid().ClickHeader(Item::Profit);
-    Grid().ClickHeader(Item::Profit);
-    EXPECT_THAT(Grid().Column(Item::Profit),
+    Grid().ClickHeader(ItemOf(DetailCell::Profit));
+    Grid().ClickHeader(ItemOf(DetailCell::Profit));
+    EXPECT_THAT(Grid().Column(ItemOf(DetailCell::Profit)),
                 ElementsAre("1,000", "1,000", "30", "-80", "-50", "950", "-2,000", "-2,000"));
 
     AnswerFileDialog(UserFile("detail.csv"));
@@ -192,8 +196,8 @@ TEST_F(HoldingDetailTest, TheSubReportIsBusyUntilStoppedOrTimedOut)
 {
     Open(kScreen);
     Query(kMainAccount);
-    ASSERT_FALSE(Grid().IsColumnShown(Item::DetailButton));
-    Grid().Control().FindColumn(Item::DetailButton)->SetVisible(true);
+    ASSERT_FALSE(Grid().IsColumnShown(ItemOf(DetailCell::DetailButton)));
+    Grid().Control().FindColumn(ItemOf(DetailCell::DetailButton))->SetVisible(true);
     Broker().ClearReceived();
 
     OnDialog([&] {

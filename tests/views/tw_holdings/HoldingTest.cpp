@@ -1,10 +1,13 @@
 #include "platform/proxy/OrderQueries.h"
 #include "tests/views/tw_holdings/HoldingTesting.h"
-#include "views/tw_holdings/HoldingItems.h"
+#include "views/tw_holdings/VorlStockHoldingRec.h"
 
 namespace {
 
-namespace Item = HoldingItem;
+int ItemOf(ItemMaker<Holding> cell)
+{
+    return CVorlStockHoldingRec::ItemOf(cell);
+}
 
 constexpr const char* kScreen = "CViewVorlStockHolding";
 
@@ -25,10 +28,11 @@ TEST_F(HoldingTest, SampleHoldingsFollowTheDaysOrdersAndFills)
 {
     Open(kScreen);
     const auto cash = [&] {
-        const int row = Grid().FindRow(Item::Symbol, "鴻海(2317)");
+        const int row = Grid().FindRow(ItemOf(HoldingCell::Symbol), "鴻海(2317)");
         Texts cells;
-        for (const int item : {Item::CashYesterday, Item::CashSellOrdered, Item::CashSold, Item::CashOrderable,
-                               Item::CashToday, Item::MarketValue})
+        for (const int item :
+             {ItemOf(HoldingCell::CashYesterday), ItemOf(HoldingCell::CashSellOrdered), ItemOf(HoldingCell::CashSold),
+              ItemOf(HoldingCell::CashOrderable), ItemOf(HoldingCell::CashToday), ItemOf(HoldingCell::MarketValue)})
             cells.push_back(Grid().Cell(row, item));
         return cells;
     };
@@ -43,7 +47,8 @@ TEST_F(HoldingTest, SampleHoldingsFollowTheDaysOrdersAndFills)
     Broker().Feed().SetLastPrice("2317.TW", 190);
     Settle();
     EXPECT_EQ(cash().back(), "547,500.00");
-    EXPECT_EQ(Grid().Cell(Grid().FindRow(Item::Symbol, "台積電(2330)"), Item::Price), "1015.00");
+    EXPECT_EQ(Grid().Cell(Grid().FindRow(ItemOf(HoldingCell::Symbol), "台積電(2330)"), ItemOf(HoldingCell::Price)),
+              "1015.00");
 
     View().SetQueryData(Customer::kBranchAccount, false);
     EXPECT_EQ(Grid().RowCount(), 0);
@@ -53,16 +58,16 @@ TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
 {
     SetHoldings(kMixed);
     Open(kScreen);
-    EXPECT_THAT(Grid().Column(Item::MarketValue),
+    EXPECT_THAT(Grid().Column(ItemOf(HoldingCell::MarketValue)),
                 ElementsAre("1,234.00", "1,000.00", "1,234.56", "50.00", "0.00", "100.00"));
     EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "2,335.12", "台幣損益", "-1.20", "人民幣市值", "1,234.56",
                                                 "人民幣損益", "7.00")));
-    EXPECT_EQ(Grid().Cell(1, Item::Transferred), "3");
-    EXPECT_EQ(Grid().Cell(4, Item::ShortToday), "0");
-    EXPECT_EQ(Grid().Cell(4, Item::CashToday), "-2");
-    EXPECT_TRUE(Grid().IsColumnShown(Item::Transferred));
-    EXPECT_FALSE(Grid().IsColumnShown(Item::Earmarked));
-    EXPECT_FALSE(Grid().IsColumnShown(Item::Underlying));
+    EXPECT_EQ(Grid().Cell(1, ItemOf(HoldingCell::Transferred)), "3");
+    EXPECT_EQ(Grid().Cell(4, ItemOf(HoldingCell::ShortToday)), "0");
+    EXPECT_EQ(Grid().Cell(4, ItemOf(HoldingCell::CashToday)), "-2");
+    EXPECT_TRUE(Grid().IsColumnShown(ItemOf(HoldingCell::Transferred)));
+    EXPECT_FALSE(Grid().IsColumnShown(ItemOf(HoldingCell::Earmarked)));
+    EXPECT_FALSE(Grid().IsColumnShown(ItemOf(HoldingCell::Underlying)));
 
     Broker().ClearReceived();
     Select(IDC_POSITION_KIND, "上市櫃");
@@ -70,8 +75,8 @@ TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
     EXPECT_EQ(List()[0][1], "2,235.12");
 
     Select(IDC_POSITION_KIND, "權證");
-    EXPECT_TRUE(Grid().IsColumnShown(Item::Underlying));
-    EXPECT_THAT(Grid().Column(Item::Underlying), ElementsAre("台積電"));
+    EXPECT_TRUE(Grid().IsColumnShown(ItemOf(HoldingCell::Underlying)));
+    EXPECT_THAT(Grid().Column(ItemOf(HoldingCell::Underlying)), ElementsAre("台積電"));
     EXPECT_EQ(List()[0][1], "2,335.12");
 
     Select(IDC_POSITION_KIND, "興櫃");
@@ -79,7 +84,7 @@ TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
     Close();
     Open(kScreen);
     EXPECT_EQ(Text(IDC_POSITION_KIND), "興櫃");
-    EXPECT_THAT(Grid().Column(Item::Symbol), ElementsAre("晨星生技(6999)"));
+    EXPECT_THAT(Grid().Column(ItemOf(HoldingCell::Symbol)), ElementsAre("晨星生技(6999)"));
     EXPECT_FALSE(IsEnabled(IDC_SEND_HOLDINGS));
 }
 
@@ -150,23 +155,23 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
          "Symbol='2317.TW' TT='999' CashPrev='1'"});
     Open(kScreen);
     const std::tuple<int, int, const char*> cases[] = {
-        {0, Item::Symbol, "2330.TW S ot0 tt0 0@10.00"},
-        {0, Item::CashYesterday, "2330.TW S ot0 tt0 1000@10.00"},
-        {0, Item::CashBought, "2330.TW S ot0 tt0 2000@10.00"},
-        {0, Item::CashSold, "2330.TW B ot0 tt0 3000@10.00"},
-        {0, Item::CashOrderable, "2330.TW B ot0 tt0 4000@10.00"},
-        {0, Item::BorrowedSellable, "2330.TW S ot18 tt0 5000@10.00"},
-        {0, Item::SellFirstSellable, "2330.TW S ot20 tt0 6000@10.00"},
-        {0, Item::MarginYesterday, "2330.TW S ot5 tt0 7000@10.00"},
-        {0, Item::MarginBought, "2330.TW S ot6 tt0 8000@10.00"},
-        {0, Item::MarginOrderable, "2330.TW S ot5 tt0 9000@10.00"},
-        {0, Item::ShortYesterday, "2330.TW B ot6 tt0 10000@10.00"},
-        {0, Item::ShortOrderable, "2330.TW B ot6 tt0 11000@10.00"},
-        {0, Item::OddYesterday, "2330.TW S ot0 tt1 12@10.00"},
-        {0, Item::OddOrderable, "2330.TW S ot0 tt1 13@10.00"},
-        {1, Item::ShortSold, "2603.TW B ot5 tt0 2000@10.00"},
-        {2, Item::CashYesterday, "6999.TE S ot0 tt9 2000@10.00"},
-        {2, Item::OddOrderable, "6999.TE S ot0 tt9 500@10.00"},
+        {0, ItemOf(HoldingCell::Symbol), "2330.TW S ot0 tt0 0@10.00"},
+        {0, ItemOf(HoldingCell::CashYesterday), "2330.TW S ot0 tt0 1000@10.00"},
+        {0, ItemOf(HoldingCell::CashBought), "2330.TW S ot0 tt0 2000@10.00"},
+        {0, ItemOf(HoldingCell::CashSold), "2330.TW B ot0 tt0 3000@10.00"},
+        {0, ItemOf(HoldingCell::CashOrderable), "2330.TW B ot0 tt0 4000@10.00"},
+        {0, ItemOf(HoldingCell::BorrowedSellable), "2330.TW S ot18 tt0 5000@10.00"},
+        {0, ItemOf(HoldingCell::SellFirstSellable), "2330.TW S ot20 tt0 6000@10.00"},
+        {0, ItemOf(HoldingCell::MarginYesterday), "2330.TW S ot5 tt0 7000@10.00"},
+        {0, ItemOf(HoldingCell::MarginBought), "2330.TW S ot6 tt0 8000@10.00"},
+        {0, ItemOf(HoldingCell::MarginOrderable), "2330.TW S ot5 tt0 9000@10.00"},
+        {0, ItemOf(HoldingCell::ShortYesterday), "2330.TW B ot6 tt0 10000@10.00"},
+        {0, ItemOf(HoldingCell::ShortOrderable), "2330.TW B ot6 tt0 11000@10.00"},
+        {0, ItemOf(HoldingCell::OddYesterday), "2330.TW S ot0 tt1 12@10.00"},
+        {0, ItemOf(HoldingCell::OddOrderable), "2330.TW S ot0 tt1 13@10.00"},
+        {1, ItemOf(HoldingCell::ShortSold), "2603.TW B ot5 tt0 2000@10.00"},
+        {2, ItemOf(HoldingCell::CashYesterday), "6999.TE S ot0 tt9 2000@10.00"},
+        {2, ItemOf(HoldingCell::OddOrderable), "6999.TE S ot0 tt9 500@10.00"},
     };
     for (const auto& [row, item, order] : cases) {
         Grid().ClickCell(row, item);
@@ -177,17 +182,17 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
     EXPECT_EQ(TradeBarOrder().volume, 500);
 
     const size_t handovers = Handovers().size();
-    for (const auto& [row, item] : {std::pair{0, Item::ShortSold},
-                                    {1, Item::MarginBought},
-                                    {1, Item::CashBought},
-                                    {2, Item::CashBought},
-                                    {3, Item::CashYesterday}})
+    for (const auto& [row, item] : {std::pair{0, ItemOf(HoldingCell::ShortSold)},
+                                    {1, ItemOf(HoldingCell::MarginBought)},
+                                    {1, ItemOf(HoldingCell::CashBought)},
+                                    {2, ItemOf(HoldingCell::CashBought)},
+                                    {3, ItemOf(HoldingCell::CashYesterday)}})
         Grid().ClickCell(row, item);
     EXPECT_THAT(Handovers(), SizeIs(handovers));
 
-    ASSERT_FALSE(Grid().IsColumnShown(Item::SellButton));
-    Grid().Control().FindColumn(Item::SellButton)->SetVisible(true);
-    Grid().ClickButton(1, Item::SellButton);
+    ASSERT_FALSE(Grid().IsColumnShown(ItemOf(HoldingCell::SellButton)));
+    Grid().Control().FindColumn(ItemOf(HoldingCell::SellButton))->SetVisible(true);
+    Grid().ClickButton(1, ItemOf(HoldingCell::SellButton));
     EXPECT_EQ(TradeBarOrder().symbol, "2603.TW");
     EXPECT_EQ(TradeBarOrder().side, Side::Sell);
     EXPECT_THAT(Tickets(), IsEmpty());
