@@ -9,7 +9,6 @@
 #include "platform/base/Format.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/OrderUtil.h"
-#include "platform/trade/TradeBar.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_margin/Forms.h"
@@ -176,15 +175,9 @@ private:
         CViewDayReport::SetUpView();
     }
 
-    // The trade bar knows what it supports only once the service has connected.
     void SetUpForAccount() override
     {
-        const TradeType chosen = m_tradeType.GetSelectedData<TradeType>().value_or(TradeType::AllStock);
-        FillStockKindCombo(m_tradeType);
-        const CTradeBar* bar = GetQvtViewFace() ? GetQvtViewFace()->GetTradeBar() : nullptr;
-        if (bar && (bar->GetSupportTrade() & SupportFlag(DealKind::Emerging)) != 0)
-            m_tradeType.AddString(LoadStringById(IDS_FILTER_EMERGING), TradeType::Emerging);
-        m_tradeType.SelectData(chosen);
+        RefillStockKindCombo(m_tradeType, GetQvtViewFace() ? GetQvtViewFace()->GetTradeBar() : nullptr);
     }
 
     void OnTradeTabChanged() override
