@@ -8,7 +8,11 @@
 CQueryDialog::CQueryDialog(Form form, CWnd* parent, const RequestCycleTraits& traits)
     : CDialog(std::move(form), parent), m_cycle(*this, traits,
                                                 {.onAnswer = [this](const RequestAnswer& answer) { OnAnswer(answer); },
-                                                 .onTimeout = [this] { StopQuery(); }})
+                                                 .onTimeout =
+                                                     [this] {
+                                                         StopQuery();
+                                                         OnQueryTimeout();
+                                                     }})
 {}
 
 bool CQueryDialog::StartQuery(const std::shared_ptr<ITSRequest>& request, const CString& accountId,

@@ -19,6 +19,8 @@ protected:
     // The result's code is 0.
     virtual void OnQueryResult(const ITSResult& result) = 0;
     virtual void SetQueryState(bool /*querying*/) {}
+    // The request has timed out and is cancelled; under a silent time-out the user is told nothing else.
+    virtual void OnQueryTimeout() {}
 
 private:
     void OnAnswer(const RequestAnswer& answer);

@@ -1,6 +1,7 @@
 #include "framework/orders/TradeTypeChoices.h"
 
 #include "framework/controls/ComboChoices.h"
+#include "platform/trade/TradeBar.h"
 #include "resources/common/Strings.h"
 
 CString GetOTText(TradeType type)
@@ -31,6 +32,15 @@ void FillStockKindCombo(CComboBox& combo)
         {IDS_FILTER_ODD_LOT, TradeType::OddLot},
     };
     FillCombo<TradeType>(combo, kChoices);
+}
+
+void RefillStockKindCombo(CComboBox& combo, const CTradeBar* bar)
+{
+    const TradeType chosen = combo.GetSelectedData<TradeType>().value_or(TradeType::AllStock);
+    FillStockKindCombo(combo);
+    if (bar && (bar->GetSupportTrade() & SupportFlag(DealKind::Emerging)) != 0)
+        combo.AddString(LoadStringById(IDS_FILTER_EMERGING), TradeType::Emerging);
+    combo.SelectData(chosen);
 }
 
 void FillFutOptKindCombo(CComboBox& combo, bool alternativeNames)

@@ -69,6 +69,10 @@ void CViewDayReport::ApplyFilters()
 bool CViewDayReport::PrepareQuery()
 {
     ReadTypedFilters();
+    if (!AreTypedFiltersValid()) {
+        ForgetRecords();
+        return false;
+    }
     StartCycle();
     return true;
 }
@@ -121,10 +125,17 @@ std::vector<CViewDayReport::AccountGroup> CViewDayReport::ListGroups() const
         const auto market = std::ranges::find(m_markets, account->marketKind);
         return {{market == m_markets.end() ? m_markets.front() : *market, {}}};
     }
+    // An empty group text would name every account, whose records would then come twice.
     std::vector<AccountGroup> groups;
     for (const MarketKind market : m_markets) {
-        for (const CString& filterText : m_accounts.GetGroups(market))
-            groups.push_back({market, filterText});
+        for (const CString& filterText : m_accounts.GetGroups(market)) {
+            if (!filterText.empty())
+                groups.push_back({market, filterText, {}});
+        }
+        for (const TradeAccountRec& account : m_accounts.GetAccounts()) {
+            if (account.marketKind == market && account.filterText.empty())
+                groups.push_back({market, {}, account.accountId});
+        }
     }
     return groups;
 }
@@ -132,11 +143,20 @@ std::vector<CViewDayReport::AccountGroup> CViewDayReport::ListGroups() const
 bool CViewDayReport::MakeRequest()
 {
     const AccountGroup* group = m_chain.GetCurrent();
-    if (group && GetQvtViewFace() &&
-        SendQuery(MakeGroupRequest(group->market), m_accounts.BuildAllAccInfo(group->market, group->filterText)))
+    if (group && GetQvtViewFace() && SendQuery(MakeGroupRequest(group->market), ListGroupAccounts(*group)))
         return true;
     BreakOffCycle();
     return false;
+}
+
+std::vector<KXP_ACCOUNT_INFO> CViewDayReport::ListGroupAccounts(const AccountGroup& group) const
+{
+    if (group.accountId.empty())
+        return m_accounts.BuildAllAccInfo(group.market, group.filterText);
+    std::vector<KXP_ACCOUNT_INFO> accounts;
+    if (std::optional<KXP_ACCOUNT_INFO> account = m_accounts.BuildAccInfoFor(group.accountId))
+        accounts.push_back(std::move(*account));
+    return accounts;
 }
 
 bool CViewDayReport::MakeResult(const ITSResult& result)

@@ -30,6 +30,8 @@ protected:
 
     // For the query button alone: no other query reads what the user has typed.
     virtual void ReadTypedFilters() {}
+    // False when what was typed names nothing: then nothing is queried, and the grid stays empty.
+    virtual bool AreTypedFiltersValid() const { return true; }
     // Fits the controls to the selected item of the account combo, or to there being none.
     virtual void SetUpForAccount() {}
     // The host has gone to another of its pages of order entry.
@@ -58,6 +60,7 @@ private:
     {
         MarketKind market;
         CString filterText; // empty for the selected account
+        CString accountId;  // an account that shares no group is asked alone
     };
 
     bool PrepareQuery() override;
@@ -73,6 +76,7 @@ private:
     bool RestoreCachedResult() override;
 
     std::vector<AccountGroup> ListGroups() const;
+    std::vector<KXP_ACCOUNT_INFO> ListGroupAccounts(const AccountGroup& group) const;
     void ForgetRecords();
     void StartCycle();
     void BreakOffCycle();

@@ -91,8 +91,6 @@ void CStockMaintainRateDlg::OnTrial()
         ClearTrial(true);
         return;
     }
-    // Amounts of an earlier trial must never stand beside the new value, whatever becomes of this one.
-    ClearTrial(false);
     Send(Reply::Trial);
 }
 
@@ -121,6 +119,13 @@ void CStockMaintainRateDlg::OnQueryResult(const ITSResult& result)
         }
     }
     m_trialValue.SetFocus();
+}
+
+// A trial that has no answer must not leave the amounts of the one before beside the new value.
+void CStockMaintainRateDlg::OnQueryTimeout()
+{
+    if (m_reply == Reply::Trial)
+        ClearTrial(false);
 }
 
 void CStockMaintainRateDlg::SetQueryState(bool querying)

@@ -19,6 +19,7 @@ protected:
     void OnOK() override { OnTrial(); }
     void OnQueryResult(const ITSResult& result) override;
     void SetQueryState(bool querying) override;
+    void OnQueryTimeout() override;
 
 private:
     enum class Reply

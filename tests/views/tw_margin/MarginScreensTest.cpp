@@ -82,6 +82,36 @@ TEST_F(MaintainRateTest, TheTrialIsForTheAccountShown)
     EXPECT_THAT(RequestedServices(), IsEmpty()) << "the grid was emptied with the account";
 }
 
+TEST_F(MaintainRateTest, OnlyATrialThatTimesOutEmptiesTheAmounts)
+{
+    QueryRows({kPurchase});
+    Broker().SetReply("ePursuetrialBalance", ReplyOfBlocks({{"Data1", {"CRDBAMT_UD='12345' CRSFAMT_UD='-500'"}}}));
+    OnDialog([this] {
+        Settle();
+        Type(IDC_TRIAL_VALUE, "150");
+        Click(IDC_TRIAL_START);
+        ASSERT_EQ(Text(IDC_TRIAL_MARGIN_AMOUNT), "12,345");
+
+        Broker().SetError("ePursuetrialBalance", 77, "忙碌中");
+        Type(IDC_TRIAL_VALUE, "160");
+        Click(IDC_TRIAL_START);
+        EXPECT_THAT(TakeMessages(), SizeIs(1));
+        EXPECT_EQ(Text(IDC_TRIAL_MARGIN_AMOUNT), "12,345") << "an error is told, and changes nothing";
+
+        Broker().SetSilent("ePursuetrialBalance");
+        Type(IDC_TRIAL_VALUE, "170");
+        Click(IDC_TRIAL_START);
+        EXPECT_EQ(Text(IDC_TRIAL_MARGIN_AMOUNT), "12,345");
+        Advance(kDialogTimeoutMilliseconds);
+        EXPECT_EQ(Text(IDC_TRIAL_MARGIN_AMOUNT), "");
+        EXPECT_EQ(Text(IDC_TRIAL_SHORT_AMOUNT), "");
+        EXPECT_EQ(Text(IDC_TRIAL_VALUE), "170");
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_TRUE(IsEnabled(IDC_TRIAL_START));
+    });
+    Click(IDC_MARGIN_CALL_TRIAL);
+}
+
 TEST(MarginCallTrial, GroupsTheWholeDigitsOnly)
 {
     const struct
