@@ -57,9 +57,9 @@ CString GetDetailActionText(StepAction action)
     return found == std::end(kActionTexts) ? CString() : LoadStringById(found->second);
 }
 
-void CDetailRec::AddTime(CTime time, const char* format, int milliseconds)
+CellItem CDetailRec::MakeTimeCell(CTime time, const char* format, int milliseconds)
 {
-    AddItem<CMillisecondTimeItem>(time, format, milliseconds);
+    return std::make_unique<CMillisecondTimeItem>(time, format, milliseconds);
 }
 
 CellItem CDetailRec::MakeSideCell(Side side, OrderType orderType)
@@ -72,27 +72,16 @@ CellItem CDetailRec::MakeSideCell(Side side, OrderType orderType)
     return cell;
 }
 
-void CDetailRec::AddSide(Side side, OrderType orderType)
+CellItem CDetailRec::MakeStockSymbolCell(const SymbolAndName& symbol)
 {
-    AddCell(MakeSideCell(side, orderType));
-}
-
-CString CDetailRec::AddStockSymbol(const CString& symbol, DealKind kind)
-{
-    const SymbolAndName found = COrderUtil::ConvertSymbol(symbol, kind);
-    AddItem<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(found.symbol, found.name), found.symbol);
-    return found.symbol;
+    return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(symbol.symbol, symbol.name),
+                                                     symbol.symbol);
 }
 
 CellItem CDetailRec::MakeContractCell(const CString& symbol, const CString& fallbackName, DealKind kind)
 {
     const CString name = COrderUtil::ConvertSymbol(symbol, kind).name;
     return std::make_unique<CReportRecordItemProdID>(name.empty() ? fallbackName : name, CString());
-}
-
-void CDetailRec::AddTextUnlessEmpty(const CString& text)
-{
-    AddText(text.empty() ? kNoValueText : text);
 }
 
 CTime CDetailRec::GetStepTime(const KXP_ORDERDETAIL_REC_BASE& step)

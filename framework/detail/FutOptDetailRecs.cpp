@@ -12,12 +12,10 @@ constexpr const char* kPriceFormat = "%.4f";
 using Line = FutOptDetailLine;
 using PriceForm = FutOptDetailLine::PriceForm;
 
-// Always a number cell, whose value is in contracts: 0 when there is no volume.
+// In contracts.
 CellItem MakeVolumeCell(std::optional<std::int64_t> volume)
 {
-    auto cell = std::make_unique<CReportRecordItemNumber>(static_cast<double>(volume.value_or(0)));
-    cell->SetCaption(FormatDetailVolume(volume, {}));
-    return cell;
+    return CDetailRec::MakeVolumeCell(volume);
 }
 
 CellItem MakeCurrentCell(const Line& line)

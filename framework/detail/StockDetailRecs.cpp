@@ -2,61 +2,108 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/StringTable.h"
-#include "platform/trade/OrderUtil.h"
 #include "resources/dialogs/Strings.h"
 
 namespace {
 
 constexpr const char* kPriceFormat = "%.2f";
 
-enum StepItem
+using Line = StockDetailLine;
+using Fill = KXP_QUERYMATCH_RECORD;
+using PlainNumber = CDetailRec::PlainNumber;
+
+CellItem MakeVolumeCell(const Line& line, const Line::Volume& volume)
 {
-    ActionItem,
-    TimeItem,
-    SideItem,
-    SymbolItem,
-    PriceItem,
-    CurrentItem,
-    CancelledItem,
-    MatchedItem,
-    MatchPriceItem,
-    CodeItem,
-    MessageItem
+    if (line.groupedVolumes)
+        return CDetailRec::MakeVolumeCell(volume.shares, volume.unit);
+    return CDetailRec::MakeVolumeCell<PlainNumber>(volume.shares, volume.unit);
+}
+
+constexpr RecordColumn<Line> kStepColumns[] = {
+    {.caption = IDS_COL_ORDER_STATUS, .width = 96, .cell = [](const Line& line) { return TextItem(line.action); }},
+    {.caption = IDS_COL_STEP_TIME,
+     .width = 110,
+     .cell =
+         [](const Line& line) {
+             return CDetailRec::MakeTimeCell(line.time, CDetailRec::kDateAndTime, line.milliseconds);
+         }},
+    {.caption = IDS_COL_SIDE,
+     .width = 96,
+     .cell = [](const Line& line) { return CDetailRec::MakeSideCell(line.side, line.orderType); }},
+    {.caption = IDS_COL_SYMBOL,
+     .width = 96,
+     .cell = [](const Line& line) { return CDetailRec::MakeStockSymbolCell(line.symbol); }},
+    {.caption = IDS_COL_ORDER_PRICE,
+     .width = 96,
+     .align = Align::Right,
+     .cell =
+         [](const Line& line) {
+             return line.priceText ? TextItem(*line.priceText)
+                                   : CDetailRec::PriceUnlessZero<PlainNumber>(line.price, kPriceFormat);
+         }},
+    {.caption = IDS_COL_VOLUME_ORDERED,
+     .width = 96,
+     .align = Align::Right,
+     .cell = [](const Line& line) { return MakeVolumeCell(line, line.current); }},
+    {.caption = IDS_COL_CANCELLED_VOLUME,
+     .width = 110,
+     .align = Align::Right,
+     .cell = [](const Line& line) { return MakeVolumeCell(line, line.cancelled); }},
+    {.caption = IDS_COL_MATCH_VOLUME,
+     .width = 96,
+     .align = Align::Right,
+     .cell = [](const Line& line) { return MakeVolumeCell(line, line.matched); }},
+    {.caption = IDS_COL_MATCH_PRICE,
+     .width = 96,
+     .align = Align::Right,
+     .cell = [](const Line& line) { return CDetailRec::PriceUnlessZero<PlainNumber>(line.matchPrice, kPriceFormat); }},
+    {.caption = IDS_COL_RESULT_CODE,
+     .width = 130,
+     .align = Align::Left,
+     .cell = [](const Line& line) { return CDetailRec::TextUnlessEmpty(line.code); }},
+    {.caption = IDS_COL_RESULT_MESSAGE,
+     .width = 240,
+     .align = Align::Left,
+     .cell = [](const Line& line) { return CDetailRec::TextUnlessEmpty(line.message); }},
 };
 
-constexpr ColumnLook kStepColumns[] = {
-    {ActionItem, IDS_COL_ORDER_STATUS, 96},
-    {TimeItem, IDS_COL_STEP_TIME, 110},
-    {SideItem, IDS_COL_SIDE, 96},
-    {SymbolItem, IDS_COL_SYMBOL, 96},
-    {PriceItem, IDS_COL_ORDER_PRICE, 96, Align::Right},
-    {CurrentItem, IDS_COL_VOLUME_ORDERED, 96, Align::Right},
-    {CancelledItem, IDS_COL_CANCELLED_VOLUME, 110, Align::Right},
-    {MatchedItem, IDS_COL_MATCH_VOLUME, 96, Align::Right},
-    {MatchPriceItem, IDS_COL_MATCH_PRICE, 96, Align::Right},
-    {CodeItem, IDS_COL_RESULT_CODE, 130, Align::Left},
-    {MessageItem, IDS_COL_RESULT_MESSAGE, 240, Align::Left},
-};
-
-enum FillItem
-{
-    FillSymbolItem,
-    FillSideItem,
-    FillPriceItem,
-    FillVolumeItem,
-    FillTimeItem,
-    FillOrderNoItem,
-    FillIdItem
-};
-
-constexpr ColumnLook kFillColumns[] = {
-    {FillSymbolItem, IDS_COL_SYMBOL, 96},
-    {FillSideItem, IDS_COL_SIDE, 110},
-    {FillPriceItem, IDS_COL_MATCH_PRICE, 96},
-    {FillVolumeItem, IDS_COL_FILL_VOLUME, 96},
-    {FillTimeItem, IDS_COL_MATCH_TIME, 96, Align::Right},
-    {FillOrderNoItem, IDS_COL_MATCH_ORDER_NO, 96, Align::Right},
-    {FillIdItem, IDS_COL_MATCH_NO, 110, Align::Right},
+constexpr RecordColumn<Fill> kFillColumns[] = {
+    {.caption = IDS_COL_SYMBOL,
+     .width = 96,
+     .cell =
+         [](const Fill& fill) {
+             return CDetailRec::MakeStockSymbolCell(
+                 COrderUtil::ConvertSymbol(fill.symbol, COrderUtil::Convert(fill.tradeType)));
+         }},
+    {.caption = IDS_COL_SIDE,
+     .width = 110,
+     .cell =
+         [](const Fill& fill) { return CDetailRec::MakeSideCell(COrderUtil::Transform(fill.side), fill.orderType); }},
+    {.caption = IDS_COL_MATCH_PRICE,
+     .width = 96,
+     .cell = [](const Fill& fill) { return CDetailRec::PriceUnlessZero(fill.price, kPriceFormat); }},
+    {.caption = IDS_COL_FILL_VOLUME,
+     .width = 96,
+     .cell =
+         [](const Fill& fill) {
+             return CDetailRec::MakeVolumeCell(fill.volume == 0 ? std::nullopt : std::optional(fill.volume));
+         }},
+    {.caption = IDS_COL_MATCH_TIME,
+     .width = 96,
+     .align = Align::Right,
+     .cell =
+         [](const Fill& fill) {
+             const CTime time = fill.matchTime != 0 ? COrderUtil::ConvertTime(fill.tradeDate, fill.matchTime) : CTime();
+             return CDetailRec::MakeTimeCell(time, "%H:%M:%S", fill.matchMilliseconds);
+         }},
+    {.caption = IDS_COL_MATCH_ORDER_NO,
+     .width = 96,
+     .align = Align::Right,
+     .cell = [](const Fill& fill) { return TextItem(fill.orderNo); }},
+    {.caption = IDS_COL_MATCH_NO,
+     .width = 110,
+     .align = Align::Right,
+     .cell = [](const Fill& fill) { return TextItem(fill.fillId); }},
 };
 
 // The steps at which an order comes in, accepted or not.
@@ -73,34 +120,28 @@ bool ShowsPrice(StepAction action)
     return IsEntry(action) || action == Reprice || action == Repriced || action == RepriceFailed;
 }
 
-} // namespace
-
-std::span<const ColumnLook> GetStockDetailColumns()
-{
-    return kStepColumns;
-}
-
-std::span<const ColumnLook> GetMatchDetailColumns()
-{
-    return kFillColumns;
-}
-
-CVorlStockDetailRec::CVorlStockDetailRec(KXP_QUERYORDERDETAIL_REC step, bool fromOrder)
+Line MakeTodaysLine(KXP_QUERYORDERDETAIL_REC step, bool fromOrder)
 {
     const TradeType tradeType = COrderUtil::Transform(step.tradeType);
     const bool fill = step.action == StepAction::Fill;
-    AddText(fromOrder ? step.statusText : GetDetailActionText(step.action));
-    AddTime(GetStepTime(step), kDateAndTime, fill ? step.matchMilliseconds : step.stepMilliseconds);
-    AddSide(COrderUtil::Transform(step.side), step.orderType);
-    const CString symbol = AddStockSymbol(step.symbol, COrderUtil::Convert(tradeType));
-    const DetailUnit unit = GetDetailUnit(tradeType, symbol, step.orderVolume);
+    const SymbolAndName symbol = COrderUtil::ConvertSymbol(step.symbol, COrderUtil::Convert(tradeType));
+    const DetailUnit unit = GetDetailUnit(tradeType, symbol.symbol, step.orderVolume);
+    Line line{.action = fromOrder ? step.statusText : GetDetailActionText(step.action),
+              .time = CDetailRec::GetStepTime(step),
+              .milliseconds = fill ? step.matchMilliseconds : step.stepMilliseconds,
+              .side = COrderUtil::Transform(step.side),
+              .orderType = step.orderType,
+              .symbol = symbol,
+              .price = step.price,
+              .groupedVolumes = true,
+              .matchPrice = step.matchPrice,
+              .code = fill ? CString() : step.code,
+              .message = fill ? CString() : step.message};
 
     if (!ShowsPrice(step.action))
-        AddText(kNoValueText);
+        line.priceText = kNoValueText;
     else if (step.price == 0 || step.priceKind == PriceKind::Market)
-        AddText(GetPriceString({.tradeType = tradeType, .priceKind = step.priceKind}));
-    else
-        AddItem<PlainNumber>(step.price, kPriceFormat);
+        line.priceText = CStockTradeRec::GetPriceString({.tradeType = tradeType, .priceKind = step.priceKind});
 
     // What the exchange did not take of a new order counts as cancelled, and the order is shown as it was placed.
     if (step.action == StepAction::Order && step.cancelledVolume == 0) {
@@ -109,46 +150,65 @@ CVorlStockDetailRec::CVorlStockDetailRec(KXP_QUERYORDERDETAIL_REC step, bool fro
             step.orderVolume = SaturatingAdd(step.orderVolume, step.cancelledVolume);
     }
     const DetailVolumes volumes = GetDetailVolumes(step);
-    AddVolume(IsEntry(step.action) ? std::optional(volumes.current) : std::nullopt, unit);
-    AddVolume(volumes.cancelled, unit);
-    AddVolume(volumes.matched, unit);
+    line.current = {IsEntry(step.action) ? std::optional(volumes.current) : std::nullopt, unit};
+    line.cancelled = {volumes.cancelled, unit};
+    line.matched = {volumes.matched, unit};
+    return line;
+}
 
-    AddPriceUnlessZero<PlainNumber>(step.matchPrice, kPriceFormat);
-    AddTextUnlessEmpty(fill ? CString() : step.code);
-    AddTextUnlessEmpty(fill ? CString() : step.message);
+Line MakeHistoryLine(const StockHisDetailLine& history)
+{
+    const SymbolAndName symbol = COrderUtil::ConvertSymbol(history.symbol, COrderUtil::Convert(history.tradeType));
+    const auto volume = [&](std::int64_t shares) {
+        return Line::Volume{shares == 0 ? std::nullopt : std::optional(shares),
+                            GetDetailUnit(history.tradeType, symbol.symbol, shares)};
+    };
+    Line line{.action = GetDetailActionText(history.action),
+              .time = COrderUtil::ConvertTime(history.date, history.time),
+              .milliseconds = history.milliseconds,
+              .side = history.side,
+              .orderType = history.orderType,
+              .symbol = symbol,
+              .price = history.price,
+              .current = volume(IsEntry(history.action) ? history.currentVolume : 0),
+              .cancelled = volume(history.cancelledVolume),
+              .matched = volume(history.matchedVolume),
+              .matchPrice = history.matchPrice,
+              .code = history.code,
+              .message = history.message};
+
+    if (!ShowsPrice(history.action))
+        line.priceText = kNoValueText;
+    else if (history.price == 0 && history.priceKind == PriceKind::Market)
+        line.priceText = LoadStringById(IDS_PRICE_MARKET);
+    return line;
+}
+
+} // namespace
+
+std::span<const ColumnLook> GetStockDetailColumns()
+{
+    static const ColumnLooks looks(kStepColumns);
+    return looks;
+}
+
+std::span<const ColumnLook> GetMatchDetailColumns()
+{
+    static const ColumnLooks looks(kFillColumns);
+    return looks;
+}
+
+CVorlStockDetailRec::CVorlStockDetailRec(const KXP_QUERYORDERDETAIL_REC& step, bool fromOrder)
+{
+    AddCells(*this, kStepColumns, MakeTodaysLine(step, fromOrder));
 }
 
 CVorlStockHisOrderDetailRec::CVorlStockHisOrderDetailRec(const StockHisDetailLine& line)
 {
-    AddText(GetDetailActionText(line.action));
-    AddTime(COrderUtil::ConvertTime(line.date, line.time), kDateAndTime, line.milliseconds);
-    AddSide(line.side, line.orderType);
-    const CString symbol = AddStockSymbol(line.symbol, COrderUtil::Convert(line.tradeType));
-
-    if (!ShowsPrice(line.action))
-        AddText(kNoValueText);
-    else if (line.price == 0 && line.priceKind == PriceKind::Market)
-        AddText(LoadStringById(IDS_PRICE_MARKET));
-    else
-        AddPriceUnlessZero<PlainNumber>(line.price, kPriceFormat);
-
-    const std::int64_t current = IsEntry(line.action) ? line.currentVolume : 0;
-    for (const std::int64_t volume : {current, line.cancelledVolume, line.matchedVolume})
-        AddVolumeUnlessZero<PlainNumber>(volume, GetDetailUnit(line.tradeType, symbol, volume));
-
-    AddPriceUnlessZero<PlainNumber>(line.matchPrice, kPriceFormat);
-    AddTextUnlessEmpty(line.code);
-    AddTextUnlessEmpty(line.message);
+    AddCells(*this, kStepColumns, MakeHistoryLine(line));
 }
 
 CVorlStockMatchDetailRec::CVorlStockMatchDetailRec(const KXP_QUERYMATCH_RECORD& fill)
 {
-    AddStockSymbol(fill.symbol, COrderUtil::Convert(fill.tradeType));
-    AddSide(COrderUtil::Transform(fill.side), fill.orderType);
-    AddPriceUnlessZero(fill.price, kPriceFormat);
-    AddVolumeUnlessZero(fill.volume);
-    AddTime(fill.matchTime != 0 ? COrderUtil::ConvertTime(fill.tradeDate, fill.matchTime) : CTime(), "%H:%M:%S",
-            fill.matchMilliseconds);
-    AddText(fill.orderNo);
-    AddText(fill.fillId);
+    AddCells(*this, kFillColumns, fill);
 }
