@@ -22,6 +22,20 @@ void CViewTitleReport::RefreshListedQuotes(const CString& symbols, int column)
     }
 }
 
+namespace {
+
+// The price cell is made anew from the row's order, in the form that the quote gives its price.
+void ShowLivePrice(CStockTradeRec& record, int column, const CString& text)
+{
+    if (!record.GetItem<CXTPReportRecordItemNumber>(column))
+        return;
+    auto cell = std::make_unique<CReportRecordItemNumber>(record.GetOrder()->livePrice);
+    cell->SetCaption(text);
+    record.ReplaceItem(column, std::move(cell));
+}
+
+} // namespace
+
 const CStockKey* CViewTitleReport::TakeNewPrice(const CString& symbol, int column)
 {
     CStockKey* key = symbol.empty() || column < 0 ? nullptr : StockMgr()->GetPoolStockKey(symbol);
@@ -68,10 +82,7 @@ bool CViewTitleReport::ApplyQuote(const CStockKey& key, const std::vector<CStock
             changed |= UpdateRecordQuote(key, *record);
         } else if (key.IsMyID(order->symbol)) {
             order->livePrice = now.price;
-            if (auto* cell = record->GetItem<CXTPReportRecordItemNumber>(column)) {
-                cell->SetValue(now.price);
-                cell->SetCaption(now.text);
-            }
+            ShowLivePrice(*record, column, now.text);
             changed = true;
         }
         changed |= OnRowValueChanged(*order, *record, key);
