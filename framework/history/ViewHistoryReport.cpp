@@ -36,7 +36,6 @@ void CViewHistoryReport::EnableDeal(const CString& tsid, bool connected)
         m_dateFrom.SetTime(Clock::Now());
         m_dateTo.SetTime(Clock::Now());
     }
-    ResetView();
 }
 
 void CViewHistoryReport::SetUpView()
@@ -62,7 +61,6 @@ bool CViewHistoryReport::MakeResult(const ITSResult& result)
 
 bool CViewHistoryReport::ParseReply(const CString& text)
 {
-    ResetView();
     const std::optional<size_t> count = ReadEntries(text);
     if (count)
         ShowEntries(*count);

@@ -28,7 +28,9 @@ protected:
                 .accounts = accounts,
                 .rememberedAccount = false,
                 .cache = CachePolicy::StoreAndReplay,
-                .dateCheck = DateCheck::RangeAndSpan};
+                .dateCheck = DateCheck::RangeAndSpan,
+                .emptyOnConnect = true,
+                .emptyBeforeParse = true};
     }
 
     // Fills m_filter and selects an item.

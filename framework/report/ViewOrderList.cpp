@@ -22,12 +22,19 @@ const CStockTradeRec* RowOf(const COrder& order)
     return row ? *row : nullptr;
 }
 
+// The rows are orders ready to send: after any change of the connection they would order from what may be stale.
+ViewTraits ListTraits(ViewTraits traits)
+{
+    traits.emptyOnConnect = true;
+    return traits;
+}
+
 } // namespace
 
 CViewOrderList::CViewOrderList(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const OrderItems& items, bool askHost)
-    : CViewTitleReport(form, traits, columns), m_tradeTypes(this, IDC_TRADE_TYPE), m_checkMenu(this, IDC_CHECK_MENU),
-      m_items(items), m_sendButton(this, IDC_SEND_CHECKED)
+    : CViewTitleReport(form, ListTraits(traits), columns), m_tradeTypes(this, IDC_TRADE_TYPE),
+      m_checkMenu(this, IDC_CHECK_MENU), m_items(items), m_sendButton(this, IDC_SEND_CHECKED)
 {
     WatchTradeEvents(kStockPositionCategories);
     WatchRequery(RefreshKind::Stock, askHost);
@@ -43,12 +50,6 @@ void CViewOrderList::OnCreate()
     CViewTitleReport::OnCreate();
     m_report.FindColumn(m_items.volume)->SetPicker(std::make_unique<CQvtVolPicker>());
     SetPricePicker(false);
-}
-
-void CViewOrderList::EnableDeal(const CString& tsid, bool connected)
-{
-    CViewTitleReport::EnableDeal(tsid, connected);
-    ResetView();
 }
 
 void CViewOrderList::ClearRecords()

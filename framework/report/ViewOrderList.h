@@ -27,8 +27,6 @@ public:
     CViewOrderList(const Form& form, const ViewTraits& traits, const ColumnLooks& columns, const OrderItems& items,
                    bool askHost = true);
 
-    void EnableDeal(const CString& tsid, bool connected) override;
-
 protected:
     static constexpr int kCheckItem = 0;
 
