@@ -11,24 +11,6 @@
 // Entries that are equal in the first key are ordered by the second, and then stay as they are listed.
 using EntrySortKey = std::pair<SortKey, SortKey>;
 
-// The column of a grid in virtual mode whose rows sort by two keys, as a time and its milliseconds.
-template <class Row>
-using EntryColumn = QvqFieldReport<CellMetrics (*)(const Row&), EntrySortKey (*)(const Row&)>;
-
-// What a row shows in the column of that item, and what it sorts by there; nothing for an item that the table lacks.
-template <class Row>
-CellMetrics CellOf(std::span<const EntryColumn<Row>> table, int item, const Row& row)
-{
-    const bool known = item >= 0 && item < std::ssize(table) && table[item].cell;
-    return known ? table[item].cell(row) : CellMetrics{};
-}
-template <class Row>
-EntrySortKey SortKeyOf(std::span<const EntryColumn<Row>> table, int item, const Row& row)
-{
-    const bool known = item >= 0 && item < std::ssize(table) && table[item].sortKey;
-    return known ? table[item].sortKey(row) : EntrySortKey{};
-}
-
 struct SortOrder
 {
     int item = -1;

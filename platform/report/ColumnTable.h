@@ -52,9 +52,35 @@ using ItemMaker = std::unique_ptr<CXTPReportRecordItem> (*)(const Row&);
 template <class Row>
 using RecordColumn = QvqFieldReport<ItemMaker<Row>>;
 
-// The column of a grid in virtual mode: what a row shows, and its sort key.
-template <class Row>
-using VirtualColumn = QvqFieldReport<CellMetrics (*)(const Row&), SortKey (*)(const Row&)>;
+// The column of a grid in virtual mode: what a row shows, and its sort key. The key is of any type that orders, such
+// as a SortKey, or a pair of them where rows that tie in the first are ordered by the second.
+template <class Row, class Key = SortKey>
+using VirtualColumn = QvqFieldReport<CellMetrics (*)(const Row&), Key (*)(const Row&)>;
+
+// What a row shows in the column of that item, and what it sorts by there; nothing for an item that the table lacks.
+template <class Row, class Key>
+CellMetrics CellOf(std::span<const VirtualColumn<Row, Key>> table, int item, const Row& row)
+{
+    const bool known = item >= 0 && item < std::ssize(table) && table[item].cell;
+    return known ? table[item].cell(row) : CellMetrics{};
+}
+template <class Row, class Key>
+Key SortKeyOf(std::span<const VirtualColumn<Row, Key>> table, int item, const Row& row)
+{
+    const bool known = item >= 0 && item < std::ssize(table) && table[item].sortKey;
+    return known ? table[item].sortKey(row) : Key{};
+}
+
+template <class Row, class Key, size_t N>
+CellMetrics CellOf(const VirtualColumn<Row, Key> (&table)[N], int item, const Row& row)
+{
+    return CellOf(std::span<const VirtualColumn<Row, Key>>(table), item, row);
+}
+template <class Row, class Key, size_t N>
+Key SortKeyOf(const VirtualColumn<Row, Key> (&table)[N], int item, const Row& row)
+{
+    return SortKeyOf(std::span<const VirtualColumn<Row, Key>>(table), item, row);
+}
 
 // Cells for the tables' lambdas, which then need no return type of their own.
 using CellItem = std::unique_ptr<CXTPReportRecordItem>;

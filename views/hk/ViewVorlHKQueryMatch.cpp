@@ -32,7 +32,7 @@ struct HKFillRow
     CString marketName;
 };
 
-using Column = EntryColumn<HKFillRow>;
+using Column = VirtualColumn<HKFillRow, EntrySortKey>;
 
 EntrySortKey TextKey(const CString& text)
 {

@@ -37,7 +37,7 @@ struct HKOrderRow
     bool checked = false;
 };
 
-using Column = EntryColumn<HKOrderRow>;
+using Column = VirtualColumn<HKOrderRow, EntrySortKey>;
 
 EntrySortKey TextKey(const CString& text)
 {

@@ -15,7 +15,7 @@ struct Line
     bool checked = false; // the tick of the order's line
 };
 
-using Column = EntryColumn<Line>;
+using Column = VirtualColumn<Line, EntrySortKey>;
 using CellMaker = CellMetrics (*)(const Line&);
 
 std::span<const Column> GetColumns();

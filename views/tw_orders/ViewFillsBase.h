@@ -11,7 +11,7 @@ struct FillLine
     FillMode mode = FillMode::EveryFill;
 };
 
-using FillColumn = EntryColumn<FillLine>;
+using FillColumn = VirtualColumn<FillLine, EntrySortKey>;
 
 class CViewFillsBase : public CViewDayReport
 {
