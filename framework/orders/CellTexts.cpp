@@ -22,10 +22,15 @@ CString FormatPriceCell(double price, int decimals)
 
 CString FormatAmountCell(const COrder& order)
 {
+    return FormatAmountCell(order, order.amount);
+}
+
+CString FormatAmountCell(const COrder& order, double amount)
+{
     constexpr int kCents = 2;
     if (COrderUtil::IsStockTWD(order.symbol))
-        return FormatPriceCell(CTradeUtility::Truncing(order.amount, 0), 0);
-    return FormatPriceCell(CTradeUtility::Rounding(order.amount, kCents), order.priceDecimals);
+        return FormatPriceCell(CTradeUtility::Truncing(amount, 0), 0);
+    return FormatPriceCell(CTradeUtility::Rounding(amount, kCents), order.priceDecimals);
 }
 
 CString FormatTimeCell(CTime time, const char* format)

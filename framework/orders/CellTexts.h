@@ -15,6 +15,8 @@ CString FormatPriceCell(double price, int decimals);
 
 // The amount of the order's fills: cut to whole dollars in Taiwan dollars, rounded to cents in any other currency.
 CString FormatAmountCell(const COrder& order);
+// The same for an amount of fills of the order's symbol.
+CString FormatAmountCell(const COrder& order, double amount);
 
 // Empty for the unset time.
 CString FormatTimeCell(CTime time, const char* format);

@@ -18,6 +18,12 @@ COLORREF SideColor(Side side)
     return GetColor(side == Side::Buy ? PaletteColor::BuyFrame : PaletteColor::SellFrame);
 }
 
+std::int64_t VolumeSortKey(TradeType type, std::int64_t ordered, std::int64_t volume)
+{
+    const bool odd = IsOddLot(type) || (type == TradeType::Emerging && ordered <= kLargestOddLot);
+    return odd ? SaturatingSubtract(volume, kLargestOddLot) : volume;
+}
+
 } // namespace
 
 CString FormatTimeStamp(CTime time, int milliseconds)
@@ -32,9 +38,12 @@ CString FormatStockVolume(const COrder& order, std::int64_t volume)
 
 std::int64_t StockVolumeSortKey(const COrder& order, std::int64_t volume)
 {
-    const bool odd =
-        IsOddLot(order.tradeType) || (order.tradeType == TradeType::Emerging && order.volume <= kLargestOddLot);
-    return odd ? SaturatingSubtract(volume, kLargestOddLot) : volume;
+    return VolumeSortKey(order.tradeType, order.volume, volume);
+}
+
+std::int64_t StockVolumeSortKey(TradeType type, std::int64_t volume)
+{
+    return VolumeSortKey(type, volume, volume);
 }
 
 CellMetrics StockTypeCell(const COrder& order, bool failed)

@@ -15,6 +15,8 @@ CString FormatTimeStamp(CTime time, int milliseconds);
 CString FormatStockVolume(const COrder& order, std::int64_t volume);
 // An order that is counted in shares sorts below one of as many shares in lots.
 std::int64_t StockVolumeSortKey(const COrder& order, std::int64_t volume);
+// The same where `volume` is all that the order counts.
+std::int64_t StockVolumeSortKey(TradeType type, std::int64_t volume);
 
 // "融資買進" in the colour of its side; black for an order that has failed.
 CellMetrics StockTypeCell(const COrder& order, bool failed);

@@ -42,21 +42,46 @@ double AveragePrice(double amount, std::int64_t volume)
     return volume == 0 ? 0 : amount / static_cast<double>(volume);
 }
 
-std::vector<COrder> MergeFills(std::span<const COrder* const> fills, FillMode mode)
+FillRow FillRow::Of(const COrder& first)
 {
-    std::vector<COrder> rows;
+    return {.first = first,
+            .orderNo = first.orderNo,
+            .volume = first.volume,
+            .price = first.price,
+            .matchedVolume = first.matchedVolume,
+            .unmatchedVolume = first.unmatchedVolume,
+            .matchPrice = first.matchPrice,
+            .amount = first.amount};
+}
+
+COrder FillRow::MakeOrder() const
+{
+    COrder order = first;
+    order.orderNo = orderNo;
+    order.volume = volume;
+    order.price = price;
+    order.matchedVolume = matchedVolume;
+    order.unmatchedVolume = unmatchedVolume;
+    order.matchPrice = matchPrice;
+    order.amount = amount;
+    return order;
+}
+
+std::vector<FillRow> MergeFills(std::span<const COrder* const> fills, FillMode mode)
+{
+    std::vector<FillRow> rows;
     std::unordered_map<CString, size_t> rowOfKey;
     for (const COrder* fill : fills) {
         const size_t index = mode == FillMode::EveryFill
                                  ? rows.size()
                                  : rowOfKey.try_emplace(MakeMergeKey(*fill, mode), rows.size()).first->second;
         if (index == rows.size()) {
-            rows.push_back(*fill);
+            rows.push_back(FillRow::Of(*fill));
             if (mode == FillMode::BySymbolAndSide)
                 rows.back().orderNo.clear();
             continue;
         }
-        COrder& row = rows[index];
+        FillRow& row = rows[index];
         row.matchedVolume = row.volume = SaturatingAdd(row.volume, fill->volume);
         row.amount += fill->amount;
         row.matchPrice = row.price = AveragePrice(row.amount, row.volume);

@@ -1,5 +1,5 @@
-// The day's stock fills: kept once each, merged into rows and summed. A fill is an order with its own price, volume
-// and amount.
+// The day's stock fills: kept once each, merged into rows and summed. A fill is kept as the order that the server
+// tells of with it, at the fill's own price, volume and amount.
 #pragma once
 
 #include "platform/trade/Order.h"
@@ -31,11 +31,30 @@ private:
     std::unordered_map<CString, size_t> m_index;
 };
 
+// A row of the screens of the day's fills: one fill, the fills of one kind merged, or the orders of one kind summed.
+// What was traded, by whom and when is told by the first of them; the figures are the row's own.
+struct FillRow
+{
+    COrder first;            // as the server told of it
+    CString orderNo;         // empty where the row merges the fills of several orders
+    std::int64_t volume = 0; // ordered; for fills, filled
+    double price = 0;        // the average over `volume`
+    std::int64_t matchedVolume = 0;
+    std::int64_t unmatchedVolume = 0;
+    double matchPrice = 0;
+    double amount = 0;
+
+    // A row of that one alone.
+    static FillRow Of(const COrder& first);
+    // The order that the row stands for where it leaves the screen: the first one's, with the row's figures.
+    COrder MakeOrder() const;
+};
+
 // 0 for no volume.
 double AveragePrice(double amount, std::int64_t volume);
 
-// A merged row is its first fill with the volume, the amount and the average price of them all.
-std::vector<COrder> MergeFills(std::span<const COrder* const> fills, FillMode mode);
+// A merged row has the volume, the amount and the average price of all its fills.
+std::vector<FillRow> MergeFills(std::span<const COrder* const> fills, FillMode mode);
 
 // The amounts of one side, by how they are paid for.
 struct SideTotals

@@ -4,7 +4,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/proxy/OrderRecords.h"
 #include "platform/trade/OrderUtil.h"
-#include "views/tw_orders/Fills.h"
 
 COrder ImportMatchSumRecord(const KXP_QUERYMATCHSUM_RECORD& record)
 {
@@ -40,11 +39,11 @@ void CMatchSums::Add(const COrder& order)
         Format("%s_%d_%d_%d_%s", order.accountId, order.side, order.orderType, order.tradeType, order.symbol);
     const auto [entry, added] = m_rowOfKey.try_emplace(key, m_rows.size());
     if (added) {
-        m_rows.push_back(order);
+        m_rows.push_back(FillRow::Of(order));
         return;
     }
 
-    COrder& row = m_rows[entry->second];
+    FillRow& row = m_rows[entry->second];
     if (firstOfOrder) {
         const double value =
             static_cast<double>(row.volume) * row.price + static_cast<double>(order.volume) * order.price;

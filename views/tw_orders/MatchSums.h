@@ -1,7 +1,7 @@
 // The day's stock orders and their fills, summed for each account, symbol, side, order type and trade type.
 #pragma once
 
-#include "platform/trade/Order.h"
+#include "views/tw_orders/Fills.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -17,11 +17,11 @@ public:
     void Add(const COrder& order);
     void Clear() { *this = {}; }
 
-    // Each is the first order of its kind, with the sums and the average prices of them all.
-    const std::vector<COrder>& GetRows() const { return m_rows; }
+    // A row for each kind, with the sums and the average prices of all its orders.
+    const std::vector<FillRow>& GetRows() const { return m_rows; }
 
 private:
-    std::vector<COrder> m_rows;
+    std::vector<FillRow> m_rows;
     std::unordered_map<CString, size_t> m_rowOfKey;
     std::unordered_set<CString> m_seenOrders;
 };

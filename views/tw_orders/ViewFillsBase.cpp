@@ -20,7 +20,7 @@ void CViewFillsBase::SetUpView()
     CViewDayReport::SetUpView();
 }
 
-void CViewFillsBase::ShowRows(std::vector<COrder> rows)
+void CViewFillsBase::ShowRows(std::vector<FillRow> rows)
 {
     m_rows = std::move(rows);
     ShowEntries(m_rows.size());
@@ -54,45 +54,45 @@ EntrySortKey CViewFillsBase::BuildSortKey(int entry, int item) const
 
 CellMetrics CViewFillsBase::SideColored(const FillLine& line, CString text)
 {
-    return {.text = std::move(text), .color = CStockTradeRec::GetBSTextColor(line.row)};
+    return {.text = std::move(text), .color = CStockTradeRec::GetBSTextColor(line.row.first)};
 }
 
 CellMetrics CViewFillsBase::AccountCell(const FillLine& line)
 {
-    return SideColored(line, line.row.accountText);
+    return SideColored(line, line.row.first.accountText);
 }
 
 CellMetrics CViewFillsBase::SymbolCell(const FillLine& line)
 {
-    return SideColored(line, line.row.FormatSymbolString());
+    return SideColored(line, line.row.first.FormatSymbolString());
 }
 
 CellMetrics CViewFillsBase::TradeTypeCell(const FillLine& line)
 {
-    return SideColored(line, GetOTText(line.row.tradeType));
+    return SideColored(line, GetOTText(line.row.first.tradeType));
 }
 
 CellMetrics CViewFillsBase::OrderTypeCell(const FillLine& line)
 {
-    return SideColored(line, line.row.FormatOTString(DealMgr()->GetCreditType(), true));
+    return SideColored(line, line.row.first.FormatOTString(DealMgr()->GetCreditType(), true));
 }
 
 EntrySortKey CViewFillsBase::AccountKey(const FillLine& line)
 {
-    return {MakeTextKey(line.row.accountText), {}};
+    return {MakeTextKey(line.row.first.accountText), {}};
 }
 
 EntrySortKey CViewFillsBase::SymbolKey(const FillLine& line)
 {
-    return {MakeTextKey(line.row.symbol), {}};
+    return {MakeTextKey(line.row.first.symbol), {}};
 }
 
 EntrySortKey CViewFillsBase::TradeTypeKey(const FillLine& line)
 {
-    return {MakeCodeKey(line.row.tradeType), {}};
+    return {MakeCodeKey(line.row.first.tradeType), {}};
 }
 
 EntrySortKey CViewFillsBase::OrderTypeKey(const FillLine& line)
 {
-    return {MakeCodeKey(line.row.side), MakeCodeKey(line.row.orderType)};
+    return {MakeCodeKey(line.row.first.side), MakeCodeKey(line.row.first.orderType)};
 }

@@ -7,7 +7,7 @@
 // A row of either screen, with the view's choice of how fills are merged.
 struct FillLine
 {
-    const COrder& row;
+    const FillRow& row;
     FillMode mode = FillMode::EveryFill;
 };
 
@@ -32,7 +32,7 @@ public:
     static CellMetrics SideColored(const FillLine& line, CString text);
 
 protected:
-    void ShowRows(std::vector<COrder> rows);
+    void ShowRows(std::vector<FillRow> rows);
     // Once the user has queried, the host's other views may want to as well.
     void AnnounceUserQuery();
     // The trade date of the trade type that the view data names.
@@ -43,11 +43,11 @@ protected:
     void SetUpForAccount() override;
     CellMetrics GetCellValue(int entry, RowKind kind, int item) const override;
     EntrySortKey BuildSortKey(int entry, int item) const override;
-    const COrder& GetRow(int entry) const { return m_rows[entry]; }
+    const FillRow& GetRow(int entry) const { return m_rows[entry]; }
 
 private:
-    COrder GetEntryOrder(int entry) const override { return m_rows[entry]; }
+    COrder GetEntryOrder(int entry) const override { return m_rows[entry].MakeOrder(); }
 
     std::span<const FillColumn> m_columns;
-    std::vector<COrder> m_rows;
+    std::vector<FillRow> m_rows;
 };

@@ -15,32 +15,35 @@ namespace {
 
 constexpr int kPriceDecimals = 3;
 
-CString FormatSumVolume(const COrder& sum, std::int64_t volume)
+CString FormatSumVolume(const FillRow& sum, std::int64_t volume)
 {
     if (volume <= 0)
         return kNoValueText;
-    const bool gold = sum.tradeType == TradeType::Emerging && sum.IsEmgGoldSymbol();
-    return COrderUtil::ConvertNumber(FormatVolumeCell(sum, volume) + (gold ? LoadStringById(IDS_UNIT_GOLD) : ""));
+    const COrder& order = sum.first;
+    const bool gold = order.tradeType == TradeType::Emerging && order.IsEmgGoldSymbol();
+    return COrderUtil::ConvertNumber(FormatVolumeCell(order, volume) + (gold ? LoadStringById(IDS_UNIT_GOLD) : ""));
 }
 
 // Without fills, the average of the order prices.
-CString FormatSumPrice(COrder sum)
+CString FormatSumPrice(const FillRow& sum)
 {
     if (sum.matchPrice != 0)
         return FormatDecimals(sum.matchPrice, kPriceDecimals);
-    sum.price = CTradeUtility::Rounding(sum.price, kPriceDecimals);
-    return CStockTradeRec::GetPriceString(sum);
+    COrder priced = sum.first;
+    priced.price = CTradeUtility::Rounding(sum.price, kPriceDecimals);
+    return CStockTradeRec::GetPriceString(priced);
 }
 
 // What is counted in shares sorts below all that is counted in lots, however large the sum.
-SortKey MakeSumVolumeKey(const COrder& sum, std::int64_t volume)
+SortKey MakeSumVolumeKey(const FillRow& sum, std::int64_t volume)
 {
-    const bool inShares = IsOddLot(sum.tradeType) || sum.tradeType == TradeType::Emerging;
+    const TradeType type = sum.first.tradeType;
+    const bool inShares = IsOddLot(type) || type == TradeType::Emerging;
     return SaturatingSubtract(volume, inShares ? std::numeric_limits<int>::max() : 0);
 }
 
 // A column of a volume of the sums.
-template <std::int64_t COrder::*Volume>
+template <std::int64_t FillRow::*Volume>
 constexpr FillColumn SumVolumeColumn(UINT caption)
 {
     return {.caption = caption,
@@ -66,8 +69,8 @@ constexpr FillColumn kColumns[] = {
      .sortKey = &CViewFillsBase::SymbolKey},
     {.caption = IDS_COL_TRADE_TYPE, .cell = &CViewFillsBase::TradeTypeCell, .sortKey = &CViewFillsBase::TradeTypeKey},
     {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
-    SumVolumeColumn<&COrder::volume>(IDS_COL_ORDER_VOLUME),
-    SumVolumeColumn<&COrder::matchedVolume>(IDS_COL_MATCH_VOLUME),
+    SumVolumeColumn<&FillRow::volume>(IDS_COL_ORDER_VOLUME),
+    SumVolumeColumn<&FillRow::matchedVolume>(IDS_COL_MATCH_VOLUME),
     {.caption = IDS_COL_ORDER_AVERAGE_PRICE,
      .align = Align::Right,
      .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatSumPrice(line.row)); },
@@ -79,14 +82,15 @@ constexpr FillColumn kColumns[] = {
      .align = Align::Right,
      .cell =
          [](const FillLine& line) {
-             const COrder& sum = line.row;
-             return CViewFillsBase::SideColored(line, sum.volume > 0 ? FormatAmountCell(sum) : CString(kNoValueText));
+             const FillRow& sum = line.row;
+             return CViewFillsBase::SideColored(line, sum.volume > 0 ? FormatAmountCell(sum.first, sum.amount)
+                                                                     : CString(kNoValueText));
          },
      .sortKey =
          [](const FillLine& line) {
              return EntrySortKey{line.row.amount, {}};
          }},
-    SumVolumeColumn<&COrder::unmatchedVolume>(IDS_COL_UNMATCHED_VOLUME),
+    SumVolumeColumn<&FillRow::unmatchedVolume>(IDS_COL_UNMATCHED_VOLUME),
 };
 
 // Until the user sorts, the rows go by their order time, which has no column.
@@ -128,7 +132,7 @@ private:
     EntrySortKey BuildSortKey(int entry, int item) const override
     {
         if (item == kOrderTimeSort)
-            return {GetRow(entry).orderTime.GetTime(), {}};
+            return {GetRow(entry).first.orderTime.GetTime(), {}};
         return CViewFillsBase::BuildSortKey(entry, item);
     }
 

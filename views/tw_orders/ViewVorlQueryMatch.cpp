@@ -29,20 +29,29 @@ constexpr ListColumn kLabel{};
 constexpr ListColumn kAmount{.align = Align::Right, .width = 100};
 constexpr ListColumn kTotalsColumns[] = {kLabel, kAmount, kLabel, kAmount, kLabel, kAmount, kLabel, kAmount};
 
-CString FormatFillPrice(const COrder& fill, FillMode mode)
+CString FormatFillPrice(const FillRow& row, FillMode mode)
 {
     constexpr int kTaiwanDollarDecimals = 3;
-    if (COrderUtil::IsStockTWD(fill.symbol))
-        return FormatDecimals(CTradeUtility::Rounding(fill.price, kTaiwanDollarDecimals), kTaiwanDollarDecimals);
+    const int decimals = row.first.priceDecimals;
+    if (COrderUtil::IsStockTWD(row.first.symbol))
+        return FormatDecimals(CTradeUtility::Rounding(row.price, kTaiwanDollarDecimals), kTaiwanDollarDecimals);
     if (mode == FillMode::BySymbolAndSide)
-        return FormatDecimals(CTradeUtility::Rounding(fill.price, fill.priceDecimals), fill.priceDecimals + 1);
-    return FormatDecimals(fill.price, fill.priceDecimals);
+        return FormatDecimals(CTradeUtility::Rounding(row.price, decimals), decimals + 1);
+    return FormatDecimals(row.price, decimals);
+}
+
+// The unit of an emerging stock goes by the row's whole volume, as it does for an order.
+CString FormatFillVolume(const FillRow& row)
+{
+    COrder counted = row.first;
+    counted.volume = row.volume;
+    return FormatVolumeCell(counted, row.volume);
 }
 
 CellMetrics LinkedSymbolCell(const FillLine& line)
 {
     CellMetrics cell = CViewFillsBase::SymbolCell(line);
-    cell.link = line.row.dealKind == DealKind::Stock;
+    cell.link = line.row.first.dealKind == DealKind::Stock;
     return cell;
 }
 
@@ -58,7 +67,8 @@ CellMetrics OrderNoCell(const FillLine& line)
 
 CellMetrics TimeCell(const FillLine& line)
 {
-    return CViewFillsBase::SideColored(line, FormatTimeStamp(line.row.matchTime, line.row.matchMilliseconds));
+    return CViewFillsBase::SideColored(line,
+                                       FormatTimeStamp(line.row.first.matchTime, line.row.first.matchMilliseconds));
 }
 
 constexpr FillColumn kColumns[] = {
@@ -73,13 +83,10 @@ constexpr FillColumn kColumns[] = {
     {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
     {.caption = IDS_COL_MATCH_VOLUME,
      .align = Align::Right,
-     .cell =
-         [](const FillLine& line) {
-             return CViewFillsBase::SideColored(line, FormatVolumeCell(line.row, line.row.volume));
-         },
+     .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatFillVolume(line.row)); },
      .sortKey =
          [](const FillLine& line) {
-             return EntrySortKey{StockVolumeSortKey(line.row, line.row.volume), {}};
+             return EntrySortKey{StockVolumeSortKey(line.row.first.tradeType, line.row.volume), {}};
          }},
     {.caption = IDS_COL_MATCH_PRICE,
      .align = Align::Right,
@@ -90,7 +97,10 @@ constexpr FillColumn kColumns[] = {
          }},
     {.caption = IDS_COL_FILL_AMOUNT,
      .align = Align::Right,
-     .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatAmountCell(line.row)); },
+     .cell =
+         [](const FillLine& line) {
+             return CViewFillsBase::SideColored(line, FormatAmountCell(line.row.first, line.row.amount));
+         },
      .sortKey =
          [](const FillLine& line) {
              return EntrySortKey{line.row.amount, {}};
@@ -106,7 +116,7 @@ constexpr FillColumn kColumns[] = {
      .cell = &TimeCell,
      .sortKey =
          [](const FillLine& line) {
-             return EntrySortKey{line.row.matchTime.GetTime(), MakeCodeKey(line.row.matchMilliseconds)};
+             return EntrySortKey{line.row.first.matchTime.GetTime(), MakeCodeKey(line.row.first.matchMilliseconds)};
          }},
 };
 
@@ -264,7 +274,7 @@ private:
             ->SetCaption(
                 LoadStringById(mode == FillMode::BySymbolAndSide ? IDS_COL_AVERAGE_PRICE : IDS_COL_MATCH_PRICE));
         // Of the fills of one moment, the last to arrive goes on top.
-        std::vector<COrder> rows = MergeFills(shown, mode);
+        std::vector<FillRow> rows = MergeFills(shown, mode);
         std::ranges::reverse(rows);
         ShowRows(std::move(rows));
         m_totals.SetRows(MakeTotalsRows(totals));

@@ -65,6 +65,18 @@ TEST_F(FillScreensTest, FillsAreListedOrMergedWithoutAnotherQuery)
     EXPECT_EQ(LastHandover(HandoverKind::SymbolLink).mode, SymbolLinkMode::FromFill);
 }
 
+TEST_F(FillScreensTest, AMergedRowHandsOverTheFiguresOfAllItsFills)
+{
+    TradeAMorning();
+    OpenOn(kFillsScreen);
+    Select(IDC_FILL_MODE, "彙總");
+    Grid().ClickCell(1, "商品");
+    const COrder& order = LastHandover(HandoverKind::SymbolLink).orders.at(0);
+    EXPECT_EQ(std::tuple(order.symbol, order.volume, order.matchedVolume, order.price, order.matchPrice, order.amount,
+                         order.orderNo),
+              std::tuple(CString("2330.TW"), 4000, 4000, 1010.0, 1010.0, 4'040'000.0, CString()));
+}
+
 TEST_F(FillScreensTest, AFillCountsOnceHoweverOftenItArrives)
 {
     const CString order = Place("2330.TW", Buy, 1010, 3000);

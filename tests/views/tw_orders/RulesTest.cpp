@@ -88,7 +88,7 @@ TEST(MatchSums, CountsAnOrdersVolumeOnceAndAllOfItsFills)
     sums.Add({.side = Sell, .price = 60, .volume = 10, .orderNo = "C"});
 
     ASSERT_EQ(sums.GetRows().size(), 2u);
-    const COrder& row = sums.GetRows().front();
+    const FillRow& row = sums.GetRows().front();
     EXPECT_EQ(std::tuple(row.volume, row.price, row.matchedVolume, row.matchPrice, row.amount, row.unmatchedVolume),
               std::tuple(40, 50.5, 40, 50.5, 2020, 0));
 }
