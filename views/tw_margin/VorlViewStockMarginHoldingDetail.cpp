@@ -9,148 +9,144 @@
 
 namespace {
 
-// What a cell shows of a detail row; a total row shows the same member's sum.
-using Amount = std::int64_t MarginHoldingRow::*;
-
 CTime DateOf(int date)
 {
     return COrderUtil::ConvertTime(date, 0);
 }
 
-struct HoldingColumn
+// A row of a grid: a holding and its place, or the row of the sums, which shows only the amounts.
+struct HoldingLine
 {
-    UINT caption;
-    Amount sum = nullptr; // the amount that the column shows, and sums in the total row
-    CellItem (*cell)(const MarginHoldingRow&, int index) = nullptr;
+    const MarginHoldingRow& row;
+    int index = 0;
+    bool total = false;
 };
 
-CellItem SequenceCell(const MarginHoldingRow&, int index)
+using HoldingColumn = RecordColumn<HoldingLine>;
+
+// A cell of a holding's own; the row of the sums leaves it empty.
+template <CellItem (*Cell)(const MarginHoldingRow&)>
+CellItem HoldingCell(const HoldingLine& line)
 {
-    return TextItem(Format("%d", index + 1));
+    return line.total ? TextItem({}) : Cell(line.row);
 }
 
-CellItem SymbolCell(const MarginHoldingRow& row, int)
+template <CellItem (*Cell)(const MarginHoldingRow&)>
+constexpr HoldingColumn TextColumn(UINT caption)
+{
+    return {.caption = caption, .cell = HoldingCell<Cell>};
+}
+
+// An amount, which the row of the sums shows summed.
+template <std::int64_t MarginHoldingRow::*Amount>
+constexpr HoldingColumn AmountColumn(UINT caption)
+{
+    return {.caption = caption, .align = Align::Right, .cell = [](const HoldingLine& line) {
+                CellItem cell = NumberItem(static_cast<double>(line.row.*Amount));
+                cell->SetBold(line.total);
+                return cell;
+            }};
+}
+
+CellItem SequenceCell(const HoldingLine& line)
+{
+    if (!line.total)
+        return TextItem(Format("%d", line.index + 1));
+    CellItem cell = TextItem(LoadStringById(IDS_TOTAL));
+    cell->SetBold(true);
+    return cell;
+}
+
+CellItem SymbolCell(const MarginHoldingRow& row)
 {
     return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(row.stock, row.name), row.stock);
 }
 
-CellItem TradeDateCell(const MarginHoldingRow& row, int)
+CellItem TradeDateCell(const MarginHoldingRow& row)
 {
     return std::make_unique<CXTPReportRecordItemDateTime>(DateOf(row.tradeDate), "%Y/%m/%d");
 }
 
-CellItem EndDateCell(const MarginHoldingRow& row, int)
+CellItem EndDateCell(const MarginHoldingRow& row)
 {
     return std::make_unique<CXTPReportRecordItemDateTime>(row.endDate == 0 ? CTime() : DateOf(row.endDate), "%Y/%m/%d");
 }
 
-CellItem TermCell(const MarginHoldingRow& row, int)
+CellItem TermCell(const MarginHoldingRow& row)
 {
     return TextItem(row.termSeqNo);
 }
 
-CellItem PriceCell(const MarginHoldingRow& row, int)
+CellItem PriceCell(const MarginHoldingRow& row)
 {
     return NumberItem(row.originalPrice, "%.2f");
 }
 
-CellItem RateCell(const MarginHoldingRow& row, int)
+CellItem RateCell(const MarginHoldingRow& row)
 {
     return NumberItem(static_cast<double>(row.rate));
 }
 
-CellItem CallCodeCell(const MarginHoldingRow& row, int)
+CellItem CallCodeCell(const MarginHoldingRow& row)
 {
     return TextItem(row.addAmountCode);
 }
 
-const HoldingColumn kPurchaseColumns[] = {
-    {IDS_COL_MH_MARGIN_SEQ, nullptr, SequenceCell},
-    {IDS_COL_MH_MARGIN_SYMBOL, nullptr, SymbolCell},
-    {IDS_COL_MH_MARGIN_TRADE_DATE, nullptr, TradeDateCell},
-    {IDS_COL_MH_MARGIN_END_DATE, nullptr, EndDateCell},
-    {IDS_COL_MH_MARGIN_TERM_SEQ, nullptr, TermCell},
-    {IDS_COL_MH_MARGIN_ORIGINAL_QTY, &MarginHoldingRow::originalQuantity},
-    {IDS_COL_MH_MARGIN_QTY, &MarginHoldingRow::quantity},
-    {IDS_COL_MH_MARGIN_PRICE, nullptr, PriceCell},
-    {IDS_COL_MH_MARGIN_ORIGINAL_LOAN, &MarginHoldingRow::originalLoan},
-    {IDS_COL_MH_MARGIN_LOAN, &MarginHoldingRow::loan},
-    {IDS_COL_MH_MARGIN_SHORT_FUNDS, &MarginHoldingRow::shortFunds},
-    {IDS_COL_MH_MARGIN_OWN_FUNDS, &MarginHoldingRow::ownFunds},
-    {IDS_COL_MH_MARGIN_INTEREST, &MarginHoldingRow::interest},
-    {IDS_COL_MH_MARGIN_RATE, nullptr, RateCell},
-    {IDS_COL_MH_MARGIN_CALL_CODE, nullptr, CallCodeCell},
+constexpr HoldingColumn kPurchaseColumns[] = {
+    {.caption = IDS_COL_MH_MARGIN_SEQ, .cell = SequenceCell},
+    TextColumn<SymbolCell>(IDS_COL_MH_MARGIN_SYMBOL),
+    TextColumn<TradeDateCell>(IDS_COL_MH_MARGIN_TRADE_DATE),
+    TextColumn<EndDateCell>(IDS_COL_MH_MARGIN_END_DATE),
+    TextColumn<TermCell>(IDS_COL_MH_MARGIN_TERM_SEQ),
+    AmountColumn<&MarginHoldingRow::originalQuantity>(IDS_COL_MH_MARGIN_ORIGINAL_QTY),
+    AmountColumn<&MarginHoldingRow::quantity>(IDS_COL_MH_MARGIN_QTY),
+    TextColumn<PriceCell>(IDS_COL_MH_MARGIN_PRICE),
+    AmountColumn<&MarginHoldingRow::originalLoan>(IDS_COL_MH_MARGIN_ORIGINAL_LOAN),
+    AmountColumn<&MarginHoldingRow::loan>(IDS_COL_MH_MARGIN_LOAN),
+    AmountColumn<&MarginHoldingRow::shortFunds>(IDS_COL_MH_MARGIN_SHORT_FUNDS),
+    AmountColumn<&MarginHoldingRow::ownFunds>(IDS_COL_MH_MARGIN_OWN_FUNDS),
+    AmountColumn<&MarginHoldingRow::interest>(IDS_COL_MH_MARGIN_INTEREST),
+    TextColumn<RateCell>(IDS_COL_MH_MARGIN_RATE),
+    TextColumn<CallCodeCell>(IDS_COL_MH_MARGIN_CALL_CODE),
 };
 
-const HoldingColumn kShortColumns[] = {
-    {IDS_COL_MH_SHORT_SEQ, nullptr, SequenceCell},
-    {IDS_COL_MH_SHORT_SYMBOL, nullptr, SymbolCell},
-    {IDS_COL_MH_SHORT_TRADE_DATE, nullptr, TradeDateCell},
-    {IDS_COL_MH_SHORT_END_DATE, nullptr, EndDateCell},
-    {IDS_COL_MH_SHORT_TERM_SEQ, nullptr, TermCell},
-    {IDS_COL_MH_SHORT_ORIGINAL_QTY, &MarginHoldingRow::originalQuantity},
-    {IDS_COL_MH_SHORT_QTY, &MarginHoldingRow::quantity},
-    {IDS_COL_MH_SHORT_PRICE, nullptr, PriceCell},
-    {IDS_COL_MH_SHORT_ORIGINAL_COLLATERAL, &MarginHoldingRow::originalLoan},
-    {IDS_COL_MH_SHORT_COLLATERAL_NOW, &MarginHoldingRow::loan},
-    {IDS_COL_MH_SHORT_ORIGINAL_DEPOSIT, &MarginHoldingRow::originalShortFunds},
-    {IDS_COL_MH_SHORT_DEPOSIT_NOW, &MarginHoldingRow::shortFunds},
-    {IDS_COL_MH_SHORT_OWN_FUNDS, &MarginHoldingRow::ownFunds},
-    {IDS_COL_MH_SHORT_INTEREST, &MarginHoldingRow::interest},
-    {IDS_COL_MH_SHORT_LENDING_FEE, &MarginHoldingRow::shortInterest},
-    {IDS_COL_MH_SHORT_RATE, nullptr, RateCell},
-    {IDS_COL_MH_SHORT_CALL_CODE, nullptr, CallCodeCell},
+constexpr HoldingColumn kShortColumns[] = {
+    {.caption = IDS_COL_MH_SHORT_SEQ, .cell = SequenceCell},
+    TextColumn<SymbolCell>(IDS_COL_MH_SHORT_SYMBOL),
+    TextColumn<TradeDateCell>(IDS_COL_MH_SHORT_TRADE_DATE),
+    TextColumn<EndDateCell>(IDS_COL_MH_SHORT_END_DATE),
+    TextColumn<TermCell>(IDS_COL_MH_SHORT_TERM_SEQ),
+    AmountColumn<&MarginHoldingRow::originalQuantity>(IDS_COL_MH_SHORT_ORIGINAL_QTY),
+    AmountColumn<&MarginHoldingRow::quantity>(IDS_COL_MH_SHORT_QTY),
+    TextColumn<PriceCell>(IDS_COL_MH_SHORT_PRICE),
+    AmountColumn<&MarginHoldingRow::originalLoan>(IDS_COL_MH_SHORT_ORIGINAL_COLLATERAL),
+    AmountColumn<&MarginHoldingRow::loan>(IDS_COL_MH_SHORT_COLLATERAL_NOW),
+    AmountColumn<&MarginHoldingRow::originalShortFunds>(IDS_COL_MH_SHORT_ORIGINAL_DEPOSIT),
+    AmountColumn<&MarginHoldingRow::shortFunds>(IDS_COL_MH_SHORT_DEPOSIT_NOW),
+    AmountColumn<&MarginHoldingRow::ownFunds>(IDS_COL_MH_SHORT_OWN_FUNDS),
+    AmountColumn<&MarginHoldingRow::interest>(IDS_COL_MH_SHORT_INTEREST),
+    AmountColumn<&MarginHoldingRow::shortInterest>(IDS_COL_MH_SHORT_LENDING_FEE),
+    TextColumn<RateCell>(IDS_COL_MH_SHORT_RATE),
+    TextColumn<CallCodeCell>(IDS_COL_MH_SHORT_CALL_CODE),
 };
 
-ColumnLooks LooksOf(std::span<const HoldingColumn> columns)
-{
-    std::vector<ColumnLook> looks;
-    for (const HoldingColumn& column : columns)
-        looks.push_back({.item = static_cast<int>(looks.size()),
-                         .caption = column.caption,
-                         .align = column.sum ? Align::Right : Align::Center});
-    return looks;
-}
-
-std::unique_ptr<CStockTradeRec> MakeRecord(std::span<const HoldingColumn> columns, const MarginHoldingRow& row,
-                                           int index)
+std::unique_ptr<CStockTradeRec> MakeRecord(std::span<const HoldingColumn> columns, const HoldingLine& line)
 {
     auto record = std::make_unique<CStockTradeRec>();
-    for (const HoldingColumn& column : columns) {
-        if (column.sum)
-            record->AddNumber(static_cast<double>(row.*column.sum));
-        else
-            record->AddCell(column.cell(row, index));
-    }
-    return record;
-}
-
-// The sums stand under their columns; after the last of them the row has no cells.
-std::unique_ptr<CStockTradeRec> MakeTotalRecord(std::span<const HoldingColumn> columns, const MarginHoldingRow& sum)
-{
-    auto record = std::make_unique<CStockTradeRec>();
-    record->KeepAtBottom();
-    record->AddText(LoadStringById(IDS_TOTAL)).SetBold(true);
-    size_t last = 0;
-    for (size_t index = 0; index < columns.size(); ++index) {
-        if (columns[index].sum)
-            last = index;
-    }
-    for (size_t index = 1; index <= last; ++index) {
-        if (columns[index].sum)
-            record->AddNumber(static_cast<double>(sum.*columns[index].sum)).SetBold(true);
-        else
-            record->AddText();
-    }
+    AddCells(*record, columns, line);
+    if (line.total)
+        record->KeepAtBottom();
     return record;
 }
 
 void FillGrid(CQvtReportCtrl& grid, std::span<const HoldingColumn> columns, const std::vector<MarginHoldingRow>& rows)
 {
     for (size_t index = 0; index < rows.size(); ++index)
-        grid.AddRecord(MakeRecord(columns, rows[index], static_cast<int>(index)));
-    if (!rows.empty())
-        grid.AddRecord(MakeTotalRecord(columns, SumMarginHoldings(rows)));
+        grid.AddRecord(MakeRecord(columns, {.row = rows[index], .index = static_cast<int>(index)}));
+    if (!rows.empty()) {
+        const MarginHoldingRow sum = SumMarginHoldings(rows);
+        grid.AddRecord(MakeRecord(columns, {.row = sum, .total = true}));
+    }
 }
 
 constexpr FontChange kGridCaptionFont{.height = 15};
@@ -165,8 +161,7 @@ class CVorlViewStockMarginHoldingDetail : public CViewTwoGridReport
 {
 public:
     CVorlViewStockMarginHoldingDetail()
-        : CViewTwoGridReport(kMarginHoldingForm, kTraits, LooksOf(kPurchaseColumns), LooksOf(kShortColumns),
-                             IDC_SECOND_GRID, "1005")
+        : CViewTwoGridReport(kMarginHoldingForm, kTraits, kPurchaseColumns, kShortColumns, IDC_SECOND_GRID, "1005")
     {}
 
 private:
