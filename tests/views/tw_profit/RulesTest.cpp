@@ -1,0 +1,155 @@
+#include "views/tw_profit/ProfitRates.h"
+#include "views/tw_profit/UnrealizedProfit.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ProfitInputs Cash(std::int64_t quantity, std::int64_t cost, double taxRate = 0.003)
+{
+    return {.kind = kKindCash, .quantity = quantity, .cost = cost, .feeRate = 0.001425, .taxRate = taxRate};
+}
+
+TEST(ProfitAt, FollowsTheFormulaOfEachKind)
+{
+    ProfitInputs gold = Cash(100, 40000);
+    gold.emergingGold = true;
+    const struct
+    {
+        const char* what;
+        ProfitInputs inputs;
+        double price;
+        std::int64_t profit;
+    } cases[] = {
+        // value 50000, fee 71, tax 150
+        {"cash", Cash(1000, 40000), 50, 9779},
+        // value 100: the fee rises to 20, the tax is 0
+        {"cash under the minimum fee", Cash(10, 0), 10, 80},
+        // 1000 shares at 50: no tax
+        {"emerging gold: ten times the quantity, no tax", gold, 50, 50000 - 71 - 40000},
+        // 1000 x 32.30 is 32300, not the 32299 of its binary product
+        {"a price that no binary fraction holds", Cash(1000, 0, 0), 32.3, 32300 - 46},
+        {"margin purchase",
+         {.kind = kKindMarginPurchase,
+          .quantity = 1000,
+          .cost = 20000,
+          .feeRate = 0.001425,
+          .taxRate = 0.003,
+          .loan = 30000,
+          .interest = 120},
+         50,
+         50000 - 120 - 150 - 71 - 30000 - 20000},
+        // the rate of the day-trade fee plays no part, the borrowing fee and the cost do
+        {"short sale",
+         {.kind = kKindShortSale,
+          .quantity = 1000,
+          .cost = 100,
+          .feeRate = 0.001425,
+          .loan = 45000,
+          .interest = 30,
+          .shortFunds = 27000,
+          .borrowingFee = 36},
+         40,
+         27000 + 45000 + 30 - 40000 - 57 - 36 - 100},
+        {"short without tax or cost",
+         {.kind = kKindShort, .quantity = 1000, .feeRate = 0.001425, .loan = 60000},
+         50,
+         9929},
+        // 3,000,000 shares at 1000 is 3 billion dollars
+        {"beyond 32 bits", Cash(3'000'000, 1'000'000'000), 1000,
+         3'000'000'000LL - 4'275'000 - 9'000'000 - 1'000'000'000},
+    };
+    for (const auto& [what, inputs, price, profit] : cases) {
+        const std::optional<std::int64_t> got = ProfitAt(inputs, price);
+        ASSERT_TRUE(got) << what;
+        EXPECT_EQ(*got, profit) << what;
+    }
+}
+
+TEST(ProfitAt, GivesNothingForAKindWithoutFormula)
+{
+    ProfitInputs other = Cash(1000, 40000);
+    other.kind = "9";
+    EXPECT_FALSE(ProfitAt(other, 50));
+}
+
+TEST(TradeValue, TakesThePriceInHundredths)
+{
+    EXPECT_EQ(TradeValue(1000, 32.3), 32300);
+    EXPECT_EQ(TradeValue(3, 10.01), 30); // 30.03 cut
+    EXPECT_EQ(TradeValue(5'000'000, 999.99), 4'999'950'000LL);
+}
+
+const char* const kReply = R"(<Result><Data1>
+<Row SEQ="1" STOCK="2330" SNAME="台積電" OTYPE="0" RQTY="1000" COST="500000" ASSET_REAL="580000" SF_PNL="78000" SF_MARK="y" PNL_RATE="9" CURRENCY="TWD" CURR_NAME="台幣" SF_PRICE="580" QUNIT="1000"/>
+<Row SEQ="2" STOCK="2317" SNAME="鴻海" OTYPE="3" RQTY="2000" COST="1500000000.6" ASSET_REAL="1600000000.7" SF_PNL="-0.4" PNL_RATE="-1.5" CURRENCY="TWD" CURR_NAME="台幣"/>
+<Row SEQ="3" STOCK="2330" SNAME="台積電" OTYPE="0" RQTY="1000" COST="700000000.5" ASSET_REAL="600000000.5" SF_PNL="-100000000" CURRENCY="TWD" CURR_NAME="台幣"/>
+<Row SEQ="4" STOCK="AAPL" SNAME="Apple" OTYPE="0" RQTY="10" COST="1800" ASSET_REAL="1900" SF_PNL="95" SF_MARK="Y" CURRENCY="USD" CURR_NAME="美元"/>
+<Row SEQ="5" STOCK="7203" SNAME="Toyota" OTYPE="0" RQTY="100" COST="9" ASSET_REAL="9" SF_PNL="1" CURRENCY="JPY" CURR_NAME="日圓"/>
+</Data1></Result>)";
+
+TEST(UnrealizedPositions, RatesAndCurrencyTotals)
+{
+    const std::optional<std::vector<UnrealizedPosition>> positions = ParseUnrealizedPositions(kReply);
+    ASSERT_TRUE(positions);
+    ASSERT_EQ(positions->size(), 5U);
+    EXPECT_DOUBLE_EQ(PositionRate((*positions)[0]), 78000.0 / 500000 * 100); // "y" counts as "Y"
+    EXPECT_DOUBLE_EQ(PositionRate((*positions)[1]), -1.5);
+    EXPECT_DOUBLE_EQ(ProfitRate(10, 0), 0);
+
+    UnrealizedTotals totals = SumPositions(*positions);
+    // The Taiwan dollar sums pass 2.1 billion.
+    EXPECT_DOUBLE_EQ(totals.twd.cost, 500000 + 1500000000.6 + 700000000.5);
+    EXPECT_DOUBLE_EQ(totals.twd.marketValue, 580000 + 1600000000.7 + 600000000.5);
+    EXPECT_DOUBLE_EQ(totals.twd.profit, 78000 - 0.4 - 100000000);
+    EXPECT_TRUE(totals.twd.hasRows);
+    EXPECT_FALSE(totals.cny.hasRows);
+    EXPECT_DOUBLE_EQ(totals.usd.cost, 1800);
+    EXPECT_EQ(totals.Find("JPY"), nullptr);
+    EXPECT_FALSE(ParseUnrealizedPositions("<Result><Data1><Row"));
+}
+
+TEST(RealizedRates, TruncatedBesideRounded)
+{
+    const struct
+    {
+        double rate;
+        const char* text;
+    } truncated[] = {{12.3456789, "12.34%"}, {-12.3456789, "-12.34%"}, {0, "0.00%"}, {7.999, "7.99%"}};
+    for (const auto& [rate, text] : truncated)
+        EXPECT_EQ(TruncatedRateText(rate), text) << rate;
+
+    const struct
+    {
+        double replyRate, profit, cost;
+        std::optional<double> rate;
+    } rounded[] = {
+        {5.5, 1, 1, 5.5},                                    // the server's own
+        {0, 1234, 10000, 12.3},                              // 0.1234 to 0.123
+        {0, 1235, 10000, 12.4},                              // half away from zero
+        {0, -1235, 10000, -12.4}, {0, 100, 0, std::nullopt}, // no cost, no rate
+    };
+    for (const auto& [replyRate, profit, cost, rate] : rounded) {
+        const std::optional<double> got = RealizedRate(replyRate, profit, cost);
+        ASSERT_EQ(got.has_value(), rate.has_value()) << profit << "/" << cost;
+        if (rate) {
+            EXPECT_NEAR(*got, *rate, 1e-9) << profit << "/" << cost;
+        }
+    }
+}
+
+TEST(CurrencySums, SplitGainsFromLosses)
+{
+    CurrencyTotals<GainLoss> totals;
+    const CurrencyAmount amounts[] = {
+        {"TWD", 1'500'000'000}, {"TWD", 900'000'000}, {"TWD", 0}, {"TWD", -300.5},
+        {"USD", 12.5},          {"TWD ", 99},         {"JPY", 5},
+    };
+    AccumulateCurrencySums(totals, amounts);
+    EXPECT_DOUBLE_EQ(totals.twd.gain, 2'400'000'000.0);
+    EXPECT_DOUBLE_EQ(totals.twd.loss, -300.5); // 0 goes with the losses
+    EXPECT_DOUBLE_EQ(totals.usd.gain, 12.5);
+    EXPECT_DOUBLE_EQ(totals.cny.gain + totals.cny.loss, 0); // the padded code is not looked up trimmed
+}
+
+} // namespace

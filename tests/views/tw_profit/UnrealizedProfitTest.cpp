@@ -1,0 +1,128 @@
+#include "resources/tw_profit/Forms.h"
+#include "tests/support/ScreenTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr const char* kCash = "OTYPE='0' STOCK='2330' SNAME='台積電' RQTY='1000' QUNIT='1000' SF_PRICE='50' "
+                              "COST='40000' ASSET_REAL='50000' SF_PNL='9779' SF_MARK='Y' FEERATE='0.001425' "
+                              "TAXRATE='0.003' CURRENCY='TWD' CURR_NAME='台幣'";
+constexpr const char* kShort = "OTYPE='S' STOCK='2603' SNAME='長榮' RQTY='1000' QUNIT='1000' SF_PRICE='50' "
+                               "COST='0' SF_PNL='9929' FEERATE='0.001425' CRDBAMT='60000' CURRENCY='TWD' "
+                               "CURR_NAME='台幣'";
+constexpr const char* kUnknown = "OTYPE='9' STOCK='1101' SNAME='台泥' RQTY='1000' QUNIT='1000' SF_PRICE='30' "
+                                 "COST='1' SF_PNL='5' FEERATE='0.001425' CURRENCY='TWD' CURR_NAME='台幣'";
+// 1000 shares at 32.30 bring in 32300, less a fee of 46
+constexpr const char* kAwkwardPrice = "OTYPE='0' STOCK='2317' SNAME='鴻海' RQTY='1000' QUNIT='1000' SF_PRICE='32' "
+                                      "COST='0' SF_PNL='0' FEERATE='0.001425' TAXRATE='0' CURRENCY='USD' "
+                                      "CURR_NAME='美元'";
+
+class UnrealizedProfitTest : public ScreenTest
+{
+protected:
+    UnrealizedProfitTest() { Open("CVorlViewUnrealizedProfit"); }
+
+    void QueryRows(const Texts& rows)
+    {
+        Broker().SetReply("eUnrelidPrfitLoss", ReplyOfBlocks({{"Data1", rows}}));
+        Query();
+    }
+};
+
+TEST_F(UnrealizedProfitTest, RecomputesEachRowAndItsCurrencyAtTypedPrices)
+{
+    QueryRows({kCash, kShort, kUnknown, kAwkwardPrice});
+    ASSERT_EQ(Grid().RowCount(), 6); // four positions, then the TWD and USD totals
+    Grid().EditCell(0, "試算價格", "50");
+    Grid().EditCell(1, "試算價格", "50");
+    Grid().EditCell(2, "試算價格", "30");
+    Grid().EditCell(3, "試算價格", "32.3");
+    Click(IDC_PROFIT_RECALCULATE);
+    // A kind without a formula shows nothing and adds nothing, not the row before it.
+    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("9779", "9929", "", "32254", "19708", "32254"));
+
+    Grid().EditCell(0, "試算價格", "0");
+    Grid().EditCell(1, "試算價格", "0");
+    Click(IDC_PROFIT_RECALCULATE);
+    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("", "", "", "32254", "", "32254"))
+        << "a currency whose results sum to nothing shows an empty total";
+}
+
+TEST_F(UnrealizedProfitTest, TotalsPassTwoBillionAndTheTaiwanDollarIsCut)
+{
+    QueryRows({"OTYPE='0' STOCK='2330' SNAME='台積電' RQTY='3000000' COST='1500000000.7' ASSET_REAL='1600000000' "
+               "SF_PNL='100000000' CURRENCY='TWD' CURR_NAME='台幣'",
+               "OTYPE='0' STOCK='2317' SNAME='鴻海' RQTY='3000000' COST='900000000.6' ASSET_REAL='800000000' "
+               "SF_PNL='-100000000' CURRENCY='TWD' CURR_NAME='台幣'",
+               "OTYPE='0' STOCK='9999' SNAME='Other' RQTY='1' COST='7' CURRENCY='JPY' CURR_NAME='日圓'"});
+    ASSERT_EQ(Grid().RowCount(), 4);
+    EXPECT_EQ(Grid().Cell(3, "成本"), "2,400,000,001");
+    EXPECT_EQ(Grid().Cell(3, "市值"), "2,400,000,000");
+    EXPECT_EQ(Grid().Cell(3, "損益"), "0");
+    const TextRows twd = List(IDC_SUMMARY);
+    ASSERT_EQ(twd.size(), 1U);
+    EXPECT_THAT(twd[0],
+                ElementsAre("台幣", "成本", "2,400,000,001", "市值", "2,400,000,000", "損益", "0", "報酬率(%)", "0.0"));
+    EXPECT_EQ(List(IDC_SUMMARY_CNY)[0][2], "0");
+}
+
+TEST_F(UnrealizedProfitTest, TheOrderButtonClosesThePosition)
+{
+    QueryRows({kCash, kShort,
+               "OTYPE='4' STOCK='2603' SNAME='長榮' RQTY='500' QUNIT='1000' SF_PRICE='40' "
+               "CURRENCY='TWD' CURR_NAME='台幣'"});
+    const struct
+    {
+        int row;
+        Side side;
+        OrderType type;
+        TradeType tradeType;
+    } cases[] = {
+        {0, Side::Sell, OrderType::Cash, TradeType::RoundLot},
+        {1, Side::Buy, OrderType::Cash, TradeType::RoundLot}, // a short is bought back
+        {2, Side::Buy, OrderType::Short, TradeType::OddLot},
+    };
+    for (const auto& [row, side, type, tradeType] : cases) {
+        Grid().ClickButton(row, "單");
+        const COrder order = TradeBarOrder();
+        EXPECT_EQ(order.side, side) << row;
+        EXPECT_EQ(order.orderType, type) << row;
+        EXPECT_EQ(order.tradeType, tradeType) << row;
+    }
+    EXPECT_EQ(TradeBarOrder().volume, 500);
+    EXPECT_EQ(TradeBarOrder().price, 40);
+}
+
+TEST_F(UnrealizedProfitTest, AsksForTheChosenScopeKindAndCode)
+{
+    Select(IDC_PROFIT_SCOPE, 1);
+    Select(IDC_PROFIT_KIND, 2);
+    Type(IDC_SYMBOL, "  2330 台積電");
+    Query();
+    EXPECT_EQ(LastService(), "eUnrelidPrfitLoss");
+    EXPECT_EQ(LastParams(), (ITSParam{"1000", "2330", "B", "S", "M"}));
+}
+
+TEST_F(UnrealizedProfitTest, AnAccountChangeStopsTheQueryAndShowsOnlyItsOwnAnswer)
+{
+    QueryRows({kCash});
+    ASSERT_EQ(Grid().RowCount(), 2);
+    Broker().SetSilent("eUnrelidPrfitLoss");
+    Query();
+    const COrder link{.symbol = Customer::FindAccount(Customer::kBranchAccount)->displayText};
+    SendMessage(View().GetSafeHwnd(), WM_HOST_ORDER, HostOrderCommand::OpenLinkedScreen, std::vector{link});
+    EXPECT_EQ(Grid().RowCount(), 0);
+    Broker().ReleaseHeldRequests();
+    Settle();
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kBranchAccount));
+}
+
+TEST_F(UnrealizedProfitTest, TheSampleBrokerAnswersWithTheHoldings)
+{
+    Query();
+    ASSERT_GT(Grid().RowCount(), 1);
+    EXPECT_EQ(LastParams(), (ITSParam{"1000", "", "", "", "M"}));
+}
+
+} // namespace

@@ -1,0 +1,30 @@
+// The rates of realised profit and the split of a currency's amounts into gains and losses.
+#pragma once
+
+#include "framework/lists/CurrencyTotals.h"
+#include "platform/base/Types.h"
+
+#include <optional>
+#include <span>
+
+// A rate in per cent with two decimals cut, not rounded, and a "%": 12.3456789 shows "12.34%".
+CString TruncatedRateText(double rate);
+
+// The rate of a realised row in per cent: the server's when it sent one, else the profit over the cost rounded half
+// away from zero to a tenth of a per cent. Nothing when neither is there: a cost of 0 gives no rate.
+std::optional<double> RealizedRate(double replyRate, double profit, double cost);
+
+struct GainLoss
+{
+    double gain = 0; // of the amounts above 0
+    double loss = 0; // of those at 0 or below
+};
+
+struct CurrencyAmount
+{
+    CString currency; // as the server sent it, blanks and all
+    double amount = 0;
+};
+
+// Adds each amount to its currency's gains or losses; an amount of another currency counts nowhere.
+void AccumulateCurrencySums(CurrencyTotals<GainLoss>& totals, std::span<const CurrencyAmount> amounts);

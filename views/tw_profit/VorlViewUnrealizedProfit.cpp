@@ -1,0 +1,406 @@
+// The screen of an account's open stock positions with their unrealised profit, the profit at prices that the user
+// tries, and the totals of each currency.
+#include "framework/controls/ComboChoices.h"
+#include "framework/export/CsvFile.h"
+#include "framework/lists/ProfitColor.h"
+#include "framework/lists/SummaryList.h"
+#include "framework/query/TypedSymbol.h"
+#include "framework/report/ViewTitleReport.h"
+#include "framework/view/ViewClass.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/quotes/QuoteProxy.h"
+#include "platform/report/EditItems.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeBar.h"
+#include "platform/trade/TradeUtility.h"
+#include "platform/ui/Palette.h"
+#include "resources/tw_profit/Forms.h"
+#include "resources/tw_profit/Strings.h"
+#include "views/tw_profit/UnrealizedProfit.h"
+
+namespace {
+
+constexpr int kTrialPriceDecimals = 2;
+
+// The kinds that the query can be narrowed to, in the order of the combo, and what each sends.
+struct KindChoice
+{
+    UINT caption;
+    const char* param;
+};
+constexpr KindChoice kKindChoices[] = {{IDS_FILTER_ALL, ""},
+                                       {IDS_KIND_CASH, kKindCash},
+                                       {IDS_KIND_DAY_TRADE_SHORT, kKindShort},
+                                       {IDS_KIND_MARGIN, kKindMarginPurchase},
+                                       {IDS_KIND_SHORT, kKindShortSale}};
+
+CString KindText(const CString& kind)
+{
+    for (const KindChoice& choice : std::span(kKindChoices).subspan(1)) {
+        if (kind == choice.param)
+            return LoadStringById(choice.caption);
+    }
+    return kind;
+}
+
+CellItem SignedNumber(double value, const char* format, double sign)
+{
+    CellItem cell = NumberItem(value, format);
+    cell->SetTextColor(ProfitColor(sign));
+    return cell;
+}
+
+CellItem TrialPriceCell(const UnrealizedPosition&)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>();
+    cell->SetDP(kTrialPriceDecimals);
+    return cell;
+}
+
+using Column = RecordColumn<UnrealizedPosition>;
+
+constexpr Column kTrialPriceColumn{.caption = IDS_COL_UP_TRIAL_PRICE, .align = Align::Right, .cell = TrialPriceCell};
+constexpr Column kTrialProfitColumn{.caption = IDS_COL_UP_TRIAL_PROFIT,
+                                    .align = Align::Right,
+                                    .cell = [](const UnrealizedPosition&) { return TextItem({}); }};
+constexpr Column kCurrencyColumn{.caption = IDS_COL_CURRENCY,
+                                 .visible = false,
+                                 .cell = [](const UnrealizedPosition& p) { return TextItem(p.currency); }};
+
+const Column kColumns[] = {
+    {.caption = IDS_COL_UP_NUMBER,
+     .cell = [](const UnrealizedPosition& p) { return TextItem(Format("%d", p.number)); }},
+    {.caption = IDS_COL_UP_STOCK,
+     .cell = [](const UnrealizedPosition& p) -> CellItem {
+         return std::make_unique<CReportRecordItemProdID>(Format("%s(%s)", p.name, p.stock), p.stock);
+     }},
+    {.caption = IDS_COL_UP_KIND, .cell = [](const UnrealizedPosition& p) { return TextItem(KindText(p.kind)); }},
+    {.caption = IDS_COL_UP_QUANTITY,
+     .align = Align::Right,
+     .cell = [](const UnrealizedPosition& p) { return NumberItem(static_cast<double>(p.quantity)); }},
+    {.caption = IDS_COL_UP_PRICE,
+     .align = Align::Right,
+     .cell = [](const UnrealizedPosition& p) { return NumberItem(p.marketPrice, "%.2f"); }},
+    {.caption = IDS_COL_UP_COST,
+     .align = Align::Right,
+     .cell = [](const UnrealizedPosition& p) { return NumberItem(p.cost, "%.f"); }},
+    {.caption = IDS_COL_UP_MARKET_VALUE,
+     .align = Align::Right,
+     .cell = [](const UnrealizedPosition& p) { return NumberItem(p.marketValue, "%.f"); }},
+    {.caption = IDS_COL_UP_PROFIT,
+     .align = Align::Right,
+     .cell = [](const UnrealizedPosition& p) { return SignedNumber(p.profit, "%.f", p.profit); }},
+    {.caption = IDS_COL_UP_RATE,
+     .align = Align::Right,
+     .cell =
+         [](const UnrealizedPosition& p) {
+             const double rate = PositionRate(p);
+             return SignedNumber(rate, "%.1f", rate);
+         }},
+    {.caption = IDS_COL_UP_BREAK_EVEN,
+     .align = Align::Right,
+     .cell = [](const UnrealizedPosition& p) { return SignedNumber(p.referencePrice, "%.2f", p.profit); }},
+    kTrialPriceColumn,
+    kTrialProfitColumn,
+    {.caption = IDS_COL_CURRENCY, .cell = [](const UnrealizedPosition& p) { return TextItem(p.currencyName); }},
+    kCurrencyColumn,
+    ButtonColumn(
+        IDS_COL_ROW_ORDER,
+        +[](const UnrealizedPosition&) -> CellItem {
+            return std::make_unique<CQvtRecItemButton>(CellButton{.command = RowCommand::Send, .text = "下單"});
+        }),
+};
+
+constexpr ViewTraits kTraits{.accounts = IsStockAccount,
+                             .lockAccount = true,
+                             .queryOnOpen = true,
+                             .cache = CachePolicy::Store,
+                             .emptyOnConnect = true,
+                             .emptyOnAccountChange = true,
+                             .emptyBeforeParse = true,
+                             .requeryByButton = true};
+
+using CPositionRec = CTableRecord<UnrealizedPosition>;
+
+// The Taiwan dollar is shown in whole dollars cut toward zero; the others as they round.
+double ShownSum(const CString& code, double sum)
+{
+    return code == "TWD" ? CTradeUtility::Truncing(sum, 0) : sum;
+}
+
+// The sums of one currency's rows.
+class CTotalRec : public CStockTradeRec
+{
+public:
+    CTotalRec(const CString& code, const CString& name, const UnrealizedTotal& total) : m_code(code)
+    {
+        KeepAtBottom();
+        AddText(Format("%s %s", LoadStringById(IDS_TOTAL), name)).SetBold(true);
+        for (int item = 1; item < ItemOf(kColumns, kColumns[5].cell); ++item)
+            AddText();
+        AddNumber(ShownSum(code, total.cost), "%.f").SetBold(true);
+        AddNumber(ShownSum(code, total.marketValue), "%.f").SetBold(true);
+        auto& profit = AddNumber(ShownSum(code, total.profit), "%.f");
+        profit.SetBold(true);
+        profit.SetTextColor(ProfitColor(total.profit));
+        const double rate = ProfitRate(total.profit, total.cost);
+        auto& rateCell = AddNumber(rate, "%.1f");
+        rateCell.SetBold(true);
+        rateCell.SetTextColor(ProfitColor(rate));
+        AddText(); // break-even price
+        AddText(); // no trial price of its own
+        AddText(); // the sum of the rows' trial profits
+        AddText(name);
+        AddText(code);
+        AddText();
+    }
+
+    const CString& GetCode() const { return m_code; }
+
+private:
+    CString m_code;
+};
+
+struct CurrencyOfTotals
+{
+    const char* code;
+    const char* name;
+    UINT caption; // of its summary list
+};
+constexpr CurrencyOfTotals kTotalCurrencies[] = {
+    {"TWD", "台幣", IDS_CURRENCY_TWD}, {"CNY", "人民幣", IDS_CURRENCY_CNY}, {"USD", "美元", 0}};
+
+constexpr ListColumn kCaptionColumn{.align = Align::Left, .width = 80};
+constexpr ListColumn kLabelColumn{.align = Align::Center, .width = 120};
+constexpr ListColumn kValueColumn{.align = Align::Right, .width = 110};
+constexpr ListColumn kSummaryColumns[] = {kCaptionColumn, kLabelColumn, kValueColumn, kLabelColumn, kValueColumn,
+                                          kLabelColumn,   kValueColumn, kLabelColumn, kValueColumn};
+
+class CVorlViewUnrealizedProfit : public CViewTitleReport
+{
+public:
+    CVorlViewUnrealizedProfit()
+        : CViewTitleReport(kUnrealizedProfitForm, kTraits, kColumns), m_summary(this, IDC_SUMMARY, kSummaryColumns),
+          m_summaryCny(this, IDC_SUMMARY_CNY, kSummaryColumns)
+    {
+        m_symbolEdit.SetEnterCommand(IDC_QUERY);
+        OnCommand(IDC_PROFIT_RECALCULATE, [this] { Recalculate(); });
+        OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
+        OnMessage(WM_HOST_ORDER, [this](HostOrderCommand, const std::vector<COrder>& orders) {
+            // The old account's answer must not come in after the choice, nor its rows stay under the new name.
+            if (!SelectLinkedAccount(orders))
+                return;
+            StopQuery();
+            m_symbolEdit.SetWindowText({});
+            ResetView();
+            ContinueQuery();
+        });
+    }
+
+private:
+    void SetUpView() override
+    {
+        m_scope.ResetContent();
+        m_scope.AddString(LoadStringById(IDS_FILTER_ALL));
+        m_scope.AddString(LoadStringById(IDS_SCOPE_BY_STOCK));
+        m_scope.SetCurSel(0);
+        m_kinds.ResetContent();
+        for (const KindChoice& choice : kKindChoices)
+            m_kinds.AddString(LoadStringById(choice.caption));
+        m_kinds.SetCurSel(0);
+        FillSummary();
+        if (!IsAutoQueryOnOpen())
+            RestoreCachedResult();
+    }
+
+    void ResetView() override
+    {
+        CViewTitleReport::ResetView();
+        m_totals = {};
+        FillSummary();
+    }
+
+    // Another account shows what was last asked for it, and asks nothing by itself.
+    void OnAccountChanged() override
+    {
+        ResetView();
+        RestoreCachedResult();
+    }
+
+    void OnRequery() override { PostCommand(IDC_QUERY); }
+
+    void EnableQueryUI(bool enable) override
+    {
+        CViewTitleReport::EnableQueryUI(enable);
+        m_recalculate.EnableWindow(enable);
+    }
+
+    bool PrepareQuery() override
+    {
+        m_stock = FirstWord(m_symbolEdit.GetWindowText());
+        return ResolveTypedSymbol(m_symbolEdit).has_value();
+    }
+
+    bool MakeRequest() override
+    {
+        ITSParam params{"1000", m_stock, m_scope.GetCurSel() > 0 ? "B" : "", ITSParam::Unset{}, "M"};
+        const int kind = m_kinds.GetCurSel();
+        if (kind >= 0 && kind < static_cast<int>(std::size(kKindChoices)))
+            params.SetTextAt(3, kKindChoices[kind].param);
+        return SendQuery("eUnrelidPrfitLoss", params);
+    }
+
+    CString GetCacheKey() const override { return Format("%d%s", m_accounts.GetCurSel(), "eUnrelidPrfitLoss"); }
+
+    bool ParseReply(const CString& text) override
+    {
+        std::optional<std::vector<UnrealizedPosition>> positions = ParseUnrealizedPositions(text);
+        if (!positions)
+            return false;
+        m_totals = SumPositions(*positions);
+        for (const UnrealizedPosition& position : *positions)
+            m_report.AddRecord(std::make_unique<CPositionRec>(kColumns, position));
+        for (const CurrencyOfTotals& currency : kTotalCurrencies) {
+            const UnrealizedTotal& total = *m_totals.Find(currency.code);
+            if (total.hasRows)
+                m_report.AddRecord(std::make_unique<CTotalRec>(currency.code, currency.name, total));
+        }
+        ShowRecords();
+        m_report.ExpandAll();
+        FillSummary();
+        return true;
+    }
+
+    // The Taiwan dollar and the renminbi, one list each; the US dollar has its total row alone.
+    void FillSummary()
+    {
+        FillSummaryList(m_summary, kTotalCurrencies[0]);
+        FillSummaryList(m_summaryCny, kTotalCurrencies[1]);
+    }
+
+    void FillSummaryList(CSummaryList& list, const CurrencyOfTotals& currency)
+    {
+        const UnrealizedTotal& total = *m_totals.Find(currency.code);
+        const double rate = ProfitRate(total.profit, total.cost);
+        const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
+        const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
+        std::vector<CString> cells{LoadStringById(currency.caption)};
+        ListStyles styles;
+        styles.entries.emplace_back(CListCtrlItemInfo::kLeft, labelText, labelFill);
+        const auto add = [&](UINT caption, const CString& value) {
+            cells.push_back(LoadStringById(caption));
+            styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
+            cells.push_back(value);
+            styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(ToDouble(value)), kWhite);
+        };
+        add(IDS_SUMMARY_COST, Format("%.f", total.cost));
+        add(IDS_SUMMARY_MARKET_VALUE, Format("%.f", total.marketValue));
+        add(IDS_SUMMARY_PROFIT, Format("%.f", total.profit));
+        add(IDS_SUMMARY_RATE, Format("%.1f", rate));
+        // Grouped only after the sign has chosen the colour.
+        for (std::size_t cell = 2; cell < cells.size(); cell += 2)
+            cells[cell] = COrderUtil::ConvertNumber(cells[cell]);
+        list.SetRows({cells}, std::move(styles));
+    }
+
+    std::vector<CPositionRec*> GetPositionRecords() const
+    {
+        std::vector<CPositionRec*> records;
+        for (const auto& record : m_report.GetRecords()) {
+            if (auto* position = dynamic_cast<CPositionRec*>(record.get()))
+                records.push_back(position);
+        }
+        return records;
+    }
+
+    // The profit of closing each row at its typed price, and the sum of each currency on its total row.
+    void Recalculate()
+    {
+        const int priceItem = ItemOf(kColumns, kTrialPriceColumn.cell);
+        const int resultItem = ItemOf(kColumns, kTrialProfitColumn.cell);
+        UnrealizedTotals sums;
+        for (CPositionRec* record : GetPositionRecords()) {
+            const UnrealizedPosition& position = record->GetRow();
+            UnrealizedTotal* sum = sums.Find(position.currency);
+            auto* result = record->GetItem<CXTPReportRecordItemText>(resultItem);
+            const auto* priceCell = record->GetItem<CQvtRecItemEdit>(priceItem);
+            if (!sum || !result || !priceCell)
+                continue;
+            const double price = priceCell->GetValue();
+            const bool gold =
+                COrderUtil::IsEmgGoldSymbol(KWGetVexaID(SymbolMarket::Emerging, position.stock).value_or(""));
+            const std::optional<std::int64_t> profit =
+                price == 0 ? std::nullopt : ProfitAt(ProfitInputsOf(position, gold), price);
+            result->SetValue(profit ? Format("%lld", static_cast<long long>(*profit)) : CString());
+            if (profit) {
+                sum->recomputed = SaturatingAdd(sum->recomputed, *profit);
+                sum->hasRows = true;
+            }
+        }
+        for (const auto& record : m_report.GetRecords()) {
+            const auto* total = dynamic_cast<const CTotalRec*>(record.get());
+            auto* result = record->GetItem<CXTPReportRecordItemText>(resultItem);
+            const UnrealizedTotal* sum = total ? sums.Find(total->GetCode()) : nullptr;
+            if (!result || !sum)
+                continue;
+            result->SetValue(sum->recomputed != 0 ? Format("%lld", static_cast<long long>(sum->recomputed))
+                                                  : CString());
+            result->SetTextColor(ProfitColor(static_cast<double>(sum->recomputed)));
+        }
+        m_report.Populate();
+        m_report.ExpandAll();
+    }
+
+    // Prefills the trade bar with the order that closes the row's position: what was bought is sold, and what was
+    // sold short is bought back.
+    void OnRowButton(const ReportNotify& notify)
+    {
+        const auto* record = dynamic_cast<const CPositionRec*>(notify.record);
+        CQvtViewInterface* host = GetQvtViewFace();
+        if (!record || !host)
+            return;
+        const UnrealizedPosition& position = record->GetRow();
+        COrder order;
+        order.side = Side::Sell;
+        order.orderType = OrderType::Cash;
+        if (position.kind == kKindMarginPurchase) {
+            order.orderType = OrderType::Margin;
+        } else if (position.kind == kKindShortSale) {
+            order.side = Side::Buy;
+            order.orderType = OrderType::Short;
+        } else if (position.kind == kKindShort) {
+            order.side = Side::Buy;
+        }
+        const std::optional<CString> emerging = KWGetVexaID(SymbolMarket::Emerging, position.stock);
+        order.dealKind = emerging ? DealKind::Emerging : DealKind::Stock;
+        order.tradeType = emerging ? TradeType::Emerging : TradeType::RoundLot;
+        if (order.tradeType == TradeType::RoundLot && position.quantity < position.boardLot)
+            order.tradeType = TradeType::OddLot;
+        order.symbol = emerging ? *emerging : GuessStockSymbol(position.stock);
+        order.price = position.marketPrice;
+        order.volume = position.quantity;
+        if (const TradeAccountRec* account = GetSelectedAccount())
+            order.accountId = account->accountId;
+
+        CTradeBar* bar = host->GetTradeBar();
+        if (!bar || !bar->ChangeTrade(order.dealKind, host->GetServiceName(*this)))
+            return;
+        if (CTradeBarCtxInterface* entry = bar->GetActiveTradeDlgInterface(); entry && entry->IsReady())
+            entry->SetOrder(order);
+    }
+
+    CString m_stock; // the exchange code that the query is limited to, as typed
+    UnrealizedTotals m_totals;
+
+    CComboBox m_scope{this, IDC_PROFIT_SCOPE};
+    CComboBox m_kinds{this, IDC_PROFIT_KIND};
+    CEdit m_symbolEdit{this, IDC_SYMBOL};
+    CButton m_recalculate{this, IDC_PROFIT_RECALCULATE};
+    CSummaryList m_summary;
+    CSummaryList m_summaryCny;
+};
+
+const ViewClass<CVorlViewUnrealizedProfit> kClass{"CVorlViewUnrealizedProfit", kProfitFamily, "未實現損益"};
+
+} // namespace
