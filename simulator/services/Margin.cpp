@@ -1,9 +1,9 @@
 // An account's margin positions: their maintenance rates, the account's rate, what a margin call would ask for, and
 // the positions in detail. All follow the order book, as the holdings do.
 #include "platform/base/Numbers.h"
-#include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/OpenPositions.h"
+#include "simulator/services/UnrealizedProfit.h"
 
 #include <cmath>
 
@@ -148,70 +148,6 @@ ReplyFields DetailRow(int sequence, const OpenPosition& position)
             {"QUNIT", std::max(position.symbol.lotSize, 1)}};
 }
 
-CString CurrencyName(const CString& code)
-{
-    if (code == "CNY")
-        return "人民幣";
-    return code == "USD" ? "美元" : "台幣";
-}
-
-CString ProfitKindCode(const OpenPosition& position)
-{
-    if (position.kind == OrderType::Margin)
-        return "3";
-    return position.kind == OrderType::Short ? "4" : "0";
-}
-
-// The price at which closing the position would make nothing: for a long one its outlay, loan and interest over
-// what a sale brings in a share; for a short one its collateral over what a buy costs a share.
-double BreakEvenPrice(const OpenPosition& position, const TaxAndFee& rates, double taxRate)
-{
-    const auto shares = static_cast<double>(std::max<std::int64_t>(position.shares, 1));
-    if (position.kind == OrderType::Short)
-        return CTradeUtility::Rounding(position.loanOrCollateral / (shares * (1 + rates.feeRate)), 2);
-    const double owed = position.kind == OrderType::Margin ? position.loanOrCollateral : 0;
-    return CTradeUtility::Rounding(
-        (position.outlay + owed + position.interest) / (shares * (1 - rates.feeRate - taxRate)), 2);
-}
-
-// One open trade with the profit of closing it at the last price, as the unrealised profit lists it.
-ReplyFields ProfitRow(int sequence, const OpenPosition& position)
-{
-    const TaxAndFee rates;
-    const double taxRate = position.symbol.kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate;
-    const bool isShort = position.kind == OrderType::Short;
-    const double cost = position.outlay;
-    return {{"SEQ", sequence},
-            {"TDATE", position.tradeDate},
-            {"TERMSEQNO", position.orderNo},
-            {"STOCK", SymbolCode(position.symbol.id)},
-            {"SNAME", position.symbol.name},
-            {"OTYPE", ProfitKindCode(position)},
-            {"QTY0", position.originalShares},
-            {"QTY", position.originalShares},
-            {"RQTY", position.shares},
-            {"ORI_PRICE", position.price},
-            {"PRICE", position.price},
-            {"SF_PRICE", position.lastPrice},
-            {"RLPRICE", BreakEvenPrice(position, rates, taxRate)},
-            {"COST", cost},
-            {"ASSET_REAL", position.marketValue},
-            {"SF_PNL", position.profit},
-            {"SF_MARK", "Y"},
-            {"PNL_RATE", cost > 0 ? CTradeUtility::Rounding(position.profit / cost * kPercent, 2) : 0},
-            {"CRDBAMT", position.loanOrCollateral},
-            {"CRSFAMT", isShort ? position.ownFunds : 0},
-            {"CRDBINT", position.interest},
-            {"INSU_FEE", 0},
-            {"FEERATE", rates.feeRate},
-            {"TAXRATE", taxRate},
-            {"DLFEE_RATE", 0},
-            {"SW_SETPRICE", "N"},
-            {"QUNIT", std::max(position.symbol.lotSize, 1)},
-            {"CURRENCY", position.symbol.currency},
-            {"CURR_NAME", CurrencyName(position.symbol.currency)}};
-}
-
 TSReply AnswerRates(const ServiceCall& call)
 {
     const CString mode = call.Param(0);
@@ -226,17 +162,8 @@ TSReply AnswerRates(const ServiceCall& call)
         }
         return {WriteResult(WriteRows(rows, "Data1"))};
     }
-    if (mode == "1000") {
-        const CString code = call.Param(1);
-        const CString kind = call.Param(3);
-        int sequence = 0;
-        for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId())) {
-            if ((code.empty() || SymbolCode(position.symbol.id) == code) &&
-                (kind.empty() || kind == ProfitKindCode(position)))
-                rows.push_back(ProfitRow(++sequence, position));
-        }
-        return {WriteResult(WriteRows(rows, "Data1"))};
-    }
+    if (mode == "1000" || mode == "1001")
+        return AnswerUnrealizedProfit(call);
     if (mode == "1004") {
         Cover total;
         for (const OpenPosition& position : CreditPositions(call, {})) {

@@ -1,0 +1,176 @@
+#include "simulator/services/UnrealizedProfit.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeService.h"
+#include "platform/trade/TradeUtility.h"
+#include "simulator/OpenPositions.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double kPercent = 100;
+constexpr int kPriceDecimals = 2;
+
+// The match price that the customer has set for a lot in place of the traded one, by account, trade date, trade
+// number and stock.
+struct CustomMatchPrices
+{
+    std::map<CString, double> prices;
+};
+
+CString LotKey(const CString& accountId, const CString& date, const CString& termSeqNo, const CString& stock)
+{
+    return Format("%s|%s|%s|%s", accountId, date, termSeqNo, stock);
+}
+
+CString CurrencyName(const CString& code)
+{
+    if (code == "CNY")
+        return "人民幣";
+    return code == "USD" ? "美元" : "台幣";
+}
+
+CString ProfitKindCode(const OpenPosition& position)
+{
+    if (position.kind == OrderType::Margin)
+        return "3";
+    return position.kind == OrderType::Short ? "4" : "0";
+}
+
+double TaxRateOf(const OpenPosition& position, const TaxAndFee& rates)
+{
+    return position.symbol.kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate;
+}
+
+// Only shares bought for cash can be given a match price of the customer's own.
+bool TakesCustomPrice(const OpenPosition& position)
+{
+    return position.kind == OrderType::Cash;
+}
+
+// The cost and profit of a cash lot as if it had been bought at the customer's price.
+void ApplyCustomPrice(OpenPosition& position, double price, const TaxAndFee& rates)
+{
+    const bool twd = position.symbol.currency == "TWD";
+    const auto cut = [&](double amount) { return CTradeUtility::Truncing(amount, twd ? 0 : kPriceDecimals); };
+    const double traded = cut(price * static_cast<double>(position.shares));
+    const double outlay =
+        traded + std::max(cut(traded * rates.feeRate), twd ? static_cast<double>(rates.minimumFee) : 0);
+    position.profit += position.outlay - outlay;
+    position.outlay = outlay;
+    position.price = price;
+}
+
+// The price at which closing the position would make nothing: for a long one its outlay, loan and interest over
+// what a sale brings in a share; for a short one its collateral over what a buy costs a share.
+double BreakEvenPrice(const OpenPosition& position, const TaxAndFee& rates)
+{
+    const auto shares = static_cast<double>(std::max<std::int64_t>(position.shares, 1));
+    if (position.kind == OrderType::Short)
+        return CTradeUtility::Rounding(position.loanOrCollateral / (shares * (1 + rates.feeRate)), kPriceDecimals);
+    const double owed = position.kind == OrderType::Margin ? position.loanOrCollateral : 0;
+    return CTradeUtility::Rounding((position.outlay + owed + position.interest) /
+                                       (shares * (1 - rates.feeRate - TaxRateOf(position, rates))),
+                                   kPriceDecimals);
+}
+
+ReplyFields ProfitRow(int sequence, const OpenPosition& position, bool customised)
+{
+    const TaxAndFee rates;
+    const bool isShort = position.kind == OrderType::Short;
+    const double cost = position.outlay;
+    return {{"SEQ", sequence},
+            {"TDATE", position.tradeDate},
+            {"OTDATE", position.tradeDate},
+            {"TERMSEQNO", position.orderNo},
+            {"STOCK", SymbolCode(position.symbol.id)},
+            {"SNAME", position.symbol.name},
+            {"OTYPE", ProfitKindCode(position)},
+            {"QTY0", position.originalShares},
+            {"QTY", position.originalShares},
+            {"RQTY", position.shares},
+            {"ORI_PRICE", position.price},
+            {"PRICE", position.price},
+            {"SF_PRICE", position.lastPrice},
+            {"RLPRICE", BreakEvenPrice(position, rates)},
+            {"COST", cost},
+            {"ASSET_REAL", position.marketValue},
+            {"SF_PNL", position.profit},
+            {"SF_MARK", customised ? "Y" : "N"},
+            {"PNL_RATE", cost > 0 ? CTradeUtility::Rounding(position.profit / cost * kPercent, kPriceDecimals) : 0},
+            {"CRDBAMT", position.loanOrCollateral},
+            {"CRSFAMT", isShort ? position.ownFunds : 0},
+            {"CRDBINT", position.interest},
+            {"INSU_FEE", 0},
+            {"FEERATE", rates.feeRate},
+            {"TAXRATE", TaxRateOf(position, rates)},
+            {"DLFEE_RATE", 0},
+            {"SW_SETPRICE", TakesCustomPrice(position) ? "Y" : "N"},
+            {"QUNIT", std::max(position.symbol.lotSize, 1)},
+            {"CURRENCY", position.symbol.currency},
+            {"CURR_NAME", CurrencyName(position.symbol.currency)}};
+}
+
+// The lots of one stock and kind are asked for by "S" for a short, or by "A" and the kind.
+bool MatchesSelector(const OpenPosition& position, const CString& selector)
+{
+    if (selector.empty())
+        return true;
+    if (selector == "S")
+        return false; // the sample book holds no such short
+    return selector.size() > 1 && selector.front() == 'A' && selector.substr(1) == ProfitKindCode(position);
+}
+
+// Sets or clears the customer's match prices of the listed lots: "I" sets, "D" clears.
+TSReply AnswerCustomPrices(const ServiceCall& call)
+{
+    const std::vector<CString> actions = Split(call.Param(0), ',');
+    const std::vector<CString> dates = Split(call.Param(1), ',');
+    const std::vector<CString> termSeqNos = Split(call.Param(2), ',');
+    const std::vector<CString> stocks = Split(call.Param(3), ',');
+    const std::vector<CString> prices = Split(call.Param(4), ',');
+    const auto count = static_cast<std::size_t>(std::max(ToInt(call.Param(5)), 0));
+    if (count == 0 || actions.size() < count || dates.size() < count || termSeqNos.size() < count ||
+        stocks.size() < count || prices.size() < count)
+        return ErrorReply(ResultCode::BadRequest);
+    auto& kept = call.State<CustomMatchPrices>().prices;
+    for (std::size_t lot = 0; lot < count; ++lot) {
+        const CString key = LotKey(call.AccountId(), dates[lot], termSeqNos[lot], stocks[lot]);
+        const double price = ToDouble(prices[lot]);
+        if (actions[lot] == "I" && price > 0)
+            kept[key] = price;
+        else if (actions[lot] == "D")
+            kept.erase(key);
+    }
+    return {WriteResult(WriteRows({}, "Data1"))};
+}
+
+const CSimulatedService kService{"eCustomInventoryMatchPrice", AnswerCustomPrices};
+
+} // namespace
+
+TSReply AnswerUnrealizedProfit(const ServiceCall& call)
+{
+    const bool lots = call.Param(0) == "1001";
+    const CString code = call.Param(1);
+    const CString filter = call.Param(lots ? 2 : 3);
+    const TaxAndFee rates;
+    const auto& kept = call.State<CustomMatchPrices>().prices;
+    std::vector<ReplyFields> rows;
+    int sequence = 0;
+    for (OpenPosition position : OpenPositionsOf(call, call.AccountId())) {
+        if (!code.empty() && SymbolCode(position.symbol.id) != code)
+            continue;
+        if (lots ? !MatchesSelector(position, filter) : !filter.empty() && filter != ProfitKindCode(position))
+            continue;
+        const auto custom = kept.find(LotKey(call.AccountId(), Format("%d", position.tradeDate), position.orderNo,
+                                             SymbolCode(position.symbol.id)));
+        const bool customised = custom != kept.end() && TakesCustomPrice(position);
+        if (customised)
+            ApplyCustomPrice(position, custom->second, rates);
+        rows.push_back(ProfitRow(++sequence, position, customised));
+    }
+    return {WriteResult(WriteRows(rows, "Data1"))};
+}
