@@ -39,6 +39,8 @@ void CQueryDialog::OnAnswer(const RequestAnswer& answer)
     SetQueryState(false);
     if (answer.outcome == RequestOutcome::Answered)
         OnQueryResult(*answer.result);
-    else
+    else {
         ShowViewMessage(this, answer.failure, MessageIcon::Error);
+        OnQueryFailed();
+    }
 }

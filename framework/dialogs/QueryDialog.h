@@ -18,6 +18,8 @@ protected:
 
     // The result's code is 0.
     virtual void OnQueryResult(const ITSResult& result) = 0;
+    // After the message of a request that failed or came back with an error code.
+    virtual void OnQueryFailed() {}
     virtual void SetQueryState(bool /*querying*/) {}
     // The request has timed out and is cancelled; under a silent time-out the user is told nothing else.
     virtual void OnQueryTimeout() {}

@@ -2,16 +2,21 @@
 #pragma once
 
 #include "resources/common/Forms.h"
+#include "resources/common/Strings.h"
 
 inline constexpr const char* kProfitFamily = "損益查詢";
 
 inline constexpr UINT IDD_UNREALIZED_PROFIT = 30048;
+inline constexpr UINT IDD_UNREALIZED_DETAIL = 30049;
+inline constexpr UINT IDD_UNREALIZED_HELP = 30051;
 
 inline constexpr ControlId IDC_PROFIT_SCOPE{671};
 inline constexpr ControlId IDC_PROFIT_KIND{672};
 inline constexpr ControlId IDC_PROFIT_HELP{744};
 inline constexpr ControlId IDC_PROFIT_RECALCULATE{746};
 inline constexpr ControlId IDC_SUMMARY_CNY{1268};
+inline constexpr ControlId IDC_CLEAR_PRICES{744};
+inline constexpr ControlId IDC_SET_PRICES{746};
 
 inline const Form kUnrealizedProfitForm{IDD_UNREALIZED_PROFIT,
                                         Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"範圍"}, Combo{IDC_PROFIT_SCOPE},
@@ -20,3 +25,24 @@ inline const Form kUnrealizedProfitForm{IDD_UNREALIZED_PROFIT,
                                              Button{IDC_PROFIT_HELP, "說明"}, Label{IDC_QUERY_TIME}, Stretch{},
                                              ExportButton{}},
                                         GridArea{}, Row{Slot{IDC_SUMMARY}}, Row{Slot{IDC_SUMMARY_CNY}}};
+
+// The buttons of the custom prices are left out of the plain layout by the dialog.
+inline const Form kUnrealizedDetailForm{
+    IDD_UNREALIZED_DETAIL, Title{"未實現損益明細"},
+    Row{Button{IDC_SET_PRICES, "設定成交價"}, Button{IDC_CLEAR_PRICES, "清除成交價"}, Stretch{}}, GridArea{120, 16},
+    OkOnly{IDS_BUTTON_CLOSE}};
+
+inline constexpr int kHelpWidth = 420;
+
+inline const Form kUnrealizedHelpForm{
+    IDD_UNREALIZED_HELP,
+    Title{"未實現損益說明"},
+    Paragraph{ControlId{1301}, kHelpWidth, "成本：現股為成交價金加手續費；融資為自備款加手續費；融券為保證金。"},
+    Paragraph{ControlId{1302}, kHelpWidth, "市值：庫存股數乘以現價。"},
+    Paragraph{ControlId{1303}, kHelpWidth,
+              "損益：以現價賣出（融券、借券賣出以現價買回）扣除手續費、交易稅、融資利息及成本後之估計金額，"
+              "僅供參考，實際金額以交割憑單為準。"},
+    Paragraph{ControlId{1304}, kHelpWidth, "報酬率：損益除以成本。"},
+    Paragraph{ControlId{1305}, kHelpWidth,
+              "試算：於試算價格欄輸入價格後按「試算」，以該價格重新估算損益；手續費最低20元。"},
+    OkOnly{IDS_BUTTON_CLOSE}};

@@ -2,6 +2,7 @@
 // tries, and the totals of each currency.
 #include "framework/controls/ComboChoices.h"
 #include "framework/export/CsvFile.h"
+#include "framework/host/ReportConfig.h"
 #include "framework/lists/ProfitColor.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/TypedSymbol.h"
@@ -18,10 +19,13 @@
 #include "resources/tw_profit/Forms.h"
 #include "resources/tw_profit/Strings.h"
 #include "views/tw_profit/UnrealizedProfit.h"
+#include "views/tw_profit/UnrealizedProfitDlg.h"
 
 namespace {
 
 constexpr int kTrialPriceDecimals = 2;
+// The host's option that lets the customer set the match prices of lots.
+constexpr int kCustomPriceOption = 1;
 
 // The kinds that the query can be narrowed to, in the order of the combo, and what each sends.
 struct KindChoice
@@ -106,6 +110,11 @@ const Column kColumns[] = {
     {.caption = IDS_COL_CURRENCY, .cell = [](const UnrealizedPosition& p) { return TextItem(p.currencyName); }},
     kCurrencyColumn,
     ButtonColumn(
+        IDS_COL_UP_DETAIL,
+        +[](const UnrealizedPosition&) -> CellItem {
+            return std::make_unique<CQvtRecItemButton>(CellButton{.command = RowCommand::Detail, .text = "明細"});
+        }),
+    ButtonColumn(
         IDS_COL_ROW_ORDER,
         +[](const UnrealizedPosition&) -> CellItem {
             return std::make_unique<CQvtRecItemButton>(CellButton{.command = RowCommand::Send, .text = "下單"});
@@ -186,6 +195,10 @@ public:
     {
         m_symbolEdit.SetEnterCommand(IDC_QUERY);
         OnCommand(IDC_PROFIT_RECALCULATE, [this] { Recalculate(); });
+        OnCommand(IDC_PROFIT_HELP, [this] {
+            CUnrealizedProfitHelpDlg dialog(this);
+            dialog.DoModal();
+        });
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
         OnMessage(WM_HOST_ORDER, [this](HostOrderCommand, const std::vector<COrder>& orders) {
             // The old account's answer must not come in after the choice, nor its rows stay under the new name.
@@ -352,15 +365,37 @@ private:
         m_report.ExpandAll();
     }
 
-    // Prefills the trade bar with the order that closes the row's position: what was bought is sold, and what was
-    // sold short is bought back.
     void OnRowButton(const ReportNotify& notify)
     {
         const auto* record = dynamic_cast<const CPositionRec*>(notify.record);
-        CQvtViewInterface* host = GetQvtViewFace();
-        if (!record || !host)
+        if (!record)
             return;
-        const UnrealizedPosition& position = record->GetRow();
+        if (notify.command == RowCommand::Detail)
+            return OpenDetail(record->GetRow());
+        if (notify.command == RowCommand::Send)
+            SendToTradeBar(record->GetRow());
+    }
+
+    // The lots of the row, for the account whose answer the grid shows.
+    void OpenDetail(const UnrealizedPosition& position)
+    {
+        const TradeAccountRec* account = GetKeptAccount();
+        if (!account)
+            return;
+        const auto layout = GetConfigInt(ConfigKey::ViewOption) == kCustomPriceOption
+                                ? CUnrealizedProfitDlg::Layout::CustomPrices
+                                : CUnrealizedProfitDlg::Layout::Plain;
+        CUnrealizedProfitDlg dialog(this, account->accountId, account->secondId, position.stock, position.kind, layout);
+        dialog.DoModal();
+    }
+
+    // Prefills the trade bar with the order that closes the row's position: what was bought is sold, and what was
+    // sold short is bought back.
+    void SendToTradeBar(const UnrealizedPosition& position)
+    {
+        CQvtViewInterface* host = GetQvtViewFace();
+        if (!host)
+            return;
         COrder order;
         order.side = Side::Sell;
         order.orderType = OrderType::Cash;
@@ -380,7 +415,7 @@ private:
         order.symbol = emerging ? *emerging : GuessStockSymbol(position.stock);
         order.price = position.marketPrice;
         order.volume = position.quantity;
-        if (const TradeAccountRec* account = GetSelectedAccount())
+        if (const TradeAccountRec* account = GetKeptAccount())
             order.accountId = account->accountId;
 
         CTradeBar* bar = host->GetTradeBar();

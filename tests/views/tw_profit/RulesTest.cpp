@@ -1,4 +1,5 @@
 #include "views/tw_profit/ProfitRates.h"
+#include "views/tw_profit/UnrealizedLots.h"
 #include "views/tw_profit/UnrealizedProfit.h"
 
 #include <gtest/gtest.h>
@@ -150,6 +151,43 @@ TEST(CurrencySums, SplitGainsFromLosses)
     EXPECT_DOUBLE_EQ(totals.twd.loss, -300.5); // 0 goes with the losses
     EXPECT_DOUBLE_EQ(totals.usd.gain, 12.5);
     EXPECT_DOUBLE_EQ(totals.cny.gain + totals.cny.loss, 0); // the padded code is not looked up trimmed
+}
+
+} // namespace
+
+namespace {
+
+TEST(PriceParams, ClearEveryLotOrSetTheTypedOnes)
+{
+    const UnrealizedLot lots[] = {{.stock = "2330", .tradeDate = "20261201", .termSeqNo = "A1"},
+                                  {.stock = "2330", .tradeDate = "20261202", .termSeqNo = "A2"},
+                                  {.stock = "2330", .tradeDate = "20261203", .termSeqNo = "A3"},
+                                  {.stock = "2330", .tradeDate = "20261204", .termSeqNo = "A4"}};
+    const std::vector<TypedLotPrice> typed = {{&lots[0], "500.5"}, {&lots[1], ""}, {&lots[2], ""}, {&lots[3], "512"}};
+    EXPECT_EQ(BuildPriceParams(PriceAction::Clear, typed),
+              (std::vector<CString>{"D,D,D,D", "20261201,20261202,20261203,20261204", "A1,A2,A3,A4",
+                                    "2330,2330,2330,2330", "500.50,1.00,1.00,1.00", "4"}));
+    EXPECT_EQ(BuildPriceParams(PriceAction::Set, typed),
+              (std::vector<CString>{"I,I", "20261201,20261204", "A1,A4", "2330,2330", "500.50,512.00", "2"}));
+    EXPECT_FALSE(BuildPriceParams(PriceAction::Set, {{&lots[0], ""}}));
+    EXPECT_FALSE(BuildPriceParams(PriceAction::Clear, {}));
+}
+
+TEST(UnrealizedLots, TotalsAndRates)
+{
+    const std::optional<std::vector<UnrealizedLot>> lots = ParseUnrealizedLots(
+        R"(<Result><Data1><Row SEQ="1" RQTY="1000" COST="0.7" SF_PNL="50" PNL_RATE="-2" OTDATE="--"/>)"
+        R"(<Row SEQ="2" RQTY="2147483647" COST="3000000000" SF_PNL="-30000000" PNL_RATE="1" OTDATE="20260105"/>)"
+        R"(</Data1></Result>)");
+    ASSERT_TRUE(lots);
+    EXPECT_EQ((*lots)[0].originalDate, 0);
+    EXPECT_EQ((*lots)[1].originalDate, 20260105);
+    EXPECT_DOUBLE_EQ(LotProfitRate((*lots)[0].profit, (*lots)[0].cost), 0); // less than a dollar of cost
+    const UnrealizedLotTotals totals = SumLots(*lots);
+    EXPECT_EQ(totals.quantity, 2147484647LL);
+    EXPECT_DOUBLE_EQ(totals.cost, 3000000000.7);
+    EXPECT_DOUBLE_EQ(totals.replyRates, -1);
+    EXPECT_NEAR(LotProfitRate(totals.profit, totals.cost), -29999950.0 / 3000000000.7 * 100, 1e-9);
 }
 
 } // namespace

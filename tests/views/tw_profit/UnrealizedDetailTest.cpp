@@ -1,0 +1,104 @@
+#include "framework/host/ReportConfig.h"
+#include "framework/query/RequestCycle.h"
+#include "resources/tw_profit/Forms.h"
+#include "tests/support/ScreenTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class UnrealizedDetailTest : public ScreenTest
+{
+protected:
+    UnrealizedDetailTest()
+    {
+        SetConfig(ConfigKey::ViewOption, 1);
+        Open("CVorlViewUnrealizedProfit");
+        Query();
+    }
+
+    // The first cash row of the sample account.
+    int CashRow()
+    {
+        const Texts kinds = Grid().Column("交易別");
+        return static_cast<int>(std::ranges::find(kinds, "現股") - kinds.begin());
+    }
+};
+
+TEST_F(UnrealizedDetailTest, CustomMatchPricesComeBackOnTheNextQuery)
+{
+    const int row = CashRow();
+    ASSERT_LT(row, Grid().RowCount()) << Grid().RowCount();
+    const CString stock = Grid().Cell(row, "股票");
+    const CString costBefore = Grid().Cell(row, "成本");
+    OnDialog([&] {
+        Settle();
+        ASSERT_GE(Grid().RowCount(), 2);
+        EXPECT_EQ(LastParams().GetTextAt(0), "1001");
+        EXPECT_EQ(LastParams().GetTextAt(2), "A0");
+        Grid().EditCell(0, "設定成交價", "1.5");
+        Click(IDC_SET_PRICES);
+        Settle();
+        EXPECT_EQ(LastService(), "eUnrelidPrfitLoss") << "the lots are asked for again";
+        EXPECT_EQ(Grid().Cell(0, "自訂成交價"), Grid().Cell(0, "現價"));
+    });
+    Grid().ClickButton(row, RowCommand::Detail);
+    EXPECT_THAT(RequestedServices(), testing::Contains("eCustomInventoryMatchPrice"));
+
+    Query();
+    EXPECT_NE(Grid().Cell(row, "成本"), costBefore) << stock;
+
+    OnDialog([&] {
+        Settle();
+        Click(IDC_CLEAR_PRICES);
+        Settle();
+        EXPECT_EQ(Grid().Cell(0, "自訂成交價"), "0.00");
+    });
+    Grid().ClickButton(row, RowCommand::Detail);
+    Query();
+    EXPECT_EQ(Grid().Cell(row, "成本"), costBefore);
+}
+
+TEST_F(UnrealizedDetailTest, AFailureIsToldAsSuchAndNotAsNoData)
+{
+    const struct
+    {
+        const char* what;
+        std::function<void(CSimulatedBroker&)> arrange;
+        std::function<void(UnrealizedDetailTest&)> act;
+        const char* message;
+    } cases[] = {
+        {"time-out", [](CSimulatedBroker& broker) { broker.SetSilent("eUnrelidPrfitLoss"); },
+         [](UnrealizedDetailTest& test) { test.Advance(kDialogTimeoutMilliseconds); }, "查詢逾時，請稍後再試"},
+        {"error code", [](CSimulatedBroker& broker) { broker.SetError("eUnrelidPrfitLoss", 77, "系統忙碌"); },
+         [](UnrealizedDetailTest&) {}, "系統忙碌"},
+        {"no lots",
+         [](CSimulatedBroker& broker) {
+             broker.SetReply("eUnrelidPrfitLoss", ReplyOfBlocks({{"Data1", {}}}));
+         },
+         [](UnrealizedDetailTest&) {}, "查無資料"},
+    };
+    const int row = CashRow();
+    for (const auto& [what, arrange, act, message] : cases) {
+        arrange(Broker());
+        TakeMessages();
+        OnDialog([&] {
+            act(*this);
+            Settle();
+            EXPECT_FALSE(IsEnabled(IDC_SET_PRICES)) << what;
+        });
+        Grid().ClickButton(row, RowCommand::Detail);
+        const Texts messages = TakeMessages();
+        ASSERT_EQ(messages.size(), 1U) << what;
+        EXPECT_THAT(messages[0], testing::HasSubstr(message)) << what;
+        Broker().ClearReply();
+    }
+}
+
+TEST_F(UnrealizedDetailTest, TheHelpExplainsTheFigures)
+{
+    OnDialog([&] { EXPECT_THAT(DialogTitles(), testing::Contains("未實現損益說明")); });
+    Click(IDC_PROFIT_HELP);
+}
+
+} // namespace

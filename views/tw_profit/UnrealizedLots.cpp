@@ -1,0 +1,124 @@
+#include "views/tw_profit/UnrealizedLots.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum Field
+{
+    Number,
+    Name,
+    Stock,
+    TradeDate,
+    OriginalDate,
+    TermSeqNo,
+    Kind,
+    Quantity,
+    MatchPrice,
+    Price,
+    Cost,
+    MarketValue,
+    Profit,
+    Rate,
+    BreakEven,
+    SetPrice,
+    Mark,
+    CurrencyName,
+    Currency
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {Number, "SEQ"},           {Name, "SNAME"},          {Stock, "STOCK"},
+    {TradeDate, "TDATE"},      {OriginalDate, "OTDATE"}, {TermSeqNo, "TERMSEQNO"},
+    {Kind, "OTYPE"},           {Quantity, "RQTY"},       {MatchPrice, "ORI_PRICE"},
+    {Price, "SF_PRICE"},       {Cost, "COST"},           {MarketValue, "ASSET_REAL"},
+    {Profit, "SF_PNL"},        {Rate, "PNL_RATE"},       {BreakEven, "RLPRICE"},
+    {SetPrice, "SW_SETPRICE"}, {Mark, "SF_MARK"},        {CurrencyName, "CURR_NAME"},
+    {Currency, "CURRENCY"},
+};
+
+constexpr double kPercent = 100;
+
+int DateOrNone(const CString& text)
+{
+    return EqualsNoCase(text, "--") ? 0 : ToInt(text);
+}
+
+} // namespace
+
+std::optional<std::vector<UnrealizedLot>> ParseUnrealizedLots(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<UnrealizedLot> lots;
+    lots.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        lots.push_back({.number = ToInt(row[Number]),
+                        .name = row[Name],
+                        .stock = row[Stock],
+                        .tradeDate = row[TradeDate],
+                        .originalDate = DateOrNone(row[OriginalDate]),
+                        .termSeqNo = row[TermSeqNo],
+                        .kind = row[Kind],
+                        .quantity = ToInt64(row[Quantity]),
+                        .matchPrice = ToDouble(row[MatchPrice]),
+                        .price = ToDouble(row[Price]),
+                        .cost = ToDouble(row[Cost]),
+                        .marketValue = ToDouble(row[MarketValue]),
+                        .profit = ToDouble(row[Profit]),
+                        .replyRate = ToDouble(row[Rate]),
+                        .breakEven = ToDouble(row[BreakEven]),
+                        .takesCustomPrice = row[SetPrice] == "Y",
+                        .customised = row[Mark] == "Y",
+                        .currencyName = row[CurrencyName],
+                        .currency = row[Currency]});
+    }
+    return lots;
+}
+
+double LotProfitRate(double profit, double cost)
+{
+    return TruncateToInt64(cost) == 0 ? 0 : profit / cost * kPercent;
+}
+
+UnrealizedLotTotals SumLots(const std::vector<UnrealizedLot>& lots)
+{
+    UnrealizedLotTotals totals;
+    for (const UnrealizedLot& lot : lots) {
+        totals.quantity = SaturatingAdd(totals.quantity, lot.quantity);
+        totals.cost += lot.cost;
+        totals.marketValue += lot.marketValue;
+        totals.profit += lot.profit;
+        totals.replyRates += lot.replyRate;
+    }
+    return totals;
+}
+
+std::optional<std::vector<CString>> BuildPriceParams(PriceAction action, const std::vector<TypedLotPrice>& lots)
+{
+    const bool clear = action == PriceAction::Clear;
+    std::vector<CString> actions;
+    std::vector<CString> dates;
+    std::vector<CString> termSeqNos;
+    std::vector<CString> stocks;
+    std::vector<CString> prices;
+    for (const auto& [lot, typed] : lots) {
+        if (!lot || (!clear && typed.empty()))
+            continue;
+        // The server reads no price from a clearing; it is sent as 1.00 after the first lot.
+        const double price = clear && !actions.empty() ? 1 : ToDouble(typed);
+        actions.emplace_back(clear ? "D" : "I");
+        dates.push_back(lot->tradeDate);
+        termSeqNos.push_back(lot->termSeqNo);
+        stocks.push_back(lot->stock);
+        prices.push_back(Format("%.2f", price));
+    }
+    if (actions.empty())
+        return std::nullopt;
+    return std::vector<CString>{Join(actions, ","), Join(dates, ","),  Join(termSeqNos, ","),
+                                Join(stocks, ","),  Join(prices, ","), Format("%d", static_cast<int>(actions.size()))};
+}
