@@ -29,10 +29,10 @@ inline const Form kUnrealizedProfitForm{IDD_UNREALIZED_PROFIT,
 // The buttons of the custom prices are left out of the plain layout by the dialog.
 inline const Form kUnrealizedDetailForm{
     IDD_UNREALIZED_DETAIL, Title{"未實現損益明細"},
-    Row{Button{IDC_SET_PRICES, "設定成交價"}, Button{IDC_CLEAR_PRICES, "清除成交價"}, Stretch{}}, GridArea{120, 16},
+    Row{Button{IDC_SET_PRICES, "設定成交價"}, Button{IDC_CLEAR_PRICES, "清除成交價"}, Stretch{}}, GridArea{170, 16},
     OkOnly{IDS_BUTTON_CLOSE}};
 
-inline constexpr int kHelpWidth = 420;
+inline constexpr int kHelpWidth = 44; // characters
 
 inline const Form kUnrealizedHelpForm{
     IDD_UNREALIZED_HELP,
