@@ -13,13 +13,7 @@ CViewTwoGridReport::CViewTwoGridReport(const Form& form, const ViewTraits& trait
     m_report2.InitHeader(secondColumns);
     m_symbolEdit.SetEnterCommand(IDC_QUERY);
     OnMessage(WM_HOST_ORDER, [this](HostOrderCommand, const std::vector<COrder>& orders) {
-        // The old account's answer must not come in after the choice, nor its rows stay under the new name.
-        if (!SelectLinkedAccount(orders))
-            return;
-        StopQuery();
-        m_symbolEdit.SetWindowText({});
-        ResetView();
-        ContinueQuery();
+        QueryLinkedAccount(orders, m_symbolEdit);
     });
 }
 

@@ -108,6 +108,16 @@ bool CViewTitleBase::SelectLinkedAccount(const std::vector<COrder>& orders)
     return false;
 }
 
+void CViewTitleBase::QueryLinkedAccount(const std::vector<COrder>& orders, CEdit& symbolEdit)
+{
+    if (!SelectLinkedAccount(orders))
+        return;
+    StopQuery();
+    symbolEdit.SetWindowText({});
+    ResetView();
+    ContinueQuery();
+}
+
 void CViewTitleBase::FollowHostChoice(int itemBefore)
 {
     if (m_accounts.GetCurSel() == itemBefore)

@@ -73,6 +73,9 @@ protected:
     void SelectAccountItem(int index);
     // A link from another screen carries the account's display text as the symbol of its first order.
     bool SelectLinkedAccount(const std::vector<COrder>& orders);
+    // Follows such a link with a query of the whole account: the old account's answer does not come in after the
+    // choice, nor do its rows stay under the new name.
+    void QueryLinkedAccount(const std::vector<COrder>& orders, CEdit& symbolEdit);
     const TradeAccountRec* GetSelectedAccount() const { return m_accounts.GetSelectedAccount(); }
     void RememberStockAccount() { RememberAccount(MarketKind::Stock); }
     void RememberFutOptAccount() { RememberAccount(MarketKind::FutOpt); }

@@ -201,13 +201,7 @@ public:
         });
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
         OnMessage(WM_HOST_ORDER, [this](HostOrderCommand, const std::vector<COrder>& orders) {
-            // The old account's answer must not come in after the choice, nor its rows stay under the new name.
-            if (!SelectLinkedAccount(orders))
-                return;
-            StopQuery();
-            m_symbolEdit.SetWindowText({});
-            ResetView();
-            ContinueQuery();
+            QueryLinkedAccount(orders, m_symbolEdit);
         });
     }
 
