@@ -35,6 +35,17 @@ protected:
     virtual void ClearRecords();
     // Shows the records that were added, and fits the columns to them.
     void ShowRecords();
+    // The grid's records of one kind, in the order they were added.
+    template <class Record>
+    std::vector<Record*> GetRecordsOf() const
+    {
+        std::vector<Record*> records;
+        for (const auto& record : m_report.GetRecords()) {
+            if (auto* kind = dynamic_cast<Record*>(record.get()))
+                records.push_back(kind);
+        }
+        return records;
+    }
 
     virtual void SetupColumn(CQvtReportCol& /*column*/) {}
     virtual std::vector<ColumnVisibility> GetColumnVisibility() const { return {}; }

@@ -103,6 +103,19 @@ bool CViewBaseFooter::PrefillTradeDialog(const COrder& order)
     return true;
 }
 
+bool CViewBaseFooter::PrefillTradeBar(const COrder& order)
+{
+    CQvtViewInterface* host = GetQvtViewFace();
+    CTradeBar* bar = host ? host->GetTradeBar() : nullptr;
+    if (!bar || !bar->ChangeTrade(order.dealKind, host->GetServiceName(*this)))
+        return false;
+    CTradeBarCtxInterface* entry = bar->GetActiveTradeDlgInterface();
+    if (!entry || !entry->IsReady())
+        return false;
+    entry->SetOrder(order);
+    return true;
+}
+
 bool CViewBaseFooter::ShowInOrderListTab(const COrder& order)
 {
     CQvtViewInterface* host = GetQvtViewFace();

@@ -39,6 +39,8 @@ protected:
 
     // None of these sends an order: each shows it in one of the host's windows, for the user to send.
     bool PrefillTradeDialog(const COrder& order);
+    // The trade bar's entry for the order's kind of deal, on the host's trade service of this view, as it stands.
+    bool PrefillTradeBar(const COrder& order);
     bool ShowInOrderListTab(const COrder& order);
     bool ShowInOrderEntry(const COrder& order) { return SendHostOrder(HostOrderCommand::FillOrderEntry, order); }
     bool ShowInQuickOrder(const COrder& order) { return SendHostOrder(HostOrderCommand::FillQuickOrder, order); }

@@ -13,7 +13,6 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
-#include "platform/trade/TradeBar.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_profit/Forms.h"
@@ -311,23 +310,13 @@ private:
         list.SetRows({cells}, std::move(styles));
     }
 
-    std::vector<CPositionRec*> GetPositionRecords() const
-    {
-        std::vector<CPositionRec*> records;
-        for (const auto& record : m_report.GetRecords()) {
-            if (auto* position = dynamic_cast<CPositionRec*>(record.get()))
-                records.push_back(position);
-        }
-        return records;
-    }
-
     // The profit of closing each row at its typed price, and the sum of each currency on its total row.
     void Recalculate()
     {
         const int priceItem = ItemOf(kColumns, kTrialPriceColumn.cell);
         const int resultItem = ItemOf(kColumns, kTrialProfitColumn.cell);
         UnrealizedTotals sums;
-        for (CPositionRec* record : GetPositionRecords()) {
+        for (CPositionRec* record : GetRecordsOf<CPositionRec>()) {
             const UnrealizedPosition& position = record->GetRow();
             UnrealizedTotal* sum = sums.Find(position.currency);
             auto* result = record->GetItem<CXTPReportRecordItemText>(resultItem);
@@ -387,9 +376,6 @@ private:
     // sold short is bought back.
     void SendToTradeBar(const UnrealizedPosition& position)
     {
-        CQvtViewInterface* host = GetQvtViewFace();
-        if (!host)
-            return;
         COrder order;
         order.side = Side::Sell;
         order.orderType = OrderType::Cash;
@@ -412,11 +398,7 @@ private:
         if (const TradeAccountRec* account = GetKeptAccount())
             order.accountId = account->accountId;
 
-        CTradeBar* bar = host->GetTradeBar();
-        if (!bar || !bar->ChangeTrade(order.dealKind, host->GetServiceName(*this)))
-            return;
-        if (CTradeBarCtxInterface* entry = bar->GetActiveTradeDlgInterface(); entry && entry->IsReady())
-            entry->SetOrder(order);
+        PrefillTradeBar(order);
     }
 
     CString m_stock; // the exchange code that the query is limited to, as typed
