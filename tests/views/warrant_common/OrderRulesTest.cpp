@@ -38,7 +38,7 @@ TEST(OrderSplitTest, CutsAtTheLimitOfTheOrderKind)
         }
         EXPECT_THAT(volumes, ElementsAreArray(test.pieces)) << test.volume;
     }
-    EXPECT_THAT(SplitVolume(0, kStockOrderLimit), IsEmpty());
+    EXPECT_THAT(SplitOrderVolume(0, kStockOrderLimit), IsEmpty());
 }
 
 TEST(OrderSplitTest, LeavesTheRowsOwnOrderWhole)
