@@ -40,15 +40,26 @@ CString WarrantQueryText(const WarrantTabs& tabs)
            StripText(kSellStrip, tabs.sell) + "</" + kRoot + ">\n";
 }
 
+std::string WarrantQueryBytes(const WarrantTabs& tabs)
+{
+    return EncodeXmlText(WarrantQueryText(tabs));
+}
+
+std::optional<WarrantTabs> ParseWarrantQuery(std::string_view bytes)
+{
+    const std::optional<XmlElement> root = CXMLHelper::ParseXML(CXMLHelper::DecodeDocument(bytes));
+    if (!root || root->name != kRoot)
+        return std::nullopt;
+    return WarrantTabs{.buy = ReadStrip(*root, kBuyStrip), .sell = ReadStrip(*root, kSellStrip)};
+}
+
 bool SaveWarrantQuery(const CString& path, const WarrantTabs& tabs)
 {
-    return WriteFileBytes(path, EncodeXmlText(WarrantQueryText(tabs)));
+    return WriteFileBytes(path, WarrantQueryBytes(tabs));
 }
 
 std::optional<WarrantTabs> LoadWarrantQuery(const CString& path)
 {
-    const std::optional<XmlElement> root = CXMLHelper::ParseXMLFile(path);
-    if (!root || root->name != kRoot)
-        return std::nullopt;
-    return WarrantTabs{.buy = ReadStrip(*root, kBuyStrip), .sell = ReadStrip(*root, kSellStrip)};
+    const std::optional<std::string> bytes = ReadFileBytes(path);
+    return bytes ? ParseWarrantQuery(*bytes) : std::nullopt;
 }
