@@ -1,5 +1,6 @@
 // The warrant trading agent: a buy strip and a sell strip of tabs, each tab a pane for one saved warrant filter.
 #include "framework/Library.h"
+#include "framework/host/WarrantMessages.h"
 #include "framework/view/ViewBaseFooter.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
@@ -7,7 +8,7 @@
 #include "platform/ui/TabCtrl.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_agent/WarrViewL.h"
-#include "views/warrant_common/WarrantMessages.h"
+#include "views/warrant_common/TabCaption.h"
 #include "views/warrant_common/WarrantQueryFile.h"
 
 namespace {

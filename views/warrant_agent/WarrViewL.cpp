@@ -16,7 +16,7 @@
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/RowInfo.h"
 
-#include "views/warrant_common/WarrantMessages.h"
+#include "framework/host/WarrantMessages.h"
 #include <utility>
 
 namespace {

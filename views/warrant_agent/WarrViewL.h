@@ -7,7 +7,7 @@
 #include "views/warrant_agent/BuyRows.h"
 #include "views/warrant_common/Allotment.h"
 #include "views/warrant_common/PaneKeys.h"
-#include "views/warrant_common/WarrantArgv.h"
+#include "platform/trade/WarrantArgv.h"
 
 #include <unordered_map>
 

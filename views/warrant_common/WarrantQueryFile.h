@@ -1,7 +1,7 @@
 // The file that keeps the warrant agent's tabs, buy strip first, each tab one settings element.
 #pragma once
 
-#include "views/warrant_common/WarrantArgv.h"
+#include "platform/trade/WarrantArgv.h"
 
 #include <optional>
 #include <vector>

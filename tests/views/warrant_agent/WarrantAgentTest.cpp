@@ -3,7 +3,7 @@
 #include "resources/warrant_agent/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
-#include "views/warrant_common/WarrantMessages.h"
+#include "framework/host/WarrantMessages.h"
 
 #include <QDir>
 

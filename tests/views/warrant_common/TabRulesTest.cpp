@@ -4,6 +4,7 @@
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/TabCaption.h"
 #include "views/warrant_common/WarrantQueryFile.h"
 
 #include <QTemporaryDir>

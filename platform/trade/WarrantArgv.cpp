@@ -1,4 +1,4 @@
-#include "views/warrant_common/WarrantArgv.h"
+#include "platform/trade/WarrantArgv.h"
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
@@ -148,23 +148,4 @@ bool CWarrantArgv::LoadArgv(const XmlElement& element)
             preset.texts[index] = block.Attribute(Format("T%02d", static_cast<int>(index))).value_or("");
     }
     return true;
-}
-
-CString TabKindText(const CWarrantArgv& argv)
-{
-    constexpr const char* kKindTexts[] = {"BC", "BP", "SC", "SP"};
-    CString text = argv.tabKind >= 1 && argv.tabKind <= 4 ? kKindTexts[argv.tabKind - 1] : "";
-    if (argv.immediateOrCancel)
-        text += "(I)";
-    return text;
-}
-
-CString WarrantTabCaption(const CWarrantArgv& argv)
-{
-    const CString kind = TabKindText(argv);
-    if (argv.multiUnderlying)
-        return Format("多標的 %s", kind);
-    if (!argv.underlying.empty())
-        return Format("%s %s%s", ReplaceAll(ToUpper(argv.underlying), ".TW", ""), argv.underlyingName, kind);
-    return Format("全部 %s", kind);
 }

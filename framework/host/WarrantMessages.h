@@ -1,8 +1,8 @@
 // The messages between the host, the warrant containers and their panes.
 #pragma once
 
+#include "platform/trade/WarrantArgv.h"
 #include "platform/ui/Message.h"
-#include "views/warrant_common/WarrantArgv.h"
 
 // What the host sends with its filter messages, and the panes with theirs.
 inline constexpr int kWarrantHostTag = -18;

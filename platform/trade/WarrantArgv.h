@@ -1,4 +1,4 @@
-// One tab's warrant filter: what the host's filter panel chose, and what a pane writes back when the tabs are saved.
+// One tab's warrant filter: what the host's filter panel chose, and what a pane writes back when its tabs are saved.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -100,8 +100,3 @@ struct CWarrantArgv
 
 // The element name of one tab in the settings file.
 inline constexpr const char* kWarrantArgvElement = "Argv";
-
-// "BC", "BP", "SC" or "SP", with "(I)" for an immediate-or-cancel tab.
-CString TabKindText(const CWarrantArgv& argv);
-// What the tab is called, which is also how a tab is found again.
-CString WarrantTabCaption(const CWarrantArgv& argv);
