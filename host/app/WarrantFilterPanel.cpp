@@ -95,7 +95,8 @@ CWarrantFilterPanel::CWarrantFilterPanel()
 
 bool CWarrantFilterPanel::TakesFilters(const CString& className)
 {
-    return std::ranges::any_of(kFilterScreens, [&](const FilterScreen& screen) { return className == screen.className; });
+    return std::ranges::any_of(kFilterScreens,
+                               [&](const FilterScreen& screen) { return className == screen.className; });
 }
 
 void CWarrantFilterPanel::Follow(CViewBase* view)

@@ -10,7 +10,9 @@
 #include "platform/quotes/PriceSteps.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/ServiceCenter.h"
 #include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_common/OrderSplit.h"
@@ -22,6 +24,8 @@
 namespace {
 
 constexpr UINT kFilterTimer = 26;
+constexpr UINT kCancelEndTimer = 30;
+constexpr int kCancelEndDelay = 100;
 constexpr int kBuyQueryParams = 23;
 constexpr int kFuturesGridHeight = 96;
 
@@ -77,6 +81,7 @@ constexpr const char* kMsgNoIssuers = "請選擇發行券商!!";
 constexpr const char* kMsgNoSpreadAdd = "請輸入加碼價差!!";
 constexpr const char* kMsgNoAllotment = "帳號分配未設定!!";
 constexpr const char* kMsgNoFuturesAccount = "期貨無可用交易帳號!!";
+constexpr const char* kMsgNothingToCancel = "[證券]無可刪除的委託單!!";
 constexpr const char* kMsgSpreadNotMeasured = "[%s]%s 母股價差計算不符";
 constexpr const char* kMsgSpreadRatio = "[%s]%s 母股價差比不符合設定值";
 constexpr const char* kMsgSpreadTicks = "[%s]%s 母股價差Tick不符合設定值";
@@ -308,7 +313,7 @@ CWarrViewL::CWarrViewL()
       m_leverFromEdit(this, IDC_LEVER_FROM), m_leverToEdit(this, IDC_LEVER_TO), m_spreadAddEdit(this, IDC_SPREAD_ADD),
       m_targetRatioEdit(this, IDC_TARGET_SPREAD_RATIO), m_targetTicksEdit(this, IDC_TARGET_SPREAD_TICKS),
       m_layoutButton(this, IDC_LAYOUT), m_closeButton(this, IDC_CLOSE_TAB), m_iocButton(this, IDC_IOC),
-      m_appendButton(this, IDC_APPEND_IOC), m_recalcButton(this, IDC_RECALC_IOC),
+      m_appendButton(this, IDC_APPEND_IOC), m_recalcButton(this, IDC_RECALC_IOC), m_delayButton(this, IDC_DELAY_IOC),
       m_buyUnderlying(this, IDC_BUY_UNDERLYING), m_buyFuture(this, IDC_BUY_STOCK_FUTURE)
 {
     m_futReport.InitHeader(ColumnLooks(kColumns));
@@ -325,6 +330,11 @@ CWarrViewL::CWarrViewL()
         return LRESULT{1};
     });
     OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
+    OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
+        auto* record = dynamic_cast<Record*>(notify.record);
+        if (record && notify.report == &m_report)
+            m_clickedSymbol = record->Row().order.symbol;
+    });
     OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify& notify) {
         if (notify.item == kCheckItem)
             OnClick(notify);
@@ -357,6 +367,12 @@ CWarrViewL::CWarrViewL()
     OnCommand(IDC_IOC, [this] { Send(BuySendMode::Ioc); });
     OnCommand(IDC_APPEND_IOC, [this] { Send(BuySendMode::AppendIoc); });
     OnCommand(IDC_RECALC_IOC, [this] { Send(BuySendMode::ReCalcIoc); });
+    OnCommand(IDC_DELAY_IOC, [this] { Send(BuySendMode::DelayIoc); });
+    OnCommand(IDC_CANCEL_ALL, [this] { CancelAll(); });
+    OnMessage(WM_ORDER_QUERY_DONE, [this](OrderQueryKind kind, OrderQueryState state) {
+        m_cancel.OnQueryDone(kind == OrderQueryKind::Stock ? CancelMarket::Stock : CancelMarket::Futures,
+                             state == OrderQueryState::Complete);
+    });
     OnCommand(IDC_CLOSE_TAB, [this] { CloseTab(); });
     OnCommand(IDC_LAYOUT, [this] { ToggleLayout(); });
     OnCommand(IDC_BUY_UNDERLYING, [this] { HandUnderlyingOrder(false); });
@@ -384,6 +400,7 @@ void CWarrViewL::OnInitialUpdate()
     CViewTitleReport::OnInitialUpdate();
     m_editMode.SetCheck(false);
     m_refreshed = false;
+    TradeCenter()->AddNotifyWnd(GetSafeHwnd());
     ShowGrids();
     UpdateSummary();
 }
@@ -391,6 +408,9 @@ void CWarrViewL::OnInitialUpdate()
 void CWarrViewL::OnDestroy()
 {
     KillTimer(kFilterTimer);
+    KillTimer(kCancelEndTimer);
+    TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
+    m_cancel.ClearCollected();
     ClearRows();
     CViewTitleReport::OnDestroy();
 }
@@ -1079,8 +1099,120 @@ void CWarrViewL::Send(BuySendMode mode)
     const OrderOutcome outcome = RunOrderCommand();
     m_sendMode = BuySendMode::Start;
     EnableSendButtons(true);
+    if (mode == BuySendMode::DelayIoc && outcome == OrderOutcome::Sent)
+        ArmDelayedIoc();
     if (mode == BuySendMode::Start && outcome == OrderOutcome::Sent && m_argv.afterStart == 'C')
         CloseTab();
+}
+
+// The trading library sends the rest of a delayed IOC for each account of the send; the pane only arms it.
+void CWarrViewL::ArmDelayedIoc()
+{
+    std::vector<COrder> accounts;
+    const auto add = [&accounts](const TradeAccountRec& account) {
+        accounts.push_back(COrder{.accountId = account.accountId,
+                                  .accountText = account.displayText,
+                                  .secondAccountId = account.secondId,
+                                  .accountOwnerId = account.ownerId});
+    };
+    if (!m_accounts.IsAllAccountsSelected()) {
+        if (const TradeAccountRec* account = GetSelectedAccount())
+            add(*account);
+    } else {
+        const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+        for (const TradeAccountRec* account : AccountRecords()) {
+            if (account->marketKind == MarketKind::Stock && service && account->ownerId == service->userId)
+                add(*account);
+        }
+    }
+    const CString key = Format("(%llx)", static_cast<unsigned long long>(GetSafeHwnd()));
+    for (const COrder& account : accounts)
+        ServiceCenter()->SetDelayIOCTimer(account, key, m_argv.delayIoc);
+}
+
+std::vector<const TradeAccountRec*> CWarrViewL::FuturesAccountRecords() const
+{
+    std::vector<const TradeAccountRec*> records;
+    if (const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID())) {
+        for (const TradeAccountRec& account : service->accounts) {
+            if (account.marketKind == MarketKind::FutOpt)
+                records.push_back(&account);
+        }
+    }
+    return records;
+}
+
+void CWarrViewL::CancelAll()
+{
+    GetLogMgr()->WriteLog("CWarrViewL-Order", "OnDeleteOder", Format("IOC[%d]", static_cast<int>(m_sendMode)));
+    // While a send runs, the futures' list of the last pass is kept.
+    std::optional<std::vector<CString>> futures;
+    if (m_sendMode == BuySendMode::Start)
+        futures = CancelUserIds(FuturesAccountRecords(), MarketKind::FutOpt);
+    EnableSendButtons(false);
+    if (!m_cancel.Start(CancelUserIds(AccountRecords(), MarketKind::Stock), std::move(futures)))
+        EnableSendButtons(!m_cancel.IsRunning());
+}
+
+void CWarrViewL::QueryUserOrders(CancelMarket market, const CString& userId)
+{
+    const bool stock = market == CancelMarket::Stock;
+    GetLogMgr()->WriteLog("CWarrViewL-Order", stock ? "QueryStockOrder" : "QueryFutoptOrder", userId);
+    if (stock)
+        TradeCenter()->QueryStockOrder(userId);
+    else
+        TradeCenter()->QueryFutoptOrder(userId);
+}
+
+std::vector<COrder> CWarrViewL::CollectCancellable(CancelMarket market, const CString& userId)
+{
+    const bool stock = market == CancelMarket::Stock;
+    std::vector<COrder> cancellable;
+    for (const TradeAccountRec* account : stock ? AccountRecords() : FuturesAccountRecords()) {
+        if (!EqualsNoCase(account->ownerId, userId))
+            continue;
+        const std::vector<COrder> orders =
+            TradeCenter()->GetQueryData(account->accountId, stock ? OrderQueryKind::Stock : OrderQueryKind::FutOpt);
+        size_t taken = 0;
+        for (COrder order : orders) {
+            if (!order.Allows(OrderAllows::Cancel))
+                continue;
+            order.accountId = account->accountId;
+            order.accountText = account->displayText;
+            order.secondAccountId = account->secondId;
+            cancellable.push_back(std::move(order));
+            ++taken;
+        }
+        GetLogMgr()->WriteLog("CWarrViewL-Order", "ACCOUNT RPT",
+                              Format("UID[%s] ACCT[%s] total[%d] to del[%d]", userId, account->accountId,
+                                     static_cast<int>(orders.size()), static_cast<int>(taken)));
+    }
+    return cancellable;
+}
+
+void CWarrViewL::SendCancels(CancelMarket market, const std::vector<COrder>& orders)
+{
+    GetLogMgr()->WriteLog(
+        "CWarrViewL-Order", "Send CancelOrder",
+        Format(market == CancelMarket::Stock ? "[證券] OK [%d]" : "[期貨] OK [%d]", static_cast<int>(orders.size())));
+    SendOrders(RowCommand::Cancel, orders);
+}
+
+void CWarrViewL::TellNothingToCancel()
+{
+    ShowViewMessage(this, kMsgNothingToCancel);
+}
+
+void CWarrViewL::CancelPassesEnded(bool lastPassSent)
+{
+    if (lastPassSent) {
+        EnableSendButtons(true);
+        return;
+    }
+    SetTimer(kCancelEndTimer, kCancelEndDelay, [this] {
+        KillTimer(kCancelEndTimer);
+        EnableSendButtons(true);
+    });
 }
 
 void CWarrViewL::SendClickedRow()
@@ -1154,7 +1286,7 @@ void CWarrViewL::HandUnderlyingOrder(bool future)
 
 void CWarrViewL::EnableSendButtons(bool enable)
 {
-    for (CButton* button : {&m_iocButton, &m_appendButton, &m_recalcButton})
+    for (CButton* button : {&m_iocButton, &m_appendButton, &m_recalcButton, &m_delayButton})
         button->EnableWindow(enable);
 }
 

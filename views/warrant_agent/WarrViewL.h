@@ -4,10 +4,11 @@
 
 #include "framework/lists/SummaryList.h"
 #include "framework/report/ViewTitleReport.h"
+#include "platform/trade/WarrantArgv.h"
 #include "views/warrant_agent/BuyRows.h"
 #include "views/warrant_common/Allotment.h"
+#include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
-#include "platform/trade/WarrantArgv.h"
 
 #include <unordered_map>
 
@@ -21,7 +22,7 @@ enum class BuySendMode
     DelayIoc = 4
 };
 
-class CWarrViewL : public CViewTitleReport
+class CWarrViewL : public CViewTitleReport, private ICancelAllHost
 {
 public:
     CWarrViewL();
@@ -84,6 +85,16 @@ private:
     WarrantFilterSettings WarrantSettings() const;
     FuturesFilterSettings FuturesSettings() const;
     std::vector<const TradeAccountRec*> AccountRecords() const;
+    std::vector<const TradeAccountRec*> FuturesAccountRecords() const;
+    void CancelAll();
+    void ArmDelayedIoc();
+
+    // The cancel-all passes.
+    void QueryUserOrders(CancelMarket market, const CString& userId) override;
+    std::vector<COrder> CollectCancellable(CancelMarket market, const CString& userId) override;
+    void SendCancels(CancelMarket market, const std::vector<COrder>& orders) override;
+    void TellNothingToCancel() override;
+    void CancelPassesEnded(bool lastPassSent) override;
 
     CQvtReportCtrl m_futReport;
     CComboBox m_futAccounts;
@@ -92,7 +103,8 @@ private:
     std::array<CCheckButton, kFilterLevels> m_levels;
     CEdit m_totalCapEdit, m_singleCapEdit, m_buyVolumeEdit, m_spreadLowEdit, m_spreadHighEdit, m_remainDaysEdit,
         m_impliedVolEdit, m_leverFromEdit, m_leverToEdit, m_spreadAddEdit, m_targetRatioEdit, m_targetTicksEdit;
-    CButton m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_recalcButton, m_buyUnderlying, m_buyFuture;
+    CButton m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_recalcButton, m_delayButton, m_buyUnderlying,
+        m_buyFuture;
 
     CWarrantArgv m_argv; // the tab's settings, as the pane uses them
     CString m_tabName;
@@ -110,4 +122,5 @@ private:
     CCloseGuard m_closeGuard;
     std::unordered_multimap<CString, Record*> m_bySymbol;
     std::vector<CString> m_subscribed;
+    CCancelAllEngine m_cancel{*this};
 };

@@ -1,9 +1,11 @@
+#include "framework/host/WarrantMessages.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
+#include "platform/trade/ServiceCenter.h"
 #include "resources/warrant_agent/Forms.h"
+#include "simulator/OrderBook.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
-#include "framework/host/WarrantMessages.h"
 
 #include <QDir>
 
@@ -231,6 +233,83 @@ TEST_F(WarrantAgentTest, ASaveThatCannotReplaceTheFileReportsNoSuccess)
     SendMessage(View().GetSafeHwnd(), WM_WARRANT_SAVE_TABS, kWarrantHostTag);
     Settle();
     EXPECT_THAT(TakeMessages(), testing::Not(Contains("作業完成")));
+}
+
+TEST_F(WarrantAgentTest, CancelAllCancelsTheWorkingOrdersOfEveryAccountOfTheUser)
+{
+    Broker().Book().Clear();
+    Broker().Book().Add(MakeTicket(Customer::kMainAccount, "2330.TW", KXP_BSType::Buy, 1000, 1000));
+    Broker().Book().Add(MakeTicket(Customer::kSavingsAccount, "2317.TW", KXP_BSType::Buy, 180, 2000));
+    Broker().Book().Add(MakeTicket(Customer::kFuturesAccount, "CDF1.TF", KXP_BSType::Buy, 1000, 1));
+    AddTab(CallsOf("2330"));
+    Broker().ClearReceived();
+    AcceptDialog();
+    AcceptDialog();
+    Click(IDC_CANCEL_ALL);
+    Advance(kFilterWait);
+    std::vector<CString> cancelled;
+    for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+        EXPECT_EQ(ticket.action, OrderAction::Cancel);
+        cancelled.push_back(ticket.symbol);
+    }
+    EXPECT_THAT(cancelled, testing::UnorderedElementsAre("2330.TW", "2317.TW", "CDF1.TF"));
+    EXPECT_TRUE(IsEnabled(IDC_IOC));
+}
+
+TEST_F(WarrantAgentTest, NothingToCancelIsSaidAndTheButtonsComeBackAMomentLater)
+{
+    Broker().Book().Clear();
+    AddTab(CallsOf("2330"));
+    Click(IDC_CANCEL_ALL);
+    EXPECT_THAT(TakeMessages(), ElementsAre("[證券]無可刪除的委託單!!"));
+    EXPECT_THAT(Tickets(), IsEmpty());
+    Advance(100);
+    EXPECT_TRUE(IsEnabled(IDC_IOC));
+}
+
+TEST_F(WarrantAgentTest, ADelayedIocArmsOneTimerForTheAccountAfterItsSend)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    argv.delayIoc = 3;
+    AddTab(argv);
+    Advance(kFilterWait);
+    Click(IDC_DELAY_IOC); // declined
+    EXPECT_THAT(ServiceCenter()->GetDelayIOCTimers(), IsEmpty());
+    AcceptDialog();
+    Click(IDC_DELAY_IOC);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].condition, OrderCondition::Rod);
+    ASSERT_EQ(ServiceCenter()->GetDelayIOCTimers().size(), 1U);
+    EXPECT_EQ(ServiceCenter()->GetDelayIOCTimers()[0].account.accountId, Customer::kMainAccount);
+    EXPECT_EQ(ServiceCenter()->GetDelayIOCTimers()[0].delay, 3);
+}
+
+TEST_F(WarrantAgentTest, FourChecksEveryAllottedCopy)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.account = "全部帳號";
+    argv.allAccounts = true;
+    argv.allotText = Format("2;%s;100;%s;0", Customer::kMainAccount, Customer::kSavingsAccount);
+    argv.totalCap = 10;
+    AddTab(argv);
+    Advance(kFilterWait);
+    Grid().ClickCell(RowOf(first), "商品");
+    PressKey(IDC_REPORT, Qt::Key_F4);
+    EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+TEST_F(WarrantAgentTest, EnterKeepsTheTabOpenOnceAgainstTheNextClose)
+{
+    AddTab(CallsOf("2330"));
+    PressKey(IDC_TOTAL_CAP, Qt::Key_Return);
+    Click(IDC_CLOSE_TAB);
+    EXPECT_EQ(Grid().RowCount(), 8);
+    Click(IDC_CLOSE_TAB);
+    EXPECT_FALSE(IsShown(IDC_REPORT));
 }
 
 } // namespace
