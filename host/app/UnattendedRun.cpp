@@ -2,7 +2,6 @@
 
 #include "host/app/HostWindow.h"
 #include "host/app/ScreenDump.h"
-#include "host/app/WarrantFilterPanel.h"
 #include "host/core/ConfigFolder.h"
 #include "host/core/LiveScreen.h"
 #include "host/core/PopupWatcher.h"
@@ -72,11 +71,7 @@ QJsonObject RunUnattended(const HostOptions& options)
     Settle(broker);
     SelectFirstAccount(view);
     Settle(broker);
-    // A warrant screen shows nothing until the host hands it a filter.
-    if (CWarrantFilterPanel::TakesFilters(options.screen)) {
-        window.WarrantFilters().OpenTab();
-        Settle(broker);
-    }
+
     const ScreenSettings& screen = settings.Screen(options.screen);
     if (auto* symbolBox = view.findChild<QLineEdit*>(QString::number(static_cast<int>(IDC_SYMBOL))))
         symbolBox->insert(QString::fromStdString(screen.sampleSymbol));

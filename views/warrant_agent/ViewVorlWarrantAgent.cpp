@@ -73,6 +73,19 @@ public:
         }
     }
 
+    // The host's choice of account is every pane's.
+    bool SetQueryData(const CString& account, bool query) override
+    {
+        bool taken = false;
+        for (CTabCtrlEx* strip : {&m_buy, &m_sell}) {
+            for (int index = 0; index < strip->GetItemCount(); ++index) {
+                if (auto* view = dynamic_cast<CViewBase*>(strip->GetView(index)))
+                    taken = view->SetQueryData(account, query) || taken;
+            }
+        }
+        return taken;
+    }
+
 protected:
     void OnInitialUpdate() override
     {

@@ -243,6 +243,26 @@ const RecordColumn<BuyRow> kColumns[] = {
     {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = [](const BuyRow& row) { return BidVolumeCell(row, 2); }},
 };
 
+// The cells that a quote of the row's own symbol changes.
+constexpr UINT kQuoteCaptions[] = {
+    IDS_COL_TOTAL_VOLUME, IDS_COL_BID_1,        IDS_COL_BID_VOLUME_1, IDS_COL_MATCHED,
+    IDS_COL_PRICE_CHANGE, IDS_COL_ASK_1,        IDS_COL_ASK_VOLUME_1, IDS_COL_ASK_2,
+    IDS_COL_ASK_VOLUME_2, IDS_COL_ASK_3,        IDS_COL_ASK_VOLUME_3, IDS_COL_CHANGE_PERCENT,
+    IDS_COL_BID_2,        IDS_COL_BID_VOLUME_2, IDS_COL_BID_3,        IDS_COL_BID_VOLUME_3};
+
+constexpr std::array<int, std::size(kQuoteCaptions)> QuoteItems()
+{
+    std::array<int, std::size(kQuoteCaptions)> items{};
+    for (size_t index = 0; index < items.size(); ++index) {
+        for (size_t item = 0; item < std::size(kColumns); ++item) {
+            if (kColumns[item].caption == kQuoteCaptions[index])
+                items[index] = static_cast<int>(item);
+        }
+    }
+    return items;
+}
+constexpr std::array<int, std::size(kQuoteCaptions)> kQuoteItems = QuoteItems();
+
 constexpr int kCheckItem = 0;
 constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
 constexpr int kUnitsItem = ItemOf(kColumns, &UnitsCell);
@@ -254,7 +274,7 @@ constexpr ListColumn kSummaryColumns[] = {
     {.align = Align::Right, .width = 80},
 };
 
-constexpr ViewTraits kTraits{.title = IDS_TITLE_ACCOUNT_QUERY, .accounts = IsStockAccount, .rememberedAccount = false};
+constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 
 } // namespace
 
@@ -289,6 +309,12 @@ public:
             static_cast<CQvtRecItemEdit&>(*cell).Enable(editable);
             ReplaceItem(item, std::move(cell));
         }
+    }
+
+    void RefreshQuoteCells()
+    {
+        for (const int item : kQuoteItems)
+            ReplaceItem(item, kColumns[item].cell(m_row));
     }
 
     bool IsTicked() const
@@ -398,6 +424,7 @@ void CWarrViewL::OnCreate()
 void CWarrViewL::OnInitialUpdate()
 {
     CViewTitleReport::OnInitialUpdate();
+    ShowTitleBand(false); // the tab's caption names the pane
     m_editMode.SetCheck(false);
     m_refreshed = false;
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
@@ -684,10 +711,12 @@ void CWarrViewL::OnQueryError()
     m_autoIoc = false;
 }
 
+// The rows of one account are never left to be bought for another: a new list is asked for.
 void CWarrViewL::OnAccountChanged()
 {
-    for (Record* record : RecordsOf(m_report))
-        FillOrderAccount(record->Row().order);
+    ClearRows();
+    UpdateSummary();
+    StartQuery();
 }
 
 void CWarrViewL::ClearRecords()
@@ -814,9 +843,14 @@ void CWarrViewL::OnQuote(const CString& symbol)
         }
         return;
     }
+    // The stock manager has brought the key up to date; only the book's cells change.
     const auto [first, last] = m_bySymbol.equal_range(symbol);
-    for (auto entry = first; entry != last; ++entry)
-        RefreshRow(*entry->second, false);
+    const CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+    for (auto entry = first; key && entry != last; ++entry) {
+        BuyRow& row = entry->second->Row();
+        RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
+        entry->second->RefreshQuoteCells();
+    }
     if (first != last) {
         m_report.RedrawControl();
         m_futReport.RedrawControl();

@@ -24,7 +24,12 @@ constexpr const char* kSelect = "選取";
 class WarrantAgentTest : public ScreenTest
 {
 protected:
-    WarrantAgentTest() { Open("CViewVorlWarrantAgent"); }
+    // The host opens the agent with a tab of calls on 2330, which the tests' own tab of the same caption reuses.
+    WarrantAgentTest()
+    {
+        Open("CViewVorlWarrantAgent");
+        Broker().ClearReceived();
+    }
 
     static CWarrantArgv CallsOf(const CString& underlying)
     {
@@ -218,12 +223,13 @@ TEST_F(WarrantAgentTest, TabsAreFoundByCaptionAndSurviveARestart)
 
     Close();
     Open("CViewVorlWarrantAgent");
+    Broker().ClearReceived();
     SendMessage(View().GetSafeHwnd(), WM_WARRANT_LOAD_TABS, 0);
     Settle();
     EXPECT_THAT(TakeMessages(), ElementsAre("作業完成"));
     EXPECT_EQ(LastParams().GetTextAt(0), "2317.TW");
     EXPECT_EQ(LastParams().GetTextAt(10), "P");
-    EXPECT_THAT(RequestedServices(), SizeIs(3 + 2));
+    EXPECT_THAT(RequestedServices(), SizeIs(2));
 }
 
 TEST_F(WarrantAgentTest, ASaveThatCannotReplaceTheFileReportsNoSuccess)
