@@ -4,6 +4,7 @@
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/SampleMarket.h"
+#include "simulator/SampleWarrants.h"
 
 #include <algorithm>
 
@@ -112,6 +113,43 @@ CSimulatedFeed::CSimulatedFeed() : m_lists(SampleSymbolLists())
 {
     for (const SampleSymbol& symbol : SampleSymbols())
         AddSymbol(symbol.info, symbol.referencePrice, symbol.lastPrice, symbol.volume);
+    AddWarrantMarket();
+}
+
+void CSimulatedFeed::AddWarrantMarket()
+{
+    for (const SampleSymbol& future : SampleStockFutures())
+        AddSymbol(future.info, future.referencePrice, future.lastPrice, future.volume);
+    for (const SampleWarrant& warrant : SampleWarrants()) {
+        AddSymbol(warrant.info, warrant.price, warrant.price);
+        Quote& quote = m_listings.at(warrant.info.id).quote;
+        quote.numbers[QuoteField::WarrantHedgeFactor] = warrant.hedgeFactor;
+        quote.numbers[QuoteField::WarrantPremiumPercent] = warrant.premiumPercent;
+        quote.numbers[QuoteField::WarrantTheoreticalPrice] = warrant.theoreticalPrice;
+    }
+    // An underlying with stock futures names their group.
+    for (auto& [id, listing] : m_listings) {
+        if (listing.info.kind == SymbolKind::Future && m_listings.contains(listing.info.spotId))
+            m_listings.at(listing.info.spotId).info.futuresGroup = "SF." + SymbolCode(listing.info.spotId);
+    }
+}
+
+std::vector<CString> CSimulatedFeed::GetGroupSymbols(const CString& group) const
+{
+    std::vector<const Listing*> futures;
+    for (const auto& [id, listing] : m_listings) {
+        const auto spot = m_listings.find(listing.info.spotId);
+        if (listing.info.kind == SymbolKind::Future && spot != m_listings.end() &&
+            spot->second.info.futuresGroup == group)
+            futures.push_back(&listing);
+    }
+    // Nearest month first.
+    std::stable_sort(futures.begin(), futures.end(),
+                     [](const Listing* left, const Listing* right) { return left->info.expiry < right->info.expiry; });
+    std::vector<CString> ids;
+    for (const Listing* future : futures)
+        ids.push_back(future->info.id);
+    return ids;
 }
 
 std::optional<SymbolInfo> CSimulatedFeed::FindSymbol(const CString& id) const

@@ -19,6 +19,7 @@ public:
     void Unsubscribe(const CString& id) override;
     std::vector<BrokerInfo> GetBrokers() const override;
     std::vector<SymbolList> GetSymbolLists() const override { return m_lists; }
+    std::vector<CString> GetGroupSymbols(const CString& group) const override;
 
     // Ordered by id.
     std::vector<SymbolInfo> GetSymbols() const;
@@ -58,6 +59,7 @@ private:
     };
 
     void Publish(const CString& id, QuoteNotice notice);
+    void AddWarrantMarket();
 
     std::map<CString, Listing> m_listings;
     std::map<CString, int> m_subscriptions;

@@ -2,6 +2,7 @@
 
 #include "host/app/HandoverList.h"
 #include "host/app/ScreenList.h"
+#include "host/app/WarrantFilterPanel.h"
 #include "host/core/LiveScreen.h"
 #include "platform/base/QtText.h"
 #include "platform/trade/DealMgr.h"
@@ -128,9 +129,18 @@ QWidget* CHostWindow::MakeScreenArea()
     hint->setAlignment(Qt::AlignCenter);
     hint->setForegroundRole(QPalette::PlaceholderText);
 
+    // A warrant screen starts from the filter panel above its tabs.
+    m_warrantFilters = new CWarrantFilterPanel;
+    auto* screens = new QWidget;
+    auto* layout = new QVBoxLayout(screens);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(m_warrantFilters);
+    layout->addWidget(m_tabs, 1);
+
     m_area = new QStackedWidget;
     m_area->addWidget(hint);
-    m_area->addWidget(m_tabs);
+    m_area->addWidget(screens);
     return m_area;
 }
 
@@ -160,7 +170,8 @@ void CHostWindow::OnTabChanged()
 {
     const QWidget* page = m_tabs->currentWidget();
     auto* view = page ? static_cast<CViewBase*>(WindowOf(*page)) : nullptr;
-    m_area->setCurrentIndex(view ? m_area->indexOf(m_tabs) : 0);
+    m_area->setCurrentIndex(view ? 1 : 0);
+    m_warrantFilters->Follow(view);
     m_screens->Mark(view ? view->GetClassName() : CString());
     m_frame.ActivateView(view);
 }

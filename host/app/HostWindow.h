@@ -5,6 +5,7 @@
 
 class CHandoverList;
 class CScreenList;
+class CWarrantFilterPanel;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
@@ -18,6 +19,7 @@ public:
 
     QWidget& Widget() const { return *m_frame.GetWidget(); }
     CHostFrame& Frame() { return m_frame; }
+    CWarrantFilterPanel& WarrantFilters() { return *m_warrantFilters; }
 
     // Brings the screen's tab to the front, opening it if need be.
     CViewBase& OpenScreen(const CString& className);
@@ -40,4 +42,5 @@ private:
     QStackedWidget* m_area = nullptr;
     QTabWidget* m_tabs = nullptr;
     CHandoverList* m_handovers = nullptr;
+    CWarrantFilterPanel* m_warrantFilters = nullptr;
 };

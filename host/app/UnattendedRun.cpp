@@ -71,6 +71,7 @@ QJsonObject RunUnattended(const HostOptions& options)
     Settle(broker);
     SelectFirstAccount(view);
     Settle(broker);
+
     const ScreenSettings& screen = settings.Screen(options.screen);
     if (auto* symbolBox = view.findChild<QLineEdit*>(QString::number(static_cast<int>(IDC_SYMBOL))))
         symbolBox->insert(QString::fromStdString(screen.sampleSymbol));

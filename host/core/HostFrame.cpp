@@ -1,6 +1,7 @@
 #include "host/core/HostFrame.h"
 
 #include "framework/host/ScreenLink.h"
+#include "framework/host/WarrantMessages.h"
 #include "platform/base/Settings.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -88,7 +89,25 @@ CViewBase& CHostFrame::OpenView(const CString& className, const std::function<vo
     view.ShowWindow(true);
     view.Dispatch([&] { view.OnInitialUpdate(); });
     view.Dispatch([&] { view.DoActive(true); });
+    if (settings.warrantFilter) {
+        CWarrantArgv filter = *settings.warrantFilter;
+        filter.account = FirstStockAccount();
+        if (const std::optional<SymbolInfo> underlying = LookUpSymbol(filter.underlying, SymbolMarket::Listed))
+            filter.underlyingName = underlying->name;
+        SendMessage(view.GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, filter);
+    }
     return view;
+}
+
+CString CHostFrame::FirstStockAccount() const
+{
+    if (const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID())) {
+        for (const TradeAccountRec& account : service->accounts) {
+            if (account.marketKind == MarketKind::Stock)
+                return account.accountId;
+        }
+    }
+    return {};
 }
 
 void CHostFrame::CloseView(CViewBase& view)

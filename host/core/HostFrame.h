@@ -21,6 +21,8 @@ public:
     // Throws std::invalid_argument for a name that is no view's.
     CViewBase& OpenView(const CString& className, const std::function<void(CViewBase&)>& place);
     void CloseView(CViewBase& view);
+    // The account that a host's warrant filter names by default.
+    CString FirstStockAccount() const;
     void ActivateView(CViewBase* view);
     // Each is null when there is none.
     CViewBase* GetActiveView() const { return m_active; }

@@ -59,6 +59,13 @@ void ReadEntry(const FamilyFile& file, const QJsonObject& entry, const QString& 
             screen.sampleSymbol = FromQt(value.toString());
         else if (key == "queryButton" && value.isDouble())
             screen.queryButton = static_cast<ControlId>(value.toInt());
+        else if (key == "warrantFilter" && value.isObject())
+            screen.warrantFilter = CWarrantArgv{.underlying = FromQt(value["underlying"].toString()),
+                                                .tabKind = value["kind"].toInt(1),
+                                                .issuerIds = FromQt(value["issuers"].toString()),
+                                                .totalCap = value["totalCap"].toInt(),
+                                                .singleCap = value["singleCap"].toInt(),
+                                                .priceLevels = value["levels"].toInt(1)};
         else if (key == "footer" && value.isObject())
             screen.footer = FooterPage{.html = FromQt(value["html"].toString()), .height = value["height"].toInt()};
         else if (key != "class")

@@ -3,6 +3,7 @@
 
 #include "framework/host/ReportConfig.h"
 #include "platform/trade/TradeService.h"
+#include "platform/trade/WarrantArgv.h"
 #include "resources/common/Forms.h"
 
 #include <map>
@@ -19,6 +20,8 @@ struct ScreenSettings
     // How a run without a user queries the screen.
     CString sampleSymbol;
     ControlId queryButton = IDC_QUERY;
+    // The tab that a warrant screen opens with, as if the user had chosen it in the host's filter panel.
+    std::optional<CWarrantArgv> warrantFilter;
 };
 
 struct HostSettings

@@ -86,3 +86,13 @@ bool IsOnPriceStep(const SymbolInfo& symbol, double price)
     const std::int64_t scaled = Scaled(price);
     return scaled > 0 && scaled % StepAt(symbol, scaled) == 0 && std::abs(scaled / kScale - price) < kTolerance;
 }
+
+int TicksBetween(const SymbolInfo& symbol, double low, double high)
+{
+    if (low <= 0 || high <= 0 || Scaled(high) < Scaled(low))
+        return -1;
+    int ticks = 0;
+    for (double price = low; Scaled(price) < Scaled(high) && ticks < kMostTicks; price = NextPriceUp(symbol, price))
+        ++ticks;
+    return ticks;
+}

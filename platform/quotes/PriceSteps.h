@@ -11,3 +11,8 @@ double NextPriceUp(const SymbolInfo& symbol, double price);
 double NextPriceDown(const SymbolInfo& symbol, double price);
 
 bool IsOnPriceStep(const SymbolInfo& symbol, double price);
+
+// How many steps up lead from `low` to `high`; -1 when the two make no spread (either not above 0, or high below
+// low). Counting stops at kMostTicks.
+inline constexpr int kMostTicks = 100000;
+int TicksBetween(const SymbolInfo& symbol, double low, double high);

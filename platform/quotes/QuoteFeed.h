@@ -47,6 +47,8 @@ public:
 
     virtual std::vector<BrokerInfo> GetBrokers() const = 0;
     virtual std::vector<SymbolList> GetSymbolLists() const = 0;
+    // The symbols of a group that the market defines, such as an underlying's stock futures (SymbolInfo::futuresGroup).
+    virtual std::vector<CString> GetGroupSymbols(const CString& /*group*/) const { return {}; }
 };
 
 // The host plugs its feed in at start; null unplugs it, and then no symbol is known.

@@ -16,9 +16,12 @@ enum class QuoteField
     LastVolume = 52,
     Change = 78, // from the reference price, with its sign
     ChangePercent = 79,
+    WarrantHedgeFactor = 137, // shares of the underlying that one warrant moves like
     DayHigh = 174,
     DayLow = 175,
-    Underlying = 208,        // text: the symbol id of a warrant's or a contract's underlying
+    Underlying = 208,            // text: the symbol id of a warrant's or a contract's underlying
+    WarrantPremiumPercent = 213, // how far the underlying must move, in per cent, for exercise to break even
+    WarrantTheoreticalPrice = 214,
     MarginLoanPercent = 215, // the share of a margin purchase that the broker lends
     ShortDepositPercent = 216,
     OddLotLastPrice = 228,

@@ -1,6 +1,7 @@
 // What does not change about a tradable product during the day.
 #pragma once
 
+#include "platform/base/Time.h"
 #include "platform/base/Types.h"
 
 enum class SymbolMarket
@@ -30,9 +31,11 @@ struct SymbolInfo
     SymbolMarket market = SymbolMarket::Listed;
     SymbolKind kind = SymbolKind::Stock;
     CString currency = "TWD";
-    int lotSize = 1000;  // shares in a board lot
-    int decimals = 2;    // of its prices
-    CString spotId = {}; // the underlying of a warrant or a contract
+    int lotSize = 1000;        // shares in a board lot
+    int decimals = 2;          // of its prices
+    CString spotId = {};       // the underlying of a warrant or a contract
+    CTime expiry = {};         // the last trading day of a warrant or a contract
+    CString futuresGroup = {}; // of an underlying: the symbol group of its stock futures
 };
 
 // The exchange's own code of a symbol id: "2330" for "2330.TW". A bare code stays as it is.

@@ -133,7 +133,11 @@ void CReportPointer::Release(const QMouseEvent& event)
 {
     const std::optional<Target> pressed = std::exchange(m_pressed, std::nullopt);
     m_view.viewport()->update();
-    if (event.button() == Qt::LeftButton && pressed && *pressed == TargetAt(event.pos()))
+    if (event.button() != Qt::LeftButton || !pressed || *pressed != TargetAt(event.pos()))
+        return;
+    m_view.Notify(NM_REPORT_ROW_CLICK, m_view.Describe(pressed->row, pressed->column));
+    // The owner may have changed the rows meanwhile.
+    if (*pressed == TargetAt(event.pos()))
         Act(*pressed);
 }
 

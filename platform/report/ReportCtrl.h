@@ -28,6 +28,8 @@ inline constexpr Message<ReportNotify> NM_REPORT_VALUE_CHANGED{static_cast<UINT>
 // owner for the price now.
 inline constexpr Message<ReportNotify> NM_REPORT_PRICE_KIND{0x561};
 inline constexpr Message<ReportNotify> NM_REPORT_ROW_DOUBLE_CLICK{static_cast<UINT>(-3)};
+// A left click on a row, before what the click does to its cell.
+inline constexpr Message<ReportNotify> NM_REPORT_ROW_CLICK{static_cast<UINT>(-2000)};
 // Any column's header was clicked. For a sortable one the sort state moves on (ascending, descending, none) and the
 // two messages below follow.
 inline constexpr Message<ReportNotify> NM_REPORT_HEADER_CLICK{static_cast<UINT>(-2)};

@@ -5,6 +5,7 @@
 #include "platform/proxy/TSRequest.h"
 #include "platform/trade/Order.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/ServiceCenter.h"
 #include "platform/trade/StockMgr.h"
 
 #include <QEventLoop>
@@ -69,6 +70,7 @@ void ResetTradePlatform()
 {
     DealMgr()->Reset();
     StockMgr()->Reset();
+    ServiceCenter()->Reset();
     SetQuoteFeed(nullptr);
 }
 

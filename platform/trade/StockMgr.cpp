@@ -1,5 +1,7 @@
 #include "platform/trade/StockMgr.h"
 
+#include "platform/base/Clock.h"
+
 #include <algorithm>
 
 CStockMgr2* StockMgr()
@@ -83,6 +85,23 @@ std::vector<SymbolList> CStockMgr2::GetSymbolLists() const
 {
     const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
     return feed ? feed->GetSymbolLists() : std::vector<SymbolList>();
+}
+
+std::vector<CString> CStockMgr2::GetGroupSymbols(const CString& group) const
+{
+    const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
+    return feed && !group.empty() ? feed->GetGroupSymbols(group) : std::vector<CString>();
+}
+
+int CStockMgr2::RemainDay(const CStockKey* key)
+{
+    if (!key || !key->GetInfo().expiry.IsSet())
+        return 0;
+    const std::optional<CTime> today = CTime::FromNumbers(Clock::Now().GetDateNumber());
+    const std::optional<CTime> last = CTime::FromNumbers(key->GetInfo().expiry.GetDateNumber());
+    if (!today || !last)
+        return 0;
+    return static_cast<int>((last->GetTime() - today->GetTime() + CTime::kSecondsPerDay / 2) / CTime::kSecondsPerDay);
 }
 
 void CStockMgr2::AddNotifyWnd(HWND window)

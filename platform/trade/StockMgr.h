@@ -36,6 +36,10 @@ public:
 
     // The user's watch lists.
     std::vector<SymbolList> GetSymbolLists() const;
+    // The market's symbol groups, such as an underlying's stock futures; nothing for an empty name.
+    std::vector<CString> GetGroupSymbols(const CString& group) const;
+    // Whole days from today to the symbol's last trading day; 0 without one.
+    static int RemainDay(const CStockKey* key);
 
     // Notify windows.
 

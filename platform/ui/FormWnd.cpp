@@ -5,9 +5,11 @@
 #include "platform/ui/QtConvert.h"
 #include "platform/ui/QtWindows.h"
 
+#include <QApplication>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <algorithm>
@@ -364,6 +366,42 @@ CFormWnd::CFormWnd(QWidget* widget, CWnd* parent, Form form)
     : CWnd(widget, parent), m_form(std::move(form)), m_shelf(new QWidget(widget))
 {
     m_shelf->hide();
+}
+
+void CFormWnd::OnKeyDown(std::function<bool(Key)> handler)
+{
+    // The application's filter sees a key before the focused control; the filter goes with the window's widget.
+    class CKeyWatcher : public QObject
+    {
+    public:
+        CKeyWatcher(CFormWnd& window, std::function<bool(Key)> handler)
+            : QObject(window.GetWidget()), m_window(window), m_handler(std::move(handler))
+        {}
+
+        bool eventFilter(QObject* object, QEvent* event) override
+        {
+            if (event->type() != QEvent::KeyPress || !object->isWidgetType())
+                return false;
+            QWidget* target = static_cast<QWidget*>(object);
+            if (target != m_window.GetWidget() && !m_window.GetWidget()->isAncestorOf(target))
+                return false;
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            std::optional<Key> known;
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                known = Key::Enter;
+            else if (key == Qt::Key_F4)
+                known = Key::F4;
+            bool handled = false;
+            if (known)
+                m_window.Dispatch([&] { handled = m_handler(*known); });
+            return handled;
+        }
+
+    private:
+        CFormWnd& m_window;
+        std::function<bool(Key)> m_handler;
+    };
+    qApp->installEventFilter(new CKeyWatcher(*this, std::move(handler)));
 }
 
 CFormWnd::~CFormWnd()

@@ -14,6 +14,15 @@ public:
     UINT GetFormId() const { return m_form.id; }
 
     // The control of the form with that id; null when there is none or it is of another class.
+    // The keys that a window looks at before the control with the focus does, wherever it is inside the window.
+    enum class Key
+    {
+        Enter,
+        F4
+    };
+    // The handler returns true to keep the key from the control.
+    void OnKeyDown(std::function<bool(Key)> handler);
+
     template <class Control = CControl>
     Control* GetDlgItem(ControlId id) const
     {

@@ -1,0 +1,145 @@
+#include "host/app/WarrantFilterPanel.h"
+
+#include "framework/host/WarrantMessages.h"
+#include "framework/view/ViewBase.h"
+#include "platform/base/QtText.h"
+#include "platform/base/StringTable.h"
+#include "platform/trade/DealMgr.h"
+#include "platform/trade/StockMgr.h"
+#include "resources/common/Forms.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+namespace {
+
+// The screens that take the panel's filters, with the message of each.
+struct FilterScreen
+{
+    const char* className;
+};
+constexpr FilterScreen kFilterScreens[] = {{"CViewVorlWarrantAgent"}};
+
+constexpr int kNearMonth = 0;
+constexpr int kBoughtLevels = 2;
+constexpr int kSoldLevels = 3;
+constexpr int kMultiplier = 6;
+constexpr int kSubtypeMultiplier = 7;
+constexpr int kStockFutureShares = 2000;
+constexpr int kSmallStockFutureShares = 100;
+
+QLineEdit* NewEdit(const char* text, int width)
+{
+    auto* edit = new QLineEdit(text);
+    edit->setMaximumWidth(width);
+    return edit;
+}
+
+} // namespace
+
+CWarrantFilterPanel::CWarrantFilterPanel()
+    : m_underlying(NewEdit("2330", 60)), m_kind(new QComboBox), m_issuers(NewEdit("1900,1901,1902,1903", 160)),
+      m_totalCap(NewEdit("100", 60)), m_singleCap(NewEdit("20", 50)), m_levels(new QSpinBox),
+      m_spreadHigh(NewEdit("3", 40)), m_ioc(new QCheckBox("IOC")), m_futures(new QCheckBox("含股期")),
+      m_allAccounts(new QCheckBox("全部帳號")), m_allot(NewEdit("1", 120))
+{
+    setObjectName("warrantFilter");
+    m_kind->addItem("買進認購 BC", 1);
+    m_kind->addItem("買進認售 BP", 2);
+    m_kind->addItem("賣出認購 SC", 3);
+    m_kind->addItem("賣出認售 SP", 4);
+    m_levels->setRange(1, 3);
+    m_allot->setToolTip("1：平均分配；2;帳號;百分比;...：依比例分配");
+    auto* open = new QPushButton("開啟分頁");
+    auto* save = new QPushButton("儲存分頁");
+    auto* load = new QPushButton("載入分頁");
+    QObject::connect(open, &QPushButton::clicked, this, [this] { OpenTab(); });
+    QObject::connect(save, &QPushButton::clicked, this, [this] {
+        if (m_view)
+            SendMessage(m_view->GetSafeHwnd(), WM_WARRANT_SAVE_TABS, kWarrantHostTag);
+    });
+    QObject::connect(load, &QPushButton::clicked, this, [this] {
+        if (m_view)
+            SendMessage(m_view->GetSafeHwnd(), WM_WARRANT_LOAD_TABS, 0);
+    });
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 4, 8, 4);
+    const auto add = [layout](const char* caption, QWidget* field) {
+        if (caption)
+            layout->addWidget(new QLabel(caption));
+        layout->addWidget(field);
+    };
+    add("權證篩選　標的", m_underlying);
+    add(nullptr, m_kind);
+    add("發行券商", m_issuers);
+    add("總金(萬)", m_totalCap);
+    add("單金(萬)", m_singleCap);
+    add("檔數", m_levels);
+    add("價差比≦", m_spreadHigh);
+    add(nullptr, m_ioc);
+    add(nullptr, m_futures);
+    add(nullptr, m_allAccounts);
+    add("分配", m_allot);
+    layout->addStretch(1);
+    layout->addWidget(open);
+    layout->addWidget(save);
+    layout->addWidget(load);
+    hide();
+}
+
+bool CWarrantFilterPanel::TakesFilters(const CString& className)
+{
+    return std::ranges::any_of(kFilterScreens,
+                               [&](const FilterScreen& screen) { return className == screen.className; });
+}
+
+void CWarrantFilterPanel::Follow(CViewBase* view)
+{
+    m_view = view && TakesFilters(view->GetClassName()) ? view : nullptr;
+    setVisible(m_view != nullptr);
+}
+
+void CWarrantFilterPanel::OpenTab()
+{
+    if (!m_view)
+        return;
+    CWarrantArgv argv{.underlying = FromQt(m_underlying->text().trimmed()),
+                      .tabKind = m_kind->currentData().toInt(),
+                      .immediateOrCancel = m_ioc->isChecked(),
+                      .issuerIds = FromQt(m_issuers->text().trimmed()),
+                      .issuerCaption = "發行券商",
+                      .spreadHigh = FromQt(m_spreadHigh->text().trimmed()),
+                      .totalCap = m_totalCap->text().toInt(),
+                      .singleCap = m_singleCap->text().toInt(),
+                      .priceLevels = m_levels->value(),
+                      .allotText = FromQt(m_allot->text().trimmed()),
+                      .stockFutures = m_futures->isChecked()};
+    if (const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(argv.underlying + ".TW"))
+        argv.underlyingName = key->GetInfo().name;
+    const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
+    if (m_allAccounts->isChecked()) {
+        argv.account = LoadStringById(IDS_ALL_ACCOUNTS);
+        argv.allAccounts = true;
+    } else if (service) {
+        for (const TradeAccountRec& account : service->accounts) {
+            if (account.marketKind == MarketKind::Stock) {
+                argv.account = account.accountId;
+                break;
+            }
+        }
+    }
+    if (argv.stockFutures) {
+        argv.futures[kNearMonth] = 1;
+        argv.futures[kBoughtLevels] = argv.priceLevels;
+        argv.futures[kSoldLevels] = argv.priceLevels;
+        argv.futures[kMultiplier] = kStockFutureShares;
+        argv.futures[kSubtypeMultiplier] = kSmallStockFutureShares;
+    }
+    SendMessage(m_view->GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
+}

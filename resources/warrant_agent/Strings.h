@@ -1,0 +1,4 @@
+// Strings of the warrant trading agent.
+#pragma once
+
+#include "resources/warrant_common/Strings.h"

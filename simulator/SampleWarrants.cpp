@@ -1,0 +1,139 @@
+#include "simulator/SampleWarrants.h"
+
+#include "platform/base/Clock.h"
+#include "platform/base/Format.h"
+#include "platform/quotes/PriceSteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+struct Underlying
+{
+    const char* code;
+    const char* name;
+    double price;
+};
+
+constexpr Underlying kUnderlyings[] = {
+    {"2330", "台積電", 1015}, {"2317", "鴻海", 182.5}, {"2454", "聯發科", 1265},
+    {"2303", "聯電", 48.2},   {"2603", "長榮", 205.5}, {"2382", "廣達", 281},
+};
+
+constexpr SampleIssuer kIssuers[] = {{1900, "模擬"}, {1901, "晨光"}, {1902, "遠山"}, {1903, "北辰"}};
+
+constexpr double kCallStrikes[] = {0.9, 1.0, 1.1, 1.2};
+constexpr double kPutStrikes[] = {1.1, 1.0, 0.9, 0.8};
+constexpr int kDaysToExpiry[] = {95, 190};
+constexpr double kDaysPerYear = 365;
+constexpr double kPercent = 100;
+// A warrant of about 1.5 dollars at the money.
+constexpr double kPriceAtTheMoney = 1.5;
+
+double RoundToStep(const SymbolInfo& info, double price)
+{
+    const double step = PriceStep(info, price);
+    return std::max(std::round(price / step) * step, step);
+}
+
+double NormalCdf(double x)
+{
+    return 0.5 * std::erfc(-x / std::sqrt(2.0));
+}
+
+SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issuer, bool call, double moneyness,
+                          int days, int sequence)
+{
+    SampleWarrant warrant;
+    const CString code = call ? Format("07%04d", sequence) : Format("07%03dP", sequence);
+    const CString name = Format("%s%s%s%02d", underlying.name, issuer.name, call ? "購" : "售", sequence % 100);
+    warrant.info = {.id = MakeSymbolId(code, SymbolMarket::Listed),
+                    .name = name,
+                    .longName = name,
+                    .kind = SymbolKind::Warrant,
+                    .spotId = MakeSymbolId(underlying.code, SymbolMarket::Listed),
+                    .expiry = Clock::Now().AddDays(days)};
+    warrant.call = call;
+    warrant.issuer = issuer.id;
+    warrant.strike = RoundToStep(SymbolInfo{.id = "", .name = ""}, underlying.price * moneyness);
+    warrant.impliedVolatility = 32 + (issuer.id % 4) * 4 + (call ? 0 : 3) + days / 60.0;
+    const double sigma = warrant.impliedVolatility / kPercent;
+    const double years = days / kDaysPerYear;
+    const double spot = underlying.price;
+    const double d1 = (std::log(spot / warrant.strike) + sigma * sigma / 2 * years) / (sigma * std::sqrt(years));
+    const double d2 = d1 - sigma * std::sqrt(years);
+    const double perShare = call ? spot * NormalCdf(d1) - warrant.strike * NormalCdf(d2)
+                                 : warrant.strike * NormalCdf(-d2) - spot * NormalCdf(-d1);
+    const double delta = call ? NormalCdf(d1) : NormalCdf(d1) - 1;
+    // One ratio for all warrants of an underlying, so that those at the money cost about the same everywhere.
+    const double atTheMoney =
+        spot * (NormalCdf(sigma * std::sqrt(years) / 2) - NormalCdf(-sigma * std::sqrt(years) / 2));
+    warrant.ratio = std::round(kPriceAtTheMoney / atTheMoney * 1000) / 1000;
+    warrant.ratio = std::max(warrant.ratio, 0.001);
+    warrant.theoreticalPrice = perShare * warrant.ratio;
+    warrant.price = RoundToStep(warrant.info, warrant.theoreticalPrice * (0.98 + (sequence % 5) * 0.01));
+    warrant.hedgeFactor = std::fabs(delta) * warrant.ratio;
+    warrant.leverage = std::fabs(delta) * spot * warrant.ratio / warrant.price;
+    const double breakEven =
+        call ? warrant.strike + warrant.price / warrant.ratio : warrant.strike - warrant.price / warrant.ratio;
+    warrant.premiumPercent = (call ? breakEven - spot : spot - breakEven) / spot * kPercent;
+    warrant.outstandingPercent = (sequence * 37 % 61) * 0.9;
+    return warrant;
+}
+
+std::vector<SampleWarrant> MakeWarrants()
+{
+    std::vector<SampleWarrant> warrants;
+    int calls = 0;
+    int puts = 0;
+    for (const Underlying& underlying : kUnderlyings) {
+        for (const SampleIssuer& issuer : kIssuers) {
+            for (const int days : kDaysToExpiry) {
+                for (const double moneyness : kCallStrikes)
+                    warrants.push_back(MakeWarrant(underlying, issuer, true, moneyness, days, ++calls));
+                for (const double moneyness : kPutStrikes)
+                    warrants.push_back(MakeWarrant(underlying, issuer, false, moneyness, days, ++puts));
+            }
+        }
+    }
+    std::sort(warrants.begin(), warrants.end(),
+              [](const SampleWarrant& left, const SampleWarrant& right) { return left.info.id < right.info.id; });
+    return warrants;
+}
+
+SymbolInfo StockFuture(const char* code, const char* name, const char* underlying, int monthsAhead)
+{
+    return {.id = MakeSymbolId(code, SymbolMarket::FutOpt),
+            .name = name,
+            .longName = name,
+            .market = SymbolMarket::FutOpt,
+            .kind = SymbolKind::Future,
+            .lotSize = 1,
+            .decimals = 2,
+            .spotId = MakeSymbolId(underlying, SymbolMarket::Listed),
+            .expiry = Clock::Now().AddMonths(monthsAhead)};
+}
+
+} // namespace
+
+std::vector<SampleIssuer> SampleIssuers()
+{
+    return {std::begin(kIssuers), std::end(kIssuers)};
+}
+
+const std::vector<SampleWarrant>& SampleWarrants()
+{
+    static const std::vector<SampleWarrant> warrants = MakeWarrants();
+    return warrants;
+}
+
+std::vector<SampleSymbol> SampleStockFutures()
+{
+    return {
+        {StockFuture("CDF2", "台積電期次月", "2330", 2), 1004, 1018, 86},
+        {StockFuture("DHF1", "鴻海期近月", "2317", 1), 180.5, 182.5, 412},
+        {StockFuture("DHF2", "鴻海期次月", "2317", 2), 181, 183, 35},
+        {StockFuture("DVF1", "長榮期近月", "2603", 1), 208.5, 206, 158},
+    };
+}

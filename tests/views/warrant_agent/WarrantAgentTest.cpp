@@ -1,0 +1,321 @@
+#include "framework/host/WarrantMessages.h"
+#include "platform/base/Files.h"
+#include "platform/base/Format.h"
+#include "platform/trade/ServiceCenter.h"
+#include "resources/warrant_agent/Forms.h"
+#include "simulator/OrderBook.h"
+#include "simulator/SampleWarrants.h"
+#include "tests/support/ScreenTest.h"
+
+#include <QDir>
+
+namespace {
+
+constexpr const char* kService = "eWBuyQuery";
+constexpr int kFilterWait = 400;
+
+// Columns of the buy grid, by caption.
+constexpr const char* kUnits = "張數";
+constexpr const char* kAmount = "金額(萬)";
+constexpr const char* kBid1 = "買一價";
+constexpr const char* kAsk1 = "賣一價";
+constexpr const char* kSelect = "選取";
+
+class WarrantAgentTest : public ScreenTest
+{
+protected:
+    // The host opens the agent with a tab of calls on 2330, which the tests' own tab of the same caption reuses.
+    WarrantAgentTest()
+    {
+        Open("CViewVorlWarrantAgent");
+        Broker().ClearReceived();
+    }
+
+    static CWarrantArgv CallsOf(const CString& underlying)
+    {
+        return {.account = Customer::kMainAccount,
+                .underlying = underlying,
+                .underlyingName = "台積電",
+                .tabKind = 1,
+                .issuerIds = "1900",
+                .priceLevels = 1};
+    }
+
+    void AddTab(const CWarrantArgv& argv)
+    {
+        SendMessage(View().GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
+        Settle();
+    }
+
+    // Two warrants whose books the test sets: the first at the narrower spread.
+    void SetTwoWarrants(int askVolume)
+    {
+        const auto row = [](const SampleWarrant& warrant) {
+            return Format("ID='%s' BaseID='2330.TW' ValidLeverRatio='5.00' ImpVolalitity='40' RemainDay='90' "
+                          "BrokerID='1900' XPrice='1000' BARatio='1.0'",
+                          SymbolCode(warrant.info.id));
+        };
+        first = SampleWarrants()[0].info.id;
+        second = SampleWarrants()[1].info.id;
+        Broker().SetReply(kService, ReplyOfBlocks({{"Data1", {row(SampleWarrants()[0]), row(SampleWarrants()[1])}}}));
+        SetBook(first, 0.99, 1.00, askVolume);
+        SetBook(second, 0.98, 1.00, askVolume);
+    }
+
+    void SetBook(const CString& id, double bid, double ask, int askVolume)
+    {
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = bid;
+        quote.numbers[QuoteField::BidPrice] = bid;
+        quote.numbers[QuoteField::BidVolume] = 50;
+        quote.numbers[QuoteField::AskPrice] = ask;
+        quote.numbers[QuoteField::AskVolume] = askVolume;
+        Broker().Feed().SetQuote(id, quote);
+        Settle();
+    }
+
+    int RowOf(const CString& id)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+            if (Grid().Cell(row, "商品").find(SymbolCode(id)) != CString::npos)
+                return row;
+        }
+        return -1;
+    }
+
+    CString first;
+    CString second;
+};
+
+TEST_F(WarrantAgentTest, ATabListsTheWarrantsOfItsFilterWithLiveBooks)
+{
+    AddTab(CallsOf("2330"));
+    EXPECT_EQ(LastService(), kService);
+    const ITSParam& params = LastParams();
+    ASSERT_EQ(params.GetValues().size(), 23U);
+    EXPECT_EQ(params.GetTextAt(0), "2330.TW");
+    EXPECT_EQ(params.GetTextAt(1), "1900");
+    EXPECT_EQ(params.GetTextAt(10), "C");
+    EXPECT_EQ(params.GetTextAt(11), "B");
+    for (const size_t unset : {2, 3, 12, 17, 18, 19, 20})
+        EXPECT_TRUE(std::holds_alternative<ITSParam::Unset>(params.GetValues()[unset])) << unset;
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+    // Two expiries of four strikes each.
+    ASSERT_EQ(Grid().RowCount(), 8);
+
+    const CString id = SampleWarrants()[0].info.id;
+    SetBook(id, 1.23, 1.25, 40);
+    const int row = RowOf(id);
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Grid().Cell(row, kBid1), "1.23");
+    EXPECT_EQ(Grid().Cell(row, kAsk1), "1.25");
+}
+
+TEST_F(WarrantAgentTest, ThePickTicksTheNarrowestSpreadsUpToTheTotalCapAndStartBuysThem)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    AddTab(argv);
+    Advance(kFilterWait);
+    const int narrow = RowOf(first);
+    const int wide = RowOf(second);
+    EXPECT_EQ(Grid().Cell(narrow, kUnits), "60");
+    EXPECT_EQ(Grid().Cell(narrow, kAmount), "6.00");
+    EXPECT_TRUE(Grid().Metrics(narrow, kSelect).check->checked);
+    EXPECT_EQ(Grid().Cell(wide, kUnits), "0");
+    EXPECT_FALSE(Grid().Metrics(wide, kSelect).check->checked);
+
+    AcceptDialog();
+    Click(IDC_START);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].symbol, first);
+    EXPECT_EQ(Tickets()[0].volume, 60000);
+    EXPECT_EQ(Tickets()[0].price, 1.00);
+    EXPECT_EQ(Tickets()[0].condition, OrderCondition::Rod);
+}
+
+TEST_F(WarrantAgentTest, ALargeRowIsSentSplitAndWholeAgainAfterADeclinedConfirmation)
+{
+    SetTwoWarrants(1200);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.buyVolume = 1200;
+    argv.issuerCaps = "1900-1;";
+    argv.referenceRatioBound = "-1000"; // lifts the issuer's cap
+    AddTab(argv);
+    Advance(kFilterWait);
+    Click(IDC_START); // the confirmation is declined
+    EXPECT_THAT(Tickets(), IsEmpty());
+    AcceptDialog();
+    Click(IDC_START);
+    std::vector<std::int64_t> volumes;
+    for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+        if (ticket.symbol == first)
+            volumes.push_back(ticket.volume);
+    }
+    EXPECT_THAT(volumes, ElementsAre(499000, 499000, 202000));
+}
+
+TEST_F(WarrantAgentTest, AnotherQueryReplacesTheRowsInsteadOfAddingToThem)
+{
+    AddTab(CallsOf("2330"));
+    Click(IDC_QUERY);
+    Click(IDC_QUERY);
+    Settle();
+    EXPECT_EQ(Grid().RowCount(), 8);
+}
+
+TEST_F(WarrantAgentTest, AnEmptyAnswerEndsTheTabsImmediateOrCancelStart)
+{
+    Broker().SetReply(kService, ReplyOfBlocks({{"Data1", {}}}));
+    CWarrantArgv argv = CallsOf("2330");
+    argv.immediateOrCancel = true;
+    AddTab(argv);
+    SetTwoWarrants(60);
+    Click(IDC_QUERY);
+    Advance(kFilterWait);
+    EXPECT_GT(Grid().RowCount(), 0);
+    EXPECT_THAT(DialogTitles(), IsEmpty());
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+TEST_F(WarrantAgentTest, TheUpperLeverageBoundIsShownAndKept)
+{
+    CWarrantArgv argv = CallsOf("2330");
+    argv.callLeverFrom = "2";
+    argv.callLeverTo = "8";
+    AddTab(argv);
+    EXPECT_EQ(Text(IDC_LEVER_TO), "8");
+    Advance(kFilterWait);
+    EXPECT_EQ(LastParams().GetTextAt(22), "8");
+    Click(IDC_QUERY);
+    EXPECT_EQ(LastParams().GetTextAt(22), "8");
+}
+
+TEST_F(WarrantAgentTest, AFuturesOnlyTabFollowsItsQuotes)
+{
+    CWarrantArgv argv = CallsOf("2330");
+    argv.stockFutures = true;
+    argv.futuresOnly = true;
+    argv.futures[0] = 1;
+    argv.futures[6] = 2000;
+    AddTab(argv);
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+    ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
+    SetBook("CDF1.TF", 1012, 1013, 5);
+    EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kBid1), "1012.00");
+}
+
+TEST_F(WarrantAgentTest, TabsAreFoundByCaptionAndSurviveARestart)
+{
+    AddTab(CallsOf("2330"));
+    AddTab(CallsOf("2330"));
+    CWarrantArgv puts = CallsOf("2317");
+    puts.tabKind = 2;
+    puts.underlyingName = "鴻海";
+    AddTab(puts);
+    SendMessage(View().GetSafeHwnd(), WM_WARRANT_SAVE_TABS, kWarrantHostTag);
+    Settle();
+    EXPECT_THAT(TakeMessages(), ElementsAre("作業完成"));
+    const std::optional<std::string> bytes = ReadFileBytes(UserFile("WarrantQuery.xml"));
+    ASSERT_TRUE(bytes);
+    EXPECT_TRUE(bytes->starts_with("<?xml version='1.0' encoding='big5' ?>\n<Warrant>\n<WarrantBuyTab>\n"));
+
+    Close();
+    Open("CViewVorlWarrantAgent");
+    Broker().ClearReceived();
+    SendMessage(View().GetSafeHwnd(), WM_WARRANT_LOAD_TABS, 0);
+    Settle();
+    EXPECT_THAT(TakeMessages(), ElementsAre("作業完成"));
+    EXPECT_EQ(LastParams().GetTextAt(0), "2317.TW");
+    EXPECT_EQ(LastParams().GetTextAt(10), "P");
+    EXPECT_THAT(RequestedServices(), SizeIs(2));
+}
+
+TEST_F(WarrantAgentTest, ASaveThatCannotReplaceTheFileReportsNoSuccess)
+{
+    AddTab(CallsOf("2330"));
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(UserFile("WarrantQuery.xml"))));
+    SendMessage(View().GetSafeHwnd(), WM_WARRANT_SAVE_TABS, kWarrantHostTag);
+    Settle();
+    EXPECT_THAT(TakeMessages(), testing::Not(Contains("作業完成")));
+}
+
+TEST_F(WarrantAgentTest, CancelAllCancelsTheWorkingOrdersOfEveryAccountOfTheUser)
+{
+    Broker().Book().Clear();
+    Broker().Book().Add(MakeTicket(Customer::kMainAccount, "2330.TW", KXP_BSType::Buy, 1000, 1000));
+    Broker().Book().Add(MakeTicket(Customer::kSavingsAccount, "2317.TW", KXP_BSType::Buy, 180, 2000));
+    Broker().Book().Add(MakeTicket(Customer::kFuturesAccount, "CDF1.TF", KXP_BSType::Buy, 1000, 1));
+    AddTab(CallsOf("2330"));
+    Broker().ClearReceived();
+    AcceptDialog();
+    AcceptDialog();
+    Click(IDC_CANCEL_ALL);
+    Advance(kFilterWait);
+    std::vector<CString> cancelled;
+    for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+        EXPECT_EQ(ticket.action, OrderAction::Cancel);
+        cancelled.push_back(ticket.symbol);
+    }
+    EXPECT_THAT(cancelled, testing::UnorderedElementsAre("2330.TW", "2317.TW", "CDF1.TF"));
+    EXPECT_TRUE(IsEnabled(IDC_IOC));
+}
+
+TEST_F(WarrantAgentTest, NothingToCancelIsSaidAndTheButtonsComeBackAMomentLater)
+{
+    Broker().Book().Clear();
+    AddTab(CallsOf("2330"));
+    Click(IDC_CANCEL_ALL);
+    EXPECT_THAT(TakeMessages(), ElementsAre("[證券]無可刪除的委託單!!"));
+    EXPECT_THAT(Tickets(), IsEmpty());
+    Advance(100);
+    EXPECT_TRUE(IsEnabled(IDC_IOC));
+}
+
+TEST_F(WarrantAgentTest, ADelayedIocArmsOneTimerForTheAccountAfterItsSend)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    argv.delayIoc = 3;
+    AddTab(argv);
+    Advance(kFilterWait);
+    Click(IDC_DELAY_IOC); // declined
+    EXPECT_THAT(ServiceCenter()->GetDelayIOCTimers(), IsEmpty());
+    AcceptDialog();
+    Click(IDC_DELAY_IOC);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].condition, OrderCondition::Rod);
+    ASSERT_EQ(ServiceCenter()->GetDelayIOCTimers().size(), 1U);
+    EXPECT_EQ(ServiceCenter()->GetDelayIOCTimers()[0].account.accountId, Customer::kMainAccount);
+    EXPECT_EQ(ServiceCenter()->GetDelayIOCTimers()[0].delay, 3);
+}
+
+TEST_F(WarrantAgentTest, FourChecksEveryAllottedCopy)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.account = "全部帳號";
+    argv.allAccounts = true;
+    argv.allotText = Format("2;%s;100;%s;0", Customer::kMainAccount, Customer::kSavingsAccount);
+    argv.totalCap = 10;
+    AddTab(argv);
+    Advance(kFilterWait);
+    Grid().ClickCell(RowOf(first), "商品");
+    PressKey(IDC_REPORT, Qt::Key_F4);
+    EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+TEST_F(WarrantAgentTest, EnterKeepsTheTabOpenOnceAgainstTheNextClose)
+{
+    AddTab(CallsOf("2330"));
+    PressKey(IDC_TOTAL_CAP, Qt::Key_Return);
+    Click(IDC_CLOSE_TAB);
+    EXPECT_EQ(Grid().RowCount(), 8);
+    Click(IDC_CLOSE_TAB);
+    EXPECT_FALSE(IsShown(IDC_REPORT));
+}
+
+} // namespace

@@ -1,0 +1,207 @@
+#include "views/warrant_agent/BuyRows.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/StockKey.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeViewParser.h"
+#include "views/warrant_common/RowInfo.h"
+
+namespace {
+
+enum Field
+{
+    Id,
+    Underlying,
+    BidAskRatio,
+    ImpliedVolatility,
+    Leverage,
+    RemainDays,
+    Strike,
+    Issuer,
+    Ratio,
+    OutstandingRate
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {Id, "ID"},
+    {Underlying, "BaseID"},
+    {BidAskRatio, "BARatio"},
+    {ImpliedVolatility, "ImpVolalitity"},
+    {Leverage, "ValidLeverRatio"},
+    {RemainDays, "RemainDay"},
+    {Strike, "XPrice"},
+    {Issuer, "BrokerID"},
+    {Ratio, "Ratio"},
+    {OutstandingRate, "OutstandingRate"},
+};
+
+constexpr double kAmountUnitsPerDollar = 0.0001;
+
+CString LabelOfUnderlying(const CString& underlying)
+{
+    CStockKey* key = StockMgr()->GetPoolStockKey(underlying);
+    return UnderlyingLabel(key ? std::optional(key->GetInfo().name) : std::nullopt, SymbolCode(underlying));
+}
+
+} // namespace
+
+std::optional<std::vector<WarrantOffer>> ParseWarrantOffers(const CString& reply)
+{
+    if (reply.empty())
+        return std::vector<WarrantOffer>{};
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<WarrantOffer> offers;
+    for (const ReplyRow& row : *rows) {
+        offers.push_back({.id = Trim(row[Id]),
+                          .underlying = Trim(row[Underlying]),
+                          .spreadRatio = row[BidAskRatio],
+                          .impliedVolatility = row[ImpliedVolatility],
+                          .leverage = row[Leverage],
+                          .remainDays = row[RemainDays],
+                          .strike = row[Strike],
+                          .issuer = row[Issuer],
+                          .ratio = row[Ratio],
+                          .outstandingRate = row[OutstandingRate]});
+    }
+    return offers;
+}
+
+int BuyRow::VolumeUnit() const
+{
+    return IsFuture() ? 1 : std::max(order.GetVolUnit(), 1);
+}
+
+std::optional<double> BuyRow::TakeBidOrAsk(int level) const
+{
+    const auto& side = IsSoldFuture() ? book.bids : book.asks;
+    return side[static_cast<size_t>(level)].price;
+}
+
+std::optional<int> BuyRow::TakeVolume(int level) const
+{
+    const auto& side = IsSoldFuture() ? book.bids : book.asks;
+    return side[static_cast<size_t>(level)].volume;
+}
+
+void BuyRow::SetPick(double price, int pickedUnits)
+{
+    units = pickedUnits;
+    order.price = price;
+    order.volume = std::int64_t{pickedUnits} * VolumeUnit();
+    amount = IsFuture() ? price * static_cast<double>(order.volume) * multiplier * kAmountUnitsPerDollar
+                        : price * static_cast<double>(order.volume) * kAmountUnitsPerDollar;
+    value = amount * effectiveLeverage;
+}
+
+BuyRow MakeWarrantRow(const WarrantOffer& offer, int tabKind, const COrder& base)
+{
+    BuyRow row{.kind = BuyRowKind::Warrant, .tabKind = tabKind, .order = base};
+    row.order.symbol = ListedSymbol(offer.id);
+    row.order.dealKind = DealKind::Stock;
+    row.order.tradeType = TradeType::RoundLot;
+    row.order.side = Side::Buy;
+    if (CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+        row.order.symbolName = key->GetInfo().name;
+        row.hedgeFactor = key->GetNumber(QuoteField::WarrantHedgeFactor);
+    }
+    row.underlying = offer.underlying;
+    row.underlyingLabel = LabelOfUnderlying(offer.underlying);
+    row.offer = offer;
+    row.effectiveLeverage = ToDouble(offer.leverage);
+    row.issuer = ToInt(offer.issuer);
+    row.remainDays = ToInt(offer.remainDays);
+    return row;
+}
+
+BuyRow MakeFutureRow(const CString& underlying, const CString& future, int tabKind, int multiplier, const COrder& base)
+{
+    BuyRow row{.kind = BuyRowKind::StockFuture, .tabKind = tabKind, .order = base};
+    row.order.symbol = Trim(future);
+    row.order.dealKind = DealKind::Futures;
+    row.order.tradeType = TradeType::Futures;
+    row.order.side = tabKind == 1 || tabKind == 4 ? Side::Buy : Side::Sell;
+    row.order.condition = OrderCondition::Rod;
+    row.order.offset = OrderOffset::None;
+    CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol);
+    if (key) {
+        row.order.symbolName = key->GetInfo().name;
+        row.remainDays = CStockMgr2::RemainDay(key);
+    }
+    row.offer.remainDays = key ? Format("%d", row.remainDays) : CString();
+    row.underlying = Trim(underlying);
+    row.underlyingLabel = LabelOfUnderlying(row.underlying);
+    row.multiplier = multiplier;
+    return row;
+}
+
+void RefreshRowQuote(BuyRow& row, const CStockKey& key, int volumeRatioLimit)
+{
+    row.book = ReadBookQuote(key);
+    if (row.figuresDone)
+        return;
+    const std::optional<double> bestBid = row.book.bids[0].price;
+    if (row.IsFuture()) {
+        row.figures = FuturesLevelFigures(row.underlyingPrice.value_or(0),
+                                          row.IsSoldFuture() ? row.book.BidPrices() : row.book.AskPrices());
+    } else {
+        row.figures = WarrantLevelFigures(bestBid, row.book.AskPrices(), row.effectiveLeverage);
+        const std::optional<int> theoretical = key.GetField(QuoteField::WarrantTheoreticalPrice);
+        row.referenceRatio = ReferenceRatio(
+            bestBid, theoretical ? std::optional(key.GetNumber(QuoteField::WarrantTheoreticalPrice)) : std::nullopt);
+        const CString premium = key.GetFieldString(QuoteField::WarrantPremiumPercent);
+        row.priceDiffRatio = EqualsNoCase(premium, "--") ? 0 : ToDouble(premium);
+        row.volumeRatioOk =
+            VolumeRatioOk(volumeRatioLimit, row.book.asks[0].volume.value_or(0), row.book.bids[0].volume.value_or(0));
+    }
+    row.figuresDone = true;
+}
+
+void UpdateRowUnderlying(BuyRow& row, const CStockKey& underlying)
+{
+    const std::optional<int> last = underlying.GetField(QuoteField::LastPrice);
+    const bool traded = last && *last != 0;
+    const double price =
+        traded ? underlying.GetNumber(QuoteField::LastPrice) : underlying.GetNumber(QuoteField::ReferencePrice);
+    if (price <= 0)
+        return;
+    row.underlyingPrice = price;
+    row.underlyingShown = traded;
+}
+
+FilterRow ToFilterRow(const BuyRow& row)
+{
+    FilterRow filter{.orderPrice = row.order.price,
+                     .impliedVolatility = ToDouble(row.offer.impliedVolatility),
+                     .remainDays = row.remainDays,
+                     .lastPrice = row.book.last.value_or(0),
+                     .outstandingRate = ToDouble(row.offer.outstandingRate),
+                     .effectiveLeverage = row.effectiveLeverage,
+                     .priceDiffRatio = row.priceDiffRatio,
+                     .issuer = row.issuer,
+                     .referenceRatio = row.referenceRatio,
+                     .volumeRatioOk = row.volumeRatioOk,
+                     .underlyingPrice = row.underlyingPrice.value_or(0),
+                     .multiplier = row.multiplier};
+    for (int level = 0; level < kFilterLevels; ++level) {
+        const size_t at = static_cast<size_t>(level);
+        filter.levels[at] = {.price = row.TakeBidOrAsk(level).value_or(0),
+                             .volume = row.TakeVolume(level).value_or(0),
+                             .spread = row.figures.spread[at],
+                             .leverPerSpread = row.figures.leverPerSpread[at]};
+    }
+    return filter;
+}
+
+void ApplyPick(BuyRow& row, const FilterPick& pick)
+{
+    row.ticked = pick.ticked;
+    if (!pick.written) {
+        row.SetPick(row.order.price, 0);
+        return;
+    }
+    row.SetPick(pick.price, pick.units);
+}

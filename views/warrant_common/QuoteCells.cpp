@@ -1,0 +1,98 @@
+#include "views/warrant_common/QuoteCells.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/StockKey.h"
+
+#include <climits>
+
+namespace {
+
+constexpr COLORREF kRiseColor = RGB(220, 0, 0);
+constexpr COLORREF kFallColor = RGB(0, 140, 0);
+constexpr COLORREF kFlatColor = RGB(0, 0, 0);
+
+std::optional<double> PriceOf(const CStockKey& key, QuoteField field)
+{
+    const std::optional<int> raw = key.GetField(field);
+    if (!raw || *raw == 0 || *raw == INT_MIN)
+        return std::nullopt;
+    return key.GetNumber(field);
+}
+
+std::optional<double> SignedOf(const CStockKey& key, QuoteField field)
+{
+    const std::optional<int> raw = key.GetField(field);
+    if (!raw || *raw == INT_MIN)
+        return std::nullopt;
+    return key.GetNumber(field);
+}
+
+std::optional<int> VolumeOf(const CStockKey& key, QuoteField field)
+{
+    const std::optional<int> raw = key.GetField(field);
+    if (!raw || *raw == INT_MIN || *raw == 0)
+        return std::nullopt;
+    return raw;
+}
+
+BookPrices PricesOf(const std::array<BookLevel, kBookLevels>& levels)
+{
+    BookPrices prices;
+    for (size_t level = 0; level < levels.size(); ++level)
+        prices[level] = levels[level].price;
+    return prices;
+}
+
+} // namespace
+
+BookPrices BookQuote::BidPrices() const
+{
+    return PricesOf(bids);
+}
+
+BookPrices BookQuote::AskPrices() const
+{
+    return PricesOf(asks);
+}
+
+BookQuote ReadBookQuote(const CStockKey& key)
+{
+    BookQuote quote;
+    for (int level = 0; level < kBookLevels; ++level) {
+        const size_t at = static_cast<size_t>(level);
+        quote.bids[at] = {PriceOf(key, QuoteLevel(QuoteField::BidPrice, level)),
+                          VolumeOf(key, QuoteLevel(QuoteField::BidVolume, level))};
+        quote.asks[at] = {PriceOf(key, QuoteLevel(QuoteField::AskPrice, level)),
+                          VolumeOf(key, QuoteLevel(QuoteField::AskVolume, level))};
+    }
+    quote.last = PriceOf(key, QuoteField::LastPrice);
+    quote.totalVolume = VolumeOf(key, QuoteField::TotalVolume);
+    quote.change = SignedOf(key, QuoteField::Change);
+    quote.changePercent = SignedOf(key, QuoteField::ChangePercent);
+    return quote;
+}
+
+CString QuoteText(std::optional<double> value, QuoteFormat format)
+{
+    switch (format) {
+    case QuoteFormat::Price:
+        return value && *value != 0 ? FormatDecimals(*value, 2) : "-";
+    case QuoteFormat::Volume:
+        return value ? Format("%d", static_cast<int>(*value)) : "-";
+    case QuoteFormat::Unsigned:
+        return value ? ReplaceAll(FormatDecimals(*value, 2), "-", "") : "-";
+    case QuoteFormat::ArrowPercent:
+        if (!value)
+            return "-";
+        return ReplaceAll(Format("%s%s", *value < 0 ? "▼" : "▲", FormatDecimals(*value, 2)), "-", "");
+    }
+    return "-";
+}
+
+COLORREF ChangeColor(std::optional<double> change)
+{
+    if (!change || *change == 0)
+        return kFlatColor;
+    return *change > 0 ? kRiseColor : kFallColor;
+}
