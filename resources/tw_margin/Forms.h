@@ -10,6 +10,7 @@ inline constexpr UINT IDD_MAINTAIN_RATE = 30052;
 inline constexpr UINT IDD_MARGIN_CALL_TRIAL = 30053;
 inline constexpr UINT IDD_DEAL_SUMMARY = 30055;
 inline constexpr UINT IDD_ORDER_ESTIMATE = 30078;
+inline constexpr UINT IDD_ESTIMATE_DETAIL = 9400;
 
 inline constexpr ControlId IDC_RATE_MODE{671};
 inline constexpr ControlId IDC_RATE_KIND{672};
@@ -33,6 +34,11 @@ inline constexpr ControlId IDC_ESTIMATE_LAYOUT{750};
 inline constexpr ControlId IDC_PRICE_BUTTON_FIRST{751};
 inline constexpr ControlId IDC_GAIN_GRID_LABEL{791};
 inline constexpr ControlId IDC_GAIN_GRID{6948};
+
+inline constexpr ControlId IDC_DETAIL_LINE{651};
+inline constexpr ControlId IDC_DETAIL_SUMMARY{652};
+inline constexpr ControlId IDC_DETAIL_REFRESH{1101};
+inline constexpr ControlId IDC_DETAIL_CLOSE{1102};
 
 inline constexpr ControlId IDC_TRIAL_ACCOUNT{668};
 inline constexpr ControlId IDC_TRIAL_START{743};
@@ -82,3 +88,11 @@ inline const Form kOrderEstimateForm{
     GridArea{},
     Band{Label{IDC_GAIN_GRID_LABEL, "已沖銷損益"}},
     Area{IDC_GAIN_GRID}};
+
+inline const Form kEstimateDetailForm{
+    IDD_ESTIMATE_DETAIL,
+    Title{"成交明細"},
+    Row{Label{IDC_DETAIL_LINE}},
+    Row{Label{IDC_DETAIL_SUMMARY}},
+    GridArea{72, 14},
+    Row{Stretch{}, Button{IDC_DETAIL_REFRESH, "重新整理"}, Button{IDC_DETAIL_CLOSE, IDS_BUTTON_CLOSE}}};

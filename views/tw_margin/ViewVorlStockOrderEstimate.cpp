@@ -26,6 +26,7 @@
 #include "resources/tw_margin/Forms.h"
 #include "resources/tw_margin/Strings.h"
 #include "views/tw_margin/EstimateOrders.h"
+#include "views/tw_margin/ViewVorlStockOrderEstimateDetailDlg.h"
 
 namespace {
 
@@ -94,6 +95,10 @@ CellItem GainCell(const Line& line)
     gain->SetTextColor(ProfitColor(line.estimate.gain));
     return gain;
 }
+CellItem GainRateCell(const Line& line)
+{
+    return TextItem(Format("%.2f%%", line.estimate.gainRate));
+}
 CellItem DetailCell(const Line&)
 {
     return std::make_unique<CQvtRecItemButton>(
@@ -142,9 +147,7 @@ constexpr RecordColumn<Line> kEstimateColumns[] = {
     {.caption = IDS_COL_ORDER_PRICE, .width = 160, .align = Align::Right, .sortable = false, .cell = PriceCell},
     {.caption = IDS_COL_LAST_PRICE, .width = 64, .align = Align::Right, .cell = LivePriceCell},
     {.caption = IDS_COL_GAIN, .align = Align::Right, .cell = GainCell},
-    {.caption = IDS_COL_GAIN_RATE,
-     .align = Align::Right,
-     .cell = [](const Line& line) { return TextItem(Format("%.2f%%", line.estimate.gainRate)); }},
+    {.caption = IDS_COL_GAIN_RATE, .align = Align::Right, .cell = GainRateCell},
     ButtonColumn(IDS_COL_DETAIL_BUTTON, &DetailCell),
 };
 
@@ -154,6 +157,9 @@ constexpr int kVolumeItem = ItemOf(kEstimateColumns, &VolumeCell);
 constexpr int kPriceItem = ItemOf(kEstimateColumns, &PriceCell);
 constexpr int kEstimateDetailItem = ItemOf(kEstimateColumns, &DetailCell);
 constexpr int kCheckItem = ItemOf(kEstimateColumns, &CheckCell);
+// The cells that follow the live price.
+constexpr int kQuoteItems[] = {ItemOf(kEstimateColumns, &LivePriceCell), ItemOf(kEstimateColumns, &GainCell),
+                               ItemOf(kEstimateColumns, &GainRateCell)};
 
 constexpr RecordColumn<Line> kGainColumns[] = {
     {.caption = IDS_COL_ROW_NUMBER, .sortable = false, .cell = RowNumberCell},
@@ -267,7 +273,10 @@ public:
         m_layout.AddCommand(IDS_LAYOUT_PAIRED, [this] { ShowMode(DisplayMode::GainOnly); });
         for (int button = 0; button < kPriceButtonCount; ++button)
             OnCommand(PriceButtonId(button), [this, button] { SelectPriceButton(button); });
-        OnCommand(IDC_ESTIMATE_TRADE_KIND, [this] { PostRequery(); });
+        OnCommand(IDC_ESTIMATE_TRADE_KIND, [this] {
+            SetPricePicker();
+            PostRequery();
+        });
         OnCommand(IDC_ESTIMATE_SEND, [this] { RunOrderCommand(); });
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
         OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnCellValueChanged(notify); });
@@ -289,6 +298,20 @@ private:
     static ControlId PriceButtonId(int button)
     {
         return static_cast<ControlId>(static_cast<int>(IDC_PRICE_BUTTON_FIRST) + button);
+    }
+
+    void OnCreate() override
+    {
+        CViewTitleReport::OnCreate();
+        m_report.FindColumn(kVolumeItem)->SetPicker(std::make_unique<CQvtVolPicker>());
+        SetPricePicker();
+    }
+
+    // The fixed-price board takes no market price.
+    void SetPricePicker()
+    {
+        m_report.FindColumn(kPriceItem)
+            ->SetPicker(std::make_unique<CQvtPricePicker2>(TradeKind() != TradeType::FixedPrice));
     }
 
     void SetUpView() override
@@ -484,8 +507,20 @@ private:
                 changed = true;
             }
         }
-        if (changed)
-            ShowEstimates();
+        if (!changed)
+            return;
+        // In place, so that a cell that the user is typing into stays open.
+        for (const auto& row : m_report.GetRecords()) {
+            auto* record = dynamic_cast<CEstimateRec*>(row.get());
+            const auto estimate = record ? m_estimates.find(record->GetKey()) : m_estimates.end();
+            if (estimate == m_estimates.end() || estimate->second.symbol != symbol || !record->GetOrder())
+                continue;
+            record->GetOrder()->livePrice = price;
+            for (const int item : kQuoteItems)
+                record->ReplaceItem(item, kEstimateColumns[item].cell(Line{estimate->second, *record->GetOrder()}));
+        }
+        m_report.RedrawControl();
+        ShowSummary();
     }
 
     // The closing order that a row shows: the user's edits stay until the open shares shrink below them.
@@ -536,8 +571,6 @@ private:
             shown.push_back(&estimate);
         std::ranges::stable_sort(shown, [](const Estimate* a, const Estimate* b) { return a->symbol < b->symbol; });
 
-        double gains = 0;
-        double profits = 0;
         int estimateRows = 0;
         int gainRows = 0;
         for (const Estimate* estimate : shown) {
@@ -548,24 +581,30 @@ private:
                 if (order.tradeType == TradeType::FixedPrice)
                     record->GetItem<CPriceCell>(kPriceItem)->Enable(false);
                 m_report.AddRecord(std::move(record));
-                gains += estimate->gain;
             }
             if (estimate->pairing.pairedQuantity > 0) {
                 auto record = std::make_unique<CEstimateRec>(kGainColumns, *estimate, order);
                 record->GetItem<CXTPReportRecordItemText>(0)->SetValue(Format("%d", ++gainRows));
                 m_gainGrid.AddRecord(std::move(record));
-                profits += estimate->profit;
             }
         }
         ShowRecords();
         m_gainGrid.Populate();
         m_gainGrid.AdjustColWidth();
-        ShowSummary(gains, profits);
+        ShowSummary();
     }
 
     // Captions on the label colour, each sum coloured by its sign.
-    void ShowSummary(double gains, double profits)
+    void ShowSummary()
     {
+        double gains = 0;
+        double profits = 0;
+        for (const auto& [key, estimate] : m_estimates) {
+            if (estimate.pairing.openQuantity > 0)
+                gains += estimate.gain;
+            if (estimate.pairing.pairedQuantity > 0)
+                profits += estimate.profit;
+        }
         const std::vector<CString> captions = Split(LoadStringById(IDS_ESTIMATE_SUMMARY), ';');
         if (captions.size() != 4)
             return;
@@ -653,6 +692,22 @@ private:
     {
         if (notify.item == kSendItem && notify.report == &m_report)
             ExecuteRowCommand(notify);
+        else if (notify.command == RowCommand::Detail)
+            OpenDetail(notify);
+    }
+
+    void OpenDetail(const ReportNotify& notify)
+    {
+        const auto* record = dynamic_cast<const CEstimateRec*>(notify.record);
+        if (!record || !record->GetOrder())
+            return;
+        std::optional<CEstimateBook::Fills> fills = m_book.GetStockFills(record->GetKey());
+        if (!fills)
+            return;
+        CViewVorlStockOrderEstimateDetailDlg dialog(
+            record->GetOrder()->accountText, record->GetKey(), std::move(*fills),
+            [this](const CString& key) { return m_book.GetStockFills(key); }, this);
+        dialog.DoModal();
     }
 
     int GetCheckColumn() const override { return kCheckItem; }

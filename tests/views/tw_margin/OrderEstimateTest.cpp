@@ -1,7 +1,9 @@
+#include "platform/base/Files.h"
 #include "platform/proxy/OrderQueries.h"
 #include "resources/tw_margin/Forms.h"
 #include "simulator/OrderBook.h"
 #include "tests/support/ScreenTest.h"
+#include "views/tw_margin/EstimateDetail.h"
 #include "views/tw_margin/EstimateOrders.h"
 
 namespace {
@@ -138,6 +140,70 @@ TEST_F(OrderEstimateTest, ASymbolThatTheHostDoesNotKnowQueriesNothing)
     Type(IDC_SYMBOL, "2330");
     Query();
     EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("台積電(2330)")));
+}
+
+TEST_F(OrderEstimateTest, SendsTheEditedClosingOrderAndListsTheStocksFills)
+{
+    const CString big = Place("2330.TW", Buy, 1010, 3000);
+    Fill(big, 1000, 1000);
+    Fill(big, 2000, 1010);
+    OpenOn(kMainAccount);
+    Query();
+    ASSERT_THAT(EstimateRows(), ElementsAre("台積電(2330)|3|3|賣出"));
+
+    Grid().EditCell(0, "委託量", "2");
+    Grid().EditCell(0, "委託價", "1020");
+    AcceptDialog();
+    Grid().ClickCell(0, "動作");
+    ASSERT_THAT(Tickets(), SizeIs(1));
+    EXPECT_EQ(Tickets().back().side, Sell);
+    EXPECT_EQ(Tickets().back().volume, 2000);
+    EXPECT_EQ(Tickets().back().price, 1020);
+
+    Texts lines;
+    OnDialog([&] { lines = Grid().Lines(); });
+    Grid().ClickCell(0, "明細");
+    EXPECT_THAT(lines, SizeIs(3)) << "two fills and their total";
+}
+
+TEST_F(OrderEstimateTest, TheFeeSettingsOutliveTheScreen)
+{
+    OpenOn(kMainAccount);
+    Type(IDC_FEE_RATIO, "7.5");
+    Type(IDC_MINIMUM_FEE, " ");
+    Query();
+    EXPECT_EQ(ReadFileBytes(UserFile("StockEstimate.xml")).value_or(""),
+              "<?xml version='1.0' encoding='big5' ?>\n<Result>\n"
+              "\t<FEERATIO Setting='7.50' />\n\t<MINFEE Setting='20' />\n"
+              "\t<DAYTRADETAXRATIO Setting='1.50' />\n\t<LENDRATE Setting='0.0008' />\n"
+              "</Result>");
+    Close();
+    Open(kScreen);
+    EXPECT_EQ(Text(IDC_FEE_RATIO), "7.50");
+}
+
+TEST(EstimateDetailList, TotalsBuysTogetherAndSellsByTypeLeavingOutOtherTypes)
+{
+    const auto fill = [](Side side, OrderType type, std::int64_t volume, double amount) {
+        return COrder{.side = side, .orderType = type, .volume = volume, .amount = amount};
+    };
+    const std::vector<COrder> buys{fill(Side::Buy, OrderType::Cash, 1000, 50'000.6),
+                                   fill(Side::Buy, OrderType::DayTradeShort, 1000, 51'000)};
+    const std::vector<COrder> sells{fill(Side::Sell, OrderType::DayTradeShort, 1000, 52'000),
+                                    fill(Side::Sell, OrderType::BorrowedStock, 1000, 1),
+                                    fill(Side::Sell, OrderType::Cash, 2000, 106'000)};
+    const EstimateDetail detail = ArrangeEstimateDetail(buys, sells);
+
+    ASSERT_EQ(detail.lines.size(), 7u) << "three buy lines, two sell groups of two";
+    ASSERT_EQ(detail.buyTotals.size(), 1u);
+    EXPECT_EQ(detail.buyTotals[0].orderType, OrderType::DayTradeShort) << "labelled with the last buy";
+    EXPECT_EQ(detail.buyTotals[0].quantity, 2000);
+    EXPECT_DOUBLE_EQ(detail.buyTotals[0].average, 50.5) << "of whole dollars";
+    ASSERT_EQ(detail.sellTotals.size(), 2u);
+    EXPECT_EQ(detail.sellTotals[0].orderType, OrderType::Cash);
+    EXPECT_DOUBLE_EQ(detail.sellTotals[0].average, 53);
+    EXPECT_EQ(detail.sellTotals[1].orderType, OrderType::DayTradeShort);
+    EXPECT_EQ(detail.lines[3].fill, &sells[2]);
 }
 
 TEST(EstimateUnits, AUnitBelowOneCountsShares)
