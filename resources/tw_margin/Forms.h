@@ -94,5 +94,5 @@ inline const Form kEstimateDetailForm{
     Title{"成交明細"},
     Row{Label{IDC_DETAIL_LINE}},
     Row{Label{IDC_DETAIL_SUMMARY}},
-    GridArea{72, 14},
+    GridArea{100, 14},
     Row{Stretch{}, Button{IDC_DETAIL_REFRESH, "重新整理"}, Button{IDC_DETAIL_CLOSE, IDS_BUTTON_CLOSE}}};

@@ -155,8 +155,10 @@ constexpr int kSendItem = ItemOf(kEstimateColumns, &SendCell);
 constexpr int kConditionItem = ItemOf(kEstimateColumns, &ConditionCell);
 constexpr int kVolumeItem = ItemOf(kEstimateColumns, &VolumeCell);
 constexpr int kPriceItem = ItemOf(kEstimateColumns, &PriceCell);
-constexpr int kEstimateDetailItem = ItemOf(kEstimateColumns, &DetailCell);
 constexpr int kCheckItem = ItemOf(kEstimateColumns, &CheckCell);
+constexpr int kRowNumberItem = ItemOf(kEstimateColumns, &RowNumberCell);
+// The cells that a recalculation leaves to the user.
+constexpr int kUserItems[] = {kRowNumberItem, kCheckItem, kConditionItem, kVolumeItem, kPriceItem};
 // The cells that follow the live price.
 constexpr int kQuoteItems[] = {ItemOf(kEstimateColumns, &LivePriceCell), ItemOf(kEstimateColumns, &GainCell),
                                ItemOf(kEstimateColumns, &GainRateCell)};
@@ -216,7 +218,7 @@ constexpr RecordColumn<Line> kGainColumns[] = {
     ButtonColumn(IDS_COL_DETAIL_BUTTON, &DetailCell),
 };
 
-constexpr int kGainDetailItem = ItemOf(kGainColumns, &DetailCell);
+static_assert(ItemOf(kGainColumns, &RowNumberCell) == kRowNumberItem, "both grids number their rows first");
 
 constexpr ListColumn kSummaryColumns[] = {
     {}, {}, {.align = Align::Right}, {}, {.align = Align::Right}, {}, {.align = Align::Right}};
@@ -346,6 +348,8 @@ private:
         m_gainGrid.Populate();
         m_book.Clear();
         m_estimates.clear();
+        m_estimateRecords.clear();
+        m_gainRecords.clear();
         m_lastPrices.clear();
         m_summary.Clear();
     }
@@ -479,18 +483,75 @@ private:
     // query would show it.
     void RefreshEstimates(const std::set<CString>& keys)
     {
+        bool rowsChange = false;
+        std::vector<CString> changed;
         for (const CString& key : keys) {
             const EstimateEntry* entry = m_book.Find(key);
             if (!entry)
                 continue;
+            const RowsOf before = RowsOfKey(key);
             const Pairing pairing = PairOrders(*entry);
-            if (!HasEstimate(*entry, pairing)) {
+            if (HasEstimate(*entry, pairing))
+                m_estimates.insert_or_assign(key, MakeEstimate(*entry, pairing, LivePrice(entry->symbol), m_settings));
+            else
                 m_estimates.erase(key);
-                continue;
-            }
-            m_estimates.insert_or_assign(key, MakeEstimate(*entry, pairing, LivePrice(entry->symbol), m_settings));
+            if (RowsOfKey(key) != before)
+                rowsChange = true;
+            else if (m_estimates.contains(key))
+                changed.push_back(key);
         }
-        ShowEstimates();
+        if (rowsChange)
+            return ShowEstimates();
+        // A stock whose rows stay is brought up to date where it is, as a large list would take long to rebuild.
+        for (const CString& key : changed)
+            UpdateRows(key);
+        m_report.RedrawControl();
+        m_gainGrid.RedrawControl();
+        ShowSummary();
+    }
+
+    // Which grids have a row for the entry.
+    struct RowsOf
+    {
+        bool estimate = false;
+        bool gain = false;
+        bool operator==(const RowsOf&) const = default;
+    };
+
+    RowsOf RowsOfKey(const CString& key) const
+    {
+        const auto found = m_estimates.find(key);
+        if (found == m_estimates.end())
+            return {};
+        return {found->second.pairing.openQuantity > 0, found->second.pairing.pairedQuantity > 0};
+    }
+
+    // Every cell but the user's: the tick, the condition and the price stay, and the volume only shrinks to what is
+    // still open.
+    void UpdateRows(const CString& key)
+    {
+        const Estimate& estimate = m_estimates.at(key);
+        if (const auto found = m_estimateRecords.find(key); found != m_estimateRecords.end()) {
+            CEstimateRec& record = *found->second;
+            COrder& order = *record.GetOrder();
+            order.volume = std::min(order.volume, estimate.pairing.openQuantity);
+            const Line line{estimate, order};
+            for (int item = 0; item < std::ssize(kEstimateColumns); ++item) {
+                if (std::ranges::find(kUserItems, item) == std::end(kUserItems))
+                    record.ReplaceItem(item, kEstimateColumns[item].cell(line));
+            }
+            auto* volume = record.GetItem<CVolumeCell>(kVolumeItem);
+            volume->SetMaxValue(static_cast<double>(EstimateUnits(estimate.pairing.openQuantity, order)));
+            volume->SetValue(static_cast<double>(EstimateUnits(order.volume, order)));
+        }
+        if (const auto found = m_gainRecords.find(key); found != m_gainRecords.end()) {
+            CEstimateRec& record = *found->second;
+            const Line line{estimate, *record.GetOrder()};
+            for (int item = 0; item < std::ssize(kGainColumns); ++item) {
+                if (item != kRowNumberItem)
+                    record.ReplaceItem(item, kGainColumns[item].cell(line));
+            }
+        }
     }
 
     void UpdateSymbolQuote(const CString& symbol)
@@ -565,6 +626,8 @@ private:
         }
         CViewTitleReport::ClearRecords();
         m_gainGrid.RemoveAllRecords();
+        m_estimateRecords.clear();
+        m_gainRecords.clear();
 
         std::vector<const Estimate*> shown;
         for (const auto& [key, estimate] : m_estimates)
@@ -577,14 +640,16 @@ private:
             const COrder order = ClosingOrderOf(*estimate, edited);
             if (estimate->pairing.openQuantity > 0) {
                 auto record = std::make_unique<CEstimateRec>(kEstimateColumns, *estimate, order);
-                record->GetItem<CXTPReportRecordItemText>(0)->SetValue(Format("%d", ++estimateRows));
+                record->GetItem<CXTPReportRecordItemText>(kRowNumberItem)->SetValue(Format("%d", ++estimateRows));
                 if (order.tradeType == TradeType::FixedPrice)
                     record->GetItem<CPriceCell>(kPriceItem)->Enable(false);
+                m_estimateRecords.emplace(estimate->key, record.get());
                 m_report.AddRecord(std::move(record));
             }
             if (estimate->pairing.pairedQuantity > 0) {
                 auto record = std::make_unique<CEstimateRec>(kGainColumns, *estimate, order);
-                record->GetItem<CXTPReportRecordItemText>(0)->SetValue(Format("%d", ++gainRows));
+                record->GetItem<CXTPReportRecordItemText>(kRowNumberItem)->SetValue(Format("%d", ++gainRows));
+                m_gainRecords.emplace(estimate->key, record.get());
                 m_gainGrid.AddRecord(std::move(record));
             }
         }
@@ -761,6 +826,9 @@ private:
     EstimateSettings m_settings;
     CEstimateBook m_book;
     std::map<CString, Estimate> m_estimates;
+    // The rows of each entry, while the grids hold them.
+    std::map<CString, CEstimateRec*> m_estimateRecords;
+    std::map<CString, CEstimateRec*> m_gainRecords;
     std::map<CString, double> m_lastPrices;
     CString m_symbolFilter;
     QueryStep m_step = QueryStep::Orders;

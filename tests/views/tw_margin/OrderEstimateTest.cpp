@@ -85,8 +85,14 @@ TEST_F(OrderEstimateTest, PushedSalesThatLeaveAShortWithoutDayTradingTakeTheStoc
     Query();
     ASSERT_THAT(EstimateRows(), SizeIs(2));
 
+    // Another buy: the row follows it and keeps what the user has set; its volume is never raised.
+    Grid().EditCell(1, "委託價", "1020");
     Broker().ClearReceived();
-    Fill(Place("2330.TW", Sell, 1010, 2000), 2000, 1010);
+    Fill(Place("2330.TW", Buy, 1000, 1000), 1000, 1000);
+    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), "台積電(2330)|2|1|賣出"));
+    EXPECT_EQ(Grid().Cell(1, "委託價"), "1,020.00");
+
+    Fill(Place("2330.TW", Sell, 1010, 3000), 3000, 1010);
     EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)")))
         << "no sell order is offered for shares already sold";
     EXPECT_THAT(GainRows(), IsEmpty());
