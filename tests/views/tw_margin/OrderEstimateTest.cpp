@@ -1,8 +1,7 @@
 #include "platform/base/Files.h"
 #include "platform/proxy/OrderQueries.h"
 #include "resources/tw_margin/Forms.h"
-#include "simulator/OrderBook.h"
-#include "tests/support/ScreenTest.h"
+#include "tests/views/tw_margin/DayBookTest.h"
 #include "views/tw_margin/EstimateDetail.h"
 #include "views/tw_margin/EstimateOrders.h"
 
@@ -13,27 +12,9 @@ using enum KXP_BSType;
 
 constexpr const char* kScreen = "CViewVorlStockOrderEstimate";
 
-class OrderEstimateTest : public ScreenTest
+class OrderEstimateTest : public DayBookTest
 {
 protected:
-    OrderEstimateTest() { Broker().Book().Clear(); }
-
-    CString Place(const CString& symbol, KXP_BSType side, double price, std::int64_t volume,
-                  const CString& account = kMainAccount)
-    {
-        Broker().Book().SetTimeOfDay(m_time++);
-        const CString orderId = Broker().Book().Place(MakeTicket(account, symbol, side, price, volume))->orderId;
-        Settle();
-        return orderId;
-    }
-
-    void Fill(const CString& orderId, std::optional<std::int64_t> volume = {}, std::optional<double> price = {})
-    {
-        Broker().Book().SetTimeOfDay(m_time++);
-        EXPECT_TRUE(Broker().Book().Fill(orderId, volume, price));
-        Settle();
-    }
-
     void OpenOn(const CString& account)
     {
         Open(kScreen);
@@ -60,8 +41,6 @@ protected:
                            grid.Cell(row, "預估損益"));
         return rows;
     }
-
-    int m_time = 100000;
 };
 
 TEST_F(OrderEstimateTest, ShowsWhatIsOpenWithItsClosingOrderAndWhatHasPairedOff)
