@@ -81,6 +81,14 @@ CString WriteTrades(int rows, int stocks, const char* block, const std::function
     return WriteResult(WriteRows(written, block));
 }
 
+CString WriteBookOrders(const COrderBook& book)
+{
+    std::vector<KXP_QUERYORDER_RECORD> records;
+    for (const BookOrder& order : book.GetOrders())
+        records.push_back(order.StockRecord());
+    return WriteRecords(std::move(records));
+}
+
 } // namespace
 
 SymbolInfo MarketStock(int index)
@@ -128,9 +136,42 @@ CString OrdersReply(int rows)
 {
     COrderBook book(dynamic_cast<const CSimulatedFeed&>(*GetQuoteFeed()));
     EnterOrders(book, rows);
-    std::vector<KXP_QUERYORDER_RECORD> records;
-    for (const BookOrder& order : book.GetOrders())
-        records.push_back(order.StockRecord());
+    return WriteBookOrders(book);
+}
+
+void EnterEstimateOrders(COrderBook& book, int entries)
+{
+    constexpr std::int64_t kLots = 3;
+    for (int entry = 0; entry < entries; ++entry) {
+        const int index = Scatter(entry, entries);
+        const SymbolInfo stock = MarketStock(index);
+        const double price = MarketPrice(index);
+        book.SetTimeOfDay(TimeOfDay(entry));
+        const BookOrder& buy = book.Add(MakeTicket(kAccount, stock.id, KXP_BSType::Buy, price, kLots * kLot));
+        book.Fill(buy.orderId);
+        if (entry % 2 == 0) {
+            const BookOrder& sale = book.Add(MakeTicket(kAccount, stock.id, KXP_BSType::Sell, price, kLot));
+            book.Fill(sale.orderId);
+        }
+    }
+}
+
+CString EstimateOrdersReply(int entries)
+{
+    COrderBook book(dynamic_cast<const CSimulatedFeed&>(*GetQuoteFeed()));
+    EnterEstimateOrders(book, entries);
+    return WriteBookOrders(book);
+}
+
+CString EstimateFillsReply(int entries)
+{
+    COrderBook book(dynamic_cast<const CSimulatedFeed&>(*GetQuoteFeed()));
+    EnterEstimateOrders(book, entries);
+    std::vector<KXP_QUERYMATCH_RECORD> records;
+    for (const BookOrder& order : book.GetOrders()) {
+        for (KXP_QUERYMATCH_RECORD& fill : order.FillRecords())
+            records.push_back(std::move(fill));
+    }
     return WriteRecords(std::move(records));
 }
 

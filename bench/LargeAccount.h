@@ -22,6 +22,12 @@ CString FillHistoryReply(int rows);
 CString StatementReply(int rows);
 CString OrdersReply(int rows);
 
+// Today's order book of the order estimate: a bought and filled order in a stock for each entry, and a sale of part
+// of it in every other one. The orders and their fills are two replies.
+void EnterEstimateOrders(COrderBook& book, int entries);
+CString EstimateOrdersReply(int entries);
+CString EstimateFillsReply(int entries);
+
 // A stock for each row.
 CString QuotasReply(int rows);
 CString DayTradesReply(int rows);

@@ -121,7 +121,7 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     const Pair history = compare(kFillHistory, "floor", ShowAsFloor);
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
-    for (const Screen* screen : {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders})
+    for (const Screen* screen : {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
     return {
         {"history_vs_floor", {history}},
@@ -129,7 +129,9 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
         {"memory_vs_items", {quotas}, &Cost::heapBytes},
         {"fill_growth", fills},
         {"quote_growth", {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted)}},
-        {"push_growth", {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); })}}};
+        {"push_growth",
+         {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); }),
+          AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}}};
 }
 
 } // namespace

@@ -30,6 +30,12 @@ const Screen kHoldings{"holdings", "CViewVorlStockHolding", kServiceQueryHolding
 const Screen kPositions{"positions", "CViewVorlStockHoldingDetail", "ePositionListEx1000", PositionsReply,
                         [](int rows) { return 2 * rows; }};
 const Screen kOrders{"orders", "CViewVorlQueryOrder", kServiceQueryAll, OrdersReply};
+const Screen kEstimate{.name = "estimate",
+                       .className = "CViewVorlStockOrderEstimate",
+                       .service = kServiceQueryAll,
+                       .makeReply = EstimateOrdersReply,
+                       .secondService = kServiceQueryMatch,
+                       .makeSecondReply = EstimateFillsReply};
 
 namespace {
 
@@ -71,12 +77,21 @@ public:
         const double heapBefore = HeapInUse();
         std::optional<CStopwatch> stopwatch;
         std::optional<CPaintWatch> filled;
+        const bool twoReplies = m_screen.secondService != nullptr;
         m_broker.SetHandler(m_screen.service, [&](const ITSRequest&) {
             TSReply reply{text, Clock::Now().Format("%Y%m%d %H%M%S")};
-            filled.emplace(Table(), [this] { return Grid().GetRowCount() > 0; });
+            if (!twoReplies)
+                filled.emplace(Table(), [this] { return Grid().GetRowCount() > 0; });
             stopwatch.emplace();
             return reply;
         });
+        if (twoReplies) {
+            const CString& second = SecondReplyOf(m_screen, rows);
+            m_broker.SetHandler(m_screen.secondService, [&](const ITSRequest&) {
+                filled.emplace(Table(), [this] { return Grid().GetRowCount() > 0; });
+                return TSReply{second, Clock::Now().Format("%Y%m%d %H%M%S")};
+            });
+        }
         Find<QPushButton>(IDC_QUERY).click();
         Require(RunUntilIdle(m_broker) && stopwatch, "no query was sent: " + Join(m_popups.messages, "|"));
         filled->Wait();
@@ -119,6 +134,21 @@ private:
     QWidget* m_view = nullptr;
 };
 
+// Each event is followed by the look-up of its order, which gets the next answer.
+Cost TimePushes(CSimulatedBroker& broker, std::vector<TradeNotifyRecord> events, std::vector<TSReply> answers)
+{
+    std::size_t answered = 0;
+    broker.SetHandler(kServiceQueryOrderMatch, [&](const ITSRequest&) { return std::move(answers.at(answered++)); });
+
+    const CStopwatch stopwatch;
+    for (TradeNotifyRecord& event : events)
+        broker.PushTradeEvent(TradeNotifyKind::Order, std::move(event));
+    const Cost cost{stopwatch.Seconds() / static_cast<double>(events.size())};
+
+    Require(answered == answers.size(), "not every pushed order was looked up");
+    return cost;
+}
+
 } // namespace
 
 const CString& ReplyOf(const Screen& screen, int rows)
@@ -127,6 +157,15 @@ const CString& ReplyOf(const Screen& screen, int rows)
     CString& reply = replies[{&screen, rows}];
     if (reply.empty())
         reply = screen.makeReply(rows);
+    return reply;
+}
+
+const CString& SecondReplyOf(const Screen& screen, int rows)
+{
+    static std::map<std::pair<const Screen*, int>, CString> replies;
+    CString& reply = replies[{&screen, rows}];
+    if (reply.empty())
+        reply = screen.makeSecondReply(rows);
     return reply;
 }
 
@@ -200,16 +239,37 @@ Cost PushOrder(CSimulatedBroker& broker, int stored)
                 {WriteOrderMatch(order->StockRecord(), order->FillRecords()), Clock::Now().Format("%Y%m%d %H%M%S")});
         }
     }
-    std::size_t answered = 0;
-    broker.SetHandler(kServiceQueryOrderMatch, [&](const ITSRequest&) { return std::move(answers.at(answered++)); });
-
-    const CStopwatch stopwatch;
-    for (TradeNotifyRecord& event : events)
-        broker.PushTradeEvent(TradeNotifyKind::Order, std::move(event));
-    const Cost cost{stopwatch.Seconds() / static_cast<double>(events.size())};
-
-    Require(answered == answers.size(), "not every pushed order was looked up");
+    const Cost cost = TimePushes(broker, std::move(events), std::move(answers));
     screen.Settle();
     screen.RequireRows(stored + kNewOrders);
+    return cost;
+}
+
+Cost PushEstimateOrder(CSimulatedBroker& broker, int entries)
+{
+    constexpr int kPushes = 100;
+
+    COpenScreen screen(broker, kEstimate);
+    screen.Query(entries);
+
+    // Each push buys more of a listed stock, filled at once; the answers are written beforehand.
+    COrderBook book(broker.Feed());
+    EnterEstimateOrders(book, entries);
+    std::vector<TradeNotifyRecord> events;
+    std::vector<TSReply> answers;
+    for (int push = 0; push < kPushes; ++push) {
+        const BookOrder& old = book.GetOrders()[push * book.GetOrders().size() / kPushes];
+        const BookOrder& added = book.Add(MakeTicket(kAccount, old.symbol, KXP_BSType::Buy, old.price, old.volume));
+        book.Fill(added.orderId);
+        events.push_back({.serviceId = Customer::kServiceId,
+                          .accountId = kAccount,
+                          .marketKind = MarketKind::Stock,
+                          .orders = {{added.tradeDate, added.orderId}}});
+        answers.push_back(
+            {WriteOrderMatch(added.StockRecord(), added.FillRecords()), Clock::Now().Format("%Y%m%d %H%M%S")});
+    }
+    const Cost cost = TimePushes(broker, std::move(events), std::move(answers));
+    screen.Settle();
+    screen.RequireRows(entries);
     return cost;
 }

@@ -17,12 +17,16 @@ struct Screen
     int (*gridRows)(int rows) = [](int rows) { return rows; };
     // A combo in which the user must choose something before a query.
     ControlId choice = ControlId::None;
+    // The request that a screen sends once the first has been answered; timing starts with the first answer.
+    const char* secondService = nullptr;
+    CString (*makeSecondReply)(int rows) = nullptr;
 };
 
-extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders;
+extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders, kEstimate;
 
 // Made once, and kept.
 const CString& ReplyOf(const Screen& screen, int rows);
+const CString& SecondReplyOf(const Screen& screen, int rows);
 
 // From the reply's arrival to the painted grid.
 Cost Fill(CSimulatedBroker& broker, const Screen& screen, int rows);
@@ -38,3 +42,5 @@ Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until);
 
 // One pushed order beside that many stored ones, without the rebuild of the rows that a timer starts later.
 Cost PushOrder(CSimulatedBroker& broker, int stored);
+// One pushed order with its fill to the order estimate, beside that many stocks with a row each.
+Cost PushEstimateOrder(CSimulatedBroker& broker, int entries);

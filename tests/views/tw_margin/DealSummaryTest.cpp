@@ -1,7 +1,6 @@
 #include "platform/trade/DealMgr.h"
 #include "resources/tw_margin/Forms.h"
-#include "simulator/OrderBook.h"
-#include "tests/support/ScreenTest.h"
+#include "tests/views/tw_margin/DayBookTest.h"
 
 namespace {
 
@@ -10,27 +9,9 @@ using enum KXP_BSType;
 
 constexpr const char* kScreen = "CViewVorlStockMatchSum";
 
-class DealSummaryTest : public ScreenTest
+class DealSummaryTest : public DayBookTest
 {
 protected:
-    DealSummaryTest() { Broker().Book().Clear(); }
-
-    CString Place(const CString& symbol, KXP_BSType side, double price, std::int64_t volume,
-                  const CString& account = kMainAccount)
-    {
-        Broker().Book().SetTimeOfDay(m_time++);
-        const CString orderId = Broker().Book().Place(MakeTicket(account, symbol, side, price, volume))->orderId;
-        Settle();
-        return orderId;
-    }
-
-    void Fill(const CString& orderId, std::optional<std::int64_t> volume = {}, std::optional<double> price = {})
-    {
-        Broker().Book().SetTimeOfDay(m_time++);
-        EXPECT_TRUE(Broker().Book().Fill(orderId, volume, price));
-        Settle();
-    }
-
     void OpenOn(const CString& account)
     {
         Open(kScreen);
@@ -48,8 +29,6 @@ protected:
                            Grid().Cell(row, "交易別"));
         return rows;
     }
-
-    int m_time = 100000;
 };
 
 TEST_F(DealSummaryTest, MergesEachOrdersFillsAndSubtotalsEachSymbolAfterItsRows)

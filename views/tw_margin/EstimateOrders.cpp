@@ -1,0 +1,54 @@
+#include "views/tw_margin/EstimateOrders.h"
+
+#include "platform/base/Numbers.h"
+
+#include <algorithm>
+
+int CountedVolUnit(int volUnit)
+{
+    return std::max(1, volUnit);
+}
+
+std::int64_t WholeUnits(std::int64_t shares, int volUnit)
+{
+    return shares / CountedVolUnit(volUnit);
+}
+
+std::int64_t SharesOfUnits(double units, int volUnit)
+{
+    return TruncateToInt64(static_cast<double>(CountedVolUnit(volUnit)) * units);
+}
+
+COrder MakeClosingOrder(const Estimate& estimate, TradeType board)
+{
+    COrder order;
+    order.dealKind = DealKind::Stock;
+    order.tradeType = board;
+    order.symbol = estimate.symbol;
+    order.side = estimate.CloseSide();
+    order.orderType = estimate.CloseOrderType();
+    order.volume = estimate.pairing.openQuantity;
+    order.priceKind = PriceKind::Limit;
+    order.price = 0;
+    order.condition = OrderCondition::StockRod;
+    order.livePrice = estimate.livePrice;
+    return order;
+}
+
+PriceKind PriceKindOfButton(int button, Side side)
+{
+    switch (button) {
+    case 1:
+        return PriceKind::Market;
+    case 2:
+        return PriceKind::LimitUp;
+    case 3:
+        return PriceKind::LimitDown;
+    case 4:
+        return PriceKind::Reference;
+    case 5:
+        return side == Side::Buy ? PriceKind::LimitUp : PriceKind::LimitDown;
+    default:
+        return PriceKind::Limit;
+    }
+}

@@ -1,0 +1,28 @@
+// The closing orders of the order estimate: what each open position would send, in whole units.
+#pragma once
+
+#include "views/tw_margin/Estimate.h"
+
+// Shares in one unit of volume. A unit below 1 counts shares, so that no volume is divided by 0 or comes out as 0.
+int CountedVolUnit(int volUnit);
+// Whole units of a number of shares, and the shares of a number of units (cut to whole shares).
+std::int64_t WholeUnits(std::int64_t shares, int volUnit);
+std::int64_t SharesOfUnits(double units, int volUnit);
+
+inline int EstimateVolUnit(const COrder& order)
+{
+    return CountedVolUnit(order.GetVolUnit());
+}
+inline std::int64_t EstimateUnits(std::int64_t shares, const COrder& order)
+{
+    return WholeUnits(shares, order.GetVolUnit());
+}
+
+// The order that closes what is still open, on the board given: all of the open shares, at no price yet.
+COrder MakeClosingOrder(const Estimate& estimate, TradeType board);
+
+// The price kind that a price button gives an order of that side. Button 0 prices at the live price.
+PriceKind PriceKindOfButton(int button, Side side);
+
+// The price buttons, in the order of their controls.
+inline constexpr int kPriceButtonCount = 6;
