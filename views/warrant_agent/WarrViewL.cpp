@@ -1298,23 +1298,13 @@ void CWarrViewL::ToggleLayout()
 
 void CWarrViewL::HandUnderlyingOrder(bool future)
 {
-    COrder order{.dealKind = future ? DealKind::Futures : DealKind::Stock,
-                 .tradeType = future ? TradeType::Futures : TradeType::RoundLot,
-                 .symbol = future ? m_stockFuture : m_argv.underlying,
-                 .side = Side::Buy,
-                 .originTag = "Warrant"};
-    if (future)
-        order = [&] {
-            COrder withAccount = BaseOrder(BuyRowKind::StockFuture);
-            withAccount.dealKind = order.dealKind;
-            withAccount.tradeType = order.tradeType;
-            withAccount.symbol = order.symbol;
-            withAccount.side = order.side;
-            withAccount.originTag = order.originTag;
-            return withAccount;
-        }();
-    else
-        FillOrderAccount(order);
+    // The stock future goes to the futures account, the underlying to the selected one.
+    COrder order = BaseOrder(future ? BuyRowKind::StockFuture : BuyRowKind::Warrant);
+    order.dealKind = future ? DealKind::Futures : DealKind::Stock;
+    order.tradeType = future ? TradeType::Futures : TradeType::RoundLot;
+    order.symbol = future ? m_stockFuture : m_argv.underlying;
+    order.side = Side::Buy;
+    order.originTag = "Warrant";
     ShowInQuickOrder(order);
 }
 
