@@ -82,13 +82,16 @@ Cost ChangeWarrantQuotes(CSimulatedBroker& broker, int rows, int changes)
     QTableView& table = *ShownGrids(*agent).at(0);
     auto& grid = dynamic_cast<CQvtReportCtrl&>(*WindowOf(table));
     Require(grid.GetRowCount() == rows, Format("%d rows are shown instead of %d", grid.GetRowCount(), rows));
-    CPaintWatch(table, [] { return true; }).Wait();
+    const CPaintWatch settled(table, [] { return true; });
+    table.viewport()->update();
+    settled.Wait();
 
     // The changes go to the rows in sight first, then all over the pane.
+    const CPaintWatch painted(table, [] { return true; });
     const CStopwatch stopwatch;
     for (int change = 0; change < changes; ++change)
         broker.Feed().SetNumber(WarrantId(change % rows), QuoteField::AskPrice, PriceOf(change));
-    CPaintWatch(table, [] { return true; }).Wait();
+    painted.Wait();
     const Cost cost{stopwatch.Seconds()};
 
     const int last = (changes - 1) % rows;
@@ -106,9 +109,11 @@ Cost ChangeQuotesAsItems(int rows, int changes)
             table.setItem(row, column, new QTableWidgetItem(QString::number(kStartPrice, 'f', 2)));
     }
     table.resize(kWindowSize);
+    const CPaintWatch opened(table, [] { return true; });
     table.show();
-    CPaintWatch(table, [] { return true; }).Wait();
+    opened.Wait();
 
+    const CPaintWatch painted(table, [] { return true; });
     const CStopwatch stopwatch;
     for (int change = 0; change < changes; ++change) {
         const int row = change % rows;
@@ -116,6 +121,6 @@ Cost ChangeQuotesAsItems(int rows, int changes)
         for (int cell = 0; cell < kBookCells; ++cell)
             table.item(row, cell + 1)->setText(price);
     }
-    CPaintWatch(table, [] { return true; }).Wait();
+    painted.Wait();
     return {stopwatch.Seconds()};
 }
