@@ -2,6 +2,7 @@
 #include "bench/LargeAccount.h"
 #include "bench/References.h"
 #include "bench/Screens.h"
+#include "bench/Warrants.h"
 #include "framework/Library.h"
 #include "platform/base/Format.h"
 #include "platform/base/QtText.h"
@@ -107,6 +108,8 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     constexpr int kMostRows = 20'000;
     constexpr int kMostStocks = 2'000;
     constexpr int kMostOrders = 10'000;
+    constexpr int kWarrantRows = 5'000;
+    constexpr int kWarrantQuotes = 10'000;
 
     const auto fill = [&](const Screen& screen) { return [&](int rows) { return Fill(broker, screen, rows); }; };
     const auto compare = [&](const Screen& screen, const char* reference, Cost (*show)(const CString&, int)) {
@@ -131,7 +134,14 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
         {"quote_growth", {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted)}},
         {"push_growth",
          {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); }),
-          AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}}};
+          AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}},
+        {"warrant_quotes_vs_items",
+         {{Add("warrant_quotes", kWarrantRows,
+               [&](int rows) { return ChangeWarrantQuotes(broker, rows, kWarrantQuotes); }),
+           Add("warrant_quotes_items", kWarrantRows,
+               [](int rows) { return ChangeQuotesAsItems(rows, kWarrantQuotes); })}}},
+        {"warrant_quote_growth",
+         {AddGrowth("warrant_quote", kWarrantRows, [&](int rows) { return ChangeWarrantQuotes(broker, rows, 1); })}}};
 }
 
 } // namespace

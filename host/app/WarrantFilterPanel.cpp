@@ -25,11 +25,6 @@ struct FilterScreen
 };
 constexpr FilterScreen kFilterScreens[] = {{"CViewVorlWarrantAgent"}};
 
-constexpr int kNearMonth = 0;
-constexpr int kBoughtLevels = 2;
-constexpr int kSoldLevels = 3;
-constexpr int kMultiplier = 6;
-constexpr int kSubtypeMultiplier = 7;
 constexpr int kStockFutureShares = 2000;
 constexpr int kSmallStockFutureShares = 100;
 
@@ -135,11 +130,11 @@ void CWarrantFilterPanel::OpenTab()
         }
     }
     if (argv.stockFutures) {
-        argv.futures[kNearMonth] = 1;
-        argv.futures[kBoughtLevels] = argv.priceLevels;
-        argv.futures[kSoldLevels] = argv.priceLevels;
-        argv.futures[kMultiplier] = kStockFutureShares;
-        argv.futures[kSubtypeMultiplier] = kSmallStockFutureShares;
+        argv.futures[FuturesSetting::NearMonth] = 1;
+        argv.futures[FuturesSetting::BoughtLevels] = argv.priceLevels;
+        argv.futures[FuturesSetting::SoldLevels] = argv.priceLevels;
+        argv.futures[FuturesSetting::Multiplier] = kStockFutureShares;
+        argv.futures[FuturesSetting::SubtypeMultiplier] = kSmallStockFutureShares;
     }
     SendMessage(m_view->GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
 }

@@ -21,6 +21,26 @@ inline constexpr int kPresetTexts = 19;
 inline constexpr int kFuturesSettings = 8;
 inline constexpr int kFuturesTexts = 5;
 
+// The places of the stock-future settings.
+namespace FuturesSetting {
+inline constexpr size_t NearMonth = 0; // the near month's future is listed
+inline constexpr size_t NextMonth = 1;
+inline constexpr size_t BoughtLevels = 2; // levels walked for futures bought, and sold
+inline constexpr size_t SoldLevels = 3;
+inline constexpr size_t TotalCap = 4; // units of 10,000
+inline constexpr size_t SingleCap = 5;
+inline constexpr size_t Multiplier = 6; // shares a contract
+inline constexpr size_t SubtypeMultiplier = 7;
+} // namespace FuturesSetting
+
+namespace FuturesText {
+inline constexpr size_t Account = 0;
+inline constexpr size_t BoughtSpreadLow = 1;
+inline constexpr size_t BoughtSpreadHigh = 2;
+inline constexpr size_t SoldSpreadLow = 3;
+inline constexpr size_t SoldSpreadHigh = 4;
+} // namespace FuturesText
+
 // A saved set of bounds that takes the place of the tab's own.
 struct WarrantPreset
 {

@@ -485,8 +485,8 @@ void CWarrViewL::SetFilterInfo(const CWarrantArgv& argv)
                                  argv.tabKind, argv.stockFutures ? 1 : 0, argv.futuresOnly ? 1 : 0, argv.origin));
     m_argv = argv;
     m_argv.priceLevels = ClampFilterLevels(argv.priceLevels);
-    m_argv.futures[2] = ClampFilterLevels(argv.futures[2]);
-    m_argv.futures[3] = ClampFilterLevels(argv.futures[3]);
+    m_argv.futures[FuturesSetting::BoughtLevels] = ClampFilterLevels(argv.futures[FuturesSetting::BoughtLevels]);
+    m_argv.futures[FuturesSetting::SoldLevels] = ClampFilterLevels(argv.futures[FuturesSetting::SoldLevels]);
     const bool allText = argv.account == LoadStringById(IDS_ALL_ACCOUNTS);
     m_allAccounts = allText && argv.allAccounts;
     CViewTitleReport::EnableDeal(DealMgr()->GetActServiceTSID(), true);
@@ -762,8 +762,9 @@ void CWarrViewL::AddRows(const std::vector<WarrantOffer>& offers)
         for (const CString& future : m_stockFutures) {
             if (StockMgr()->AddPoolStockKey(future))
                 m_subscribed.push_back(future);
-            auto& record = static_cast<Record&>(m_futReport.AddRecord(std::make_unique<Record>(MakeFutureRow(
-                m_argv.underlying, future, m_argv.tabKind, m_argv.futures[6], BaseOrder(BuyRowKind::StockFuture)))));
+            auto& record = static_cast<Record&>(m_futReport.AddRecord(std::make_unique<Record>(
+                MakeFutureRow(m_argv.underlying, future, m_argv.tabKind, m_argv.futures[FuturesSetting::Multiplier],
+                              BaseOrder(BuyRowKind::StockFuture)))));
             m_bySymbol.emplace(record.Row().order.symbol, &record);
         }
     }
@@ -846,15 +847,18 @@ void CWarrViewL::OnQuote(const CString& symbol)
     // The stock manager has brought the key up to date; only the book's cells change.
     const auto [first, last] = m_bySymbol.equal_range(symbol);
     const CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+    bool warrants = false;
+    bool futures = false;
     for (auto entry = first; key && entry != last; ++entry) {
         BuyRow& row = entry->second->Row();
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
         entry->second->RefreshQuoteCells();
+        (row.IsFuture() ? futures : warrants) = true;
     }
-    if (first != last) {
+    if (warrants)
         m_report.RedrawControl();
+    if (futures)
         m_futReport.RedrawControl();
-    }
 }
 
 WarrantFilterSettings CWarrViewL::WarrantSettings() const
@@ -894,11 +898,14 @@ FuturesFilterSettings CWarrViewL::FuturesSettings() const
 {
     const bool sold = m_argv.tabKind == 2 || m_argv.tabKind == 3;
     const auto& texts = m_argv.futuresTexts;
-    return {.levels = sold ? m_argv.futures[3] : m_argv.futures[2],
-            .sold = sold,
-            .spread = sold ? Bound{BoundOf(texts[3]), BoundOf(texts[4])} : Bound{BoundOf(texts[1]), BoundOf(texts[2])},
-            .totalCap = static_cast<double>(m_argv.futures[4]),
-            .singleCap = static_cast<double>(m_argv.futures[5])};
+    return {
+        .levels = sold ? m_argv.futures[FuturesSetting::SoldLevels] : m_argv.futures[FuturesSetting::BoughtLevels],
+        .sold = sold,
+        .spread =
+            sold ? Bound{BoundOf(texts[FuturesText::SoldSpreadLow]), BoundOf(texts[FuturesText::SoldSpreadHigh])}
+                 : Bound{BoundOf(texts[FuturesText::BoughtSpreadLow]), BoundOf(texts[FuturesText::BoughtSpreadHigh])},
+        .totalCap = static_cast<double>(m_argv.futures[FuturesSetting::TotalCap]),
+        .singleCap = static_cast<double>(m_argv.futures[FuturesSetting::SingleCap])};
 }
 
 void CWarrViewL::RunFilter()
@@ -1298,23 +1305,13 @@ void CWarrViewL::ToggleLayout()
 
 void CWarrViewL::HandUnderlyingOrder(bool future)
 {
-    COrder order{.dealKind = future ? DealKind::Futures : DealKind::Stock,
-                 .tradeType = future ? TradeType::Futures : TradeType::RoundLot,
-                 .symbol = future ? m_stockFuture : m_argv.underlying,
-                 .side = Side::Buy,
-                 .originTag = "Warrant"};
-    if (future)
-        order = [&] {
-            COrder withAccount = BaseOrder(BuyRowKind::StockFuture);
-            withAccount.dealKind = order.dealKind;
-            withAccount.tradeType = order.tradeType;
-            withAccount.symbol = order.symbol;
-            withAccount.side = order.side;
-            withAccount.originTag = order.originTag;
-            return withAccount;
-        }();
-    else
-        FillOrderAccount(order);
+    // The stock future goes to the futures account, the underlying to the selected one.
+    COrder order = BaseOrder(future ? BuyRowKind::StockFuture : BuyRowKind::Warrant);
+    order.dealKind = future ? DealKind::Futures : DealKind::Stock;
+    order.tradeType = future ? TradeType::Futures : TradeType::RoundLot;
+    order.symbol = future ? m_stockFuture : m_argv.underlying;
+    order.side = Side::Buy;
+    order.originTag = "Warrant";
     ShowInQuickOrder(order);
 }
 

@@ -197,8 +197,8 @@ TEST_F(WarrantAgentTest, AFuturesOnlyTabFollowsItsQuotes)
     CWarrantArgv argv = CallsOf("2330");
     argv.stockFutures = true;
     argv.futuresOnly = true;
-    argv.futures[0] = 1;
-    argv.futures[6] = 2000;
+    argv.futures[FuturesSetting::NearMonth] = 1;
+    argv.futures[FuturesSetting::Multiplier] = 2000;
     AddTab(argv);
     EXPECT_THAT(RequestedServices(), IsEmpty());
     ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
