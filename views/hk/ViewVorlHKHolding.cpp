@@ -9,7 +9,6 @@
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
-#include "platform/trade/TradeBar.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
 #include "views/hk/HKCells.h"
@@ -62,10 +61,12 @@ CellItem ServicePageLink(const HKHoldingRow& row)
     return Linked<CUnderlinedItem<CXTPReportRecordItemText>>(true, LoadStringById(IDS_HK_SERVICE_PAGE_LINK));
 }
 
+using CLivePriceItem = CUnderlinedItem<CXTPReportRecordItemNumber>;
+
 // Nothing until the first quote.
 CellItem LivePrice(const HKHoldingRow&)
 {
-    return Linked<CUnderlinedItem<CXTPReportRecordItemNumber>>(true, 0.0);
+    return Linked<CLivePriceItem>(true, 0.0);
 }
 
 CellItem Sellable(const HKHoldingRow& row)
@@ -220,14 +221,25 @@ private:
         ShowRecords();
     }
 
+    // The price that the quote has just shown stays a link, which starts a sale.
+    bool OnRowValueChanged(COrder& order, CStockTradeRec& record, const CStockKey&) override
+    {
+        const auto* shown = record.GetItem<CXTPReportRecordItemNumber>(kLivePriceItem);
+        if (!shown)
+            return true;
+        auto linked = std::make_unique<CLivePriceItem>(order.livePrice);
+        linked->SetCaption(shown->GetCaption());
+        linked->SetLink(true);
+        record.ReplaceItem(kLivePriceItem, std::move(linked));
+        return true;
+    }
+
     // Valued at the prices on show.
     void ShowTotals()
     {
         std::vector<HKPricedHolding> priced;
-        for (const auto& record : m_report.GetRecords()) {
-            if (const CVorlHKHoldingRec* row = HoldingRecordOf(record.get()))
-                priced.push_back({&row->GetRow().holding, row->GetOrder()->livePrice});
-        }
+        for (const CVorlHKHoldingRec* row : GetRecordsOf<CVorlHKHoldingRec>())
+            priced.push_back({&row->GetRow().holding, row->GetOrder()->livePrice});
         CSummaryList::Rows rows;
         for (const HKCurrencyTotal& total : SumHKHoldingValues(priced)) {
             rows.push_back({LoadStringById(IDS_HK_TOTAL_OF_CURRENCY), total.name, LoadStringById(IDS_HK_TOTAL_VALUE),
@@ -240,19 +252,13 @@ private:
     void OnSellButton(const ReportNotify& notify)
     {
         const CVorlHKHoldingRec* row = HoldingRecordOf(notify.record);
-        CQvtViewInterface* host = GetQvtViewFace();
-        if (!row || !host || notify.command != RowCommand::Sell)
+        if (!row || notify.command != RowCommand::Sell)
             return;
         COrder order = *row->GetOrder();
         order.price = order.livePrice;
         order.volume = row->GetRow().holding.held;
-
         ActivateTradeTab(order.dealKind, kHoldingsTab, 0);
-        CTradeBar* bar = host->GetTradeBar();
-        if (!bar || !bar->ChangeTrade(order.dealKind, host->GetServiceName(*this)))
-            return;
-        if (CTradeBarCtxInterface* entry = bar->GetActiveTradeDlgInterface(); entry && entry->IsReady())
-            entry->SetOrder(order);
+        PrefillTradeBar(order);
     }
 
     // The sellable quantity offers itself for sale; the symbol and the price offer a sale of no volume yet.
