@@ -14,6 +14,7 @@ inline constexpr UINT IDD_HK_QUERY_MATCH = 30009;
 inline constexpr UINT IDD_HK_HOLDING = 30034;
 inline constexpr UINT IDD_HK_HOLDING_SELL = 30008;
 inline constexpr UINT IDD_HK_CURRENCY_ACCOUNT = 30067;
+inline constexpr UINT IDD_HK_BANK_BALANCE = 30025;
 
 // Today's orders: the state filter is the second combo, the market the first.
 inline const Form kHKQueryOrderForm{IDD_HK_QUERY_ORDER,
@@ -46,3 +47,6 @@ inline const Form kHKCurrencyAccountForm{
     IDD_HK_CURRENCY_ACCOUNT,
     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"幣別"}, Combo{IDC_HK_COMBO1}, QueryButton{}, Label{IDC_QUERY_TIME}},
     GridArea{}};
+
+inline const Form kHKBankBalanceForm{
+    IDD_HK_BANK_BALANCE, Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, QueryButton{}, Label{IDC_QUERY_TIME}}, GridArea{}};

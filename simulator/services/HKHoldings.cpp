@@ -1,6 +1,7 @@
 // A Hong Kong account's holdings, which follow the order book, and the amounts held back from its money.
 #include "platform/proxy/HKHoldings.h"
 #include "platform/base/Format.h"
+#include "platform/proxy/HKBalances.h"
 #include "platform/proxy/RecordXml.h"
 #include "simulator/Service.h"
 
@@ -132,5 +133,33 @@ const CSimulatedService kServices[] = {
     {kServiceHKQueryPPAccount, AnswerHeldAmounts},
     {kServiceHKUNHoldAmount, ReleaseHeldAmounts},
 };
+
+} // namespace
+
+// The customer banks with two banks in Hong Kong dollars; each bank's balance is a record of its own.
+namespace {
+
+TSReply AnswerBankBalances(const ServiceCall& call)
+{
+    if (!call.request.GetInfo<KXP_BankBalanceHK_Param>())
+        return ErrorReply(ResultCode::BadRequest);
+    std::vector<KXP_BANK_BALANCE_HK> balances = {
+        {.currency = "HKD",
+         .usable = 251'740,
+         .balance = 300'000,
+         .settleToday = -82'380,
+         .settleNextDay = 29'160,
+         .interest = 12.5,
+         .available = 246'740,
+         .held = 53'260,
+         .receivable = -53'220},
+        {.currency = "HKD", .usable = 80'000, .balance = 80'000, .available = 80'000},
+        {.currency = "CNY", .usable = 12'948, .balance = 20'000, .available = 12'948, .held = 7'052},
+        {.currency = "USD", .usable = 5'200.35, .balance = 5'200.35, .available = 5'200.35},
+    };
+    return {WriteRecords(std::move(balances))};
+}
+
+const CSimulatedService kBalances{kServiceHKBankBalance, AnswerBankBalances};
 
 } // namespace

@@ -1,0 +1,33 @@
+// The typed query of a Hong Kong account's bank balances: one record a currency of each bank.
+#pragma once
+
+#include "platform/proxy/TSRequest.h"
+
+class CFieldVisitor;
+
+struct KXP_BankBalanceHK_Param
+{
+    CString currency = {}; // empty: every currency
+    int bank = 0;          // 0: every bank
+};
+
+struct KXP_BANK_BALANCE_HK
+{
+    CString currency = {};
+    double usable = 0; // what may be spent today
+    double balance = 0;
+    double settleToday = 0; // what the trades of today, and of the next two days, settle
+    double settleNextDay = 0;
+    double settleSecondDay = 0;
+    double interest = 0; // accrued, and shown nowhere
+    double available = 0;
+    double held = 0;
+    double receivable = 0; // less what is payable
+
+    void Fields(CFieldVisitor& field);
+};
+
+inline constexpr const char* kServiceHKBankBalance = "HKBankBalanceWithCache";
+std::shared_ptr<ITSRequest> KXPRequest_HKBankBalanceWithCache(const std::shared_ptr<ITSObject>& object,
+                                                              const KXP_BankBalanceHK_Param& param);
+std::optional<std::vector<KXP_BANK_BALANCE_HK>> KXPResult_HKBankBalanceWithCache(const ITSResult& result);
