@@ -31,3 +31,31 @@ inline constexpr const char* kServiceHKBankBalance = "HKBankBalanceWithCache";
 std::shared_ptr<ITSRequest> KXPRequest_HKBankBalanceWithCache(const std::shared_ptr<ITSObject>& object,
                                                               const KXP_BankBalanceHK_Param& param);
 std::optional<std::vector<KXP_BANK_BALANCE_HK>> KXPResult_HKBankBalanceWithCache(const ITSResult& result);
+
+// The withdrawals of a date range, of one currency or of all.
+struct KXP_HKQueryWithdrawParam
+{
+    CString currency = {}; // through HKCurrencyCode; empty: every currency
+    int from = 0;          // yyyymmdd
+    int to = 0;
+    int kind = 0;
+};
+
+// As the server words each field.
+struct KXP_HK_WITHDRAWAL
+{
+    CString number = {};
+    CString accountId = {};
+    CString currency = {};
+    CString date = {};
+    CString amount = {};
+    CString status = {};
+    CString note = {};
+
+    void Fields(CFieldVisitor& field);
+};
+
+inline constexpr const char* kServiceHKQueryHistWithdraw = "HKQueryHistWithdraw";
+std::shared_ptr<ITSRequest> KXPRequest_HKQueryHistWithdraw(const std::shared_ptr<ITSObject>& object,
+                                                           const KXP_HKQueryWithdrawParam& param);
+std::optional<std::vector<KXP_HK_WITHDRAWAL>> KXPResult_HKQueryHistWithdraw(const ITSResult& result);

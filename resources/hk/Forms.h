@@ -15,6 +15,7 @@ inline constexpr UINT IDD_HK_HOLDING = 30034;
 inline constexpr UINT IDD_HK_HOLDING_SELL = 30008;
 inline constexpr UINT IDD_HK_CURRENCY_ACCOUNT = 30067;
 inline constexpr UINT IDD_HK_BANK_BALANCE = 30025;
+inline constexpr UINT IDD_HK_WITHDRAWAL_HISTORY = 30068;
 
 // Today's orders: the state filter is the second combo, the market the first.
 inline const Form kHKQueryOrderForm{IDD_HK_QUERY_ORDER,
@@ -50,3 +51,9 @@ inline const Form kHKCurrencyAccountForm{
 
 inline const Form kHKBankBalanceForm{
     IDD_HK_BANK_BALANCE, Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, QueryButton{}, Label{IDC_QUERY_TIME}}, GridArea{}};
+
+inline const Form kHKWithdrawalHistoryForm{IDD_HK_WITHDRAWAL_HISTORY,
+                                           Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"幣別"}, Combo{IDC_HK_COMBO1},
+                                                Label{"申請日期"}, DatePicker{IDC_DATE_FROM}, Label{"至"},
+                                                DatePicker{IDC_DATE_TO}, QueryButton{}, Label{IDC_QUERY_TIME}},
+                                           GridArea{}};

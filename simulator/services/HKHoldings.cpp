@@ -1,5 +1,6 @@
 // A Hong Kong account's holdings, which follow the order book, and the amounts held back from its money.
 #include "platform/proxy/HKHoldings.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/RecordXml.h"
@@ -161,5 +162,50 @@ TSReply AnswerBankBalances(const ServiceCall& call)
 }
 
 const CSimulatedService kBalances{kServiceHKBankBalance, AnswerBankBalances};
+
+} // namespace
+
+// The customer's Hong Kong withdrawals: the one of today still holds its amount back (see the held amounts).
+namespace {
+
+struct PastWithdrawal
+{
+    int daysAgo;
+    const char* currency;
+    const char* amount;
+    const char* status;
+};
+
+TSReply AnswerWithdrawals(const ServiceCall& call)
+{
+    const auto* param = call.request.GetInfo<KXP_HKQueryWithdrawParam>();
+    if (!param)
+        return ErrorReply(ResultCode::BadRequest);
+    const PastWithdrawal past[] = {
+        {0, "HKD", "5,000.00", "處理中"},
+        {6, "HKD", "20,000.00", "已匯出"},
+        {13, "CNY", "3,000.00", "已匯出"},
+        {27, "USD", "1,500.00", "已取消"},
+    };
+    std::vector<KXP_HK_WITHDRAWAL> shown;
+    int number = 1;
+    for (const PastWithdrawal& withdrawal : past) {
+        const int date = Clock::Now().AddDays(-withdrawal.daysAgo).GetDateNumber();
+        const bool inRange = (param->from == 0 || date >= param->from) && (param->to == 0 || date <= param->to);
+        if (inRange && (param->currency.empty() || param->currency == withdrawal.currency)) {
+            shown.push_back({.number = Format("W%04d", number),
+                             .accountId = call.AccountId(),
+                             .currency = withdrawal.currency,
+                             .date = Format("%04d/%02d/%02d", date / 10000, date / 100 % 100, date % 100),
+                             .amount = withdrawal.amount,
+                             .status = withdrawal.status,
+                             .note = withdrawal.daysAgo == 0 ? "款項圈存中" : ""});
+        }
+        ++number;
+    }
+    return {WriteRecords(std::move(shown))};
+}
+
+const CSimulatedService kWithdrawals{kServiceHKQueryHistWithdraw, AnswerWithdrawals};
 
 } // namespace
