@@ -3,8 +3,17 @@
 #include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 
+void CCurrencyCombo::FillWithAllItem(const CString& codes, Listed listed, const CString& allText)
+{
+    Fill(codes, listed);
+    InsertItem(0, allText, 0);
+    m_allItem = true;
+    SetCurSel(0);
+}
+
 void CCurrencyCombo::Fill(const CString& codes, Listed listed)
 {
+    m_allItem = false;
     const std::vector<CString> list = Split(codes, ',');
     m_currencies = DealMgr()->GetSupportCurrency(DealMgr()->GetActServiceTSID());
     std::erase_if(m_currencies, [&](const CCurrencyInfo& currency) {
@@ -20,5 +29,6 @@ void CCurrencyCombo::Fill(const CString& codes, Listed listed)
 
 const CCurrencyInfo* CCurrencyCombo::GetCurrency() const
 {
-    return GetCurSel() == kNone ? nullptr : &m_currencies.at(GetCurSel());
+    const int offset = m_allItem ? 1 : 0;
+    return GetCurSel() < offset ? nullptr : &m_currencies.at(GetCurSel() - offset);
 }

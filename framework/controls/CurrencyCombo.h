@@ -17,9 +17,12 @@ public:
 
     // In the service's order, with the first selected. The codes are separated by commas.
     void Fill(const CString& codes, Listed listed);
-    // Null while there is none to choose.
+    // As Fill, after a first item that stands for every currency.
+    void FillWithAllItem(const CString& codes, Listed listed, const CString& allText);
+    // Null while there is none to choose, and for the item of every currency.
     const CCurrencyInfo* GetCurrency() const;
 
 private:
     std::vector<CCurrencyInfo> m_currencies;
+    bool m_allItem = false;
 };

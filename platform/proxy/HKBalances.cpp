@@ -1,0 +1,53 @@
+#include "platform/proxy/HKBalances.h"
+
+#include "platform/proxy/HKHoldings.h"
+#include "platform/proxy/RecordXml.h"
+
+void KXP_BANK_BALANCE_HK::Fields(CFieldVisitor& field)
+{
+    field("Currency", currency);
+    field("Usable", usable);
+    field("Balance", balance);
+    field("SettleT", settleToday);
+    field("SettleT1", settleNextDay);
+    field("SettleT2", settleSecondDay);
+    field("Interest", interest);
+    field("Available", available);
+    field("Held", held);
+    field("Receivable", receivable);
+}
+
+std::shared_ptr<ITSRequest> KXPRequest_HKBankBalanceWithCache(const std::shared_ptr<ITSObject>& object,
+                                                              const KXP_BankBalanceHK_Param& param)
+{
+    return KXPRequest_Typed(object, kServiceHKBankBalance, param);
+}
+
+std::optional<std::vector<KXP_BANK_BALANCE_HK>> KXPResult_HKBankBalanceWithCache(const ITSResult& result)
+{
+    return ReadRecords<KXP_BANK_BALANCE_HK>(result.GetReplyText());
+}
+
+void KXP_HK_WITHDRAWAL::Fields(CFieldVisitor& field)
+{
+    field("SeqNo", number);
+    field("AID", accountId);
+    field("Currency", currency);
+    field("ApplyDate", date);
+    field("Amount", amount);
+    field("Status", status);
+    field("Memo", note);
+}
+
+std::shared_ptr<ITSRequest> KXPRequest_HKQueryHistWithdraw(const std::shared_ptr<ITSObject>& object,
+                                                           const KXP_HKQueryWithdrawParam& param)
+{
+    KXP_HKQueryWithdrawParam sent = param;
+    sent.currency = HKCurrencyCode(param.currency);
+    return KXPRequest_Typed(object, kServiceHKQueryHistWithdraw, sent);
+}
+
+std::optional<std::vector<KXP_HK_WITHDRAWAL>> KXPResult_HKQueryHistWithdraw(const ITSResult& result)
+{
+    return ReadRecords<KXP_HK_WITHDRAWAL>(result.GetReplyText());
+}

@@ -1,0 +1,20 @@
+// The bank balances of a Hong Kong account laid out as a table turned on its side: a column a currency of each bank
+// and a row a kind of amount.
+#pragma once
+
+#include "platform/proxy/HKBalances.h"
+
+#include <functional>
+#include <span>
+
+struct HKBalanceRow
+{
+    CString caption;
+    std::vector<double> values; // one a column; none for a row that only heads what follows
+};
+
+// Column captions: "CNY" and "CNY_SH" have their own, any other code is named by `nameOf`. Each record is a column
+// of its own, with its own amounts, even where two banks hold one currency.
+std::vector<CString> HKBalanceCaptions(std::span<const KXP_BANK_BALANCE_HK> records,
+                                       const std::function<CString(const CString&)>& nameOf);
+std::vector<HKBalanceRow> HKBalanceRows(std::span<const KXP_BANK_BALANCE_HK> records);

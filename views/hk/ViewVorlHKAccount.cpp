@@ -1,0 +1,86 @@
+// The bank balances of a Hong Kong account: a column a currency of each bank, a row a kind of amount.
+#include "framework/report/ViewTitleReport.h"
+#include "framework/view/ViewClass.h"
+#include "platform/proxy/HKBalances.h"
+#include "resources/hk/Forms.h"
+#include "resources/hk/Strings.h"
+#include "views/hk/HKBankBalances.h"
+
+namespace {
+
+constexpr int kAmountWidth = 106;
+constexpr const char* kAmountFormat = "%.2f";
+
+constexpr ColumnLook kItemColumn{.item = 0, .caption = IDS_COL_HK_BALANCE_ITEM, .width = kAmountWidth};
+
+// The user's choice of an account queries it at once, and the last one's figures go meanwhile.
+constexpr ViewTraits kTraits{.title = IDS_TITLE_HK_BANK_BALANCE,
+                             .accounts = IsHKAccount,
+                             .rememberedAccount = false,
+                             .emptyOnConnect = true,
+                             .emptyOnAccountChange = true};
+
+class CVorlHKAccountRec : public CStockTradeRec
+{
+public:
+    explicit CVorlHKAccountRec(const HKBalanceRow& row, std::size_t columns)
+    {
+        if (row.values.empty()) {
+            // A heading of the rows below, in the middle of the table.
+            for (std::size_t cell = 0; cell <= columns; ++cell)
+                AddText(cell == (columns + 1) / 2 ? row.caption : CString());
+            return;
+        }
+        AddText(row.caption);
+        for (const double value : row.values)
+            AddItem<CReportRecordItemNumber>(value, kAmountFormat);
+    }
+};
+
+class CViewVorlHKAccount : public CViewTitleReport
+{
+public:
+    CViewVorlHKAccount() : CViewTitleReport(kHKBankBalanceForm, kTraits, ColumnLooks{{kItemColumn}}) {}
+
+private:
+    void OnAccountChanged() override
+    {
+        CViewTitleReport::OnAccountChanged();
+        SetUserQueryActive(true);
+        QueryIfEnabled();
+    }
+
+    bool MakeRequest() override { return SendQuery(KXPRequest_HKBankBalanceWithCache(DealMgr()->GetTSObject(), {})); }
+
+    bool MakeResult(const ITSResult& result) override
+    {
+        const std::optional<std::vector<KXP_BANK_BALANCE_HK>> records = KXPResult_HKBankBalanceWithCache(result);
+        if (!records)
+            return false;
+        ShowQueryTime(result.GetServerTime());
+        ResetView();
+        ShowColumns(HKBalanceCaptions(*records, &GetCurrencyName));
+        if (ShowNoData(records->size()))
+            return true;
+        for (const HKBalanceRow& row : HKBalanceRows(*records))
+            m_report.AddRecord(std::make_unique<CVorlHKAccountRec>(row, records->size()));
+        ShowRecords();
+        return true;
+    }
+
+    void ShowColumns(const std::vector<CString>& captions)
+    {
+        std::vector<ColumnLook> looks{kItemColumn};
+        for (std::size_t index = 0; index < captions.size(); ++index) {
+            looks.push_back(
+                {.item = static_cast<int>(index) + 1, .width = kAmountWidth, .align = Align::Right, .sortable = false});
+        }
+        m_report.InitHeader(looks);
+        for (std::size_t index = 0; index < captions.size(); ++index)
+            m_report.FindColumn(static_cast<int>(index) + 1)->SetCaption(captions[index]);
+    }
+};
+
+const ViewClass<CViewVorlHKAccount> kClass{"CViewVorlHKAccount", kHKFamily, IDS_TITLE_HK_BANK_BALANCE};
+
+} // namespace
