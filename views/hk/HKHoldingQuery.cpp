@@ -1,5 +1,6 @@
 #include "views/hk/HKHoldingQuery.h"
 
+#include "framework/orders/OrderSetup.h"
 #include "platform/base/StringTable.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/hk/Strings.h"
@@ -32,4 +33,13 @@ CString HKHoldingKindName(int orderType)
     if (orderType == kCashOrderType)
         return LoadStringById(IDS_HK_KIND_CASH);
     return orderType == kOddLotOrderType ? LoadStringById(IDS_HK_KIND_ODD_LOT) : CString();
+}
+
+COrder MakeHKHoldingOrder(const KXP_HOLDING_HK& holding, IActReportConfig* config, const CAccountCombo& accounts)
+{
+    using namespace OrderPreparation;
+    COrder order = HKHoldingOrder(holding);
+    PrepareOrder(config, order, Service | Kinds | Setting | Account, accounts);
+    NormalizeOrderKinds(order);
+    return order;
 }

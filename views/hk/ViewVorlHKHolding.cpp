@@ -1,6 +1,5 @@
 // The screen of a Hong Kong account's holdings at live prices, with totals by currency, from which sales start.
 #include "framework/lists/SummaryList.h"
-#include "framework/orders/OrderSetup.h"
 #include "framework/pages/CAInfoHtmlDlg.h"
 #include "framework/report/LinkItems.h"
 #include "framework/report/ViewTitleReport.h"
@@ -205,20 +204,11 @@ private:
         return true;
     }
 
-    COrder MakeOrder(const KXP_HOLDING_HK& holding)
-    {
-        COrder order = HKHoldingOrder(holding);
-        EnsureOrderTSID(order);
-        FillOrderAccount(order);
-        ApplyOrderDefaults(order);
-        return order;
-    }
-
     void ShowHoldings(const std::vector<KXP_HOLDING_HK>& holdings)
     {
         std::vector<CString> symbols;
         for (const KXP_HOLDING_HK& holding : holdings) {
-            HKHoldingRow row{.holding = holding, .order = MakeOrder(holding)};
+            HKHoldingRow row{.holding = holding, .order = MakeHKHoldingOrder(holding, GetActiveConfigFace(), m_accounts)};
             auto record = std::make_unique<CVorlHKHoldingRec>(row);
             m_quotes.AddQuoteRecord(holding.symbol, record.get());
             m_report.AddRecord(std::move(record));
