@@ -17,7 +17,6 @@ inline constexpr const char* kFamilyAccount = "9A07-7654334";
 
 inline constexpr const char* kFuturesAccount = "F901-2468013";
 inline constexpr const char* kHongKongAccount = "H901-1357924";
-inline constexpr const char* kHongKongSavingsAccount = "H901-2468013"; // a second one, of the same branch
 
 // In the order above.
 const std::vector<TradeAccountRec>& Accounts();

@@ -70,7 +70,12 @@ std::shared_ptr<ITSRequest> KXPRequest_HKQueryPPAccount(const std::shared_ptr<IT
 
 std::optional<std::vector<KXP_HK_HELD_AMOUNT>> KXPResult_HKQueryPPAccount(const ITSResult& result)
 {
-    return ReadRecords<KXP_HK_HELD_AMOUNT>(result.GetReplyText());
+    return ReadHKHeldAmounts(result.GetReplyText());
+}
+
+std::optional<std::vector<KXP_HK_HELD_AMOUNT>> ReadHKHeldAmounts(const CString& replyText)
+{
+    return ReadRecords<KXP_HK_HELD_AMOUNT>(replyText);
 }
 
 std::shared_ptr<ITSRequest> KXPRequest_HKUNHoldAmount(const std::shared_ptr<ITSObject>& object,

@@ -15,8 +15,6 @@ inline constexpr UINT IDD_HK_HOLDING = 30034;
 inline constexpr UINT IDD_HK_HOLDING_SELL = 30008;
 inline constexpr UINT IDD_HK_CURRENCY_ACCOUNT = 30067;
 
-inline constexpr ControlId IDC_HK_NOTE{652};
-
 // Today's orders: the state filter is the second combo, the market the first.
 inline const Form kHKQueryOrderForm{IDD_HK_QUERY_ORDER,
                                     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"狀態"}, Combo{IDC_HK_COMBO2},

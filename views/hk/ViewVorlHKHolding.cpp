@@ -208,7 +208,8 @@ private:
     {
         std::vector<CString> symbols;
         for (const KXP_HOLDING_HK& holding : holdings) {
-            HKHoldingRow row{.holding = holding, .order = MakeHKHoldingOrder(holding, GetActiveConfigFace(), m_accounts)};
+            HKHoldingRow row{.holding = holding,
+                             .order = MakeHKHoldingOrder(holding, GetActiveConfigFace(), m_accounts)};
             auto record = std::make_unique<CVorlHKHoldingRec>(row);
             m_quotes.AddQuoteRecord(holding.symbol, record.get());
             m_report.AddRecord(std::move(record));

@@ -48,17 +48,21 @@ CellItem PriceEditor(const HKSellRow& row)
 }
 
 constexpr RecordColumn<HKSellRow> kColumns[] = {
-    {.caption = IDS_COL_SELECT, .width = 36, .align = Align::Left, .sortable = false, .fitToText = false, .cell = &Tick},
+    {.caption = IDS_COL_SELECT,
+     .width = 36,
+     .align = Align::Left,
+     .sortable = false,
+     .fitToText = false,
+     .cell = &Tick},
     ButtonColumn<ItemMaker<HKSellRow>>(IDS_COL_HK_SEND, &SendButton),
     {.caption = IDS_COL_HK_SELL_KIND,
      .width = 96,
      .cell = [](const HKSellRow& row) { return TextItem(HKHoldingKindName(row.holding.orderType)); }},
     {.caption = IDS_COL_SYMBOL,
      .width = 180,
-     .cell =
-         [](const HKSellRow& row) -> CellItem {
-             return std::make_unique<CReportRecordItemProdID>(row.order.FormatSymbolString(), row.order.symbol);
-         }},
+     .cell = [](const HKSellRow& row) -> CellItem {
+         return std::make_unique<CReportRecordItemProdID>(row.order.FormatSymbolString(), row.order.symbol);
+     }},
     {.caption = IDS_COL_HK_SELL_LIVE_PRICE, .width = 64, .align = Align::Right, .cell = &LivePrice},
     {.caption = IDS_COL_HK_SELL_QUANTITY,
      .width = 96,

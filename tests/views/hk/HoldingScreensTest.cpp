@@ -2,6 +2,7 @@
 #include "platform/proxy/HKHoldings.h"
 #include "resources/common/Forms.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/hk/HKTestAccounts.h"
 
 namespace {
 
@@ -87,10 +88,11 @@ TEST_F(HKHoldingTest, ARowStartsASaleInTheTradeBar)
 
 TEST_F(HKHoldingTest, PickingTheAccountRemembersItAsTheHongKongOneOnly)
 {
+    AddSecondHKAccount();
     RememberedAccountFor(MarketKind::Stock) = kMainAccount;
     for (const char* screen : {"CViewVorlHKHolding", "CViewVorlHKHoldingSell"}) {
         Open(screen);
-        SelectAccount(kHongKongSavingsAccount);
+        SelectAccount(kSecondHKAccount);
         SelectAccount(kHongKongAccount);
         EXPECT_EQ(RememberedAccountFor(MarketKind::Stock), kMainAccount) << screen;
         EXPECT_EQ(RememberedAccountFor(MarketKind::HongKong), kHongKongAccount) << screen;
