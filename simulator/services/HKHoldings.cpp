@@ -91,6 +91,7 @@ TSReply AnswerHoldings(const ServiceCall& call)
 struct HeldAmounts
 {
     std::vector<KXP_HK_HELD_AMOUNT> amounts = {
+        {.currency = "TWD", .amount = "186,400.00", .reason = "台幣交割款圈存"},
         {.currency = "HKD", .amount = "48,260.00", .reason = "港股買進交割款圈存"},
         {.currency = "HKD", .amount = "5,000.00", .reason = "出金申請圈存"},
         {.currency = "CNY", .amount = "7,052.00", .reason = "人民幣櫃台交割款圈存"},

@@ -134,7 +134,7 @@ TEST_F(ReportViewTest, HandsOrdersAndTabsToTheHost)
 {
     CProbeView& view = OpenProbe();
     const COrder order{.symbol = "2317.TW", .side = Side::Sell, .price = 180, .volume = 2000};
-    EXPECT_FALSE(view.PrefillTradeDialog({.dealKind = DealKind::Option, .symbol = "0700.HK"}));
+    EXPECT_FALSE(view.PrefillTradeDialog({.dealKind = DealKind::OptionCombo, .symbol = "TXO"}));
     EXPECT_TRUE(view.PrefillTradeDialog({.dealKind = DealKind::HongKong, .symbol = "0700.HK"}));
     EXPECT_EQ(TradeBarOrder().symbol, "0700.HK");
     EXPECT_TRUE(view.PrefillTradeDialog(order));
