@@ -60,7 +60,7 @@ std::vector<Position> OpeningPositions(const CString& accountId)
         {kBranchAccount, "2002.TW", Cash, 12000, 26.35},  {kBranchAccount, "3231.TW", Margin, 4000, 104.5},
         {kFamilyAccount, "2884.TW", Cash, 15480, 24.1},   {kFamilyAccount, "1216.TW", Cash, 3000, 76.9},
         {kHongKongAccount, "0700.HK", Cash, 300, 372.4},  {kHongKongAccount, "0005.HK", Cash, 2000, 64.15},
-        {kHongKongAccount, "2800.HK", Cash, 5000, 20.86},
+        {kHongKongAccount, "2800.HK", Cash, 5000, 20.86}, {kHongKongAccount, "80700.HK", Cash, 200, 352.6},
     };
     std::erase_if(positions, [&](const Position& position) { return position.accountId != accountId; });
     return positions;

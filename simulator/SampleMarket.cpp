@@ -36,11 +36,11 @@ SymbolInfo Contract(SymbolKind kind, const char* code, const char* name, const c
     return info;
 }
 
-SymbolInfo HongKong(const char* code, const char* name, int lotSize)
+SymbolInfo HongKong(const char* code, const char* name, int lotSize, const char* currency = "HKD")
 {
     constexpr int kDecimals = 3;
     SymbolInfo info = Stock(code, name, SymbolMarket::HongKong);
-    info.currency = "HKD";
+    info.currency = currency;
     info.lotSize = lotSize;
     info.decimals = kDecimals;
     return info;
@@ -104,6 +104,7 @@ std::vector<SampleSymbol> SampleSymbols()
         {HongKong("1299", "友邦保險", 200), 58.2, 57.9, 14256800},
         {HongKong("2800", "盈富基金", 500), 20.1, 20.25, 38417000},
         {HongKong("9988", "阿里巴巴-W", 100), 85.4, 86.1, 42318900},
+        {HongKong("80700", "騰訊控股-R", 100, "CNY"), 376.2, 380.6, 215400},
     };
 }
 

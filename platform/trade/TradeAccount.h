@@ -10,9 +10,10 @@ struct TradeAccountRec
     CString accountId = {};
     CString secondId = {};
     CString displayText = {};
-    CString filterText = {}; // the account's group: accounts of one group can be queried together. Never empty.
-    CString ownerId = {};    // the holder's user id, which signs for the account
-    CString name = {};       // the holder's name
+    CString filterText = {};  // the account's group: accounts of one group can be queried together. Never empty.
+    CString ownerId = {};     // the holder's user id, which signs for the account
+    CString name = {};        // the holder's name
+    CString cancelGroup = {}; // orders of accounts of different cancel groups are never cancelled in one batch
     bool asksWithdrawalPassword = false;
 
     bool TradesOn(MarketKind market) const

@@ -47,6 +47,7 @@ const KindOffer kOffers[] = {
     {DealKind::Emerging, IDS_BAR_KIND_EMERGING, SymbolMarket::Emerging, {TradeType::Emerging}},
     {DealKind::Futures, IDS_BAR_KIND_FUTURES, SymbolMarket::FutOpt, {TradeType::Futures, TradeType::AfterHoursFutures}},
     {DealKind::Option, IDS_BAR_KIND_OPTIONS, SymbolMarket::FutOpt, {TradeType::Option, TradeType::AfterHoursOption}},
+    {DealKind::HongKong, IDS_BAR_KIND_HONG_KONG, SymbolMarket::HongKong, {TradeType::RoundLot}},
 };
 
 const KindOffer& OfferOf(DealKind kind)

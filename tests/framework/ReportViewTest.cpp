@@ -134,7 +134,9 @@ TEST_F(ReportViewTest, HandsOrdersAndTabsToTheHost)
 {
     CProbeView& view = OpenProbe();
     const COrder order{.symbol = "2317.TW", .side = Side::Sell, .price = 180, .volume = 2000};
-    EXPECT_FALSE(view.PrefillTradeDialog({.dealKind = DealKind::HongKong, .symbol = "0700.HK"}));
+    EXPECT_FALSE(view.PrefillTradeDialog({.dealKind = DealKind::OptionCombo, .symbol = "TXO"}));
+    EXPECT_TRUE(view.PrefillTradeDialog({.dealKind = DealKind::HongKong, .symbol = "0700.HK"}));
+    EXPECT_EQ(TradeBarOrder().symbol, "0700.HK");
     EXPECT_TRUE(view.PrefillTradeDialog(order));
     EXPECT_EQ(TradeBarOrder().symbol, "2317.TW");
     EXPECT_EQ(TradeBarOrder().volume, 2000);

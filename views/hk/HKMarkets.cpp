@@ -72,18 +72,25 @@ CString HKMarketName(const std::vector<HKMarket>& markets, int marketNumber)
 
 void CHKMarketCombo::Fill(AllItem all)
 {
-    const int chosen = GetChosenId();
-    m_markets = ToHKMarkets(DealMgr()->GetSupportMarket(DealMgr()->GetActServiceTSID()));
-    ResetContent();
-    if (all == AllItem::Added)
-        AddString(LoadStringById(IDS_HK_ALL_MARKETS), kHKAllMarketsId);
-    for (const HKMarket& market : m_markets) {
+    m_markets = FillHKMarketCombo(*this, all);
+}
+
+std::vector<HKMarket> FillHKMarketCombo(CComboBox& combo, CHKMarketCombo::AllItem all)
+{
+    using enum CHKMarketCombo::AllItem;
+    const int chosen = combo.GetSelectedData<int>().value_or(kHKAllMarketsId);
+    std::vector<HKMarket> markets = ToHKMarkets(DealMgr()->GetSupportMarket(DealMgr()->GetActServiceTSID()));
+    combo.ResetContent();
+    if (all == Added)
+        combo.AddString(LoadStringById(IDS_HK_ALL_MARKETS), kHKAllMarketsId);
+    for (const HKMarket& market : markets) {
         // The screen's own item already stands for every market.
-        if (all == AllItem::FromList || market.id != kHKAllMarketsId)
-            AddString(market.name, market.id);
+        if (all == FromList || market.id != kHKAllMarketsId)
+            combo.AddString(market.name, market.id);
     }
-    if (!SelectData(chosen))
-        SetCurSel(0);
+    if (!combo.SelectData(chosen))
+        combo.SetCurSel(0);
+    return markets;
 }
 
 int HKTradeDate(const CString& serviceId)

@@ -45,3 +45,6 @@ public:
 private:
     std::vector<HKMarket> m_markets;
 };
+
+// Fills any combo as CHKMarketCombo fills itself, keeping the choice where it can; gives the markets listed.
+std::vector<HKMarket> FillHKMarketCombo(CComboBox& combo, CHKMarketCombo::AllItem all);

@@ -47,3 +47,9 @@ std::vector<const KXP_QUERYORDER_RECORD_HK*> ArrangeHKOrders(std::span<const KXP
     });
     return rows;
 }
+
+bool MayCancelTogether(std::span<const CString> cancelGroups)
+{
+    const auto named = std::ranges::find_if(cancelGroups, [](const CString& group) { return !group.empty(); });
+    return std::ranges::all_of(cancelGroups, [&](const CString& group) { return group.empty() || group == *named; });
+}

@@ -18,3 +18,6 @@ bool PassesHKStateFilter(const KXP_QUERYORDER_RECORD_HK& record, HKStateFilter f
 // The orders in the state kept on top come first; within each class the newer order goes first, and orders of one
 // moment keep their order of arrival.
 std::vector<const KXP_QUERYORDER_RECORD_HK*> ArrangeHKOrders(std::span<const KXP_QUERYORDER_RECORD_HK* const> records);
+
+// Whether ticked orders of accounts of these cancel groups may go in one batch: no two groups that are named differ.
+bool MayCancelTogether(std::span<const CString> cancelGroups);

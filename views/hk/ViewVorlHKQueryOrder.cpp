@@ -3,6 +3,7 @@
 #include "framework/controls/MenuDropButton.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/CellTexts.h"
+#include "framework/orders/OrderCheckMenu.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -197,14 +198,7 @@ public:
         OnCommand(IDC_HK_COMBO1, [this] { ApplyFilters(); });
         OnCommand(IDC_HK_COMBO2, [this] { ApplyFilters(); });
         OnCommand(IDC_HK_CANCEL_CHECKED, [this] { RunOrderCommand(); });
-        for (const auto& [command, side] :
-             {std::pair{IDS_MENU_CHECK_BUYS, Side::Buy}, {IDS_MENU_CHECK_SELLS, Side::Sell}}) {
-            m_checkMenu.AddCommand(command, [this, wanted = side] {
-                CheckRowsWhere([wanted](const COrder& order) { return order.side == wanted; });
-            });
-        }
-        m_checkMenu.AddCommand(IDS_MENU_CHECK_ALL, [this] { CheckAllRows(true); });
-        m_checkMenu.AddCommand(IDS_MENU_UNCHECK_ALL, [this] { CheckAllRows(false); });
+        AddOrderCheckCommands(m_checkMenu, [this](const auto& wanted) { CheckRowsWhere(wanted); });
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
         OnMessage(NM_REPORT_HYPERLINK, [this](const ReportNotify& notify) { OnHyperlink(notify); });
         WatchTradeEvents(kEveryOrderCategory);
@@ -267,6 +261,19 @@ private:
             m_rows.push_back(std::move(row));
         }
         ShowEntries(m_rows.size());
+        EnableCancelButton();
+    }
+
+    // With no rows the button stays usable, and says that nothing is ticked.
+    void EnableCancelButton()
+    {
+        std::vector<CString> groups;
+        for (const HKOrderRow& row : m_rows) {
+            const TradeAccountRec* account = m_accounts.FindAccountById(row.order.accountId);
+            if (row.checked)
+                groups.push_back(account ? account->cancelGroup : CString());
+        }
+        m_cancelChecked.EnableWindow(MayCancelTogether(groups));
     }
 
     CellMetrics GetCellValue(int entry, RowKind, int item) const override
@@ -298,6 +305,7 @@ private:
             return;
         if (notify.item == ItemOf(kColumns, &CheckCell)) {
             row->checked = !row->checked && AllowsCancel(row->order);
+            EnableCancelButton();
             m_report.RedrawControl();
         } else {
             ExecuteRowCommand(notify);
@@ -320,6 +328,7 @@ private:
             if (AllowsCancel(row.order))
                 row.checked = wanted(row.order);
         }
+        EnableCancelButton();
         m_report.RedrawControl();
     }
 
@@ -372,6 +381,7 @@ private:
 
     CComboBox m_state{this, IDC_HK_COMBO2};
     CMenuDropButton m_checkMenu{this, IDC_CHECK_MENU};
+    CButton m_cancelChecked{this, IDC_HK_CANCEL_CHECKED};
     std::vector<KXP_QUERYORDER_RECORD_HK> m_store; // every answered group's records, in arrival order
     std::vector<HKOrderRow> m_rows;
 };

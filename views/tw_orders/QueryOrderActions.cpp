@@ -1,6 +1,7 @@
 // CViewVorlQueryOrder: ticking, cancelling and changing orders, and the windows that a row opens.
 #include "framework/detail/ViewVorlDetailDlg.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
+#include "framework/orders/OrderCheckMenu.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/tw_orders/Forms.h"
@@ -11,14 +12,7 @@ using namespace OrderGrid;
 
 void CViewVorlQueryOrder::ConnectActions()
 {
-    for (const auto& [command, side] :
-         {std::pair{IDS_MENU_CHECK_BUYS, Side::Buy}, {IDS_MENU_CHECK_SELLS, Side::Sell}}) {
-        m_checkMenu.AddCommand(command, [this, wanted = side] {
-            CheckRowsWhere([wanted](const COrder& order) { return order.side == wanted; });
-        });
-    }
-    m_checkMenu.AddCommand(IDS_MENU_CHECK_ALL, [this] { CheckAllRows(true); });
-    m_checkMenu.AddCommand(IDS_MENU_UNCHECK_ALL, [this] { CheckAllRows(false); });
+    AddOrderCheckCommands(m_checkMenu, [this](const auto& wanted) { CheckRowsWhere(wanted); });
 
     OnCommand(IDC_CANCEL_CHECKED, [this] { RunOrderCommand(); });
     OnCommand(IDC_CANCEL_ALL, [this] {

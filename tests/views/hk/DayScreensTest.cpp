@@ -1,7 +1,9 @@
 #include "platform/proxy/HKQueries.h"
+#include "platform/proxy/RecordXml.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/hk/Forms.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/hk/HKTestAccounts.h"
 
 #include <qtestmouse.h>
 
@@ -125,6 +127,47 @@ TEST_F(HKDayTest, FillsShowOneByOneOrMergedWithTheirAveragePrice)
     EXPECT_EQ(Grid().Cell(row, kFillVolumeItem), "300");
     EXPECT_EQ(Grid().Cell(row, kFillAmountItem), "123,580.00");
     EXPECT_EQ(Grid().Cell(row, kFillPriceItem), "411.933");
+}
+
+} // namespace
+
+namespace {
+
+KXP_QUERYORDER_RECORD_HK WorkingOrder(const char* accountId, const char* orderId)
+{
+    KXP_QUERYORDER_RECORD_HK record;
+    record.accountId = accountId;
+    record.orderId = orderId;
+    record.symbol = "0700.HK";
+    record.side = KXP_BSType::Buy;
+    record.price = 410;
+    record.volume = 100;
+    record.orderDate = ScreenTest::kToday;
+    record.orderTime = 93000;
+    record.allowedActions = OrderAllows::Cancel;
+    return record;
+}
+
+// Orders of accounts whose cancel groups differ cannot be cancelled in one batch.
+TEST_F(HKDayTest, TheCancelButtonWaitsForTickedOrdersOfOneCancelGroup)
+{
+    AddSecondHKAccount();
+    for (TradeAccountRec& account : DealMgr()->GetTradeService(kServiceId)->accounts)
+        account.cancelGroup = account.accountId == kHongKongAccount ? "G1" : "G2";
+    Broker().SetReply(kServiceHKQueryMergeOrder, WriteRecords(std::vector{WorkingOrder(kHongKongAccount, "A1"),
+                                                                          WorkingOrder(kSecondHKAccount, "B1")}));
+    Open("CViewVorlHKQueryOrder");
+    Select(IDC_ACCOUNT, 0);
+    Query();
+    ASSERT_EQ(Grid().RowCount(), 2);
+    EXPECT_TRUE(IsEnabled(IDC_HK_CANCEL_CHECKED));
+
+    Grid().ClickCell(0, kCheckItem);
+    EXPECT_TRUE(IsEnabled(IDC_HK_CANCEL_CHECKED));
+    Grid().ClickCell(1, kCheckItem);
+    EXPECT_FALSE(IsEnabled(IDC_HK_CANCEL_CHECKED));
+    Grid().ClickCell(0, kCheckItem);
+    EXPECT_TRUE(IsEnabled(IDC_HK_CANCEL_CHECKED));
 }
 
 } // namespace

@@ -135,3 +135,20 @@ TEST(HKMarketFilter, PassesTheChosenMarketAndItsSubMarketsWhereAsked)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HKCancelGroups, OnlyTwoNamedGroupsThatDifferKeepABatchApart)
+{
+    const std::pair<std::vector<CString>, bool> cases[] = {
+        {{}, true},
+        {{"", ""}, true},
+        {{"G1", "", "G1"}, true},
+        {{"", "G1", "G2"}, false},
+        {{"G1", "g1"}, false}, // the names are compared as they are
+    };
+    for (const auto& [groups, together] : cases)
+        EXPECT_EQ(MayCancelTogether(groups), together) << groups.size();
+}
+
+} // namespace

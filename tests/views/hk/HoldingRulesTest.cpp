@@ -1,0 +1,107 @@
+#include "views/hk/HKHoldingRules.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+KXP_HOLDING_HK Holding(int market, const char* currency, const char* name, std::int64_t held)
+{
+    return {.market = market, .symbol = "0700.HK", .currency = currency, .currencyName = name, .held = held};
+}
+
+TEST(HKHoldingRules, TheMarketFilterTakesOnlyTheChosenMarketItself)
+{
+    const std::vector<HKMarket> markets = {{100, "香港", {101, 102}}, {101, "香港主板"}, {105, "其他"}};
+    const std::vector<KXP_HOLDING_HK> records = {Holding(0, "HKD", "港幣", 1), Holding(1, "HKD", "港幣", 2),
+                                                 Holding(5, "HKD", "港幣", 3)};
+    const auto heldOf = [&](int chosen) {
+        std::vector<std::int64_t> held;
+        for (const KXP_HOLDING_HK& holding : FilterHKHoldings(records, markets, chosen))
+            held.push_back(holding.held);
+        return held;
+    };
+    EXPECT_EQ(heldOf(kHKAllMarketsId), (std::vector<std::int64_t>{1, 2, 3}));
+    EXPECT_EQ(heldOf(100), (std::vector<std::int64_t>{1})); // its sub-market 101 is not it
+    EXPECT_EQ(heldOf(105), (std::vector<std::int64_t>{3}));
+    EXPECT_TRUE(heldOf(150).empty()); // not listed
+}
+
+TEST(HKHoldingRules, TheValuationOfTheServerIsANumberOrNothing)
+{
+    struct Case
+    {
+        double cost;
+        const char* reference;
+        double value;
+        double difference;
+        double ratio;
+    };
+    const Case cases[] = {
+        {1000, "800", 800, 200, 0.2},
+        {1000, "1250.5", 1250.5, -250.5, -0.2505},
+        {1000, "abc", 0, 1000, 1}, // no number: no valuation
+        {0, "300", 300, -300, 0},  // no cost: no ratio, and no division
+    };
+    for (const Case& test : cases) {
+        KXP_HOLDING_HK holding{.cost = test.cost, .referenceValue = test.reference};
+        EXPECT_DOUBLE_EQ(HKReferenceValue(holding), test.value) << test.reference;
+        EXPECT_DOUBLE_EQ(HKValueDifference(holding), test.difference) << test.reference;
+        EXPECT_DOUBLE_EQ(HKValueDifferenceRatio(holding), test.ratio) << test.reference;
+    }
+}
+
+TEST(HKHoldingRules, TotalsGoByCurrencyCodeAndLeaveOutHoldingsWithoutCodeOrName)
+{
+    const KXP_HOLDING_HK tencent = Holding(1, "HKD", "港幣", 300);
+    const KXP_HOLDING_HK hsbc = Holding(1, "HKD", "港幣", 2000);
+    const KXP_HOLDING_HK counter = Holding(1, "CNY", "人民幣", 200);
+    const KXP_HOLDING_HK unnamed = Holding(1, "USD", "", 100);
+    const KXP_HOLDING_HK uncoded = Holding(1, "", "美元", 100);
+    const HKPricedHolding priced[] = {
+        {&tencent, 415.2}, {&counter, 380.6}, {&hsbc, 72.85}, {&unnamed, 10}, {&uncoded, 10}};
+
+    const std::vector<HKCurrencyTotal> totals = SumHKHoldingValues(priced);
+
+    ASSERT_EQ(totals.size(), 2U);
+    EXPECT_EQ(totals[0].currency, "CNY");
+    EXPECT_DOUBLE_EQ(totals[0].value, 76'120);
+    EXPECT_EQ(totals[1].name, "港幣");
+    EXPECT_DOUBLE_EQ(totals[1].value, 124'560 + 145'700);
+}
+
+// The editor shows the volume in the unit that it reads it back in, so that an edit changes only what was typed.
+TEST(HKHoldingRules, TheVolumeEditorShowsAndTakesTheSameUnit)
+{
+    COrder lots;
+    lots.dealKind = DealKind::Stock;
+    lots.unitMode = UnitMode::Lots;
+    lots.unitSize = 1000;
+    COrder shares = lots;
+    shares.dealKind = DealKind::HongKong;
+    shares.unitSize = 400;
+
+    struct Case
+    {
+        const COrder* order;
+        int orderType;
+        std::int64_t volume;
+        std::int64_t shown;
+        double typed;
+        std::int64_t ordered;
+    };
+    const Case cases[] = {
+        {&lots, 0, 2'000'000, 2000, 1999, 1'999'000},
+        {&lots, 1, 2000, 2000, 1999, 1999}, // a type that is typed in shares
+        {&lots, 9, 2000, 2000, 3, 3},
+        {&shares, 0, 1600, 1600, 1599, 1599},
+    };
+    for (const Case& test : cases) {
+        EXPECT_EQ(HKVolumeToTyped(*test.order, test.orderType, test.volume), test.shown) << test.volume;
+        EXPECT_EQ(HKTypedToVolume(*test.order, test.orderType, test.typed), test.ordered) << test.typed;
+        EXPECT_EQ(HKTypedToVolume(*test.order, test.orderType,
+                                  static_cast<double>(HKVolumeToTyped(*test.order, test.orderType, test.volume))),
+                  test.volume);
+    }
+}
+
+} // namespace

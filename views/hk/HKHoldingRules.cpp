@@ -1,0 +1,98 @@
+#include "views/hk/HKHoldingRules.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/OrderUtil.h"
+
+#include <map>
+
+namespace {
+
+constexpr int kOddLotOrderType = 1;
+constexpr int kOddLotTransferOrderType = 9;
+
+} // namespace
+
+std::vector<KXP_HOLDING_HK> FilterHKHoldings(std::span<const KXP_HOLDING_HK> records,
+                                             const std::vector<HKMarket>& markets, int chosenId)
+{
+    std::vector<KXP_HOLDING_HK> kept;
+    for (const KXP_HOLDING_HK& record : records) {
+        if (PassesHKMarket(markets, chosenId, record.market, false))
+            kept.push_back(record);
+    }
+    return kept;
+}
+
+double HKReferenceValue(const KXP_HOLDING_HK& holding)
+{
+    return ToDouble(holding.referenceValue);
+}
+
+double HKValueDifference(const KXP_HOLDING_HK& holding)
+{
+    return holding.cost - HKReferenceValue(holding);
+}
+
+double HKValueDifferenceRatio(const KXP_HOLDING_HK& holding)
+{
+    return holding.cost == 0 ? 0 : HKValueDifference(holding) / holding.cost;
+}
+
+double HKHoldingValue(const KXP_HOLDING_HK& holding, double livePrice)
+{
+    return livePrice * static_cast<double>(holding.held);
+}
+
+std::vector<HKCurrencyTotal> SumHKHoldingValues(std::span<const HKPricedHolding> holdings)
+{
+    std::map<CString, HKCurrencyTotal> byCode;
+    for (const HKPricedHolding& priced : holdings) {
+        const KXP_HOLDING_HK& holding = *priced.holding;
+        if (holding.currency.empty() || holding.currencyName.empty())
+            continue;
+        HKCurrencyTotal& total = byCode[holding.currency];
+        total.currency = holding.currency;
+        total.name = holding.currencyName; // a later row's name stands
+        total.value += HKHoldingValue(holding, priced.livePrice);
+    }
+    std::vector<HKCurrencyTotal> totals;
+    for (auto& [code, total] : byCode)
+        totals.push_back(std::move(total));
+    return totals;
+}
+
+COrder HKHoldingOrder(const KXP_HOLDING_HK& holding)
+{
+    COrder order;
+    order.dealKind = DealKind::HongKong;
+    order.tradeType = TradeType::RoundLot;
+    order.accountId = holding.accountId;
+    order.symbol = holding.symbol;
+    order.symbolName = holding.symbolName;
+    order.currency = holding.currency;
+    order.currencyName = holding.currencyName;
+    order.side = Side::Sell;
+    order.unitSize = holding.unitSize;
+    order.unitMode = UnitMode::Lots;
+    return order;
+}
+
+bool IsTypedInShares(int orderType)
+{
+    return orderType == kOddLotOrderType || orderType == kOddLotTransferOrderType;
+}
+
+int HKTypingUnit(const COrder& order, int orderType)
+{
+    return IsTypedInShares(orderType) ? 1 : order.GetVolUnit();
+}
+
+std::int64_t HKVolumeToTyped(const COrder& order, int orderType, std::int64_t volume)
+{
+    return volume / HKTypingUnit(order, orderType);
+}
+
+std::int64_t HKTypedToVolume(const COrder& order, int orderType, double typed)
+{
+    return TruncateToInt64(typed * HKTypingUnit(order, orderType));
+}
