@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeViewParser.h"
 #include "resources/futopt/Strings.h"
 
 #include <cstdlib>
@@ -444,4 +445,64 @@ NetOffRequest MakeTwoLegNetOff(std::span<const OpenInterestRecord* const> checke
 KXP_TFX_NETOPTAS_INFO MakeAccountNetOff(NetOffFunction function)
 {
     return {.function = function};
+}
+
+namespace {
+
+enum OptionsPositionField
+{
+    SideField,
+    PriceField,
+    QuantityField,
+    CountField,
+    OptionsCountField,
+    OptionsCount2Field,
+    GroupField,
+    ContractField,
+    SessionField,
+    NameField
+};
+
+constexpr ViewFieldDef kOptionsPositionFields[] = {
+    {SideField, "TR003120"},    {PriceField, "PRICE"},     {QuantityField, "TR003390"}, {CountField, "B"},
+    {OptionsCountField, "C"},   {OptionsCount2Field, "D"}, {GroupField, "TR003480"},    {ContractField, "COMMNO1"},
+    {SessionField, "CM001290"}, {NameField, "CommName"},
+};
+
+constexpr const char* kAfterHoursMark = "F";
+
+bool IsAsciiUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+} // namespace
+
+std::optional<std::vector<OpenInterestRecord>>
+ParseOptionsPositions(const CString& reply, const std::function<std::optional<CString>(const CString& code)>& quoteIdOf)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kOptionsPositionFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<OpenInterestRecord> records;
+    records.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        OpenInterestRecord& record = records.emplace_back();
+        record.symbol = quoteIdOf(row[ContractField]).value_or("");
+        record.contractName = row[NameField];
+        record.kind = row[SessionField] == kAfterHoursMark ? KXP_TTType::AfterHoursOption : KXP_TTType::Option;
+        record.side = row[SideField] == "B" ? PositionSide::Buy : PositionSide::Sell;
+        record.optionsPrice = ToDouble(row[PriceField]);
+        record.quantity = ToInt(row[QuantityField]);
+        record.count = ToInt(row[CountField]);
+        record.optionsCount = ToInt(row[OptionsCountField]);
+        record.optionsCount2 = ToInt(row[OptionsCount2Field]);
+        record.groupText = row[GroupField];
+        record.priceAmount = record.quantity * record.optionsPrice;
+        const CString& code = row[ContractField];
+        record.productCode = CString(code.begin(), std::ranges::find_if(code, [](char c) { return !IsAsciiUpper(c); }));
+        record.currency = "TWD";
+        FitRecordTexts(record);
+    }
+    return records;
 }

@@ -5,6 +5,7 @@
 #include "platform/trade/Order.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
@@ -179,3 +180,9 @@ NetOffRequest MakePairNetOff(std::span<const OpenInterestRecord* const> checked)
 NetOffRequest MakeTwoLegNetOff(std::span<const OpenInterestRecord* const> checked);
 // The account's positions of a kind, with no position named.
 KXP_TFX_NETOPTAS_INFO MakeAccountNetOff(NetOffFunction function);
+
+// The options positions as the generic query lists them, each with the quote id of its contract when the feed knows
+// the contract's code, else with no symbol: such a position has no live price and cannot be closed from its row.
+std::optional<std::vector<OpenInterestRecord>>
+ParseOptionsPositions(const CString& reply,
+                      const std::function<std::optional<CString>(const CString& code)>& quoteIdOf);

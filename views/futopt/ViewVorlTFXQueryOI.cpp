@@ -25,13 +25,36 @@
 
 namespace {
 
-// What the product-kind combo offers; the values are those of the records' kinds.
-constexpr Choice<KXP_TTType> kProductKinds[] = {
-    {IDS_FILTER_ALL_TRADE_TYPES, KXP_TTType::AllFutures},
-    {IDS_FILTER_SINGLE_FUTURES, KXP_TTType::Futures},
-    {IDS_FILTER_SINGLE_OPTIONS, KXP_TTType::Option},
-    {IDS_FILTER_OPTION_COMBO, KXP_TTType::OptionCombo},
+// What the product-kind combo offers: the kinds of the records, and the options positions as the exchange counts them,
+// which come from a query of their own.
+enum class ProductKind
+{
+    All = 8,
+    Futures = 5,
+    Options = 6,
+    OptionCombo = 7,
+    OptionsPositions = 12
 };
+
+constexpr Choice<ProductKind> kProductKinds[] = {
+    {IDS_FILTER_ALL_TRADE_TYPES, ProductKind::All},
+    {IDS_FILTER_SINGLE_FUTURES, ProductKind::Futures},
+    {IDS_FILTER_SINGLE_OPTIONS, ProductKind::Options},
+    {IDS_FILTER_OPTION_COMBO, ProductKind::OptionCombo},
+    {IDS_FILTER_OPTIONS_POSITIONS, ProductKind::OptionsPositions},
+};
+
+// The records that a kind shows; the options positions show all that their query gives.
+KXP_TTType FilterOf(ProductKind kind)
+{
+    return kind == ProductKind::OptionsPositions ? KXP_TTType::AllFutures : static_cast<KXP_TTType>(kind);
+}
+
+constexpr const char* kOptionsPositionService = "efOptionsPositionQuery";
+
+// Past these view data words the screen closes nothing by itself: first not the ticked positions, then no row either.
+constexpr DWORD kNoCloseButtonData = 8;
+constexpr DWORD kNoRowButtonData = 18;
 
 enum class GroupMode
 {
@@ -54,12 +77,18 @@ struct PositionRow
     const OpenInterestRecord& record;
     RowKind kind;
     bool checked;
-    double livePrice; // of the row's own leg; 0 when unknown
-    double profit;    // of the whole position, unrounded
-    int decimals;     // of the row's prices; kUnsetDecimals when unknown
+    double livePrice;      // of the row's own leg; 0 when unknown
+    double profit;         // of the whole position, unrounded
+    int decimals;          // of the row's prices; kUnsetDecimals when unknown
+    bool optionsPositions; // as the exchange counts them: closed whole, at the price that it gives
 
     bool IsSecondLeg() const { return kind == RowKind::SecondLeg; }
-    int Closable() const { return ClosableQuantity(COrderUtil::Transform(record.side), record.quantity, record.day); }
+    int Closable() const
+    {
+        if (optionsPositions)
+            return record.quantity;
+        return ClosableQuantity(COrderUtil::Transform(record.side), record.quantity, record.day);
+    }
 };
 
 using PositionColumn = EntryColumn<PositionRow>;
@@ -95,7 +124,8 @@ CellMetrics CheckCell(const PositionRow& row)
 
 CellMetrics CloseCell(const PositionRow& row)
 {
-    if (row.IsSecondLeg() || !row.record.closable)
+    // A contract that the feed does not know has no live price to close at.
+    if (row.IsSecondLeg() || !row.record.closable || row.record.symbol.empty())
         return {};
     return {.buttons = {{.command = RowCommand::Send, .text = LoadStringById(IDS_COL_OI_CLOSE)}}};
 }
@@ -131,6 +161,8 @@ CellMetrics ClosableCell(const PositionRow& row)
 
 CellMetrics PositionPriceCell(const PositionRow& row)
 {
+    if (row.optionsPositions)
+        return {.text = PriceText(row.record.optionsPrice, row.decimals)};
     return {.text = PriceText(PositionPrice(row.record, row.IsSecondLeg() ? Leg::Second : Leg::First), row.decimals)};
 }
 
@@ -145,6 +177,16 @@ CellMetrics ProfitCell(const PositionRow& row)
         return {};
     const std::int64_t shown = COrderUtil::Double2Long(row.profit);
     return {.text = Format("%d", shown), .color = ProfitColor(static_cast<double>(shown))};
+}
+
+CellMetrics OptionsCountCell(const PositionRow& row)
+{
+    return {.text = Format("%d", row.record.optionsCount)};
+}
+
+CellMetrics OptionsCount2Cell(const PositionRow& row)
+{
+    return {.text = Format("%d", row.record.optionsCount2)};
 }
 
 CellMetrics CurrencyCell(const PositionRow& row)
@@ -190,6 +232,14 @@ constexpr PositionColumn kColumns[] = {
      .align = Align::Right,
      .cell = &ProfitCell,
      .sortKey = [](const PositionRow& row) { return Key(row.profit); }},
+    {.caption = IDS_COL_OI_OPTIONS_COUNT,
+     .align = Align::Right,
+     .cell = &OptionsCountCell,
+     .sortKey = [](const PositionRow& row) { return Key(std::int64_t{row.record.optionsCount}); }},
+    {.caption = IDS_COL_OI_OPTIONS_COUNT2,
+     .align = Align::Right,
+     .cell = &OptionsCount2Cell,
+     .sortKey = [](const PositionRow& row) { return Key(std::int64_t{row.record.optionsCount2}); }},
     {.caption = IDS_COL_OI_CURRENCY,
      .width = 64,
      .exportAsText = true,
@@ -199,7 +249,11 @@ constexpr PositionColumn kColumns[] = {
 
 constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
 constexpr int kCloseItem = ItemOf(kColumns, &CloseCell);
-constexpr int kLivePriceItem = ItemOf(kColumns, &LivePriceCell);
+constexpr int kOpenDateItem = ItemOf(kColumns, &OpenDateCell);
+constexpr int kOptionsCountItem = ItemOf(kColumns, &OptionsCountCell);
+constexpr int kOptionsCount2Item = ItemOf(kColumns, &OptionsCount2Cell);
+// The export leaves out the check boxes and the buttons.
+constexpr int kFirstExportedItem = kOpenDateItem;
 
 constexpr ListColumn kLabel{.align = Align::Left, .width = 80};
 constexpr ListColumn kValue{.align = Align::Right, .width = 80};
@@ -270,7 +324,7 @@ private:
 
     void SetUpView() override
     {
-        FillCombo<KXP_TTType>(m_productKinds, kProductKinds);
+        FillCombo<ProductKind>(m_productKinds, kProductKinds);
         FillCombo<GroupMode>(m_groupModes, kGroupModes);
         m_groupModes.SetCurSel(static_cast<int>(GroupMode::Each));
         m_checkMenu.AddCommand(IDS_MENU_CHECK_BUYS, [this] { CheckBySide(PositionSide::Buy); });
@@ -278,6 +332,7 @@ private:
         m_checkMenu.AddCommand(IDS_MENU_CHECK_ALL, [this] { CheckAllRows(true); });
         m_checkMenu.AddCommand(IDS_MENU_UNCHECK_ALL, [this] { CheckAllRows(false); });
         EnableButtonsForKind();
+        ApplyColumnVisibility();
     }
 
     void OnAccountChanged() override
@@ -289,45 +344,67 @@ private:
 
     void OnFilterChanged()
     {
-        SetUserQueryActive(GetProductKind() != KXP_TTType::OptionCombo);
+        SetUserQueryActive(GetProductKind() != ProductKind::OptionCombo);
         EnableButtonsForKind();
+        ApplyColumnVisibility();
         QueryIfEnabled();
     }
 
-    KXP_TTType GetProductKind() const
+    ProductKind GetProductKind() const
     {
-        return m_productKinds.GetSelectedData<KXP_TTType>().value_or(KXP_TTType::AllFutures);
+        return m_productKinds.GetSelectedData<ProductKind>().value_or(ProductKind::All);
     }
 
     GroupMode GetGroupMode() const { return m_groupModes.GetSelectedData<GroupMode>().value_or(GroupMode::Each); }
 
+    bool IsOptionsPositions() const { return GetProductKind() == ProductKind::OptionsPositions; }
+
+    std::vector<ColumnVisibility> GetColumnVisibility() const override
+    {
+        return {{kCloseItem, GetViewData() == kNoViewData || GetViewData() < kNoRowButtonData},
+                {kOpenDateItem, GetGroupMode() == GroupMode::Each && !IsOptionsPositions()},
+                {kOptionsCountItem, IsOptionsPositions()},
+                {kOptionsCount2Item, IsOptionsPositions()}};
+    }
+
     void EnableButtonsForKind()
     {
-        const KXP_TTType kind = GetProductKind();
-        const bool options = kind == KXP_TTType::Option || kind == KXP_TTType::OptionCombo;
+        const ProductKind kind = GetProductKind();
+        const bool options = kind == ProductKind::Options || kind == ProductKind::OptionCombo;
         for (CButton* button : {&m_accountButton, &m_futuresButton, &m_optionsButton})
             button->EnableWindow(options);
         const bool each = GetGroupMode() == GroupMode::Each;
-        m_pairButton.EnableWindow(each && kind == KXP_TTType::Option);
-        m_twoLegButton.EnableWindow(each && kind == KXP_TTType::OptionCombo);
+        m_pairButton.EnableWindow(each && kind == ProductKind::Options);
+        m_twoLegButton.EnableWindow(each && kind == ProductKind::OptionCombo);
+        // The options positions are listed one by one.
+        if (IsOptionsPositions())
+            m_groupModes.SetCurSel(static_cast<int>(GroupMode::Merged));
+        m_groupModes.EnableWindow(!IsOptionsPositions());
+        const bool closes = GetViewData() == kNoViewData || GetViewData() < kNoCloseButtonData;
+        m_closeButton.ShowWindow(closes);
     }
 
     bool MakeRequest() override
     {
-        const KXP_TTType kind = GetProductKind();
+        const ProductKind kind = GetProductKind();
+        if (kind == ProductKind::OptionsPositions)
+            return SendQuery(kOptionsPositionService, {});
         const CString service = DealMgr()->GetActServiceTSID();
         const CTime date = QVSGetTDate(service, TradeDateType::FutOpt).value_or(Clock::Now());
+        const TradeType tradeType = COrderUtil::Transform(static_cast<KXP_TTType>(kind));
         const KXP_TFX_QUERYOI_INFO info{.tradeDate = date.GetDateNumber(),
-                                        .tradeType = static_cast<int>(COrderUtil::Transform(kind)),
+                                        .tradeType = static_cast<int>(tradeType),
                                         .automatic = !IsUserQueryActive()};
         const std::shared_ptr<ITSObject> object = DealMgr()->GetTSObject();
-        return SendQuery(kind == KXP_TTType::OptionCombo ? KXPRequest_TFXQueryOI2(object, info)
-                                                         : KXPRequest_TFXQueryOI(object, info));
+        return SendQuery(kind == ProductKind::OptionCombo ? KXPRequest_TFXQueryOI2(object, info)
+                                                          : KXPRequest_TFXQueryOI(object, info));
     }
 
     bool MakeResult(const ITSResult& result) override
     {
-        std::optional<std::vector<OpenInterestRecord>> records = KXPResult_TFXQueryOI(result);
+        std::optional<std::vector<OpenInterestRecord>> records =
+            IsOptionsPositions() ? ParseOptionsPositions(result.GetReplyText(), &QuoteIdOf)
+                                 : KXPResult_TFXQueryOI(result);
         if (!records)
             return false;
         ShowQueryTime(result.GetServerTime());
@@ -337,14 +414,24 @@ private:
         return true;
     }
 
+    static std::optional<CString> QuoteIdOf(const CString& code)
+    {
+        const std::optional<SymbolInfo> contract = LookUpSymbol(code, SymbolMarket::FutOpt);
+        return contract ? std::optional(contract->id) : std::nullopt;
+    }
+
     void ShowPositions(std::vector<OpenInterestRecord> records)
     {
         ResetView();
-        const KXP_TTType kind = GetProductKind();
+        const KXP_TTType kind = FilterOf(GetProductKind());
         PositionGroups groups;
         for (OpenInterestRecord& record : records) {
             if (!KindMatchesFilter(kind, record.kind))
                 continue;
+            if (IsOptionsPositions()) {
+                m_positions.push_back({record}); // valued as they came
+                continue;
+            }
             FitRecordTexts(record);
             if (::HasSecondLeg(record.kind))
                 record.quantity2 = record.quantity;
@@ -409,6 +496,14 @@ private:
     }
 
     int GetCheckColumn() const override { return kCheckItem; }
+
+    void OnExport() override
+    {
+        std::vector<int> items;
+        for (int item = kFirstExportedItem; item < std::ssize(kColumns); ++item)
+            items.push_back(item);
+        ExportCsvRecords(items);
+    }
 
     bool IsRowChecked(int row) const override
     {
@@ -612,9 +707,10 @@ private:
         if (notify.item == kCheckItem) {
             position.checked = !position.checked && position.record.closable;
             m_report.RedrawControl();
-        } else if (notify.item == kCloseItem && notify.command == RowCommand::Send && position.record.closable) {
+        } else if (notify.item == kCloseItem && notify.command == RowCommand::Send && position.record.closable &&
+                   !position.record.symbol.empty()) {
             COrder order = GetEntryOrder(line->entry);
-            PrefillTradeDialog(MakeClosingOrder(order, order.tradeType, false, position.record.day,
+            PrefillTradeDialog(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), position.record.day,
                                                 LivePrice(position.record.symbol2)));
         }
     }
@@ -713,6 +809,7 @@ private:
     CComboBox m_productKinds{this, IDC_PRODUCT_KIND};
     CComboBox m_groupModes{this, IDC_GROUP_MODE};
     CMenuDropButton m_checkMenu{this, IDC_CHECK_MENU};
+    CButton m_closeButton{this, IDC_CLOSE_CHECKED};
     CButton m_pairButton{this, IDC_NET_OFF_PAIR};
     CButton m_twoLegButton{this, IDC_NET_OFF_TWO_LEG};
     CButton m_accountButton{this, IDC_NET_OFF_ACCOUNT};

@@ -151,6 +151,23 @@ TEST_F(OpenInterestScreenTest, ARowsButtonPutsTheClosingOrderOfWhatCanBeClosedIn
     EXPECT_EQ(order.volume, 2);
 }
 
+TEST_F(OpenInterestScreenTest, TheOptionsPositionsComeFromTheirOwnQueryAndOnlyKnownContractsCanBeClosed)
+{
+    Select(IDC_PRODUCT_KIND, "選擇權部位");
+    EXPECT_EQ(LastService(), "efOptionsPositionQuery");
+    EXPECT_FALSE(IsEnabled(IDC_GROUP_MODE));
+    EXPECT_TRUE(Grid().IsColumnShown("買方口數"));
+    EXPECT_FALSE(Grid().IsColumnShown("成交日期"));
+    // The sample's last contract is not listed by the feed.
+    EXPECT_THAT(Grid().Column("市價"), ElementsAre("355.0", "186.0", "151.0", "38.5", "--"));
+    EXPECT_THAT(Grid().Column("平倉"), ElementsAre("平倉", "平倉", "平倉", "平倉", ""));
+    EXPECT_THAT(Grid().Column("賣方口數"), ElementsAre("2", "0", "0", "0", "0"));
+
+    Grid().ClickButton(0, RowCommand::Send);
+    EXPECT_EQ(TradeBarOrder().side, Side::Buy);
+    EXPECT_EQ(TradeBarOrder().volume, 2);
+}
+
 class NetOffTest : public OpenInterestScreenTest
 {
 protected:
