@@ -48,3 +48,13 @@ inline const Form kOpenInterestForm{
     GridArea{},
     Slot{IDC_SUMMARY},
     Slot{IDC_LONG_SHORT}};
+
+inline constexpr ControlId IDC_FILL_KIND{671};
+inline constexpr ControlId IDC_FILL_MODE{672};
+
+inline constexpr UINT IDD_MATCH_ORDER = 30002;
+
+inline const Form kMatchOrderForm{IDD_MATCH_ORDER,
+                                  Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"商品"}, Combo{IDC_FILL_KIND},
+                                       Label{"顯示"}, Combo{IDC_FILL_MODE}, QueryButton{}, Label{IDC_QUERY_TIME}},
+                                  GridArea{}, Slot{IDC_SUMMARY}};
