@@ -2,6 +2,7 @@
 #pragma once
 
 #include "resources/common/Forms.h"
+#include "resources/common/HistoryBand.h"
 
 inline constexpr const char* kFutOptFamily = "期貨選擇權";
 
@@ -58,3 +59,11 @@ inline const Form kMatchOrderForm{IDD_MATCH_ORDER,
                                   Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"商品"}, Combo{IDC_FILL_KIND},
                                        Label{"顯示"}, Combo{IDC_FILL_MODE}, QueryButton{}, Label{IDC_QUERY_TIME}},
                                   GridArea{}, Slot{IDC_SUMMARY}};
+
+inline constexpr UINT IDD_FUTOPT_ORDER_HISTORY = 30016;
+inline constexpr UINT IDD_FUTOPT_FILL_HISTORY = 30017;
+
+inline const Form kFutOptOrderHistoryForm{IDD_FUTOPT_ORDER_HISTORY, HistoryBand{"商品", IDC_TRADE_TYPE, false},
+                                          GridArea{}};
+inline const Form kFutOptFillHistoryForm{IDD_FUTOPT_FILL_HISTORY, HistoryBand{"商品", IDC_TRADE_TYPE, false},
+                                         GridArea{}, Slot{IDC_SUMMARY}};
