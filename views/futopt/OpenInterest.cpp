@@ -239,24 +239,6 @@ Side SideOf(PositionSide side)
     return COrderUtil::Transform(side);
 }
 
-DealKind DealKindOf(KXP_TTType kind)
-{
-    switch (kind) {
-    case KXP_TTType::Option:
-        return DealKind::Option;
-    case KXP_TTType::OptionCombo:
-        return DealKind::OptionCombo;
-    case KXP_TTType::FuturesSpread:
-        return DealKind::FuturesSpread;
-    case KXP_TTType::AfterHoursFutures:
-        return DealKind::AfterHoursFutures;
-    case KXP_TTType::AfterHoursOption:
-        return DealKind::AfterHoursOption;
-    default:
-        return DealKind::Futures;
-    }
-}
-
 bool IsOptionKind(KXP_TTType kind)
 {
     return FilterKindOf(kind) == KXP_TTType::Option || kind == KXP_TTType::OptionCombo;
@@ -329,7 +311,7 @@ std::span<const ProductRow> TaifexProducts()
 COrder ImportFutOptQueryOIData(const OpenInterestRecord& record)
 {
     COrder order;
-    order.dealKind = DealKindOf(record.kind);
+    order.dealKind = COrderUtil::Convert(record.kind);
     order.tradeType = COrderUtil::Transform(record.kind);
     order.symbol = record.symbol;
     order.symbolName = record.contractName;

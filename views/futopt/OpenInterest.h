@@ -134,7 +134,7 @@ enum class Leg
 COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPositions, const DayQuantities& day,
                         double livePrice2);
 
-// The exchange's contract specifications: what one point of each product is worth, and what it is written on.
+// The exchange's contract terms: what one point of each product is worth, and what it is written on.
 std::span<const ProductRow> TaifexProducts();
 
 // The order that a position's row stands for: its product, sides, volume, average price and currency. The account,

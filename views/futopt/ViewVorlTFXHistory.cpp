@@ -11,6 +11,7 @@
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
 #include "views/futopt/FutOptHistory.h"
+#include "views/futopt/SideColor.h"
 
 namespace {
 
@@ -29,16 +30,7 @@ using HistoryCellMaker = CellMetrics (*)(const HistoryCell&);
 using HistoryKey = EntrySortKey (*)(const COrder&);
 using HistoryColumn = QvqFieldReport<HistoryCellMaker, HistoryKey>;
 
-constexpr COLORREF kBuyColor = RGB(254, 16, 16);
-constexpr COLORREF kSellColor = RGB(61, 104, 254);
 constexpr int kHistoryDecimals = 4;
-
-std::optional<COLORREF> SideColor(Side side)
-{
-    if (side == Side::Buy)
-        return kBuyColor;
-    return side == Side::Sell ? std::optional(kSellColor) : std::nullopt;
-}
 
 EntrySortKey Key(SortKey key)
 {
@@ -95,7 +87,7 @@ class CViewFutOptHistory : public CViewHistoryReport
 {
 public:
     CViewFutOptHistory(const Form& form, UINT title, std::span<const HistoryColumn> columns)
-        : CViewHistoryReport(form, HistoryTraits(title, IsFutOptAccount), columns), m_columns(columns)
+        : CViewHistoryReport(form, MakeTraits(title), columns), m_columns(columns)
     {}
 
 protected:
@@ -111,6 +103,14 @@ protected:
     virtual std::pair<const HistoryLeg*, const HistoryLeg*> LegsOf(int entry) const = 0;
 
 private:
+    // Today's orders and fills are the live screens'; the histories end the day before.
+    static constexpr ViewTraits MakeTraits(UINT title)
+    {
+        ViewTraits traits = HistoryTraits(title, IsFutOptAccount);
+        traits.datesEndYesterday = true;
+        return traits;
+    }
+
     // No symbol box: the product filter is all that narrows the reply.
     std::optional<ResolvedSymbol> ResolveQuerySymbol() override { return ResolvedSymbol{}; }
 

@@ -17,7 +17,9 @@
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
 #include "views/futopt/FutOptFills.h"
+#include "views/futopt/LegPrices.h"
 #include "views/futopt/OpenInterest.h"
+#include "views/futopt/SideColor.h"
 
 #include <set>
 
@@ -45,17 +47,7 @@ struct FillRow
     bool IsSecondLeg() const { return kind == RowKind::SecondLeg; }
 };
 
-using FillColumn = EntryColumn<FillRow>;
-
-constexpr COLORREF kBuyColor = RGB(254, 16, 16);
-constexpr COLORREF kSellColor = RGB(61, 104, 254);
-
-std::optional<COLORREF> SideColor(KXP_BSType side)
-{
-    if (side == KXP_BSType::Buy)
-        return kBuyColor;
-    return side == KXP_BSType::Sell ? std::optional(kSellColor) : std::nullopt;
-}
+using FillColumn = VirtualColumn<FillRow, EntrySortKey>;
 
 CString PriceText(double price, int decimals)
 {
@@ -217,7 +209,7 @@ public:
         WatchRequery(RefreshKind::FutOpt);
         OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
             if (IsQuoteChange(notice) && m_quotes.HasKey(symbol)) {
-                TakePrice(symbol);
+                m_livePrices.Take(symbol);
                 m_report.RedrawControl();
             }
         });
@@ -386,7 +378,7 @@ private:
                 if (!symbol->empty() && m_quotes.AddKey(*symbol)) {
                     symbols += (symbols.empty() ? "" : ",") + *symbol;
                     m_quotes.AddPoolStockKey(*symbol);
-                    TakePrice(*symbol);
+                    m_livePrices.Take(*symbol);
                 }
             }
         }
@@ -439,7 +431,11 @@ private:
         const KXP_TFX_QUERYMATCH_RECORD& fill = m_listed[entry];
         const TradeAccountRec* account = m_accounts.FindAccountById(fill.accountId);
         const CString& symbol = kind == RowKind::SecondLeg ? fill.symbol2 : fill.symbol;
-        return {fill,      kind, account ? account->displayText : fill.accountId, LivePrice(symbol), DecimalsOf(symbol),
+        return {fill,
+                kind,
+                account ? account->displayText : fill.accountId,
+                m_livePrices.Get(symbol),
+                CLegPrices::DecimalsOf(symbol),
                 IsMerged()};
     }
 
@@ -463,28 +459,8 @@ private:
         const KXP_TFX_QUERYMATCH_RECORD& fill = m_listed[entry];
         COrder order = ImportFutOptQueryMatchData(fill);
         FillOrderAccount(order);
-        order.livePrice = LivePrice(fill.symbol);
+        order.livePrice = m_livePrices.Get(fill.symbol);
         return order;
-    }
-
-    double LivePrice(const CString& symbol) const
-    {
-        const auto found = m_livePrices.find(symbol);
-        return found == m_livePrices.end() ? 0 : found->second;
-    }
-
-    int DecimalsOf(const CString& symbol) const
-    {
-        const CStockKey* key = symbol.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
-        return key ? key->GetInfo().decimals : kUnsetDecimals;
-    }
-
-    void TakePrice(const CString& symbol)
-    {
-        CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
-        if (key)
-            key->UpdateQuote();
-        m_livePrices[symbol] = key ? CStockMgr2::GetPriceNow(key).price : 0;
     }
 
     CComboBox m_kinds{this, IDC_FILL_KIND};
@@ -495,7 +471,7 @@ private:
     std::vector<KXP_TFX_QUERYMATCH_RECORD> m_listed;
     std::vector<CString> m_queue;
     bool m_chaining = false;
-    std::map<CString, double> m_livePrices;
+    CLegPrices m_livePrices;
     std::unique_ptr<CQuoteSubscription> m_subscription;
 };
 

@@ -21,7 +21,9 @@
 #include "platform/trade/TradeNotify.h"
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
+#include "views/futopt/LegPrices.h"
 #include "views/futopt/OpenInterest.h"
+#include "views/futopt/SideColor.h"
 
 namespace {
 
@@ -91,19 +93,9 @@ struct PositionRow
     }
 };
 
-using PositionColumn = EntryColumn<PositionRow>;
+using PositionColumn = VirtualColumn<PositionRow, EntrySortKey>;
 using PositionCell = CellMetrics (*)(const PositionRow&);
 using PositionKey = EntrySortKey (*)(const PositionRow&);
-
-constexpr COLORREF kBuyColor = RGB(254, 16, 16);
-constexpr COLORREF kSellColor = RGB(61, 104, 254);
-
-std::optional<COLORREF> SideColor(PositionSide side)
-{
-    if (side == PositionSide::Buy)
-        return kBuyColor;
-    return side == PositionSide::Sell ? std::optional(kSellColor) : std::nullopt;
-}
 
 CString PriceText(double price, int decimals)
 {
@@ -471,8 +463,12 @@ private:
     {
         const Position& position = m_positions[entry];
         const CString& symbol = kind == RowKind::SecondLeg ? position.record.symbol2 : position.record.symbol;
-        return {position.record,   kind, position.checked, LivePrice(symbol), m_profits.RowProfit(entry),
-                DecimalsOf(symbol)};
+        return {position.record,
+                kind,
+                position.checked,
+                m_livePrices.Get(symbol),
+                m_profits.RowProfit(entry),
+                CLegPrices::DecimalsOf(symbol)};
     }
 
     CellMetrics GetCellValue(int entry, RowKind kind, int item) const override
@@ -490,8 +486,8 @@ private:
         const OpenInterestRecord& record = m_positions[entry].record;
         COrder order = ImportFutOptQueryOIData(record);
         FillOrderAccount(order);
-        order.livePrice = LivePrice(record.symbol);
-        order.priceDecimals = DecimalsOf(record.symbol);
+        order.livePrice = m_livePrices.Get(record.symbol);
+        order.priceDecimals = CLegPrices::DecimalsOf(record.symbol);
         return order;
     }
 
@@ -532,18 +528,6 @@ private:
 
     // Live prices and profit.
 
-    double LivePrice(const CString& symbol) const
-    {
-        const auto found = m_livePrices.find(symbol);
-        return found == m_livePrices.end() ? 0 : found->second;
-    }
-
-    int DecimalsOf(const CString& symbol) const
-    {
-        const CStockKey* key = symbol.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
-        return key ? key->GetInfo().decimals : kUnsetDecimals;
-    }
-
     static std::optional<ContractQuote> QuoteOf(const CString& symbol)
     {
         CStockKey* key = symbol.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
@@ -553,12 +537,6 @@ private:
         return ContractQuote{.settlementPrice = key->GetField(QuoteField::ReferencePrice).value_or(kNoQuoteValue),
                              .lastPrice = key->GetField(QuoteField::LastPrice).value_or(kNoQuoteValue),
                              .decimalBase = CStockMgr2::GetDecimalBase(key)};
-    }
-
-    void TakePrice(const CString& symbol)
-    {
-        const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
-        m_livePrices[symbol] = key ? CStockMgr2::GetPriceNow(key).price : 0;
     }
 
     void Value(size_t entry)
@@ -573,9 +551,9 @@ private:
     {
         m_profits.Clear();
         for (size_t entry = 0; entry < m_positions.size(); ++entry) {
-            TakePrice(m_positions[entry].record.symbol);
+            m_livePrices.Take(m_positions[entry].record.symbol);
             if (!m_positions[entry].record.symbol2.empty())
-                TakePrice(m_positions[entry].record.symbol2);
+                m_livePrices.Take(m_positions[entry].record.symbol2);
             Value(entry);
         }
     }
@@ -586,7 +564,7 @@ private:
     {
         if (!m_quotes.HasKey(symbol))
             return;
-        TakePrice(symbol);
+        m_livePrices.Take(symbol);
         for (size_t entry = 0; entry < m_positions.size(); ++entry) {
             const OpenInterestRecord& record = m_positions[entry].record;
             if (record.symbol == symbol || record.symbol2 == symbol)
@@ -711,7 +689,7 @@ private:
                    !position.record.symbol.empty()) {
             COrder order = GetEntryOrder(line->entry);
             PrefillTradeDialog(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), position.record.day,
-                                                LivePrice(position.record.symbol2)));
+                                                m_livePrices.Get(position.record.symbol2)));
         }
     }
 
@@ -732,7 +710,7 @@ private:
                 return;
             }
             const OpenInterestRecord& record = m_positions[entry].record;
-            const double livePrice2 = LivePrice(record.symbol2);
+            const double livePrice2 = m_livePrices.Get(record.symbol2);
             orders.push_back(MakeClosingOrder(order, order.tradeType, true, record.day, livePrice2));
         }
         ShowInOrderListTab(std::move(orders));
@@ -819,7 +797,7 @@ private:
     CSummaryList m_longShort{this, IDC_LONG_SHORT, kLongShortColumns};
 
     std::vector<Position> m_positions;
-    std::map<CString, double> m_livePrices;
+    CLegPrices m_livePrices;
     ProfitTotals m_profits;
     std::unique_ptr<CQuoteSubscription> m_subscription;
 };

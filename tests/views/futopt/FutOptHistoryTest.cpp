@@ -1,6 +1,6 @@
-#include "platform/trade/DealMgr.h"
 #include "resources/futopt/Forms.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/futopt/FutOptAccounts.h"
 
 namespace {
 
@@ -8,20 +8,12 @@ constexpr const char* kFillScreen = "CViewVorlTFXHisMatch";
 constexpr const char* kOrderScreen = "CViewVorlTFXHisOrder";
 constexpr const char* kOtherAccount = "F901-0000002";
 constexpr int kWeekAgo = 20260310;
+constexpr int kYesterday = 20260317;
 
 class FutOptHistoryTest : public ScreenTest
 {
 protected:
-    FutOptHistoryTest()
-    {
-        DealMgr()
-            ->GetTradeService(Customer::kServiceId)
-            ->accounts.push_back({.marketKind = MarketKind::FutOpt,
-                                  .accountId = kOtherAccount,
-                                  .displayText = kOtherAccount,
-                                  .filterText = "F901",
-                                  .ownerId = Customer::kUserId});
-    }
+    FutOptHistoryTest() { AddFutOptAccount(kOtherAccount, Customer::kUserId); }
 
     void QueryWeek(const CString& screen)
     {
@@ -35,7 +27,7 @@ protected:
 TEST_F(FutOptHistoryTest, FillsShowEveryLegAndTheContractsFilled)
 {
     QueryWeek(kFillScreen);
-    EXPECT_EQ(LastParams(), (ITSParam{kWeekAgo, kToday}));
+    EXPECT_EQ(LastParams(), (ITSParam{kWeekAgo, kYesterday}));
     EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/17 09:20:03|買進|台指期近月(TXF1)|2|22,980.0000|新倉|F0412",
                                             "2026/03/17 10:44:20|買進|台指選23000買權(TXO23000C)|1|312.0000|新倉|F0437",
                                             "|賣出|台指選23200買權(TXO23200C)|1|216.0000||",
@@ -77,7 +69,7 @@ TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink
                  "CodeMsg='超過漲跌幅' CID='5' Source='網路'",
                  "TDate='x' OID='3' CommID='TXF1' CommName='台指期近月'"}));
     QueryWeek(kOrderScreen);
-    EXPECT_EQ(LastParams(), (ITSParam{kWeekAgo, kToday, "0", "", -1}));
+    EXPECT_EQ(LastParams(), (ITSParam{kWeekAgo, kYesterday, "0", "", -1}));
     EXPECT_THAT(Grid().Lines(),
                 ElementsAre("2026/03/16 09:05:12|完全成交|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD|1|2|"
                             "22,979.5000|F1|網路|",

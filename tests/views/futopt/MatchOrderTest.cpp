@@ -1,10 +1,10 @@
 #include "platform/proxy/OrderLookUps.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/proxy/RecordXml.h"
-#include "platform/trade/DealMgr.h"
 #include "resources/futopt/Forms.h"
 #include "simulator/Service.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/futopt/FutOptAccounts.h"
 #include "views/futopt/FutOptFills.h"
 
 namespace {
@@ -120,13 +120,7 @@ TEST_F(MatchOrderTest, AnEventIsReadForNoMoreThanSixOrders)
 TEST_F(MatchOrderTest, AFailureInTheChainOfUsersShowsWhatCameBeforeIt)
 {
     constexpr const char* kOtherAccount = "F902-0000005";
-    DealMgr()
-        ->GetTradeService(Customer::kServiceId)
-        ->accounts.push_back({.marketKind = MarketKind::FutOpt,
-                              .accountId = kOtherAccount,
-                              .displayText = kOtherAccount,
-                              .filterText = "F902",
-                              .ownerId = "B200000002"});
+    AddFutOptAccount(kOtherAccount, "B200000002");
     KXP_TFX_QUERYMATCH_RECORD fill = Fill("9", KXP_BSType::Sell, 4, 23100);
     fill.accountId = Customer::kFuturesAccount;
     const CString answered = WriteRecords(std::vector{fill});

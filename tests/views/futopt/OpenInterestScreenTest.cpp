@@ -1,8 +1,8 @@
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/RecordXml.h"
-#include "platform/trade/DealMgr.h"
 #include "resources/futopt/Forms.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/futopt/FutOptAccounts.h"
 
 namespace {
 
@@ -50,13 +50,7 @@ class OpenInterestScreenTest : public ScreenTest
 protected:
     OpenInterestScreenTest()
     {
-        DealMgr()
-            ->GetTradeService(Customer::kServiceId)
-            ->accounts.push_back({.marketKind = MarketKind::FutOpt,
-                                  .accountId = kOtherAccount,
-                                  .displayText = kOtherAccount,
-                                  .filterText = "F901",
-                                  .ownerId = Customer::kUserId});
+        AddFutOptAccount(kOtherAccount, Customer::kUserId);
         Reply(SamplePositions());
         Open(kScreen);
         Query(Customer::kFuturesAccount);
@@ -224,7 +218,7 @@ TEST_F(NetOffTest, AServerStatusIsShownWithoutAQuery)
     NetOff();
 
     EXPECT_THAT(RequestedServices(), ElementsAre(kServiceTFXNetOPtas));
-    EXPECT_THAT(TakeMessages(), ElementsAre("處理結果:不受理\n說明:已收盤"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("處理結果:不受理\n回覆訊息:已收盤"));
 }
 
 TEST_F(NetOffTest, ACancelledConfirmationSendsNothing)
