@@ -62,7 +62,8 @@ QV_STRING(IDS_MSG_NET_OFF_TWO_POSITIONS, 51415, "請勾選兩筆要互抵的部�
 QV_STRING(IDS_MSG_NET_OFF_KINDS, 51416, "勾選的部位種類不符，無法沖銷");
 QV_STRING(IDS_MSG_NET_OFF_ONE_POSITION, 51417, "請勾選一筆複式部位");
 QV_STRING(IDS_NET_OFF_STATUS, 62922, "處理結果");
-inline constexpr UINT IDS_NET_OFF_MESSAGE = IDS_REPLY_MESSAGE;
+// The label of a server's reply, whose text the Hong Kong screens' strings define for both families.
+inline constexpr UINT IDS_NET_OFF_MESSAGE = 62923;
 QV_STRING(IDS_OI_OPEN_CONTRACTS, 38220, "口數合計");
 QV_STRING(IDS_OI_BUY, 51160, "買進");
 QV_STRING(IDS_OI_SELL, 51161, "賣出");
