@@ -79,3 +79,34 @@ std::vector<KXP_QUERYMATCH_RECORD> BookOrder::FillRecords() const
     }
     return fills;
 }
+
+std::vector<KXP_TFX_QUERYMATCH_RECORD> BookOrder::FutOptFillRecords() const
+{
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> fills;
+    const bool twoLeg = !symbol2.empty();
+    for (const OrderStep& step : steps) {
+        if (step.kind != StepKind::Fill)
+            continue;
+        const auto volume = static_cast<int>(step.volume);
+        // A two-leg order is filled at the difference of its legs, which the first leg carries.
+        fills.push_back({.kind = tradeType,
+                         .accountId = accountId,
+                         .orderId = orderId,
+                         .orderNo = orderNo,
+                         .fillId = step.fillId,
+                         .tradeDate = tradeDate,
+                         .matchTime = step.time,
+                         .symbol = symbol,
+                         .symbolName = symbolName,
+                         .side = side,
+                         .price = step.price,
+                         .quantity = volume,
+                         .symbol2 = symbol2,
+                         .symbolName2 = symbolName2,
+                         .side2 = side2,
+                         .quantity2 = twoLeg ? volume : 0,
+                         .offset = offset,
+                         .currency = currency});
+    }
+    return fills;
+}

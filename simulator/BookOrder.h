@@ -55,4 +55,5 @@ struct BookOrder : KXP_ORDER_RECORD_BASE
     KXP_TFX_QUERYORDER_RECORD FutOptRecord() const;
     KXP_QUERYMATCHSUM_RECORD SumRecord() const;
     std::vector<KXP_QUERYMATCH_RECORD> FillRecords() const;
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> FutOptFillRecords() const;
 };

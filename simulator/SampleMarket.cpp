@@ -26,12 +26,14 @@ SymbolInfo Warrant(const char* code, const char* name, const char* underlying)
     return info;
 }
 
-SymbolInfo Contract(SymbolKind kind, const char* code, const char* name, const char* underlying = "")
+SymbolInfo Contract(SymbolKind kind, const char* code, const char* name, const char* underlying = "",
+                    const char* currency = "TWD")
 {
     SymbolInfo info = Stock(code, name, SymbolMarket::FutOpt);
+    info.currency = currency;
     info.kind = kind;
     info.lotSize = 1;
-    info.decimals = kind == SymbolKind::Option ? 1 : 0;
+    info.decimals = kind == SymbolKind::Option || info.currency != "TWD" ? 1 : 0;
     info.spotId = underlying;
     return info;
 }
@@ -97,6 +99,10 @@ std::vector<SampleSymbol> SampleSymbols()
         {Contract(SymbolKind::Option, "TXO23200C", "台指選23200買權"), 215, 248, 24871},
         {Contract(SymbolKind::Option, "TXO22800P", "台指選22800賣權"), 220, 186, 15946},
         {Contract(SymbolKind::Option, "TXO22000P", "台指選22000賣權"), 46, 38.5, 8372},
+        {Contract(SymbolKind::Option, "TXO23400C", "台指選23400買權"), 128, 151, 12094},
+        {Contract(SymbolKind::Option, "TXO22600P", "台指選22600賣權"), 150, 128, 9418},
+        {Contract(SymbolKind::Future, "MXF2", "小台指次月"), 23040, 23118, 2875},
+        {Contract(SymbolKind::Future, "GDF1", "美元黃金期近月", "", "USD"), 2325.4, 2331.8, 1204},
 
         {HongKong("0005", "匯豐控股", 400), 72.5, 72.85, 12845600},
         {HongKong("0700", "騰訊控股", 100), 410, 415.2, 16382400},

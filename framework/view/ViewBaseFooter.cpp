@@ -116,7 +116,7 @@ bool CViewBaseFooter::PrefillTradeBar(const COrder& order)
     return true;
 }
 
-bool CViewBaseFooter::ShowInOrderListTab(const COrder& order)
+bool CViewBaseFooter::ShowInOrderListTab(std::vector<COrder> orders)
 {
     CQvtViewInterface* host = GetQvtViewFace();
     if (!host)
@@ -126,7 +126,7 @@ bool CViewBaseFooter::ShowInOrderListTab(const COrder& order)
     if (!tabs || index < 0)
         return false;
     SelectTab(*tabs, index);
-    SendMessage(host->GetActiveViewWnd(), WM_HOST_ORDER, HostOrderCommand::ShowInOrderTab, {order});
+    SendMessage(host->GetActiveViewWnd(), WM_HOST_ORDER, HostOrderCommand::ShowInOrderTab, std::move(orders));
     return true;
 }
 

@@ -41,7 +41,9 @@ protected:
     bool PrefillTradeDialog(const COrder& order);
     // The trade bar's entry for the order's kind of deal, on the host's trade service of this view, as it stands.
     bool PrefillTradeBar(const COrder& order);
-    bool ShowInOrderListTab(const COrder& order);
+    // The host's list of orders takes the orders, as the message's own copies: whether the host takes them or not,
+    // nothing is left for the view to free.
+    bool ShowInOrderListTab(std::vector<COrder> orders);
     bool ShowInOrderEntry(const COrder& order) { return SendHostOrder(HostOrderCommand::FillOrderEntry, order); }
     bool ShowInQuickOrder(const COrder& order) { return SendHostOrder(HostOrderCommand::FillQuickOrder, order); }
     void ActivateTradeTab(DealKind kind, int tab, int param);

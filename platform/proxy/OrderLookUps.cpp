@@ -27,14 +27,20 @@ std::optional<StockOrderMatch> ReadStockOrder(const std::shared_ptr<ITSResult>& 
 std::optional<FutOptOrderMatch> ReadFutOptOrder(const std::shared_ptr<ITSResult>& result)
 {
     auto order = ReadOrder<KXP_TFX_QUERYORDER_RECORD>(result);
-    if (!order)
+    auto fills = order ? ReadRecords<KXP_TFX_QUERYMATCH_RECORD>(result->GetReplyText(), kFillBlock) : std::nullopt;
+    if (!fills)
         return std::nullopt;
-    return FutOptOrderMatch{result->GetServerTime(), std::move(*order)};
+    return FutOptOrderMatch{result->GetServerTime(), std::move(*order), std::move(*fills)};
 }
 
 } // namespace
 
 CString WriteOrderMatch(const KXP_QUERYORDER_RECORD& order, const std::vector<KXP_QUERYMATCH_RECORD>& fills)
+{
+    return WriteResult(WriteBlock(kDataBlock, std::vector{order}) + WriteBlock(kFillBlock, fills));
+}
+
+CString WriteOrderMatch(const KXP_TFX_QUERYORDER_RECORD& order, const std::vector<KXP_TFX_QUERYMATCH_RECORD>& fills)
 {
     return WriteResult(WriteBlock(kDataBlock, std::vector{order}) + WriteBlock(kFillBlock, fills));
 }

@@ -38,9 +38,11 @@ struct FutOptOrderMatch
 {
     CString serverTime;
     KXP_TFX_QUERYORDER_RECORD order;
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> fills = {};
 };
 
 CString WriteOrderMatch(const KXP_QUERYORDER_RECORD& order, const std::vector<KXP_QUERYMATCH_RECORD>& fills);
+CString WriteOrderMatch(const KXP_TFX_QUERYORDER_RECORD& order, const std::vector<KXP_TFX_QUERYMATCH_RECORD>& fills);
 
 // Each gives nothing when the look-up fails or the server has no such order.
 

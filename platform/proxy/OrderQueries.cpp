@@ -18,6 +18,17 @@ std::shared_ptr<ITSRequest> KXPRequest_TFXQueryAll(const std::shared_ptr<ITSObje
     return KXPRequest_Typed(object, kServiceTFXQueryAll, info);
 }
 
+std::shared_ptr<ITSRequest> KXPRequest_TFXQueryMatch(const std::shared_ptr<ITSObject>& object,
+                                                     const KXP_TFX_QUERY_INFO& info)
+{
+    return KXPRequest_Typed(object, kServiceTFXQueryMatch, info);
+}
+
+std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> KXPResult_TFXQueryMatch(const ITSResult& result)
+{
+    return ReadRecords<KXP_TFX_QUERYMATCH_RECORD>(result.GetReplyText());
+}
+
 std::optional<std::vector<KXP_TFX_QUERYORDER_RECORD>> KXPResult_TFXQueryAll(const ITSResult& result)
 {
     return ReadRecords<KXP_TFX_QUERYORDER_RECORD>(result.GetReplyText());

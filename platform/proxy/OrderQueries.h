@@ -41,6 +41,12 @@ std::shared_ptr<ITSRequest> KXPRequest_TFXQueryAll(const std::shared_ptr<ITSObje
                                                    const KXP_TFX_QUERY_INFO& info);
 std::optional<std::vector<KXP_TFX_QUERYORDER_RECORD>> KXPResult_TFXQueryAll(const ITSResult& result);
 
+// The day's fills of futures and options orders.
+inline constexpr const char* kServiceTFXQueryMatch = "TFXQueryMatch";
+std::shared_ptr<ITSRequest> KXPRequest_TFXQueryMatch(const std::shared_ptr<ITSObject>& object,
+                                                     const KXP_TFX_QUERY_INFO& info);
+std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> KXPResult_TFXQueryMatch(const ITSResult& result);
+
 inline constexpr const char* kServiceQueryMatch = "QueryMatch";
 std::shared_ptr<ITSRequest> KXPRequest_QueryMatch(const std::shared_ptr<ITSObject>& object, const KXP_QUERY_INFO& info);
 std::optional<std::vector<KXP_QUERYMATCH_RECORD>> KXPResult_QueryMatch(const ITSResult& result);

@@ -72,6 +72,29 @@ void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Currency", currency);
 }
 
+void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
+{
+    field("Kind", kind);
+    field("AID", accountId);
+    field("OID", orderId);
+    field("OrderNo", orderNo);
+    field("OMID", fillId);
+    field("TDate", tradeDate);
+    field("MatchTime", matchTime);
+    field("Symbol", symbol);
+    field("Name", symbolName);
+    field("BS", side);
+    field("Price", price);
+    field("Qty", quantity);
+    field("Symbol2", symbol2);
+    field("Name2", symbolName2);
+    field("BS2", side2);
+    field("Price2", price2);
+    field("Qty2", quantity2);
+    field("Offset", offset);
+    field("Currency", currency);
+}
+
 void KXP_QUERYMATCHSUM_RECORD::Fields(CFieldVisitor& field)
 {
     field("AID", accountId);

@@ -90,6 +90,32 @@ struct KXP_QUERYMATCH_RECORD
     void Fields(CFieldVisitor& field);
 };
 
+// One fill of a futures or options order; a fill of a two-leg order has both legs.
+struct KXP_TFX_QUERYMATCH_RECORD
+{
+    KXP_TTType kind = KXP_TTType::Futures;
+    CString accountId = {};
+    CString orderId = {}; // with the fill text, the symbols name the fill
+    CString orderNo = {};
+    CString fillId = {};
+    int tradeDate = 0;
+    int matchTime = 0; // hhmmss
+    CString symbol = {};
+    CString symbolName = {};
+    KXP_BSType side = KXP_BSType::None;
+    double price = 0;
+    int quantity = 0;
+    CString symbol2 = {};
+    CString symbolName2 = {};
+    KXP_BSType side2 = KXP_BSType::None;
+    double price2 = 0;
+    int quantity2 = 0;
+    OrderOffset offset = OrderOffset::Auto;
+    CString currency = "TWD";
+
+    void Fields(CFieldVisitor& field);
+};
+
 // A stock order with the totals of its fills.
 struct KXP_QUERYMATCHSUM_RECORD
 {

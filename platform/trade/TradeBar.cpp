@@ -227,10 +227,12 @@ unsigned CTradeBar::GetSupportTrade() const
     return flags;
 }
 
-bool CTradeBar::ChangeTrade(DealKind kind, const CString& serviceId)
+bool CTradeBar::ChangeTrade(DealKind dealKind, const CString& serviceId)
 {
     if (serviceId != m_serviceId && IsConnected(DealMgr()->TradeConnState(serviceId)))
         EnableDeal(serviceId, true);
+    // An after-hours order is entered under its day kind.
+    const DealKind kind = KindOf(COrder{.dealKind = dealKind});
     if (m_kind.GetSelectedData<DealKind>() == kind)
         return true;
     if (!m_kind.SelectData(kind))

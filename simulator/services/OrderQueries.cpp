@@ -74,7 +74,7 @@ ServiceFunction LookUp(MarketKind market)
         const BookOrder* order = FindOrder(call);
         if (!order || order->accountId != call.AccountId() || order->marketKind != market)
             return ErrorReply(ResultCode::NoSuchOrder);
-        return TSReply{market == MarketKind::FutOpt ? WriteRecords(std::vector{order->FutOptRecord()})
+        return TSReply{market == MarketKind::FutOpt ? WriteOrderMatch(order->FutOptRecord(), order->FutOptFillRecords())
                                                     : WriteOrderMatch(order->StockRecord(), order->FillRecords())};
     };
 }
@@ -86,6 +86,8 @@ const CSimulatedService kServices[] = {
      Query<KXP_QUERYMATCHSUM_INFO>([](const BookOrder& order) { return std::vector{order.SumRecord()}; })},
     {kServiceTFXQueryAll,
      Query<KXP_TFX_QUERY_INFO>([](const BookOrder& order) { return std::vector{order.FutOptRecord()}; })},
+    {kServiceTFXQueryMatch,
+     Query<KXP_TFX_QUERY_INFO>([](const BookOrder& order) { return order.FutOptFillRecords(); })},
     {kServiceQueryOrderMatch, LookUp(MarketKind::Stock)},
     {kServiceQueryOrderMatch2, LookUp(MarketKind::Stock)},
     {kServiceTFXQueryOrderMatch, LookUp(MarketKind::FutOpt)},

@@ -143,8 +143,9 @@ TEST_F(ReportViewTest, HandsOrdersAndTabsToTheHost)
 
     EXPECT_TRUE(view.ShowInOrderEntry(order));
     EXPECT_EQ(LastHandover(HandoverKind::HostOrder).command, HostOrderCommand::FillOrderEntry);
-    EXPECT_TRUE(view.ShowInOrderListTab(order));
+    EXPECT_TRUE(view.ShowInOrderListTab({order, order}));
     EXPECT_EQ(LastHandover(HandoverKind::HostOrder).command, HostOrderCommand::ShowInOrderTab);
+    EXPECT_EQ(LastHandover(HandoverKind::HostOrder).orders.size(), 2u);
 
     view.ActivateTradeTab(DealKind::Stock, 2, 0);
     EXPECT_EQ(Host().GetCurSel(), 2);

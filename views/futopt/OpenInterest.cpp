@@ -3,6 +3,10 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeViewParser.h"
+#include "resources/futopt/Strings.h"
 
 #include <cstdlib>
 
@@ -67,12 +71,12 @@ bool KindMatchesFilter(std::optional<KXP_TTType> productKind, KXP_TTType recordK
 
 int ClosableQuantity(Side side, std::int64_t volume, const DayQuantities& day)
 {
-    const int open = ClampToInt(volume);
+    // Wide enough for any quantities that a reply can hold.
     if (side == Side::Buy)
-        return open + day.fourth - day.second;
+        return ClampToInt(volume + day.fourth - day.second);
     if (side == Side::Sell)
-        return open + day.third - day.first;
-    return open;
+        return ClampToInt(volume + day.third - day.first);
+    return ClampToInt(volume);
 }
 
 CString GroupKey(const OpenInterestRecord& record)
@@ -91,18 +95,19 @@ bool PositionGroups::Add(const OpenInterestRecord& record)
         return true;
     }
     OpenInterestRecord& group = m_records[found->second];
-    group.quantity += record.quantity;
-    group.quantity2 += record.quantity2;
+    const auto add = [](int& sum, int value) { sum = ClampToInt(std::int64_t{sum} + value); };
+    add(group.quantity, record.quantity);
+    add(group.quantity2, record.quantity2);
     group.priceAmount += record.quantity * record.priceAmount;
     group.priceAmount2 += record.quantity2 * record.priceAmount2;
-    group.day.first += record.day.first;
-    group.day.second += record.day.second;
-    group.day.third += record.day.third;
-    group.day.fourth += record.day.fourth;
-    group.count += record.count;
+    add(group.day.first, record.day.first);
+    add(group.day.second, record.day.second);
+    add(group.day.third, record.day.third);
+    add(group.day.fourth, record.day.fourth);
+    add(group.count, record.count);
     group.futuresValue += record.futuresValue;
-    group.optionsCount += record.optionsCount;
-    group.optionsCount2 += record.optionsCount2;
+    add(group.optionsCount, record.optionsCount);
+    add(group.optionsCount2, record.optionsCount2);
     return false;
 }
 
@@ -221,4 +226,265 @@ COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPos
         position.volume = ClosableQuantity(heldSide, position.volume, day);
     position.offset = OrderOffset::Close;
     return position;
+}
+
+namespace {
+
+constexpr ProductRow kTaifexProducts[] = {
+    {"TXF", "200", "TXF"}, {"MXF", "50", "TXF"}, {"TXO", "50", "TXF"}, {"CDF", "2000", "2330"}, {"GDF", "10", "GDF"},
+};
+
+Side SideOf(PositionSide side)
+{
+    return COrderUtil::Transform(side);
+}
+
+bool IsOptionKind(KXP_TTType kind)
+{
+    return FilterKindOf(kind) == KXP_TTType::Option || kind == KXP_TTType::OptionCombo;
+}
+
+// The right of an option, as the second word of its contract name.
+enum class Right
+{
+    None,
+    Call,
+    Put
+};
+
+Right RightOf(const CString& contractName)
+{
+    std::vector<CString> parts = Split(contractName, ' ');
+    std::erase_if(parts, [](const CString& part) { return part.empty(); });
+    if (parts.size() < 2)
+        return Right::None;
+    const CString right = ToUpper(parts[1]);
+    if (right == "C")
+        return Right::Call;
+    return right == "P" ? Right::Put : Right::None;
+}
+
+void CountLeg(PositionCounts& counts, bool option, PositionSide side, Right right, std::int64_t quantity)
+{
+    const bool buy = side == PositionSide::Buy;
+    if (side != PositionSide::Buy && side != PositionSide::Sell)
+        return;
+    if (!option) {
+        (buy ? counts.futuresLong : counts.futuresShort) += quantity;
+    } else if (right == Right::Call) {
+        (buy ? counts.boughtCalls : counts.soldCalls) += quantity;
+    } else if (right == Right::Put) {
+        (buy ? counts.boughtPuts : counts.soldPuts) += quantity;
+    }
+}
+
+// What a record itself says can be closed, whichever side it is on.
+std::int64_t RecordClosable(const OpenInterestRecord& record)
+{
+    const DayQuantities& day = record.day;
+    if (record.side == PositionSide::Buy)
+        return std::int64_t{day.fourth} - day.second + record.quantity;
+    if (record.side == PositionSide::Sell)
+        return std::int64_t{day.third} - day.first + record.quantity;
+    return 0;
+}
+
+NetOffLeg LegOf(const CString& symbol, PositionSide side, const PositionReference& reference)
+{
+    return {.symbol = LeftBig5(symbol, kPositionSymbolBytes), .side = side, .reference = reference};
+}
+
+void SetPairQuantity(KXP_TFX_NETOPTAS_INFO& info, int quantity)
+{
+    info.leg1.quantity = quantity;
+    info.leg2.quantity = quantity;
+    info.quantity = quantity;
+}
+
+} // namespace
+
+std::span<const ProductRow> TaifexProducts()
+{
+    return kTaifexProducts;
+}
+
+COrder ImportFutOptQueryOIData(const OpenInterestRecord& record)
+{
+    COrder order;
+    order.dealKind = COrderUtil::Convert(record.kind);
+    order.tradeType = COrderUtil::Transform(record.kind);
+    order.symbol = record.symbol;
+    order.symbolName = record.contractName;
+    order.side = SideOf(record.side);
+    if (HasSecondLeg(record.kind)) {
+        order.symbol2 = record.symbol2;
+        order.symbolName2 = record.contractName2;
+        order.side2 = SideOf(record.side2);
+    }
+    order.volume = record.quantity;
+    order.price = PositionPrice(record, Leg::First);
+    order.currency = record.currency;
+    order.currencyName = record.currencyName;
+    order.unitSize = 1;
+    return order;
+}
+
+double PositionPrice(const OpenInterestRecord& record, Leg leg)
+{
+    const int quantity = leg == Leg::First ? record.quantity : record.quantity2;
+    const double amount = leg == Leg::First ? record.priceAmount : record.priceAmount2;
+    // A position of no quantity keeps its price as it came.
+    return quantity == 0 ? amount : amount / quantity;
+}
+
+double RecordProfit(const OpenInterestRecord& record, double referencePrice, double referencePrice2,
+                    std::span<const ProductRow> products)
+{
+    const bool twoLeg = HasSecondLeg(record.kind);
+    const double multiplier =
+        ContractMultiplier(record.productCode, twoLeg ? std::optional(record.productCode2) : std::nullopt, products);
+    const PositionLeg first{SideOf(record.side), PositionPrice(record, Leg::First), record.quantity, referencePrice};
+    if (!twoLeg)
+        return PositionProfit(first, std::nullopt, multiplier);
+    const PositionLeg second{SideOf(record.side2), PositionPrice(record, Leg::Second), record.quantity2,
+                             referencePrice2};
+    return PositionProfit(first, second, multiplier);
+}
+
+PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records)
+{
+    PositionCounts counts;
+    for (const OpenInterestRecord* record : records) {
+        const std::int64_t closable = RecordClosable(*record);
+        const auto addClosable = [&](PositionSide side) {
+            if (side == PositionSide::Buy)
+                counts.closableBuy += closable;
+            else if (side == PositionSide::Sell)
+                counts.closableSell += closable;
+        };
+        addClosable(record->side);
+        if (HasSecondLeg(record->kind))
+            addClosable(record->side2);
+
+        const bool option = IsOptionKind(record->kind);
+        const Right right = RightOf(record->contractName);
+        if (option) {
+            (right == Right::Call ? counts.calls : counts.puts) += right == Right::None ? 0 : record->quantity;
+        }
+        CountLeg(counts, option, record->side, right, record->quantity);
+        if (HasSecondLeg(record->kind)) {
+            const Right right2 = RightOf(record->contractName2);
+            if (record->kind == KXP_TTType::OptionCombo)
+                (right2 == Right::Call ? counts.calls : counts.puts) += right2 == Right::None ? 0 : record->quantity2;
+            CountLeg(counts, option, record->side2, right2, record->quantity);
+        }
+    }
+    return counts;
+}
+
+std::optional<bool> CheckedForSide(const OpenInterestRecord& record, PositionSide side)
+{
+    if (RecordClosable(record) <= 0)
+        return std::nullopt;
+    const KXP_TTType kind = FilterKindOf(record.kind);
+    const bool single = kind == KXP_TTType::Futures || kind == KXP_TTType::Option;
+    return (single ? record.side : record.side2) == side;
+}
+
+NetOffRequest MakePairNetOff(std::span<const OpenInterestRecord* const> checked)
+{
+    if (checked.empty())
+        return {.message = IDS_MSG_NOTHING_CHECKED};
+    if (checked.size() != 2)
+        return {.message = IDS_MSG_NET_OFF_TWO_POSITIONS};
+    const OpenInterestRecord& first = *checked[0];
+    const OpenInterestRecord& second = *checked[1];
+    if (HasSecondLeg(first.kind) || HasSecondLeg(second.kind) || first.kind != second.kind)
+        return {.message = IDS_MSG_NET_OFF_KINDS};
+    KXP_TFX_NETOPTAS_INFO info{.function = NetOffFunction::Pair,
+                               .leg1 = LegOf(first.symbol, first.side, first.reference),
+                               .leg2 = LegOf(second.symbol, second.side, second.reference)};
+    SetPairQuantity(info, std::min(first.quantity, second.quantity));
+    return {.info = info};
+}
+
+NetOffRequest MakeTwoLegNetOff(std::span<const OpenInterestRecord* const> checked)
+{
+    if (checked.empty())
+        return {.message = IDS_MSG_NOTHING_CHECKED};
+    if (checked.size() != 1)
+        return {.message = IDS_MSG_NET_OFF_ONE_POSITION};
+    const OpenInterestRecord& position = *checked[0];
+    if (!HasSecondLeg(position.kind))
+        return {.message = IDS_MSG_NET_OFF_KINDS};
+    KXP_TFX_NETOPTAS_INFO info{.function = NetOffFunction::TwoLeg,
+                               .leg1 = LegOf(position.symbol, position.side, position.reference),
+                               .leg2 = LegOf(position.symbol2, position.side2, position.reference2)};
+    SetPairQuantity(info, std::min(position.quantity, position.quantity2));
+    return {.info = info};
+}
+
+KXP_TFX_NETOPTAS_INFO MakeAccountNetOff(NetOffFunction function)
+{
+    return {.function = function};
+}
+
+namespace {
+
+enum OptionsPositionField
+{
+    SideField,
+    PriceField,
+    QuantityField,
+    CountField,
+    OptionsCountField,
+    OptionsCount2Field,
+    GroupField,
+    ContractField,
+    SessionField,
+    NameField
+};
+
+constexpr ViewFieldDef kOptionsPositionFields[] = {
+    {SideField, "TR003120"},    {PriceField, "PRICE"},     {QuantityField, "TR003390"}, {CountField, "B"},
+    {OptionsCountField, "C"},   {OptionsCount2Field, "D"}, {GroupField, "TR003480"},    {ContractField, "COMMNO1"},
+    {SessionField, "CM001290"}, {NameField, "CommName"},
+};
+
+constexpr const char* kAfterHoursMark = "F";
+
+bool IsAsciiUpper(char c)
+{
+    return c >= 'A' && c <= 'Z';
+}
+
+} // namespace
+
+std::optional<std::vector<OpenInterestRecord>>
+ParseOptionsPositions(const CString& reply, const std::function<std::optional<CString>(const CString& code)>& quoteIdOf)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kOptionsPositionFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<OpenInterestRecord> records;
+    records.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        OpenInterestRecord& record = records.emplace_back();
+        record.symbol = quoteIdOf(row[ContractField]).value_or("");
+        record.contractName = row[NameField];
+        record.kind = row[SessionField] == kAfterHoursMark ? KXP_TTType::AfterHoursOption : KXP_TTType::Option;
+        record.side = row[SideField] == "B" ? PositionSide::Buy : PositionSide::Sell;
+        record.optionsPrice = ToDouble(row[PriceField]);
+        record.quantity = ToInt(row[QuantityField]);
+        record.count = ToInt(row[CountField]);
+        record.optionsCount = ToInt(row[OptionsCountField]);
+        record.optionsCount2 = ToInt(row[OptionsCount2Field]);
+        record.groupText = row[GroupField];
+        record.priceAmount = record.quantity * record.optionsPrice;
+        const CString& code = row[ContractField];
+        record.productCode = CString(code.begin(), std::ranges::find_if(code, [](char c) { return !IsAsciiUpper(c); }));
+        record.currency = "TWD";
+        FitRecordTexts(record);
+    }
+    return records;
 }

@@ -1,68 +1,21 @@
 // Open positions of a futures and options account, and the rules that value, count, group and close them.
 #pragma once
 
-#include "platform/proxy/TradeCodes.h"
+#include "platform/proxy/OpenInterestQuery.h"
 #include "platform/trade/Order.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <optional>
 #include <span>
 #include <vector>
 
 // The side of a leg in a position record.
-enum class PositionSide
-{
-    None = 0,
-    Buy = 1,
-    Sell = 2
-};
+using PositionSide = KXP_BSType;
 
-// The widths, in Big5 bytes, that the texts of a position record hold.
-inline constexpr size_t kPositionSymbolBytes = 19;
-inline constexpr size_t kContractNameBytes = 48;
-inline constexpr size_t kGroupTextBytes = 6;
-
-// The day's quantities that move what can still be closed: a buy position gains the fourth and loses the second, a sell
-// position gains the third and loses the first.
-struct DayQuantities
-{
-    int first = 0;
-    int second = 0;
-    int third = 0;
-    int fourth = 0;
-};
-
-// One open position as the trade server lists it; a two-leg position has a second symbol and side.
-struct OpenInterestRecord
-{
-    KXP_TTType kind = KXP_TTType::Futures;
-    CString symbol;       // at most kPositionSymbolBytes
-    CString contractName; // at most kContractNameBytes
-    PositionSide side = PositionSide::None;
-    CString symbol2;
-    CString contractName2;
-    PositionSide side2 = PositionSide::None;
-    int quantity = 0;
-    double priceAmount = 0; // a price per contract in a reply, times the quantity once loaded
-    int count = 0;
-    double optionsPrice = 0; // the fallback valuation price of the first leg
-    int quantity2 = 0;
-    double priceAmount2 = 0;
-    double referencePrice2 = 0; // the fallback valuation price of the second leg
-    double futuresValue = 0;
-    int optionsCount = 0;
-    int optionsCount2 = 0;
-    CString groupText; // at most kGroupTextBytes
-    DayQuantities day;
-    int groupNumber = 0;
-    CString currency;     // "TWD"
-    CString currencyName; // as the service names it; may be empty
-    CString productCode;  // of the first leg, when the quote has none
-    CString productCode2;
-    CTime openDate = {};
-    bool closable = true;
-};
+// One open position as the trade server lists it.
+using OpenInterestRecord = KXP_TFX_QUERYOI_REC;
 
 // The texts cut to what the record holds, on a character boundary.
 void FitRecordTexts(OpenInterestRecord& record);
@@ -180,3 +133,56 @@ enum class Leg
 // The options positions' list closes the whole volume. Kinds that close in no such way are handed over as they are.
 COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPositions, const DayQuantities& day,
                         double livePrice2);
+
+// The exchange's contract terms: what one point of each product is worth, and what it is written on.
+std::span<const ProductRow> TaifexProducts();
+
+// The order that a position's row stands for: its product, sides, volume, average price and currency. The account,
+// live prices and the service's defaults are the screen's to add.
+COrder ImportFutOptQueryOIData(const OpenInterestRecord& record);
+
+// The average price at which a leg is held.
+double PositionPrice(const OpenInterestRecord& record, Leg leg);
+
+// The position's profit at these reference prices, both legs on the first row; unrounded.
+double RecordProfit(const OpenInterestRecord& record, double referencePrice, double referencePrice2,
+                    std::span<const ProductRow> products);
+
+// The counts of the totals list and the long and short list, over the positions shown.
+struct PositionCounts
+{
+    std::int64_t closableBuy = 0;
+    std::int64_t closableSell = 0;
+    std::int64_t calls = 0;
+    std::int64_t puts = 0;
+    std::int64_t futuresLong = 0;
+    std::int64_t futuresShort = 0;
+    std::int64_t boughtCalls = 0;
+    std::int64_t boughtPuts = 0;
+    std::int64_t soldCalls = 0;
+    std::int64_t soldPuts = 0;
+};
+PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records);
+
+// Whether the check menu ticks a position for that side: one with something to close, by its side, or for a two-leg
+// position its second side. Nothing for a position that has nothing to close.
+std::optional<bool> CheckedForSide(const OpenInterestRecord& record, PositionSide side);
+
+// A net-off request, or the message that says why the ticked positions make none.
+struct NetOffRequest
+{
+    std::optional<KXP_TFX_NETOPTAS_INFO> info;
+    UINT message = 0;
+};
+// Two single-leg positions of one kind that offset each other.
+NetOffRequest MakePairNetOff(std::span<const OpenInterestRecord* const> checked);
+// One two-leg position taken apart.
+NetOffRequest MakeTwoLegNetOff(std::span<const OpenInterestRecord* const> checked);
+// The account's positions of a kind, with no position named.
+KXP_TFX_NETOPTAS_INFO MakeAccountNetOff(NetOffFunction function);
+
+// The options positions as the generic query lists them, each with the quote id of its contract when the feed knows
+// the contract's code, else with no symbol: such a position has no live price and cannot be closed from its row.
+std::optional<std::vector<OpenInterestRecord>>
+ParseOptionsPositions(const CString& reply,
+                      const std::function<std::optional<CString>(const CString& code)>& quoteIdOf);

@@ -7,6 +7,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/proxy/HKHoldings.h"
+#include "resources/common/Strings.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
 
@@ -109,7 +110,7 @@ private:
         if (!outcome)
             return;
         if (!outcome->message.empty())
-            ShowViewMessage(this, Format("%s:%s", LoadStringById(IDS_HK_REPLY_MESSAGE), outcome->message),
+            ShowViewMessage(this, Format("%s:%s", LoadStringById(IDS_REPLY_MESSAGE), outcome->message),
                             MessageIcon::Information);
         PostCommand(IDC_QUERY);
     }

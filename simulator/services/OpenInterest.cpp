@@ -1,0 +1,250 @@
+// A futures account's open positions: those that the day began with, moved by the day's fills, and the net-offs that
+// the customer has asked for since.
+#include "platform/base/Big5.h"
+#include "platform/proxy/OpenInterestQuery.h"
+#include "simulator/SamplePast.h"
+#include "simulator/Service.h"
+
+namespace {
+
+// What was open at the start of the day, in the futures account.
+struct OpeningPosition
+{
+    const char* symbol;
+    KXP_TTType kind;
+    KXP_BSType side;
+    int quantity;
+    double price;
+    int daysAgo;
+    const char* symbol2 = "";
+    KXP_BSType side2 = KXP_BSType::None;
+    double price2 = 0;
+};
+
+constexpr OpeningPosition kOpening[] = {
+    {"TXF1.TF", KXP_TTType::Futures, KXP_BSType::Buy, 2, 22880, 6},
+    {"MXF1.TF", KXP_TTType::Futures, KXP_BSType::Sell, 3, 23150, 2},
+    {"CDF1.TF", KXP_TTType::Futures, KXP_BSType::Buy, 2, 985, 9},
+    {"TXF2.TF", KXP_TTType::AfterHoursFutures, KXP_BSType::Buy, 1, 23010, 1},
+    {"GDF1.TF", KXP_TTType::Futures, KXP_BSType::Buy, 2, 2318.5, 4},
+    {"TXO23000C.TF", KXP_TTType::Option, KXP_BSType::Sell, 2, 362, 3},
+    {"TXO22800P.TF", KXP_TTType::Option, KXP_BSType::Buy, 4, 205, 5},
+    {"TXO22000P.TF", KXP_TTType::AfterHoursOption, KXP_BSType::Buy, 5, 52, 1},
+    {"TXO23400C.TF", KXP_TTType::Option, KXP_BSType::Buy, 3, 118, 2},
+    {"TXO23000C.TF", KXP_TTType::OptionCombo, KXP_BSType::Buy, 1, 300, 7, "TXO23200C.TF", KXP_BSType::Sell, 205},
+    {"TXF1.TF", KXP_TTType::FuturesSpread, KXP_BSType::Sell, 1, 22990, 8, "TXF2.TF", KXP_BSType::Buy, 23050},
+};
+
+// The exchange's product of a contract: the letters of its code.
+CString ProductOf(const CString& symbol)
+{
+    CString code = SymbolCode(symbol);
+    const auto end = std::ranges::find_if(code, [](char c) { return c < 'A' || c > 'Z'; });
+    return CString(code.begin(), end);
+}
+
+// An option's name has its right as the second word, as the exchange writes it: "台指選 C 23000".
+CString ContractName(const ServiceCall& call, const CString& symbol)
+{
+    const std::optional<SymbolInfo> info = call.feed.FindSymbol(symbol);
+    if (!info)
+        return symbol;
+    if (info->kind != SymbolKind::Option)
+        return info->name;
+    const CString code = SymbolCode(symbol);
+    const CString product = ProductOf(symbol);
+    const CString strike(code.begin() + static_cast<std::ptrdiff_t>(product.size()), code.end() - 1);
+    return Format("%s %c %s", product, code.back(), strike);
+}
+
+CString CurrencyOf(const ServiceCall& call, const CString& symbol)
+{
+    const std::optional<SymbolInfo> info = call.feed.FindSymbol(symbol);
+    return info ? info->currency : CString("TWD");
+}
+
+CString CurrencyName(const CString& code)
+{
+    for (const CCurrencyInfo& currency : Customer::DescribeService().currencies) {
+        if (currency.id == code)
+            return currency.name;
+    }
+    return {};
+}
+
+KXP_TFX_QUERYOI_REC MakeRecord(const ServiceCall& call, KXP_TTType kind, const CString& symbol, KXP_BSType side,
+                               int quantity, double price, int openDate)
+{
+    KXP_TFX_QUERYOI_REC record;
+    record.kind = kind;
+    record.symbol = symbol;
+    record.contractName = ContractName(call, symbol);
+    record.side = side;
+    record.quantity = quantity;
+    record.priceAmount = price;
+    record.optionsPrice = price;
+    record.count = quantity;
+    record.productCode = ProductOf(symbol);
+    record.currency = CurrencyOf(call, symbol);
+    record.currencyName = CurrencyName(record.currency);
+    record.openDate = openDate;
+    record.groupText = LeftBig5(ContractName(call, symbol), kGroupTextBytes);
+    return record;
+}
+
+void AddSecondLeg(const ServiceCall& call, KXP_TFX_QUERYOI_REC& record, const CString& symbol, KXP_BSType side,
+                  double price)
+{
+    record.symbol2 = symbol;
+    record.contractName2 = ContractName(call, symbol);
+    record.side2 = side;
+    record.quantity2 = record.quantity;
+    record.priceAmount2 = price;
+    record.referencePrice2 = price;
+    record.productCode2 = ProductOf(symbol);
+}
+
+// What the customer has netted off today, by position.
+struct NetOffs
+{
+    std::map<CString, int> byKey;
+};
+
+CString PositionKey(const KXP_TFX_QUERYOI_REC& record)
+{
+    return Format("%s_%d_%s_%d_%d", record.symbol, static_cast<int>(record.side), record.symbol2,
+                  static_cast<int>(record.side2), record.openDate);
+}
+
+KXP_BSType Opposite(KXP_BSType side)
+{
+    return side == KXP_BSType::Buy ? KXP_BSType::Sell : KXP_BSType::Buy;
+}
+
+// A closing fill takes from the oldest position on the other side.
+void Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
+{
+    std::int64_t left = order.matchedVolume;
+    for (KXP_TFX_QUERYOI_REC& position : positions) {
+        if (left == 0)
+            break;
+        if (position.symbol2.empty() && position.symbol == order.symbol && position.side == Opposite(order.side)) {
+            const int taken = static_cast<int>(std::min<std::int64_t>(left, position.quantity));
+            position.quantity -= taken;
+            left -= taken;
+        }
+    }
+}
+
+// An open closing order holds back what it would close: a sale of a bought position counts as its second quantity, a
+// purchase of a sold one as its first.
+void HoldBack(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
+{
+    const auto open = static_cast<int>(order.OpenVolume());
+    for (KXP_TFX_QUERYOI_REC& position : positions) {
+        if (position.symbol2.empty() && position.symbol == order.symbol && position.side == Opposite(order.side)) {
+            (order.side == KXP_BSType::Sell ? position.day.second : position.day.first) += open;
+            return;
+        }
+    }
+}
+
+std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
+{
+    if (call.AccountId() != Customer::kFuturesAccount)
+        return {};
+    std::vector<KXP_TFX_QUERYOI_REC> positions;
+    for (const OpeningPosition& opening : kOpening) {
+        KXP_TFX_QUERYOI_REC& record =
+            positions.emplace_back(MakeRecord(call, opening.kind, opening.symbol, opening.side, opening.quantity,
+                                              opening.price, SampleTradeDay(opening.daysAgo).GetDateNumber()));
+        if (*opening.symbol2)
+            AddSecondLeg(call, record, opening.symbol2, opening.side2, opening.price2);
+    }
+    const int today = SampleTradeDay(0).GetDateNumber();
+    for (const BookOrder* order : call.Orders()) {
+        if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount)
+            continue;
+        if (order->offset == OrderOffset::Close) {
+            Close(positions, *order);
+            HoldBack(positions, *order);
+        } else if (order->matchedVolume > 0) {
+            KXP_TFX_QUERYOI_REC& record =
+                positions.emplace_back(MakeRecord(call, order->tradeType, order->symbol, order->side,
+                                                  static_cast<int>(order->matchedVolume), order->matchPrice, today));
+            if (!order->symbol2.empty())
+                AddSecondLeg(call, record, order->symbol2, order->side2, order->matchPrice);
+        }
+    }
+    const NetOffs& netOffs = call.State<NetOffs>();
+    for (KXP_TFX_QUERYOI_REC& position : positions) {
+        const auto found = netOffs.byKey.find(PositionKey(position));
+        if (found != netOffs.byKey.end())
+            position.quantity -= std::min(found->second, position.quantity);
+        position.quantity2 = position.symbol2.empty() ? 0 : position.quantity;
+        position.futuresValue = position.priceAmount * position.quantity;
+        position.optionsCount = position.quantity;
+        position.reference = {static_cast<int>(&position - positions.data()) + 1,
+                              PositionKey(position),
+                              CString(std::to_string(position.openDate)),
+                              {}};
+        position.reference2 = position.symbol2.empty() ? PositionReference{} : position.reference;
+    }
+    std::erase_if(positions, [](const KXP_TFX_QUERYOI_REC& position) { return position.quantity <= 0; });
+    return positions;
+}
+
+// The kind is not read: the screen asks for all positions and picks the ones of its kind itself.
+TSReply AnswerPositions(const ServiceCall& call, bool twoLegsOnly)
+{
+    if (!call.request.GetInfo<KXP_TFX_QUERYOI_INFO>())
+        return ErrorReply(ResultCode::BadRequest);
+    std::vector<KXP_TFX_QUERYOI_REC> positions = PositionsOf(call);
+    if (twoLegsOnly)
+        std::erase_if(positions, [](const KXP_TFX_QUERYOI_REC& position) { return !IsTwoLeg(position.kind); });
+    return {WriteRecords(std::move(positions))};
+}
+
+// The server's own refusal of a pair that it cannot net off.
+constexpr int kNotNettable = 9101;
+
+const KXP_TFX_QUERYOI_REC* FindByReference(const std::vector<KXP_TFX_QUERYOI_REC>& positions,
+                                           const PositionReference& reference)
+{
+    const auto found = std::ranges::find(positions, reference.positionKey, [](const KXP_TFX_QUERYOI_REC& position) {
+        return position.reference.positionKey;
+    });
+    return found == positions.end() ? nullptr : &*found;
+}
+
+TSReply AnswerNetOff(const ServiceCall& call)
+{
+    const auto* info = call.request.GetInfo<KXP_TFX_NETOPTAS_INFO>();
+    if (!info || !call.request.IsSigned() || info->flag != 'Y')
+        return ErrorReply(ResultCode::BadRequest);
+    if (info->function != NetOffFunction::Pair && info->function != NetOffFunction::TwoLeg) {
+        // The account-wide net-offs are done by the exchange after the close.
+        return {WriteRecords(std::vector{KXP_TFX_NETOPTAS_REPLY{1, "已受理", "收盤後由期交所執行沖銷"}})};
+    }
+    const std::vector<KXP_TFX_QUERYOI_REC> positions = PositionsOf(call);
+    const KXP_TFX_QUERYOI_REC* first = FindByReference(positions, info->leg1.reference);
+    const KXP_TFX_QUERYOI_REC* second = FindByReference(positions, info->leg2.reference);
+    const bool pairs = info->function == NetOffFunction::Pair
+                           ? first && second && first != second && first->side != second->side
+                           : first && first == second && IsTwoLeg(first->kind);
+    if (!pairs || info->quantity <= 0 || info->quantity > first->quantity || info->quantity > second->quantity)
+        return ErrorReply(kNotNettable, "部位不符，無法沖銷");
+    NetOffs& netOffs = call.State<NetOffs>();
+    netOffs.byKey[first->reference.positionKey] += info->quantity;
+    if (second != first)
+        netOffs.byKey[second->reference.positionKey] += info->quantity;
+    return {WriteRecords(std::vector{KXP_TFX_NETOPTAS_REPLY{}})};
+}
+
+const CSimulatedService kServices[] = {
+    {kServiceTFXQueryOI, [](const ServiceCall& call) { return AnswerPositions(call, false); }},
+    {kServiceTFXQueryOI2, [](const ServiceCall& call) { return AnswerPositions(call, true); }},
+    {kServiceTFXNetOPtas, AnswerNetOff},
+};
+
+} // namespace

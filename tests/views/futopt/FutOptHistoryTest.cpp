@@ -1,0 +1,84 @@
+#include "resources/futopt/Forms.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/views/futopt/FutOptAccounts.h"
+
+namespace {
+
+constexpr const char* kFillScreen = "CViewVorlTFXHisMatch";
+constexpr const char* kOrderScreen = "CViewVorlTFXHisOrder";
+constexpr const char* kOtherAccount = "F901-0000002";
+constexpr int kWeekAgo = 20260310;
+constexpr int kYesterday = 20260317;
+
+class FutOptHistoryTest : public ScreenTest
+{
+protected:
+    FutOptHistoryTest() { AddFutOptAccount(kOtherAccount, Customer::kUserId); }
+
+    void QueryWeek(const CString& screen)
+    {
+        Open(screen);
+        SetDate(IDC_DATE_FROM, kWeekAgo);
+        Query(Customer::kFuturesAccount);
+    }
+};
+
+// The sample's fills of the days before: a spread and a combination show both legs, and the total counts both.
+TEST_F(FutOptHistoryTest, FillsShowEveryLegAndTheContractsFilled)
+{
+    QueryWeek(kFillScreen);
+    EXPECT_EQ(LastParams(), (ITSParam{kWeekAgo, kYesterday}));
+    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/17 09:20:03|買進|台指期近月(TXF1)|2|22,980.0000|新倉|F0412",
+                                            "2026/03/17 10:44:20|買進|台指選23000買權(TXO23000C)|1|312.0000|新倉|F0437",
+                                            "|賣出|台指選23200買權(TXO23200C)|1|216.0000||",
+                                            "2026/03/16 09:30:15|買進|台指選22800賣權(TXO22800P)|3|212.0000|新倉|F0390",
+                                            "2026/03/13 10:16:02|賣出|小台指近月(MXF1)|2|23,210.0000|平倉|F0355",
+                                            "2026/03/12 11:02:31|賣出|台指期近月(TXF1)|1|22,990.0000|新倉|F0321",
+                                            "|買進|台指期次月(TXF2)|1|23,050.0000||",
+                                            "2026/03/12 08:51:30|買進|美元黃金期近月(GDF1)|2|2,318.5000|新倉|F0318"));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "13")));
+    Screenshot("/tmp/futopt-fill-history.png");
+
+    Select(IDC_TRADE_TYPE, "期貨");
+    EXPECT_THAT(Grid().Column("委託書號"), ElementsAre("F0412", "F0355", "F0321", "", "F0318"));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "8")));
+    EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+// Rows are shown only for the account that they were asked for, also when another account is picked in between.
+TEST_F(FutOptHistoryTest, AnotherAccountShowsNoneOfTheRowsUntilTheirOwnIsPickedAgain)
+{
+    QueryWeek(kFillScreen);
+    SelectAccount(kOtherAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    SelectAccount(Customer::kFuturesAccount);
+    EXPECT_EQ(Grid().RowCount(), 8);
+    EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink)
+{
+    Broker().SetReply(
+        "efQueryHisOrder",
+        ReplyOf({"TDate='20260316' OID='1' OrderNo='F1' ProductType='5' Cond='R' Offset='0' CommID='TXF1' "
+                 "CommName='台指期近月' BS='B' PriceType='0' Price='22980' CreateTime='20260316 090512' Qoriginal='3' "
+                 "Qcurrent='2' Qmatched='2' AvgPrice='22979.5' State='1' StateMsg='完全成交' CID='5' Source='網路'",
+                 "TDate='20260316' OID='2' OrderNo='F2' ProductType='6' Cond='I' Offset='1' CommID='TXO23000C' "
+                 "CommName='台指選23000買權' BS='S' PriceType='4' Price='0' CreateTime='20260316 093000' "
+                 "Qoriginal='1' Qcurrent='0' Qmatched='0' State='0' StateMsg='委託失敗' Code='E12' "
+                 "CodeMsg='超過漲跌幅' CID='5' Source='網路'",
+                 "TDate='x' OID='3' CommID='TXF1' CommName='台指期近月'"}));
+    QueryWeek(kOrderScreen);
+    EXPECT_EQ(LastParams(), (ITSParam{kWeekAgo, kYesterday, "0", "", -1}));
+    EXPECT_THAT(Grid().Lines(),
+                ElementsAre("2026/03/16 09:05:12|完全成交|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD|1|2|"
+                            "22,979.5000|F1|網路|",
+                            "2026/03/16 09:30:00|委託失敗|賣出|台指選23000買權(TXO23000C)|1|市價|平倉|IOC|1|0|--|F2|"
+                            "網路|"));
+    EXPECT_FALSE(Grid().Metrics(0, "委託狀態").link);
+    EXPECT_TRUE(Grid().Metrics(1, "委託狀態").link);
+    EXPECT_TRUE(Grid().Metrics(1, "委託狀態").bold);
+    Screenshot("/tmp/futopt-order-history.png");
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+#include "platform/proxy/OrderLookUps.h"
+#include "platform/proxy/OrderQueries.h"
+#include "platform/proxy/RecordXml.h"
+#include "resources/futopt/Forms.h"
+#include "simulator/Service.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/views/futopt/FutOptAccounts.h"
+#include "views/futopt/FutOptFills.h"
+
+namespace {
+
+constexpr const char* kScreen = "CViewVorlTFXMatchOrder";
+constexpr const char* kVolume = "成交量";
+
+KXP_TFX_QUERYMATCH_RECORD Fill(const char* fillId, KXP_BSType side, int quantity, double price)
+{
+    return {.orderId = "A1", .fillId = fillId, .symbol = "TXF1.TF", .side = side, .price = price, .quantity = quantity};
+}
+
+TEST(FutOptFills, MergedFillsSumTheirQuantitiesAndAverageTheirPricesByLeg)
+{
+    KXP_TFX_QUERYMATCH_RECORD spread = Fill("3", KXP_BSType::Sell, 3, 55);
+    spread.kind = KXP_TTType::FuturesSpread;
+    spread.symbol2 = "TXF2.TF";
+    spread.side2 = KXP_BSType::Buy;
+    spread.quantity2 = 3;
+    const std::vector<KXP_TFX_QUERYMATCH_RECORD> fills = {Fill("1", KXP_BSType::Buy, 1, 23018), spread,
+                                                          Fill("2", KXP_BSType::Buy, 3, 23022),
+                                                          Fill("4", KXP_BSType::Sell, 2, 23100)};
+    const std::vector<KXP_TFX_QUERYMATCH_RECORD> merged = MergeFutOptFills(fills);
+    ASSERT_EQ(merged.size(), 3u);
+    EXPECT_EQ(merged[0].quantity, 4);
+    EXPECT_DOUBLE_EQ(merged[0].price, 23021);
+    // A single leg has no second quantity, and its second price stays as it is.
+    EXPECT_EQ(merged[0].quantity2, 0);
+    EXPECT_DOUBLE_EQ(merged[0].price2, 0);
+
+    // The spread counts by its second side: bought, so its first leg is sold.
+    const FutOptFillTotals totals = SumFutOptFills(fills);
+    EXPECT_EQ(totals.buy, 1 + 3 + 3);
+    EXPECT_EQ(totals.sell, 3 + 2);
+}
+
+TEST(FutOptFills, TheStoreReplacesAFillThatComesAgain)
+{
+    CFutOptFillStore store;
+    EXPECT_TRUE(store.Apply("u1", Fill("1", KXP_BSType::Buy, 1, 23018)));
+    EXPECT_TRUE(store.Apply("u1", Fill("2", KXP_BSType::Buy, 1, 23020)));
+    EXPECT_FALSE(store.Apply("u1", Fill("1", KXP_BSType::Buy, 1, 23019)));
+    EXPECT_TRUE(store.Apply("u0", Fill("1", KXP_BSType::Buy, 1, 23018)));
+    const std::vector<KXP_TFX_QUERYMATCH_RECORD> all = store.All();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_DOUBLE_EQ(all[1].price, 23019);
+}
+
+class MatchOrderTest : public ScreenTest
+{
+protected:
+    MatchOrderTest()
+    {
+        Broker().Book().Clear();
+        for (const std::int64_t volume : {2, 1}) {
+            const BookOrder& order =
+                Broker().Book().Add(MakeTicket(Customer::kFuturesAccount, "TXF1.TF", KXP_BSType::Buy, 23020, volume));
+            m_orderIds.push_back(order.orderId);
+            Broker().Book().Fill(order.orderId);
+        }
+        Settle();
+    }
+
+    void Push(std::vector<CString> orderIds)
+    {
+        TradeNotifyRecord event{.serviceId = Customer::kServiceId,
+                                .accountId = Customer::kFuturesAccount,
+                                .marketKind = MarketKind::FutOpt};
+        for (const CString& orderId : orderIds)
+            event.orders.push_back({kToday, orderId});
+        Broker().PushTradeEvent(TradeNotifyKind::Order, event);
+        Settle();
+    }
+
+    std::vector<CString> m_orderIds;
+};
+
+// A fill that a push brings again replaces the stored one: it counts once in its group and in the totals.
+TEST_F(MatchOrderTest, MergedFillsCountOnceHoweverOftenAPushBringsThem)
+{
+    Open(kScreen);
+    Query(Customer::kFuturesAccount);
+    Select(IDC_FILL_MODE, "彙總");
+    EXPECT_THAT(Grid().Column(kVolume), ElementsAre("3"));
+    EXPECT_FALSE(Grid().IsColumnShown("成交時間"));
+    EXPECT_THAT(Grid().Captions(), Contains("成交均價"));
+
+    Push(m_orderIds);
+    Push(m_orderIds);
+    EXPECT_THAT(Grid().Column(kVolume), ElementsAre("3"));
+    EXPECT_EQ(List(IDC_SUMMARY).at(0).at(1), "3");
+
+    Select(IDC_FILL_MODE, "明細");
+    EXPECT_THAT(Grid().Column(kVolume), ElementsAre("2", "1"));
+}
+
+TEST_F(MatchOrderTest, AnEventIsReadForNoMoreThanSixOrders)
+{
+    Open(kScreen);
+    Query(Customer::kFuturesAccount);
+    Texts asked;
+    Broker().SetHandler(kServiceTFXQueryOrderMatch, [&](const ITSRequest& request) {
+        asked.push_back(request.GetInfo<KXP_TFX_QUERYOID_INFO>()->orderId);
+        return ErrorReply(ResultCode::NoSuchOrder);
+    });
+    std::vector<CString> orderIds(kMaxEventOrders, "unknown");
+    orderIds.push_back(m_orderIds[0]);
+    Push(orderIds);
+    EXPECT_EQ(asked, Texts(kMaxEventOrders, "unknown"));
+}
+
+// In the chain over the users' accounts, a failure of a later one leaves on show what the earlier ones gave.
+TEST_F(MatchOrderTest, AFailureInTheChainOfUsersShowsWhatCameBeforeIt)
+{
+    constexpr const char* kOtherAccount = "F902-0000005";
+    AddFutOptAccount(kOtherAccount, "B200000002");
+    KXP_TFX_QUERYMATCH_RECORD fill = Fill("9", KXP_BSType::Sell, 4, 23100);
+    fill.accountId = Customer::kFuturesAccount;
+    const CString answered = WriteRecords(std::vector{fill});
+    Broker().SetHandler(kServiceTFXQueryMatch, [&](const ITSRequest& request) {
+        if (request.GetAccounts().at(0).accountId == kOtherAccount)
+            return TSReply{.code = ResultCode::Busy, .codeText = "9005", .codeMsg = "忙碌中"};
+        return TSReply{.text = answered};
+    });
+    Open(kScreen);
+    Select(IDC_ACCOUNT, "全部帳號");
+    Broker().ClearReceived();
+    TakeMessages();
+    Click(IDC_QUERY);
+
+    EXPECT_EQ(Broker().GetRequests().size(), 2u);
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("忙碌中")));
+    EXPECT_THAT(Grid().Column(kVolume), ElementsAre("4"));
+}
+
+} // namespace

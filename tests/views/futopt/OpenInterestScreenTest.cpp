@@ -1,0 +1,231 @@
+#include "platform/proxy/OpenInterestQuery.h"
+#include "platform/proxy/RecordXml.h"
+#include "resources/futopt/Forms.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/views/futopt/FutOptAccounts.h"
+
+namespace {
+
+constexpr const char* kScreen = "CViewVorlTFXQueryOI";
+constexpr const char* kOtherAccount = "F901-0000002";
+constexpr const char* kProfit = "未實現損益";
+constexpr DWORD kPairFooter = 9000001;
+// The row of the totals list with the profit of each currency.
+constexpr int kProfitRow = 3;
+
+KXP_TFX_QUERYOI_REC Position(KXP_TTType kind, const char* symbol, KXP_BSType side, int quantity, double price,
+                             const char* product, const char* currency = "TWD")
+{
+    return {.kind = kind,
+            .symbol = symbol,
+            .contractName = symbol,
+            .side = side,
+            .quantity = quantity,
+            .priceAmount = price,
+            .optionsPrice = price,
+            .currency = currency,
+            .productCode = product,
+            .reference = {.positionKey = symbol}};
+}
+
+KXP_TFX_QUERYOI_REC Spread()
+{
+    KXP_TFX_QUERYOI_REC spread = Position(KXP_TTType::FuturesSpread, "TXF1.TF", KXP_BSType::Sell, 1, 22990, "TXF");
+    spread.symbol2 = "TXF2.TF";
+    spread.side2 = KXP_BSType::Buy;
+    spread.priceAmount2 = 23050;
+    spread.productCode2 = "TXF";
+    return spread;
+}
+
+// Priced by the sample market: TXF1 at 23085, TXF2 at 23122, GDF1 at 2331.8, TXO23000C at 355.
+std::vector<KXP_TFX_QUERYOI_REC> SamplePositions()
+{
+    return {Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF"),
+            Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 1, 2300, "GDF", "USD"), Spread()};
+}
+
+class OpenInterestScreenTest : public ScreenTest
+{
+protected:
+    OpenInterestScreenTest()
+    {
+        AddFutOptAccount(kOtherAccount, Customer::kUserId);
+        Reply(SamplePositions());
+        Open(kScreen);
+        Query(Customer::kFuturesAccount);
+    }
+
+    void Reply(std::vector<KXP_TFX_QUERYOI_REC> positions)
+    {
+        Broker().SetReply(kServiceTFXQueryOI, WriteRecords(std::move(positions)));
+    }
+
+    Texts ProfitTotals() { return List(IDC_SUMMARY).at(kProfitRow); }
+};
+
+TEST_F(OpenInterestScreenTest, ValuesEveryPositionLiveWithBothLegsOnItsFirstRowAndTotalsEachCurrency)
+{
+    EXPECT_EQ(LastService(), kServiceTFXQueryOI);
+    // (23085 - 22880) x 2 x 200; (2331.8 - 2300) x 10; -(23085 - 22990) x 200 + (23122 - 23050) x 200.
+    EXPECT_THAT(Grid().Column(kProfit), ElementsAre("82000", "318", "-4600", ""));
+    EXPECT_THAT(Grid().Column("買賣"), ElementsAre("買進", "買進", "賣出", "買進"));
+    EXPECT_THAT(ProfitTotals(),
+                ElementsAre("未實現損益", " 台幣", "77,400 ", " 美元", "318 ", " CN$", "0 ", " JP$", "0 "));
+}
+
+// The total is the sum of the positions' own figures, however the quotes come and the rows are sorted.
+TEST_F(OpenInterestScreenTest, AQuoteOfEitherLegMovesTheTotalByThePositionsChangeAlsoAfterASort)
+{
+    Broker().Feed().SetLastPrice("TXF2.TF", 23200);
+    Settle();
+    // The spread: -19000 + 150 x 200.
+    EXPECT_EQ(Grid().Cell(Grid().FindRow(kProfit, "11000"), "買賣"), "賣出");
+    EXPECT_EQ(ProfitTotals().at(2), "93,000 ");
+
+    Grid().ClickHeader(kProfit);
+    Broker().Feed().SetLastPrice("TXF1.TF", 23100);
+    Settle();
+    // 220 x 2 x 200, and -110 x 200 + 150 x 200.
+    EXPECT_THAT(Grid().Column(kProfit), ElementsAre("318", "8000", "", "88000"));
+    EXPECT_EQ(ProfitTotals().at(2), "96,000 ");
+}
+
+TEST_F(OpenInterestScreenTest, AnotherAccountEmptiesTheRowsAndListsAtOnceAndNothingOfTheOldOnesIsSentAfter)
+{
+    Broker().SetError(kServiceTFXQueryOI, ResultCode::Busy);
+    Grid().ClickCell(0, "勾選");
+    SelectAccount(kOtherAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_THAT(List(IDC_SUMMARY), IsEmpty());
+    Settle();
+    EXPECT_EQ(LastAccounts(), Texts{kOtherAccount});
+    EXPECT_EQ(Grid().RowCount(), 0);
+
+    TakeMessages();
+    Click(IDC_CLOSE_CHECKED);
+    EXPECT_THAT(Handovers(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("請先勾選")));
+}
+
+TEST_F(OpenInterestScreenTest, TheTickedPositionsGoToTheHostsOrderListAsClosingOrders)
+{
+    Grid().ClickCell(0, "勾選");
+    Grid().ClickCell(2, "勾選");
+    Click(IDC_CLOSE_CHECKED);
+
+    const Handover& handover = LastHandover(HandoverKind::HostOrder);
+    EXPECT_EQ(handover.command, HostOrderCommand::ShowInOrderTab);
+    ASSERT_EQ(handover.orders.size(), 2u);
+    const COrder& single = handover.orders[0];
+    EXPECT_EQ(single.side, Side::Sell);
+    EXPECT_EQ(single.price, 23085);
+    EXPECT_EQ(single.volume, 2);
+    EXPECT_EQ(single.offset, OrderOffset::Close);
+    EXPECT_EQ(single.accountId, Customer::kFuturesAccount);
+    // The legs cross: the spread's sold first leg is bought back, its bought second leg sold.
+    const COrder& spread = handover.orders[1];
+    EXPECT_EQ(spread.side, Side::Sell);
+    EXPECT_EQ(spread.side2, Side::Buy);
+    EXPECT_EQ(spread.price, 23122 - 23085);
+}
+
+TEST_F(OpenInterestScreenTest, ARowsButtonPutsTheClosingOrderOfWhatCanBeClosedIntoTheTradeBar)
+{
+    KXP_TFX_QUERYOI_REC evening = Position(KXP_TTType::AfterHoursFutures, "TXF1.TF", KXP_BSType::Buy, 3, 23000, "TXF");
+    evening.day.second = 1; // a sale of one is already out
+    Reply({evening});
+    Click(IDC_QUERY);
+    Grid().ClickButton(0, RowCommand::Send);
+
+    const COrder order = TradeBarOrder();
+    EXPECT_EQ(order.dealKind, DealKind::AfterHoursFutures);
+    EXPECT_EQ(order.side, Side::Sell);
+    EXPECT_EQ(order.price, 23085);
+    EXPECT_EQ(order.volume, 2);
+}
+
+TEST_F(OpenInterestScreenTest, TheOptionsPositionsComeFromTheirOwnQueryAndOnlyKnownContractsCanBeClosed)
+{
+    Select(IDC_PRODUCT_KIND, "選擇權部位");
+    EXPECT_EQ(LastService(), "efOptionsPositionQuery");
+    EXPECT_FALSE(IsEnabled(IDC_GROUP_MODE));
+    EXPECT_TRUE(Grid().IsColumnShown("買方口數"));
+    EXPECT_FALSE(Grid().IsColumnShown("成交日期"));
+    // The sample's last contract is not listed by the feed.
+    EXPECT_THAT(Grid().Column("市價"), ElementsAre("355.0", "186.0", "151.0", "38.5", "--"));
+    EXPECT_THAT(Grid().Column("平倉"), ElementsAre("平倉", "平倉", "平倉", "平倉", ""));
+    EXPECT_THAT(Grid().Column("賣方口數"), ElementsAre("2", "0", "0", "0", "0"));
+
+    Grid().ClickButton(0, RowCommand::Send);
+    EXPECT_EQ(TradeBarOrder().side, Side::Buy);
+    EXPECT_EQ(TradeBarOrder().volume, 2);
+}
+
+class NetOffTest : public OpenInterestScreenTest
+{
+protected:
+    NetOffTest()
+    {
+        DealMgr()->GetTradeService(Customer::kServiceId)->footers[kPairFooter] = {.html = "確認互抵"};
+        KXP_TFX_QUERYOI_REC sold = Position(KXP_TTType::Option, "TXO23000C.TF", KXP_BSType::Sell, 2, 362, "TXO");
+        sold.reference.positionKey = "S1";
+        KXP_TFX_QUERYOI_REC bought = Position(KXP_TTType::Option, "TXO23000C.TF", KXP_BSType::Buy, 3, 300, "TXO");
+        bought.reference.positionKey = "B1";
+        Reply({sold, bought});
+        Select(IDC_PRODUCT_KIND, "選擇權");
+        Grid().ClickCell(0, "勾選");
+        Grid().ClickCell(1, "勾選");
+        Broker().ClearReceived();
+    }
+
+    void NetOff()
+    {
+        OnDialog([&] { Click(IDC_OK); });
+        Click(IDC_NET_OFF_PAIR);
+    }
+};
+
+TEST_F(NetOffTest, TwoTickedOptionsAreNettedOffByOneSignedRequestAndQueriedAgain)
+{
+    Broker().SetReply(kServiceTFXNetOPtas, WriteRecords(std::vector{KXP_TFX_NETOPTAS_REPLY{}}));
+    NetOff();
+
+    ASSERT_THAT(RequestedServices(), ElementsAre(kServiceTFXNetOPtas, kServiceTFXQueryOI));
+    const ITSRequest& request = *Broker().GetRequests().front();
+    EXPECT_EQ(request.GetSigner(), Customer::kUserId);
+    EXPECT_EQ(request.GetAccounts().at(0).accountId, Customer::kFuturesAccount);
+    const KXP_TFX_NETOPTAS_INFO& sent = *request.GetInfo<KXP_TFX_NETOPTAS_INFO>();
+    EXPECT_EQ(sent.function, NetOffFunction::Pair);
+    EXPECT_THAT((Texts{sent.leg1.reference.positionKey, sent.leg2.reference.positionKey}), ElementsAre("S1", "B1"));
+    EXPECT_EQ(sent.leg1.side, KXP_BSType::Sell);
+    EXPECT_THAT((std::vector{sent.leg1.quantity, sent.leg2.quantity, sent.quantity}), ElementsAre(2, 2, 2));
+}
+
+// A refusal must never read as success: its code and message are shown, and nothing is queried again.
+TEST_F(NetOffTest, ARefusalIsShownWithItsCodeAndEndsTheCommand)
+{
+    Broker().SetError(kServiceTFXNetOPtas, 9101, "部位不符");
+    NetOff();
+
+    EXPECT_THAT(RequestedServices(), ElementsAre(kServiceTFXNetOPtas));
+    EXPECT_THAT(TakeMessages(), ElementsAre("錯誤代碼:9101\n錯誤訊息:部位不符"));
+}
+
+TEST_F(NetOffTest, AServerStatusIsShownWithoutAQuery)
+{
+    Broker().SetReply(kServiceTFXNetOPtas, WriteRecords(std::vector{KXP_TFX_NETOPTAS_REPLY{7, "不受理", "已收盤"}}));
+    NetOff();
+
+    EXPECT_THAT(RequestedServices(), ElementsAre(kServiceTFXNetOPtas));
+    EXPECT_THAT(TakeMessages(), ElementsAre("處理結果:不受理\n回覆訊息:已收盤"));
+}
+
+TEST_F(NetOffTest, ACancelledConfirmationSendsNothing)
+{
+    OnDialog([] {}); // closed without confirming
+    Click(IDC_NET_OFF_PAIR);
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+}
+
+} // namespace

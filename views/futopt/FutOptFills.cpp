@@ -1,0 +1,109 @@
+#include "views/futopt/FutOptFills.h"
+
+#include "platform/base/Format.h"
+#include "platform/trade/OrderUtil.h"
+
+namespace {
+
+// Quantity-weighted, without the error of a quantity of 0.
+void AddLeg(double& price, int& quantity, double addedPrice, int addedQuantity)
+{
+    const std::int64_t total = std::int64_t{quantity} + addedQuantity;
+    if (total != 0)
+        price = (price * quantity + addedPrice * addedQuantity) / static_cast<double>(total);
+    quantity = static_cast<int>(std::clamp<std::int64_t>(total, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+bool IsSameFill(const KXP_TFX_QUERYMATCH_RECORD& left, const KXP_TFX_QUERYMATCH_RECORD& right)
+{
+    return left.orderId == right.orderId && left.symbol == right.symbol && left.fillId == right.fillId &&
+           left.symbol2 == right.symbol2;
+}
+
+CString FillMergeKey(const KXP_TFX_QUERYMATCH_RECORD& fill)
+{
+    return Format("%d_%s_%d_%s", static_cast<int>(fill.side), fill.symbol, static_cast<int>(fill.side2), fill.symbol2);
+}
+
+std::vector<KXP_TFX_QUERYMATCH_RECORD> MergeFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills)
+{
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> groups;
+    std::map<CString, size_t> index;
+    for (const KXP_TFX_QUERYMATCH_RECORD& fill : fills) {
+        const auto [found, added] = index.try_emplace(FillMergeKey(fill), groups.size());
+        if (added) {
+            groups.push_back(fill);
+            continue;
+        }
+        KXP_TFX_QUERYMATCH_RECORD& group = groups[found->second];
+        AddLeg(group.price, group.quantity, fill.price, fill.quantity);
+        AddLeg(group.price2, group.quantity2, fill.price2, fill.quantity2);
+    }
+    return groups;
+}
+
+FutOptFillTotals SumFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills)
+{
+    FutOptFillTotals totals;
+    for (const KXP_TFX_QUERYMATCH_RECORD& fill : fills) {
+        const bool twoLeg = IsTwoLeg(fill.kind);
+        const bool buy = (twoLeg ? fill.side2 : fill.side) == KXP_BSType::Buy;
+        if (!twoLeg) {
+            (buy ? totals.buy : totals.sell) += fill.quantity;
+        } else if (buy) {
+            totals.buy += fill.quantity2;
+            totals.sell += fill.quantity;
+        } else {
+            totals.buy += fill.quantity;
+            totals.sell += fill.quantity2;
+        }
+    }
+    return totals;
+}
+
+bool CFutOptFillStore::Apply(const CString& userId, const KXP_TFX_QUERYMATCH_RECORD& fill)
+{
+    std::vector<KXP_TFX_QUERYMATCH_RECORD>& fills = m_fills[userId];
+    const auto found =
+        std::ranges::find_if(fills, [&](const KXP_TFX_QUERYMATCH_RECORD& stored) { return IsSameFill(stored, fill); });
+    if (found != fills.end()) {
+        *found = fill;
+        return false;
+    }
+    fills.push_back(fill);
+    return true;
+}
+
+std::vector<KXP_TFX_QUERYMATCH_RECORD> CFutOptFillStore::All() const
+{
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> all;
+    for (const auto& [userId, fills] : m_fills)
+        all.insert(all.end(), fills.begin(), fills.end());
+    return all;
+}
+
+COrder ImportFutOptQueryMatchData(const KXP_TFX_QUERYMATCH_RECORD& fill)
+{
+    return {.dealKind = COrderUtil::Convert(fill.kind),
+            .tradeType = COrderUtil::Transform(fill.kind),
+            .symbol = fill.symbol,
+            .symbolName = fill.symbolName,
+            .side = COrderUtil::Transform(fill.side),
+            .symbol2 = fill.symbol2,
+            .symbolName2 = fill.symbolName2,
+            .side2 = COrderUtil::Transform(fill.side2),
+            .currency = fill.currency,
+            .price = fill.price,
+            .volume = fill.quantity,
+            .offset = fill.offset,
+            .accountId = fill.accountId,
+            .orderId = fill.orderId,
+            .orderNo = fill.orderNo,
+            .fillId = fill.fillId,
+            .matchedVolume = fill.quantity,
+            .matchPrice = fill.price,
+            .tradeDate = COrderUtil::ConvertTime(fill.tradeDate),
+            .matchTime = COrderUtil::ConvertTime(fill.tradeDate, fill.matchTime)};
+}

@@ -1,0 +1,48 @@
+// The day's futures and options fills of one or more accounts: how they are stored as they come, merged by contract
+// and side, and totalled by side.
+#pragma once
+
+#include "platform/proxy/OrderRecords.h"
+#include "platform/trade/Order.h"
+
+#include <map>
+#include <span>
+#include <vector>
+
+// A pushed event names at most this many orders.
+inline constexpr size_t kMaxEventOrders = 6;
+
+// The same fill, as a push that brings it again names it.
+bool IsSameFill(const KXP_TFX_QUERYMATCH_RECORD& left, const KXP_TFX_QUERYMATCH_RECORD& right);
+
+// Fills of one side of the same contracts share a row when they are shown merged.
+CString FillMergeKey(const KXP_TFX_QUERYMATCH_RECORD& fill);
+
+// One record a key, in the order in which the keys first come: the quantities summed and the prices averaged by
+// quantity. A leg of no quantity keeps the price that it has.
+std::vector<KXP_TFX_QUERYMATCH_RECORD> MergeFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills);
+
+// The contracts bought and sold. A two-leg fill counts each leg on its own side, its side being its second leg's.
+struct FutOptFillTotals
+{
+    std::int64_t buy = 0;
+    std::int64_t sell = 0;
+};
+FutOptFillTotals SumFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills);
+
+// What has come of each user's accounts, in the order of the user ids.
+class CFutOptFillStore
+{
+public:
+    // A fill that is there already is replaced; true when the fill is new.
+    bool Apply(const CString& userId, const KXP_TFX_QUERYMATCH_RECORD& fill);
+    void Clear() { m_fills.clear(); }
+    // Every stored fill, user by user.
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> All() const;
+
+private:
+    std::map<CString, std::vector<KXP_TFX_QUERYMATCH_RECORD>> m_fills;
+};
+
+// The order that a fill's row stands for, as far as the fill tells of it.
+COrder ImportFutOptQueryMatchData(const KXP_TFX_QUERYMATCH_RECORD& fill);

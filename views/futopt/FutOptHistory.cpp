@@ -1,0 +1,316 @@
+#include "views/futopt/FutOptHistory.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/quotes/SymbolInfo.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+using Parser = CTradeViewParser;
+
+namespace MatchField {
+enum
+{
+    TDate,
+    OMID,
+    OID,
+    OrderNo,
+    ProductType,
+    Offset,
+    CommID,
+    BS,
+    CommName,
+    CommLongName,
+    PriceMatch,
+    QtyMatch,
+    CommID2,
+    BS2,
+    CommName2,
+    CommLongName2,
+    PriceMatch2,
+    QtyMatch2,
+    CreateTime,
+    MatchTime,
+    Source,
+    Currency
+};
+} // namespace MatchField
+
+constexpr ViewFieldDef kMatchFields[] = {
+    {MatchField::TDate, "TDate"},
+    {MatchField::OMID, "OMID"},
+    {MatchField::OID, "OID"},
+    {MatchField::OrderNo, "OrderNo"},
+    {MatchField::ProductType, "ProductType"},
+    {MatchField::Offset, "Offset"},
+    {MatchField::CommID, "CommID"},
+    {MatchField::BS, "BS"},
+    {MatchField::CommName, "CommName"},
+    {MatchField::CommLongName, "CommLongName"},
+    {MatchField::PriceMatch, "PriceMatch"},
+    {MatchField::QtyMatch, "QtyMatch"},
+    {MatchField::CommID2, "CommID2"},
+    {MatchField::BS2, "BS2"},
+    {MatchField::CommName2, "CommName2"},
+    {MatchField::CommLongName2, "CommLongName2"},
+    {MatchField::PriceMatch2, "PriceMatch2"},
+    {MatchField::QtyMatch2, "QtyMatch2"},
+    {MatchField::CreateTime, "CreateTime"},
+    {MatchField::MatchTime, "MatchTime"},
+    {MatchField::Source, "Source"},
+    {MatchField::Currency, "Currency"},
+};
+
+namespace OrderField {
+enum
+{
+    TDate,
+    OID,
+    OrderNo,
+    ProductType,
+    Cond,
+    Offset,
+    CommID,
+    CommName,
+    CommLongName,
+    BS,
+    CommID2,
+    CommName2,
+    CommLongName2,
+    BS2,
+    PriceType,
+    Price,
+    CreateTime,
+    Currency,
+    Qoriginal,
+    Qcurrent,
+    Qmatched,
+    Code,
+    CodeMsg,
+    Source,
+    State,
+    StateMsg,
+    CID,
+    AvgPrice
+};
+} // namespace OrderField
+
+constexpr ViewFieldDef kOrderFields[] = {
+    {OrderField::TDate, "TDate"},
+    {OrderField::OID, "OID"},
+    {OrderField::OrderNo, "OrderNo"},
+    {OrderField::ProductType, "ProductType"},
+    {OrderField::Cond, "Cond"},
+    {OrderField::Offset, "Offset"},
+    {OrderField::CommID, "CommID"},
+    {OrderField::CommName, "CommName"},
+    {OrderField::CommLongName, "CommLongName"},
+    {OrderField::BS, "BS"},
+    {OrderField::CommID2, "CommID2"},
+    {OrderField::CommName2, "CommName2"},
+    {OrderField::CommLongName2, "CommLongName2"},
+    {OrderField::BS2, "BS2"},
+    {OrderField::PriceType, "PriceType"},
+    {OrderField::Price, "Price"},
+    {OrderField::CreateTime, "CreateTime"},
+    {OrderField::Currency, "Currency"},
+    {OrderField::Qoriginal, "Qoriginal"},
+    {OrderField::Qcurrent, "Qcurrent"},
+    {OrderField::Qmatched, "Qmatched"},
+    {OrderField::Code, "Code"},
+    {OrderField::CodeMsg, "CodeMsg"},
+    {OrderField::Source, "Source"},
+    {OrderField::State, "State"},
+    {OrderField::StateMsg, "StateMsg"},
+    {OrderField::CID, "CID"},
+    {OrderField::AvgPrice, "AvgPrice"},
+};
+
+HistoryLeg LegOf(const CString& code, const CString& side, const CString& name, const CString& longName, TradeType kind)
+{
+    return {.symbol = code.empty() ? CString() : Parser::GetVexaID(code, kind),
+            .name = name,
+            .longName = longName,
+            .side = Parser::ParseBS(side)};
+}
+
+bool IsDate(const CString& text)
+{
+    return Parser::IsValidDate(ToInt(text));
+}
+
+// The date and time of a "CreateTime" text; zeros when it names none.
+ReplyTime CreationOf(const CString& text)
+{
+    return Parser::ParseCreateDT(text).value_or(ReplyTime{});
+}
+
+COrder CommonOrder(TradeType kind, int tradeDate, const HistoryLeg& leg, const HistoryLeg& leg2)
+{
+    COrder order{.dealKind = COrderUtil::Convert(kind), .tradeType = kind, .side = leg.side, .price = leg.price};
+    SymbolAndName first = COrderUtil::ConvertSymbol(leg.symbol, order.dealKind);
+    order.symbol = std::move(first.symbol);
+    order.symbolName = first.name.empty() ? leg.name : first.name;
+    order.longName = leg.longName;
+    if (HasSecondLeg(kind)) {
+        SymbolAndName second = COrderUtil::ConvertSymbol(leg2.symbol, order.dealKind);
+        order.symbol2 = std::move(second.symbol);
+        order.symbolName2 = second.name.empty() ? leg2.name : second.name;
+        order.longName2 = leg2.longName;
+        order.side2 = leg2.side;
+    }
+    order.tradeDate = COrderUtil::ConvertTime(tradeDate);
+    order.priceDecimals = 4;
+    return order;
+}
+
+} // namespace
+
+bool PassesProductFilter(TradeType filter, TradeType kind)
+{
+    switch (filter) {
+    case TradeType::Futures:
+        return kind == TradeType::Futures || kind == TradeType::FuturesSpread || kind == TradeType::AfterHoursFutures;
+    case TradeType::Option:
+        return kind == TradeType::Option || kind == TradeType::OptionCombo || kind == TradeType::AfterHoursOption;
+    default:
+        return true;
+    }
+}
+
+std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CString& reply, TradeType filter)
+{
+    const std::optional<ReplyRows> rows = Parser::ParseXml(reply, kMatchFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<FutOptHisMatchRow> fills;
+    for (const ReplyRow& row : *rows) {
+        using namespace MatchField;
+        if (!IsDate(row[TDate]) || row[CommID].empty() || row[CommName].empty())
+            continue;
+        const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
+        if (!PassesProductFilter(filter, kind))
+            continue;
+        FutOptHisMatchRow& fill = fills.emplace_back();
+        fill.tradeDate = ToInt(row[TDate]);
+        fill.fillId = row[OMID];
+        fill.orderId = row[OID];
+        fill.orderNo = row[OrderNo];
+        fill.kind = kind;
+        fill.offset = Parser::ParseOFFSET(row[Offset]);
+        fill.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
+        fill.leg.price = ToDouble(row[PriceMatch]);
+        fill.leg.quantity = ToInt(row[QtyMatch]);
+        fill.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
+        fill.leg2.price = ToDouble(row[PriceMatch2]);
+        fill.leg2.quantity = ToInt(row[QtyMatch2]);
+        fill.matchTime = ToInt(row[MatchTime]);
+        fill.source = row[Source];
+        fill.currency = row[Currency];
+    }
+    return fills;
+}
+
+std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CString& reply, TradeType filter)
+{
+    const std::optional<ReplyRows> rows = Parser::ParseXml(reply, kOrderFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<FutOptHisOrderRow> orders;
+    for (const ReplyRow& row : *rows) {
+        using namespace OrderField;
+        if (!IsDate(row[TDate]))
+            continue;
+        const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
+        if (!PassesProductFilter(filter, kind))
+            continue;
+        FutOptHisOrderRow& order = orders.emplace_back();
+        order.tradeDate = ToInt(row[TDate]);
+        order.orderId = row[OID];
+        order.orderNo = row[OrderNo];
+        order.kind = kind;
+        order.condition = Parser::ParseCOND(row[Cond]);
+        order.offset = Parser::ParseOFFSET(row[Offset]);
+        order.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
+        order.leg.price = ToDouble(row[Price]);
+        order.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
+        order.priceKind = Parser::ParsePT(row[PriceType]);
+        const ReplyTime created = CreationOf(row[CreateTime]);
+        order.createDate = created.date;
+        order.createTime = created.time;
+        order.currency = row[Currency];
+        order.ordered = ToInt(row[Qoriginal]);
+        order.current = ToInt(row[Qcurrent]);
+        order.matched = ToInt(row[Qmatched]);
+        order.code = row[Code];
+        order.codeMessage = row[CodeMsg];
+        order.source = row[Source];
+        order.accepted = Parser::GetState(row[State]) == OrderState::Accepted;
+        order.stateMessage = row[StateMsg];
+        order.channel = row[CID].substr(0, 1);
+        order.averagePrice = ToDouble(row[AvgPrice]);
+        order.stateNumber = ToInt(row[State]);
+    }
+    return orders;
+}
+
+std::int64_t TotalFilled(std::span<const FutOptHisMatchRow> fills)
+{
+    std::int64_t total = 0;
+    for (const FutOptHisMatchRow& fill : fills)
+        total += std::int64_t{fill.leg.quantity} + (HasSecondLeg(fill.kind) ? fill.leg2.quantity : 0);
+    return total;
+}
+
+COrder MakeHistoryOrder(const FutOptHisMatchRow& row)
+{
+    COrder order = CommonOrder(row.kind, row.tradeDate, row.leg, row.leg2);
+    order.volume = row.leg.quantity;
+    order.matchedVolume = row.leg.quantity;
+    order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matchTime);
+    order.orderNo = row.orderNo;
+    order.orderId = row.orderId;
+    order.fillId = row.fillId;
+    order.currency = row.currency;
+    order.offset = row.offset;
+    order.sourceName = row.source;
+    return order;
+}
+
+COrder MakeHistoryOrder(const FutOptHisOrderRow& row)
+{
+    COrder order = CommonOrder(row.kind, row.tradeDate, row.leg, row.leg2);
+    order.priceKind = row.priceKind;
+    order.offset = row.offset;
+    order.condition = row.condition;
+    order.orderTime = COrderUtil::ConvertTime(row.createDate, row.createTime);
+    order.volume = row.ordered;
+    order.currentVolume = row.current;
+    order.orderNo = row.orderNo;
+    order.orderId = row.orderId;
+    order.matchedVolume = row.matched;
+    // Negative when the server lists more now than was ordered: shown as it comes.
+    order.cancelledVolume = std::int64_t{row.ordered} - row.current;
+    order.sourceName = row.source;
+    order.sourceCode = row.channel;
+    order.state = row.accepted ? OrderState::Accepted : OrderState::Failed;
+    order.stateCode = row.stateNumber;
+    order.statusText = row.stateMessage;
+    order.errorMessage = row.codeMessage;
+    order.errorCode = row.code;
+    order.matchPrice = row.averagePrice;
+    order.currency = row.currency;
+    return order;
+}
+
+CString ContractText(const HistoryLeg& leg, const HistoryLeg& first, DealKind kind)
+{
+    const SymbolAndName contract = COrderUtil::ConvertSymbol(leg.symbol, kind);
+    // A second leg without a name of its own is named like the first.
+    const CString name = !contract.name.empty() ? contract.name : !leg.name.empty() ? leg.name : first.name;
+    if (name.empty())
+        return leg.symbol;
+    return Format("%s(%s)", name, SymbolCode(contract.symbol));
+}
