@@ -1,5 +1,6 @@
 // The screens of a futures account's equity in one currency: after the close, and at this moment.
 #include "framework/Library.h"
+#include "framework/controls/CurrencyCombo.h"
 #include "framework/pages/PageView.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
@@ -9,7 +10,6 @@
 #include "platform/trade/TradeCenter.h"
 #include "resources/web/Forms.h"
 #include "resources/web/Strings.h"
-#include "framework/controls/CurrencyCombo.h"
 
 namespace {
 

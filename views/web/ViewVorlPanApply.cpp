@@ -1,4 +1,5 @@
 // The screen on which a futures account applies for a withdrawal to one of its bank accounts.
+#include "framework/controls/CurrencyCombo.h"
 #include "framework/dialogs/VorlPanApplyComFirmDB.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
@@ -8,7 +9,6 @@
 #include "platform/report/EditItems.h"
 #include "resources/web/Forms.h"
 #include "resources/web/Strings.h"
-#include "framework/controls/CurrencyCombo.h"
 #include "views/web/WithdrawalBanks.h"
 
 namespace {
