@@ -166,9 +166,13 @@ constexpr RecordColumn<Line> kEstimateColumns[] = {
      .cell = [](const Line& line) -> CellItem {
          const std::int64_t working = EstimateUnits(line.estimate.pairing.workingQuantity, line.order);
          CellItem item = NumberItem(static_cast<double>(working), "%.0f");
+         // Orders that would close more or less than is open stand out.
          if (working != EstimateUnits(line.estimate.pairing.openQuantity, line.order)) {
+             item->SetTextColor(GetColor(PaletteColor::BuyFrame));
              item->SetBackgroundColor(RGB(253, 203, 149));
              item->SetBold(true);
+         } else {
+             item->SetTextColor(GetColor(PaletteColor::NeutralFrame));
          }
          return item;
      }},
