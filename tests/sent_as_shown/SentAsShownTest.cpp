@@ -47,6 +47,10 @@ struct SendingScreen
     const char* account = nullptr;
     const char* orderNo = nullptr;
     Unit unit = Unit::Shares;
+    // A screen that makes closing orders shows the positions, whose sides the orders reverse.
+    bool closes = false;
+    // Where the orders go without a confirmation of their own: to the host's order list, which confirms them.
+    bool toHostOrderList = false;
     // Display rows that the user ticks, before a sort and after it; -1 is the last row.
     std::vector<int> ticks = {0, -1};
     const char* sortBy = nullptr;
@@ -176,6 +180,19 @@ const SendingScreen kScreens[] = {
      .account2 = nullptr,
      .addsRow = Placing(kHongKongAccount, "0700.HK", Buy, 410, 100),
      .removesTickedRow = Filling("A0027")},
+    {.name = "CViewVorlTFXQueryOI",
+     .send = IDC_SEND_CHECKED, // 勾選平倉, which has the common id
+     .tick = "勾選",
+     .side = "買賣",
+     .symbol = "商品",
+     .volume = "可平倉口數",
+     .price = "市價",
+     .closes = true,
+     .toHostOrderList = true,
+     .ticks = {0, 2}, // single legs, before the sort and after it
+     .sortBy = "成交日期",
+     .account1 = kFuturesAccount,
+     .account2 = nullptr},
     {.name = "CViewVorlHKHoldingSell",
      .tick = "選取",
      .side = "下單",
@@ -221,6 +238,11 @@ CString CodeIn(const CString& text)
     if (const size_t open = text.rfind('('); open != CString::npos && text.back() == ')')
         return text.substr(open + 1, text.size() - open - 2);
     return text.substr(0, text.find('.'));
+}
+
+char Reversed(char side)
+{
+    return side == 'B' ? 'S' : side == 'S' ? 'B' : side;
 }
 
 char SideIn(const CString& text)
@@ -323,10 +345,24 @@ protected:
         return lines;
     }
 
-    // The orders that reached the broker, in the same form, which are then forgotten.
+    // The orders that reached the broker or the host's order list, in the same form, which are then forgotten.
     Texts TakeSent()
     {
         Texts lines;
+        const std::vector<Handover>& handovers = Handovers();
+        for (size_t index = std::exchange(m_handoversTaken, handovers.size()); index < handovers.size(); ++index) {
+            if (handovers[index].kind != HandoverKind::HostOrder)
+                continue;
+            for (const COrder& order : handovers[index].orders) {
+                const char side = order.side == Side::Buy ? 'B' : order.side == Side::Sell ? 'S' : '?';
+                lines.push_back(ShownOrder{.account = order.accountId,
+                                           .side = Screen().closes ? Reversed(side) : side,
+                                           .code = CodeIn(order.symbol),
+                                           .volume = Number(static_cast<double>(order.volume)),
+                                           .price = Number(order.price)}
+                                    .Line());
+            }
+        }
         for (const KXP_ORDER_TICKET& ticket : Tickets()) {
             const std::int64_t unit = SharesPerUnit(Screen().unit, ticket);
             const CString volume = ticket.volume % unit == 0 ? Number(static_cast<double>(ticket.volume / unit))
@@ -346,10 +382,14 @@ protected:
         return lines;
     }
 
+private:
+    size_t m_handoversTaken = 0;
+
+protected:
     // Sends the ticked rows and confirms them; returns what reached the broker. Nothing ticked, nothing to confirm.
     Texts SendAndTake()
     {
-        if (!Ticked().empty())
+        if (!Ticked().empty() && !Screen().toHostOrderList)
             AcceptDialog();
         Click(Screen().send);
         return TakeSent();
@@ -420,6 +460,8 @@ TEST_P(SentAsShownTest, SendsOnlyTheRowsOfTheAccountShownAfterAnotherIsChosenDur
 
 TEST_P(SentAsShownTest, ADeclinedConfirmationSendsNothingAndTheNextSendSendsEachRowOnce)
 {
+    if (Screen().toHostOrderList)
+        GTEST_SKIP() << "the host's order list confirms what it is given";
     TickRows();
     ASSERT_THAT(Ticked(), testing::Not(IsEmpty()));
     OnDialog([] {}); // left open, and so cancelled
