@@ -37,13 +37,14 @@ struct SendingScreen
 {
     const char* name;
     ControlId send = IDC_SEND_CHECKED;
-    // Captions of the columns: the tick, and where a row shows its order. Without an account column the rows are the
-    // chosen account's; with an order number column, the order is one that the row stands for.
-    const char* tick;
-    const char* side;
-    const char* symbol;
-    const char* volume;
-    const char* price;
+    // Captions of the columns, by default those of the stock lists: the tick, and where a row shows its order.
+    // Without an account column the rows are the chosen account's; with an order number column, the order is one
+    // that the row stands for.
+    const char* tick = "選取";
+    const char* side = "動作";
+    const char* symbol = "商品";
+    const char* volume = "委託量";
+    const char* price = "委託價";
     const char* account = nullptr;
     const char* orderNo = nullptr;
     Unit unit = Unit::Shares;
@@ -99,9 +100,6 @@ const SendingScreen kScreens[] = {
      .send = IDC_CANCEL_CHECKED,
      .tick = " ",
      .side = "買賣別",
-     .symbol = "商品",
-     .volume = "委託量",
-     .price = "委託價",
      .account = "帳號",
      .orderNo = "委託書號",
      .unit = Unit::TaiwanLots,
@@ -110,11 +108,6 @@ const SendingScreen kScreens[] = {
      .addsRow = Placing(kMainAccount, "2330.TW", Buy, 1000, 1000),
      .removesTickedRow = Filling("A0012")},
     {.name = "CVorlViewStockHoldingSell",
-     .tick = "選取",
-     .side = "動作",
-     .symbol = "商品",
-     .volume = "委託量",
-     .price = "委託價",
      .unit = Unit::TaiwanLots,
      .ticks = {0, 3, -1},
      .sortBy = "現價",
@@ -122,31 +115,18 @@ const SendingScreen kScreens[] = {
      .addsRow = Trading(kMainAccount, "2454.TW", Buy, 1300, 1000),
      .removesTickedRow = Trading(kMainAccount, "0050.TW", Sell, 191.5, 8000)},
     {.name = "CViewVorlStockHoldingBuy",
-     .tick = "選取",
-     .side = "動作",
-     .symbol = "商品",
-     .volume = "委託量",
-     .price = "委託價",
      .unit = Unit::TaiwanLots,
      .ticks = {0},
      .sortBy = "商品",
      .edits = {{"委託量", "1"}, {"委託價", "205.00"}}},
     {.name = "CViewVorlStockHoldingEqual",
-     .tick = "選取",
-     .side = "動作",
-     .symbol = "商品",
      .volume = "數量",
-     .price = "委託價",
      .unit = Unit::TaiwanLots,
      .ticks = {0, -1},
      .sortBy = "現價",
      .edits = {{"數量", "4"}}},
     {.name = "CViewVorlStockWhenFlushes",
-     .tick = "選取",
      .side = "類別",
-     .symbol = "商品",
-     .volume = "委託量",
-     .price = "委託價",
      .unit = Unit::TaiwanLots,
      .ticks = {0, -1},
      .sortBy = "現價",
@@ -154,11 +134,6 @@ const SendingScreen kScreens[] = {
      .addsRow = Trading(kMainAccount, "2330.TW", Sell, 1015, 1000)},
     {.name = "CViewVorlStockOrderEstimate",
      .send = IDC_ESTIMATE_SEND,
-     .tick = "選取",
-     .side = "動作",
-     .symbol = "商品",
-     .volume = "委託量",
-     .price = "委託價",
      .unit = Unit::TaiwanLots,
      .ticks = {0, -1},
      .sortBy = "現價",
@@ -169,9 +144,6 @@ const SendingScreen kScreens[] = {
      .send = IDC_HK_CANCEL_CHECKED,
      .tick = " ",
      .side = "買賣別",
-     .symbol = "商品",
-     .volume = "委託量",
-     .price = "委託價",
      .account = "帳號",
      .orderNo = "委託書號",
      .ticks = {0, 1, 2},
@@ -184,7 +156,6 @@ const SendingScreen kScreens[] = {
      .send = IDC_SEND_CHECKED, // 勾選平倉, which has the common id
      .tick = "勾選",
      .side = "買賣",
-     .symbol = "商品",
      .volume = "可平倉口數",
      .price = "市價",
      .closes = true,
@@ -194,9 +165,7 @@ const SendingScreen kScreens[] = {
      .account1 = kFuturesAccount,
      .account2 = nullptr},
     {.name = "CViewVorlHKHoldingSell",
-     .tick = "選取",
      .side = "下單",
-     .symbol = "商品",
      .volume = "賣出股數",
      .price = "賣出價格",
      .ticks = {0, 2},
