@@ -10,6 +10,8 @@ namespace {
 
 constexpr int kAmountWidth = 106;
 constexpr const char* kAmountFormat = "%.2f";
+constexpr const char* kSingleBankService = "eHKSingleBankBalance";
+constexpr int kAllMarkets = 99;
 
 constexpr ColumnLook kItemColumn{.item = 0, .caption = IDS_COL_HK_BALANCE_ITEM, .width = kAmountWidth};
 
@@ -50,9 +52,42 @@ private:
         QueryIfEnabled();
     }
 
-    bool MakeRequest() override { return SendQuery(KXPRequest_HKBankBalanceWithCache(DealMgr()->GetTSObject(), {})); }
+    // An account at a single bank is asked of that bank alone; its answer is read the way it was asked for.
+    bool MakeRequest() override
+    {
+        const TradeAccountRec* account = GetSelectedAccount();
+        if (!account)
+            return false;
+        m_singleBank = account->singleBank;
+        if (m_singleBank)
+            return SendQuery(KXPRequest_MIXHKQueryData(DealMgr()->GetTSObject(), kSingleBankService, {kAllMarkets}));
+        return SendQuery(KXPRequest_HKBankBalanceWithCache(DealMgr()->GetTSObject(), {}));
+    }
 
     bool MakeResult(const ITSResult& result) override
+    {
+        return m_singleBank ? ShowSingleBank(result) : ShowBanks(result);
+    }
+
+    bool ShowSingleBank(const ITSResult& result)
+    {
+        ShowQueryTime(result.GetServerTime());
+        ResetView();
+        const std::optional<std::vector<HKSingleBankBalance>> balances =
+            ParseHKSingleBankBalances(result.GetReplyText());
+        if (!balances)
+            return false;
+        std::vector<CString> captions;
+        for (const HKSingleBankBalance& balance : *balances)
+            captions.push_back(GetCurrencyName(balance.currency));
+        ShowColumns(captions);
+        for (const HKBalanceRow& row : HKSingleBankRows(*balances))
+            m_report.AddRecord(std::make_unique<CVorlHKAccountRec>(row, balances->size()));
+        ShowRecords();
+        return true;
+    }
+
+    bool ShowBanks(const ITSResult& result)
     {
         const std::optional<std::vector<KXP_BANK_BALANCE_HK>> records = KXPResult_HKBankBalanceWithCache(result);
         if (!records)
@@ -79,6 +114,8 @@ private:
         for (std::size_t index = 0; index < captions.size(); ++index)
             m_report.FindColumn(static_cast<int>(index) + 1)->SetCaption(captions[index]);
     }
+
+    bool m_singleBank = false; // how the last request was made
 };
 
 const ViewClass<CViewVorlHKAccount> kClass{"CViewVorlHKAccount", kHKFamily, IDS_TITLE_HK_BANK_BALANCE};
