@@ -6,6 +6,9 @@
 #include "platform/trade/TradeViewParser.h"
 #include "resources/hk/Strings.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // The row captions that one string holds, in the order of its parts.
@@ -90,14 +93,21 @@ std::optional<std::vector<HKSingleBankBalance>> ParseHKSingleBankBalances(const 
         return std::nullopt;
     std::vector<HKSingleBankBalance> balances;
     for (const ReplyRow& row : *rows) {
-        const HKSingleBankBalance balance{.currency = row[CurrencyField],
-                                          .withdrawable = ToDouble(row[AmountField]),
-                                          .balance = ToDouble(row[BalanceField]),
-                                          .payment = ToDouble(row[PaymentField])};
-        if (balance.withdrawable != 0 || balance.balance != 0 || balance.payment != 0)
-            balances.push_back(balance);
+        balances.push_back({.currency = row[CurrencyField],
+                            .withdrawable = ToDouble(row[AmountField]),
+                            .balance = ToDouble(row[BalanceField]),
+                            .payment = ToDouble(row[PaymentField])});
     }
     return balances;
+}
+
+std::vector<HKSingleBankBalance> WithSomeAmount(std::span<const HKSingleBankBalance> balances)
+{
+    std::vector<HKSingleBankBalance> kept;
+    std::ranges::copy_if(balances, std::back_inserter(kept), [](const HKSingleBankBalance& balance) {
+        return balance.withdrawable != 0 || balance.balance != 0 || balance.payment != 0;
+    });
+    return kept;
 }
 
 std::vector<HKBalanceRow> HKSingleBankRows(std::span<const HKSingleBankBalance> balances)

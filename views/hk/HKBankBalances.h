@@ -28,7 +28,9 @@ struct HKSingleBankBalance
     double payment = 0;
 };
 
-// A currency of which the bank reports nothing but zeros is left out. Nothing for a reply that cannot be read.
+// Every currency that the bank reports, in its order. Nothing for a reply that cannot be read.
 std::optional<std::vector<HKSingleBankBalance>> ParseHKSingleBankBalances(const CString& reply);
+// A currency of which the bank reports nothing but zeros is not shown.
+std::vector<HKSingleBankBalance> WithSomeAmount(std::span<const HKSingleBankBalance> balances);
 // Without any currency, one row that says so.
 std::vector<HKBalanceRow> HKSingleBankRows(std::span<const HKSingleBankBalance> balances);

@@ -14,6 +14,8 @@ constexpr const char* kSingleBankService = "eHKSingleBankBalance";
 constexpr int kAllMarkets = 99;
 
 constexpr ColumnLook kItemColumn{.item = 0, .caption = IDS_COL_HK_BALANCE_ITEM, .width = kAmountWidth};
+// A single bank's table is headed by the currency.
+constexpr ColumnLook kCurrencyColumn{.item = 0, .caption = IDS_COL_CURRENCY, .width = kAmountWidth};
 
 // The user's choice of an account queries it at once, and the last one's figures go meanwhile.
 constexpr ViewTraits kTraits{.title = IDS_TITLE_HK_BANK_BALANCE,
@@ -73,16 +75,21 @@ private:
     {
         ShowQueryTime(result.GetServerTime());
         ResetView();
-        const std::optional<std::vector<HKSingleBankBalance>> balances =
+        const std::optional<std::vector<HKSingleBankBalance>> reported =
             ParseHKSingleBankBalances(result.GetReplyText());
-        if (!balances)
+        if (!reported)
             return false;
+        if (ShowNoData(reported->size())) {
+            ShowColumns(kItemColumn, {});
+            return true;
+        }
+        const std::vector<HKSingleBankBalance> balances = WithSomeAmount(*reported);
         std::vector<CString> captions;
-        for (const HKSingleBankBalance& balance : *balances)
+        for (const HKSingleBankBalance& balance : balances)
             captions.push_back(GetCurrencyName(balance.currency));
-        ShowColumns(captions);
-        for (const HKBalanceRow& row : HKSingleBankRows(*balances))
-            m_report.AddRecord(std::make_unique<CVorlHKAccountRec>(row, balances->size()));
+        ShowColumns(kCurrencyColumn, captions);
+        for (const HKBalanceRow& row : HKSingleBankRows(balances))
+            m_report.AddRecord(std::make_unique<CVorlHKAccountRec>(row, balances.size()));
         ShowRecords();
         return true;
     }
@@ -94,7 +101,7 @@ private:
             return false;
         ShowQueryTime(result.GetServerTime());
         ResetView();
-        ShowColumns(HKBalanceCaptions(*records, &GetCurrencyName));
+        ShowColumns(kItemColumn, HKBalanceCaptions(*records, &GetCurrencyName));
         if (ShowNoData(records->size()))
             return true;
         for (const HKBalanceRow& row : HKBalanceRows(*records))
@@ -103,9 +110,9 @@ private:
         return true;
     }
 
-    void ShowColumns(const std::vector<CString>& captions)
+    void ShowColumns(const ColumnLook& first, const std::vector<CString>& captions)
     {
-        std::vector<ColumnLook> looks{kItemColumn};
+        std::vector<ColumnLook> looks{first};
         for (std::size_t index = 0; index < captions.size(); ++index) {
             looks.push_back(
                 {.item = static_cast<int>(index) + 1, .width = kAmountWidth, .align = Align::Right, .sortable = false});

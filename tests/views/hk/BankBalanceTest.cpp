@@ -41,29 +41,44 @@ TEST_F(HKBankBalanceTest, AnEmptyReplySaysSoAndShowsNoCurrency)
 
 namespace {
 
-// An account at a single bank is asked of that bank; currencies with nothing but zeros are left out.
+// An account at a single bank is asked of that bank; currencies with nothing but zeros are left out, and a reply
+// without any currency says so.
 TEST_F(HKBankBalanceTest, ASingleBankAccountIsAskedOfItsBank)
 {
     for (TradeAccountRec& account : DealMgr()->GetTradeService(kServiceId)->accounts)
         account.singleBank = account.accountId == kHongKongAccount;
-    const std::pair<const char*, std::vector<Texts>> cases[] = {
+    struct Case
+    {
+        const char* reply;
+        Texts captions;
+        std::vector<Texts> rows;
+        Texts messages;
+    };
+    const Case cases[] = {
         {R"(<Result><Data><Row currency="HKD" amount="1000" Balance="1500.5" Payment="-20"/>
                          <Row currency="USD" amount="0" Balance="0" Payment="0"/></Data></Result>)",
-         {{"帳戶餘額", "1,500.50"}, {"可出金金額", "1,000.00"}, {"應收付淨額", "-20.00"}}},
+         {"幣別", "港幣"},
+         {{"帳戶餘額", "1,500.50"}, {"可出金金額", "1,000.00"}, {"應收付淨額", "-20.00"}},
+         {}},
         {R"(<Result><Data><Row currency="USD" amount="0" Balance="0" Payment="0"/></Data></Result>)",
-         {{"查無銀行餘額資料"}}},
+         {"幣別"},
+         {{"查無銀行餘額資料"}},
+         {}},
+        {"<Result><Data/></Result>", {"項目"}, {}, {"查無資料"}},
     };
-    for (const auto& [reply, rows] : cases) {
-        Broker().SetReply("eHKSingleBankBalance", reply);
+    for (const Case& test : cases) {
+        Broker().SetReply("eHKSingleBankBalance", test.reply);
         Open("CViewVorlHKAccount");
         Query(kHongKongAccount);
 
         EXPECT_EQ(LastService(), "eHKSingleBankBalance");
         EXPECT_EQ(LastParams().GetTextAt(0), "99");
+        EXPECT_EQ(Grid().Captions(), test.captions);
         std::vector<Texts> shown;
         for (int row = 0; row < Grid().RowCount(); ++row)
             shown.push_back(Grid().Row(row));
-        EXPECT_EQ(shown, rows);
+        EXPECT_EQ(shown, test.rows);
+        EXPECT_EQ(TakeMessages(), test.messages);
         Close();
     }
 }
