@@ -1,5 +1,6 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
+#include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/tw_margin/Forms.h"
@@ -236,6 +237,20 @@ TEST_F(OrderEstimateTest, AStockThatCanBeDayTradedMayBeSoldFirst)
     EXPECT_EQ(Grid().Cell(0, "當沖"), "現股當沖");
     // 48,000 - 47,000, less fees of 40 and 41 and a day trade's tax of 72.
     EXPECT_THAT(GainRows(), ElementsAre("聯電(2303)|1|847"));
+}
+
+TEST_F(OrderEstimateTest, AStockThatTheFeedDoesNotKnowHasNoRows)
+{
+    Fill(Place("2303.TW", Buy, 48, 2000), 2000, 48);
+    Fill(Place("2303.TW", Sell, 49, 1000), 1000, 49);
+    Fill(Place("2330.TW", Buy, 1000, 1000), 1000, 1000);
+    OpenOn(kMainAccount);
+    // The server names a stock that the feed does not list: no gain of it at a price of 0 would be right.
+    Broker().SetReplyTransform(
+        [](const CString&, const CString& text) { return ReplaceAll(text, "2303.TW", "9999.TW"); });
+    Query();
+    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("台積電(2330)")));
+    EXPECT_THAT(GainRows(), IsEmpty());
 }
 
 TEST_F(OrderEstimateTest, ShowsThePriceChangeWhereTheQuoteHasOne)
