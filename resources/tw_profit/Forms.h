@@ -6,6 +6,7 @@
 
 inline constexpr const char* kProfitFamily = "損益查詢";
 
+inline constexpr UINT IDD_TRADES_OF_TODAY = 30024;
 inline constexpr UINT IDD_REALIZED_PROFIT = 30040;
 inline constexpr UINT IDD_REALIZED_DETAIL = 30041;
 inline constexpr UINT IDD_UNREALIZED_PROFIT = 30048;
@@ -29,6 +30,8 @@ inline const Form kRealizedProfitForm{IDD_REALIZED_PROFIT,
                                            Button{IDC_RESTORE_COSTS, "還原成本"}, Label{IDC_QUERY_TIME}, Stretch{},
                                            ExportButton{}},
                                       GridArea{}};
+
+inline const Form kTradesOfTodayForm{IDD_TRADES_OF_TODAY, AccountBand{}, GridArea{}, Row{Slot{IDC_SUMMARY}}};
 
 inline const Form kRealizedDetailForm{IDD_REALIZED_DETAIL, Title{"已實現損益明細"}, GridArea{150, 14},
                                       Row{Slot{IDC_SUMMARY}}, OkOnly{IDS_BUTTON_CLOSE}};

@@ -5,10 +5,12 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Bills.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -37,11 +39,6 @@ struct CustomCosts
 CString SaleKey(const CString& accountId, const CString& date, const CString& termSeqNo, const CString& stock)
 {
     return Format("%s|%s|%s|%s", accountId, date, termSeqNo, stock);
-}
-
-double Floor(double value)
-{
-    return CTradeUtility::Truncing(value, 0);
 }
 
 // A sale of shares bought for cash, with what the shares had cost.
@@ -77,36 +74,23 @@ std::optional<double> BoughtAt(const CString& accountId, const CString& symbol)
 std::vector<Sale> SalesOf(const ServiceCall& call)
 {
     constexpr TaxAndFee kRates;
-    const auto fee = [&](double amount) { return std::max(Floor(amount * kRates.feeRate), double(kRates.minimumFee)); };
-    std::vector<BookOrder> orders = SamplePastOrders(call.AccountId());
-    for (const BookOrder* order : call.Orders())
-        orders.push_back(*order);
     std::vector<Sale> sales;
-    for (BookOrder& order : orders) {
+    for (const Bill& bill : BillsBetween(call, 0, std::numeric_limits<int>::max())) {
+        const BookOrder& order = bill.order;
         const std::optional<SymbolInfo> symbol = LookUpSymbol(order.symbol);
         const std::optional<double> boughtAt = BoughtAt(call.AccountId(), order.symbol);
-        if (order.side != KXP_BSType::Sell || order.orderType != OrderType::Cash || order.matchedVolume == 0 ||
+        if (order.side != KXP_BSType::Sell || order.orderType != OrderType::Cash ||
             order.marketKind != MarketKind::Stock || !symbol || !boughtAt)
             continue;
-        // An order placed outside the session is already dated for the next one, but it has been filled now.
-        order.tradeDate = std::min(order.tradeDate, SampleTradeDay(0).GetDateNumber());
         Sale sale{.order = order, .symbol = *symbol, .boughtAt = *boughtAt};
-        sale.amount = Floor(order.MatchedAmount());
-        sale.fee = fee(sale.amount);
-        const double taxRate = symbol->kind == SymbolKind::Stock ? kRates.stockTaxRate : kRates.fundTaxRate;
-        sale.tax = Floor(sale.amount * taxRate);
+        sale.amount = bill.amount;
+        sale.fee = bill.fee;
+        sale.tax = bill.tax;
         sale.boughtAmount = Floor(*boughtAt * static_cast<double>(order.matchedVolume));
-        sale.boughtFee = fee(sale.boughtAmount);
+        sale.boughtFee = std::max(Floor(sale.boughtAmount * kRates.feeRate), static_cast<double>(kRates.minimumFee));
         sales.push_back(std::move(sale));
     }
     return sales;
-}
-
-CString CurrencyName(const CString& code)
-{
-    if (code == "CNY")
-        return "人民幣";
-    return code == "USD" ? "美元" : "台幣";
 }
 
 CString TypeName(const BookOrder& order)
