@@ -50,18 +50,156 @@ ReplyFields TradeRow(int sequence, const Bill& bill, const CString& accountId)
             {"CURRENCY", order.currency}};
 }
 
-// "M" sums up the account's trades, one row a trade.
-TSReply AnswerTradesOfToday(const ServiceCall& call)
+std::vector<Bill> TodaysBills(const ServiceCall& call, const CString& stock)
 {
     const int today = SampleTradeDay(0).GetDateNumber();
+    std::vector<Bill> bills = BillsBetween(call, today, today);
+    std::erase_if(bills, [&](const Bill& bill) {
+        return bill.order.marketKind != MarketKind::Stock || (!stock.empty() && SymbolCode(bill.order.symbol) != stock);
+    });
+    return bills;
+}
+
+// A buy and a sale of shares of one stock today, of which the smaller side is a day trade.
+struct DayTrade
+{
+    const Bill* buy = nullptr;
+    const Bill* sell = nullptr;
+};
+
+std::vector<DayTrade> DayTradesOf(const std::vector<Bill>& bills)
+{
+    std::vector<DayTrade> pairs;
+    for (const Bill& buy : bills) {
+        if (buy.order.side != KXP_BSType::Buy || buy.order.orderType != OrderType::Cash)
+            continue;
+        const auto sell = std::ranges::find_if(bills, [&](const Bill& bill) {
+            return bill.order.side == KXP_BSType::Sell && bill.order.orderType == OrderType::Cash &&
+                   bill.order.symbol == buy.order.symbol;
+        });
+        if (sell != bills.end())
+            pairs.push_back({&buy, &*sell});
+    }
+    return pairs;
+}
+
+ReplyFields DayTradeRow(int sequence, const DayTrade& pair)
+{
+    const BookOrder& buy = pair.buy->order;
+    const BookOrder& sell = pair.sell->order;
+    const std::int64_t shares = std::min(buy.matchedVolume, sell.matchedVolume);
+    // The pair's part of each side, in proportion to the shares that the day trade takes from it.
+    const double buyPart = static_cast<double>(shares) / static_cast<double>(buy.matchedVolume);
+    const double sellPart = static_cast<double>(shares) / static_cast<double>(sell.matchedVolume);
+    const double buyAmount = Floor(pair.buy->amount * buyPart);
+    const double buyFee = Floor(pair.buy->fee * buyPart);
+    const double sellAmount = Floor(pair.sell->amount * sellPart);
+    const double sellFee = Floor(pair.sell->fee * sellPart);
+    const double sellTax = Floor(pair.sell->tax * sellPart);
+    const double buySum = buyAmount + buyFee;
+    const double sellSum = sellAmount - sellFee - sellTax;
+    return {{"SEQ", sequence},
+            {"STOCK", SymbolCode(buy.symbol)},
+            {"OTYPE", "W"},
+            {"SNAME", buy.symbolName},
+            {"QTY", shares},
+            {"BPRICE", buy.matchPrice},
+            {"BAMT", buyAmount},
+            {"BFEE", buyFee},
+            {"BSUB", buySum},
+            {"SPRICE", sell.matchPrice},
+            {"SAMT", sellAmount},
+            {"SFEE", sellFee},
+            {"STAX", sellTax},
+            {"SDLFEE", 0},
+            {"SSUB", sellSum},
+            {"INSU_FEE", 0},
+            {"PNL_X", sellSum - buySum},
+            {"PNL_NX", sellSum - buySum},
+            {"QUNIT", 1000},
+            {"CURR_NAME", CurrencyName(buy.currency)},
+            {"CURRENCY", buy.currency}};
+}
+
+// "M" sums up the account's trades, one row a trade; "D" gives them in detail with the day trades in pairs and the
+// net amount and profit of each currency.
+TSReply AnswerTradesOfToday(const ServiceCall& call)
+{
+    const bool detail = call.Param(1) == "D";
+    const std::vector<Bill> bills = TodaysBills(call, detail ? call.Param(0) : CString());
     std::vector<ReplyFields> rows;
-    for (const Bill& bill : BillsBetween(call, today, today)) {
-        if (bill.order.marketKind == MarketKind::Stock)
-            rows.push_back(TradeRow(static_cast<int>(rows.size()) + 1, bill, call.AccountId()));
+    for (const Bill& bill : bills)
+        rows.push_back(TradeRow(static_cast<int>(rows.size()) + 1, bill, call.AccountId()));
+    if (!detail)
+        return {WriteResult(WriteRows(rows, "Data1"))};
+
+    std::vector<ReplyFields> pairs;
+    for (const DayTrade& pair : DayTradesOf(bills))
+        pairs.push_back(DayTradeRow(static_cast<int>(pairs.size()) + 1, pair));
+    std::map<CString, double> nets;
+    for (const Bill& bill : bills)
+        nets[bill.order.currency] += bill.net;
+    std::vector<ReplyFields> sums;
+    for (const auto& [currency, net] : nets)
+        sums.push_back({{"SEQ", sums.size() + 1}, {"NETAMT", net}, {"NETPL", 0}, {"CURRENCY", currency}});
+    return {WriteResult(WriteRows(rows, "Data1") + WriteRows(pairs, "Data2") + WriteRows(sums, "Data3"))};
+}
+
+ReplyFields SettlementRow(const Bill& bill)
+{
+    const BookOrder& order = bill.order;
+    return {{"OTYPENAME", TypeName(order)},
+            {"OTYPE", order.orderType},
+            {"BSTYPE", order.side == KXP_BSType::Buy ? "B" : "S"},
+            {"TDATE", order.tradeDate},
+            {"STOCK", SymbolCode(order.symbol)},
+            {"SNAME", order.symbolName},
+            {"TERMSEQNO", order.orderNo},
+            {"QTY", order.matchedVolume},
+            {"PRICE", order.matchPrice},
+            {"AMT", bill.amount},
+            {"FEE", bill.fee},
+            {"TAX", bill.tax},
+            {"CRDBAMT", bill.loan},
+            {"CRSFAMT", bill.ownFunds},
+            {"GTAMT", bill.collateral},
+            {"DNAMT", bill.deposit},
+            {"CRDBINT", 0},
+            {"INSU_FEE", 0},
+            {"DBDLFEE", bill.shortFee},
+            {"NETAMT", bill.net},
+            {"COST", bill.amount + bill.fee}};
+}
+
+// The trade of that number, and the trades of today that opened what it closes.
+TSReply AnswerSettlementOfTrade(const ServiceCall& call)
+{
+    const std::vector<Bill> bills = TodaysBills(call, {});
+    const auto closing = std::ranges::find(bills, call.Param(0), [](const Bill& bill) { return bill.order.orderNo; });
+    std::vector<ReplyFields> rows;
+    if (closing != bills.end()) {
+        for (const Bill& bill : bills) {
+            if (bill.order.symbol == closing->order.symbol && bill.order.side != closing->order.side)
+                rows.push_back(SettlementRow(bill));
+        }
+        rows.push_back(SettlementRow(*closing));
+    }
+    return {WriteResult(WriteRows(rows, "Data1"))};
+}
+
+// The buys and sales of today behind a day-trade pair.
+TSReply AnswerDayTradeSettlement(const ServiceCall& call)
+{
+    std::vector<ReplyFields> rows;
+    for (const Bill& bill : TodaysBills(call, call.Param(1))) {
+        if (bill.order.orderType == OrderType::Cash)
+            rows.push_back(SettlementRow(bill));
     }
     return {WriteResult(WriteRows(rows, "Data1"))};
 }
 
 const CSimulatedService kTradesOfToday{"eRtTransEX1000", AnswerTradesOfToday};
+const CSimulatedService kSettlementOfTrade{"eRtTransEx1001", AnswerSettlementOfTrade};
+const CSimulatedService kDayTradeSettlement{"eSettlementAmountNowTradeDetail", AnswerDayTradeSettlement};
 
 } // namespace

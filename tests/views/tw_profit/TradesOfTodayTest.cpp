@@ -99,6 +99,13 @@ TEST_F(TradesOfTodayTest, TheSampleBrokerBooksTodaysFills)
     EXPECT_EQ(LastParams(), (ITSParam{"", "M"}));
     ASSERT_GT(Grid().RowCount(), 1);
     EXPECT_EQ(Grid().Cell(0, "帳號"), Customer::FindAccount(Customer::kMainAccount)->displayText);
+
+    // The account's button asks the host for the screen of its trades in detail, for that account.
+    Grid().ClickButton(0, "明細");
+    const Handover& link = LastHandover(HandoverKind::LinkOrders);
+    ASSERT_EQ(link.orders.size(), 1U);
+    EXPECT_EQ(link.orders[0].symbol, Customer::FindAccount(Customer::kMainAccount)->displayText);
+    EXPECT_EQ(link.orders[0].linkKind, 7);
 }
 
 } // namespace
