@@ -13,6 +13,7 @@ inline constexpr UINT IDD_TRADE_REPORT = 30043;
 inline constexpr UINT IDD_REALIZED_DETAIL = 30041;
 inline constexpr UINT IDD_UNREALIZED_PROFIT = 30048;
 inline constexpr UINT IDD_UNREALIZED_DETAIL = 30049;
+inline constexpr UINT IDD_COST_ADJUSTMENT = 30050;
 inline constexpr UINT IDD_UNREALIZED_HELP = 30051;
 
 inline constexpr ControlId IDC_PROFIT_SCOPE{671};
@@ -52,6 +53,9 @@ inline const Form kTradeDetailForm{IDD_TRADE_DETAIL,
 // The dialogs that list the trades behind one row of today's trades; each sets its own title.
 inline const Form kTradeReportForm{IDD_TRADE_REPORT, Title{"成交明細"}, GridArea{150, 12}, Row{Slot{IDC_SUMMARY}},
                                    OkOnly{IDS_BUTTON_CLOSE}};
+
+inline const Form kCostAdjustmentForm{IDD_COST_ADJUSTMENT, Title{"成本調整明細"}, GridArea{150, 12},
+                                      Row{Slot{IDC_SUMMARY}}, OkOnly{IDS_BUTTON_CLOSE}};
 
 inline const Form kRealizedDetailForm{IDD_REALIZED_DETAIL, Title{"已實現損益明細"}, GridArea{150, 14},
                                       Row{Slot{IDC_SUMMARY}}, OkOnly{IDS_BUTTON_CLOSE}};

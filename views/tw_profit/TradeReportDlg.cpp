@@ -165,11 +165,92 @@ const DayTradeColumn kDayTradeColumns[] = {
          }},
 };
 
+using AdjustmentColumn = RecordColumn<CostAdjustment>;
+
+constexpr int kDateColumnWidth = 76;
+
+const AdjustmentColumn kAdjustmentColumns[] = {
+    {.caption = IDS_COL_UP_NUMBER,
+     .width = kReportColumnWidth,
+     .cell = [](const CostAdjustment& a) { return NumberItem(a.number); }},
+    {.caption = IDS_COL_CA_STOCK,
+     .width = kReportColumnWidth,
+     .cell = [](const CostAdjustment& a) { return TextItem(a.stock); }},
+    {.caption = IDS_COL_UP_STOCK,
+     .width = kReportColumnWidth,
+     .cell = [](const CostAdjustment& a) { return TextItem(a.name); }},
+    {.caption = IDS_COL_CA_TYPE,
+     .width = kReportColumnWidth,
+     .cell = [](const CostAdjustment& a) { return TextItem(a.type); }},
+    {.caption = IDS_COL_SR_TRADE_DATE,
+     .width = kDateColumnWidth,
+     .cell = [](const CostAdjustment& a) { return TextItem(a.tradeDate); }},
+    {.caption = IDS_COL_ORIGINAL_TRADE_DATE,
+     .width = kDateColumnWidth,
+     .cell = [](const CostAdjustment& a) { return TextItem(a.originalDate); }},
+    {.caption = IDS_COL_LOT_TERM_SEQ_NO,
+     .width = kReportColumnWidth,
+     .cell = [](const CostAdjustment& a) { return TextItem(a.termSeqNo); }},
+    {.caption = IDS_COL_CA_PRICE,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return NumberItem(a.price, "%.2f"); }},
+    {.caption = IDS_COL_CA_QUANTITY,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return Whole(a.quantity); }},
+    {.caption = IDS_COL_CA_AMOUNT,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return NumberItem(a.amount, "%.2f"); }},
+    {.caption = IDS_COL_CA_FEE,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return NumberItem(a.fee, "%.2f"); }},
+    {.caption = IDS_COL_CA_INTEREST,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return Whole(a.interest); }},
+    {.caption = IDS_COL_CA_SOLD_AMOUNT,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return NumberItem(a.soldAmount, "%.2f"); }},
+    {.caption = IDS_COL_CA_SOLD_FEE,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return NumberItem(a.soldFee, "%.2f"); }},
+    {.caption = IDS_COL_CA_TAX,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return NumberItem(a.tax, "%.2f"); }},
+    {.caption = IDS_COL_CA_BOND_INTEREST,
+     .width = kReportColumnWidth,
+     .align = Align::Right,
+     .cell = [](const CostAdjustment& a) { return Whole(a.bondInterest); }},
+};
+
+// The adjusted figures of the lot, under the price, quantity and amount of the lines.
+std::unique_ptr<CStockTradeRec> MakeAdjustmentTotal(const CostAdjustmentTotal& total)
+{
+    const int priceItem = ItemOf(kAdjustmentColumns, kAdjustmentColumns[7].cell);
+    auto record = std::make_unique<CStockTradeRec>();
+    record->KeepAtBottom();
+    record->AddText(LoadStringById(IDS_CA_TOTAL)).SetBold(true);
+    while (record->GetItemCount() < priceItem)
+        record->AddText();
+    record->AddNumber(total.price, "%.2f").SetBold(true);
+    record->AddNumber(static_cast<double>(total.quantity)).SetBold(true);
+    record->AddNumber(static_cast<double>(total.amount), "%.2f").SetBold(true);
+    while (record->GetItemCount() < static_cast<int>(std::size(kAdjustmentColumns)))
+        record->AddText();
+    return record;
+}
+
 } // namespace
 
-CTradeReportDlg::CTradeReportDlg(CWnd* parent, const CString& title, const ColumnLooks& columns,
+CTradeReportDlg::CTradeReportDlg(const Form& form, CWnd* parent, const CString& title, const ColumnLooks& columns,
                                  const TradeAccountRec* account, std::size_t figures)
-    : CQueryDialog(kTradeReportForm, parent), m_report(this, IDC_REPORT), m_title(title),
+    : CQueryDialog(form, parent), m_report(this, IDC_REPORT), m_title(title),
       m_account(account ? std::optional(*account) : std::nullopt),
       m_summary(this, IDC_SUMMARY, std::span(kSummaryColumns).first(std::min(2 * figures, std::size(kSummaryColumns))))
 {
@@ -211,7 +292,8 @@ void CTradeReportDlg::ShowSummary(const std::vector<SummaryValue>& values)
 }
 
 CStockRtTransSubReportDlg::CStockRtTransSubReportDlg(CWnd* parent, const TradeAccountRec* account, CString termSeqNo)
-    : CTradeReportDlg(parent, "交易明細", kSettlementColumns, account, 2), m_termSeqNo(std::move(termSeqNo))
+    : CTradeReportDlg(kTradeReportForm, parent, "交易明細", kSettlementColumns, account, 2),
+      m_termSeqNo(std::move(termSeqNo))
 {}
 
 std::shared_ptr<ITSRequest> CStockRtTransSubReportDlg::MakeRequest() const
@@ -240,8 +322,8 @@ void CStockRtTransSubReportDlg::FillSummary()
 
 CStockRtTransDayTradeDlg::CStockRtTransDayTradeDlg(CWnd* parent, const TradeAccountRec* account, CString stock,
                                                    CString kind)
-    : CTradeReportDlg(parent, "當沖交割明細", kDayTradeColumns, account, 1), m_stock(std::move(stock)),
-      m_kind(std::move(kind))
+    : CTradeReportDlg(kTradeReportForm, parent, "當沖交割明細", kDayTradeColumns, account, 1),
+      m_stock(std::move(stock)), m_kind(std::move(kind))
 {}
 
 std::shared_ptr<ITSRequest> CStockRtTransDayTradeDlg::MakeRequest() const
@@ -263,4 +345,29 @@ bool CStockRtTransDayTradeDlg::ParseReply(const CString& text)
 void CStockRtTransDayTradeDlg::FillSummary()
 {
     ShowSummary({{IDS_SUMMARY_PROFIT, WholeText(m_total), static_cast<double>(m_total)}});
+}
+
+CUnrealizedProfitCostAdjustDlg::CUnrealizedProfitCostAdjustDlg(CWnd* parent, const TradeAccountRec& account,
+                                                               CString stock, CString tradeDate, CString termSeqNo)
+    : CTradeReportDlg(kCostAdjustmentForm, parent, "成本調整明細", kAdjustmentColumns, &account, 0),
+      m_stock(std::move(stock)), m_tradeDate(std::move(tradeDate)), m_termSeqNo(std::move(termSeqNo))
+{}
+
+std::shared_ptr<ITSRequest> CUnrealizedProfitCostAdjustDlg::MakeRequest() const
+{
+    return KXPRequest_MIXQueryData(DealMgr()->GetTSObject(), "eCostAdjustmentDetails",
+                                   {m_stock, m_tradeDate, m_termSeqNo});
+}
+
+// Without the line of adjusted figures there is no total to show, and no row stands in for one.
+bool CUnrealizedProfitCostAdjustDlg::ParseReply(const CString& text)
+{
+    const std::optional<CostAdjustments> adjustments = ParseCostAdjustments(text);
+    if (!adjustments)
+        return false;
+    for (const CostAdjustment& line : adjustments->lines)
+        m_report.AddRecord(std::make_unique<CTableRecord<CostAdjustment>>(kAdjustmentColumns, line));
+    if (adjustments->total)
+        m_report.AddRecord(MakeAdjustmentTotal(*adjustments->total));
+    return true;
 }

@@ -1,4 +1,4 @@
-// The dialogs that list the trades behind one row of today's trades: a grid, and one summary row below it. Each asks
+// The dialogs that list what lies behind one row of another screen: a grid, and one summary row below it. Each asks
 // the server as it opens, for the account whose answer its opener shows.
 #pragma once
 
@@ -7,13 +7,14 @@
 #include "platform/report/ReportCtrl.h"
 #include "platform/trade/TradeAccount.h"
 #include "views/tw_profit/TradeDetail.h"
+#include "views/tw_profit/UnrealizedLots.h"
 
 class CTradeReportDlg : public CQueryDialog
 {
 protected:
     // The summary has a caption and a value for each of its figures.
-    CTradeReportDlg(CWnd* parent, const CString& title, const ColumnLooks& columns, const TradeAccountRec* account,
-                    std::size_t figures);
+    CTradeReportDlg(const Form& form, CWnd* parent, const CString& title, const ColumnLooks& columns,
+                    const TradeAccountRec* account, std::size_t figures);
 
     // A caption, the value's text and the value whose sign colours it.
     struct SummaryValue
@@ -70,4 +71,21 @@ private:
     CString m_stock;
     CString m_kind;
     std::int64_t m_total = 0;
+};
+
+// The adjustments that make up the cost of one lot, and the lot's adjusted figures below them.
+class CUnrealizedProfitCostAdjustDlg : public CTradeReportDlg
+{
+public:
+    CUnrealizedProfitCostAdjustDlg(CWnd* parent, const TradeAccountRec& account, CString stock, CString tradeDate,
+                                   CString termSeqNo);
+
+private:
+    std::shared_ptr<ITSRequest> MakeRequest() const override;
+    bool ParseReply(const CString& text) override;
+    void FillSummary() override {}
+
+    CString m_stock;
+    CString m_tradeDate;
+    CString m_termSeqNo;
 };
