@@ -3,6 +3,7 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
 #include "simulator/Bills.h"
+#include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -171,7 +172,24 @@ ReplyFields SettlementRow(const Bill& bill)
             {"COST", bill.amount + bill.fee}};
 }
 
-// The trade of that number, and the trades of today that opened what it closes.
+// The shares that a sale of today takes from the oldest lot that the day began with, bought at that lot's price.
+std::optional<Bill> EarlierPurchase(const ServiceCall& call, const BookOrder& sale)
+{
+    for (const OpenPosition& lot : OpenPositionsOf(call, call.AccountId())) {
+        if (lot.symbol.id != sale.symbol || lot.kind != OrderType::Cash || lot.tradeDate >= sale.tradeDate)
+            continue;
+        BookOrder purchase = sale;
+        purchase.side = KXP_BSType::Buy;
+        purchase.tradeDate = lot.tradeDate;
+        purchase.orderNo = lot.orderNo;
+        purchase.steps = {{StepKind::Fill, 0, 0, lot.price, sale.matchedVolume}};
+        purchase.matchPrice = lot.price;
+        return MakeBill(purchase);
+    }
+    return std::nullopt;
+}
+
+// The trade of that number, and the trades that opened what it closes: today's, or else the lot it was sold from.
 TSReply AnswerSettlementOfTrade(const ServiceCall& call)
 {
     const std::vector<Bill> bills = TodaysBills(call, {});
@@ -181,6 +199,10 @@ TSReply AnswerSettlementOfTrade(const ServiceCall& call)
         for (const Bill& bill : bills) {
             if (bill.order.symbol == closing->order.symbol && bill.order.side != closing->order.side)
                 rows.push_back(SettlementRow(bill));
+        }
+        if (rows.empty() && closing->order.side == KXP_BSType::Sell && closing->order.orderType == OrderType::Cash) {
+            if (const std::optional<Bill> bought = EarlierPurchase(call, closing->order))
+                rows.push_back(SettlementRow(*bought));
         }
         rows.push_back(SettlementRow(*closing));
     }

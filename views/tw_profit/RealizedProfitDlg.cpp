@@ -115,18 +115,10 @@ void CStockRealizedGainLossDlg::OnInitDialog()
 // The rate is cut to two decimals here, where the row it came from rounds it to one.
 void CStockRealizedGainLossDlg::FillSummary()
 {
-    const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
-    const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
-    std::vector<CString> cells;
-    ListStyles styles;
-    const auto add = [&](UINT caption, const CString& value) {
-        cells.push_back(LoadStringById(caption));
-        styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
-        cells.push_back(COrderUtil::ConvertNumber(value));
-        styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(ToDouble(value)), kWhite);
+    const auto figure = [](UINT caption, const CString& value) {
+        return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), ProfitColor(ToDouble(value))};
     };
-    add(IDS_COL_PROFIT_AND_LOSS, Format("%.2f", m_profit));
-    add(IDS_COL_PROFIT_RATE, TruncatedRateText(m_rate));
-    add(IDS_COL_CURRENCY, m_currencyName);
-    m_summary.SetRows({cells}, std::move(styles));
+    ShowFigures(m_summary,
+                {figure(IDS_COL_PROFIT_AND_LOSS, Format("%.2f", m_profit)),
+                 figure(IDS_COL_PROFIT_RATE, TruncatedRateText(m_rate)), figure(IDS_COL_CURRENCY, m_currencyName)});
 }

@@ -278,17 +278,10 @@ void CTradeReportDlg::OnQueryResult(const ITSResult& result)
 
 void CTradeReportDlg::ShowSummary(const std::vector<SummaryValue>& values)
 {
-    const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
-    const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
-    std::vector<CString> cells;
-    ListStyles styles;
-    for (const SummaryValue& value : values) {
-        cells.push_back(LoadStringById(value.caption));
-        styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
-        cells.push_back(value.text);
-        styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(value.sign), kWhite);
-    }
-    m_summary.SetRows({cells}, std::move(styles));
+    std::vector<SummaryFigure> figures;
+    for (const SummaryValue& value : values)
+        figures.push_back({LoadStringById(value.caption), value.text, ProfitColor(value.sign)});
+    ShowFigures(m_summary, figures);
 }
 
 CStockRtTransSubReportDlg::CStockRtTransSubReportDlg(CWnd* parent, const TradeAccountRec* account, CString termSeqNo)

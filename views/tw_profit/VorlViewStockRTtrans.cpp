@@ -237,22 +237,14 @@ private:
     // The Taiwan dollar cut to the dollar, the renminbi rounded; the US dollar has its subtotals alone.
     void FillSummary()
     {
-        const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
-        const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
-        std::vector<CString> cells;
-        ListStyles styles;
-        const auto add = [&](UINT caption, const CString& value) {
-            cells.push_back(LoadStringById(caption));
-            styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
-            cells.push_back(COrderUtil::ConvertNumber(value));
-            // Each fill sets the colour anew: a total that turns positive loses its red.
-            const bool negative = ToDouble(value) < 0;
-            styles.entries.emplace_back(CListCtrlItemInfo::kRight,
-                                        negative ? GetColor(PaletteColor::BuyFrame) : labelText, kWhite);
+        // Each fill sets the colour anew: a total that turns positive loses its red.
+        const auto figure = [](UINT caption, const CString& value) {
+            const COLORREF color =
+                ToDouble(value) < 0 ? GetColor(PaletteColor::BuyFrame) : GetColor(PaletteColor::SummaryLabelText);
+            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), color};
         };
-        add(IDS_SUMMARY_TWD_NET, WholeAmountText("TWD", m_totals.twd.netAmount));
-        add(IDS_SUMMARY_CNY_NET, WholeAmountText("CNY", m_totals.cny.netAmount));
-        m_summary.SetRows({cells}, std::move(styles));
+        ShowFigures(m_summary, {figure(IDS_SUMMARY_TWD_NET, WholeAmountText("TWD", m_totals.twd.netAmount)),
+                                figure(IDS_SUMMARY_CNY_NET, WholeAmountText("CNY", m_totals.cny.netAmount))});
     }
 
     CSummaryList m_summary;

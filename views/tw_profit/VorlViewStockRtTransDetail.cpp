@@ -329,22 +329,14 @@ private:
                                            ? m_summaryTotals.Find(kCurrencies[choice].code)
                                            : nullptr;
         const DetailSummary shown = summary ? *summary : DetailSummary{};
-        const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
-        const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
-        std::vector<CString> cells;
-        ListStyles styles;
-        const auto add = [&](UINT caption, double value) {
+        const auto figure = [](UINT caption, double value) {
             const CString text = Format("%.f", value);
-            cells.push_back(LoadStringById(caption));
-            styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
-            cells.push_back(COrderUtil::ConvertNumber(text));
-            styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(ToDouble(text)), kWhite);
+            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(text), ProfitColor(ToDouble(text))};
         };
-        add(IDS_SUMMARY_TD_NET_AMOUNT, CTradeUtility::Truncing(shown.netAmount, 0));
-        add(IDS_SUMMARY_TD_NET_PROFIT, CTradeUtility::Truncing(shown.netProfit, 0));
-        add(IDS_SUMMARY_TD_GAIN, shown.split.gain);
-        add(IDS_SUMMARY_TD_LOSS, shown.split.loss);
-        m_summary.SetRows({cells}, std::move(styles));
+        ShowFigures(m_summary,
+                    {figure(IDS_SUMMARY_TD_NET_AMOUNT, CTradeUtility::Truncing(shown.netAmount, 0)),
+                     figure(IDS_SUMMARY_TD_NET_PROFIT, CTradeUtility::Truncing(shown.netProfit, 0)),
+                     figure(IDS_SUMMARY_TD_GAIN, shown.split.gain), figure(IDS_SUMMARY_TD_LOSS, shown.split.loss)});
     }
 
     // The trades behind a row, asked for the account whose answer the grids show and for no other.

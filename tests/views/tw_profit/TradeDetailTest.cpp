@@ -161,4 +161,19 @@ TEST_F(TradeDetailTest, TheTradesBehindARowAreAskedForTheAccountOfTheGrid)
     EXPECT_EQ(Grid(IDC_DAY_TRADES).RowCount(), 0);
 }
 
+TEST_F(TradeDetailTest, TheSampleBrokerShowsTheLotThatASaleClosed)
+{
+    Query(Customer::kMainAccount);
+    const Texts buttons = Grid(IDC_REPORT).Column("明細");
+    const int sale = static_cast<int>(std::ranges::find(buttons, "明細") - buttons.begin());
+    ASSERT_LT(sale, static_cast<int>(buttons.size()));
+    OnDialog([&] {
+        Settle();
+        ASSERT_EQ(Grid().RowCount(), 2);
+        EXPECT_EQ(Grid().Cell(0, "交易類別"), "現股買進");
+        EXPECT_NE(List(IDC_SUMMARY)[0][3], "0.00%");
+    });
+    Grid(IDC_REPORT).ClickButton(sale, "明細");
+}
+
 } // namespace
