@@ -232,4 +232,7 @@ QV_STRING(IDS_COL_SELL_AMOUNT, 63868, "賣出價金");
 QV_STRING(IDS_COL_SELL_FEE, 63869, "賣出手續費");
 QV_STRING(IDS_COL_TRANSACTION_TAX, 63870, "交易稅");
 QV_STRING(IDS_COL_LENDING_FEE, 63871, "融券手續費");
+QV_STRING(IDS_COL_FEE, 51158, "手續費");
+QV_STRING(IDS_COL_PROFIT_AND_LOSS, 51424, "損益");
+QV_STRING(IDS_COL_PROFIT_RATE, 51393, "損益率"); // of the profit over the cost or the value
 QV_STRING(IDS_REPLY_MESSAGE, 62923, "回覆訊息"); // labels a reply's text: a release of held amounts, a net-off request
