@@ -68,9 +68,9 @@ inline const Form kHKWithdrawalHistoryForm{IDD_HK_WITHDRAWAL_HISTORY,
 
 // The trades above, the other entries below; one export writes both.
 inline const Form kHKTransactionsForm{IDD_HK_TRANSACTIONS,
-                                      Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"交易日期"}, DatePicker{IDC_DATE_FROM},
-                                           Label{"至"}, DatePicker{IDC_DATE_TO}, QueryButton{}, Label{IDC_QUERY_TIME},
-                                           Stretch{}, ExportButton{}},
+                                      Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"交易日期"},
+                                           DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
+                                           QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
                                       Band{Label{IDC_HK_FIRST_GRID_LABEL, "交易明細"}},
                                       GridArea{},
                                       Band{Label{IDC_HK_SECOND_GRID_LABEL, "其他收付明細"}},
