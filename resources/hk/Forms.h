@@ -20,6 +20,7 @@ inline constexpr UINT IDD_HK_CURRENCY_ACCOUNT = 30067;
 inline constexpr UINT IDD_HK_BANK_BALANCE = 30025;
 inline constexpr UINT IDD_HK_WITHDRAWAL_HISTORY = 30068;
 inline constexpr UINT IDD_HK_TRANSACTIONS = 30029;
+inline constexpr UINT IDD_HK_ACCOUNT_BALANCE = 30033;
 
 // Today's orders: the state filter is the second combo, the market the first.
 inline const Form kHKQueryOrderForm{IDD_HK_QUERY_ORDER,
@@ -75,3 +76,10 @@ inline const Form kHKTransactionsForm{IDD_HK_TRANSACTIONS,
                                       GridArea{},
                                       Band{Label{IDC_HK_SECOND_GRID_LABEL, "其他收付明細"}},
                                       Area{IDC_HK_SECOND_GRID}};
+
+// The money that went in and out of the account between two dates.
+inline const Form kHKAccountBalanceForm{IDD_HK_ACCOUNT_BALANCE,
+                                        Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"日期"},
+                                             DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
+                                             QueryButton{}, Label{IDC_QUERY_TIME}},
+                                        GridArea{}};
