@@ -22,6 +22,7 @@ inline constexpr UINT IDD_HK_WITHDRAWAL_HISTORY = 30068;
 inline constexpr UINT IDD_HK_TRANSACTIONS = 30029;
 inline constexpr UINT IDD_HK_ACCOUNT_BALANCE = 30033;
 inline constexpr UINT IDD_HK_FILL_HISTORY = 30005;
+inline constexpr UINT IDD_HK_ORDER_HISTORY = 30004;
 
 // Today's orders: the state filter is the second combo, the market the first.
 inline const Form kHKQueryOrderForm{IDD_HK_QUERY_ORDER,
@@ -92,3 +93,11 @@ inline const Form kHKFillHistoryForm{IDD_HK_FILL_HISTORY,
                                           DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
                                           QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
                                      GridArea{}};
+
+// The orders of earlier days, of one market and one symbol or of all; the market is the second combo.
+inline const Form kHKOrderHistoryForm{IDD_HK_ORDER_HISTORY,
+                                      Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"市場"}, Combo{IDC_HK_COMBO2},
+                                           Label{"股票代碼"}, Edit{IDC_SYMBOL}, Label{"委託日期"},
+                                           DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
+                                           QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
+                                      GridArea{}};

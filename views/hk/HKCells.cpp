@@ -57,3 +57,9 @@ CellMetrics PlainCell(CString text)
 {
     return {.text = std::move(text)};
 }
+
+CString HKSourceText(const CString& source, int priceType)
+{
+    constexpr int kAuctionPriceType = 5;
+    return source + (priceType == kAuctionPriceType ? LoadStringById(IDS_HK_AUCTION_SOURCE) : CString());
+}

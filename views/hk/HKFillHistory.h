@@ -28,9 +28,6 @@ struct HKFillHistoryRow
     int settlement = 0;
 };
 
-// An order placed in the opening auction, whose source says so.
-inline constexpr int kHKAuctionPriceType = 5;
-
 // In the order of the reply; nothing for a reply that cannot be read.
 std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& reply);
 // The fill as an order: its amount is the volume at its price.

@@ -1,16 +1,12 @@
 // The Hong Kong fills of an account on earlier days, of one market and one symbol or of all.
-#include "framework/history/ViewHistoryReport.h"
 #include "framework/orders/CellTexts.h"
-#include "framework/query/TypedSymbol.h"
 #include "framework/view/ViewClass.h"
-#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
-#include "platform/proxy/HKQueries.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
 #include "views/hk/HKCells.h"
 #include "views/hk/HKFillHistory.h"
-#include "views/hk/HKMarkets.h"
+#include "views/hk/ViewHKHistory.h"
 
 namespace {
 
@@ -45,8 +41,7 @@ CellMetrics SideCell(const FillCell& cell)
 
 CellMetrics SourceCell(const FillCell& cell)
 {
-    const bool auction = cell.row.priceType == kHKAuctionPriceType;
-    return PlainCell(cell.order.sourceName + (auction ? LoadStringById(IDS_HK_AUCTION_SOURCE) : CString()));
+    return PlainCell(HKSourceText(cell.order.sourceName, cell.row.priceType));
 }
 
 constexpr FillColumn kColumns[] = {
@@ -99,71 +94,18 @@ constexpr FillColumn kColumns[] = {
      .sortKey = [](const FillCell& cell) { return Key(MakeTextKey(cell.order.sourceName)); }},
 };
 
-class CViewVorlHKHisMatch : public CViewHistoryReport
+class CViewVorlHKHisMatch : public CViewHKHistory
 {
 public:
-    CViewVorlHKHisMatch() : CViewHistoryReport(kHKFillHistoryForm, MakeTraits(), kColumns, IDC_HK_COMBO2) {}
-
-    // The dates start again where a new view starts them.
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewHistoryReport::EnableDeal(tsid, connected);
-        if (!connected)
-            SetYesterday();
-    }
+    CViewVorlHKHisMatch() : CViewHKHistory(kHKFillHistoryForm, kColumns, "eHKQueryHisMatch") {}
 
 private:
-    void SetYesterday()
-    {
-        const CTime yesterday = Clock::Now().AddDays(-1);
-        m_dateFrom.SetTime(yesterday);
-        m_dateTo.SetTime(yesterday);
-    }
-
-    // The kept reply is shown for the account that it was asked for alone, and a market change shows it again as it
-    // is: the reply holds the market that was asked for.
-    static ViewTraits MakeTraits()
-    {
-        ViewTraits traits = HistoryTraits(0, IsHKAccount);
-        traits.dateCheck = DateCheck::Range;
-        return traits;
-    }
-
-    void SetUpView() override
-    {
-        SetYesterday();
-        CViewHistoryReport::SetUpView();
-    }
-
-    // A bare code is a Hong Kong one.
-    std::optional<ResolvedSymbol> ResolveQuerySymbol() override
-    {
-        const CString code = FirstWord(m_symbol.GetWindowText());
-        if (code.empty())
-            return ResolvedSymbol{};
-        if (!GetQvtViewFace())
-            return std::nullopt;
-        return GetQvtViewFace()->ResolveSymbol(m_symbol, *this, SymbolCode(code) == code ? code + ".HK" : code);
-    }
-
-    void FillFilter() override { m_markets = FillHKMarketCombo(m_filter, CHKMarketCombo::AllItem::Added); }
-
-    // The server's number of the market, or that of every market.
-    int GetMarketCode() const { return m_filter.GetSelectedData<int>().value_or(kHKAllMarketsId) - kHKMarketIdBase; }
-
-    bool MakeRequest() override
-    {
-        return SendQuery(KXPRequest_MIXHKQueryData(
-            DealMgr()->GetTSObject(), "eHKQueryHisMatch",
-            {GetMarketCode(), GetQueryDateInt(m_dateFrom), GetQueryDateInt(m_dateTo), "", m_symbol.GetQueryTradeId()}));
-    }
-
     std::optional<size_t> ReadEntries(const CString& reply) override
     {
         const std::optional<size_t> count = KeepRows(m_rows, ParseHKFillHistory(reply));
         m_marketNames.clear();
         for (const HKFillHistoryRow& row : m_rows)
-            m_marketNames.push_back(HKMarketName(m_markets, row.market));
+            m_marketNames.push_back(MarketNameOf(row.market));
         return count;
     }
 
@@ -183,11 +125,6 @@ private:
         return column.sortKey ? column.sortKey({m_rows[entry], order, m_marketNames[entry]}) : EntrySortKey{};
     }
 
-    // The entry's own cells stand in for these.
-    CellMetrics GetOrderCell(const COrder&, RowKind, int) const override { return {}; }
-    EntrySortKey GetOrderSortKey(const COrder&, int) const override { return {}; }
-
-    std::vector<HKMarket> m_markets;
     std::vector<HKFillHistoryRow> m_rows;
     std::vector<CString> m_marketNames; // one an entry
 };

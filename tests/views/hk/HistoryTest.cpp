@@ -1,3 +1,4 @@
+#include "resources/dialogs/Forms.h"
 #include "resources/hk/Forms.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/views/hk/HKTestAccounts.h"
@@ -8,6 +9,7 @@ using namespace Customer;
 
 constexpr const char* kFills = "CViewVorlHKHisMatch";
 constexpr const char* kFillService = "eHKQueryHisMatch";
+constexpr const char* kOrders = "CViewVorlHKHisOrder";
 
 using HKHistoryTest = ScreenTest;
 
@@ -70,6 +72,26 @@ TEST_F(HKHistoryTest, TheReplyStaysWithTheAccountAskedFor)
     EXPECT_THAT(Text(IDC_ACCOUNT), HasSubstr(kHongKongAccount));
     EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/09");
     EXPECT_EQ(RequestedServices().size(), requests);
+}
+
+// What was cancelled is what was ordered less what stands; a refused order's state is a red link to its error.
+TEST_F(HKHistoryTest, ShowsTheOrdersAndTheErrorOfARefusedOne)
+{
+    Open(kOrders);
+    SetDate(IDC_DATE_FROM, 20260309);
+    Query(kHongKongAccount);
+    EXPECT_EQ(LastService(), "eHKQueryHisOrder");
+    EXPECT_EQ(Grid().Column("取消量"), (Texts{"0", "0", "800", "4,000", "0", "0"}));
+    EXPECT_EQ(Grid().Column("來源"), (Texts{"網路", "網路(競價盤)", "語音", "網路", "網路", "網路"}));
+    EXPECT_EQ(Grid().Column("市場別"),
+              (Texts{"香港主板", "香港主板", "香港主板", "香港創業板", "香港主板", "香港主板"}));
+
+    OnDialog(
+        [&] { EXPECT_THAT(Text(IDC_ERROR_TEXT), testing::AllOf(HasSubstr("E203"), HasSubstr("此股票暫停買賣"))); });
+    Grid().ClickCell(3, "狀態說明");
+    EXPECT_THAT(DialogTitles(), SizeIs(1));
+    Grid().ClickCell(0, "狀態說明");
+    EXPECT_THAT(DialogTitles(), SizeIs(1));
 }
 
 } // namespace
