@@ -86,18 +86,14 @@ inline const Form kHKAccountBalanceForm{IDD_HK_ACCOUNT_BALANCE,
                                              QueryButton{}, Label{IDC_QUERY_TIME}},
                                         GridArea{}};
 
-// The fills of earlier days, of one market and one symbol or of all; the market is the second combo.
-inline const Form kHKFillHistoryForm{IDD_HK_FILL_HISTORY,
-                                     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"市場"}, Combo{IDC_HK_COMBO2},
-                                          Label{"股票代碼"}, Edit{IDC_SYMBOL}, Label{"成交日期"},
-                                          DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
-                                          QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
-                                     GridArea{}};
-
-// The orders of earlier days, of one market and one symbol or of all; the market is the second combo.
-inline const Form kHKOrderHistoryForm{IDD_HK_ORDER_HISTORY,
-                                      Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"市場"}, Combo{IDC_HK_COMBO2},
-                                           Label{"股票代碼"}, Edit{IDC_SYMBOL}, Label{"委託日期"},
-                                           DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
-                                           QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
-                                      GridArea{}};
+// The orders or fills of earlier days, of one market and one symbol or of all; the market is the second combo.
+inline Form MakeHKHistoryForm(UINT id, const char* dateLabel)
+{
+    return {id,
+            Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"市場"}, Combo{IDC_HK_COMBO2}, Label{"股票代碼"},
+                 Edit{IDC_SYMBOL}, Label{dateLabel}, DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
+                 QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
+            GridArea{}};
+}
+inline const Form kHKFillHistoryForm = MakeHKHistoryForm(IDD_HK_FILL_HISTORY, "成交日期");
+inline const Form kHKOrderHistoryForm = MakeHKHistoryForm(IDD_HK_ORDER_HISTORY, "委託日期");

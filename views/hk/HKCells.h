@@ -19,4 +19,6 @@ CString HKSettlementText(int code);
 CString HKSourceText(const CString& source, int priceType);
 
 CellMetrics SideColoredCell(const COrder& order, CString text);
+// 買進 or 賣出 in the colour of the side; empty for no side.
+CellMetrics HKSideCell(const COrder& order);
 CellMetrics PlainCell(CString text);

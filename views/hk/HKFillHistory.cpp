@@ -41,54 +41,39 @@ constexpr ViewFieldDef kFields[] = {
 
 std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& reply)
 {
+    constexpr HKHistoryFields kEntryFields{.orderId = OrderIdField,
+                                           .orderNo = OrderNoField,
+                                           .account = AccountField,
+                                           .createTime = CreateTimeField,
+                                           .tradeDate = TradeDateField,
+                                           .market = MarketField,
+                                           .orderType = OrderTypeField,
+                                           .side = SideField,
+                                           .stock = StockField,
+                                           .price = PriceField,
+                                           .priceType = PriceTypeField,
+                                           .matched = MatchedField,
+                                           .currency = CurrencyField,
+                                           .source = SourceField,
+                                           .settlement = SettlementField};
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
     if (!rows)
         return std::nullopt;
     std::vector<HKFillHistoryRow> fills;
     for (const ReplyRow& row : *rows) {
-        const ReplyTime created = CTradeViewParser::ParseCreateDT(row[CreateTimeField]).value_or(ReplyTime{});
-        const int tradeDate = ToInt(row[TradeDateField]);
-        fills.push_back({.fillKey = row[FillKeyField],
-                         .orderId = row[OrderIdField],
-                         .orderNo = row[OrderNoField],
-                         .accountId = row[AccountField],
-                         .orderDate = created.date,
-                         .orderTime = created.time,
-                         .market = ToInt(row[MarketField]),
-                         .orderType = CTradeViewParser::ParseOT(row[OrderTypeField]),
-                         .side = CTradeViewParser::ParseBS(row[SideField]),
-                         .stockId = row[StockField],
-                         .price = ToDouble(row[PriceField]),
-                         .priceType = ToInt(row[PriceTypeField]),
-                         .matched = ToInt64(row[MatchedField]),
-                         .tradeDate = CTradeViewParser::IsValidDate(tradeDate) ? tradeDate : 0,
-                         .matchTime = ToInt(row[MatchTimeField]),
-                         .currency = row[CurrencyField],
-                         .source = row[SourceField],
-                         .settlement = ToInt(row[SettlementField])});
+        HKFillHistoryRow fill{ReadHKHistoryEntry(row, kEntryFields)};
+        fill.fillKey = row[FillKeyField];
+        fill.matchTime = ToInt(row[MatchTimeField]);
+        fills.push_back(std::move(fill));
     }
     return fills;
 }
 
 COrder MakeHKFillOrder(const HKFillHistoryRow& row)
 {
-    COrder order;
-    order.dealKind = DealKind::HongKong;
-    order.side = row.side;
-    order.orderType = row.orderType;
-    order.price = row.price;
-    order.volume = order.matchedVolume = row.matched;
+    COrder order = MakeHKEntryOrder(row);
+    order.volume = row.matched;
     order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matchTime);
-    if (row.orderDate != 0 || row.orderTime != 0)
-        order.orderTime = COrderUtil::ConvertTime(row.orderDate, row.orderTime);
-    order.orderId = row.orderId;
-    order.orderNo = row.orderNo;
-    order.accountId = row.accountId;
-    const SymbolAndName symbol = COrderUtil::ConvertSymbol(row.stockId, DealKind::HongKong);
-    order.symbol = symbol.symbol;
-    order.symbolName = symbol.name;
-    order.sourceName = row.source;
-    order.currency = row.currency;
     order.amount = static_cast<double>(row.matched) * row.price;
     return order;
 }

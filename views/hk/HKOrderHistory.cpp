@@ -72,66 +72,50 @@ constexpr ViewFieldDef kFields[] = {
 
 std::optional<std::vector<HKOrderHistoryRow>> ParseHKOrderHistory(const CString& reply)
 {
+    constexpr HKHistoryFields kEntryFields{.orderId = OrderIdField,
+                                           .orderNo = OrderNoField,
+                                           .account = AccountField,
+                                           .createTime = CreateTimeField,
+                                           .tradeDate = TradeDateField,
+                                           .market = MarketField,
+                                           .orderType = OrderTypeField,
+                                           .side = SideField,
+                                           .stock = StockField,
+                                           .price = PriceField,
+                                           .priceType = PriceTypeField,
+                                           .matched = MatchedField,
+                                           .currency = CurrencyField,
+                                           .source = SourceField,
+                                           .settlement = SettlementField};
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
     if (!rows)
         return std::nullopt;
     std::vector<HKOrderHistoryRow> orders;
     for (const ReplyRow& row : *rows) {
-        const ReplyTime created = CTradeViewParser::ParseCreateDT(row[CreateTimeField]).value_or(ReplyTime{});
-        const int tradeDate = ToInt(row[TradeDateField]);
-        orders.push_back({.orderId = row[OrderIdField],
-                          .accountId = row[AccountField],
-                          .orderDate = created.date,
-                          .orderTime = created.time,
-                          .tradeDate = CTradeViewParser::IsValidDate(tradeDate) ? tradeDate : 0,
-                          .market = ToInt(row[MarketField]),
-                          .orderType = CTradeViewParser::ParseOT(row[OrderTypeField]),
-                          .side = CTradeViewParser::ParseBS(row[SideField]),
-                          .stockId = row[StockField],
-                          .ordered = ToInt64(row[OrderedField]),
-                          .price = ToDouble(row[PriceField]),
-                          .priceType = ToInt(row[PriceTypeField]),
-                          .orderNo = row[OrderNoField],
-                          .current = ToInt64(row[CurrentField]),
-                          .matched = ToInt64(row[MatchedField]),
-                          .code = row[CodeField],
-                          .succeeded = CTradeViewParser::GetState(row[StateField]) == OrderState::Accepted,
-                          .codeMessage = row[CodeMessageField],
-                          .stateMessage = row[StateMessageField],
-                          .source = row[SourceField],
-                          .currency = row[CurrencyField],
-                          .settlement = ToInt(row[SettlementField]),
-                          .orderTypeName = row[OrderTypeNameField],
-                          .triggerPrice = ToDouble(row[TriggerPriceField]),
-                          .averagePrice = ToDouble(row[AveragePriceField]),
-                          .timeInForce = row[TimeInForceField]});
+        HKOrderHistoryRow order{ReadHKHistoryEntry(row, kEntryFields)};
+        order.ordered = ToInt64(row[OrderedField]);
+        order.current = ToInt64(row[CurrentField]);
+        order.code = row[CodeField];
+        order.succeeded = CTradeViewParser::GetState(row[StateField]) == OrderState::Accepted;
+        order.codeMessage = row[CodeMessageField];
+        order.stateMessage = row[StateMessageField];
+        order.orderTypeName = row[OrderTypeNameField];
+        order.triggerPrice = ToDouble(row[TriggerPriceField]);
+        order.averagePrice = ToDouble(row[AveragePriceField]);
+        order.timeInForce = row[TimeInForceField];
+        orders.push_back(std::move(order));
     }
     return orders;
 }
 
 COrder MakeHKHistoryOrder(const HKOrderHistoryRow& row)
 {
-    COrder order;
-    order.dealKind = DealKind::HongKong;
-    order.side = row.side;
-    order.orderType = row.orderType;
-    order.price = row.price;
+    COrder order = MakeHKEntryOrder(row);
     order.volume = row.ordered;
     order.currentVolume = row.current;
-    order.matchedVolume = row.matched;
     order.cancelledVolume = SaturatingSubtract(row.ordered, row.current);
     order.matchPrice = row.averagePrice;
     order.tradeDate = COrderUtil::ConvertTime(row.tradeDate, 0);
-    if (row.orderDate != 0 || row.orderTime != 0)
-        order.orderTime = COrderUtil::ConvertTime(row.orderDate, row.orderTime);
-    order.orderId = row.orderId;
-    order.orderNo = row.orderNo;
-    order.accountId = row.accountId;
-    const SymbolAndName symbol = COrderUtil::ConvertSymbol(row.stockId, DealKind::HongKong);
-    order.symbol = symbol.symbol;
-    order.symbolName = symbol.name;
-    order.sourceName = row.source;
-    order.currency = row.currency;
     order.state = row.succeeded ? OrderState::Accepted : OrderState::Failed;
     order.statusText = row.stateMessage;
     order.errorCode = row.code;

@@ -14,24 +14,12 @@ namespace {
 constexpr const char* kDateTime = "%Y/%m/%d %H:%M:%S";
 constexpr COLORREF kFailedColor = RGB(255, 0, 0);
 
-// What a cell is made of: the order as the server listed it, as an order, and the name of its market.
-struct OrderCell
-{
-    const HKOrderHistoryRow& row;
-    const COrder& order;
-    const CString& marketName;
-};
-
-using OrderColumn = QvqFieldReport<CellMetrics (*)(const OrderCell&), EntrySortKey (*)(const OrderCell&)>;
-
-EntrySortKey Key(SortKey key)
-{
-    return {std::move(key), {}};
-}
+using OrderCell = HKHistoryCell<HKOrderHistoryRow>;
+using OrderColumn = HKHistoryColumn<HKOrderHistoryRow>;
 
 EntrySortKey TextKey(const CString& text)
 {
-    return Key(MakeTextKey(text));
+    return HKHistoryKey(MakeTextKey(text));
 }
 
 template <std::int64_t COrder::*volume>
@@ -43,14 +31,7 @@ CellMetrics VolumeCell(const OrderCell& cell)
 template <std::int64_t COrder::*volume>
 EntrySortKey VolumeKey(const OrderCell& cell)
 {
-    return Key(MakeCodeKey(cell.order.*volume / std::max<std::int64_t>(cell.order.GetVolUnit(), 1)));
-}
-
-CellMetrics SideCell(const OrderCell& cell)
-{
-    const Side side = cell.order.side;
-    return SideColoredCell(
-        cell.order, side == Side::None ? CString() : LoadStringById(side == Side::Buy ? IDS_SIDE_BUY : IDS_SIDE_SELL));
+    return HKHistoryKey(MakeCodeKey(cell.order.*volume / std::max<std::int64_t>(cell.order.GetVolUnit(), 1)));
 }
 
 CellMetrics StateCell(const OrderCell& cell)
@@ -69,11 +50,11 @@ constexpr OrderColumn kColumns[] = {
      .width = 140,
      .exportAsText = true,
      .cell = [](const OrderCell& cell) { return PlainCell(FormatTimeCell(cell.order.orderTime, kDateTime)); },
-     .sortKey = [](const OrderCell& cell) { return Key(cell.order.orderTime.GetTime()); }},
+     .sortKey = [](const OrderCell& cell) { return HKHistoryKey(cell.order.orderTime.GetTime()); }},
     {.caption = IDS_COL_SIDE,
      .exportAsText = true,
-     .cell = &SideCell,
-     .sortKey = [](const OrderCell& cell) { return Key(MakeCodeKey(static_cast<int>(cell.order.side))); }},
+     .cell = [](const OrderCell& cell) { return HKSideCell(cell.order); },
+     .sortKey = [](const OrderCell& cell) { return HKHistoryKey(MakeCodeKey(static_cast<int>(cell.order.side))); }},
     {.caption = IDS_COL_MARKET,
      .exportAsText = true,
      .cell = [](const OrderCell& cell) { return PlainCell(cell.marketName); },
@@ -90,7 +71,7 @@ constexpr OrderColumn kColumns[] = {
     {.caption = IDS_COL_PRICE_ORDERED,
      .align = Align::Right,
      .cell = [](const OrderCell& cell) { return PlainCell(HKPriceText(cell.order, cell.order.price)); },
-     .sortKey = [](const OrderCell& cell) { return Key(cell.order.price); }},
+     .sortKey = [](const OrderCell& cell) { return HKHistoryKey(cell.order.price); }},
     {.caption = IDS_COL_HK_CONDITION,
      .exportAsText = true,
      .cell = [](const OrderCell& cell) { return PlainCell(cell.row.timeInForce); },
@@ -102,7 +83,7 @@ constexpr OrderColumn kColumns[] = {
     {.caption = IDS_COL_HK_TRIGGER_PRICE,
      .align = Align::Right,
      .cell = [](const OrderCell& cell) { return PlainCell(HKPriceOrDash(cell.order, cell.row.triggerPrice)); },
-     .sortKey = [](const OrderCell& cell) { return Key(cell.row.triggerPrice); }},
+     .sortKey = [](const OrderCell& cell) { return HKHistoryKey(cell.row.triggerPrice); }},
     {.caption = IDS_COL_CURRENCY,
      .exportAsText = true,
      .cell = [](const OrderCell& cell) { return PlainCell(cell.order.currency); },
@@ -110,7 +91,7 @@ constexpr OrderColumn kColumns[] = {
     {.caption = IDS_COL_HK_SETTLEMENT,
      .exportAsText = true,
      .cell = [](const OrderCell& cell) { return PlainCell(HKSettlementText(cell.row.settlement)); },
-     .sortKey = [](const OrderCell& cell) { return Key(MakeCodeKey(cell.row.settlement)); }},
+     .sortKey = [](const OrderCell& cell) { return HKHistoryKey(MakeCodeKey(cell.row.settlement)); }},
     {.caption = IDS_COL_REDUCED_VOLUME,
      .align = Align::Right,
      .cell = &VolumeCell<&COrder::cancelledVolume>,
@@ -123,7 +104,7 @@ constexpr OrderColumn kColumns[] = {
      .align = Align::Right,
      .visible = false,
      .cell = [](const OrderCell& cell) { return PlainCell(HKPriceOrDash(cell.order, cell.order.matchPrice)); },
-     .sortKey = [](const OrderCell& cell) { return Key(cell.order.matchPrice); }},
+     .sortKey = [](const OrderCell& cell) { return HKHistoryKey(cell.order.matchPrice); }},
     {.caption = IDS_COL_ORDER_NO,
      .exportAsText = true,
      .cell = [](const OrderCell& cell) { return PlainCell(cell.order.orderNo); },
@@ -139,39 +120,14 @@ constexpr OrderColumn kColumns[] = {
      .sortKey = [](const OrderCell& cell) { return TextKey(cell.order.sourceName); }},
 };
 
-class CViewVorlHKHisOrder : public CViewHKHistory
+class CViewVorlHKHisOrder : public CViewHKHistoryOf<HKOrderHistoryRow>
 {
 public:
-    CViewVorlHKHisOrder() : CViewHKHistory(kHKOrderHistoryForm, kColumns, "eHKQueryHisOrder") { HandleErrorLinks(); }
-
-private:
-    std::optional<size_t> ReadEntries(const CString& reply) override
+    CViewVorlHKHisOrder()
+        : CViewHKHistoryOf(kHKOrderHistoryForm, kColumns, "eHKQueryHisOrder", &ParseHKOrderHistory, &MakeHKHistoryOrder)
     {
-        const std::optional<size_t> count = KeepRows(m_rows, ParseHKOrderHistory(reply));
-        m_marketNames.clear();
-        for (const HKOrderHistoryRow& row : m_rows)
-            m_marketNames.push_back(MarketNameOf(row.market));
-        return count;
+        HandleErrorLinks();
     }
-
-    COrder MakeOrder(int entry) const override { return MakeHKHistoryOrder(m_rows[entry]); }
-
-    CellMetrics GetEntryCell(int entry, RowKind, int item) const override
-    {
-        const COrder order = GetEntryOrder(entry);
-        const OrderColumn& column = kColumns[item];
-        return column.cell ? column.cell({m_rows[entry], order, m_marketNames[entry]}) : CellMetrics{};
-    }
-
-    EntrySortKey GetEntrySortKey(int entry, int item) const override
-    {
-        const COrder order = MakeOrder(entry);
-        const OrderColumn& column = kColumns[item];
-        return column.sortKey ? column.sortKey({m_rows[entry], order, m_marketNames[entry]}) : EntrySortKey{};
-    }
-
-    std::vector<HKOrderHistoryRow> m_rows;
-    std::vector<CString> m_marketNames; // one an entry
 };
 
 const ViewClass<CViewVorlHKHisOrder> kClass{"CViewVorlHKHisOrder", kHKFamily, "港股歷史委託"};
