@@ -41,21 +41,7 @@ constexpr ViewFieldDef kFields[] = {
 
 std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& reply)
 {
-    constexpr HKHistoryFields kEntryFields{.orderId = OrderIdField,
-                                           .orderNo = OrderNoField,
-                                           .account = AccountField,
-                                           .createTime = CreateTimeField,
-                                           .tradeDate = TradeDateField,
-                                           .market = MarketField,
-                                           .orderType = OrderTypeField,
-                                           .side = SideField,
-                                           .stock = StockField,
-                                           .price = PriceField,
-                                           .priceType = PriceTypeField,
-                                           .matched = MatchedField,
-                                           .currency = CurrencyField,
-                                           .source = SourceField,
-                                           .settlement = SettlementField};
+    constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreateTime");
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
     if (!rows)
         return std::nullopt;

@@ -4,6 +4,9 @@
 #include "platform/trade/Order.h"
 #include "platform/trade/TradeViewParser.h"
 
+#include <span>
+#include <string_view>
+
 struct HKHistoryEntry
 {
     CString orderId;
@@ -43,6 +46,33 @@ struct HKHistoryFields
     int source;
     int settlement;
 };
+
+// Found in a table by the fields' names, which both services share but for that of the time of creation.
+constexpr HKHistoryFields FindHKHistoryFields(std::span<const ViewFieldDef> table, std::string_view createTime)
+{
+    const auto at = [&](std::string_view name) {
+        for (const ViewFieldDef& field : table) {
+            if (name == field.name)
+                return field.index;
+        }
+        throw "a field that the table lacks";
+    };
+    return {.orderId = at("OID"),
+            .orderNo = at("OrderNo"),
+            .account = at("AID"),
+            .createTime = at(createTime),
+            .tradeDate = at("TDate"),
+            .market = at("TT"),
+            .orderType = at("OT"),
+            .side = at("BS"),
+            .stock = at("StockID"),
+            .price = at("Price"),
+            .priceType = at("PriceType"),
+            .matched = at("Qmatched"),
+            .currency = at("Currency"),
+            .source = at("Source"),
+            .settlement = at("SettleCurrency")};
+}
 
 HKHistoryEntry ReadHKHistoryEntry(const ReplyRow& row, const HKHistoryFields& fields);
 // The order of the entry, without what only an order or only a fill says.

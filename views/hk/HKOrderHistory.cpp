@@ -72,21 +72,7 @@ constexpr ViewFieldDef kFields[] = {
 
 std::optional<std::vector<HKOrderHistoryRow>> ParseHKOrderHistory(const CString& reply)
 {
-    constexpr HKHistoryFields kEntryFields{.orderId = OrderIdField,
-                                           .orderNo = OrderNoField,
-                                           .account = AccountField,
-                                           .createTime = CreateTimeField,
-                                           .tradeDate = TradeDateField,
-                                           .market = MarketField,
-                                           .orderType = OrderTypeField,
-                                           .side = SideField,
-                                           .stock = StockField,
-                                           .price = PriceField,
-                                           .priceType = PriceTypeField,
-                                           .matched = MatchedField,
-                                           .currency = CurrencyField,
-                                           .source = SourceField,
-                                           .settlement = SettlementField};
+    constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreatTime");
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
     if (!rows)
         return std::nullopt;
