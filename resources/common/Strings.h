@@ -95,6 +95,7 @@ QV_STRING(IDS_TITLE_MATCH_HISTORY, 37316, "歷史成交");
 QV_STRING(IDS_TITLE_ACCOUNT_QUERY, 37320,
           "交易帳務"); // the family's title; a rate is labelled with IDS_COL_MAINTENANCE_RATE
 QV_STRING(IDS_TITLE_QUOTA, 51170, "資券配額");
+QV_STRING(IDS_CURRENCY_TWD, 51382, "台幣"); // a trade settled in Taiwan dollars, or their sums
 
 // The withdrawal histories of futures and Hong Kong accounts
 QV_STRING(IDS_COL_WITHDRAWAL_DATE, 47851, "日期");
