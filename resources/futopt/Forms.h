@@ -67,3 +67,7 @@ inline const Form kFutOptOrderHistoryForm{IDD_FUTOPT_ORDER_HISTORY, HistoryBand{
                                           GridArea{}};
 inline const Form kFutOptFillHistoryForm{IDD_FUTOPT_FILL_HISTORY, HistoryBand{"商品", IDC_TRADE_TYPE, false},
                                          GridArea{}, Slot{IDC_SUMMARY}};
+
+inline constexpr UINT IDD_POSITION_SUM = 30026;
+
+inline const Form kPositionSumForm{IDD_POSITION_SUM, AccountBand{}, GridArea{}, Slot{IDC_SUMMARY}};

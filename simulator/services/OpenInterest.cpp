@@ -1,7 +1,10 @@
 // A futures account's open positions: those that the day began with, moved by the day's fills, and the net-offs that
 // the customer has asked for since.
 #include "platform/base/Big5.h"
+#include "platform/base/Numbers.h"
 #include "platform/proxy/OpenInterestQuery.h"
+#include "platform/proxy/PositionSumQuery.h"
+#include "platform/trade/TaifexProducts.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -241,7 +244,119 @@ TSReply AnswerNetOff(const ServiceCall& call)
     return {WriteRecords(std::vector{KXP_TFX_NETOPTAS_REPLY{}})};
 }
 
+// The contracts that one summed row stands for: a single contract, or the two of a combination.
+CString SumKey(const CString& symbol, const CString& symbol2)
+{
+    return symbol + "|" + symbol2;
+}
+
+double MultiplierOf(const CString& symbol)
+{
+    const std::span<const ProductRow> products = TaifexProducts();
+    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
+    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
+}
+
+int& SideOf(BuySellQuantities& quantities, KXP_BSType side)
+{
+    return side == KXP_BSType::Sell ? quantities.sell : quantities.buy;
+}
+
+// The summed rows, in the order in which their contracts first appear.
+class PositionSums
+{
+public:
+    KXP_TFX_POSITIONSUM_REC& Of(const ServiceCall& call, KXP_TTType kind, const CString& symbol, const CString& symbol2)
+    {
+        const auto [found, added] = m_index.try_emplace(SumKey(symbol, symbol2), m_rows.size());
+        if (!added)
+            return m_rows[found->second].record;
+        Row& row = m_rows.emplace_back();
+        row.record.kind = kind;
+        row.record.symbol = symbol;
+        row.record.name = ContractName(call, symbol);
+        row.record.currency = CurrencyOf(call, symbol);
+        row.record.referencePrice = call.feed.GetPriceNow(symbol);
+        if (!symbol2.empty()) {
+            row.record.symbol2 = symbol2;
+            row.record.name2 = ContractName(call, symbol2);
+            row.record.referencePrice2 = call.feed.GetPriceNow(symbol2);
+        }
+        return row.record;
+    }
+
+    // An open position of the account now.
+    void Hold(const ServiceCall& call, const KXP_TFX_QUERYOI_REC& position)
+    {
+        KXP_TFX_POSITIONSUM_REC& record = Of(call, position.kind, position.symbol, position.symbol2);
+        Row& row = m_rows[m_index.at(SumKey(position.symbol, position.symbol2))];
+        SideOf(record.position, position.side) += position.quantity;
+        (position.side == KXP_BSType::Sell ? row.shortCost : row.longCost) += position.priceAmount * position.quantity;
+        if (!position.symbol2.empty()) {
+            record.side2 = position.side2;
+            record.quantity2 += position.quantity2;
+            row.secondCost += position.priceAmount2 * position.quantity2;
+        }
+    }
+
+    // The averages, and the profit at the reference prices; both legs are worth the first leg's multiplier.
+    std::vector<KXP_TFX_POSITIONSUM_REC> Finish() const
+    {
+        std::vector<KXP_TFX_POSITIONSUM_REC> records;
+        for (const Row& row : m_rows) {
+            KXP_TFX_POSITIONSUM_REC record = row.record;
+            const auto average = [](double cost, int quantity) { return quantity > 0 ? cost / quantity : 0.0; };
+            record.averageLong = average(row.longCost, record.position.buy);
+            record.averageShort = average(row.shortCost, record.position.sell);
+            record.average2 = average(row.secondCost, record.quantity2);
+            double points = (record.referencePrice - record.averageLong) * record.position.buy +
+                            (record.averageShort - record.referencePrice) * record.position.sell;
+            if (record.quantity2 > 0) {
+                const double leg = (record.referencePrice2 - record.average2) * record.quantity2;
+                points += record.side2 == KXP_BSType::Sell ? -leg : leg;
+            }
+            record.amount = std::round(points * MultiplierOf(record.symbol));
+            records.push_back(record);
+        }
+        return records;
+    }
+
+private:
+    struct Row
+    {
+        KXP_TFX_POSITIONSUM_REC record;
+        double longCost = 0;
+        double shortCost = 0;
+        double secondCost = 0;
+    };
+    std::map<CString, size_t> m_index;
+    std::vector<Row> m_rows;
+};
+
+// What the account held at the start of the day, what today's orders and fills did to it, and what it holds now.
+TSReply AnswerPositionSum(const ServiceCall& call)
+{
+    if (!call.request.GetInfo<KXP_TFX_POSITIONSUM_INFO>())
+        return ErrorReply(ResultCode::BadRequest);
+    if (call.AccountId() != Customer::kFuturesAccount)
+        return {WriteRecords(std::vector<KXP_TFX_POSITIONSUM_REC>{})};
+    PositionSums sums;
+    for (const OpeningPosition& opening : kOpening)
+        SideOf(sums.Of(call, opening.kind, opening.symbol, opening.symbol2).carried, opening.side) += opening.quantity;
+    for (const BookOrder* order : call.Orders()) {
+        if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount)
+            continue;
+        KXP_TFX_POSITIONSUM_REC& record = sums.Of(call, order->tradeType, order->symbol, order->symbol2);
+        SideOf(record.ordered, order->side) += static_cast<int>(order->OpenVolume());
+        SideOf(record.filled, order->side) += static_cast<int>(order->matchedVolume);
+    }
+    for (const KXP_TFX_QUERYOI_REC& position : PositionsOf(call))
+        sums.Hold(call, position);
+    return {WriteRecords(sums.Finish())};
+}
+
 const CSimulatedService kServices[] = {
+    {kServiceTFXPositionSum, AnswerPositionSum},
     {kServiceTFXQueryOI, [](const ServiceCall& call) { return AnswerPositions(call, false); }},
     {kServiceTFXQueryOI2, [](const ServiceCall& call) { return AnswerPositions(call, true); }},
     {kServiceTFXNetOPtas, AnswerNetOff},
