@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/PositionSumQuery.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
@@ -355,7 +356,141 @@ TSReply AnswerPositionSum(const ServiceCall& call)
     return {WriteRecords(sums.Finish())};
 }
 
+// A closing trade and the opening trade that it closed, or the part of it.
+struct ClosedLot
+{
+    CString symbol;
+    KXP_BSType openingSide;
+    int quantity;
+    double openingPrice;
+    int openingDate;
+    double closingPrice;
+    int closingDate;
+};
+
+// What closed before today, as the fill history shows it: the small index futures bought nine days ago, sold on the
+// third.
+std::vector<ClosedLot> PastCloses()
+{
+    return {{"MXF1.TF", KXP_BSType::Buy, 2, 23050, SampleTradeDay(9).GetDateNumber(), 23210,
+             SampleTradeDay(3).GetDateNumber()}};
+}
+
+// Today's closing fills take from the oldest open position on the other side, as the open interest has them do.
+std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
+{
+    std::vector<int> left;
+    for (const OpeningPosition& opening : kOpening)
+        left.push_back(*opening.symbol2 ? 0 : opening.quantity);
+    std::vector<ClosedLot> lots;
+    const int today = SampleTradeDay(0).GetDateNumber();
+    for (const BookOrder* order : call.Orders()) {
+        if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount ||
+            order->offset != OrderOffset::Close || order->matchedVolume <= 0)
+            continue;
+        auto unmatched = static_cast<int>(order->matchedVolume);
+        for (size_t index = 0; index < std::size(kOpening) && unmatched > 0; ++index) {
+            const OpeningPosition& opening = kOpening[index];
+            if (opening.symbol != order->symbol || opening.side != Opposite(order->side) || left[index] == 0)
+                continue;
+            const int taken = std::min(unmatched, left[index]);
+            left[index] -= taken;
+            unmatched -= taken;
+            lots.push_back({opening.symbol, opening.side, taken, opening.price,
+                            SampleTradeDay(opening.daysAgo).GetDateNumber(),
+                            order->MatchedAmount() / static_cast<double>(order->matchedVolume), today});
+        }
+    }
+    return lots;
+}
+
+// The broker's fee on each contract, and the exchange's tax on what a trade is worth.
+constexpr double kFuturesFee = 30;
+constexpr double kOptionsFee = 15;
+constexpr double kFuturesTaxRate = 0.00002;
+constexpr double kOptionsTaxRate = 0.001;
+
+// The product types of the closed-position service.
+constexpr const char* kClosedFuture = "0";
+constexpr const char* kClosedOption = "1";
+
+ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
+{
+    const std::optional<SymbolInfo> contract = call.feed.FindSymbol(lot.symbol);
+    const bool option = contract && contract->kind == SymbolKind::Option;
+    const double multiplier = MultiplierOf(lot.symbol);
+    const FeeRule fee{.rate = option ? kOptionsFee : kFuturesFee, .minimum = 0};
+    const TaxRule tax{.rate = option ? kOptionsTaxRate : kFuturesTaxRate, .rounding = MoneyRounding::HalfAwayFromZero};
+    const double openingFee = Fee(fee, lot.quantity);
+    const double closingFee = Fee(fee, lot.quantity);
+    const double openingTax = Tax(tax, lot.openingPrice * multiplier * lot.quantity);
+    const double closingTax = Tax(tax, lot.closingPrice * multiplier * lot.quantity);
+    const double points =
+        lot.openingSide == KXP_BSType::Buy ? lot.closingPrice - lot.openingPrice : lot.openingPrice - lot.closingPrice;
+    const double offsetGain = std::round(points * multiplier * lot.quantity);
+    const CString code = SymbolCode(lot.symbol);
+    const CString product = ProductOf(lot.symbol);
+    // Contracts numbered 2 settle next month; the rest, options among them, this month.
+    const bool nextMonth = !option && code.back() == '2';
+    const CString month = SampleTradeDay(0).AddMonths(nextMonth ? 1 : 0).Format("%Y%m");
+    const CString strike =
+        option ? CString(code.begin() + static_cast<std::ptrdiff_t>(product.size()), code.end() - 1) : CString();
+    const CString callPut = option ? CString(1, code.back()) : CString();
+    const CString name = contract ? contract->name : code;
+    const char* openingSide = lot.openingSide == KXP_BSType::Buy ? "B" : "S";
+    const char* closingSide = lot.openingSide == KXP_BSType::Buy ? "S" : "B";
+    const CString currency = CurrencyOf(call, lot.symbol);
+    // The day's reference price is known only for today; an earlier close is shown at its own price.
+    const bool today = lot.closingDate == SampleTradeDay(0).GetDateNumber();
+    const double reference = today ? call.feed.GetNumber(lot.symbol, QuoteField::ReferencePrice) : lot.closingPrice;
+    return {{"ProductType", option ? kClosedOption : kClosedFuture},
+            {"TDate", lot.closingDate},
+            {"CommID", code},
+            {"CommName", name},
+            {"SettleYearMonth", month},
+            {"StrikePrice", strike},
+            {"CPFlag", callPut},
+            {"COMMTYPE", "1"},
+            {"BS", closingSide},
+            {"Qty", lot.quantity},
+            {"AvgPrice", lot.closingPrice},
+            {"Currency", currency},
+            {"RefPrice", reference},
+            {"Fee", closingFee},
+            {"Tax", closingTax},
+            {"Gain", offsetGain - openingFee - closingFee - openingTax - closingTax},
+            {"BillPrice", option ? lot.closingPrice * multiplier * lot.quantity : 0.0},
+            {"OffsetGain", offsetGain},
+            {"OrgTDate", lot.openingDate},
+            {"OrgQty", lot.quantity},
+            {"OrgPrice", lot.openingPrice},
+            {"OrgBS", openingSide},
+            {"OrgCurrency", currency},
+            {"OrgRefPrice", reference},
+            {"OrgFee", openingFee},
+            {"OrgTax", openingTax},
+            {"OrgBillPrice", option ? lot.openingPrice * multiplier * lot.quantity : 0.0}};
+}
+
+// The futures account's positions closed between the two dates, the oldest first.
+TSReply AnswerClosedPositions(const ServiceCall& call)
+{
+    if (call.AccountId() != Customer::kFuturesAccount)
+        return {WriteResult(WriteRows({}))};
+    const int from = ToInt(call.Param(1));
+    const int to = ToInt(call.Param(2));
+    std::vector<ClosedLot> lots = PastCloses();
+    std::ranges::move(TodaysCloses(call), std::back_inserter(lots));
+    std::vector<ReplyFields> rows;
+    for (const ClosedLot& lot : lots) {
+        if (lot.closingDate >= from && lot.closingDate <= to)
+            rows.push_back(ClosedLotFields(call, lot));
+    }
+    return {WriteResult(WriteRows(rows))};
+}
+
 const CSimulatedService kServices[] = {
+    {"efClosedPosition", AnswerClosedPositions},
     {kServiceTFXPositionSum, AnswerPositionSum},
     {kServiceTFXQueryOI, [](const ServiceCall& call) { return AnswerPositions(call, false); }},
     {kServiceTFXQueryOI2, [](const ServiceCall& call) { return AnswerPositions(call, true); }},
