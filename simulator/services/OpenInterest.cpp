@@ -6,6 +6,7 @@
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
+#include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -498,3 +499,8 @@ const CSimulatedService kServices[] = {
 };
 
 } // namespace
+
+std::vector<KXP_TFX_QUERYOI_REC> FuturesPositionsOf(const ServiceCall& call)
+{
+    return PositionsOf(call);
+}
