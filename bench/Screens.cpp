@@ -156,6 +156,17 @@ Cost TimePushes(CSimulatedBroker& broker, std::vector<TradeNotifyRecord> events,
     return cost;
 }
 
+// A step up from the market price of every step-th stock, so many times.
+std::vector<std::pair<CString, double>> RaisedPrices(int changes, int step)
+{
+    std::vector<std::pair<CString, double>> prices;
+    for (int change = 0; change < changes; ++change) {
+        const SymbolInfo stock = MarketStock(change * step);
+        prices.emplace_back(stock.id, NextPriceUp(stock, MarketPrice(change * step)));
+    }
+    return prices;
+}
+
 } // namespace
 
 const CString& ReplyOf(const Screen& screen, int rows)
@@ -192,11 +203,7 @@ Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until)
     COpenScreen screen(broker, kPositions);
     screen.Query(stocks);
     screen.Settle();
-    std::vector<std::pair<CString, double>> prices;
-    for (int change = 0; change < changes; ++change) {
-        const SymbolInfo stock = MarketStock(change * step);
-        prices.emplace_back(stock.id, NextPriceUp(stock, MarketPrice(change * step)));
-    }
+    const std::vector<std::pair<CString, double>> prices = RaisedPrices(changes, step);
 
     QTableView& table = screen.Table();
     const CStopwatch stopwatch;
@@ -227,11 +234,7 @@ Cost ChangeOpenInterestPrice(CSimulatedBroker& broker, int positions)
     COpenScreen screen(broker, kOpenInterest);
     screen.Query(positions);
     screen.Settle();
-    std::vector<std::pair<CString, double>> prices;
-    for (int change = 0; change < kChanges; ++change) {
-        const SymbolInfo stock = MarketStock(change * step);
-        prices.emplace_back(stock.id, NextPriceUp(stock, MarketPrice(change * step)));
-    }
+    const std::vector<std::pair<CString, double>> prices = RaisedPrices(kChanges, step);
 
     const CStopwatch stopwatch;
     for (const auto& [symbol, price] : prices)
