@@ -8,7 +8,6 @@ QV_STRING(IDS_APP_TITLE, 57344, "交易平台");         // heads the warrant sc
 QV_STRING(IDS_MSG_SETTINGS_DONE, 37118, "作業完成"); // after the warrant tabs are saved or loaded
 
 // Columns
-QV_STRING(IDS_COL_WARRANT, 51295, "商品");
 QV_STRING(IDS_COL_SPREAD_RATIO_1, 51489, "價差比1");
 QV_STRING(IDS_COL_SPREAD_RATIO_2, 51525, "價差比2");
 QV_STRING(IDS_COL_SPREAD_RATIO_3, 51526, "價差比3");
