@@ -3,37 +3,12 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
 #include "platform/base/Xml.h"
-
-namespace {
-
-// Only the characters that would end the value or start markup; readers of the file expect no other entity.
-CString EscapeValue(const CString& value)
-{
-    CString escaped;
-    for (const char c : value) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '\'':
-            escaped += "&apos;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
-} // namespace
+#include "views/warrant_expert/SettingsText.h"
 
 std::string AccountSelectBytes(const CString& accountId)
 {
-    return EncodeXmlText("<?xml version='1.0' encoding='big5' ?>\n<Result>\n<AccountSelect Setting='" +
-                         EscapeValue(accountId) + "'/>\n</Result>");
+    return EncodeXmlText(kSettingsDeclaration + CString("<Result>\n<AccountSelect Setting='") +
+                         EscapeSettingValue(accountId) + "'/>\n</Result>");
 }
 
 bool SaveAccountSelect(const CString& path, const CString& accountId)
