@@ -208,6 +208,7 @@ QV_STRING(IDS_COL_TOTAL_VOLUME, 51475, "總量");
 
 // Columns: value and profit
 QV_STRING(IDS_COL_PROFIT, 51552, "損益");
+QV_STRING(IDS_COL_UP_PROFIT, 63898, "損益"); // the unrealised profit, and a warrant account's profit in its funds
 QV_STRING(IDS_COL_RETURN_RATE, 51434, "報酬率(%)");
 QV_STRING(IDS_COL_NET_VALUE, 51390, "淨額");
 
