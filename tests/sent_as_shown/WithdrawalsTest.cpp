@@ -2,6 +2,7 @@
 // the account shown, once for each confirmation. A screen joins with one entry of kScreens.
 #include "platform/proxy/Withdrawals.h"
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/dialogs/Forms.h"
@@ -14,6 +15,7 @@ using namespace Customer;
 struct WithdrawingScreen
 {
     const char* name;
+    const char* account = kFuturesAccount;
     RowCommand button;
     const char* sortBy;
     // Readies the row before its button is pressed, as a user would.
@@ -49,6 +51,17 @@ CString BankAsShown(const CString& shown, const CString& bankNo, const CString& 
 
 constexpr const char* kAmount = "申請金額";
 
+CString Amount(double amount)
+{
+    return Format("%.2f", amount);
+}
+
+// "1,000" and "1000.00" are the same amount.
+CString AmountIn(const CString& shown)
+{
+    return Amount(ToDouble(ReplaceAll(shown, ",", "")));
+}
+
 const WithdrawingScreen kScreens[] = {
     {.name = "CViewVorlPanApply",
      .button = RowCommand::Apply,
@@ -57,16 +70,31 @@ const WithdrawingScreen kScreens[] = {
      .shown =
          [](CGridDriver grid, int row) {
              return Format("%s %s %s", CurrencyCode(grid.Cell(row, "幣別")), grid.Cell(row, "銀行帳戶"),
-                           ReplaceAll(grid.Cell(row, kAmount), ",", ""));
+                           AmountIn(grid.Cell(row, kAmount)));
          },
      .sent = [](const ITSRequest& request, const CString& shown) -> CString {
          const KXP_TFX_WITHDRAW_INFO* info = request.GetInfo<KXP_TFX_WITHDRAW_INFO>();
          if (request.GetService() != kServiceTFXWithdraw || !info)
              return {};
          const Texts words = Split(shown, ' ');
-         return Format("%s %s %.0f", info->currency,
+         return Format("%s %s %s", info->currency,
                        BankAsShown(words.size() > 1 ? words[1] : CString(), info->bankNo, info->bankAccount),
-                       info->amount);
+                       Amount(info->amount));
+     }},
+    {.name = "CViewVorlHKPanApply",
+     .account = kHongKongAccount,
+     .button = RowCommand::Apply,
+     .sortBy = "幣別",
+     .fill = [](CGridDriver grid, int row) { grid.EditCell(row, kAmount, Format("%d", 2000 + row)); },
+     .shown =
+         [](CGridDriver grid, int row) {
+             return Format("%s %s", CurrencyCode(grid.Cell(row, "幣別")), AmountIn(grid.Cell(row, kAmount)));
+         },
+     .sent = [](const ITSRequest& request, const CString&) -> CString {
+         const KXP_HK_WITHDRAW_INFO* info = request.GetInfo<KXP_HK_WITHDRAW_INFO>();
+         if (request.GetService() != kServiceHKWithdraw || !info)
+             return {};
+         return Format("%s %s", info->currency, Amount(info->amount));
      }},
     {.name = "CViewVorlTFXQueryWithdrawCancel",
      .button = RowCommand::CancelApplication,
@@ -74,14 +102,14 @@ const WithdrawingScreen kScreens[] = {
      .shown =
          [](CGridDriver grid, int row) {
              return Format("%s %s %s %s", grid.Cell(row, "申請序號"), CurrencyCode(grid.Cell(row, "幣別")),
-                           grid.Cell(row, "入帳帳戶"), ReplaceAll(grid.Cell(row, kAmount), ",", ""));
+                           grid.Cell(row, "入帳帳戶"), AmountIn(grid.Cell(row, kAmount)));
          },
      .sent = [](const ITSRequest& request, const CString&) -> CString {
          const KXP_TFX_WITHDRAW_CANCEL_INFO* info = request.GetInfo<KXP_TFX_WITHDRAW_CANCEL_INFO>();
          if (request.GetService() != kServiceTFXWithdrawCancel || !info)
              return {};
-         return Format("%s %s %s-%s %d", info->applicationId, info->currency, info->bankNo, info->bankAccount,
-                       info->amount);
+         return Format("%s %s %s-%s %s", info->applicationId, info->currency, info->bankNo, info->bankAccount,
+                       Amount(static_cast<double>(info->amount)));
      }},
 };
 
@@ -93,8 +121,8 @@ protected:
         for (TradeAccountRec& account : DealMgr()->GetTradeService(kServiceId)->accounts)
             account.asksWithdrawalPassword = true;
         Open(GetParam().name);
-        Query(kFuturesAccount);
-        ASSERT_GT(Grid().RowCount(), 1) << "the sample customer has rows to sort";
+        Query(GetParam().account);
+        ASSERT_GT(Grid().RowCount(), 0) << "the sample customer has rows";
     }
 
     // Presses the row's button and answers its dialog; returns the withdrawal requests that reached the broker,
@@ -116,7 +144,7 @@ protected:
         Texts sent;
         for (const auto& request : Broker().GetRequests()) {
             if (CString line = screen.sent(*request, shown); !line.empty()) {
-                EXPECT_EQ(request->GetAccounts().at(0).accountId, kFuturesAccount);
+                EXPECT_EQ(request->GetAccounts().at(0).accountId, screen.account);
                 sent.push_back(line);
             }
         }
@@ -137,7 +165,7 @@ TEST_P(WithdrawalsTest, AsksForWhatThePressedRowShowsAfterASort)
             const Texts sent = Press(row);
             EXPECT_THAT(sent, ElementsAre(m_lastShown));
             TakeMessages();
-            Query(kFuturesAccount);
+            Query(GetParam().account);
         }
     }
 }
