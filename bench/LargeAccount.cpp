@@ -1,6 +1,7 @@
 #include "bench/LargeAccount.h"
 
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OpenInterestQuery.h"
 #include "platform/quotes/PriceSteps.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
@@ -322,4 +323,28 @@ CString PositionsReply(int rows)
                 {"CURRENCY", "TWD"},
                 {"OTDATE", "--"}};
     });
+}
+
+CString OpenInterestReply(int rows)
+{
+    // The sample market's contracts, each position opened on a day of its own and so a row of its own.
+    constexpr std::array<std::pair<const char*, const char*>, 4> kContracts = {
+        {{"TXF1.TF", "TXF"}, {"MXF1.TF", "MXF"}, {"TXF2.TF", "TXF"}, {"CDF1.TF", "CDF"}}};
+    constexpr double kOpeningPrice = 23000;
+    std::vector<KXP_TFX_QUERYOI_REC> positions(rows);
+    for (int row = 0; row < rows; ++row) {
+        const auto& [symbol, product] = kContracts[row % kContracts.size()];
+        const CString key = Format("%s-%d", symbol, row);
+        positions[row] = {.kind = KXP_TTType::Futures,
+                          .symbol = symbol,
+                          .contractName = symbol,
+                          .side = row % 2 == 0 ? KXP_BSType::Buy : KXP_BSType::Sell,
+                          .quantity = 1 + row % 3,
+                          .priceAmount = kOpeningPrice + row % 100,
+                          .optionsPrice = kOpeningPrice,
+                          .groupNumber = row,
+                          .productCode = product,
+                          .reference = {.positionKey = key}};
+    }
+    return WriteRecords(std::move(positions));
 }

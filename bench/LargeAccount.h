@@ -33,3 +33,5 @@ CString QuotasReply(int rows);
 CString DayTradesReply(int rows);
 CString HoldingsReply(int rows);
 CString PositionsReply(int rows);
+// Futures positions of the futures account, a row each.
+CString OpenInterestReply(int rows);

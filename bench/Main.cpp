@@ -158,7 +158,8 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
         Add("first_history_floor", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnFloor); })};
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
-    for (const Screen* screen : {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
+    for (const Screen* screen :
+         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kOpenInterest})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
     return {
         {"history_vs_floor", {history}},

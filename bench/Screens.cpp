@@ -8,6 +8,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/OrderLookUps.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/PriceSteps.h"
@@ -36,6 +37,11 @@ const Screen kEstimate{.name = "estimate",
                        .makeReply = EstimateOrdersReply,
                        .secondService = kServiceQueryMatch,
                        .makeSecondReply = EstimateFillsReply};
+const Screen kOpenInterest{.name = "open_interest",
+                           .className = "CViewVorlTFXQueryOI",
+                           .service = kServiceTFXQueryOI,
+                           .makeReply = OpenInterestReply,
+                           .account = Customer::kFuturesAccount};
 
 namespace {
 
@@ -59,7 +65,7 @@ public:
         });
         Settle();
         auto& accounts = Find<QComboBox>(IDC_ACCOUNT);
-        PickComboItem(accounts, FindAccountItem(accounts, kAccount));
+        PickComboItem(accounts, FindAccountItem(accounts, screen.account ? screen.account : kAccount));
         if (screen.choice != ControlId::None)
             PickComboItem(Find<QComboBox>(screen.choice), 1);
         Settle();

@@ -20,9 +20,12 @@ struct Screen
     // The request that a screen sends once the first has been answered; timing starts with the first answer.
     const char* secondService = nullptr;
     CString (*makeSecondReply)(int rows) = nullptr;
+    // Whose rows they are; the large stock account when none is given.
+    const char* account = nullptr;
 };
 
-extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders, kEstimate;
+extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders, kEstimate,
+    kOpenInterest;
 
 // Made once, and kept.
 const CString& ReplyOf(const Screen& screen, int rows);
