@@ -110,6 +110,5 @@ QV_STRING(IDS_COL_HK_DESCRIPTION, 51381, "摘要");
 QV_STRING(IDS_HK_ORIGINAL_CURRENCY, 51383, "原幣");
 
 // Histories
-QV_STRING(IDS_COL_HK_PRODUCT, 51105, "商品名稱");
 QV_STRING(IDS_COL_HK_EXECUTED_VOLUME, 51118, "成交數量");
 QV_STRING(IDS_HK_AUCTION_SOURCE, 57870, "(競價盤)"); // follows the source of an order placed in the auction
