@@ -136,7 +136,6 @@ QV_STRING(IDS_COL_PRODUCT, 51295, "商品"); // a warrant, a futures contract or
 QV_STRING(IDS_COL_SPREAD, 51303, "價差");  // between two prices, in points or in ticks
 QV_STRING(IDS_COL_EXPORT_SYMBOL_CODE, 57885, "商品代碼");
 QV_STRING(IDS_COL_CURRENCY, 51126, "幣別");
-QV_STRING(IDS_COL_SYMBOL_NAME, 51105, "商品名稱");
 QV_STRING(IDS_COL_SELECT, 37570, "選取");
 QV_STRING(IDS_DETAIL, 51231, "明細"); // a column, a button and a view mode
 QV_STRING(IDS_COL_MARKET, 51120, "市場別");
