@@ -1,4 +1,6 @@
 #include "views/futopt/ClosedProfit.h"
+#include "platform/base/Big5.h"
+#include "platform/base/Files.h"
 #include "platform/ui/Palette.h"
 #include "resources/futopt/Forms.h"
 #include "tests/support/ScreenTest.h"
@@ -148,6 +150,23 @@ TEST_F(ClosedProfitTest, TheFuturesFilterHidesTheOptionsColumnsAndCountsOnlyItsR
     EXPECT_TRUE(Grid().IsColumnShown("履約價"));
     EXPECT_THAT(Grid().Column("序號"), ElementsAre("1", "", "合計"));
     EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+// What is shown, in the order shown: the filter's rows and the columns it leaves visible.
+TEST_F(ClosedProfitTest, ExportsTheRowsAndColumnsThatTheFilterShows)
+{
+    Select(IDC_PRODUCT_KIND, "期貨");
+    AnswerFileDialog(UserFile("closed.csv"));
+    Click(IDC_EXPORT);
+    EXPECT_EQ(
+        ReadFileBytes(UserFile("closed.csv")),
+        EncodeText("序號,\t成交日期,\t商品名稱,\t契約月份,\t參考價,\t買進口數,\t賣出口數,\t成交價,\t幣別,\t平倉損益,"
+                   "\t手續費,\t期交稅,\t淨損益\r\n"
+                   "1,\t2026/03/10,台指選,\t2026/03,301.0000,1,,300.0000,USD,1500,15,15,0\r\n"
+                   " ,\t2026/03/16,台指選,\t2026/03,331.0000,,1,330.0000,USD,,15,17,\r\n"
+                   "2,\t2026/03/10,台指選,\t2026/03,301.0000,1,,300.0000,usd,1500,15,15,-20\r\n"
+                   " ,\t2026/03/16,台指選,\t2026/03,331.0000,,1,330.0000,usd,,15,17,\r\n"
+                   "合計,\t,,\t,,2,2,,USD,3000,60,64,-20\r\n"));
 }
 
 // Rows are shown only for the account that they were asked for, also when a new screen replays the cached reply.
