@@ -186,7 +186,7 @@ TEST_F(ClosedProfitTest, TheKeptAndTheCachedReplyShowOnlyUnderTheirOwnAccount)
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 }
 
-// The sample account's one close before today: the small index futures of the fill history.
+// The sample account's one close before today, the small index futures of the fill history, and a close of today.
 TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
 {
     Broker().ClearReply();
@@ -195,6 +195,16 @@ TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
                 ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
                             "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
                             "合計|||||||2|2||TWD||16,000|120|92|15,788"));
+
+    // Today's close takes from the oldest long position, bought at 22,880 on the sixth day back.
+    Broker().Book().Fill(TodaysClosingOrder(Broker().Book()).orderId);
+    Query();
+    EXPECT_THAT(Grid().Lines(),
+                ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
+                            "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
+                            "2|2026/03/10|台指期近月|2026/03|0||23,000.0000|1||22,880.0000|TWD|0|54,000|30|92|53,755",
+                            "|2026/03/18|台指期近月|2026/03|0||23,000.0000||1|23,150.0000|TWD|0||30|93|",
+                            "合計|||||||3|3||TWD||70,000|180|277|69,543"));
     Screenshot("/tmp/futopt-closed-profit.png");
 }
 
