@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "simulator/SimulatedBroker.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <iostream>
@@ -21,6 +22,13 @@ constexpr int kToday = 20260318;
 constexpr int kTimeOfDay = 103000;
 
 constexpr const char* kHeapCounter = "heap";
+
+constexpr int kComparedRows = 10'000;
+
+// Makes the program measure one first reply in a fresh process: "screen" or "floor".
+constexpr std::string_view kFirstReplyOption = "--first-reply=";
+constexpr std::string_view kFirstOnScreen = "screen";
+constexpr std::string_view kFirstOnFloor = "floor";
 
 // The names of two benchmarks.
 struct Pair
@@ -102,9 +110,32 @@ Pair AddGrowth(const CString& family, int size, const std::function<Cost(int siz
     return {Add(family, size, measure), Add(family, size / kGrowth, measure)};
 }
 
+// The first large reply that a process handles pays for fresh memory pages and cold caches; so each measurement runs
+// the program afresh, which measures one reply and prints its cost.
+Cost MeasureInFreshProcess(std::string_view which)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {ToQt(CString(kFirstReplyOption) + CString(which))});
+    constexpr int kMostMilliseconds = 60'000;
+    const bool finished = process.waitForFinished(kMostMilliseconds);
+    Require(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == EXIT_SUCCESS,
+            Format("the fresh process for the first %s reply failed", CString(which)));
+    const QStringList figures = QString::fromUtf8(process.readAllStandardOutput()).split(' ');
+    Require(figures.size() == 2, "the fresh process printed no cost");
+    return {figures[0].toDouble(), figures[1].toDouble()};
+}
+
+int PrintFirstReplyCost(CSimulatedBroker& broker, std::string_view which)
+{
+    const CString& reply = ReplyOf(kFillHistory, kComparedRows);
+    const Cost cost =
+        which == kFirstOnFloor ? ShowAsFloor(reply, kComparedRows) : Fill(broker, kFillHistory, kComparedRows);
+    std::cout << Format("%.9f %.0f", cost.seconds, cost.heapBytes);
+    return EXIT_SUCCESS;
+}
+
 std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 {
-    constexpr int kComparedRows = 10'000;
     constexpr int kMostRows = 20'000;
     constexpr int kMostStocks = 2'000;
     constexpr int kMostOrders = 10'000;
@@ -123,12 +154,17 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     };
 
     const Pair history = compare(kFillHistory, "floor", ShowAsFloor);
+    const Pair firstHistory = {
+        Add("first_history", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnScreen); }),
+        Add("first_history_floor", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnFloor); })};
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
-    for (const Screen* screen : {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
+    for (const Screen* screen :
+         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
     fills.push_back(AddGrowth(kOpenInterest.name, kMostPositions, fill(kOpenInterest)));
     return {{"history_vs_floor", {history}},
+            {"first_history_vs_floor", {firstHistory}},
             {"records_vs_items", {quotas}},
             {"memory_vs_items", {quotas}, &Cost::heapBytes},
             {"fill_growth", fills},
@@ -153,9 +189,14 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return EXIT_FAILURE;
+    const std::string_view first = argc == 2 && std::string_view(argv[1]).starts_with(kFirstReplyOption)
+                                       ? std::string_view(argv[1]).substr(kFirstReplyOption.size())
+                                       : std::string_view();
+    if (first.empty()) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return EXIT_FAILURE;
+    }
 
     const QTemporaryDir scratch;
     SetUserDataFolder(FromQt(scratch.path()));
@@ -167,6 +208,8 @@ int main(int argc, char** argv)
     Clock::Freeze(CTime::FromNumbers(kToday, kTimeOfDay).value());
     CSimulatedBroker broker;
     ListLargeMarket(broker.Feed());
+    if (!first.empty())
+        return PrintFirstReplyCost(broker, first);
 
     const std::vector<Ratio> ratios = AddBenchmarks(broker);
     CBestReporter reporter;
