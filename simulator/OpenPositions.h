@@ -1,6 +1,7 @@
 // What an account holds at this moment: the positions that the day began with, moved by the fills of the order book.
 #pragma once
 
+#include "platform/proxy/OpenInterestQuery.h"
 #include "simulator/Service.h"
 
 // What is still open of one trade, valued at the last price. Amounts are in the symbol's currency.
@@ -28,3 +29,7 @@ OrderType PositionKindOf(OrderType type);
 
 // A fill closes the oldest positions first.
 std::vector<OpenPosition> OpenPositionsOf(const ServiceCall& call, const CString& accountId);
+
+// The open positions of the request's futures account, one entry a trade day and side, as the open-interest
+// query lists them; a price is per contract. None for any other account.
+std::vector<KXP_TFX_QUERYOI_REC> FuturesPositionsOf(const ServiceCall& call);

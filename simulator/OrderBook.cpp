@@ -270,9 +270,20 @@ void COrderBook::Execute(BookOrder& order)
 {
     if (!m_automaticFills || order.preOrder || order.OpenVolume() == 0)
         return;
-    if (const std::optional<Offer> offer = BestOffer(order, m_feed); offer && offer->withinLimit) {
-        Fill(order.orderId, std::nullopt, offer->price);
-    } else if (LetterCondition(order.condition) != OrderCondition::Rod) {
+    const OrderCondition condition = LetterCondition(order.condition);
+    const bool immediate = condition == OrderCondition::Ioc || condition == OrderCondition::Fok;
+    std::optional<std::int64_t> volume;
+    const std::optional<Offer> offer = BestOffer(order, m_feed);
+    if (offer && offer->withinLimit && immediate) {
+        // An immediate order takes no more than the best level shows; fill-or-kill takes all of it or nothing.
+        const std::optional<std::int64_t> offered = OfferedShares(order, m_feed);
+        if (offered && *offered < order.OpenVolume())
+            volume = condition == OrderCondition::Fok ? 0 : *offered;
+    }
+    if (offer && offer->withinLimit && volume.value_or(1) > 0)
+        Fill(order.orderId, volume, offer->price);
+    // What an immediate order could not take at once is cancelled.
+    if (immediate && order.OpenVolume() > 0) {
         TakeOff(order, StepKind::Cancel, order.OpenVolume());
         Notify(TradeNotifyKind::Order, order);
     }

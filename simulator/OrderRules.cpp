@@ -188,3 +188,16 @@ std::optional<Offer> BestOffer(const BookOrder& order, const CSimulatedFeed& fee
     const double price = pays ? cost : -cost;
     return Offer{price, IsMarketPrice(order.priceKind) || (pays ? price <= order.price : price >= order.price)};
 }
+
+std::optional<std::int64_t> OfferedShares(const BookOrder& order, const CSimulatedFeed& feed)
+{
+    if (IsTwoLeg(order.tradeType) || order.tradeType == KXP_TTType::FixedPrice)
+        return std::nullopt;
+    const bool buys = order.side == KXP_BSType::Buy;
+    const double lots = feed.GetNumber(order.symbol, buys ? QuoteField::AskVolume : QuoteField::BidVolume);
+    const std::optional<SymbolInfo> symbol = feed.FindSymbol(order.symbol);
+    if (!(lots > 0) || !symbol)
+        return std::nullopt;
+    const int lotSize = IsOddLot(order.tradeType) || order.marketKind == MarketKind::FutOpt ? 1 : symbol->lotSize;
+    return static_cast<std::int64_t>(lots) * lotSize;
+}

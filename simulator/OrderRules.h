@@ -37,3 +37,7 @@ struct Offer
 
 // What the order would trade at now; nothing while a leg has no quote.
 std::optional<Offer> BestOffer(const BookOrder& order, const CSimulatedFeed& feed);
+
+// The shares that the best level on the other side of a one-leg order shows; nothing when the book has no volume
+// there, or for a two-leg order, whose legs trade together.
+std::optional<std::int64_t> OfferedShares(const BookOrder& order, const CSimulatedFeed& feed);

@@ -233,5 +233,4 @@ QV_STRING(IDS_COL_SELL_FEE, 63869, "賣出手續費");
 QV_STRING(IDS_COL_TRANSACTION_TAX, 63870, "交易稅");
 QV_STRING(IDS_COL_LENDING_FEE, 63871, "融券手續費");
 QV_STRING(IDS_REPLY_MESSAGE, 62923, "回覆訊息"); // labels a reply's text: a release of held amounts, a net-off request
-QV_STRING(IDS_COL_SORT_KEY, 40037, "排序值");    // the figure that a grid's rows are ordered by
 QV_STRING(IDS_COL_PRICE_TICKS, 51303, "價差檔數"); // ticks between the best bid and the best ask

@@ -8,6 +8,9 @@ inline constexpr const char* kHKFamily = "港股";
 inline constexpr ControlId IDC_HK_COMBO1{671};
 inline constexpr ControlId IDC_HK_COMBO2{672};
 inline constexpr ControlId IDC_HK_CANCEL_CHECKED{754};
+inline constexpr ControlId IDC_HK_FIRST_GRID_LABEL{650};
+inline constexpr ControlId IDC_HK_SECOND_GRID_LABEL{651};
+inline constexpr ControlId IDC_HK_SECOND_GRID{6948};
 
 inline constexpr UINT IDD_HK_QUERY_ORDER = 30003;
 inline constexpr UINT IDD_HK_QUERY_MATCH = 30009;
@@ -43,11 +46,15 @@ inline const Form kHKHoldingSellForm{IDD_HK_HOLDING_SELL,
                                           Button{IDC_SEND_CHECKED, "送出委託"}, Label{IDC_QUERY_TIME}},
                                      GridArea{}};
 
-// An account's money in one currency: its held amounts.
+// An account's money in one currency: its held amounts, or its withdrawal applications above those that can be
+// cancelled. The held amounts hide the captions and the second grid.
 inline const Form kHKCurrencyAccountForm{
     IDD_HK_CURRENCY_ACCOUNT,
     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"幣別"}, Combo{IDC_HK_COMBO1}, QueryButton{}, Label{IDC_QUERY_TIME}},
-    GridArea{}};
+    Band{Label{IDC_HK_FIRST_GRID_LABEL, "出金申請"}},
+    GridArea{},
+    Band{Label{IDC_HK_SECOND_GRID_LABEL, "取消出金申請"}},
+    Area{IDC_HK_SECOND_GRID}};
 
 inline const Form kHKBankBalanceForm{
     IDD_HK_BANK_BALANCE, Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, QueryButton{}, Label{IDC_QUERY_TIME}}, GridArea{}};

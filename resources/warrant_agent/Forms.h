@@ -43,7 +43,24 @@ inline constexpr ControlId IDC_TARGET_SPREAD_RATIO{807};
 inline constexpr ControlId IDC_TARGET_SPREAD_TICKS{808};
 inline constexpr ControlId IDC_FUTURES_REPORT{6948};
 
+// The sell pane's own controls; some share a number with a buy pane's control of another role.
+inline constexpr ControlId IDC_SELL_SPREAD_LABEL{653};
+inline constexpr ControlId IDC_SELL_VOLUME_RATIO{718};
+inline constexpr ControlId IDC_PROFIT_LIMIT{719};
+inline constexpr ControlId IDC_SELL_RATIO_1{775};
+inline constexpr ControlId IDC_SELL_RATIO_2{776};
+inline constexpr ControlId IDC_SELL_RATIO_3{777};
+inline constexpr ControlId IDC_SELL_RATIO_4{778};
+inline constexpr ControlId IDC_SELECT_STOCKS{780};
+inline constexpr ControlId IDC_PROFIT_AT_LEAST{781};
+inline constexpr ControlId IDC_PROFIT_AT_MOST{782};
+inline constexpr ControlId IDC_SELL_UNDERLYING{772};
+inline constexpr ControlId IDC_SELL_STOCK_FUTURE{773};
+inline constexpr ControlId IDC_UNDERLYING_LIST{1268};
+
 inline constexpr UINT IDD_WARRANT_BUY = 30066;
+inline constexpr UINT IDD_WARRANT_SELL = 30057;
+inline constexpr UINT IDD_SELECT_SELL_STOCKS = 30077;
 
 inline const Form kWarrantAgentForm{IDD_VIEW_BASE, Row{Area{IDC_BUY_STRIP}, Area{IDC_SELL_STRIP}}};
 
@@ -66,3 +83,25 @@ inline const Form kWarrantBuyForm{
     Slot{IDC_SUMMARY},
     GridArea{},
     Area{IDC_FUTURES_REPORT}};
+
+inline const Form kWarrantSellForm{
+    IDD_WARRANT_SELL,
+    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"期貨帳號"}, Combo{IDC_FUTURES_ACCOUNT}, QueryButton{},
+         Button{IDC_RUN_FILTER, "重算"}, CheckBox{IDC_EDIT_MODE, "編輯"}, Label{IDC_QUERY_TIME}, Stretch{},
+         Button{IDC_LAYOUT, "大"}, Button{IDC_CLOSE_TAB, "關閉"}},
+    Band{Label{IDC_SELL_SPREAD_LABEL, "賣價差比："}, Edit{IDC_SPREAD_LOW, 4}, Label{"~"}, Edit{IDC_SPREAD_HIGH, 4},
+         Label{"檔數"}, Radio{IDC_LEVELS_1, "1"}, Radio{IDC_LEVELS_2, "2"}, Radio{IDC_LEVELS_3, "3"}, Label{"加碼價差"},
+         Edit{IDC_SPREAD_ADD, 4}, Label{"買賣量比≦"}, Edit{IDC_SELL_VOLUME_RATIO, 3}, Label{"母股價差比"},
+         Edit{IDC_TARGET_SPREAD_RATIO, 4}, Label{"母股Tick"}, Edit{IDC_TARGET_SPREAD_TICKS, 3}},
+    Band{Label{"報酬率(%)"}, Radio{IDC_PROFIT_AT_LEAST, "≧"}, Radio{IDC_PROFIT_AT_MOST, "≦"}, Edit{IDC_PROFIT_LIMIT, 4},
+         Label{"賣出比例"}, Button{IDC_SELL_RATIO_1, "全部"}, Button{IDC_SELL_RATIO_2, "1/2"},
+         Button{IDC_SELL_RATIO_3, "1/3"}, Button{IDC_SELL_RATIO_4, "1/4"}, Stretch{},
+         Button{IDC_SELL_UNDERLYING, "賣母股"}, Button{IDC_SELL_STOCK_FUTURE, "股期"}},
+    Band{Button{IDC_START, "下單"}, Button{IDC_IOC, "IOC"}, Button{IDC_APPEND_IOC, "加碼IOC"},
+         Button{IDC_DELAY_IOC, "延遲IOC"}, Button{IDC_CANCEL_ALL, "全部刪單"}, Button{IDC_SELECT_STOCKS, "選股"},
+         Slot{IDC_UNDERLYING_LIST}},
+    Slot{IDC_SUMMARY},
+    GridArea{},
+    Area{IDC_FUTURES_REPORT}};
+
+inline const Form kSelectSellStocksForm{IDD_SELECT_SELL_STOCKS, Title{"選擇標的股票"}, GridArea{320, 280}, OkCancel{}};

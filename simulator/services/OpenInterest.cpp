@@ -2,6 +2,7 @@
 // the customer has asked for since.
 #include "platform/base/Big5.h"
 #include "platform/proxy/OpenInterestQuery.h"
+#include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -248,3 +249,8 @@ const CSimulatedService kServices[] = {
 };
 
 } // namespace
+
+std::vector<KXP_TFX_QUERYOI_REC> FuturesPositionsOf(const ServiceCall& call)
+{
+    return PositionsOf(call);
+}

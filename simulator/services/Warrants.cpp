@@ -1,11 +1,14 @@
-// The warrant services: warrants that match a buy filter, from the simulated warrant market.
+// The warrant services: warrants that match a buy filter, from the simulated warrant market; what the customer holds
+// of them and of their underlyings, to sell; and the positions of a futures account, summed for each trade.
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "simulator/OpenPositions.h"
 #include "simulator/SampleWarrants.h"
 #include "simulator/Service.h"
 
 #include <cmath>
+#include <map>
 
 namespace {
 
@@ -62,25 +65,123 @@ CString Decimals(double value)
     return FormatDecimals(value, 2);
 }
 
-// The underlying as the customer holds it in the query's account: shares, average cost and the profit at the last
-// price.
-ReplyFields StockRow(const ServiceCall& call, const CString& underlying)
+// Places of the sell query's parameters. The fifth, when it is sent, asks for the stock holdings too.
+enum SellParam
 {
-    std::int64_t shares = 0;
+    SellUnderlying = 0,
+    SellCallOrPut = 3,
+    SellWithStocks = 4,
+};
+
+constexpr const char* kWarrantBlock = "Data1";
+constexpr const char* kStockBlock = "Data2";
+
+const SampleWarrant* FindSampleWarrant(const CString& id)
+{
+    static const std::map<CString, const SampleWarrant*> byId = [] {
+        std::map<CString, const SampleWarrant*> map;
+        for (const SampleWarrant& warrant : SampleWarrants())
+            map.emplace(warrant.info.id, &warrant);
+        return map;
+    }();
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
+}
+
+// What an account holds of one symbol, all its trades together, less what its working sell orders hold back.
+struct Holding
+{
+    SymbolInfo symbol;
+    std::int64_t shares = 0;    // held
+    std::int64_t available = 0; // less what working sell orders hold back
     double cost = 0;
-    for (const Customer::Position& position : call.OpeningPositions()) {
-        if (EqualsNoCase(position.symbol, underlying) && position.shares > 0) {
-            cost = (cost * static_cast<double>(shares) + position.averagePrice * static_cast<double>(position.shares)) /
-                   static_cast<double>(shares + position.shares);
-            shares += position.shares;
-        }
+    double profit = 0;
+
+    double AveragePrice() const { return cost / static_cast<double>(shares); }
+};
+
+std::vector<Holding> HoldingsOf(const ServiceCall& call, const CString& accountId)
+{
+    std::vector<Holding> holdings;
+    for (const OpenPosition& position : OpenPositionsOf(call, accountId)) {
+        if (position.kind != OrderType::Cash)
+            continue;
+        auto found =
+            std::ranges::find(holdings, position.symbol.id, [](const Holding& held) { return held.symbol.id; });
+        if (found == holdings.end())
+            found = holdings.insert(holdings.end(), Holding{.symbol = position.symbol});
+        found->shares += position.shares;
+        found->available += position.shares;
+        found->cost += position.price * static_cast<double>(position.shares);
+        found->profit += position.profit;
     }
-    const double last = call.feed.GetPriceNow(underlying);
-    return {{"STOCK", underlying},
-            {"BaseID", SymbolCode(underlying)},
-            {"AORDQTY0", shares},
-            {"ORI_PRICE0", Decimals(cost)},
-            {"NETPL", shares > 0 ? Decimals((last - cost) * static_cast<double>(shares)) : CString("0")}};
+    for (const BookOrder* order : call.book.GetOrders(accountId)) {
+        if (order->side != KXP_BSType::Sell || order->marketKind != MarketKind::Stock)
+            continue;
+        const auto found =
+            std::ranges::find(holdings, order->symbol, [](const Holding& held) { return held.symbol.id; });
+        if (found != holdings.end())
+            found->available -= std::min(found->available, order->OpenVolume());
+    }
+    return holdings;
+}
+
+bool SameUnderlying(const CString& wanted, const CString& symbol)
+{
+    return Trim(wanted).empty() || EqualsNoCase(SymbolCode(Trim(wanted)), SymbolCode(symbol));
+}
+
+ReplyFields WarrantHoldingRow(const ServiceCall& call, const CString& accountId, const Holding& holding, bool put)
+{
+    const SymbolInfo& info = holding.symbol;
+    const SampleWarrant* sample = FindSampleWarrant(info.id);
+    const double spot = call.feed.GetPriceNow(info.spotId);
+    const double bid = call.feed.GetNumber(info.id, QuoteField::BidPrice);
+    const double ask = call.feed.GetNumber(info.id, QuoteField::AskPrice);
+    const int remainDays = static_cast<int>(
+        std::lround(static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
+    const auto known = [sample](double SampleWarrant::*field, int decimals) {
+        return sample ? FormatDecimals(sample->*field, decimals) : CString();
+    };
+    CString moneyness;
+    if (sample && spot > 0)
+        moneyness = Decimals((put ? sample->strike - spot : spot - sample->strike) / sample->strike * kPercent);
+    return {{"STOCK", info.id},
+            {"BaseID", info.spotId},
+            {"WBid", Decimals(bid)},
+            {"WAsk", Decimals(ask)},
+            {"IOM", moneyness},
+            {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercent : 0)},
+            {"ImpVolalitity", known(&SampleWarrant::impliedVolatility, 2)},
+            {"ValidLeverRatio", known(&SampleWarrant::leverage, 2)},
+            {"RemainDay", remainDays},
+            {"XPrice", known(&SampleWarrant::strike, 2)},
+            {"Kind", put ? "P" : "C"},
+            {"AORDQTY0", holding.available / info.lotSize},
+            {"ORI_PRICE0", Decimals(holding.AveragePrice())},
+            {"NETPL", FormatDecimals(holding.profit, 0)},
+            {"Account", accountId},
+            {"QUNIT", info.lotSize},
+            {"PRICE_RATE", known(&SampleWarrant::ratio, 3)}};
+}
+
+ReplyFields StockHoldingRow(const Holding& holding)
+{
+    return {{"STOCK", holding.symbol.id},
+            {"BaseID", holding.symbol.id},
+            {"AORDQTY0", holding.available / holding.symbol.lotSize},
+            {"ORI_PRICE0", Decimals(holding.AveragePrice())},
+            {"NETPL", FormatDecimals(holding.profit, 0)}};
+}
+
+// The underlying itself, with what the query's account holds of it (nothing, when it holds none).
+std::vector<ReplyFields> HeldStockRows(const ServiceCall& call, const CString& underlying)
+{
+    for (const Holding& holding : HoldingsOf(call, call.AccountId())) {
+        if (holding.symbol.kind == SymbolKind::Stock && EqualsNoCase(holding.symbol.id, underlying))
+            return {StockHoldingRow(holding)};
+    }
+    return {{{"STOCK", underlying}, {"BaseID", underlying}, {"AORDQTY0", 0}, {"ORI_PRICE0", "0.00"}, {"NETPL", "0"}}};
 }
 
 TSReply AnswerBuyQuery(const ServiceCall& call)
@@ -125,10 +226,93 @@ TSReply AnswerBuyQuery(const ServiceCall& call)
     }
     CString blocks = WriteRows(rows, "Data1");
     if (stockForm && call.Param(WithStock) == "1" && !underlying.empty())
-        blocks += WriteRows({StockRow(call, underlying)}, "Data2");
+        blocks += WriteRows(HeldStockRows(call, underlying), kStockBlock);
     return {WriteResult(blocks)};
 }
 
+// Whole trading units only: an odd lot is sold elsewhere.
+TSReply AnswerSellQuery(const ServiceCall& call)
+{
+    const CString underlying = call.Param(SellUnderlying);
+    const bool puts = call.Param(SellCallOrPut) == "P";
+    const bool withStocks =
+        call.request.GetParams().GetValues().size() > SellWithStocks && call.Param(SellWithStocks) == "1";
+    std::vector<ReplyFields> warrants;
+    std::vector<ReplyFields> stocks;
+    for (const KXP_ACCOUNT_INFO& account : call.request.GetAccounts()) {
+        for (const Holding& holding : HoldingsOf(call, account.accountId)) {
+            const SymbolInfo& info = holding.symbol;
+            if (holding.available < info.lotSize)
+                continue;
+            if (info.kind == SymbolKind::Warrant) {
+                const bool put = SymbolCode(info.id).ends_with('P');
+                if (put == puts && SameUnderlying(underlying, info.spotId))
+                    warrants.push_back(WarrantHoldingRow(call, account.accountId, holding, put));
+            } else if (withStocks && info.kind == SymbolKind::Stock && SameUnderlying(underlying, info.id)) {
+                stocks.push_back(StockHoldingRow(holding));
+            }
+        }
+    }
+    CString blocks = WriteRows(warrants, kWarrantBlock);
+    if (withStocks)
+        blocks += WriteRows(stocks, kStockBlock);
+    return {WriteResult(blocks)};
+}
+
+// The exchange's contract sizes of the products that the customer trades.
+int ContractMultiplier(const SymbolInfo& contract)
+{
+    constexpr std::pair<const char*, int> kMultipliers[] = {{"TXF", 200}, {"MXF", 50}, {"TXO", 50}, {"GDF", 10}};
+    for (const auto& [product, multiplier] : kMultipliers) {
+        if (SymbolCode(contract.id).starts_with(product))
+            return multiplier;
+    }
+    constexpr int kStockFutureShares = 2000;
+    return contract.spotId.empty() ? 1 : kStockFutureShares;
+}
+
+CString Branch(CString accountId)
+{
+    return SplitFirstToken(accountId, "-");
+}
+
+// One row a trade of a one-leg position; the screens sum them by contract and side themselves.
+TSReply AnswerFuturesPositions(const ServiceCall& call)
+{
+    std::vector<ReplyFields> rows;
+    for (const KXP_TFX_QUERYOI_REC& position : FuturesPositionsOf(call)) {
+        if (!position.symbol2.empty())
+            continue;
+        const std::optional<SymbolInfo> contract = call.feed.FindSymbol(position.symbol);
+        if (!contract)
+            continue;
+        const bool bought = position.side == KXP_BSType::Buy;
+        const double last = call.feed.GetPriceNow(position.symbol);
+        const double gain = (bought ? last - position.priceAmount : position.priceAmount - last) *
+                            ContractMultiplier(*contract) * position.quantity;
+        rows.push_back({{"Account", call.AccountId()},
+                        {"AID", call.AccountId()},
+                        {"BHNO", Branch(call.AccountId())},
+                        {"TDate", position.openDate},
+                        {"OrderNo", position.reference.positionKey},
+                        {"OrderNo2", ""},
+                        {"ProductType", contract->kind == SymbolKind::Option ? "O" : "F"},
+                        {"CommID", SymbolCode(position.symbol)},
+                        {"CommName", contract->name},
+                        {"CommLongName", contract->longName},
+                        {"BS", bought ? "B" : "S"},
+                        {"Qty", position.quantity},
+                        {"AvgPrice", Decimals(position.priceAmount)},
+                        {"Gain", FormatDecimals(gain, 0)},
+                        {"RefPrice", Decimals(last)},
+                        {"Deposit", ""},
+                        {"Currency", position.currency}});
+    }
+    return {WriteResult(WriteRows(rows))};
+}
+
 const CSimulatedService kBuyQuery{"eWBuyQuery", AnswerBuyQuery};
+const CSimulatedService kSellQuery{"eWSellQuery", AnswerSellQuery};
+const CSimulatedService kFuturesPositions{"efQueryFutSumOfPosition", AnswerFuturesPositions};
 
 } // namespace

@@ -122,6 +122,38 @@ TEST_F(OrderBookTest, FillsByItselfWhenTheQuoteReachesTheOrder)
     EXPECT_EQ(spread.matchedVolume, 1);
 }
 
+// An immediate order takes what the best level offers and the rest is cancelled; fill-or-kill takes all or none.
+TEST_F(OrderBookTest, AnImmediateOrderTakesTheBestLevelAndLosesItsRest)
+{
+    Start({.automaticFills = true});
+    const std::int64_t offered =
+        static_cast<std::int64_t>(broker->Feed().GetNumber("2317.TW", QuoteField::AskVolume)) * 1000;
+    ASSERT_GT(offered, 0);
+    const double ask = broker->Feed().GetNumber("2317.TW", QuoteField::AskPrice);
+    const struct
+    {
+        OrderCondition condition;
+        std::int64_t volume;
+        std::int64_t matched;
+    } cases[] = {
+        {OrderCondition::Ioc, offered + 3000, offered},
+        {OrderCondition::StockIoc, offered + 1000, offered},
+        {OrderCondition::Ioc, 1000, 1000},
+        {OrderCondition::Fok, offered + 1000, 0},
+        {OrderCondition::StockFok, offered, offered},
+        {OrderCondition::Rod, offered + 2000, offered + 2000},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<char>(test.condition) << " x " << test.volume);
+        KXP_ORDER_TICKET ticket = MakeTicket(kMainAccount, "2317.TW", Buy, ask, test.volume);
+        ticket.condition = test.condition;
+        const BookOrder& order = *Book().Place(ticket);
+        EXPECT_EQ(order.matchedVolume, test.matched);
+        EXPECT_EQ(order.cancelledVolume, test.condition == OrderCondition::Rod ? 0 : test.volume - test.matched);
+        EXPECT_EQ(order.OpenVolume(), 0);
+    }
+}
+
 TEST_F(OrderBookTest, QueriesAndLookUpsReadTheBook)
 {
     Book().Clear();

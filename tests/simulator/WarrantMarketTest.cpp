@@ -1,4 +1,5 @@
 #include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/SampleWarrants.h"
@@ -81,8 +82,17 @@ TEST_F(WarrantMarketTest, TheLongerFormNamesTheMarketAndMayListTheUnderlyingAsHe
     constexpr ViewFieldDef kStockFields[] = {{0, "STOCK"}, {1, "AORDQTY0"}, {2, "ORI_PRICE0"}};
     const std::optional<ReplyRows> stock = CTradeViewParser::ParseXml_Data2(result.GetReplyText(), kStockFields);
     ASSERT_TRUE(stock);
-    // The main account holds 3,000 shares of it, bought at 868.50.
-    EXPECT_THAT(*stock, ElementsAre(ElementsAre("2330.TW", "3000", "868.50")));
+    // As the sell query lists the account's holding of it.
+    ITSParam sell;
+    sell.SetCount(5);
+    sell.SetTextAt(0, "2330.TW");
+    sell.SetTextAt(3, "C");
+    sell.SetTextAt(4, "1");
+    const ITSResult held = Ask(Generic("eWSellQuery", sell));
+    EXPECT_EQ(stock, CTradeViewParser::ParseXml_Data2(held.GetReplyText(), kStockFields));
+    ASSERT_EQ(stock->size(), 1U);
+    EXPECT_EQ(stock->front()[0], "2330.TW");
+    EXPECT_GT(ToInt(stock->front()[1]), 0);
     EXPECT_FALSE(Warrants(params).empty());
 
     // Only the market: every underlying, and no stock block.
@@ -103,6 +113,99 @@ TEST_F(WarrantMarketTest, AnUnderlyingNamesItsStockFuturesNearestMonthFirst)
     EXPECT_THAT(StockMgr()->GetGroupSymbols(tsmc->GetInfo().futuresGroup), ElementsAre("CDF1.TF", "CDF2.TF"));
     const std::optional<CStockKey> cement = StockMgr()->GetNewStockKey("1101.TW");
     EXPECT_TRUE(StockMgr()->GetGroupSymbols(cement->GetInfo().futuresGroup).empty());
+}
+
+// The customer's warrants, and with the fifth text the stocks too, of one underlying and kind, in whole lots.
+TEST_F(WarrantMarketTest, TheSellQueryListsTheHoldingsOfAnUnderlyingAndKind)
+{
+    constexpr ViewFieldDef kWarrantFields[] = {
+        {0, "STOCK"}, {1, "BaseID"}, {2, "AORDQTY0"}, {3, "ORI_PRICE0"}, {4, "Account"}};
+    constexpr ViewFieldDef kStockFields[] = {{0, "STOCK"}, {1, "AORDQTY0"}, {2, "ORI_PRICE0"}};
+    const auto rows = [](const CString& reply, const ViewFieldDef* begin, size_t count, bool stocks) {
+        std::vector<CString> texts;
+        const std::span<const ViewFieldDef> table(begin, count);
+        const std::optional<ReplyRows> parsed =
+            stocks ? CTradeViewParser::ParseXml_Data2(reply, table) : CTradeViewParser::ParseXml_Data1(reply, table);
+        for (const ReplyRow& row : parsed.value_or(ReplyRows{}))
+            texts.push_back(Join(row, " "));
+        return texts;
+    };
+    const struct
+    {
+        std::vector<CString> params;
+        CString account;
+        std::vector<CString> warrants;
+        std::vector<CString> stocks;
+    } cases[] = {
+        {{"2330", "", "", "C"},
+         Customer::kMainAccount,
+         {"030001.TW 2330.TW 10 1.93 9A01-1234567", "070002.TW 2330.TW 30 1.42 9A01-1234567",
+          "070011.TW 2330.TW 12 1.60 9A01-1234567"},
+         {}},
+        {{"2330", "", "", "P"}, Customer::kMainAccount, {"07002P.TW 2330.TW 20 1.55 9A01-1234567"}, {}},
+        {{"2317.TW", "", "", "C", "1"},
+         Customer::kMainAccount,
+         {"070034.TW 2317.TW 15 1.38 9A01-1234567"},
+         {"2317.TW 2 152.30"}},
+        {{"2330.TW", "", "", "C", "0"}, Customer::kSavingsAccount, {"070002.TW 2330.TW 8 1.50 9A01-1234580"}, {}},
+        {{"", "", "", "P"}, Customer::kSavingsAccount, {}, {}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(testing::Message() << Join(test.params, ",") << " " << test.account);
+        ITSParam params;
+        params.SetCount(test.params.size());
+        for (size_t index = 0; index < test.params.size(); ++index) {
+            if (!test.params[index].empty())
+                params.SetTextAt(index, test.params[index]);
+        }
+        const ITSResult result = Ask(Generic("eWSellQuery", std::move(params)), {test.account});
+        const CString reply = result.GetReplyText();
+        std::vector<CString> warrants = rows(reply, kWarrantFields, std::size(kWarrantFields), false);
+        std::ranges::sort(warrants);
+        EXPECT_EQ(warrants, test.warrants);
+        EXPECT_EQ(rows(reply, kStockFields, std::size(kStockFields), true), test.stocks);
+    }
+}
+
+// A working sell order holds back what it would sell; a fill takes it for good.
+TEST_F(WarrantMarketTest, WhatAWorkingSellHoldsBackIsNotOfferedAgain)
+{
+    constexpr ViewFieldDef kFields[] = {{0, "STOCK"}, {1, "AORDQTY0"}};
+    const auto lots = [&] {
+        ITSParam params;
+        params.SetCount(4);
+        params.SetTextAt(0, "2330");
+        params.SetTextAt(3, "C");
+        const ITSResult result = Ask(Generic("eWSellQuery", std::move(params)));
+        for (const ReplyRow& row :
+             CTradeViewParser::ParseXml_Data1(result.GetReplyText(), kFields).value_or(ReplyRows{}))
+            if (row[0] == "070002.TW")
+                return ToInt(row[1]);
+        return 0;
+    };
+    EXPECT_EQ(lots(), 30);
+    const BookOrder& order = *broker->Book().Place(
+        MakeTicket(Customer::kMainAccount, "070002.TW", KXP_BSType::Sell, SampleWarrants()[1].price, 12'000));
+    EXPECT_EQ(lots(), 18);
+    broker->Book().Fill(order.orderId, 5000);
+    EXPECT_EQ(lots(), 18);
+}
+
+TEST_F(WarrantMarketTest, TheFuturesPositionsOfTheFuturesAccountOnly)
+{
+    static constexpr ViewFieldDef kFields[] = {{0, "Account"}, {1, "CommID"}, {2, "BS"}, {3, "Qty"}, {4, "AvgPrice"}};
+    const auto rows = [](const CString& account) {
+        std::vector<CString> texts;
+        const ITSResult result = Ask(Generic("efQueryFutSumOfPosition"), {account});
+        for (const ReplyRow& row : CTradeViewParser::ParseXml(result.GetReplyText(), kFields).value_or(ReplyRows{}))
+            texts.push_back(Join(row, " "));
+        return texts;
+    };
+    const std::vector<CString> positions = rows(Customer::kFuturesAccount);
+    EXPECT_THAT(positions, testing::Contains("F901-2468013 CDF1 B 2 985.00"));
+    EXPECT_THAT(positions, testing::Contains("F901-2468013 MXF1 S 3 23150.00"));
+    EXPECT_EQ(CTradeViewParser::GetVexaID("CDF1", TradeType::Futures), "CDF1.TF");
+    EXPECT_TRUE(rows(Customer::kMainAccount).empty());
 }
 
 } // namespace

@@ -712,7 +712,7 @@ private:
             }
             const OpenInterestRecord& record = m_positions[entry].record;
             const double livePrice2 = m_livePrices.Get(record.symbol2);
-            orders.push_back(MakeClosingOrder(order, order.tradeType, true, record.day, livePrice2));
+            orders.push_back(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), record.day, livePrice2));
         }
         ShowInOrderListTab(std::move(orders));
     }

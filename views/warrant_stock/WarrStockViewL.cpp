@@ -4,7 +4,6 @@
 #include "framework/host/WarrStockMessages.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/orders/OrderChecks.h"
-#include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -13,15 +12,12 @@
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
-#include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
-#include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/OrderSplit.h"
-#include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/RowInfo.h"
-#include "views/warrant_common/TabContainer.h"
 #include "views/warrant_stock/StockOrders.h"
+#include "views/warrant_stock/StockPane.h"
 #include "views/warrant_stock/StockRows.h"
 
 #include <unordered_map>
@@ -34,7 +30,6 @@ using namespace warr_stock;
 constexpr UINT kAllocateTimer = 26;
 constexpr int kAllocateDelayMs = 2000;
 constexpr const char* kLogSource = "CWarrStockViewL";
-constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
 
 // The places of the buy query's 26 texts that the pane fills itself; the others are the filter's texts as they stand.
 enum BuyParam
@@ -194,7 +189,9 @@ const RecordColumn<StockBuyRow> kColumns[] = {
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
      .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.impliedVolatility); }},
-    {.caption = IDS_COL_SORT_KEY, .width = 76, .cell = [](const StockBuyRow& row) { return NumberItem(row.sortKey); }},
+    {.caption = IDS_COL_SORT_VALUE,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return NumberItem(row.sortKey); }},
     {.caption = IDS_COL_PRICE_TICKS,
      .width = 76,
      .cell = [](const StockBuyRow& row) { return NumberItem(Format("%d", row.ticks)); }},
@@ -213,6 +210,7 @@ constexpr ListColumn kSummaryColumns[] = {
 };
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+constexpr StockPaneStrip kStrip{.closeStrip = 1, .enlarged = WarrantLayout::BuyOnly, .logSource = kLogSource};
 
 // A row keeps its typed row and makes its cells from the column table.
 class CWarrStockViewLRec : public CStockTradeRec
@@ -263,16 +261,13 @@ private:
     StockBuyRow m_row;
 };
 
-class CWarrStockViewL : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+class CWarrStockViewL : public CWarrStockPane
 {
 public:
     CWarrStockViewL()
-        : CViewTitleReport(kWarrStockBuyForm, kTraits, kColumns), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
-          m_editByHand(this, IDC_EDIT_BY_HAND), m_layoutButton(this, IDC_ENLARGE),
-          m_cancelSelected(this, IDC_CANCEL_SELECTED), m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+        : CWarrStockPane(kWarrStockBuyForm, kTraits, kColumns, kStrip),
+          m_summary(this, IDC_SUMMARY, kSummaryColumns, 1), m_editByHand(this, IDC_EDIT_BY_HAND)
     {
-        SetKeepRequestOnHide(true);
-        WatchStockMgr();
         OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
             if (IsQuoteChange(notice) && !symbol.empty())
                 OnQuote(symbol);
@@ -300,16 +295,9 @@ public:
                 Requery();
         });
         OnCommand(IDC_SEND_BUY, [this] { SendChecked(); });
-        OnCommand(IDC_CANCEL_SELECTED, [this] { CancelAll(true); });
-        OnCommand(IDC_CANCEL_EVERY_ACCOUNT, [this] { CancelAll(false); });
-        // Which accounts answered is not read: the flow asks for the next one on every notice.
-        OnMessage(WM_ORDER_QUERY_DONE,
-                  [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
-        OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
-        OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
         OnKeyDown([this](Key key) {
             if (key == Key::Enter) {
-                m_closeGuard.OnEnter();
+                CloseGuard().OnEnter();
                 return false;
             }
             if (key != Key::F4 || m_clickedSymbol.empty())
@@ -318,32 +306,12 @@ public:
         });
     }
 
-    void SetContainerWnd(HWND container) override { m_container = container; }
-    void SetTabCaption(const CString& caption) override { m_caption = caption; }
-    void SetLayoutMode(int mode) override
-    {
-        m_layoutMode = mode;
-        m_layoutButton.SetWindowText(mode == static_cast<int>(WarrantLayout::BuyOnly) ? "還原" : "放大");
-    }
-
 protected:
     void OnInitialUpdate() override
     {
-        CViewTitleReport::OnInitialUpdate();
-        ShowTitleBand(false); // the tab's caption names the pane
+        CWarrStockPane::OnInitialUpdate();
         m_editByHand.SetCheck(false);
-        TradeCenter()->AddNotifyWnd(GetSafeHwnd());
         UpdateSummary();
-    }
-
-    void OnDestroy() override
-    {
-        KillTimer(kAllocateTimer);
-        TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
-        m_cancel.ClearCollected();
-        ClearRows();
-        ReleaseUnderlying();
-        CViewTitleReport::OnDestroy();
     }
 
     void EnableDeal(const CString& tsid, bool connected) override
@@ -353,15 +321,7 @@ protected:
         UpdateSummary();
     }
 
-    bool DoActive(bool) override { return true; }
     int GetCheckColumn() const override { return kCheckItem; }
-
-    void EnableQueryUI(bool enable) override
-    {
-        m_cancelSelected.EnableWindow(enable);
-        m_cancelEvery.EnableWindow(enable);
-        m_accounts.EnableWindow(enable);
-    }
 
     bool MakeRequest() override
     {
@@ -369,7 +329,7 @@ protected:
             return false;
         ITSParam params;
         params.SetCount(kBuyQueryParams);
-        params.SetTextAt(ParamUnderlying, m_underlying);
+        params.SetTextAt(ParamUnderlying, Underlying());
         const std::pair<int, const CString*> texts[] = {
             {1, &m_filter.strParam1},   {4, &m_filter.strParam4},   {5, &m_filter.strParam5},
             {6, &m_filter.strParam6},   {7, &m_filter.strParam7},   {8, &m_filter.strParam8},
@@ -383,7 +343,7 @@ protected:
         params.SetTextAt(ParamCallOrPut, m_type == 2 ? "P" : "C");
         params.SetTextAt(ParamSide, "B");
         params.SetTextAt(ParamWithStock, m_withStock ? "1" : "0");
-        GetLogMgr()->WriteLog(kLogSource, "MakeRequest", m_underlying);
+        GetLogMgr()->WriteLog(kLogSource, "MakeRequest", Underlying());
         return SendQuery("eWBuyQuery", std::move(params));
     }
 
@@ -475,24 +435,16 @@ private:
     {
         GetLogMgr()->WriteLog(
             kLogSource, "SetFilterInfo",
-            Format("%s[%s][%s][B][%d]", m_caption, filter.strAccount, filter.strUnderlying, filter.nTabType));
+            Format("%s[%s][%s][B][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
         m_filter = filter;
         // The underlying's quote is followed for as long as the tab shows its warrants.
-        ReleaseUnderlying();
-        m_underlying = filter.strUnderlying + ".TW";
-        m_underlyingHeld = StockMgr()->AddPoolStockKey(m_underlying);
+        HoldUnderlying(filter.strUnderlying + ".TW");
         m_depthRule = filter.nTabType > kPlainBuyTypes;
         m_type = m_depthRule ? filter.nTabType - kPlainBuyTypes : filter.nTabType;
         m_withStock = filter.nQueryScope == kScopeWithStock;
         m_takingFilter = true;
         SelectAccount(filter.strAccount, false);
         m_takingFilter = false;
-    }
-
-    void ReleaseUnderlying()
-    {
-        if (std::exchange(m_underlyingHeld, false))
-            StockMgr()->DelPoolStockKey(m_underlying);
     }
 
     // A new filter, or the recompute button, forgets the query before it: its late answer would list the rows again.
@@ -595,7 +547,7 @@ private:
 
     void OnQuote(const CString& symbol)
     {
-        if (EqualsNoCase(symbol, m_underlying)) {
+        if (EqualsNoCase(symbol, Underlying())) {
             UpdateUnderlying();
             m_report.RedrawControl();
         }
@@ -620,7 +572,7 @@ private:
 
     void UpdateUnderlying()
     {
-        const CStockKey* key = StockMgr()->GetPoolStockKey(m_underlying);
+        const CStockKey* key = StockMgr()->GetPoolStockKey(Underlying());
         if (!key)
             return;
         const BookQuote quote = ReadBookQuote(*key);
@@ -743,100 +695,17 @@ private:
         return false;
     }
 
-    // The guard is read and cleared before the close goes out: the container deletes the pane once it returns.
-    void CloseOwnTab()
-    {
-        if (m_closeGuard.TakeClose() && m_container != HWND::None)
-            SendMessage(m_container, WM_WARR_STOCK_CLOSE_TAB, 1);
-    }
-
-    void ToggleLayout()
-    {
-        if (m_container == HWND::None)
-            return;
-        const int both = static_cast<int>(WarrantLayout::Both);
-        SetLayoutMode(m_layoutMode == both ? static_cast<int>(WarrantLayout::BuyOnly) : both);
-        SendMessage(m_container, WM_WARR_STOCK_LAYOUT, m_layoutMode);
-    }
-
-    std::vector<const TradeAccountRec*> StockAccounts(bool selectedOnly) const
-    {
-        std::vector<const TradeAccountRec*> accounts;
-        if (selectedOnly) {
-            if (const TradeAccountRec* account = GetSelectedAccount();
-                account && account->marketKind == MarketKind::Stock)
-                accounts.push_back(account);
-            return accounts;
-        }
-        for (const TradeAccountRec& account : m_accounts.GetAccounts())
-            accounts.push_back(&account);
-        return accounts;
-    }
-
-    void CancelAll(bool selectedOnly)
-    {
-        GetLogMgr()->WriteLog(kLogSource, "OnDeleteOder", selectedOnly ? "755" : "758");
-        if (m_cancel.IsRunning())
-            return;
-        m_cancelSelectedOnly = selectedOnly;
-        m_cancel.Start(CancelUserIds(StockAccounts(selectedOnly), MarketKind::Stock), std::vector<CString>{});
-    }
-
-    void QueryUserOrders(CancelMarket, const CString& userId) override { TradeCenter()->QueryStockOrder(userId); }
-
-    std::vector<COrder> CollectCancellable(CancelMarket, const CString& userId) override
-    {
-        std::vector<COrder> cancellable;
-        for (const TradeAccountRec* account : StockAccounts(m_cancelSelectedOnly)) {
-            if (!EqualsNoCase(account->ownerId, userId))
-                continue;
-            const std::vector<COrder> orders = TradeCenter()->GetQueryData(account->accountId, OrderQueryKind::Stock);
-            GetLogMgr()->WriteLog(kLogSource, "ACCOUNT RPT",
-                                  Format("%s[%d]", account->accountId, static_cast<int>(orders.size())));
-            for (COrder order : orders) {
-                if (!order.Allows(OrderAllows::Cancel))
-                    continue;
-                order.accountId = account->accountId;
-                order.accountText = account->displayText;
-                order.secondAccountId = account->secondId;
-                GetLogMgr()->WriteLog(kLogSource, "DELETE RPT", Format("%s[%s]", order.accountId, order.orderNo));
-                cancellable.push_back(std::move(order));
-            }
-        }
-        return cancellable;
-    }
-
-    void SendCancels(CancelMarket, const std::vector<COrder>& orders) override
-    {
-        SendOrders(RowCommand::Cancel, orders);
-        GetLogMgr()->WriteLog(kLogSource, "Send CancelOrder", "OK");
-    }
-
-    void TellNothingToCancel() override { ShowViewMessage(this, kMsgNothingToCancel); }
-    void CancelPassesEnded(bool) override {}
-
     CSummaryList m_summary;
     CCheckButton m_editByHand;
-    CButton m_layoutButton;
-    CButton m_cancelSelected;
-    CButton m_cancelEvery;
 
-    WarrFilterInfo m_filter; // the host's filter, copied: the host's record lives only while its message is handled
-    CString m_underlying;    // "2330.TW"
-    bool m_underlyingHeld = false;
+    WarrFilterInfo m_filter;     // the host's filter, copied: the host's record lives only while its message is handled
     bool m_takingFilter = false; // the filter's account is being selected; the filter's own query follows
     int m_type = 1;              // 1 calls, 2 puts
     bool m_depthRule = false;
     bool m_withStock = false;
-    CString m_caption;
-    HWND m_container = HWND::None;
-    int m_layoutMode = static_cast<int>(WarrantLayout::Both);
     CString m_clickedSymbol;
-    CCloseGuard m_closeGuard;
     std::unordered_multimap<CString, CWarrStockViewLRec*> m_bySymbol;
     std::vector<CString> m_subscribed;
-    bool m_cancelSelectedOnly = false;
-    CCancelAllEngine m_cancel{*this};
 };
 
 const ViewClass<CWarrStockViewL> kClass{"CWarrStockViewL"};

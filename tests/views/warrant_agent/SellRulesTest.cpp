@@ -1,0 +1,215 @@
+#include "views/warrant_agent/SellRows.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(SellRulesTest, TheTargetIsTheAvailableLotsOverTheRatioHalvesUp)
+{
+    const struct
+    {
+        int available;
+        int ratio;
+        int target;
+    } cases[] = {
+        {1000, 3, 333}, {999, 2, 500}, {1200, 1, 1200}, {7, 4, 2}, {5, 0, 5}, {5, -2, 5}, {0, 2, 0},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(SellTargetLots(test.available, test.ratio), test.target) << test.available << "/" << test.ratio;
+}
+
+// Two levels of 300 and 500 lots: the row pick stops at the level that completes the target, the immediate pick of a
+// holding takes the price of the level after it.
+TEST(SellRulesTest, ThePickWalksTheLevelsInsideTheRange)
+{
+    const std::vector<PickLevel> levels = {{.spread = 0.5, .price = 1.20, .volume = 300},
+                                           {.spread = 1.2, .price = 1.19, .volume = 500},
+                                           {.spread = 2.0, .price = 1.18, .volume = 900}};
+    const SpreadRange any;
+    const struct
+    {
+        PickForm form;
+        std::vector<PickLevel> levels;
+        int count;
+        SpreadRange range;
+        int target;
+        int available;
+        double price;
+        int lots;
+    } cases[] = {
+        {PickForm::Row, levels, 2, any, 600, 1000, 1.19, 600},
+        {PickForm::Row, levels, 2, any, 200, 1000, 1.20, 200},
+        {PickForm::ImmediateStock, levels, 2, any, 200, 1000, 1.19, 200},
+        {PickForm::Row, levels, 1, any, 600, 1000, 1.20, 300},
+        {PickForm::Row, levels, 3, any, 1000, 1000, 1.18, 1000},
+        {PickForm::Row, levels, 3, {.lower = 1.0, .upper = 1.5}, 600, 1000, 1.19, 500},
+        {PickForm::Row, levels, 3, {.upper = 0.4}, 600, 1000, 0, 0},
+        // A level without a price is passed over; one without volume adds none, unless the pick is a future's.
+        {PickForm::Row, {{.price = {}, .volume = 300}, {.price = 1.19, .volume = 500}}, 2, any, 600, 1000, 1.19, 500},
+        {PickForm::Row, {{.price = 1.20, .volume = {}}, {.price = 1.19, .volume = 500}}, 2, any, 400, 1000, 1.19, 400},
+        {PickForm::ImmediateFuture,
+         {{.price = 1.20, .volume = {}}, {.price = 1.19, .volume = 5}},
+         2,
+         any,
+         4,
+         8,
+         1.19,
+         4},
+        {PickForm::ImmediateFuture,
+         {{.price = 1.20, .volume = 3}, {.price = 1.19, .volume = 5}},
+         2,
+         any,
+         2,
+         8,
+         1.20,
+         2},
+        // Levels beyond the book are never read, whatever the count says.
+        {PickForm::Row, levels, 7, any, 2000, 2000, 1.18, 1700},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const auto& test = cases[index];
+        const SellPick pick = PickSell(test.form, test.levels, test.count, test.range, test.target, test.available);
+        EXPECT_EQ(pick.price, test.price) << index;
+        EXPECT_EQ(pick.lots, test.lots) << index;
+    }
+}
+
+TEST(SellRulesTest, AnAppendedRoundTakesItsRangeFromTheAddOnSpread)
+{
+    const SpreadRange appended = SellSpreadRange("3", "9", true, "1.5");
+    EXPECT_THAT((std::vector<bool>{appended.Contains(0.0), appended.Contains(0.01), appended.Contains(1.5),
+                                   appended.Contains(1.51)}),
+                ElementsAre(false, true, true, false));
+    const SpreadRange own = SellSpreadRange("", "2", false, "1.5");
+    EXPECT_TRUE(own.Contains(-5));
+    EXPECT_FALSE(own.Contains(2.01));
+}
+
+TEST(SellRulesTest, TheVolumeRatioAndProfitLimitsKeepOrDropAPick)
+{
+    EXPECT_TRUE(WithinVolumeRatio(0, 900, 1));
+    EXPECT_TRUE(WithinVolumeRatio(3, 300, 100));
+    EXPECT_FALSE(WithinVolumeRatio(3, 301, 100));
+    EXPECT_FALSE(WithinVolumeRatio(3, 4, std::nullopt)); // no ask volume counts as 1
+    const struct
+    {
+        CString limit;
+        int direction;
+        double percent;
+        bool kept;
+    } cases[] = {
+        {"", 0, -50, true}, {"5", 0, 5, true}, {"5", 0, 4.99, false}, {"-3", 1, -3, true}, {"-3", 1, -2.9, false},
+    };
+    for (const auto& test : cases)
+        EXPECT_EQ(WithinProfitLimit(test.limit, test.direction, test.percent), test.kept) << test.limit;
+}
+
+TEST(SellRulesTest, SpreadsOfAWarrantAndOfAPosition)
+{
+    EXPECT_THAT(WarrantSpreads(1.25, {1.24, 1.23, std::nullopt}), ElementsAre(0.8, 1.6, 0));
+    EXPECT_THAT(WarrantSpreads(std::nullopt, {1.24, 1.23, 1.22}), ElementsAre(0, 0, 0));
+    EXPECT_THAT(PositionSpreads(kLongPosition, 1000, {1010, 1020, 1030}, {990, 980, 970}), ElementsAre(1, 2, 3));
+    EXPECT_THAT(PositionSpreads(kShortPosition, 1000, {1010, 1020, 1030}, {990, 980, 970}), ElementsAre(-1, -2, -3));
+    EXPECT_THAT(PositionSpreads(kLongPosition, std::nullopt, {1010, 1020, 1030}, {}), ElementsAre(0, 0, 0));
+}
+
+// A short position that the market has moved against shows a loss: it is bought back at the ask.
+TEST(SellRulesTest, TheProfitOfClosingAHoldingNow)
+{
+    const struct
+    {
+        ProfitInput input;
+        std::optional<double> amount;
+        double percent;
+    } cases[] = {
+        {{.cost = 1.50, .lots = 10, .sharesPerUnit = 1000, .bid1 = 1.65, .ask1 = 1.70}, 1500, 10},
+        {{.cost = 1.50, .lots = 10, .sharesPerUnit = 1000, .last = 1.20}, -3000, -20},
+        {{.cost = 1.50, .lots = 10, .sharesPerUnit = 1000}, std::nullopt, 0},
+        {{.future = true,
+          .positionType = kLongPosition,
+          .cost = 1000,
+          .lots = 2,
+          .sharesPerUnit = 2000,
+          .bid1 = 1010,
+          .ask1 = 1015},
+         40000,
+         1},
+        {{.future = true,
+          .positionType = kShortPosition,
+          .cost = 1000,
+          .lots = 2,
+          .sharesPerUnit = 2000,
+          .bid1 = 1010,
+          .ask1 = 1015},
+         -60000,
+         -1.5},
+        {{.future = true, .positionType = kShortPosition, .cost = 1000, .lots = 1, .sharesPerUnit = 2000, .last = 990},
+         20000,
+         1},
+        {{.cost = 0, .lots = 1, .sharesPerUnit = 1000, .bid1 = 1}, 1000, 0},
+    };
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const std::optional<SellProfit> profit = ProfitOf(cases[index].input);
+        ASSERT_EQ(profit.has_value(), cases[index].amount.has_value()) << index;
+        if (!profit)
+            continue;
+        EXPECT_NEAR(profit->amount, *cases[index].amount, 1e-6) << index;
+        EXPECT_NEAR(profit->percent, cases[index].percent, 1e-9) << index;
+    }
+}
+
+TEST(SellRulesTest, TheSummaryCountsTheTickedRowsAsTheSellCost)
+{
+    const SellSummary summary =
+        SummariseSell({{.availableLots = 30, .cost = 1.5, .profit = 4500, .checked = true, .orderShares = 15000},
+                       {.availableLots = 10, .cost = 2.0, .profit = -500}},
+                      1000);
+    EXPECT_NEAR(summary.totalCost, 6.5, 1e-9);
+    EXPECT_NEAR(summary.profit, 0.4, 1e-9);
+    EXPECT_NEAR(summary.sellCost, 2.25, 1e-9);
+    EXPECT_NEAR(summary.costRatio, 2.25 / 6.5 * 100, 1e-9);
+    EXPECT_EQ(SummariseSell({}, 1000).costRatio, -1);
+}
+
+TEST(SellRulesTest, PositionsOfOneAccountContractAndSideMergeAtTheirAveragePrice)
+{
+    const std::vector<WarrFutPosition> merged =
+        MergePositions({{.strAccount = "F1", .strQuoteSymbol = "CDF1.TF", .nSide = 3, .nVolume = 2, .dPrice = 985},
+                        {.strAccount = "F1", .strQuoteSymbol = "CDF1.TF", .nSide = 4, .nVolume = 1, .dPrice = 1000},
+                        {.strAccount = "F1", .strQuoteSymbol = "CDF1.TF", .nSide = 3, .nVolume = 1, .dPrice = 1015},
+                        {.strAccount = "F2", .strQuoteSymbol = "CDF1.TF", .nSide = 3, .nVolume = 1, .dPrice = 1000}});
+    ASSERT_EQ(merged.size(), 3U);
+    EXPECT_EQ(merged[0].nVolume, 3);
+    EXPECT_EQ(MakePositionInfo(merged[0], 2000, 100).strPrice, "995.00");
+    EXPECT_EQ(MakePositionInfo(merged[0], 2000, 100).nMultiplier, 2000);
+    EXPECT_EQ(MakePositionInfo(merged[1], 2000, 100).strPrice, "1000.00");
+    WarrFutPosition subtype = merged[2];
+    subtype.nSubType = 1;
+    EXPECT_EQ(MakePositionInfo(subtype, 2000, 100).nMultiplier, 100);
+    EXPECT_EQ(MakePositionInfo({.nVolume = 0}, 2000, 100).strPrice, "0.00");
+}
+
+TEST(SellRulesTest, AHoldingRowBecomesRowInformationOnlyForAWarrant)
+{
+    const WarrantLookUp lookUp = [](const CString& symbol) -> std::optional<WarrantIdentity> {
+        if (symbol == "070002.TW")
+            return WarrantIdentity{"2330.TW", 3};
+        return std::nullopt;
+    };
+    const std::optional<WarrAgentRowInfo> info =
+        MakeHoldingInfo({.symbol = " 070002 ", .volume = "30", .price = "1.42", .account = "A"}, lookUp);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->strSymbol, "070002.TW");
+    EXPECT_EQ(info->strUnderlying, "2330.TW");
+    EXPECT_EQ(info->nType, 3);
+    EXPECT_EQ(info->nVolume, 30);
+    EXPECT_EQ(info->nMultiplier, 0);
+    EXPECT_FALSE(MakeHoldingInfo({.symbol = "2330"}, lookUp));
+    EXPECT_EQ(SellPickDelay(150), 1600);
+    EXPECT_EQ(SellPickDelay(10), 400);
+    EXPECT_EQ(SellPickDelay(50), 600);
+}
+
+} // namespace
