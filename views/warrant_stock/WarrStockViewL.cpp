@@ -325,7 +325,8 @@ protected:
 
     bool MakeRequest() override
     {
-        if (!GetQvtViewFace() || !GetSelectedAccount())
+        // Nothing is asked before the container hands over a filter.
+        if (!m_hasFilter || !GetQvtViewFace() || !GetSelectedAccount())
             return false;
         ITSParam params;
         params.SetCount(kBuyQueryParams);
@@ -366,6 +367,9 @@ protected:
         if (!m_takingFilter)
             Requery();
     }
+
+    // The host's choice of account asks for that account's rows.
+    void OnAccountSetByHost() override { Requery(); }
 
     void ClearRecords() override { ClearRows(); }
 
@@ -437,6 +441,7 @@ private:
             kLogSource, "SetFilterInfo",
             Format("%s[%s][%s][B][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
         m_filter = filter;
+        m_hasFilter = true;
         // The underlying's quote is followed for as long as the tab shows its warrants.
         HoldUnderlying(filter.strUnderlying + ".TW");
         m_depthRule = filter.nTabType > kPlainBuyTypes;
@@ -700,7 +705,8 @@ private:
 
     WarrFilterInfo m_filter;     // the host's filter, copied: the host's record lives only while its message is handled
     bool m_takingFilter = false; // the filter's account is being selected; the filter's own query follows
-    int m_type = 1;              // 1 calls, 2 puts
+    bool m_hasFilter = false;
+    int m_type = 1; // 1 calls, 2 puts
     bool m_depthRule = false;
     bool m_withStock = false;
     CString m_clickedSymbol;
