@@ -50,35 +50,9 @@ constexpr ViewFieldDef kWarrantFields[] = {
     {Profit, "NETPL"},
 };
 
-enum StockField
-{
-    StockSymbol,
-    StockBaseId,
-    StockHeld,
-    StockCost,
-    StockProfit,
-};
-
-constexpr ViewFieldDef kStockFields[] = {
-    {StockSymbol, "STOCK"},    {StockBaseId, "BaseID"}, {StockHeld, "AORDQTY0"},
-    {StockCost, "ORI_PRICE0"}, {StockProfit, "NETPL"},
-};
-
 constexpr double kPercent = 100;
 constexpr int kSortByLastPrice = 2;
 constexpr int kSortByUnderlying = 3;
-
-COrder SellOrder(const COrder& base, const CString& symbol, const CString& name)
-{
-    COrder order = base;
-    order.dealKind = DealKind::Stock;
-    order.tradeType = TradeType::RoundLot;
-    order.symbol = symbol;
-    order.symbolName = name;
-    order.side = Side::Sell;
-    order.condition = OrderCondition::Rod;
-    return order;
-}
 
 bool OfUnderlying(const CString& underlying, const CString& symbol)
 {
@@ -87,7 +61,7 @@ bool OfUnderlying(const CString& underlying, const CString& symbol)
 
 StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const COrder& base)
 {
-    return StockSellRow{.order = SellOrder(base, key.GetInfo().id, key.GetInfo().name),
+    return StockSellRow{.order = RowOrder(base, key.GetInfo().id, key.GetInfo().name, Side::Sell),
                         .reply = reply,
                         .holding = ToInt(reply.heldLots),
                         .cost = ToDouble(reply.costPrice)};
@@ -98,7 +72,7 @@ StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const C
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
     const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
-    const std::optional<ReplyRows> stocks = CTradeViewParser::ParseXml_Data2(xml, kStockFields);
+    const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
     SellReply reply;
@@ -115,12 +89,12 @@ std::optional<SellReply> ParseSellReply(const CString& xml)
                                   .costPrice = row[CostPrice],
                                   .profit = row[Profit]});
     }
-    for (const ReplyRow& row : stocks.value_or(ReplyRows{})) {
-        reply.stocks.push_back({.symbol = Trim(row[StockSymbol]),
-                                .baseId = Trim(row[StockBaseId]),
-                                .heldLots = row[StockHeld],
-                                .costPrice = row[StockCost],
-                                .profit = row[StockProfit]});
+    for (const StockReplyRow& stock : stocks.value_or(std::vector<StockReplyRow>{})) {
+        reply.stocks.push_back({.symbol = stock.symbol,
+                                .baseId = stock.baseId,
+                                .heldLots = stock.heldLots,
+                                .costPrice = stock.costPrice,
+                                .profit = stock.profit});
     }
     return reply;
 }

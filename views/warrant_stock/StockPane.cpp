@@ -1,6 +1,7 @@
 #include "views/warrant_stock/StockPane.h"
 
 #include "framework/Library.h"
+#include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
@@ -8,6 +9,7 @@
 #include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/OrderSplit.h"
 
 #include <utility>
 
@@ -17,13 +19,53 @@ constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
 
 } // namespace
 
+bool CStockPaneRow::IsTicked() const
+{
+    const auto* box = GetItem<CQvtRecItemCheck>(m_checkItem);
+    return box && box->IsChecked();
+}
+
 CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const StockPaneStrip& strip)
-    : CViewTitleReport(form, traits, columns), m_strip(strip), m_layoutButton(this, IDC_ENLARGE),
-      m_cancelSelected(this, IDC_CANCEL_SELECTED), m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+    : CViewTitleReport(form, traits, columns), m_strip(strip), m_editByHand(this, IDC_EDIT_BY_HAND),
+      m_layoutButton(this, IDC_ENLARGE), m_cancelSelected(this, IDC_CANCEL_SELECTED),
+      m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
 {
     SetKeepRequestOnHide(true);
     WatchStockMgr();
+    OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
+        if (IsQuoteChange(notice) && !symbol.empty())
+            OnQuote(symbol);
+    });
+    OnMessage(WM_WARR_STOCK_FILTER, [this](int, const warr_stock::WarrFilterInfo& filter) {
+        TakeFilter(filter);
+        Requery();
+        return LRESULT{1};
+    });
+    OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
+        if (auto* row = dynamic_cast<CStockPaneRow*>(notify.record); row && row->GetOrder())
+            m_clickedSymbol = row->GetOrder()->symbol;
+    });
+    OnCommand(IDC_EDIT_BY_HAND, [this] {
+        for (const auto& entry : m_report.GetRecords()) {
+            if (auto* row = dynamic_cast<CStockPaneRow*>(entry.get()))
+                row->Refresh(EditByHand());
+        }
+        m_report.Populate();
+    });
+    OnCommand(IDC_RECALC, [this] {
+        if (EditByHand())
+            RepriceByHand();
+        else
+            Requery();
+    });
+    OnKeyDown([this](Key key) {
+        if (key == Key::Enter) {
+            m_closeGuard.OnEnter();
+            return false;
+        }
+        return key == Key::F4 && SendClickedRow();
+    });
     OnCommand(IDC_CANCEL_SELECTED, [this] { CancelAll(true); });
     OnCommand(IDC_CANCEL_EVERY_ACCOUNT, [this] { CancelAll(false); });
     // Which accounts answered is not read: the flow asks for the next one on every notice.
@@ -43,6 +85,7 @@ void CWarrStockPane::OnInitialUpdate()
 {
     CViewTitleReport::OnInitialUpdate();
     ShowTitleBand(false); // the tab's caption names the pane
+    m_editByHand.SetCheck(false);
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
 }
 
@@ -53,6 +96,12 @@ void CWarrStockPane::OnDestroy()
     ClearRecords();
     ReleaseUnderlying();
     CViewTitleReport::OnDestroy();
+}
+
+void CWarrStockPane::EnableDeal(const CString& tsid, bool connected)
+{
+    CViewTitleReport::EnableDeal(tsid, connected);
+    ClearRecords();
 }
 
 void CWarrStockPane::EnableQueryUI(bool enable)
@@ -149,4 +198,106 @@ void CWarrStockPane::SendCancels(CancelMarket, const std::vector<COrder>& orders
 void CWarrStockPane::TellNothingToCancel()
 {
     ShowViewMessage(this, kMsgNothingToCancel);
+}
+
+void CWarrStockPane::SelectFilterAccount(const CString& account)
+{
+    m_hasFilter = true;
+    m_takingFilter = true;
+    SelectAccount(account, false);
+    m_takingFilter = false;
+}
+
+void CWarrStockPane::Requery()
+{
+    StopQuery();
+    ClearRecords();
+    DoQuery();
+}
+
+void CWarrStockPane::OnAccountChanged()
+{
+    if (!m_takingFilter)
+        Requery();
+}
+
+void CWarrStockPane::Subscribe(const CString& symbol)
+{
+    if (StockMgr()->AddPoolStockKey(symbol))
+        m_subscribed.push_back(symbol);
+}
+
+void CWarrStockPane::ReleaseSubscriptions()
+{
+    for (const CString& symbol : m_subscribed)
+        StockMgr()->DelPoolStockKey(symbol);
+    m_subscribed.clear();
+}
+
+std::vector<COrder> CWarrStockPane::CollectCheckedOrders()
+{
+    std::vector<COrder> orders;
+    for (const auto& entry : m_report.GetRecords()) {
+        auto* row = dynamic_cast<CStockPaneRow*>(entry.get());
+        if (!row || !row->IsTicked() || !row->GetOrder())
+            continue;
+        COrder order = *row->GetOrder();
+        order.origin = static_cast<CStockTradeRec*>(row);
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+std::optional<OrderOutcome> CWarrStockPane::FindFault(std::vector<COrder>& orders)
+{
+    if (orders.empty()) {
+        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
+        return OrderOutcome::NothingChecked;
+    }
+    for (COrder& order : orders) {
+        DealMgr()->GetOrderTDate(order);
+        if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+            ShowViewMessageId(this, fault->message);
+            // Outside the order hours no row is to blame.
+            if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
+                record && fault->outcome != OrderOutcome::Blocked)
+                m_report.HandleFocusRow(*record);
+            return fault->outcome;
+        }
+    }
+    return std::nullopt;
+}
+
+OrderOutcome CWarrStockPane::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
+{
+    if (orders.empty())
+        return OrderOutcome::NothingToSend;
+    if (!sent.result && sent.count == 0)
+        return OrderOutcome::NotSent;
+    return OrderOutcome::Sent;
+}
+
+void CWarrStockPane::SendNow(COrder order)
+{
+    DealMgr()->GetOrderTDate(order);
+    if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+        ShowViewMessageId(this, fault->message);
+        return;
+    }
+    FillOrderAccount(order);
+    SendOrders(RowCommand::Send, SplitOrder(order));
+}
+
+bool CWarrStockPane::SendClickedRow()
+{
+    if (m_clickedSymbol.empty())
+        return false;
+    for (const auto& entry : m_report.GetRecords()) {
+        const auto* row = dynamic_cast<const CStockPaneRow*>(entry.get());
+        if (row && row->GetOrder() && row->GetOrder()->symbol == m_clickedSymbol) {
+            SendNow(*row->GetOrder());
+            return true;
+        }
+    }
+    return false;
 }

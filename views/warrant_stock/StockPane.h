@@ -4,9 +4,13 @@
 
 #include "framework/host/WarrStockMessages.h"
 #include "framework/report/ViewTitleReport.h"
+#include "platform/report/EditItems.h"
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
+#include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/TabContainer.h"
+
+#include <span>
 
 // Which strip a pane sits in: the strip that the container closes its tab in, and the layout that enlarges it.
 struct StockPaneStrip
@@ -14,6 +18,102 @@ struct StockPaneStrip
     int closeStrip;
     WarrantLayout enlarged;
     const char* logSource;
+};
+
+// Cells that the rows of both panes make alike.
+template <class Data>
+CellItem ColouredCell(CString text, const Data& row)
+{
+    CellItem cell = TextItem(std::move(text));
+    cell->SetTextColor(ChangeColor(row.book.change));
+    return cell;
+}
+
+// Empty in the underlying's own row.
+template <class Data>
+CellItem WarrantTextCell(const Data& row, const CString& text)
+{
+    return TextItem(row.warrant ? text : CString());
+}
+
+template <class Data>
+CellItem CheckBoxCell(const Data& row)
+{
+    return std::make_unique<CQvtRecItemCheck>(row.ticked);
+}
+
+template <class Data>
+CellItem PriceEditCell(const Data& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
+    cell->SetDP(2);
+    return cell;
+}
+
+template <class Data>
+CellItem LotsEditCell(const Data& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
+    cell->SetDP(0);
+    return cell;
+}
+
+// A row of either pane: ticked by its check box, and ordering what its order holds.
+class CStockPaneRow : public CStockTradeRec
+{
+public:
+    explicit CStockPaneRow(int checkItem) : m_checkItem(checkItem) {}
+    bool IsTicked() const;
+    // Every cell again from the row; the price and lots may be typed in while `editable`.
+    virtual void Refresh(bool editable) = 0;
+
+private:
+    int m_checkItem;
+};
+
+// Where a pane's column table has its check box and the two cells that the user types in.
+struct PaneItems
+{
+    int check;
+    int price;
+    int lots;
+};
+
+// A row that keeps its typed row and makes its cells from the column table.
+template <class Data>
+class CStockPaneRec : public CStockPaneRow
+{
+public:
+    CStockPaneRec(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row, bool editable)
+        : CStockPaneRow(items.check), m_columns(columns), m_items(items), m_row(std::move(row))
+    {
+        AddCells(*this, m_columns, m_row);
+        // The record's order is the row's own, so that the framework's copies come from the row.
+        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
+        EnableEdits(editable);
+    }
+
+    Data& Row() { return m_row; }
+
+    void Refresh(bool editable) override
+    {
+        for (int item = 0; item < static_cast<int>(m_columns.size()); ++item)
+            ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row));
+        EnableEdits(editable);
+    }
+
+private:
+    void EnableEdits(bool editable)
+    {
+        for (const int item : {m_items.price, m_items.lots}) {
+            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
+                edit->Enable(editable);
+        }
+    }
+
+    std::span<const RecordColumn<Data>> m_columns;
+    PaneItems m_items;
+    Data m_row;
 };
 
 class CWarrStockPane : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
@@ -28,6 +128,16 @@ public:
 protected:
     void OnInitialUpdate() override;
     void OnDestroy() override;
+    void EnableDeal(const CString& tsid, bool connected) override;
+
+    // What sets the panes apart: the filter they take, a quote of one of their symbols, pricing by hand.
+    virtual void TakeFilter(const warr_stock::WarrFilterInfo& filter) = 0;
+    virtual void OnQuote(const CString& symbol) = 0;
+    virtual void RepriceByHand() = 0;
+
+    bool EditByHand() const { return m_editByHand.GetCheck(); }
+    void EndEditByHand() { m_editByHand.SetCheck(false); }
+    void ClearClickedSymbol() { m_clickedSymbol.clear(); }
     bool DoActive(bool) override { return true; }
     void EnableQueryUI(bool enable) override;
 
@@ -42,8 +152,32 @@ protected:
 
     std::vector<const TradeAccountRec*> StockAccounts(bool selectedOnly) const;
 
+    // The filter's account is selected without the query that another account asks for: the filter's own follows.
+    void SelectFilterAccount(const CString& account);
+    bool HasFilter() const { return m_hasFilter; }
+    // Every query forgets the one before it: a late answer would list its rows again, or another account's.
+    void Requery();
+    // Another account's rows are asked for anew, never relabelled.
+    void OnAccountChanged() override;
+    void OnAccountSetByHost() override { Requery(); }
+
+    // The symbol's quotes are followed until the rows go.
+    void Subscribe(const CString& symbol);
+    void ReleaseSubscriptions();
+
+    // The pipeline's parts that both panes share.
+    std::vector<COrder> CollectCheckedOrders() override;
+    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
+    // The first order that may not go out, shown and its row focused; nothing when all may.
+    std::optional<OrderOutcome> FindFault(std::vector<COrder>& orders);
+    OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
+    // F4: the row's order at once, cut at the exchange's limit, without the send's checks of the rows.
+    void SendNow(COrder order);
+
 private:
     void ToggleLayout();
+    // F4 sends the row last clicked.
+    bool SendClickedRow();
     void ReleaseUnderlying();
     void CancelAll(bool selectedOnly);
 
@@ -54,6 +188,7 @@ private:
     void CancelPassesEnded(bool) override {}
 
     const StockPaneStrip& m_strip;
+    CCheckButton m_editByHand;
     CButton m_layoutButton;
     CButton m_cancelSelected;
     CButton m_cancelEvery;
@@ -64,5 +199,9 @@ private:
     bool m_underlyingHeld = false;
     CCloseGuard m_closeGuard;
     bool m_cancelSelectedOnly = false;
+    bool m_hasFilter = false;
+    bool m_takingFilter = false;
+    std::vector<CString> m_subscribed;
+    CString m_clickedSymbol;
     CCancelAllEngine m_cancel{*this};
 };

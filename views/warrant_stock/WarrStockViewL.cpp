@@ -50,21 +50,9 @@ CString Decimals2(double value)
     return FormatDecimals(value, 2);
 }
 
-CellItem Coloured(CString text, const StockBuyRow& row)
-{
-    CellItem cell = TextItem(std::move(text));
-    cell->SetTextColor(ChangeColor(row.book.change));
-    return cell;
-}
-
 CellItem Figure(double value)
 {
     return NumberItem(Decimals2(value));
-}
-
-CellItem WarrantText(const StockBuyRow& row, const CString& text)
-{
-    return TextItem(row.warrant ? text : CString());
 }
 
 CellItem SpreadCell(const StockBuyRow& row, int level)
@@ -76,36 +64,17 @@ CellItem SpreadCell(const StockBuyRow& row, int level)
 
 CellItem BidCell(const StockBuyRow& row)
 {
-    return Coloured(QuoteText(row.book.bids[0].price, QuoteFormat::Price), row);
+    return ColouredCell(QuoteText(row.book.bids[0].price, QuoteFormat::Price), row);
 }
 
 CellItem AskCell(const StockBuyRow& row, int level)
 {
-    return Coloured(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+    return ColouredCell(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
 }
 
 CellItem AskVolumeCell(const StockBuyRow& row, int level)
 {
     return TextItem(QuoteText(row.book.asks[static_cast<size_t>(level)].volume));
-}
-
-CellItem CheckCell(const StockBuyRow& row)
-{
-    return std::make_unique<CQvtRecItemCheck>(row.ticked);
-}
-
-CellItem PriceCell(const StockBuyRow& row)
-{
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
-    cell->SetDP(2);
-    return cell;
-}
-
-CellItem LotsCell(const StockBuyRow& row)
-{
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
-    cell->SetDP(0);
-    return cell;
 }
 
 CellItem UnderlyingPriceCell(const StockBuyRow& row)
@@ -117,6 +86,20 @@ CellItem UnderlyingPriceCell(const StockBuyRow& row)
     CellItem cell = TextItem(Decimals2(*row.underlyingPrice));
     cell->SetTextColor(ChangeColor(row.underlyingChange));
     return cell;
+}
+
+// Named here, so that the table's item of each can be found.
+CellItem CheckCell(const StockBuyRow& row)
+{
+    return CheckBoxCell(row);
+}
+CellItem PriceCell(const StockBuyRow& row)
+{
+    return PriceEditCell(row);
+}
+CellItem LotsCell(const StockBuyRow& row)
+{
+    return LotsEditCell(row);
 }
 
 // One entry a column; the allocation and the order side find theirs with ItemOf.
@@ -135,19 +118,20 @@ const RecordColumn<StockBuyRow> kColumns[] = {
     {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 1); }},
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 2); }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.leverage); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.leverage); }},
     {.caption = IDS_COL_MONEYNESS, .cell = [](const StockBuyRow&) { return TextItem(""); }},
     {.caption = IDS_COL_EXERCISE_RATIO,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.ratio); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.ratio); }},
     {.caption = IDS_COL_MATCHED,
      .width = 52,
-     .cell = [](const StockBuyRow& row) { return Coloured(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+     .cell = [](const StockBuyRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
     {.caption = IDS_COL_TOTAL_VOLUME,
      .width = 52,
      .cell = [](const StockBuyRow& row) { return TextItem(QuoteText(row.book.totalVolume)); }},
     {.caption = IDS_COL_PRICE_CHANGE,
      .width = 52,
-     .cell = [](const StockBuyRow& row) { return Coloured(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
+     .cell =
+         [](const StockBuyRow& row) { return ColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
     {.caption = IDS_COL_BID_1, .width = 52, .cell = BidCell},
     {.caption = IDS_COL_BID_VOLUME_1,
      .width = 52,
@@ -168,7 +152,7 @@ const RecordColumn<StockBuyRow> kColumns[] = {
      .width = 52,
      .cell =
          [](const StockBuyRow& row) {
-             return Coloured(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
          }},
     {.caption = IDS_COL_WARRANT_KIND,
      .width = 52,
@@ -178,17 +162,17 @@ const RecordColumn<StockBuyRow> kColumns[] = {
          }},
     {.caption = IDS_COL_UNDERLYING_NAME,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.underlyingLabel); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.underlyingLabel); }},
     {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.strike); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.strike); }},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.remainDays); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.remainDays); }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.impliedVolatility); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.impliedVolatility); }},
     {.caption = IDS_COL_SORT_VALUE,
      .width = 76,
      .cell = [](const StockBuyRow& row) { return NumberItem(row.sortKey); }},
@@ -212,112 +196,23 @@ constexpr ListColumn kSummaryColumns[] = {
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 constexpr StockPaneStrip kStrip{.closeStrip = 1, .enlarged = WarrantLayout::BuyOnly, .logSource = kLogSource};
 
-// A row keeps its typed row and makes its cells from the column table.
-class CWarrStockViewLRec : public CStockTradeRec
-{
-public:
-    CWarrStockViewLRec(StockBuyRow row, bool editable) : m_row(std::move(row))
-    {
-        AddCells(*this, kColumns, m_row);
-        // The record's order is the row's own, so that the framework's copies come from the row.
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
-        EnableEdits(editable);
-    }
-
-    StockBuyRow& Row() { return m_row; }
-
-    // Every cell but those that the user may be typing in.
-    void Refresh(bool editable)
-    {
-        for (int item = 0; item < static_cast<int>(std::size(kColumns)); ++item) {
-            if (item != kPriceItem && item != kLotsItem)
-                ReplaceItem(item, kColumns[item].cell(m_row));
-        }
-        RefreshEdits(editable);
-    }
-
-    void RefreshEdits(bool editable)
-    {
-        for (const int item : {kPriceItem, kLotsItem})
-            ReplaceItem(item, kColumns[item].cell(m_row));
-        EnableEdits(editable);
-    }
-
-    bool IsTicked() const
-    {
-        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
-        return box && box->IsChecked();
-    }
-
-private:
-    void EnableEdits(bool editable)
-    {
-        for (const int item : {kPriceItem, kLotsItem}) {
-            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
-                edit->Enable(editable);
-        }
-    }
-
-    StockBuyRow m_row;
-};
+constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
+using CWarrStockViewLRec = CStockPaneRec<StockBuyRow>;
 
 class CWarrStockViewL : public CWarrStockPane
 {
 public:
     CWarrStockViewL()
-        : CWarrStockPane(kWarrStockBuyForm, kTraits, kColumns, kStrip),
-          m_summary(this, IDC_SUMMARY, kSummaryColumns, 1), m_editByHand(this, IDC_EDIT_BY_HAND)
+        : CWarrStockPane(kWarrStockBuyForm, kTraits, kColumns, kStrip), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1)
     {
-        OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
-            if (IsQuoteChange(notice) && !symbol.empty())
-                OnQuote(symbol);
-        });
-        OnMessage(WM_WARR_STOCK_FILTER, [this](int, const WarrFilterInfo& filter) {
-            SetFilterInfo(filter);
-            Requery();
-            return LRESULT{1};
-        });
         OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
-        OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
-            if (auto* record = dynamic_cast<CWarrStockViewLRec*>(notify.record))
-                m_clickedSymbol = record->Row().order.symbol;
-        });
-        OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify&) { UpdateSummary(); });
-        OnCommand(IDC_EDIT_BY_HAND, [this] {
-            for (CWarrStockViewLRec* record : Records())
-                record->RefreshEdits(EditByHand());
-            m_report.Populate();
-        });
-        OnCommand(IDC_RECALC, [this] {
-            if (EditByHand())
-                RecalcBuyPrices();
-            else
-                Requery();
-        });
         OnCommand(IDC_SEND_BUY, [this] { SendChecked(); });
-        OnKeyDown([this](Key key) {
-            if (key == Key::Enter) {
-                CloseGuard().OnEnter();
-                return false;
-            }
-            if (key != Key::F4 || m_clickedSymbol.empty())
-                return false;
-            return BuyClickedRow();
-        });
     }
 
 protected:
     void OnInitialUpdate() override
     {
         CWarrStockPane::OnInitialUpdate();
-        m_editByHand.SetCheck(false);
-        UpdateSummary();
-    }
-
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewTitleReport::EnableDeal(tsid, connected);
-        ClearRows();
         UpdateSummary();
     }
 
@@ -326,7 +221,7 @@ protected:
     bool MakeRequest() override
     {
         // Nothing is asked before the container hands over a filter.
-        if (!m_hasFilter || !GetQvtViewFace() || !GetSelectedAccount())
+        if (!HasFilter() || !GetQvtViewFace() || !GetSelectedAccount())
             return false;
         ITSParam params;
         params.SetCount(kBuyQueryParams);
@@ -361,51 +256,18 @@ protected:
 
     void AfterQueryResult() override { UpdateSummary(); }
 
-    // The underlying's row shows what the account holds: another account's rows are asked for anew.
-    void OnAccountChanged() override
+    void ClearRecords() override
     {
-        if (!m_takingFilter)
-            Requery();
+        ClearRows();
+        UpdateSummary();
     }
-
-    // The host's choice of account asks for that account's rows.
-    void OnAccountSetByHost() override { Requery(); }
-
-    void ClearRecords() override { ClearRows(); }
-
-    std::vector<COrder> CollectCheckedOrders() override
-    {
-        std::vector<COrder> orders;
-        for (CWarrStockViewLRec* record : Records()) {
-            if (!record->IsTicked())
-                continue;
-            COrder order = record->Row().order;
-            order.origin = static_cast<CStockTradeRec*>(record);
-            orders.push_back(std::move(order));
-        }
-        return orders;
-    }
-
-    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
 
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
     {
         if (command != RowCommand::Send)
             return OrderOutcome::Refused;
-        if (orders.empty()) {
-            ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-            return OrderOutcome::NothingChecked;
-        }
-        for (COrder& order : orders) {
-            DealMgr()->GetOrderTDate(order);
-            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-                ShowViewMessageId(this, fault->message);
-                if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
-                    record && fault->outcome != OrderOutcome::Blocked)
-                    m_report.HandleFocusRow(*record);
-                return fault->outcome;
-            }
-        }
+        if (const std::optional<OrderOutcome> fault = FindFault(orders))
+            return *fault;
         orders = SplitAndGroup(orders);
         return OrderOutcome::Checked;
     }
@@ -423,42 +285,19 @@ protected:
         return {*ordered, OrderOutcome::Prepared};
     }
 
-    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
-    {
-        if (orders.empty())
-            return OrderOutcome::NothingToSend;
-        if (!sent.result && sent.count == 0)
-            return OrderOutcome::NotSent;
-        return OrderOutcome::Sent;
-    }
-
 private:
-    bool EditByHand() const { return m_editByHand.GetCheck(); }
-
-    void SetFilterInfo(const WarrFilterInfo& filter)
+    void TakeFilter(const WarrFilterInfo& filter) override
     {
         GetLogMgr()->WriteLog(
             kLogSource, "SetFilterInfo",
             Format("%s[%s][%s][B][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
         m_filter = filter;
-        m_hasFilter = true;
         // The underlying's quote is followed for as long as the tab shows its warrants.
         HoldUnderlying(filter.strUnderlying + ".TW");
         m_depthRule = filter.nTabType > kPlainBuyTypes;
         m_type = m_depthRule ? filter.nTabType - kPlainBuyTypes : filter.nTabType;
         m_withStock = filter.nQueryScope == kScopeWithStock;
-        m_takingFilter = true;
-        SelectAccount(filter.strAccount, false);
-        m_takingFilter = false;
-    }
-
-    // A new filter, or the recompute button, forgets the query before it: its late answer would list the rows again.
-    void Requery()
-    {
-        StopQuery();
-        ClearRows();
-        UpdateSummary();
-        DoQuery();
+        SelectFilterAccount(filter.strAccount);
     }
 
     AllocSettings Settings() const
@@ -490,8 +329,7 @@ private:
         std::vector<Listed> warrants;
         for (const WarrantReplyRow& warrant : reply.warrants) {
             const CString symbol = ListedSymbol(warrant.id);
-            if (StockMgr()->AddPoolStockKey(symbol))
-                m_subscribed.push_back(symbol);
+            Subscribe(symbol);
             std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, m_type, base);
             const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
             if (row && key)
@@ -505,8 +343,7 @@ private:
         for (Listed& listed : warrants)
             rows.push_back(std::move(listed.row));
         for (const StockReplyRow& stock : reply.stocks) {
-            if (StockMgr()->AddPoolStockKey(stock.symbol))
-                m_subscribed.push_back(stock.symbol);
+            Subscribe(stock.symbol);
             if (std::optional<StockBuyRow> row = MakeStockBuyRow(stock, base))
                 rows.push_back(std::move(*row));
         }
@@ -516,8 +353,8 @@ private:
                 key->UpdateQuote();
                 row.book = ReadBookQuote(*key);
             }
-            auto& record = static_cast<CWarrStockViewLRec&>(
-                m_report.AddRecord(std::make_unique<CWarrStockViewLRec>(std::move(row), EditByHand())));
+            auto& record = static_cast<CWarrStockViewLRec&>(m_report.AddRecord(
+                std::make_unique<CWarrStockViewLRec>(kColumns, kItems, std::move(row), EditByHand())));
             m_bySymbol.emplace(record.Row().order.symbol, &record);
         }
         UpdateUnderlying();
@@ -532,12 +369,10 @@ private:
     {
         KillTimer(kAllocateTimer);
         m_bySymbol.clear();
-        m_clickedSymbol.clear();
+        ClearClickedSymbol();
         m_report.RemoveAllRecords();
         m_report.DoSortReset();
-        for (const CString& symbol : m_subscribed)
-            StockMgr()->DelPoolStockKey(symbol);
-        m_subscribed.clear();
+        ReleaseSubscriptions();
     }
 
     std::vector<CWarrStockViewLRec*> Records() const
@@ -550,7 +385,7 @@ private:
         return records;
     }
 
-    void OnQuote(const CString& symbol)
+    void OnQuote(const CString& symbol) override
     {
         if (EqualsNoCase(symbol, Underlying())) {
             UpdateUnderlying();
@@ -597,7 +432,7 @@ private:
     void RecomputeAllocation()
     {
         if (EditByHand()) {
-            RecalcBuyPrices();
+            RepriceByHand();
             return;
         }
         for (CWarrStockViewLRec* record : Records()) {
@@ -632,7 +467,7 @@ private:
     }
 
     // By hand, each row is priced at the ask of the filter's last level, for the lots that it has.
-    void RecalcBuyPrices()
+    void RepriceByHand() override
     {
         const size_t level = static_cast<size_t>(std::clamp(m_filter.nBuyLevels, 1, kBookLevels) - 1);
         for (CWarrStockViewLRec* record : Records()) {
@@ -682,36 +517,13 @@ private:
     }
 
     // F4 buys the row last clicked at once, without the send's regrouping.
-    bool BuyClickedRow()
-    {
-        for (CWarrStockViewLRec* record : Records()) {
-            if (record->Row().order.symbol != m_clickedSymbol)
-                continue;
-            COrder order = record->Row().order;
-            DealMgr()->GetOrderTDate(order);
-            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-                ShowViewMessageId(this, fault->message);
-                return true;
-            }
-            FillOrderAccount(order);
-            SendOrders(RowCommand::Send, SplitOrder(order));
-            return true;
-        }
-        return false;
-    }
-
     CSummaryList m_summary;
-    CCheckButton m_editByHand;
 
-    WarrFilterInfo m_filter;     // the host's filter, copied: the host's record lives only while its message is handled
-    bool m_takingFilter = false; // the filter's account is being selected; the filter's own query follows
-    bool m_hasFilter = false;
-    int m_type = 1; // 1 calls, 2 puts
+    WarrFilterInfo m_filter; // the host's filter, copied: the host's record lives only while its message is handled
+    int m_type = 1;          // 1 calls, 2 puts
     bool m_depthRule = false;
     bool m_withStock = false;
-    CString m_clickedSymbol;
     std::unordered_multimap<CString, CWarrStockViewLRec*> m_bySymbol;
-    std::vector<CString> m_subscribed;
 };
 
 const ViewClass<CWarrStockViewL> kClass{"CWarrStockViewL"};

@@ -46,40 +46,9 @@ CString Decimals2(double value)
     return FormatDecimals(value, 2);
 }
 
-CellItem Coloured(CString text, const StockSellRow& row)
-{
-    CellItem cell = TextItem(std::move(text));
-    cell->SetTextColor(ChangeColor(row.book.change));
-    return cell;
-}
-
-CellItem WarrantText(const StockSellRow& row, const CString& text)
-{
-    return TextItem(row.warrant ? text : CString());
-}
-
-CellItem CheckCell(const StockSellRow& row)
-{
-    return std::make_unique<CQvtRecItemCheck>(row.ticked);
-}
-
-CellItem PriceCell(const StockSellRow& row)
-{
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
-    cell->SetDP(2);
-    return cell;
-}
-
-CellItem LotsCell(const StockSellRow& row)
-{
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
-    cell->SetDP(0);
-    return cell;
-}
-
 CellItem BidCell(const StockSellRow& row, int level)
 {
-    return Coloured(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+    return ColouredCell(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
 }
 
 CellItem BidVolumeCell(const StockSellRow& row, int level)
@@ -110,6 +79,20 @@ CellItem UnderlyingPriceCell(const StockSellRow& row)
     return cell;
 }
 
+// Named here, so that the table's item of each can be found.
+CellItem CheckCell(const StockSellRow& row)
+{
+    return CheckBoxCell(row);
+}
+CellItem PriceCell(const StockSellRow& row)
+{
+    return PriceEditCell(row);
+}
+CellItem LotsCell(const StockSellRow& row)
+{
+    return LotsEditCell(row);
+}
+
 const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .fitToText = false, .cell = CheckCell},
     {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 52, .cell = PriceCell},
@@ -129,7 +112,7 @@ const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_RETURN_RATE, .width = 64, .cell = ReturnCell},
     {.caption = IDS_COL_MATCHED,
      .width = 52,
-     .cell = [](const StockSellRow& row) { return Coloured(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+     .cell = [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
     {.caption = IDS_COL_SPREAD_RATIO_1,
      .width = 64,
      .cell = [](const StockSellRow& row) { return SpreadCell(row, 0); }},
@@ -144,11 +127,14 @@ const RecordColumn<StockSellRow> kColumns[] = {
      .cell = [](const StockSellRow& row) { return TextItem(QuoteText(row.book.totalVolume)); }},
     {.caption = IDS_COL_PRICE_CHANGE,
      .width = 52,
-     .cell = [](const StockSellRow& row) { return Coloured(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
+     .cell =
+         [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
     {.caption = IDS_COL_ASK_1,
      .width = 52,
      .cell =
-         [](const StockSellRow& row) { return Coloured(QuoteText(row.book.asks[0].price, QuoteFormat::Price), row); }},
+         [](const StockSellRow& row) {
+             return ColouredCell(QuoteText(row.book.asks[0].price, QuoteFormat::Price), row);
+         }},
     {.caption = IDS_COL_ASK_VOLUME_1,
      .width = 52,
      .cell = [](const StockSellRow& row) { return TextItem(QuoteText(row.book.asks[0].volume)); }},
@@ -168,7 +154,7 @@ const RecordColumn<StockSellRow> kColumns[] = {
      .width = 52,
      .cell =
          [](const StockSellRow& row) {
-             return Coloured(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
          }},
     {.caption = IDS_COL_WARRANT_KIND,
      .width = 52,
@@ -184,15 +170,15 @@ const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return WarrantText(row, row.reply.strike); }},
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.strike); }},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return WarrantText(row, row.reply.remainDays); }},
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.remainDays); }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell = [](const StockSellRow& row) { return WarrantText(row, row.reply.leverage); }},
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.leverage); }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return WarrantText(row, row.reply.impliedVolatility); }},
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.impliedVolatility); }},
     {.caption = IDS_COL_SORT_VALUE,
      .width = 76,
      .cell = [](const StockSellRow& row) { return NumberItem(row.sortKey); }},
@@ -208,109 +194,25 @@ constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 constexpr StockPaneStrip kStrip{.closeStrip = 2, .enlarged = WarrantLayout::SellOnly, .logSource = kLogSource};
 
-class CWarrStockViewRRec : public CStockTradeRec
-{
-public:
-    CWarrStockViewRRec(StockSellRow row, bool editable) : m_row(std::move(row))
-    {
-        AddCells(*this, kColumns, m_row);
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
-        EnableEdits(editable);
-    }
-
-    StockSellRow& Row() { return m_row; }
-
-    void Refresh(bool editable)
-    {
-        for (int item = 0; item < static_cast<int>(std::size(kColumns)); ++item) {
-            if (item != kPriceItem && item != kLotsItem)
-                ReplaceItem(item, kColumns[item].cell(m_row));
-        }
-        for (const int item : {kPriceItem, kLotsItem})
-            ReplaceItem(item, kColumns[item].cell(m_row));
-        EnableEdits(editable);
-    }
-
-    bool IsTicked() const
-    {
-        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
-        return box && box->IsChecked();
-    }
-
-private:
-    void EnableEdits(bool editable)
-    {
-        for (const int item : {kPriceItem, kLotsItem}) {
-            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
-                edit->Enable(editable);
-        }
-    }
-
-    StockSellRow m_row;
-};
+constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
+using CWarrStockViewRRec = CStockPaneRec<StockSellRow>;
 
 class CWarrStockViewR : public CWarrStockPane
 {
 public:
-    CWarrStockViewR()
-        : CWarrStockPane(kWarrStockSellForm, kTraits, kColumns, kStrip), m_editByHand(this, IDC_EDIT_BY_HAND)
+    CWarrStockViewR() : CWarrStockPane(kWarrStockSellForm, kTraits, kColumns, kStrip)
     {
-        OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
-            if (IsQuoteChange(notice) && !symbol.empty())
-                OnQuote(symbol);
-        });
-        OnMessage(WM_WARR_STOCK_FILTER, [this](int, const WarrFilterInfo& filter) {
-            SetFilterInfo(filter);
-            Requery();
-            return LRESULT{1};
-        });
         OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
-        OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
-            if (auto* record = dynamic_cast<CWarrStockViewRRec*>(notify.record))
-                m_clickedSymbol = record->Row().order.symbol;
-        });
-        OnCommand(IDC_EDIT_BY_HAND, [this] {
-            for (CWarrStockViewRRec* record : Records())
-                record->Refresh(EditByHand());
-            m_report.Populate();
-        });
-        OnCommand(IDC_RECALC, [this] {
-            if (EditByHand())
-                RepriceByHand();
-            else
-                Requery();
-        });
         OnCommand(IDC_SEND_SELL, [this] { SendChecked(); });
-        OnKeyDown([this](Key key) {
-            if (key == Key::Enter) {
-                CloseGuard().OnEnter();
-                return false;
-            }
-            if (key != Key::F4 || m_clickedSymbol.empty())
-                return false;
-            return SellClickedRow();
-        });
     }
 
 protected:
-    void OnInitialUpdate() override
-    {
-        CWarrStockPane::OnInitialUpdate();
-        m_editByHand.SetCheck(false);
-    }
-
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CWarrStockPane::EnableDeal(tsid, connected);
-        ClearRows();
-    }
-
     int GetCheckColumn() const override { return kCheckItem; }
 
     bool MakeRequest() override
     {
         // Nothing is asked before the container hands over a filter.
-        if (!m_hasFilter || !GetQvtViewFace() || !GetSelectedAccount())
+        if (!HasFilter() || !GetQvtViewFace() || !GetSelectedAccount())
             return false;
         ITSParam params;
         params.SetCount(kSellQueryParams);
@@ -330,51 +232,16 @@ protected:
         return true;
     }
 
-    // Holdings are the account's own: another account's are asked for anew, never relabelled.
-    void OnAccountChanged() override
-    {
-        if (!m_takingFilter)
-            Requery();
-    }
-
-    // The host's choice of account asks for that account's rows.
-    void OnAccountSetByHost() override { Requery(); }
-
     void ClearRecords() override { ClearRows(); }
-
-    std::vector<COrder> CollectCheckedOrders() override
-    {
-        std::vector<COrder> orders;
-        for (CWarrStockViewRRec* record : Records()) {
-            if (!record->IsTicked())
-                continue;
-            COrder order = record->Row().order;
-            order.origin = static_cast<CStockTradeRec*>(record);
-            orders.push_back(std::move(order));
-        }
-        return orders;
-    }
-
-    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
 
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
     {
         if (command != RowCommand::Send)
             return OrderOutcome::Refused;
-        if (orders.empty()) {
-            ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-            return OrderOutcome::NothingChecked;
-        }
+        if (const std::optional<OrderOutcome> fault = FindFault(orders))
+            return *fault;
         std::vector<COrder> rest;
         for (COrder& order : orders) {
-            DealMgr()->GetOrderTDate(order);
-            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-                ShowViewMessageId(this, fault->message);
-                if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
-                    record && fault->outcome != OrderOutcome::Blocked)
-                    m_report.HandleFocusRow(*record);
-                return fault->outcome;
-            }
             // A large order keeps its place with its first piece; the other pieces go after every row.
             std::vector<COrder> pieces = SplitOrder(order);
             order = pieces.front();
@@ -389,41 +256,19 @@ protected:
         return {orders, OrderOutcome::Prepared};
     }
 
-    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
-    {
-        if (orders.empty())
-            return OrderOutcome::NothingToSend;
-        if (!sent.result && sent.count == 0)
-            return OrderOutcome::NotSent;
-        return OrderOutcome::Sent;
-    }
-
 private:
-    bool EditByHand() const { return m_editByHand.GetCheck(); }
-
-    void SetFilterInfo(const WarrFilterInfo& filter)
+    void TakeFilter(const WarrFilterInfo& filter) override
     {
         GetLogMgr()->WriteLog(
             kLogSource, "SetFilterInfo",
             Format("%s[%s][%s][S][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
         m_filter = filter;
-        m_hasFilter = true;
         m_depthRule = filter.nTabType > kPlainTypes;
         m_type = m_depthRule ? filter.nTabType - kPlainTypes : filter.nTabType;
         m_withStock = filter.nQueryScope == kScopeWithStock;
         HoldUnderlying(filter.strUnderlying.empty() ? CString() : filter.strUnderlying + ".TW");
-        m_editByHand.SetCheck(false);
-        m_takingFilter = true;
-        SelectAccount(filter.strAccount, false);
-        m_takingFilter = false;
-    }
-
-    // Every query forgets the one before it: a late answer for another account would be sold from this one.
-    void Requery()
-    {
-        StopQuery();
-        ClearRows();
-        DoQuery();
+        EndEditByHand();
+        SelectFilterAccount(filter.strAccount);
     }
 
     void AddRows(const SellReply& reply)
@@ -437,8 +282,7 @@ private:
         };
         std::vector<Listed> rows;
         const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
-            if (StockMgr()->AddPoolStockKey(holding.symbol))
-                m_subscribed.push_back(holding.symbol);
+            Subscribe(holding.symbol);
             std::optional<StockSellRow> row = warrant ? MakeWarrantSellRow(holding, m_type, Underlying(), base)
                                                       : MakeStockSellRow(holding, Underlying(), base);
             CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
@@ -464,8 +308,8 @@ private:
                                                                                             : CompareSpreadAsc;
         std::ranges::stable_sort(rows, compare, &Listed::key);
         for (Listed& listed : rows) {
-            auto& record = static_cast<CWarrStockViewRRec&>(
-                m_report.AddRecord(std::make_unique<CWarrStockViewRRec>(std::move(listed.row), EditByHand())));
+            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(
+                std::make_unique<CWarrStockViewRRec>(kColumns, kItems, std::move(listed.row), EditByHand())));
             m_bySymbol.emplace(record.Row().order.symbol, &record);
         }
         UpdateUnderlying();
@@ -480,12 +324,10 @@ private:
     {
         KillTimer(kPricingTimer);
         m_bySymbol.clear();
-        m_clickedSymbol.clear();
+        ClearClickedSymbol();
         m_report.RemoveAllRecords();
         m_report.DoSortReset();
-        for (const CString& symbol : m_subscribed)
-            StockMgr()->DelPoolStockKey(symbol);
-        m_subscribed.clear();
+        ReleaseSubscriptions();
     }
 
     std::vector<CWarrStockViewRRec*> Records() const
@@ -514,7 +356,7 @@ private:
         }
     }
 
-    void OnQuote(const CString& symbol)
+    void OnQuote(const CString& symbol) override
     {
         const auto [first, last] = m_bySymbol.equal_range(symbol);
         CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
@@ -567,7 +409,7 @@ private:
     }
 
     // By hand, each row is priced again from the bids as they stand, keeping its lots.
-    void RepriceByHand()
+    void RepriceByHand() override
     {
         for (CWarrStockViewRRec* record : Records()) {
             StockSellRow& row = record->Row();
@@ -626,34 +468,11 @@ private:
     }
 
     // F4 sells the row last clicked at once, without the loss confirmation.
-    bool SellClickedRow()
-    {
-        for (CWarrStockViewRRec* record : Records()) {
-            if (record->Row().order.symbol != m_clickedSymbol)
-                continue;
-            COrder order = record->Row().order;
-            DealMgr()->GetOrderTDate(order);
-            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-                ShowViewMessageId(this, fault->message);
-                return true;
-            }
-            FillOrderAccount(order);
-            SendOrders(RowCommand::Send, SplitOrder(order));
-            return true;
-        }
-        return false;
-    }
-
-    CCheckButton m_editByHand;
     WarrFilterInfo m_filter; // a copy: the host's record lives only while its message is handled
     int m_type = 3;          // 3 calls, 4 puts
     bool m_depthRule = false;
     bool m_withStock = false;
-    bool m_takingFilter = false;
-    bool m_hasFilter = false;
-    CString m_clickedSymbol;
     std::unordered_multimap<CString, CWarrStockViewRRec*> m_bySymbol;
-    std::vector<CString> m_subscribed;
 };
 
 const ViewClass<CWarrStockViewR> kClass{"CWarrStockViewR"};
