@@ -215,6 +215,16 @@ TEST_F(WarrStockTest, TabsAreFoundByCaptionAndAStripTakesFive)
     EXPECT_THAT(TakeMessages(), ElementsAre("已達使用上限!!"));
 }
 
+TEST_F(WarrStockTest, EnterKeepsTheTabOpenOnceAndTheNextCloseClosesIt)
+{
+    ASSERT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
+    PressKey(IDC_CLOSE_OWN_TAB, Qt::Key_Return);
+    Click(IDC_CLOSE_OWN_TAB);
+    EXPECT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
+    Click(IDC_CLOSE_OWN_TAB);
+    EXPECT_FALSE(IsShown(IDC_CLOSE_OWN_TAB));
+}
+
 class WarrStockSellTest : public WarrStockTest
 {
 protected:
