@@ -95,7 +95,7 @@ CellItem LotsCell(const StockSellRow& row)
 
 const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .fitToText = false, .cell = CheckCell},
-    {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 52, .cell = PriceCell},
+    {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 64, .cell = PriceCell},
     {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const StockSellRow& row) { return TextItem(row.reply.heldLots); }},
     {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
     {.caption = IDS_COL_WARRANT,
