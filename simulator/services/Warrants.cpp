@@ -125,7 +125,7 @@ TSReply AnswerBuyQuery(const ServiceCall& call)
             !InRange(call, ImpliedVolFrom, ImpliedVolTo, warrant.impliedVolatility) ||
             !InRange(call, PriceFrom, PriceTo, price))
             continue;
-        const bool leverageIn = !bothKinds ? InRange(call, LeverageFrom, LeverageTo, warrant.leverage)
+        const bool leverageIn = !bothKinds     ? InRange(call, LeverageFrom, LeverageTo, warrant.leverage)
                                 : warrant.call ? InRange(call, CallLeverageFrom, CallLeverageTo, warrant.leverage)
                                                : InRange(call, PutLeverageFrom, PutLeverageTo, warrant.leverage);
         if (!leverageIn)
