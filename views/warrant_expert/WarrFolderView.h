@@ -7,8 +7,6 @@
 
 #include <span>
 
-// From the host to the folder screen: new criteria for the shown folder.
-inline constexpr Message<int, FolderCriteria> WM_FOLDER_HOST_CRITERIA{0x5DB};
 // From the container, posted: new criteria for the shown folder, query with them.
 inline constexpr Message<int, FolderCriteria> WM_FOLDER_CRITERIA{0x5FF};
 // The folder's tab was selected.
