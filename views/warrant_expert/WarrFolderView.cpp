@@ -1,7 +1,6 @@
 #include "views/warrant_expert/WarrFolderView.h"
 
 #include "framework/Library.h"
-#include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Files.h"
@@ -18,7 +17,7 @@
 #include "platform/trade/TradeNotify.h"
 #include "platform/trade/TradeViewParser.h"
 #include "resources/warrant_expert/Forms.h"
-#include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_expert/FolderRules.h"
 
@@ -587,26 +586,10 @@ void CWarrFolderView::OnValueChanged(const ReportNotify& notify)
 
 OrderOutcome CWarrFolderView::CheckOrders(RowCommand command, std::vector<COrder>& orders)
 {
-    if (command != RowCommand::Send)
-        return OrderOutcome::Refused;
-    if (orders.empty()) {
-        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-        return OrderOutcome::NothingChecked;
-    }
-    std::vector<COrder> checked;
-    for (COrder& order : orders) {
-        DealMgr()->GetOrderTDate(order);
-        if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            ShowViewMessageId(this, fault->message);
-            if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
-                m_report.HandleFocusRow(*record);
-            return fault->outcome;
-        }
-        for (COrder& piece : SplitOrder(order))
-            checked.push_back(std::move(piece));
-    }
-    orders = std::move(checked);
-    return OrderOutcome::Checked;
+    return CheckWarrantBatch(*this, command, orders, [this](const COrder& order) {
+        if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
+            m_report.HandleFocusRow(*record);
+    });
 }
 
 PreparedOrders CWarrFolderView::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)
