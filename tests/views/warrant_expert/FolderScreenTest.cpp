@@ -16,15 +16,15 @@ constexpr const char* kScreen = "CViewVorlWarrFolder";
 class FolderScreenTest : public ScreenTest
 {
 protected:
-    FolderScreenTest()
+    FolderScreenTest() { Broker().SetReply("eWBuyQuery", Reply()); }
+
+    static CString Reply()
     {
-        Broker().SetReply(
-            "eWBuyQuery",
-            ReplyOfBlocks({{"Data1",
-                            {"ID=' 030001 ' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100' "
-                             "ValidLeverRatio='5.12' ImpVolalitity='32.50' IOM='-3.20'",
-                             "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050' "
-                             "ValidLeverRatio='4.00' ImpVolalitity='30.00' IOM='2.10'"}}}));
+        return ReplyOfBlocks({{"Data1",
+                               {"ID=' 030001 ' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100' "
+                                "ValidLeverRatio='5.12' ImpVolalitity='32.50' IOM='-3.20'",
+                                "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050' "
+                                "ValidLeverRatio='4.00' ImpVolalitity='30.00' IOM='2.10'"}}});
     }
 
     void SendCriteria(const FolderCriteria& criteria)
@@ -117,6 +117,20 @@ TEST_F(FolderScreenTest, FoldersAndTheirEditedRowsOutlastARestart)
     ASSERT_TRUE(WriteFileBytes(UserFile("WarrFolderData-01.xml"), "<Result><Data"));
     Open(kScreen);
     EXPECT_EQ(Grid().RowCount(), 0);
+}
+
+// Answers to a query that was replaced neither join the new rows nor get sent with them.
+TEST_F(FolderScreenTest, ANewQueryForgetsTheOneBeforeIt)
+{
+    Open(kScreen);
+    Broker().SetSilent("eWBuyQuery");
+    SendCriteria(OwnPrice(1.5));
+    SendCriteria(OwnPrice(1.6));
+    Broker().SetReply("eWBuyQuery", Reply());
+    Broker().ReleaseHeldRequests();
+    Settle();
+    EXPECT_EQ(Grid().RowCount(), 2);
+    EXPECT_THAT(Grid().Column("買進價"), ElementsAre("1.60", "1.60"));
 }
 
 // Showing a folder again must not read its file back over what the user typed and has not saved yet.
