@@ -35,3 +35,5 @@ CString HoldingsReply(int rows);
 CString PositionsReply(int rows);
 // Futures positions of the futures account, a row each.
 CString OpenInterestReply(int rows);
+// Today's orders of the Hong Kong account, a row each.
+CString HKOrdersReply(int rows);

@@ -159,7 +159,7 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
     for (const Screen* screen :
-         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kOpenInterest})
+         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kOpenInterest, &kHKOrders})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
     return {
         {"history_vs_floor", {history}},

@@ -7,6 +7,7 @@
 #include "host/core/PopupWatcher.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/OrderLookUps.h"
@@ -42,6 +43,11 @@ const Screen kOpenInterest{.name = "open_interest",
                            .service = kServiceTFXQueryOI,
                            .makeReply = OpenInterestReply,
                            .account = Customer::kFuturesAccount};
+const Screen kHKOrders{.name = "hk_orders",
+                       .className = "CViewVorlHKQueryOrder",
+                       .service = kServiceHKQueryMergeOrder,
+                       .makeReply = HKOrdersReply,
+                       .account = Customer::kHongKongAccount};
 
 namespace {
 
