@@ -326,26 +326,31 @@ CString PositionsReply(int rows)
     });
 }
 
+int OpenInterestQuantity(int row)
+{
+    constexpr int kSizes = 3;
+    return 1 + row % kSizes;
+}
+
+double OpenInterestPrice(int row)
+{
+    return MarketPrice(row);
+}
+
 CString OpenInterestReply(int rows)
 {
-    // The sample market's contracts, each position opened on a day of its own and so a row of its own.
-    constexpr std::array<std::pair<const char*, const char*>, 4> kContracts = {
-        {{"TXF1.TF", "TXF"}, {"MXF1.TF", "MXF"}, {"TXF2.TF", "TXF"}, {"CDF1.TF", "CDF"}}};
-    constexpr double kOpeningPrice = 23000;
     std::vector<KXP_TFX_QUERYOI_REC> positions(rows);
     for (int row = 0; row < rows; ++row) {
-        const auto& [symbol, product] = kContracts[row % kContracts.size()];
-        const CString key = Format("%s-%d", symbol, row);
-        positions[row] = {.kind = KXP_TTType::Futures,
-                          .symbol = symbol,
-                          .contractName = symbol,
-                          .side = row % 2 == 0 ? KXP_BSType::Buy : KXP_BSType::Sell,
-                          .quantity = 1 + row % 3,
-                          .priceAmount = kOpeningPrice + row % 100,
-                          .optionsPrice = kOpeningPrice,
-                          .groupNumber = row,
-                          .productCode = product,
-                          .reference = {.positionKey = key}};
+        const SymbolInfo stock = MarketStock(row);
+        KXP_TFX_QUERYOI_REC& position = positions[row];
+        position.symbol = stock.id;
+        position.contractName = stock.name;
+        position.side = KXP_BSType::Buy;
+        position.quantity = OpenInterestQuantity(row);
+        position.priceAmount = OpenInterestPrice(row);
+        position.optionsPrice = OpenInterestPrice(row);
+        position.productCode = "TXF";
+        position.reference.positionKey = stock.id;
     }
     return WriteRecords(std::move(positions));
 }

@@ -139,6 +139,7 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     constexpr int kMostRows = 20'000;
     constexpr int kMostStocks = 2'000;
     constexpr int kMostOrders = 10'000;
+    constexpr int kMostPositions = 10'000;
     constexpr int kWarrantRows = 5'000;
     constexpr int kWarrantQuotes = 10'000;
 
@@ -159,25 +160,29 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
     for (const Screen* screen :
-         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kOpenInterest, &kHKOrders})
+         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kHKOrders})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
-    return {
-        {"history_vs_floor", {history}},
-        {"first_history_vs_floor", {firstHistory}},
-        {"records_vs_items", {quotas}},
-        {"memory_vs_items", {quotas}, &Cost::heapBytes},
-        {"fill_growth", fills},
-        {"quote_growth", {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted)}},
-        {"push_growth",
-         {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); }),
-          AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}},
-        {"warrant_quotes_vs_items",
-         {{Add("warrant_quotes", kWarrantRows,
-               [&](int rows) { return ChangeWarrantQuotes(broker, rows, kWarrantQuotes); }),
-           Add("warrant_quotes_items", kWarrantRows,
-               [](int rows) { return ChangeQuotesAsItems(rows, kWarrantQuotes); })}}},
-        {"warrant_quote_growth",
-         {AddGrowth("warrant_quote", kWarrantRows, [&](int rows) { return ChangeWarrantQuotes(broker, rows, 1); })}}};
+    fills.push_back(AddGrowth(kOpenInterest.name, kMostPositions, fill(kOpenInterest)));
+    return {{"history_vs_floor", {history}},
+            {"first_history_vs_floor", {firstHistory}},
+            {"records_vs_items", {quotas}},
+            {"memory_vs_items", {quotas}, &Cost::heapBytes},
+            {"fill_growth", fills},
+            {"quote_growth",
+             {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted),
+              AddGrowth("open_interest_quote", kMostPositions,
+                        [&](int positions) { return ChangeOpenInterestPrice(broker, positions); })}},
+            {"push_growth",
+             {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); }),
+              AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}},
+            {"warrant_quotes_vs_items",
+             {{Add("warrant_quotes", kWarrantRows,
+                   [&](int rows) { return ChangeWarrantQuotes(broker, rows, kWarrantQuotes); }),
+               Add("warrant_quotes_items", kWarrantRows,
+                   [](int rows) { return ChangeQuotesAsItems(rows, kWarrantQuotes); })}}},
+            {"warrant_quote_growth", {AddGrowth("warrant_quote", kWarrantRows, [&](int rows) {
+                 return ChangeWarrantQuotes(broker, rows, 1);
+             })}}};
 }
 
 } // namespace
