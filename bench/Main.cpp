@@ -159,7 +159,8 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
         Add("first_history_floor", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnFloor); })};
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
-    for (const Screen* screen : {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
+    for (const Screen* screen :
+         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kHKOrders})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
     fills.push_back(AddGrowth(kOpenInterest.name, kMostPositions, fill(kOpenInterest)));
     return {{"history_vs_floor", {history}},
