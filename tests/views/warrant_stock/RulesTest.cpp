@@ -1,6 +1,8 @@
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_stock/Allocation.h"
 #include "views/warrant_stock/PriceDepth.h"
+#include "views/warrant_stock/StockOrders.h"
+#include "views/warrant_stock/StockRows.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +222,93 @@ TEST(AllocationTest, CandidatesAreServedInTheSortModesOrder)
     EXPECT_EQ(CandidateOrder(rows, SortMode::Spread, 0), (std::vector<size_t>{1, 2, 0}));
     EXPECT_EQ(CandidateOrder(rows, SortMode::LastPrice, 0), (std::vector<size_t>{1, 2, 0}));
     EXPECT_EQ(CandidateOrder(rows, SortMode::Underlying, 0), (std::vector<size_t>{2, 0, 1}));
+}
+
+TEST(ListedRowsTest, TheOrderingsAreStrictOnTheirKeys)
+{
+    using Compare = bool (*)(const ListedRow&, const ListedRow&);
+    struct Case
+    {
+        const char* what;
+        Compare compare;
+        ListedRow first;
+        ListedRow second; // comes after the first
+    };
+    const Case cases[] = {
+        {"spread", CompareSpreadAsc, {{0, 1.5}, "2330"}, {{0, kNoSpread}, "2330"}},
+        {"last price", CompareLastPriceDesc, {{2.5, 1}, "2330"}, {{1.2, 1}, "2330"}},
+        {"underlying", CompareUnderlyingAsc, {{0, 1}, "2317"}, {{0, 1}, "2330"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(c.compare(c.first, c.second));
+        EXPECT_FALSE(c.compare(c.second, c.first));
+        // Equal keys are neither before nor after each other.
+        EXPECT_FALSE(c.compare(c.first, c.first));
+        EXPECT_FALSE(c.compare(c.second, c.second));
+    }
+}
+
+COrder Order(const CString& symbol, std::int64_t volume)
+{
+    return {.symbol = symbol, .volume = volume};
+}
+
+std::vector<std::pair<CString, std::int64_t>> Pieces(const std::vector<COrder>& orders)
+{
+    std::vector<std::pair<CString, std::int64_t>> pieces;
+    for (const COrder& order : orders)
+        pieces.emplace_back(order.symbol, order.volume);
+    return pieces;
+}
+
+TEST(StockOrdersTest, ALargeOrderIsFollowedByItsPiecesBeforeTheNextRow)
+{
+    using Pieces_ = std::vector<std::pair<CString, std::int64_t>>;
+    struct Case
+    {
+        std::vector<COrder> orders;
+        Pieces_ pieces;
+    };
+    const Case cases[] = {
+        {{Order("030001.TW", 1200000), Order("030002.TW", 5000)},
+         {{"030001.TW", 499000}, {"030001.TW", 499000}, {"030001.TW", 202000}, {"030002.TW", 5000}}},
+        {{Order("030001.TW", 499000)}, {{"030001.TW", 499000}}},
+        {{Order("030001.TW", 499001)}, {{"030001.TW", 499000}, {"030001.TW", 1}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Pieces(SplitAndGroup(c.orders)), c.pieces);
+}
+
+TEST(StockOrdersTest, TheIssuerModeSendsIssuerByIssuerAndLeavesOutTheUnlisted)
+{
+    const std::vector<COrder> orders = {Order("030001.TW", 1000), Order("030002.TW", 1000), Order("030003.TW", 1000),
+                                        Order("030004.TW", 1000)};
+    const std::map<CString, int> issuers = {
+        {"030001.TW", 1901}, {"030002.TW", 1900}, {"030003.TW", 1902}, {"030004.TW", 1900}};
+    const IssuerOf issuerOf = [&](const COrder& order) { return issuers.at(order.symbol); };
+    struct Case
+    {
+        CString mode, list;
+        std::optional<std::vector<CString>> symbols;
+    };
+    const Case cases[] = {
+        {"S", "1900;1901", std::vector<CString>{"030002.TW", "030004.TW", "030001.TW"}},
+        {"Sx", "1901;0;1900", std::vector<CString>{"030001.TW"}},
+        {"S", "1999", std::nullopt},
+        {"", "1999", std::vector<CString>{"030001.TW", "030002.TW", "030003.TW", "030004.TW"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode + " " + c.list);
+        const std::optional<std::vector<COrder>> ordered = OrderByIssuers(orders, c.mode, c.list, issuerOf);
+        ASSERT_EQ(ordered.has_value(), c.symbols.has_value());
+        if (!ordered)
+            continue;
+        std::vector<CString> symbols;
+        for (const COrder& order : *ordered)
+            symbols.push_back(order.symbol);
+        EXPECT_EQ(symbols, *c.symbols);
+    }
 }
 
 } // namespace
