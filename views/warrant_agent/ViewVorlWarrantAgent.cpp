@@ -8,6 +8,7 @@
 #include "platform/ui/TabCtrl.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_agent/WarrViewL.h"
+#include "views/warrant_agent/WarrViewR.h"
 #include "views/warrant_common/TabCaption.h"
 #include "views/warrant_common/WarrantQueryFile.h"
 
@@ -118,11 +119,7 @@ private:
         auto* view = dynamic_cast<CViewBase*>(pane);
         if (!view)
             return;
-        if (auto* buyPane = dynamic_cast<CWarrViewL*>(view)) {
-            buyPane->SetContainerWnd(GetSafeHwnd());
-            buyPane->SetTabName(caption);
-            buyPane->SetLayoutMode(m_layout);
-        }
+        Introduce(*view, caption);
         PostMessage(view->GetSafeHwnd(), WM_WARRANT_APPLY_FILTER, 0, argv);
         if ((buy && m_layout == static_cast<int>(WarrantLayout::SellOnly)) ||
             (!buy && m_layout == static_cast<int>(WarrantLayout::BuyOnly))) {
@@ -140,10 +137,20 @@ private:
             return;
         view->SetQvtViewFace(GetQvtViewFace());
         view->SetActiveConfigFace(GetActiveConfigFace());
-        if (auto* buyPane = dynamic_cast<CWarrViewL*>(view)) {
+        Introduce(*view, caption);
+    }
+
+    // A pane learns the agent's window, its tab's caption and the layout before it queries.
+    void Introduce(CViewBase& view, const CString& caption)
+    {
+        if (auto* buyPane = dynamic_cast<CWarrViewL*>(&view)) {
             buyPane->SetContainerWnd(GetSafeHwnd());
             buyPane->SetTabName(caption);
             buyPane->SetLayoutMode(m_layout);
+        } else if (auto* sellPane = dynamic_cast<CWarrViewR*>(&view)) {
+            sellPane->SetAgentWnd(GetSafeHwnd());
+            sellPane->SetTabCaption(caption);
+            sellPane->SetLayoutMode(m_layout);
         }
     }
 
@@ -172,6 +179,10 @@ private:
     {
         for (int index = 0; index < m_buy.GetItemCount(); ++index) {
             if (auto* pane = dynamic_cast<CWarrViewL*>(m_buy.GetView(index)))
+                pane->SetLayoutMode(m_layout);
+        }
+        for (int index = 0; index < m_sell.GetItemCount(); ++index) {
+            if (auto* pane = dynamic_cast<CWarrViewR*>(m_sell.GetView(index)))
                 pane->SetLayoutMode(m_layout);
         }
         switch (static_cast<WarrantLayout>(m_layout)) {
@@ -212,6 +223,11 @@ private:
             CWarrantArgv argv;
             if (auto* pane = dynamic_cast<CWarrViewL*>(m_buy.GetView(index)); pane && pane->SaveFilterInfo(argv))
                 tabs.buy.push_back(std::move(argv));
+        }
+        for (int index = 0; index < m_sell.GetItemCount(); ++index) {
+            CWarrantArgv argv;
+            if (auto* pane = dynamic_cast<CWarrViewR*>(m_sell.GetView(index)); pane && pane->GetFilterInfo(argv))
+                tabs.sell.push_back(std::move(argv));
         }
         return tabs;
     }
