@@ -3,12 +3,12 @@
 #include "framework/host/WarrantMessages.h"
 #include "framework/view/ViewBaseFooter.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/ui/TabCtrl.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_agent/WarrViewL.h"
 #include "views/warrant_agent/WarrViewR.h"
+#include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/TabCaption.h"
 #include "views/warrant_common/WarrantQueryFile.h"
 
@@ -110,7 +110,7 @@ private:
             strip.SetActiveView(index);
         } else {
             if (strip.GetItemCount() >= kMostTabs) {
-                ShowViewMessage(this, kMsgStripFull);
+                TellTrader(this, kMsgStripFull);
                 return;
             }
             pane = strip.AddView(caption, buy ? kBuyPaneClass : kSellPaneClass, strip.GetItemCount(),
@@ -241,7 +241,7 @@ private:
         if (!SaveUserFile(kWarrantQueryFile, WarrantQueryBytes(CollectTabs())))
             return;
         GetLogMgr()->WriteLog(kLogSource, "Done", "");
-        ShowViewMessageId(this, IDS_MSG_SETTINGS_DONE);
+        TellTraderId(this, IDS_MSG_SETTINGS_DONE);
     }
 
     void LoadTabs()
@@ -264,7 +264,7 @@ private:
         for (const CWarrantArgv& argv : tabs->sell)
             SendMessage(GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
         GetLogMgr()->WriteLog(kLogSource, "Done", "");
-        ShowViewMessageId(this, IDS_MSG_SETTINGS_DONE);
+        TellTraderId(this, IDS_MSG_SETTINGS_DONE);
     }
 
     CTabCtrlEx m_buy;

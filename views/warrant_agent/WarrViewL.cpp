@@ -3,7 +3,6 @@
 #include "framework/Library.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -16,6 +15,7 @@
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/RowInfo.h"
 
 #include "framework/host/WarrantMessages.h"
@@ -562,7 +562,7 @@ bool CWarrViewL::SaveFilterInfo(CWarrantArgv& argv) const
 bool CWarrViewL::ValidateInputs()
 {
     const auto refuse = [this](const CString& text) {
-        ShowViewMessage(this, text);
+        TellTrader(this, text);
         return false;
     };
     const CString total = Trim(m_totalCapEdit.GetWindowText());
@@ -1046,7 +1046,7 @@ std::vector<COrder> CWarrViewL::CollectCheckedOrders()
             orders.push_back(std::move(order));
         } else {
             if (m_allotment.accounts.empty()) {
-                ShowViewMessage(this, kMsgNoAllotment, MessageIcon::Error);
+                TellTrader(this, kMsgNoAllotment, TradeMessageKind::Warning);
                 return {};
             }
             for (COrder& copy : AllotOrder(m_allotment, order, record->Row().VolumeUnit()))
@@ -1071,21 +1071,21 @@ OrderOutcome CWarrViewL::CheckOrders(RowCommand command, std::vector<COrder>& or
     if (command != RowCommand::Send)
         return OrderOutcome::Refused;
     if (orders.empty()) {
-        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
+        TellTraderId(this, IDS_MSG_NOTHING_CHECKED);
         return OrderOutcome::NothingChecked;
     }
     std::vector<COrder> checked;
     for (COrder& order : orders) {
         DealMgr()->GetOrderTDate(order);
         if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            ShowViewMessageId(this, fault->message);
+            TellTraderId(this, fault->message);
             if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin)) {
                 (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
             }
             return fault->outcome;
         }
         if (IsFutOpt(order.dealKind) && order.accountId.empty()) {
-            ShowViewMessage(this, kMsgNoFuturesAccount);
+            TellTrader(this, kMsgNoFuturesAccount);
             return OrderOutcome::NotCollected;
         }
         for (COrder& piece : SplitOrder(order))
@@ -1241,7 +1241,7 @@ void CWarrViewL::SendCancels(CancelMarket market, const std::vector<COrder>& ord
 
 void CWarrViewL::TellNothingToCancel()
 {
-    ShowViewMessage(this, kMsgNothingToCancel);
+    TellTrader(this, kMsgNothingToCancel);
 }
 
 void CWarrViewL::CancelPassesEnded(bool lastPassSent)
@@ -1273,7 +1273,7 @@ void CWarrViewL::SendClickedRow()
         FillOrderAccount(order);
         orders = SplitOrder(order);
     } else if (m_allotment.accounts.empty()) {
-        ShowViewMessage(this, kMsgNoAllotment, MessageIcon::Error);
+        TellTrader(this, kMsgNoAllotment, TradeMessageKind::Warning);
         return;
     } else {
         orders = AllotOrder(m_allotment, order, found->Row().VolumeUnit());
@@ -1282,7 +1282,7 @@ void CWarrViewL::SendClickedRow()
     for (COrder& copy : orders) {
         DealMgr()->GetOrderTDate(copy);
         if (const std::optional<OrderFault> fault = FindOrderFault(copy)) {
-            ShowViewMessageId(this, fault->message);
+            TellTraderId(this, fault->message);
             return;
         }
     }

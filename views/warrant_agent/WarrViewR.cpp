@@ -4,7 +4,6 @@
 #include "framework/host/WarrantMessages.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -21,6 +20,7 @@
 #include "resources/warrant_agent/Strings.h"
 #include "views/warrant_agent/SelWarrSellStockDlg.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneMessages.h"
 
 #include <algorithm>
 #include <set>
@@ -576,7 +576,7 @@ bool CWarrViewR::ReadSellInputs()
     if (m_sendMode == SellSendMode::AppendIoc) {
         m_argv.spreadAdd = Trim(m_spreadAddEdit.GetWindowText());
         if (m_argv.spreadAdd.empty()) {
-            ShowViewMessage(this, kMsgNoSpreadAdd);
+            TellTrader(this, kMsgNoSpreadAdd);
             return false;
         }
     }
@@ -591,7 +591,7 @@ bool CWarrViewR::ReadSellInputs()
     m_argv.targetSpreadTicks = ToInt(Trim(m_targetTicksEdit.GetWindowText()));
     CString message;
     if (!CheckUnderlyings(message)) {
-        ShowViewMessage(this, message);
+        TellTrader(this, message);
         return false;
     }
     return true;
@@ -1167,7 +1167,7 @@ void CWarrViewR::OnValueChanged(const ReportNotify& notify)
     } else if (notify.item == kLotsItem) {
         int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue()));
         if (lots > row.availableLots) {
-            ShowViewMessage(this, kMsgAboveHolding);
+            TellTrader(this, kMsgAboveHolding);
             lots = row.availableLots;
         }
         row.SetPick(row.order.price, std::max(lots, 0));
@@ -1224,14 +1224,14 @@ OrderOutcome CWarrViewR::CheckOrders(RowCommand command, std::vector<COrder>& or
     if (command != RowCommand::Send)
         return OrderOutcome::Refused;
     if (orders.empty()) {
-        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
+        TellTraderId(this, IDS_MSG_NOTHING_CHECKED);
         return OrderOutcome::NothingChecked;
     }
     std::vector<COrder> checked;
     for (COrder& order : orders) {
         DealMgr()->GetOrderTDate(order);
         if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            ShowViewMessageId(this, fault->message);
+            TellTraderId(this, fault->message);
             if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
                 (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
             return fault->outcome;
@@ -1321,7 +1321,7 @@ void CWarrViewR::SendFocusedRow()
     COrder order = m_focused->Row().order;
     DealMgr()->GetOrderTDate(order);
     if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-        ShowViewMessageId(this, fault->message);
+        TellTraderId(this, fault->message);
         return;
     }
     SendOrders(RowCommand::Send, SplitOrder(order));
@@ -1499,7 +1499,7 @@ void CWarrViewR::SendCancels(CancelMarket market, const std::vector<COrder>& ord
 
 void CWarrViewR::TellNothingToCancel()
 {
-    ShowViewMessage(this, kMsgNothingToCancel);
+    TellTrader(this, kMsgNothingToCancel);
 }
 
 void CWarrViewR::CancelPassesEnded(bool lastPassSent)

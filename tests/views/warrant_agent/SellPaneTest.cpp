@@ -241,6 +241,19 @@ TEST_F(SellPaneTest, EveryRowOfAWarrantFollowsItsQuoteAndFourSellsTheClickedOne)
     EXPECT_THAT(Sales(), ElementsAre("070002 9A01-1234580 8000 1.61 R"));
 }
 
+TEST_F(SellPaneTest, AFuturesOnlyTabFollowsItsQuotes)
+{
+    CWarrantArgv argv = SellCalls();
+    argv.stockFutures = true;
+    argv.futuresOnly = true;
+    argv.futures[FuturesSetting::Multiplier] = 2000;
+    AddTab(argv);
+    EXPECT_THAT(RequestedServices(), ElementsAre(kPositionsQuery));
+    ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
+    SetBook("CDF1.TF", 1012, 3, 1013);
+    EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kBid1), "1012.00");
+}
+
 // Fault 5: a start that closes its tab does so from inside the pane's own handler.
 TEST_F(SellPaneTest, AStartThatClosesItsTabLeavesNoPaneBehind)
 {
