@@ -2,8 +2,10 @@
 
 #include "framework/host/WarrantMessages.h"
 #include "framework/view/ViewBase.h"
+#include "host/core/StockFilterTabs.h"
 #include "platform/base/QtText.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/common/Forms.h"
@@ -41,7 +43,8 @@ CWarrantFilterPanel::CWarrantFilterPanel()
     : m_underlying(NewEdit("2330", 60)), m_kind(new QComboBox), m_issuers(NewEdit("1900,1901,1902,1903", 160)),
       m_totalCap(NewEdit("100", 60)), m_singleCap(NewEdit("20", 50)), m_levels(new QSpinBox),
       m_spreadHigh(NewEdit("3", 40)), m_ioc(new QCheckBox("IOC")), m_futures(new QCheckBox("含股期")),
-      m_allAccounts(new QCheckBox("全部帳號")), m_allot(NewEdit("1", 120))
+      m_allAccounts(new QCheckBox("全部帳號")), m_allot(NewEdit("1", 120)), m_liquidity(new QCheckBox("L-")),
+      m_withStock(new QCheckBox("含母股"))
 {
     setObjectName("warrantFilter");
     m_kind->addItem("買進認購 BC", 1);
@@ -81,6 +84,8 @@ CWarrantFilterPanel::CWarrantFilterPanel()
     add(nullptr, m_futures);
     add(nullptr, m_allAccounts);
     add("分配", m_allot);
+    add(nullptr, m_liquidity);
+    add(nullptr, m_withStock);
     layout->addStretch(1);
     layout->addWidget(open);
     layout->addWidget(save);
@@ -90,20 +95,47 @@ CWarrantFilterPanel::CWarrantFilterPanel()
 
 bool CWarrantFilterPanel::TakesFilters(const CString& className)
 {
-    return std::ranges::any_of(kFilterScreens,
-                               [&](const FilterScreen& screen) { return className == screen.className; });
+    return TakesStockFilters(className) || std::ranges::any_of(kFilterScreens, [&](const FilterScreen& screen) {
+               return className == screen.className;
+           });
 }
 
 void CWarrantFilterPanel::Follow(CViewBase* view)
 {
     m_view = view && TakesFilters(view->GetClassName()) ? view : nullptr;
     setVisible(m_view != nullptr);
+    // What only the screens of one kind read.
+    const bool byStock = m_view && TakesStockFilters(m_view->GetClassName());
+    for (QWidget* agentOnly : std::initializer_list<QWidget*>{m_ioc, m_futures, m_allAccounts, m_allot})
+        agentOnly->setVisible(!byStock);
+    m_liquidity->setVisible(byStock);
+    m_withStock->setVisible(byStock);
 }
+
+namespace {
+
+// The first stock account of the connected service; empty without one.
+CString FirstStockAccountId()
+{
+    if (const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID())) {
+        for (const TradeAccountRec& account : service->accounts) {
+            if (account.marketKind == MarketKind::Stock)
+                return account.accountId;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 void CWarrantFilterPanel::OpenTab()
 {
     if (!m_view)
         return;
+    if (TakesStockFilters(m_view->GetClassName())) {
+        OpenStockTab();
+        return;
+    }
     CWarrantArgv argv{.underlying = FromQt(m_underlying->text().trimmed()),
                       .tabKind = m_kind->currentData().toInt(),
                       .immediateOrCancel = m_ioc->isChecked(),
@@ -122,12 +154,7 @@ void CWarrantFilterPanel::OpenTab()
         argv.account = LoadStringById(IDS_ALL_ACCOUNTS);
         argv.allAccounts = true;
     } else if (service) {
-        for (const TradeAccountRec& account : service->accounts) {
-            if (account.marketKind == MarketKind::Stock) {
-                argv.account = account.accountId;
-                break;
-            }
-        }
+        argv.account = FirstStockAccountId();
     }
     if (argv.stockFutures) {
         argv.futures[FuturesSetting::NearMonth] = 1;
@@ -137,4 +164,20 @@ void CWarrantFilterPanel::OpenTab()
         argv.futures[FuturesSetting::SubtypeMultiplier] = kSmallStockFutureShares;
     }
     SendMessage(m_view->GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
+}
+
+void CWarrantFilterPanel::OpenStockTab()
+{
+    StockFilterChoice choice{.underlying = FromQt(m_underlying->text().trimmed()),
+                             .kind = m_kind->currentData().toInt(),
+                             .liquidity = m_liquidity->isChecked(),
+                             .issuers = ReplaceAll(FromQt(m_issuers->text().trimmed()), ",", ";"),
+                             .totalCap = m_totalCap->text().toInt(),
+                             .orderCap = m_singleCap->text().toInt(),
+                             .levels = m_levels->value(),
+                             .withStock = m_withStock->isChecked(),
+                             .account = FirstStockAccountId()};
+    if (const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(choice.underlying + ".TW"))
+        choice.underlyingName = key->GetInfo().name;
+    SendStockFilter(m_view->GetSafeHwnd(), m_view->GetClassName(), MakeStockFilter(choice));
 }

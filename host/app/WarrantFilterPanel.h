@@ -26,6 +26,8 @@ public:
     static bool TakesFilters(const CString& className);
 
 private:
+    void OpenStockTab();
+
     CViewBase* m_view = nullptr;
     QLineEdit* m_underlying;
     QComboBox* m_kind;
@@ -38,4 +40,6 @@ private:
     QCheckBox* m_futures;
     QCheckBox* m_allAccounts;
     QLineEdit* m_allot;
+    QCheckBox* m_liquidity;
+    QCheckBox* m_withStock;
 };

@@ -96,6 +96,13 @@ CViewBase& CHostFrame::OpenView(const CString& className, const std::function<vo
             filter.underlyingName = underlying->name;
         SendMessage(view.GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, filter);
     }
+    if (settings.stockFilter) {
+        StockFilterChoice choice = *settings.stockFilter;
+        choice.account = FirstStockAccount();
+        if (const std::optional<SymbolInfo> underlying = LookUpSymbol(choice.underlying, SymbolMarket::Listed))
+            choice.underlyingName = underlying->name;
+        SendStockFilter(view.GetSafeHwnd(), className, MakeStockFilter(choice));
+    }
     return view;
 }
 

@@ -66,6 +66,15 @@ void ReadEntry(const FamilyFile& file, const QJsonObject& entry, const QString& 
                                                 .totalCap = value["totalCap"].toInt(),
                                                 .singleCap = value["singleCap"].toInt(),
                                                 .priceLevels = value["levels"].toInt(1)};
+        else if (key == "stockFilter" && value.isObject())
+            screen.stockFilter = StockFilterChoice{.underlying = FromQt(value["underlying"].toString()),
+                                                   .kind = value["kind"].toInt(1),
+                                                   .liquidity = value["liquidity"].toBool(),
+                                                   .issuers = FromQt(value["issuers"].toString()),
+                                                   .totalCap = value["totalCap"].toInt(),
+                                                   .orderCap = value["orderCap"].toInt(),
+                                                   .levels = value["levels"].toInt(1),
+                                                   .withStock = value["withStock"].toBool()};
         else if (key == "footer" && value.isObject())
             screen.footer = FooterPage{.html = FromQt(value["html"].toString()), .height = value["height"].toInt()};
         else if (key != "class")

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/host/ReportConfig.h"
+#include "host/core/StockFilterTabs.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/WarrantArgv.h"
 #include "resources/common/Forms.h"
@@ -22,6 +23,8 @@ struct ScreenSettings
     ControlId queryButton = IDC_QUERY;
     // The tab that a warrant screen opens with, as if the user had chosen it in the host's filter panel.
     std::optional<CWarrantArgv> warrantFilter;
+    // The same for a warrant-by-stock screen.
+    std::optional<StockFilterChoice> stockFilter;
 };
 
 struct HostSettings

@@ -51,3 +51,25 @@ std::optional<std::vector<KXP_HK_WITHDRAWAL>> KXPResult_HKQueryHistWithdraw(cons
 {
     return ReadRecords<KXP_HK_WITHDRAWAL>(result.GetReplyText());
 }
+
+void KXP_HK_WITHDRAW_STATE::Fields(CFieldVisitor& field)
+{
+    field("AID", accountId);
+    field("ApplyDate", date);
+    field("CurrencyName", currencyName);
+    field("Pending", pending);
+    field("UsableToday", usableToday);
+    field("Applicable", applicable);
+    field("Kind", kind);
+}
+
+std::shared_ptr<ITSRequest> KXPRequest_HKQueryWithdraw(const std::shared_ptr<ITSObject>& object,
+                                                       const KXP_HK_CURRENCY_PARAM& param)
+{
+    return KXPRequest_Typed(object, kServiceHKQueryWithdraw, KXP_HK_CURRENCY_PARAM{HKCurrencyCode(param.currency)});
+}
+
+std::optional<std::vector<KXP_HK_WITHDRAW_STATE>> KXPResult_HKQueryWithdraw(const ITSResult& result)
+{
+    return ReadRecords<KXP_HK_WITHDRAW_STATE>(result.GetReplyText());
+}

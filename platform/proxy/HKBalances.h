@@ -4,6 +4,7 @@
 #include "platform/proxy/TSRequest.h"
 
 class CFieldVisitor;
+struct KXP_HK_CURRENCY_PARAM;
 
 struct KXP_BankBalanceHK_Param
 {
@@ -59,3 +60,24 @@ inline constexpr const char* kServiceHKQueryHistWithdraw = "HKQueryHistWithdraw"
 std::shared_ptr<ITSRequest> KXPRequest_HKQueryHistWithdraw(const std::shared_ptr<ITSObject>& object,
                                                            const KXP_HKQueryWithdrawParam& param);
 std::optional<std::vector<KXP_HK_WITHDRAWAL>> KXPResult_HKQueryHistWithdraw(const ITSResult& result);
+
+// Where a Hong Kong account's withdrawals stand in one currency: what it may still apply for, and what is applied for
+// and not yet paid, which can be cancelled. Every field as the server words it.
+struct KXP_HK_WITHDRAW_STATE
+{
+    CString accountId = {};
+    CString date = {};
+    CString currencyName = {}; // the service's name of the currency, also the key to its code
+    CString pending = {};      // applied for and not yet paid
+    CString usableToday = {};
+    CString applicable = {}; // what may still be applied for
+    CString kind = {};       // of the pending application
+
+    void Fields(CFieldVisitor& field);
+};
+
+inline constexpr const char* kServiceHKQueryWithdraw = "HKQueryWithdraw";
+// The currency through HKCurrencyCode; empty for every currency.
+std::shared_ptr<ITSRequest> KXPRequest_HKQueryWithdraw(const std::shared_ptr<ITSObject>& object,
+                                                       const KXP_HK_CURRENCY_PARAM& param);
+std::optional<std::vector<KXP_HK_WITHDRAW_STATE>> KXPResult_HKQueryWithdraw(const ITSResult& result);

@@ -14,6 +14,7 @@ struct TradeAccountRec
     CString ownerId = {};     // the holder's user id, which signs for the account
     CString name = {};        // the holder's name
     CString cancelGroup = {}; // orders of accounts of different cancel groups are never cancelled in one batch
+    bool singleBank = false;  // its money is at one bank, whose balances the server reports by themselves
     bool asksWithdrawalPassword = false;
 
     bool TradesOn(MarketKind market) const

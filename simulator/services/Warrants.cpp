@@ -30,7 +30,12 @@ enum BuyParam
     PriceTo = 16,
     LeverageFrom = 21,
     LeverageTo = 22,
+    // Of the 26-text form only: "1" asks for the underlying stock itself as a second block.
+    WithStock = 25,
 };
+
+// The longer form of the query names the underlying with its market, and only the market when it means all.
+constexpr std::size_t kStockFormParams = 26;
 
 constexpr double kPercent = 100;
 
@@ -60,9 +65,33 @@ CString Decimals(double value)
     return FormatDecimals(value, 2);
 }
 
+// The underlying as the customer holds it in the query's account: shares, average cost and the profit at the last
+// price.
+ReplyFields StockRow(const ServiceCall& call, const CString& underlying)
+{
+    std::int64_t shares = 0;
+    double cost = 0;
+    for (const Customer::Position& position : call.OpeningPositions()) {
+        if (EqualsNoCase(position.symbol, underlying) && position.shares > 0) {
+            cost = (cost * static_cast<double>(shares) + position.averagePrice * static_cast<double>(position.shares)) /
+                   static_cast<double>(shares + position.shares);
+            shares += position.shares;
+        }
+    }
+    const double last = call.feed.GetPriceNow(underlying);
+    return {{"STOCK", underlying},
+            {"BaseID", SymbolCode(underlying)},
+            {"AORDQTY0", shares},
+            {"ORI_PRICE0", Decimals(cost)},
+            {"NETPL", shares > 0 ? Decimals((last - cost) * static_cast<double>(shares)) : CString("0")}};
+}
+
 TSReply AnswerBuyQuery(const ServiceCall& call)
 {
-    const CString underlying = Trim(call.Param(Underlying));
+    CString underlying = Trim(call.Param(Underlying));
+    const bool stockForm = call.request.GetParams().GetValues().size() >= kStockFormParams;
+    if (stockForm && underlying.starts_with("."))
+        underlying.clear();
     const bool calls = call.Param(CallOrPut) != "P";
     std::vector<ReplyFields> rows;
     for (const SampleWarrant& warrant : SampleWarrants()) {
@@ -97,7 +126,10 @@ TSReply AnswerBuyQuery(const ServiceCall& call)
                         {"Ratio", FormatDecimals(warrant.ratio, 3)},
                         {"OutstandingRate", Decimals(warrant.outstandingPercent)}});
     }
-    return {WriteResult(WriteRows(rows, "Data1"))};
+    CString blocks = WriteRows(rows, "Data1");
+    if (stockForm && call.Param(WithStock) == "1" && !underlying.empty())
+        blocks += WriteRows({StockRow(call, underlying)}, "Data2");
+    return {WriteResult(blocks)};
 }
 
 // Places of the sell query's parameters. The fifth, when it is sent, asks for the stock holdings too.

@@ -2,20 +2,50 @@
 // requests, with GetInfo.
 #include "platform/proxy/Withdrawals.h"
 
+#include "platform/base/Clock.h"
+#include "platform/base/DigitGroups.h"
 #include "platform/base/Numbers.h"
+#include "platform/proxy/HKBalances.h"
+#include "platform/proxy/HKHoldings.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/Service.h"
 
 namespace {
 
-constexpr double kHongKongWithdrawable = 5'000'000;
+// What a Hong Kong account may use and withdraw of each currency, as its banks hold it (see the bank balances), and
+// what is applied for and not yet paid: the day began with 5,000 Hong Kong dollars applied for (see the held amounts
+// and the withdrawal history).
+struct HongKongMoney
+{
+    const char* currency;
+    double usableToday;
+    double available;
+};
 
-// The currencies in which a Hong Kong application is waiting.
+constexpr HongKongMoney kHongKongMoney[] = {
+    {"TWD", 1'000'000, 813'600},
+    {"HKD", 331'740, 326'740},
+    {"CNY", 12'948, 12'948},
+    {"USD", 5'200.35, 5'200.35},
+};
+
 struct HongKongApplications
 {
-    std::set<CString> currencies;
+    std::map<CString, double> pending = {{"HKD", 5'000}};
 };
+
+const HongKongMoney* FindHongKongMoney(const CString& currency)
+{
+    const auto found = std::ranges::find(kHongKongMoney, currency, &HongKongMoney::currency);
+    return found == std::end(kHongKongMoney) ? nullptr : &*found;
+}
+
+double Applicable(const HongKongMoney& money, const HongKongApplications& applications)
+{
+    const auto pending = applications.pending.find(money.currency);
+    return money.available - (pending == applications.pending.end() ? 0 : pending->second);
+}
 
 TSReply Accept(const char* message)
 {
@@ -77,15 +107,56 @@ TSReply CancelFutures(const ServiceCall&, const KXP_TFX_WITHDRAW_CANCEL_INFO& in
 
 TSReply ApplyHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_INFO& info)
 {
-    const bool payable = IsPayable(info.amount, kHongKongWithdrawable);
+    HongKongApplications& applications = call.State<HongKongApplications>();
+    const HongKongMoney* money = FindHongKongMoney(info.currency);
+    const bool payable = money && IsPayable(info.amount, Applicable(*money, applications));
     if (payable)
-        call.State<HongKongApplications>().currencies.insert(info.currency);
+        applications.pending[info.currency] += info.amount;
     return AnswerApplication(payable);
 }
 
 TSReply CancelHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_CANCEL_INFO& info)
 {
-    return AnswerCancellation(call.State<HongKongApplications>().currencies.erase(info.currency) > 0);
+    return AnswerCancellation(call.State<HongKongApplications>().pending.erase(info.currency) > 0);
+}
+
+CString CurrencyName(const CString& code)
+{
+    for (const CCurrencyInfo& currency : Customer::DescribeService().currencies) {
+        if (currency.id == code)
+            return currency.name;
+    }
+    return code;
+}
+
+// As the server words an amount.
+CString Amount(double value)
+{
+    return GroupDigits(Format("%.2f", value));
+}
+
+// A record a currency of the account, or of the one asked for.
+TSReply AnswerHongKongState(const ServiceCall& call)
+{
+    const auto* param = call.request.GetInfo<KXP_HK_CURRENCY_PARAM>();
+    if (!param)
+        return ErrorReply(ResultCode::BadRequest);
+    const HongKongApplications& applications = call.State<HongKongApplications>();
+    std::vector<KXP_HK_WITHDRAW_STATE> states;
+    for (const HongKongMoney& money : kHongKongMoney) {
+        if (!param->currency.empty() && param->currency != money.currency)
+            continue;
+        const auto pending = applications.pending.find(money.currency);
+        const bool applied = pending != applications.pending.end();
+        states.push_back({.accountId = call.AccountId(),
+                          .date = applied ? Clock::Now().Format("%Y/%m/%d") : CString(),
+                          .currencyName = CurrencyName(money.currency),
+                          .pending = Amount(applied ? pending->second : 0.0),
+                          .usableToday = Amount(money.usableToday),
+                          .applicable = Amount(Applicable(money, applications)),
+                          .kind = applied ? "網路申請" : ""});
+    }
+    return {WriteRecords(std::move(states))};
 }
 
 template <class Info>
@@ -104,10 +175,9 @@ ServiceFunction Signed(TSReply (*answer)(const ServiceCall&, const Info&))
 }
 
 const CSimulatedService kServices[] = {
-    {kServiceTFXWithdraw, Signed(ApplyFutures)},
-    {kServiceTFXWithdrawCancel, Signed(CancelFutures)},
-    {kServiceHKWithdraw, Signed(ApplyHongKong)},
-    {kServiceHKWithdrawCancel, Signed(CancelHongKong)},
+    {kServiceTFXWithdraw, Signed(ApplyFutures)},    {kServiceTFXWithdrawCancel, Signed(CancelFutures)},
+    {kServiceHKWithdraw, Signed(ApplyHongKong)},    {kServiceHKWithdrawCancel, Signed(CancelHongKong)},
+    {kServiceHKQueryWithdraw, AnswerHongKongState},
 };
 
 } // namespace

@@ -46,10 +46,10 @@ protected:
     }
 
     // Applies for the amount, or cancels without one. Gives the message, marked when the server has accepted.
-    CString ConfirmHongKong(std::optional<double> amount)
+    CString ConfirmHongKong(std::optional<double> amount, const CString& currency = "HKD")
     {
         CHKPanApplyConfirmDlg dialog(nullptr);
-        amount ? dialog.SetApplyParams("HKD", *amount) : dialog.SetCancelParams("HKD");
+        amount ? dialog.SetApplyParams(currency, *amount) : dialog.SetCancelParams(currency);
         SetAccount(dialog, kHongKongAccount, MarketKind::HongKong);
         EXPECT_EQ(Run(dialog, [&] { Click(IDC_OK); }), DialogResult::Ok);
         return (dialog.GetResult() ? "+" : "") + dialog.GetMessage();
@@ -117,10 +117,10 @@ TEST_F(WithdrawalTest, AFailedCancellationIsToldBeforeTheDialogEnds)
 
 TEST_F(WithdrawalTest, HongKongLeavesTheOutcomeToItsOpener)
 {
-    EXPECT_EQ(ConfirmHongKong(std::nullopt), "202:查無可取消的出金申請");
-    EXPECT_EQ(ConfirmHongKong(800.25), "+出金申請已受理");
+    EXPECT_EQ(ConfirmHongKong(std::nullopt, "USD"), "202:查無可取消的出金申請");
+    EXPECT_EQ(ConfirmHongKong(800.25, "USD"), "+出金申請已受理");
     EXPECT_EQ(LastInfo<KXP_HK_WITHDRAW_INFO>().amount, 800.25);
-    EXPECT_EQ(ConfirmHongKong(std::nullopt), "+出金申請已取消");
+    EXPECT_EQ(ConfirmHongKong(std::nullopt, "USD"), "+出金申請已取消");
 
     Broker().SetReply(kServiceHKWithdraw, WriteWithdrawResult({KXP_WITHDRAW_RESULT::kAccepted, "12", "餘額不足"}));
     EXPECT_EQ(ConfirmHongKong(1), "12:餘額不足");

@@ -73,6 +73,30 @@ TEST_F(WarrantMarketTest, TheBuyQueryFiltersByUnderlyingKindIssuerAndDays)
     EXPECT_LT(puts.size(), calls.size());
 }
 
+TEST_F(WarrantMarketTest, TheLongerFormNamesTheMarketAndMayListTheUnderlyingAsHeld)
+{
+    ITSParam params = BuyParams("2330.TW", "C");
+    params.SetCount(26);
+    params.SetTextAt(25, "1");
+    const ITSResult result = Ask(Generic("eWBuyQuery", params));
+    constexpr ViewFieldDef kStockFields[] = {{0, "STOCK"}, {1, "AORDQTY0"}, {2, "ORI_PRICE0"}};
+    const std::optional<ReplyRows> stock = CTradeViewParser::ParseXml_Data2(result.GetReplyText(), kStockFields);
+    ASSERT_TRUE(stock);
+    // The main account holds 3,000 shares of it, bought at 868.50.
+    EXPECT_THAT(*stock, ElementsAre(ElementsAre("2330.TW", "3000", "868.50")));
+    EXPECT_FALSE(Warrants(params).empty());
+
+    // Only the market: every underlying, and no stock block.
+    params.SetTextAt(0, ".TW");
+    const ITSResult all = Ask(Generic("eWBuyQuery", params));
+    EXPECT_FALSE(CTradeViewParser::ParseXml_Data2(all.GetReplyText(), kStockFields).value_or(ReplyRows{}).size());
+    std::set<CString> underlyings;
+    constexpr ViewFieldDef kBase[] = {{0, "BaseID"}};
+    for (const ReplyRow& row : CTradeViewParser::ParseXml_Data1(all.GetReplyText(), kBase).value_or(ReplyRows{}))
+        underlyings.insert(row[0]);
+    EXPECT_GT(underlyings.size(), 1U);
+}
+
 TEST_F(WarrantMarketTest, AnUnderlyingNamesItsStockFuturesNearestMonthFirst)
 {
     const std::optional<CStockKey> tsmc = StockMgr()->GetNewStockKey("2330.TW");

@@ -1,8 +1,13 @@
 #include "views/hk/HKBankBalances.h"
 
+#include "platform/base/Numbers.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
+#include "platform/trade/TradeViewParser.h"
 #include "resources/hk/Strings.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -13,7 +18,23 @@ enum class RowCaption
     Available,
     Held,
     Receivable,
-    Settlements
+    Settlements,
+    NoBalance
+};
+
+enum SingleBankField
+{
+    AmountField,
+    CurrencyField,
+    CustomerNameField,
+    CustomerIdField,
+    BalanceField,
+    PaymentField
+};
+
+constexpr ViewFieldDef kSingleBankFields[] = {
+    {AmountField, "amount"},          {CurrencyField, "currency"}, {CustomerNameField, "customer_name"},
+    {CustomerIdField, "customer_id"}, {BalanceField, "Balance"},   {PaymentField, "Payment"},
 };
 
 CString CaptionOf(RowCaption caption)
@@ -63,4 +84,43 @@ std::vector<HKBalanceRow> HKBalanceRows(std::span<const KXP_BANK_BALANCE_HK> rec
             row(LoadStringById(IDS_HK_BALANCE_SETTLE_TODAY), &KXP_BANK_BALANCE_HK::settleToday),
             row(LoadStringById(IDS_HK_BALANCE_SETTLE_NEXT_DAY), &KXP_BANK_BALANCE_HK::settleNextDay),
             row(LoadStringById(IDS_HK_BALANCE_SETTLE_SECOND_DAY), &KXP_BANK_BALANCE_HK::settleSecondDay)};
+}
+
+std::optional<std::vector<HKSingleBankBalance>> ParseHKSingleBankBalances(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kSingleBankFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<HKSingleBankBalance> balances;
+    for (const ReplyRow& row : *rows) {
+        balances.push_back({.currency = row[CurrencyField],
+                            .withdrawable = ToDouble(row[AmountField]),
+                            .balance = ToDouble(row[BalanceField]),
+                            .payment = ToDouble(row[PaymentField])});
+    }
+    return balances;
+}
+
+std::vector<HKSingleBankBalance> WithSomeAmount(std::span<const HKSingleBankBalance> balances)
+{
+    std::vector<HKSingleBankBalance> kept;
+    std::ranges::copy_if(balances, std::back_inserter(kept), [](const HKSingleBankBalance& balance) {
+        return balance.withdrawable != 0 || balance.balance != 0 || balance.payment != 0;
+    });
+    return kept;
+}
+
+std::vector<HKBalanceRow> HKSingleBankRows(std::span<const HKSingleBankBalance> balances)
+{
+    if (balances.empty())
+        return {{CaptionOf(RowCaption::NoBalance), {}}};
+    const auto row = [&](CString caption, double HKSingleBankBalance::*amount) {
+        HKBalanceRow made{std::move(caption), {}};
+        for (const HKSingleBankBalance& balance : balances)
+            made.values.push_back(balance.*amount);
+        return made;
+    };
+    return {row(CaptionOf(RowCaption::Balance), &HKSingleBankBalance::balance),
+            row(LoadStringById(IDS_HK_BALANCE_WITHDRAWABLE), &HKSingleBankBalance::withdrawable),
+            row(CaptionOf(RowCaption::Receivable), &HKSingleBankBalance::payment)};
 }

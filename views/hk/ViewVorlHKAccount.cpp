@@ -10,8 +10,12 @@ namespace {
 
 constexpr int kAmountWidth = 106;
 constexpr const char* kAmountFormat = "%.2f";
+constexpr const char* kSingleBankService = "eHKSingleBankBalance";
+constexpr int kAllMarkets = 99;
 
 constexpr ColumnLook kItemColumn{.item = 0, .caption = IDS_COL_HK_BALANCE_ITEM, .width = kAmountWidth};
+// A single bank's table is headed by the currency.
+constexpr ColumnLook kCurrencyColumn{.item = 0, .caption = IDS_COL_CURRENCY, .width = kAmountWidth};
 
 // The user's choice of an account queries it at once, and the last one's figures go meanwhile.
 constexpr ViewTraits kTraits{.title = IDS_TITLE_HK_BANK_BALANCE,
@@ -50,16 +54,54 @@ private:
         QueryIfEnabled();
     }
 
-    bool MakeRequest() override { return SendQuery(KXPRequest_HKBankBalanceWithCache(DealMgr()->GetTSObject(), {})); }
+    // An account at a single bank is asked of that bank alone; its answer is read the way it was asked for.
+    bool MakeRequest() override
+    {
+        const TradeAccountRec* account = GetSelectedAccount();
+        if (!account)
+            return false;
+        m_singleBank = account->singleBank;
+        if (m_singleBank)
+            return SendQuery(KXPRequest_MIXHKQueryData(DealMgr()->GetTSObject(), kSingleBankService, {kAllMarkets}));
+        return SendQuery(KXPRequest_HKBankBalanceWithCache(DealMgr()->GetTSObject(), {}));
+    }
 
     bool MakeResult(const ITSResult& result) override
+    {
+        return m_singleBank ? ShowSingleBank(result) : ShowBanks(result);
+    }
+
+    bool ShowSingleBank(const ITSResult& result)
+    {
+        ShowQueryTime(result.GetServerTime());
+        ResetView();
+        const std::optional<std::vector<HKSingleBankBalance>> reported =
+            ParseHKSingleBankBalances(result.GetReplyText());
+        if (!reported)
+            return false;
+        if (ShowNoData(reported->size())) {
+            ShowColumns(kItemColumn, {});
+            return true;
+        }
+        const std::vector<HKSingleBankBalance> balances = WithSomeAmount(*reported);
+        std::vector<CString> captions;
+        for (const HKSingleBankBalance& balance : balances)
+            captions.push_back(GetCurrencyName(balance.currency));
+        ShowColumns(kCurrencyColumn, captions);
+        for (const HKBalanceRow& row : HKSingleBankRows(balances))
+            m_report.AddRecord(std::make_unique<CVorlHKAccountRec>(row, balances.size()));
+        ShowRecords();
+        return true;
+    }
+
+    bool ShowBanks(const ITSResult& result)
     {
         const std::optional<std::vector<KXP_BANK_BALANCE_HK>> records = KXPResult_HKBankBalanceWithCache(result);
         if (!records)
             return false;
         ShowQueryTime(result.GetServerTime());
         ResetView();
-        ShowColumns(HKBalanceCaptions(*records, &GetCurrencyName));
+        ShowColumns(kItemColumn, HKBalanceCaptions(*records, &GetCurrencyName));
         if (ShowNoData(records->size()))
             return true;
         for (const HKBalanceRow& row : HKBalanceRows(*records))
@@ -68,9 +110,9 @@ private:
         return true;
     }
 
-    void ShowColumns(const std::vector<CString>& captions)
+    void ShowColumns(const ColumnLook& first, const std::vector<CString>& captions)
     {
-        std::vector<ColumnLook> looks{kItemColumn};
+        std::vector<ColumnLook> looks{first};
         for (std::size_t index = 0; index < captions.size(); ++index) {
             looks.push_back(
                 {.item = static_cast<int>(index) + 1, .width = kAmountWidth, .align = Align::Right, .sortable = false});
@@ -79,6 +121,8 @@ private:
         for (std::size_t index = 0; index < captions.size(); ++index)
             m_report.FindColumn(static_cast<int>(index) + 1)->SetCaption(captions[index]);
     }
+
+    bool m_singleBank = false; // how the last request was made
 };
 
 const ViewClass<CViewVorlHKAccount> kClass{"CViewVorlHKAccount", kHKFamily, IDS_TITLE_HK_BANK_BALANCE};

@@ -58,7 +58,16 @@ public:
     }
 
 private:
-    void SetUpView() override { m_currency.Fill(GetConfigText(ConfigKey::List), CCurrencyCombo::Listed::AreLeftOut); }
+    void SetUpView() override
+    {
+        m_currency.Fill(GetConfigText(ConfigKey::List), CCurrencyCombo::Listed::AreLeftOut);
+        // The form is also that of the withdrawal applications, whose two grids have captions.
+        for (const ControlId unused : {IDC_HK_FIRST_GRID_LABEL, IDC_HK_SECOND_GRID_LABEL}) {
+            if (CWnd* control = GetDlgItem<CWnd>(unused))
+                control->ShowWindow(false);
+        }
+        m_secondGrid.ShowWindow(false);
+    }
 
     void OnAccountChanged() override
     {
@@ -116,6 +125,7 @@ private:
     }
 
     CCurrencyCombo m_currency{this, IDC_HK_COMBO1};
+    CQvtReportCtrl m_secondGrid{this, IDC_HK_SECOND_GRID}; // the form's, and never shown here
 };
 
 const ViewClass<CViewVorlHKUnblock> kClass{"CViewVorlHKUnblock", kHKFamily, "港股圈存解除"};

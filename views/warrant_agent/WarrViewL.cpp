@@ -15,8 +15,10 @@
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/SendChecks.h"
 
 #include "framework/host/WarrantMessages.h"
 #include <utility>
@@ -182,7 +184,7 @@ const RecordColumn<BuyRow> kColumns[] = {
      .sortable = false,
      .fitToText = false,
      .cell = [](const BuyRow& row) -> CellItem { return std::make_unique<CQvtRecItemCheck>(row.ticked); }},
-    {.caption = IDS_COL_WARRANT,
+    {.caption = IDS_COL_PRODUCT,
      .width = 140,
      .align = Align::Left,
      .cell = [](const BuyRow& row) { return Plain(row.order.FormatSymbolString(true)); }},
@@ -1130,29 +1132,16 @@ OrderOutcome CWarrViewL::CheckOrders(RowCommand command, std::vector<COrder>& or
 {
     if (command != RowCommand::Send)
         return OrderOutcome::Refused;
-    if (orders.empty()) {
-        TellTraderId(this, IDS_MSG_NOTHING_CHECKED);
-        return OrderOutcome::NothingChecked;
-    }
-    std::vector<COrder> checked;
-    for (COrder& order : orders) {
-        DealMgr()->GetOrderTDate(order);
-        if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            TellTraderId(this, fault->message);
-            if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin)) {
-                (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
-            }
-            return fault->outcome;
-        }
-        if (IsFutOpt(order.dealKind) && order.accountId.empty()) {
-            TellTrader(this, kMsgNoFuturesAccount);
-            return OrderOutcome::NotCollected;
-        }
-        for (COrder& piece : SplitOrder(order))
-            checked.push_back(std::move(piece));
-    }
-    orders = std::move(checked);
-    return OrderOutcome::Checked;
+    const auto focus = [this](const COrder& order) {
+        if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
+            (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
+    };
+    return CheckAndSplitOrders(*this, orders, focus, [this](const COrder& order) -> std::optional<OrderOutcome> {
+        if (!IsFutOpt(order.dealKind) || !order.accountId.empty())
+            return std::nullopt;
+        TellTrader(this, kMsgNoFuturesAccount);
+        return OrderOutcome::NotCollected;
+    });
 }
 
 PreparedOrders CWarrViewL::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)
@@ -1209,38 +1198,23 @@ void CWarrViewL::Send(BuySendMode mode)
 // The trading library sends the rest of a delayed IOC for each account of the send; the pane only arms it.
 void CWarrViewL::ArmDelayedIoc()
 {
-    std::vector<COrder> accounts;
-    const auto add = [&accounts](const TradeAccountRec& account) {
-        accounts.push_back(COrder{.accountId = account.accountId,
-                                  .accountText = account.displayText,
-                                  .secondAccountId = account.secondId,
-                                  .accountOwnerId = account.ownerId});
-    };
+    std::vector<const TradeAccountRec*> accounts;
     if (!m_accounts.IsAllAccountsSelected()) {
         if (const TradeAccountRec* account = GetSelectedAccount())
-            add(*account);
+            accounts.push_back(account);
     } else {
         const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
         for (const TradeAccountRec* account : AccountRecords()) {
             if (account->marketKind == MarketKind::Stock && service && account->ownerId == service->userId)
-                add(*account);
+                accounts.push_back(account);
         }
     }
-    const CString key = Format("(%llx)", static_cast<unsigned long long>(GetSafeHwnd()));
-    for (const COrder& account : accounts)
-        ServiceCenter()->SetDelayIOCTimer(account, key, m_argv.delayIoc);
+    ArmDelayedIocTimers(accounts, *this, m_argv.delayIoc);
 }
 
 std::vector<const TradeAccountRec*> CWarrViewL::FuturesAccountRecords() const
 {
-    std::vector<const TradeAccountRec*> records;
-    if (const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID())) {
-        for (const TradeAccountRec& account : service->accounts) {
-            if (account.marketKind == MarketKind::FutOpt)
-                records.push_back(&account);
-        }
-    }
-    return records;
+    return ServiceAccountsOf(MarketKind::FutOpt);
 }
 
 void CWarrViewL::CancelAll()
@@ -1257,38 +1231,13 @@ void CWarrViewL::CancelAll()
 
 void CWarrViewL::QueryUserOrders(CancelMarket market, const CString& userId)
 {
-    const bool stock = market == CancelMarket::Stock;
-    GetLogMgr()->WriteLog("CWarrViewL-Order", stock ? "QueryStockOrder" : "QueryFutoptOrder", userId);
-    if (stock)
-        TradeCenter()->QueryStockOrder(userId);
-    else
-        TradeCenter()->QueryFutoptOrder(userId);
+    QueryUserDayOrders(market, userId, "CWarrViewL-Order");
 }
 
 std::vector<COrder> CWarrViewL::CollectCancellable(CancelMarket market, const CString& userId)
 {
-    const bool stock = market == CancelMarket::Stock;
-    std::vector<COrder> cancellable;
-    for (const TradeAccountRec* account : stock ? AccountRecords() : FuturesAccountRecords()) {
-        if (!EqualsNoCase(account->ownerId, userId))
-            continue;
-        const std::vector<COrder> orders =
-            TradeCenter()->GetQueryData(account->accountId, stock ? OrderQueryKind::Stock : OrderQueryKind::FutOpt);
-        size_t taken = 0;
-        for (COrder order : orders) {
-            if (!order.Allows(OrderAllows::Cancel))
-                continue;
-            order.accountId = account->accountId;
-            order.accountText = account->displayText;
-            order.secondAccountId = account->secondId;
-            cancellable.push_back(std::move(order));
-            ++taken;
-        }
-        GetLogMgr()->WriteLog("CWarrViewL-Order", "ACCOUNT RPT",
-                              Format("UID[%s] ACCT[%s] total[%d] to del[%d]", userId, account->accountId,
-                                     static_cast<int>(orders.size()), static_cast<int>(taken)));
-    }
-    return cancellable;
+    return CancellableOrdersOf(market, market == CancelMarket::Stock ? AccountRecords() : FuturesAccountRecords(),
+                               userId, "CWarrViewL-Order");
 }
 
 void CWarrViewL::SendCancels(CancelMarket market, const std::vector<COrder>& orders)

@@ -9,6 +9,7 @@
 #include "views/warrant_common/Allotment.h"
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
+#include "views/warrant_common/TabContainer.h"
 
 #include <unordered_map>
 
@@ -22,14 +23,14 @@ enum class BuySendMode
     DelayIoc = 4
 };
 
-class CWarrViewL : public CViewTitleReport, private ICancelAllHost
+class CWarrViewL : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
 {
 public:
     CWarrViewL();
 
-    void SetContainerWnd(HWND container) { m_container = container; }
-    void SetLayoutMode(int mode);
-    void SetTabName(const CString& name) { m_tabName = name; }
+    void SetContainerWnd(HWND container) override { m_container = container; }
+    void SetLayoutMode(int mode) override;
+    void SetTabCaption(const CString& caption) override { m_tabName = caption; }
     // The tab's settings as the pane holds them now, for the container to save.
     bool SaveFilterInfo(CWarrantArgv& argv) const;
 

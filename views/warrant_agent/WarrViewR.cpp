@@ -20,7 +20,9 @@
 #include "resources/warrant_agent/Strings.h"
 #include "views/warrant_agent/SelWarrSellStockDlg.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
+#include "views/warrant_common/SendChecks.h"
 
 #include <algorithm>
 #include <set>
@@ -139,11 +141,11 @@ const RecordColumn<SellRow> kColumns[] = {
     {.caption = IDS_COL_LOTS_LEFT,
      .cell = [](const SellRow& row) { return Plain(Format("%d", row.availableLots - row.lots)); }},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 0); }},
-    {.caption = IDS_COL_WARRANT,
+    {.caption = IDS_COL_PRODUCT,
      .width = 140,
      .align = Align::Left,
      .cell = [](const SellRow& row) { return Plain(row.order.FormatSymbolString(true)); }},
-    {.caption = IDS_COL_PROFIT_AMOUNT, .cell = [](const SellRow& row) { return ProfitCell(row, false); }},
+    {.caption = IDS_COL_PROFIT_AND_LOSS, .cell = [](const SellRow& row) { return ProfitCell(row, false); }},
     {.caption = IDS_COL_RETURN_RATE, .cell = [](const SellRow& row) { return ProfitCell(row, true); }},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
@@ -201,7 +203,7 @@ const RecordColumn<SellRow> kColumns[] = {
     {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = [](const SellRow& row) { return AskVolumeCell(row, 2); }},
     {.caption = IDS_COL_WARRANT_KIND, .width = 52, .cell = [](const SellRow& row) { return Plain(KindText(row)); }},
     // Nothing writes it; it keeps the place of the sort key that the later screens use.
-    {.caption = IDS_COL_SORT_VALUE,
+    {.caption = IDS_COL_SORT_KEY,
      .width = 76,
      .visible = false,
      .cell = [](const SellRow&) { return NumberItem(CString()); }},
@@ -476,14 +478,7 @@ std::vector<const TradeAccountRec*> CWarrViewR::StockAccounts() const
 
 std::vector<const TradeAccountRec*> CWarrViewR::FuturesAccounts() const
 {
-    std::vector<const TradeAccountRec*> records;
-    if (const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID())) {
-        for (const TradeAccountRec& account : service->accounts) {
-            if (account.marketKind == MarketKind::FutOpt)
-                records.push_back(&account);
-        }
-    }
-    return records;
+    return ServiceAccountsOf(MarketKind::FutOpt);
 }
 
 void CWarrViewR::SetFilterInfo(const CWarrantArgv& argv)
@@ -1223,25 +1218,11 @@ OrderOutcome CWarrViewR::CheckOrders(RowCommand command, std::vector<COrder>& or
 {
     if (command != RowCommand::Send)
         return OrderOutcome::Refused;
-    if (orders.empty()) {
-        TellTraderId(this, IDS_MSG_NOTHING_CHECKED);
-        return OrderOutcome::NothingChecked;
-    }
-    std::vector<COrder> checked;
-    for (COrder& order : orders) {
-        DealMgr()->GetOrderTDate(order);
-        if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            TellTraderId(this, fault->message);
-            if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
-                (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
-            return fault->outcome;
-        }
-        // Copies: the row keeps its whole volume for a send after a declined confirmation.
-        for (COrder& piece : SplitOrder(order))
-            checked.push_back(std::move(piece));
-    }
-    orders = std::move(checked);
-    return OrderOutcome::Checked;
+    // Copies are split: the row keeps its whole volume for a send after a declined confirmation.
+    return CheckAndSplitOrders(*this, orders, [this](const COrder& order) {
+        if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
+            (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
+    });
 }
 
 PreparedOrders CWarrViewR::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)
@@ -1420,25 +1401,17 @@ void CWarrViewR::ShowGrids()
 // The trading library sends the rest of a delayed IOC for each account of the round; the pane only arms it.
 void CWarrViewR::ArmDelayedIoc()
 {
-    std::vector<COrder> accounts;
-    const auto add = [&accounts](const TradeAccountRec& account) {
-        accounts.push_back(COrder{.accountId = account.accountId,
-                                  .accountText = account.displayText,
-                                  .secondAccountId = account.secondId,
-                                  .accountOwnerId = account.ownerId});
-    };
+    std::vector<const TradeAccountRec*> accounts;
     if (!m_accounts.IsAllAccountsSelected()) {
         if (const TradeAccountRec* account = GetSelectedAccount())
-            add(*account);
+            accounts.push_back(account);
     } else {
         for (const TradeAccountRec* account : StockAccounts()) {
             if (account->marketKind == MarketKind::Stock)
-                add(*account);
+                accounts.push_back(account);
         }
     }
-    const CString key = Format("(%llx)", static_cast<unsigned long long>(GetSafeHwnd()));
-    for (const COrder& account : accounts)
-        ServiceCenter()->SetDelayIOCTimer(account, key, m_argv.delayIoc);
+    ArmDelayedIocTimers(accounts, *this, m_argv.delayIoc);
 }
 
 void CWarrViewR::CancelAll()
@@ -1455,38 +1428,13 @@ void CWarrViewR::CancelAll()
 
 void CWarrViewR::QueryUserOrders(CancelMarket market, const CString& userId)
 {
-    const bool stock = market == CancelMarket::Stock;
-    GetLogMgr()->WriteLog(kOrderLog, stock ? "QueryStockOrder" : "QueryFutoptOrder", userId);
-    if (stock)
-        TradeCenter()->QueryStockOrder(userId);
-    else
-        TradeCenter()->QueryFutoptOrder(userId);
+    QueryUserDayOrders(market, userId, kOrderLog);
 }
 
 std::vector<COrder> CWarrViewR::CollectCancellable(CancelMarket market, const CString& userId)
 {
-    const bool stock = market == CancelMarket::Stock;
-    std::vector<COrder> cancellable;
-    for (const TradeAccountRec* account : stock ? StockAccounts() : FuturesAccounts()) {
-        if (!EqualsNoCase(account->ownerId, userId))
-            continue;
-        const std::vector<COrder> orders =
-            TradeCenter()->GetQueryData(account->accountId, stock ? OrderQueryKind::Stock : OrderQueryKind::FutOpt);
-        size_t taken = 0;
-        for (COrder order : orders) {
-            if (!order.Allows(OrderAllows::Cancel))
-                continue;
-            order.accountId = account->accountId;
-            order.accountText = account->displayText;
-            order.secondAccountId = account->secondId;
-            cancellable.push_back(std::move(order));
-            ++taken;
-        }
-        GetLogMgr()->WriteLog(kOrderLog, "ACCOUNT RPT",
-                              Format("UID[%s]ACCT[%s] total[%d] to del[%d]", userId, account->accountId,
-                                     static_cast<int>(orders.size()), static_cast<int>(taken)));
-    }
-    return cancellable;
+    return CancellableOrdersOf(market, market == CancelMarket::Stock ? StockAccounts() : FuturesAccounts(), userId,
+                               kOrderLog);
 }
 
 void CWarrViewR::SendCancels(CancelMarket market, const std::vector<COrder>& orders)

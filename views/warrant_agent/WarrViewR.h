@@ -10,6 +10,7 @@
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/TabContainer.h"
 
 #include <deque>
 #include <unordered_map>
@@ -57,15 +58,16 @@ struct SellRow
     void SetPick(double price, int pickedLots);
 };
 
-class CWarrViewR : public CViewTitleReport, private ICancelAllHost
+class CWarrViewR : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
 {
 public:
     CWarrViewR();
     ~CWarrViewR() override;
 
     void SetAgentWnd(HWND agent) { m_agent = agent; }
-    void SetLayoutMode(int mode);
-    void SetTabCaption(const CString& caption) { m_caption = caption; }
+    void SetContainerWnd(HWND container) override { SetAgentWnd(container); }
+    void SetLayoutMode(int mode) override;
+    void SetTabCaption(const CString& caption) override { m_caption = caption; }
     // The tab's settings as the pane holds them now, for the agent to save.
     bool GetFilterInfo(CWarrantArgv& argv) const;
 

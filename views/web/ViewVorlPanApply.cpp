@@ -1,12 +1,12 @@
 // The screen on which a futures account applies for a withdrawal to one of its bank accounts.
 #include "framework/controls/CurrencyCombo.h"
 #include "framework/dialogs/VorlPanApplyComFirmDB.h"
+#include "framework/dialogs/WithdrawalAmount.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
-#include "platform/report/EditItems.h"
 #include "resources/web/Forms.h"
 #include "resources/web/Strings.h"
 #include "views/web/WithdrawalBanks.h"
@@ -14,25 +14,6 @@
 namespace {
 
 constexpr ViewTraits kTraits{.accounts = IsFutOptAccount, .keepsReply = true, .cache = CachePolicy::StoreAndReplay};
-
-constexpr std::int64_t kLargestAmount = 999'999'999'999;
-
-// A text that is no amount stays on show and counts as 0, so that applying refuses it and never falls back on the
-// amount that was there before.
-class CAmountItem : public CQvtRecItemEdit
-{
-public:
-    CAmountItem() : CQvtRecItemEdit(0) {}
-
-    bool EnterText(const CString& text) override
-    {
-        if (!CQvtRecItemEdit::EnterText(text)) {
-            SetValue(ParseWithdrawalAmount(text).value_or(0));
-            SetCaption(text);
-        }
-        return true;
-    }
-};
 
 // A bank account that the money may go to, in the currency that the row is for.
 struct WithdrawalRow
@@ -43,7 +24,7 @@ struct WithdrawalRow
 
 CellItem MakeAmountCell(const WithdrawalRow&)
 {
-    return std::make_unique<CAmountItem>();
+    return std::make_unique<CWithdrawalAmountItem>();
 }
 
 constexpr RecordColumn<WithdrawalRow> kColumns[] = {
@@ -131,7 +112,7 @@ private:
     {
         m_report.CommitEdit();
         for (const std::unique_ptr<CXTPReportRecord>& record : m_report.GetRecords())
-            record->GetItem<CAmountItem>(kAmountItem)->SetValue(0);
+            record->GetItem<CWithdrawalAmountItem>(kAmountItem)->SetValue(0);
         m_report.Populate();
     }
 
@@ -141,11 +122,11 @@ private:
         const TradeAccountRec* account = GetKeptAccount();
         if (!record || !account)
             return;
-        CAmountItem& amount = *record->GetItem<CAmountItem>(kAmountItem);
+        CWithdrawalAmountItem& amount = *record->GetItem<CWithdrawalAmountItem>(kAmountItem);
         if (amount.GetValue() <= 0)
             return RefuseAmount(amount, IDS_MSG_AMOUNT_INVALID, 0);
-        if (amount.GetValue() > kLargestAmount)
-            return RefuseAmount(amount, IDS_MSG_AMOUNT_TOO_LARGE, kLargestAmount);
+        if (amount.GetValue() > kLargestWithdrawal)
+            return RefuseAmount(amount, IDS_MSG_AMOUNT_TOO_LARGE, kLargestWithdrawal);
 
         if (ConfirmAndSend(*account, record->GetBank(), amount.GetValue())) {
             ShowViewMessageId(this, IDS_MSG_WITHDRAWAL_SENT);
@@ -153,7 +134,7 @@ private:
         }
     }
 
-    void RefuseAmount(CAmountItem& amount, UINT message, std::int64_t limit)
+    void RefuseAmount(CWithdrawalAmountItem& amount, UINT message, std::int64_t limit)
     {
         amount.SetValue(0);
         m_report.RedrawControl();

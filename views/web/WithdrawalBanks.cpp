@@ -1,10 +1,7 @@
 #include "views/web/WithdrawalBanks.h"
 
-#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/trade/TradeViewParser.h"
-
-#include <charconv>
 
 namespace {
 
@@ -22,14 +19,6 @@ constexpr ViewFieldDef kFields[] = {
     {BankName, "BankName"}, {Amount, "Amount"},
 };
 
-// Unlike ToDouble, this does not take a huge number for 0.
-double ReadDigits(const CString& text)
-{
-    double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
-
 } // namespace
 
 std::optional<std::vector<WithdrawalBank>> ParseWithdrawalBanks(const CString& reply)
@@ -41,11 +30,4 @@ std::optional<std::vector<WithdrawalBank>> ParseWithdrawalBanks(const CString& r
     for (const ReplyRow& row : *rows)
         banks.push_back({row[BankNo], row[BankAccount], row[Currency], row[BankName], ToInt64(row[Amount])});
     return banks;
-}
-
-std::optional<double> ParseWithdrawalAmount(const CString& text)
-{
-    if (text.find_first_not_of("0123456789.") != CString::npos || text.find('.') != text.rfind('.'))
-        return std::nullopt;
-    return ReadDigits(Format("%f", ReadDigits(text)));
 }

@@ -1,4 +1,4 @@
-// The bank accounts that a futures account may withdraw to, and the amount that is applied for.
+// The bank accounts that a futures account may withdraw to.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -17,6 +17,3 @@ struct WithdrawalBank
 
 // Nothing for a malformed reply.
 std::optional<std::vector<WithdrawalBank>> ParseWithdrawalBanks(const CString& reply);
-
-// Any number of digits with at most one point, rounded to six decimals; nothing for any other text.
-std::optional<double> ParseWithdrawalAmount(const CString& text);

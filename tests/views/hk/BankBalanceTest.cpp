@@ -1,5 +1,6 @@
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/trade/DealMgr.h"
 #include "tests/support/ScreenTest.h"
 
 namespace {
@@ -34,6 +35,52 @@ TEST_F(HKBankBalanceTest, AnEmptyReplySaysSoAndShowsNoCurrency)
     EXPECT_EQ(TakeMessages(), (Texts{"查無資料"}));
     EXPECT_EQ(Grid().Captions(), (Texts{"項目"}));
     EXPECT_EQ(Grid().RowCount(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// An account at a single bank is asked of that bank; currencies with nothing but zeros are left out, and a reply
+// without any currency says so.
+TEST_F(HKBankBalanceTest, ASingleBankAccountIsAskedOfItsBank)
+{
+    for (TradeAccountRec& account : DealMgr()->GetTradeService(kServiceId)->accounts)
+        account.singleBank = account.accountId == kHongKongAccount;
+    struct Case
+    {
+        const char* reply;
+        Texts captions;
+        std::vector<Texts> rows;
+        Texts messages;
+    };
+    const Case cases[] = {
+        {R"(<Result><Data><Row currency="HKD" amount="1000" Balance="1500.5" Payment="-20"/>
+                         <Row currency="USD" amount="0" Balance="0" Payment="0"/></Data></Result>)",
+         {"幣別", "港幣"},
+         {{"帳戶餘額", "1,500.50"}, {"可出金金額", "1,000.00"}, {"應收付淨額", "-20.00"}},
+         {}},
+        {R"(<Result><Data><Row currency="USD" amount="0" Balance="0" Payment="0"/></Data></Result>)",
+         {"幣別"},
+         {{"查無銀行餘額資料"}},
+         {}},
+        {"<Result><Data/></Result>", {"項目"}, {}, {"查無資料"}},
+    };
+    for (const Case& test : cases) {
+        Broker().SetReply("eHKSingleBankBalance", test.reply);
+        Open("CViewVorlHKAccount");
+        Query(kHongKongAccount);
+
+        EXPECT_EQ(LastService(), "eHKSingleBankBalance");
+        EXPECT_EQ(LastParams().GetTextAt(0), "99");
+        EXPECT_EQ(Grid().Captions(), test.captions);
+        std::vector<Texts> shown;
+        for (int row = 0; row < Grid().RowCount(); ++row)
+            shown.push_back(Grid().Row(row));
+        EXPECT_EQ(shown, test.rows);
+        EXPECT_EQ(TakeMessages(), test.messages);
+        Close();
+    }
 }
 
 } // namespace

@@ -1,0 +1,32 @@
+// The control ids and forms of the warrant-by-stock screens.
+#pragma once
+
+#include "resources/common/Forms.h"
+#include "resources/warrant_stock/Strings.h"
+
+inline constexpr const char* kWarrStockFamily = "權證";
+
+// The containers.
+inline constexpr ControlId IDC_FIRST_TAB_STRIP{789};
+inline constexpr ControlId IDC_SECOND_TAB_STRIP{790};
+
+inline const Form kWarrStockAgentForm{IDD_VIEW_BASE, Row{Area{IDC_FIRST_TAB_STRIP}, Area{IDC_SECOND_TAB_STRIP}}};
+
+// The buy pane.
+inline constexpr ControlId IDC_EDIT_BY_HAND{739};
+inline constexpr ControlId IDC_SEND_BUY{750};
+inline constexpr ControlId IDC_RECALC{751};
+inline constexpr ControlId IDC_ENLARGE{754};
+inline constexpr ControlId IDC_CANCEL_SELECTED{755};
+inline constexpr ControlId IDC_CLOSE_OWN_TAB{757};
+inline constexpr ControlId IDC_CANCEL_EVERY_ACCOUNT{758};
+
+inline constexpr UINT IDD_WARR_STOCK_PANE = 30063;
+
+inline const Form kWarrStockBuyForm{IDD_WARR_STOCK_PANE,
+                                    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"},
+                                         Button{IDC_RECALC, "重新計算"}, Button{IDC_SEND_BUY, "下單"},
+                                         Button{IDC_CANCEL_SELECTED, "刪單"},
+                                         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Stretch{},
+                                         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
+                                    Slot{IDC_SUMMARY}, GridArea{}};

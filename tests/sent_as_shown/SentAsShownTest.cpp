@@ -1,0 +1,491 @@
+// What reaches the broker is exactly what the user saw ticked: the rows, and each row's account, side, symbol, volume
+// and price, whatever the user or the server did between the tick and the send. A screen that sends the rows a user
+// ticks joins with one entry of kScreens.
+#include "framework/query/QueryMessages.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "resources/hk/Forms.h"
+#include "resources/tw_margin/Forms.h"
+#include "resources/warrant_agent/Forms.h"
+#include "tests/support/ScreenTest.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace Customer;
+using enum KXP_BSType;
+
+// How many shares or contracts one unit of a row's volume is.
+enum class Unit
+{
+    Shares,     // shares or contracts as they stand
+    TaiwanLots, // a board lot of 1,000 shares, an odd lot in shares
+};
+
+struct CellEdit
+{
+    const char* column;
+    const char* text;
+};
+
+// What a push does to the rows between the tick and the send.
+using Push = std::function<void(COrderBook& book)>;
+
+struct SendingScreen
+{
+    const char* name;
+    ControlId send = IDC_SEND_CHECKED;
+    // Captions of the columns, by default those of the stock lists: the tick, and where a row shows its order.
+    // Without a side column every row buys; without an account column the rows are the chosen account's; with an
+    // order number column, the order is one that the row stands for.
+    const char* tick = "選取";
+    const char* side = "動作";
+    const char* symbol = "商品";
+    const char* volume = "委託量";
+    const char* price = "委託價";
+    const char* account = nullptr;
+    const char* orderNo = nullptr;
+    Unit unit = Unit::Shares;
+    // A screen that makes closing orders shows the positions, whose sides the orders reverse.
+    bool closes = false;
+    // Where the orders go without a confirmation of their own: to the host's order list, which confirms them.
+    bool toHostOrderList = false;
+    // Display rows that the user ticks, before a sort and after it; -1 is the last row.
+    std::vector<int> ticks = {0, -1};
+    const char* sortBy = nullptr;
+    // Typed into the first ticked row, where the screen lets the user change its order.
+    std::vector<CellEdit> edits = {};
+    // Readies the screen once it is open, where its sample rows need more than a query.
+    std::function<void(ScreenTest& test)> prepare = {};
+    const char* account1 = kMainAccount;
+    const char* account2 = kSavingsAccount;
+    // Each makes the server push a row in, or one of the ticked rows out.
+    Push addsRow = {};
+    Push removesTickedRow = {};
+};
+
+void PrintTo(const SendingScreen& screen, std::ostream* out)
+{
+    *out << screen.name;
+}
+
+// Places an order as another program of the customer would, which the broker then pushes.
+Push Placing(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume)
+{
+    return [=](COrderBook& book) { book.Place(MakeTicket(account, symbol, side, price, volume)); };
+}
+
+// Fills a sample order whole, as the market would.
+Push Filling(const char* orderNo)
+{
+    return [=](COrderBook& book) {
+        const BookOrder* order = book.FindByOrderNo(orderNo);
+        ASSERT_NE(order, nullptr) << orderNo;
+        book.Fill(order->orderId);
+    };
+}
+
+// Places and fills an order.
+Push Trading(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume)
+{
+    return [=](COrderBook& book) {
+        const BookOrder* order = book.Place(MakeTicket(account, symbol, side, price, volume));
+        ASSERT_NE(order, nullptr);
+        book.Fill(order->orderId);
+    };
+}
+
+// How long the warrant agent waits before it picks the rows to buy.
+constexpr int kWarrantFilterWait = 400;
+
+const SendingScreen kScreens[] = {
+    {.name = "CViewVorlQueryOrder",
+     .send = IDC_SEND_CHECKED, // 刪除勾選委託, which has the common id (this family's and the agent's forms clash)
+     .tick = " ",
+     .side = "買賣別",
+     .account = "帳號",
+     .orderNo = "委託書號",
+     .unit = Unit::TaiwanLots,
+     .ticks = {0, 2},
+     .sortBy = "商品",
+     .addsRow = Placing(kMainAccount, "2330.TW", Buy, 1000, 1000),
+     .removesTickedRow = Filling("A0012")},
+    {.name = "CVorlViewStockHoldingSell",
+     .unit = Unit::TaiwanLots,
+     .ticks = {0, 3, -1},
+     .sortBy = "現價",
+     .edits = {{"委託量", "3"}, {"委託價", "191.00"}},
+     .addsRow = Trading(kMainAccount, "2454.TW", Buy, 1300, 1000),
+     .removesTickedRow = Trading(kMainAccount, "0050.TW", Sell, 191.5, 8000)},
+    {.name = "CViewVorlStockHoldingBuy",
+     .unit = Unit::TaiwanLots,
+     .ticks = {0},
+     .sortBy = "商品",
+     .edits = {{"委託量", "1"}, {"委託價", "205.00"}}},
+    {.name = "CViewVorlStockHoldingEqual",
+     .volume = "數量",
+     .unit = Unit::TaiwanLots,
+     .ticks = {0, -1},
+     .sortBy = "現價",
+     .edits = {{"數量", "4"}}},
+    {.name = "CViewVorlStockWhenFlushes",
+     .side = "類別",
+     .unit = Unit::TaiwanLots,
+     .ticks = {0, -1},
+     .sortBy = "現價",
+     .edits = {{"委託量", "1"}, {"委託價", "182.00"}},
+     .addsRow = Trading(kMainAccount, "2330.TW", Sell, 1015, 1000)},
+    {.name = "CViewVorlStockOrderEstimate",
+     .send = IDC_ESTIMATE_SEND,
+     .unit = Unit::TaiwanLots,
+     .ticks = {0, -1},
+     .sortBy = "現價",
+     .edits = {{"委託量", "1"}, {"委託價", "7.85"}},
+     .addsRow = Trading(kMainAccount, "2317.TW", Buy, 182.5, 1000),
+     .removesTickedRow = Trading(kMainAccount, "00625K.TW", Sell, 7.86, 2000)},
+    {.name = "CViewVorlHKQueryOrder",
+     .send = IDC_HK_CANCEL_CHECKED,
+     .tick = " ",
+     .side = "買賣別",
+     .account = "帳號",
+     .orderNo = "委託書號",
+     .ticks = {0, 1, 2},
+     .sortBy = "商品",
+     .account1 = kHongKongAccount,
+     .account2 = nullptr,
+     .addsRow = Placing(kHongKongAccount, "0700.HK", Buy, 410, 100),
+     .removesTickedRow = Filling("A0027")},
+    {.name = "CViewVorlTFXQueryOI",
+     .send = IDC_SEND_CHECKED, // 勾選平倉, which has the common id
+     .tick = "勾選",
+     .side = "買賣",
+     .volume = "可平倉口數",
+     .price = "市價",
+     .closes = true,
+     .toHostOrderList = true,
+     .ticks = {0, 2}, // single legs, before the sort and after it
+     .sortBy = "成交日期",
+     .account1 = kFuturesAccount,
+     .account2 = nullptr},
+    {.name = "CViewVorlWarrantAgent",
+     .send = IDC_START,
+     .side = nullptr,
+     .volume = "張數",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the pane ticks the warrants that it picks to buy
+     .sortBy = "實質槓桿",
+     .prepare = [](ScreenTest& test) { test.Advance(kWarrantFilterWait); },
+     .account2 = nullptr},
+    {.name = "CViewVorlHKHoldingSell",
+     .side = "下單",
+     .volume = "賣出股數",
+     .price = "賣出價格",
+     .ticks = {0, 2},
+     .sortBy = "現價",
+     .edits = {{"賣出股數", "400"}},
+     .account1 = kHongKongAccount,
+     .account2 = nullptr},
+};
+
+// The parts of an order that a user reads off a row, in one line: "9A01-1234567 S 2330 3@191.000 #A0012".
+struct ShownOrder
+{
+    CString account;
+    char side = '?';
+    CString code;
+    CString volume;
+    CString price;
+    CString orderNo;
+
+    CString Line() const
+    {
+        return Format("%s %c %s %s@%s", account, side, code, volume, price) + (orderNo.empty() ? "" : " #" + orderNo);
+    }
+};
+
+// The first word that looks like an account number: "證 9A01-1234567 林曉雯" gives 9A01-1234567.
+CString AccountIn(const CString& text)
+{
+    for (const CString& word : Split(text, ' ')) {
+        if (word.find('-') != CString::npos && std::any_of(word.begin(), word.end(), ::isdigit))
+            return word;
+    }
+    return text;
+}
+
+// "台積電(2330)" gives 2330, "2330.TW" gives 2330.
+CString CodeIn(const CString& text)
+{
+    if (const size_t open = text.rfind('('); open != CString::npos && text.back() == ')')
+        return text.substr(open + 1, text.size() - open - 2);
+    return text.substr(0, text.find('.'));
+}
+
+char Reversed(char side)
+{
+    return side == 'B' ? 'S' : side == 'S' ? 'B' : side;
+}
+
+char SideIn(const CString& text)
+{
+    const bool buys = text.find("買") != CString::npos;
+    const bool sells = text.find("賣") != CString::npos;
+    return buys == sells ? '?' : buys ? 'B' : 'S';
+}
+
+CString Number(double value)
+{
+    return Format("%.3f", value);
+}
+
+// "1,200", "380股" and "3張" are numbers in the unit the row shows.
+CString NumberIn(const CString& text)
+{
+    CString plain = ReplaceAll(Trim(text), ",", "");
+    for (const char* unit : {"股", "張"}) {
+        if (plain.ends_with(unit))
+            plain.resize(plain.size() - CString(unit).size());
+    }
+    return plain.empty() || plain.find_first_not_of("0123456789.-") != CString::npos ? "'" + text + "'"
+                                                                                     : Number(ToDouble(plain));
+}
+
+std::int64_t SharesPerUnit(Unit unit, const KXP_ORDER_TICKET& ticket)
+{
+    constexpr std::int64_t kBoardLot = 1000;
+    const bool oddLot = ticket.tradeType == KXP_TTType::OddLot || ticket.tradeType == KXP_TTType::IntradayOddLot;
+    return unit == Unit::TaiwanLots && !oddLot ? kBoardLot : 1;
+}
+
+class SentAsShownTest : public ScreenTest, public testing::WithParamInterface<SendingScreen>
+{
+protected:
+    void SetUp() override
+    {
+        OpenScreen();
+        ASSERT_GT(Grid().RowCount(), 0) << "the sample customer has rows to send";
+        Broker().ClearReceived();
+    }
+
+    const SendingScreen& Screen() const { return GetParam(); }
+
+    void OpenScreen()
+    {
+        Open(Screen().name);
+        if (IsShown(IDC_ACCOUNT))
+            SelectAccount(Screen().account1);
+        Settle();
+        if (Screen().prepare)
+            Screen().prepare(*this);
+    }
+
+    void TickRows()
+    {
+        const int rows = Grid().RowCount();
+        for (const int tick : Screen().ticks) {
+            const int row = tick < 0 ? rows + tick : tick;
+            if (row >= 0 && row < rows && !Grid().IsChecked(row, Screen().tick))
+                Grid().ClickCell(row, Screen().tick);
+        }
+    }
+
+    int FirstTickedRow()
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+            if (Grid().IsChecked(row, Screen().tick))
+                return row;
+        }
+        return -1;
+    }
+
+    void Edit()
+    {
+        const int row = FirstTickedRow();
+        ASSERT_GE(row, 0);
+        for (const CellEdit& edit : Screen().edits)
+            Grid().EditCell(row, edit.column, edit.text);
+        ASSERT_THAT(TakeMessages(), IsEmpty()) << "the edits are sound";
+    }
+
+    void Sort()
+    {
+        if (Screen().sortBy)
+            Grid().ClickHeader(Screen().sortBy);
+    }
+
+    // The orders of the rows shown ticked, as the user reads them.
+    Texts Ticked()
+    {
+        const SendingScreen& screen = Screen();
+        const CString chosen = IsShown(IDC_ACCOUNT) ? AccountIn(Text(IDC_ACCOUNT)) : CString(screen.account1);
+        Texts lines;
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+            if (!Grid().IsChecked(row, screen.tick))
+                continue;
+            lines.push_back(ShownOrder{.account = screen.account ? AccountIn(Grid().Cell(row, screen.account)) : chosen,
+                                       .side = screen.side ? SideIn(Grid().Cell(row, screen.side)) : 'B',
+                                       .code = CodeIn(Grid().Cell(row, screen.symbol)),
+                                       .volume = NumberIn(Grid().Cell(row, screen.volume)),
+                                       .price = NumberIn(Grid().Cell(row, screen.price)),
+                                       .orderNo = screen.orderNo ? Grid().Cell(row, screen.orderNo) : CString()}
+                                .Line());
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    }
+
+    // The orders that reached the broker or the host's order list, in the same form, which are then forgotten.
+    Texts TakeSent()
+    {
+        Texts lines;
+        const std::vector<Handover>& handovers = Handovers();
+        for (size_t index = std::exchange(m_handoversTaken, handovers.size()); index < handovers.size(); ++index) {
+            if (handovers[index].kind != HandoverKind::HostOrder)
+                continue;
+            for (const COrder& order : handovers[index].orders) {
+                const char side = order.side == Side::Buy ? 'B' : order.side == Side::Sell ? 'S' : '?';
+                lines.push_back(ShownOrder{.account = order.accountId,
+                                           .side = Screen().closes ? Reversed(side) : side,
+                                           .code = CodeIn(order.symbol),
+                                           .volume = Number(static_cast<double>(order.volume)),
+                                           .price = Number(order.price)}
+                                    .Line());
+            }
+        }
+        for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+            const std::int64_t unit = SharesPerUnit(Screen().unit, ticket);
+            const CString volume = ticket.volume % unit == 0 ? Number(static_cast<double>(ticket.volume / unit))
+                                                             : Format("%d/%d", ticket.volume, unit);
+            lines.push_back(ShownOrder{.account = ticket.account.accountId,
+                                       .side = ticket.side == Buy    ? 'B'
+                                               : ticket.side == Sell ? 'S'
+                                                                     : '?',
+                                       .code = CodeIn(ticket.symbol),
+                                       .volume = volume,
+                                       .price = Number(ticket.price),
+                                       .orderNo = Screen().orderNo ? ticket.orderNo : CString()}
+                                .Line());
+        }
+        std::sort(lines.begin(), lines.end());
+        Broker().ClearReceived();
+        return lines;
+    }
+
+private:
+    size_t m_handoversTaken = 0;
+
+protected:
+    // Sends the ticked rows and confirms them; returns what reached the broker. Nothing ticked, nothing to confirm.
+    Texts SendAndTake()
+    {
+        if (!Ticked().empty() && !Screen().toHostOrderList)
+            AcceptDialog();
+        Click(Screen().send);
+        return TakeSent();
+    }
+
+    void Push(const ::Push& push)
+    {
+        push(Broker().Book());
+        Settle();
+        Advance(kHousekeepingMilliseconds);
+    }
+};
+
+TEST_P(SentAsShownTest, SendsTheTickedRowsWithWhatEachShowsBeforeAndAfterASort)
+{
+    TickRows();
+    if (!Screen().edits.empty()) {
+        ASSERT_NO_FATAL_FAILURE(Edit());
+    }
+    const Texts beforeSort = Ticked();
+    ASSERT_THAT(beforeSort, testing::Not(IsEmpty()));
+    // The rows ticked before the sort keep their orders, and rows ticked after it are the ones under the pointer.
+    Sort();
+    EXPECT_EQ(Ticked(), beforeSort);
+    Grid().ClickHeader(Screen().sortBy);
+    TickRows();
+    const Texts shown = Ticked();
+    EXPECT_EQ(SendAndTake(), shown);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+// Choosing another account, or the host choosing it, while the first is asked: what is sent is what the second shows.
+TEST_P(SentAsShownTest, SendsOnlyTheRowsOfTheAccountShownAfterAnotherIsChosenDuringTheQuery)
+{
+    if (!Screen().account2)
+        GTEST_SKIP() << "the customer has one account for this screen";
+    const std::function<void()> choices[] = {
+        // Screens that lock the account while they ask leave the user no choice.
+        [this] {
+            if (IsEnabled(IDC_ACCOUNT))
+                SelectAccount(Screen().account2);
+            else
+                View().SetQueryData(Screen().account2, false);
+        },
+        [this] { View().SetQueryData(Screen().account2, false); },
+    };
+    for (const auto& chooseAnother : choices) {
+        Broker().ClearReply();
+        SelectAccount(Screen().account1);
+        Settle();
+        Broker().SetSilent(kAllServices);
+        if (IsEnabled(IDC_QUERY))
+            Click(IDC_QUERY);
+        TickRows();
+        chooseAnother();
+        Broker().ClearReply();
+        Broker().ReleaseHeldRequests();
+        Advance(kHousekeepingMilliseconds);
+        EXPECT_EQ(AccountIn(Text(IDC_ACCOUNT)), Screen().account2);
+        TickRows();
+        const Texts shown = Ticked();
+        for (const CString& line : shown)
+            EXPECT_THAT(line, testing::StartsWith(Screen().account2));
+        EXPECT_EQ(SendAndTake(), shown);
+        TakeMessages();
+    }
+}
+
+TEST_P(SentAsShownTest, ADeclinedConfirmationSendsNothingAndTheNextSendSendsEachRowOnce)
+{
+    if (Screen().toHostOrderList)
+        GTEST_SKIP() << "the host's order list confirms what it is given";
+    TickRows();
+    ASSERT_THAT(Ticked(), testing::Not(IsEmpty()));
+    OnDialog([] {}); // left open, and so cancelled
+    Click(Screen().send);
+    EXPECT_THAT(TakeSent(), IsEmpty());
+    // Some screens fetch their rows afresh after a declined send, and their ticks go with the old rows.
+    TickRows();
+    const Texts shown = Ticked();
+    ASSERT_THAT(shown, testing::Not(IsEmpty()));
+    EXPECT_EQ(SendAndTake(), shown);
+}
+
+TEST_P(SentAsShownTest, APushBetweenTheTickAndTheSendSendsNothingUnseen)
+{
+    const std::pair<const char*, ::Push> pushes[] = {{"a row comes", Screen().addsRow},
+                                                     {"a ticked row goes", Screen().removesTickedRow}};
+    for (const auto& [name, push] : pushes) {
+        if (!push)
+            continue;
+        SCOPED_TRACE(name);
+        OpenScreen();
+        TickRows();
+        const Texts tickedBefore = Ticked();
+        Push(push);
+        const Texts shown = Ticked();
+        for (const CString& line : shown)
+            EXPECT_THAT(tickedBefore, Contains(line)) << "only rows that the user ticked stay ticked";
+        EXPECT_EQ(SendAndTake(), shown);
+        TakeMessages();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, SentAsShownTest, testing::ValuesIn(kScreens),
+                         [](const testing::TestParamInfo<SendingScreen>& screen) { return screen.param.name; });
+
+} // namespace

@@ -1,0 +1,218 @@
+#include "framework/host/WarrStockMessages.h"
+#include "platform/base/Format.h"
+#include "resources/warrant_stock/Forms.h"
+#include "simulator/SampleWarrants.h"
+#include "tests/support/ScreenTest.h"
+
+namespace {
+
+using namespace warr_stock;
+
+constexpr const char* kService = "eWBuyQuery";
+constexpr int kAllocateWait = 2000;
+
+// Columns of the buy grid, by caption.
+constexpr const char* kLots = "張數";
+constexpr const char* kAmount = "金額(萬)";
+constexpr const char* kPrice = "委託價";
+constexpr const char* kSelect = "選取";
+constexpr const char* kSymbol = "商品";
+
+class WarrStockTest : public ScreenTest
+{
+protected:
+    // The host opens the screen with a tab of calls on 2330, which the tests' own tab of that caption reuses.
+    WarrStockTest()
+    {
+        Open("CViewVorlWarrStockAgent");
+        Broker().ClearReceived();
+    }
+
+    static WarrFilterInfo CallsOf(const CString& underlying)
+    {
+        WarrFilterInfo filter;
+        filter.strAccount = Customer::kMainAccount;
+        filter.strUnderlying = underlying;
+        filter.strUnderlyingName = underlying.empty() ? "" : "台積電";
+        filter.nTabType = 1;
+        filter.nBuyLevels = 1;
+        filter.strParam1 = "1900;1901";
+        return filter;
+    }
+
+    void OpenTab(const WarrFilterInfo& filter, bool settle = true)
+    {
+        SendMessage(View().GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
+        if (settle)
+            Settle();
+    }
+
+    // Warrants of the test's own books, each with its issuer: the first at the narrowest spread.
+    void SetWarrants(const std::vector<int>& issuers)
+    {
+        Texts rows;
+        ids.clear();
+        for (size_t index = 0; index < issuers.size(); ++index) {
+            const CString id = SampleWarrants()[index].info.id;
+            ids.push_back(id);
+            rows.push_back(Format("ID='%s' BaseID='2330' ValidLeverRatio='5.00' ImpVolalitity='40' RemainDay='90' "
+                                  "BrokerID='%d' XPrice='1000' BARatio='1.0' Ratio='0.022'",
+                                  SymbolCode(id), issuers[index]));
+        }
+        Broker().SetReply(kService, ReplyOfBlocks({{"Data1", rows}}));
+    }
+
+    void SetBook(const CString& id, double bid, double ask, int askVolume)
+    {
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = bid;
+        quote.numbers[QuoteField::BidPrice] = bid;
+        quote.numbers[QuoteField::BidVolume] = 50;
+        quote.numbers[QuoteField::AskPrice] = ask;
+        quote.numbers[QuoteField::AskVolume] = askVolume;
+        Broker().Feed().SetQuote(id, quote);
+        Settle();
+    }
+
+    int RowOf(const CString& id)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+            if (Grid().Cell(row, kSymbol).find(SymbolCode(id)) != CString::npos)
+                return row;
+        }
+        return -1;
+    }
+
+    std::vector<std::pair<CString, std::int64_t>> SentPieces()
+    {
+        std::vector<std::pair<CString, std::int64_t>> pieces;
+        for (const KXP_ORDER_TICKET& ticket : Tickets())
+            pieces.emplace_back(ticket.symbol, ticket.volume);
+        return pieces;
+    }
+
+    std::vector<CString> ids;
+};
+
+TEST_F(WarrStockTest, ATabAsksForItsUnderlyingsWarrantsWithTheFiltersTextsInTheirPlaces)
+{
+    WarrFilterInfo filter = CallsOf("2330");
+    filter.nTabType = 6; // puts under the liquidity rule
+    filter.nQueryScope = 8;
+    filter.strParam4 = "30";
+    filter.strParam21 = "2";
+    filter.strParam24 = "x24";
+    OpenTab(filter);
+    EXPECT_EQ(LastService(), kService);
+    const ITSParam& params = LastParams();
+    ASSERT_EQ(params.GetValues().size(), 26U);
+    EXPECT_EQ(params.GetTextAt(0), "2330.TW");
+    EXPECT_EQ(params.GetTextAt(1), "1900;1901");
+    EXPECT_EQ(params.GetTextAt(4), "30");
+    EXPECT_EQ(params.GetTextAt(10), "P");
+    EXPECT_EQ(params.GetTextAt(11), "B");
+    EXPECT_EQ(params.GetTextAt(21), "2");
+    EXPECT_EQ(params.GetTextAt(24), "x24");
+    EXPECT_EQ(params.GetTextAt(25), "1");
+    for (const size_t unset : {2, 3, 12})
+        EXPECT_TRUE(std::holds_alternative<ITSParam::Unset>(params.GetValues()[unset])) << unset;
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+    // The underlying itself comes last, after its warrants.
+    ASSERT_GT(Grid().RowCount(), 1);
+    EXPECT_THAT(Grid().Cell(Grid().RowCount() - 1, kSymbol), HasSubstr("2330"));
+
+    // Without an underlying the market alone names every one.
+    OpenTab(CallsOf(""));
+    EXPECT_EQ(LastParams().GetTextAt(0), ".TW");
+    EXPECT_EQ(LastParams().GetTextAt(25), "0");
+}
+
+TEST_F(WarrStockTest, TheAllocationTicksTheNarrowestSpreadsWithinTheCapsAndSendBuysThem)
+{
+    SetWarrants({1900, 1900, 1900});
+    SetBook(ids[0], 0.99, 1.00, 30);
+    SetBook(ids[1], 0.98, 1.00, 30);
+    SetBook(ids[2], 0.90, 1.00, 30);
+    WarrFilterInfo filter = CallsOf("2330");
+    filter.nTotalCap = 5;
+    filter.nOrderCap = 2;
+    OpenTab(filter);
+    Advance(kAllocateWait);
+    // 30 lots at 1.00 come to 3.00, over the order cap of 2: 20 lots. The third would bring the total to 6.
+    for (const int row : {RowOf(ids[0]), RowOf(ids[1])}) {
+        EXPECT_EQ(Grid().Cell(row, kLots), "20");
+        EXPECT_EQ(Grid().Cell(row, kPrice), "1.00");
+        EXPECT_EQ(Grid().Cell(row, kAmount), "2.00");
+        EXPECT_TRUE(Grid().Metrics(row, kSelect).check->checked);
+    }
+    EXPECT_EQ(RowOf(ids[0]), 0);
+    EXPECT_EQ(Grid().Cell(RowOf(ids[2]), kLots), "0");
+    EXPECT_FALSE(Grid().Metrics(RowOf(ids[2]), kSelect).check->checked);
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("權證預估成本", "4.00", "股票預估成本", "0.00")));
+
+    AcceptDialog();
+    Click(IDC_SEND_BUY);
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(ids[0], 20000), std::pair(ids[1], 20000)));
+    EXPECT_EQ(Tickets()[0].price, 1.00);
+    EXPECT_EQ(Tickets()[0].side, KXP_BSType::Buy);
+}
+
+TEST_F(WarrStockTest, OrdersGoOutSplitAndInTheIssuerModeIssuerByIssuer)
+{
+    SetWarrants({1901, 1900, 1902});
+    for (size_t index = 0; index < 3; ++index)
+        SetBook(SampleWarrants()[index].info.id, 0.99 - 0.01 * static_cast<double>(index), 1.00, 1200);
+    WarrFilterInfo filter = CallsOf("2330");
+    OpenTab(filter);
+    Advance(kAllocateWait);
+    AcceptDialog();
+    Click(IDC_SEND_BUY);
+    EXPECT_THAT(SentPieces(),
+                ElementsAre(std::pair(ids[0], 499000), std::pair(ids[0], 499000), std::pair(ids[0], 202000),
+                            std::pair(ids[1], 499000), std::pair(ids[1], 499000), std::pair(ids[1], 202000),
+                            std::pair(ids[2], 499000), std::pair(ids[2], 499000), std::pair(ids[2], 202000)));
+
+    // Issuer 1900's orders first, then 1901's; 1902 is not listed and is left out.
+    Broker().ClearReceived();
+    filter.strOrderMode = "S";
+    filter.strParam1 = "1900;1901";
+    OpenTab(filter);
+    Advance(kAllocateWait);
+    AcceptDialog();
+    Click(IDC_SEND_BUY);
+    std::vector<CString> symbols;
+    for (const auto& [symbol, volume] : SentPieces())
+        symbols.push_back(symbol);
+    EXPECT_THAT(symbols, ElementsAre(ids[1], ids[1], ids[1], ids[0], ids[0], ids[0]));
+}
+
+TEST_F(WarrStockTest, AQuickSecondFilterReplacesTheRowsOfTheFirst)
+{
+    SetWarrants({1900, 1900});
+    OpenTab(CallsOf("2330"), false);
+    OpenTab(CallsOf("2330"), false);
+    Settle();
+    EXPECT_EQ(Grid().RowCount(), 2);
+    Click(IDC_RECALC);
+    Click(IDC_RECALC);
+    Settle();
+    EXPECT_EQ(Grid().RowCount(), 2);
+}
+
+TEST_F(WarrStockTest, TabsAreFoundByCaptionAndAStripTakesFive)
+{
+    const CString names[] = {"2317", "2454", "1101", "2882"};
+    for (const CString& code : names) {
+        WarrFilterInfo filter = CallsOf(code);
+        filter.strUnderlyingName = code;
+        OpenTab(filter);
+    }
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    // The host's tab and the one of the same caption are one.
+    OpenTab(CallsOf("2330"));
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    OpenTab(CallsOf(""));
+    EXPECT_THAT(TakeMessages(), ElementsAre("已達使用上限!!"));
+}
+
+} // namespace

@@ -1,0 +1,282 @@
+#include "views/warrant_stock/StockRows.h"
+
+#include "platform/base/Big5.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/StockKey.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeViewParser.h"
+#include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/RowInfo.h"
+
+namespace warr_stock {
+
+namespace {
+
+enum WarrantField
+{
+    Id,
+    BaseId,
+    WarrantBid,
+    WarrantAsk,
+    InOutOfMoney,
+    BidAskRatio,
+    ImpliedVolatility,
+    Leverage,
+    RemainDays,
+    Strike,
+    Issuer,
+    Ratio,
+    BidImpliedVolatility,
+};
+
+constexpr ViewFieldDef kWarrantFields[] = {
+    {Id, "ID"},
+    {BaseId, "BaseID"},
+    {WarrantBid, "WBid"},
+    {WarrantAsk, "WAsk"},
+    {InOutOfMoney, "IOM"},
+    {BidAskRatio, "BARatio"},
+    {ImpliedVolatility, "ImpVolalitity"},
+    {Leverage, "ValidLeverRatio"},
+    {RemainDays, "RemainDay"},
+    {Strike, "XPrice"},
+    {Issuer, "BrokerID"},
+    {Ratio, "Ratio"},
+    {BidImpliedVolatility, "BidImpVolalitity"},
+};
+
+enum StockField
+{
+    Stock,
+    StockBaseId,
+    HeldShares,
+    CostPrice,
+    Profit,
+};
+
+constexpr ViewFieldDef kStockFields[] = {
+    {Stock, "STOCK"}, {StockBaseId, "BaseID"}, {HeldShares, "AORDQTY0"}, {CostPrice, "ORI_PRICE0"}, {Profit, "NETPL"},
+};
+
+constexpr double kPercent = 100;
+// An amount in units of 10,000 of a volume in shares.
+constexpr double kAmountPerShareDollar = 0.0001;
+constexpr int kUnderlyingCodeChars = 4;
+
+CString LabelOf(const CString& baseId)
+{
+    const CStockKey* key = StockMgr()->GetPoolStockKey(ListedSymbol(baseId));
+    if (!key)
+        return "-";
+    return Format("%s(%s)", key->GetInfo().name, baseId.substr(0, kUnderlyingCodeChars));
+}
+
+COrder RowOrder(const COrder& base, const CString& symbol, const CString& name)
+{
+    COrder order = base;
+    order.dealKind = DealKind::Stock;
+    order.tradeType = TradeType::RoundLot;
+    order.symbol = symbol;
+    order.symbolName = name;
+    order.side = Side::Buy;
+    order.condition = OrderCondition::Rod;
+    return order;
+}
+
+double AmountOf(const StockBuyRow& row)
+{
+    return row.order.price * static_cast<double>(row.order.volume) * kAmountPerShareDollar;
+}
+
+} // namespace
+
+std::optional<BuyReply> ParseBuyReply(const CString& xml)
+{
+    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
+    const std::optional<ReplyRows> stocks = CTradeViewParser::ParseXml_Data2(xml, kStockFields);
+    if (!warrants && !stocks)
+        return std::nullopt;
+    BuyReply reply;
+    for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
+        reply.warrants.push_back({.id = Trim(row[Id]),
+                                  .baseId = Trim(row[BaseId]),
+                                  .bidAskRatio = row[BidAskRatio],
+                                  .impliedVolatility = row[ImpliedVolatility],
+                                  .leverage = row[Leverage],
+                                  .remainDays = row[RemainDays],
+                                  .strike = row[Strike],
+                                  .issuer = row[Issuer],
+                                  .ratio = row[Ratio],
+                                  .bidImpliedVolatility = row[BidImpliedVolatility]});
+    }
+    for (const ReplyRow& row : stocks.value_or(ReplyRows{})) {
+        reply.stocks.push_back({.symbol = Trim(row[Stock]),
+                                .baseId = Trim(row[StockBaseId]),
+                                .heldShares = row[HeldShares],
+                                .costPrice = row[CostPrice],
+                                .profit = row[Profit]});
+    }
+    return reply;
+}
+
+void StockBuyRow::SetPrice(double price)
+{
+    order.price = price;
+    amount = AmountOf(*this);
+    leveraged = warrant ? amount * leverage : 0;
+}
+
+void StockBuyRow::SetLots(int newLots)
+{
+    lots = newLots;
+    order.volume = static_cast<std::int64_t>(std::max(order.GetVolUnit(), 1)) * newLots;
+    amount = AmountOf(*this);
+    leveraged = warrant ? amount * leverage : 0;
+}
+
+std::optional<StockBuyRow> MakeWarrantBuyRow(const WarrantReplyRow& reply, int tabType, const COrder& base)
+{
+    const CString symbol = ListedSymbol(reply.id);
+    const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+    if (!key)
+        return std::nullopt;
+    StockBuyRow row{.warrant = true,
+                    .tabType = tabType,
+                    .order = RowOrder(base, symbol, key->GetInfo().name),
+                    .baseId = reply.baseId,
+                    .reply = reply,
+                    .leverage = ToDouble(reply.leverage),
+                    .issuer = ToInt(reply.issuer),
+                    .underlyingLabel = LabelOf(reply.baseId)};
+    return row;
+}
+
+std::optional<StockBuyRow> MakeStockBuyRow(const StockReplyRow& reply, const COrder& base)
+{
+    const CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);
+    if (!key || key->GetInfo().kind != SymbolKind::Stock)
+        return std::nullopt;
+    StockBuyRow row{.warrant = false,
+                    .order = RowOrder(base, reply.symbol, key->GetInfo().name),
+                    .baseId = reply.symbol,
+                    .underlyingLabel = ""};
+    return row;
+}
+
+RowMeasure MeasureRow(const CStockKey& key)
+{
+    RowMeasure measure;
+    const BookQuote book = ReadBookQuote(key);
+    measure.lastPrice = book.last.value_or(0);
+    const double bid = book.bids[0].price.value_or(0);
+    if (book.asks[0].price && bid > 0)
+        measure.spread = (*book.asks[0].price - bid) / bid * kPercent;
+    return measure;
+}
+
+bool CompareSpreadAsc(const ListedRow& left, const ListedRow& right)
+{
+    return left.measure.spread < right.measure.spread;
+}
+
+bool CompareLastPriceDesc(const ListedRow& left, const ListedRow& right)
+{
+    return left.measure.lastPrice > right.measure.lastPrice;
+}
+
+bool CompareUnderlyingAsc(const ListedRow& left, const ListedRow& right)
+{
+    return Big5SortKey(left.baseId) < Big5SortKey(right.baseId);
+}
+
+bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int maxTicks)
+{
+    row.book = ReadBookQuote(key);
+    const double bid = row.book.bids[0].price.value_or(0);
+    std::array<double, kAllocLevels> spread{};
+    for (size_t level = 0; level < spread.size(); ++level) {
+        if (bid > 0 && row.book.asks[level].price)
+            spread[level] = AtTwoDecimals((*row.book.asks[level].price - bid) / bid * kPercent);
+    }
+    const int ticks = bid > 0 && row.book.asks[0].price ? CountPriceTicks(key.GetInfo(), bid, *row.book.asks[0].price)
+                                                        : kTicksUnknown;
+    if (row.firstQuoteDone)
+        return false;
+    row.spread = spread;
+    row.spreadsShown = true;
+    switch (sort) {
+    case SortMode::LastPrice:
+        row.sortKey = FormatDecimals(row.book.last.value_or(0), 2);
+        break;
+    case SortMode::Underlying:
+        row.sortKey = row.baseId;
+        break;
+    case SortMode::Spread:
+        row.sortKey = FormatDecimals(spread[0] != 0 ? spread[0] : kNoSpread, 2);
+        break;
+    }
+    row.ticks = ticks;
+    row.checkable = maxTicks <= 0 || (ticks > 0 && ticks <= maxTicks);
+    return true;
+}
+
+DepthBook ReadDepthBook(const CStockKey& key)
+{
+    DepthBook book;
+    const auto level = [&key](QuoteField priceField, QuoteField volumeField, int at) {
+        DepthLevel depth;
+        const double price = key.GetNumber(QuoteLevel(priceField, at));
+        if (price > 0)
+            depth.price = price;
+        depth.volume = key.GetField(QuoteLevel(volumeField, at)).value_or(0);
+        return depth;
+    };
+    for (int at = 0; at < kDepthLevels; ++at) {
+        book.bids[static_cast<size_t>(at)] = level(QuoteField::BidPrice, QuoteField::BidVolume, at);
+        book.asks[static_cast<size_t>(at)] = level(QuoteField::AskPrice, QuoteField::AskVolume, at);
+    }
+    return book;
+}
+
+AllocRow ToAllocRow(const StockBuyRow& row, const CStockKey* key, const AllocSettings& settings)
+{
+    AllocRow alloc{.warrant = row.warrant,
+                   .lastPrice = row.book.last.value_or(0),
+                   .ticks = row.ticks,
+                   .underlyingNumber = ToInt(SymbolCode(row.warrant ? row.baseId : row.order.symbol)),
+                   .issuer = row.issuer,
+                   .leverage = row.leverage,
+                   .price = row.order.price,
+                   .checkable = row.checkable,
+                   .hasKey = key != nullptr};
+    for (size_t level = 0; level < alloc.levels.size(); ++level) {
+        alloc.levels[level] = {.spread = row.spread[level],
+                               .price = row.book.asks[level].price.value_or(0),
+                               .volume = row.book.asks[level].volume.value_or(0)};
+    }
+    if (key && settings.depthRule)
+        alloc.depth = FindSupportedAskDepth(key->GetInfo(), ReadDepthBook(*key),
+                                            row.warrant ? settings.warrantLevels : settings.stockLevels);
+    return alloc;
+}
+
+void ApplyAllocation(StockBuyRow& row, const AllocResult& result)
+{
+    row.order.price = result.price;
+    row.SetLots(result.lots);
+    row.amount = result.amount;
+    row.leveraged = row.warrant ? result.leveraged : 0;
+    row.ticked = result.ticked;
+}
+
+void ResetAllocation(StockBuyRow& row)
+{
+    row.ticked = false;
+    row.lots = 0;
+    row.order.volume = 0;
+    row.amount = 0;
+}
+
+} // namespace warr_stock

@@ -1,0 +1,123 @@
+// The rows of the warrant-by-stock buy pane: a warrant of the buy query's reply, or the underlying stock itself, with
+// the book it shows and what the allocation or the user made of it.
+#pragma once
+
+#include "platform/trade/Order.h"
+#include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_stock/Allocation.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class CStockKey;
+
+namespace warr_stock {
+
+// One warrant of the buy query's first block, as the server wrote it.
+struct WarrantReplyRow
+{
+    CString id; // a code without market
+    CString baseId;
+    CString bidAskRatio;
+    CString impliedVolatility; // "ImpVolalitity"
+    CString leverage;          // effective
+    CString remainDays;
+    CString strike;
+    CString issuer;
+    CString ratio;
+    CString bidImpliedVolatility;
+};
+
+// One stock of the second block: the underlying as the account holds it.
+struct StockReplyRow
+{
+    CString symbol;
+    CString baseId;
+    CString heldShares;
+    CString costPrice;
+    CString profit;
+};
+
+struct BuyReply
+{
+    std::vector<WarrantReplyRow> warrants;
+    std::vector<StockReplyRow> stocks;
+};
+
+// Nothing when neither block can be read.
+std::optional<BuyReply> ParseBuyReply(const CString& xml);
+
+inline constexpr double kNoSpread = 9999.99;
+
+struct StockBuyRow
+{
+    bool warrant = true;
+    int tabType = 1; // 1 buy calls, 2 buy puts
+    COrder order;
+    CString baseId;
+    WarrantReplyRow reply; // empty for a stock row
+    double leverage = 0;
+    int issuer = 0;
+    CString underlyingLabel;
+
+    BookQuote book;
+    std::optional<double> underlyingPrice;
+    std::optional<double> underlyingChange;
+
+    // Fixed by the first quote after the rows came or a recompute began.
+    bool firstQuoteDone = false;
+    bool checkable = false;
+    bool spreadsShown = false; // until then the spread of ask 1 is the server's
+    std::array<double, kAllocLevels> spread{};
+    CString sortKey;
+    int ticks = kTicksUnknown;
+
+    // What the allocation, or the user, made of the row.
+    int lots = 0;
+    double amount = 0; // units of 10,000
+    double leveraged = 0;
+    bool ticked = false;
+
+    // Price and lots typed by the user: the order and the amounts follow.
+    void SetPrice(double price);
+    void SetLots(int lots);
+};
+
+// The row of a warrant; `base` has the account. Nothing when the feed does not know the warrant.
+std::optional<StockBuyRow> MakeWarrantBuyRow(const WarrantReplyRow& reply, int tabType, const COrder& base);
+// The row of a listed stock; nothing for another kind of symbol or one the feed does not know.
+std::optional<StockBuyRow> MakeStockBuyRow(const StockReplyRow& reply, const COrder& base);
+
+// What the rows are listed and first priced by, from the quote when they come.
+struct RowMeasure
+{
+    double lastPrice = 0;
+    double spread = kNoSpread; // of ask 1 over bid 1, per cent
+};
+RowMeasure MeasureRow(const CStockKey& key);
+
+// Strict orderings of the rows as listed: the narrowest spread first, the highest last price first, the lowest
+// underlying first (in the byte order of its code).
+struct ListedRow
+{
+    RowMeasure measure;
+    CString baseId;
+};
+bool CompareSpreadAsc(const ListedRow& left, const ListedRow& right);
+bool CompareLastPriceDesc(const ListedRow& left, const ListedRow& right);
+bool CompareUnderlyingAsc(const ListedRow& left, const ListedRow& right);
+
+// Refreshes the book; the first quote also fixes the spreads, the sort key, the tick count and whether the row may
+// be ticked. True when this was the row's first quote.
+bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int maxTicks);
+
+// The book of five levels a side that the depth rule reads.
+DepthBook ReadDepthBook(const CStockKey& key);
+
+// The row as the allocation sees it, and its result written back.
+AllocRow ToAllocRow(const StockBuyRow& row, const CStockKey* key, const AllocSettings& settings);
+void ApplyAllocation(StockBuyRow& row, const AllocResult& result);
+void ResetAllocation(StockBuyRow& row);
+
+} // namespace warr_stock

@@ -1,0 +1,844 @@
+// The buy pane of the warrant-by-stock screen: the warrants of one underlying that pass the host's filter (and the
+// underlying itself when asked), with live books, an amount allocated over them within caps, and buy orders.
+#include "framework/Library.h"
+#include "framework/host/WarrStockMessages.h"
+#include "framework/lists/SummaryList.h"
+#include "framework/orders/OrderChecks.h"
+#include "framework/report/ViewTitleReport.h"
+#include "framework/view/ViewClass.h"
+#include "framework/view/ViewMessage.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/report/EditItems.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeCenter.h"
+#include "platform/trade/TradeNotify.h"
+#include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/CancelAll.h"
+#include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneKeys.h"
+#include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/TabContainer.h"
+#include "views/warrant_stock/StockOrders.h"
+#include "views/warrant_stock/StockRows.h"
+
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+using namespace warr_stock;
+
+constexpr UINT kAllocateTimer = 26;
+constexpr int kAllocateDelayMs = 2000;
+constexpr const char* kLogSource = "CWarrStockViewL";
+constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
+
+// The places of the buy query's 26 texts that the pane fills itself; the others are the filter's texts as they stand.
+enum BuyParam
+{
+    ParamUnderlying = 0,
+    ParamCallOrPut = 10,
+    ParamSide = 11,
+    ParamWithStock = 25,
+};
+constexpr int kBuyQueryParams = 26;
+// The host's query scope that lists and allocates the underlying stock too.
+constexpr int kScopeWithStock = 8;
+// Tab types 5 and 6 are 1 and 2 under the liquidity rule.
+constexpr int kPlainBuyTypes = 4;
+
+CString Decimals2(double value)
+{
+    return FormatDecimals(value, 2);
+}
+
+CellItem Coloured(CString text, const StockBuyRow& row)
+{
+    CellItem cell = TextItem(std::move(text));
+    cell->SetTextColor(ChangeColor(row.book.change));
+    return cell;
+}
+
+CellItem Figure(double value)
+{
+    return NumberItem(Decimals2(value));
+}
+
+CellItem WarrantText(const StockBuyRow& row, const CString& text)
+{
+    return TextItem(row.warrant ? text : CString());
+}
+
+CellItem SpreadCell(const StockBuyRow& row, int level)
+{
+    if (row.spreadsShown)
+        return Figure(row.spread[static_cast<size_t>(level)]);
+    return NumberItem(level == 0 ? row.reply.bidAskRatio : CString("0.0"));
+}
+
+CellItem BidCell(const StockBuyRow& row)
+{
+    return Coloured(QuoteText(row.book.bids[0].price, QuoteFormat::Price), row);
+}
+
+CellItem AskCell(const StockBuyRow& row, int level)
+{
+    return Coloured(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+}
+
+CellItem AskVolumeCell(const StockBuyRow& row, int level)
+{
+    return TextItem(QuoteText(row.book.asks[static_cast<size_t>(level)].volume));
+}
+
+CellItem CheckCell(const StockBuyRow& row)
+{
+    return std::make_unique<CQvtRecItemCheck>(row.ticked);
+}
+
+CellItem PriceCell(const StockBuyRow& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
+    cell->SetDP(2);
+    return cell;
+}
+
+CellItem LotsCell(const StockBuyRow& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
+    cell->SetDP(0);
+    return cell;
+}
+
+CellItem UnderlyingPriceCell(const StockBuyRow& row)
+{
+    if (!row.warrant)
+        return TextItem("");
+    if (!row.underlyingPrice)
+        return TextItem("-");
+    CellItem cell = TextItem(Decimals2(*row.underlyingPrice));
+    cell->SetTextColor(ChangeColor(row.underlyingChange));
+    return cell;
+}
+
+// One entry a column; the allocation and the order side find theirs with ItemOf.
+const RecordColumn<StockBuyRow> kColumns[] = {
+    {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .fitToText = false, .cell = CheckCell},
+    {.caption = IDS_COL_WARRANT_ORDER_PRICE, .cell = PriceCell},
+    {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
+    {.caption = IDS_COL_AMOUNT_TEN_THOUSANDS, .cell = [](const StockBuyRow& row) { return Figure(row.amount); }},
+    {.caption = IDS_COL_VALUE_TEN_THOUSANDS,
+     .cell = [](const StockBuyRow& row) { return row.warrant ? Figure(row.leveraged) : NumberItem("0.0"); }},
+    {.caption = IDS_COL_PRODUCT,
+     .width = 140,
+     .align = Align::Left,
+     .cell = [](const StockBuyRow& row) { return TextItem(row.order.FormatSymbolString(true)); }},
+    {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 0); }},
+    {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 1); }},
+    {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 2); }},
+    {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
+     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.leverage); }},
+    {.caption = IDS_COL_MONEYNESS, .cell = [](const StockBuyRow&) { return TextItem(""); }},
+    {.caption = IDS_COL_EXERCISE_RATIO,
+     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.ratio); }},
+    {.caption = IDS_COL_MATCHED,
+     .width = 52,
+     .cell = [](const StockBuyRow& row) { return Coloured(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+    {.caption = IDS_COL_TOTAL_VOLUME,
+     .width = 52,
+     .cell = [](const StockBuyRow& row) { return TextItem(QuoteText(row.book.totalVolume)); }},
+    {.caption = IDS_COL_PRICE_CHANGE,
+     .width = 52,
+     .cell = [](const StockBuyRow& row) { return Coloured(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
+    {.caption = IDS_COL_BID_1, .width = 52, .cell = BidCell},
+    {.caption = IDS_COL_BID_VOLUME_1,
+     .width = 52,
+     .cell = [](const StockBuyRow& row) { return TextItem(QuoteText(row.book.bids[0].volume)); }},
+    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const StockBuyRow& row) { return AskCell(row, 0); }},
+    {.caption = IDS_COL_ASK_VOLUME_1,
+     .width = 52,
+     .cell = [](const StockBuyRow& row) { return AskVolumeCell(row, 0); }},
+    {.caption = IDS_COL_ASK_2, .width = 52, .cell = [](const StockBuyRow& row) { return AskCell(row, 1); }},
+    {.caption = IDS_COL_ASK_VOLUME_2,
+     .width = 52,
+     .cell = [](const StockBuyRow& row) { return AskVolumeCell(row, 1); }},
+    {.caption = IDS_COL_ASK_3, .width = 52, .cell = [](const StockBuyRow& row) { return AskCell(row, 2); }},
+    {.caption = IDS_COL_ASK_VOLUME_3,
+     .width = 52,
+     .cell = [](const StockBuyRow& row) { return AskVolumeCell(row, 2); }},
+    {.caption = IDS_COL_CHANGE_PERCENT,
+     .width = 52,
+     .cell =
+         [](const StockBuyRow& row) {
+             return Coloured(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+         }},
+    {.caption = IDS_COL_WARRANT_KIND,
+     .width = 52,
+     .cell =
+         [](const StockBuyRow& row) {
+             return TextItem(!row.warrant ? CString("-") : row.tabType == 1 ? CString("認購") : CString("認售"));
+         }},
+    {.caption = IDS_COL_UNDERLYING_NAME,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.underlyingLabel); }},
+    {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
+    {.caption = IDS_COL_STRIKE,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.strike); }},
+    {.caption = IDS_COL_REMAINING_DAYS,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.remainDays); }},
+    {.caption = IDS_COL_IMPLIED_VOLATILITY,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.impliedVolatility); }},
+    {.caption = IDS_COL_SORT_KEY, .width = 76, .cell = [](const StockBuyRow& row) { return NumberItem(row.sortKey); }},
+    {.caption = IDS_COL_SPREAD,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return NumberItem(Format("%d", row.ticks)); }},
+    {.caption = IDS_COL_OUTSTANDING_LOTS, .width = 76, .cell = [](const StockBuyRow&) { return TextItem(""); }},
+};
+
+constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
+constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
+constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
+
+constexpr ListColumn kSummaryColumns[] = {
+    {.align = Align::Left, .width = 100},
+    {.align = Align::Right, .width = 80},
+    {.align = Align::Left, .width = 100},
+    {.align = Align::Right, .width = 80},
+};
+
+constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+
+// A row keeps its typed row and makes its cells from the column table.
+class CWarrStockViewLRec : public CStockTradeRec
+{
+public:
+    CWarrStockViewLRec(StockBuyRow row, bool editable) : m_row(std::move(row))
+    {
+        AddCells(*this, kColumns, m_row);
+        // The record's order is the row's own, so that the framework's copies come from the row.
+        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
+        EnableEdits(editable);
+    }
+
+    StockBuyRow& Row() { return m_row; }
+
+    // Every cell but those that the user may be typing in.
+    void Refresh(bool editable)
+    {
+        for (int item = 0; item < static_cast<int>(std::size(kColumns)); ++item) {
+            if (item != kPriceItem && item != kLotsItem)
+                ReplaceItem(item, kColumns[item].cell(m_row));
+        }
+        RefreshEdits(editable);
+    }
+
+    void RefreshEdits(bool editable)
+    {
+        for (const int item : {kPriceItem, kLotsItem})
+            ReplaceItem(item, kColumns[item].cell(m_row));
+        EnableEdits(editable);
+    }
+
+    bool IsTicked() const
+    {
+        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
+        return box && box->IsChecked();
+    }
+
+private:
+    void EnableEdits(bool editable)
+    {
+        for (const int item : {kPriceItem, kLotsItem}) {
+            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
+                edit->Enable(editable);
+        }
+    }
+
+    StockBuyRow m_row;
+};
+
+class CWarrStockViewL : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+{
+public:
+    CWarrStockViewL()
+        : CViewTitleReport(kWarrStockBuyForm, kTraits, kColumns), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
+          m_editByHand(this, IDC_EDIT_BY_HAND), m_layoutButton(this, IDC_ENLARGE),
+          m_cancelSelected(this, IDC_CANCEL_SELECTED), m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+    {
+        SetKeepRequestOnHide(true);
+        WatchStockMgr();
+        OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
+            if (IsQuoteChange(notice) && !symbol.empty())
+                OnQuote(symbol);
+        });
+        OnMessage(WM_WARR_STOCK_FILTER, [this](int, const WarrFilterInfo& filter) {
+            SetFilterInfo(filter);
+            Requery();
+            return LRESULT{1};
+        });
+        OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
+        OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
+            if (auto* record = dynamic_cast<CWarrStockViewLRec*>(notify.record))
+                m_clickedSymbol = record->Row().order.symbol;
+        });
+        OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify&) { UpdateSummary(); });
+        OnCommand(IDC_EDIT_BY_HAND, [this] {
+            for (CWarrStockViewLRec* record : Records())
+                record->RefreshEdits(EditByHand());
+            m_report.Populate();
+        });
+        OnCommand(IDC_RECALC, [this] {
+            if (EditByHand())
+                RecalcBuyPrices();
+            else
+                Requery();
+        });
+        OnCommand(IDC_SEND_BUY, [this] { SendChecked(); });
+        OnCommand(IDC_CANCEL_SELECTED, [this] { CancelAll(true); });
+        OnCommand(IDC_CANCEL_EVERY_ACCOUNT, [this] { CancelAll(false); });
+        // Which accounts answered is not read: the flow asks for the next one on every notice.
+        OnMessage(WM_ORDER_QUERY_DONE,
+                  [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
+        OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
+        OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
+        OnKeyDown([this](Key key) {
+            if (key == Key::Enter) {
+                m_closeGuard.OnEnter();
+                return false;
+            }
+            if (key != Key::F4 || m_clickedSymbol.empty())
+                return false;
+            return BuyClickedRow();
+        });
+    }
+
+    void SetContainerWnd(HWND container) override { m_container = container; }
+    void SetTabCaption(const CString& caption) override { m_caption = caption; }
+    void SetLayoutMode(int mode) override
+    {
+        m_layoutMode = mode;
+        m_layoutButton.SetWindowText(mode == static_cast<int>(WarrantLayout::BuyOnly) ? "還原" : "放大");
+    }
+
+protected:
+    void OnInitialUpdate() override
+    {
+        CViewTitleReport::OnInitialUpdate();
+        ShowTitleBand(false); // the tab's caption names the pane
+        m_editByHand.SetCheck(false);
+        TradeCenter()->AddNotifyWnd(GetSafeHwnd());
+        UpdateSummary();
+    }
+
+    void OnDestroy() override
+    {
+        KillTimer(kAllocateTimer);
+        TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
+        m_cancel.ClearCollected();
+        ClearRows();
+        ReleaseUnderlying();
+        CViewTitleReport::OnDestroy();
+    }
+
+    void EnableDeal(const CString& tsid, bool connected) override
+    {
+        CViewTitleReport::EnableDeal(tsid, connected);
+        ClearRows();
+        UpdateSummary();
+    }
+
+    bool DoActive(bool) override { return true; }
+    int GetCheckColumn() const override { return kCheckItem; }
+
+    void EnableQueryUI(bool enable) override
+    {
+        m_cancelSelected.EnableWindow(enable);
+        m_cancelEvery.EnableWindow(enable);
+        m_accounts.EnableWindow(enable);
+    }
+
+    bool MakeRequest() override
+    {
+        if (!GetQvtViewFace() || !GetSelectedAccount())
+            return false;
+        ITSParam params;
+        params.SetCount(kBuyQueryParams);
+        params.SetTextAt(ParamUnderlying, m_underlying);
+        const std::pair<int, const CString*> texts[] = {
+            {1, &m_filter.strParam1},   {4, &m_filter.strParam4},   {5, &m_filter.strParam5},
+            {6, &m_filter.strParam6},   {7, &m_filter.strParam7},   {8, &m_filter.strParam8},
+            {9, &m_filter.strParam9},   {13, &m_filter.strParam13}, {14, &m_filter.strParam14},
+            {15, &m_filter.strParam15}, {16, &m_filter.strParam16}, {17, &m_filter.strParam17},
+            {18, &m_filter.strParam18}, {19, &m_filter.strParam19}, {20, &m_filter.strParam20},
+            {21, &m_filter.strParam21}, {22, &m_filter.strParam22}, {23, &m_filter.strParam23},
+            {24, &m_filter.strParam24}};
+        for (const auto& [place, text] : texts)
+            params.SetTextAt(static_cast<size_t>(place), *text);
+        params.SetTextAt(ParamCallOrPut, m_type == 2 ? "P" : "C");
+        params.SetTextAt(ParamSide, "B");
+        params.SetTextAt(ParamWithStock, m_withStock ? "1" : "0");
+        GetLogMgr()->WriteLog(kLogSource, "MakeRequest", m_underlying);
+        return SendQuery("eWBuyQuery", std::move(params));
+    }
+
+    bool ParseReply(const CString& text) override
+    {
+        const std::optional<BuyReply> reply = ParseBuyReply(text);
+        if (!reply)
+            return false;
+        // A reply replaces the rows: a second filter, or the query after an order, never lists a warrant twice.
+        ClearRows();
+        AddRows(*reply);
+        return true;
+    }
+
+    void AfterQueryResult() override { UpdateSummary(); }
+
+    // The underlying's row shows what the account holds: another account's rows are asked for anew.
+    void OnAccountChanged() override
+    {
+        if (!m_takingFilter)
+            Requery();
+    }
+
+    void ClearRecords() override { ClearRows(); }
+
+    std::vector<COrder> CollectCheckedOrders() override
+    {
+        std::vector<COrder> orders;
+        for (CWarrStockViewLRec* record : Records()) {
+            if (!record->IsTicked())
+                continue;
+            COrder order = record->Row().order;
+            order.origin = static_cast<CStockTradeRec*>(record);
+            orders.push_back(std::move(order));
+        }
+        return orders;
+    }
+
+    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
+
+    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
+    {
+        if (command != RowCommand::Send)
+            return OrderOutcome::Refused;
+        if (orders.empty()) {
+            ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
+            return OrderOutcome::NothingChecked;
+        }
+        for (COrder& order : orders) {
+            DealMgr()->GetOrderTDate(order);
+            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+                ShowViewMessageId(this, fault->message);
+                if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
+                    record && fault->outcome != OrderOutcome::Blocked)
+                    m_report.HandleFocusRow(*record);
+                return fault->outcome;
+            }
+        }
+        orders = SplitAndGroup(orders);
+        return OrderOutcome::Checked;
+    }
+
+    PreparedOrders TradeSetOrder(RowCommand, const std::vector<COrder>& orders) override
+    {
+        const std::optional<std::vector<COrder>> ordered =
+            OrderByIssuers(orders, m_filter.strOrderMode, m_filter.strParam1, [](const COrder& order) {
+                auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
+                auto* row = record ? dynamic_cast<CWarrStockViewLRec*>(*record) : nullptr;
+                return row ? row->Row().issuer : 0;
+            });
+        if (!ordered)
+            return {orders, OrderOutcome::NotPrepared};
+        return {*ordered, OrderOutcome::Prepared};
+    }
+
+    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
+    {
+        if (orders.empty())
+            return OrderOutcome::NothingToSend;
+        if (!sent.result && sent.count == 0)
+            return OrderOutcome::NotSent;
+        return OrderOutcome::Sent;
+    }
+
+private:
+    bool EditByHand() const { return m_editByHand.GetCheck(); }
+
+    void SetFilterInfo(const WarrFilterInfo& filter)
+    {
+        GetLogMgr()->WriteLog(
+            kLogSource, "SetFilterInfo",
+            Format("%s[%s][%s][B][%d]", m_caption, filter.strAccount, filter.strUnderlying, filter.nTabType));
+        m_filter = filter;
+        // The underlying's quote is followed for as long as the tab shows its warrants.
+        ReleaseUnderlying();
+        m_underlying = filter.strUnderlying + ".TW";
+        m_underlyingHeld = StockMgr()->AddPoolStockKey(m_underlying);
+        m_depthRule = filter.nTabType > kPlainBuyTypes;
+        m_type = m_depthRule ? filter.nTabType - kPlainBuyTypes : filter.nTabType;
+        m_withStock = filter.nQueryScope == kScopeWithStock;
+        m_takingFilter = true;
+        SelectAccount(filter.strAccount, false);
+        m_takingFilter = false;
+    }
+
+    void ReleaseUnderlying()
+    {
+        if (std::exchange(m_underlyingHeld, false))
+            StockMgr()->DelPoolStockKey(m_underlying);
+    }
+
+    // A new filter, or the recompute button, forgets the query before it: its late answer would list the rows again.
+    void Requery()
+    {
+        StopQuery();
+        ClearRows();
+        UpdateSummary();
+        DoQuery();
+    }
+
+    AllocSettings Settings() const
+    {
+        return {.spreadLow = m_filter.strSpreadLow,
+                .spreadHigh = m_filter.strSpreadHigh,
+                .warrantLevels = m_filter.nBuyLevels,
+                .stockLevels = m_filter.nStockLevels,
+                .totalCap = m_filter.nTotalCap,
+                .orderCap = m_filter.nOrderCap,
+                .stockOrderCap = m_filter.nStockOrderCap,
+                .maxLots = m_filter.nMaxLots,
+                .maxTicks = m_filter.nMaxTicks,
+                .sort = ToSortMode(m_filter.nSortMode),
+                .depthRule = m_depthRule,
+                .stockPass = m_withStock,
+                .issuerCaps = ParseIssuerCaps(m_filter.strBrokerCaps)};
+    }
+
+    void AddRows(const BuyReply& reply)
+    {
+        COrder base;
+        FillOrderAccount(base);
+        struct Listed
+        {
+            ListedRow key;
+            StockBuyRow row;
+        };
+        std::vector<Listed> warrants;
+        for (const WarrantReplyRow& warrant : reply.warrants) {
+            const CString symbol = ListedSymbol(warrant.id);
+            if (StockMgr()->AddPoolStockKey(symbol))
+                m_subscribed.push_back(symbol);
+            std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, m_type, base);
+            const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+            if (row && key)
+                warrants.push_back({{MeasureRow(*key), row->baseId}, std::move(*row)});
+        }
+        const auto compare = m_filter.nSortMode == static_cast<int>(SortMode::LastPrice)    ? CompareLastPriceDesc
+                             : m_filter.nSortMode == static_cast<int>(SortMode::Underlying) ? CompareUnderlyingAsc
+                                                                                            : CompareSpreadAsc;
+        std::ranges::stable_sort(warrants, compare, &Listed::key);
+        std::vector<StockBuyRow> rows;
+        for (Listed& listed : warrants)
+            rows.push_back(std::move(listed.row));
+        for (const StockReplyRow& stock : reply.stocks) {
+            if (StockMgr()->AddPoolStockKey(stock.symbol))
+                m_subscribed.push_back(stock.symbol);
+            if (std::optional<StockBuyRow> row = MakeStockBuyRow(stock, base))
+                rows.push_back(std::move(*row));
+        }
+        for (StockBuyRow& row : rows) {
+            // The book shows at once; the first quote that comes fixes the figures that the allocation reads.
+            if (CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+                key->UpdateQuote();
+                row.book = ReadBookQuote(*key);
+            }
+            auto& record = static_cast<CWarrStockViewLRec&>(
+                m_report.AddRecord(std::make_unique<CWarrStockViewLRec>(std::move(row), EditByHand())));
+            m_bySymbol.emplace(record.Row().order.symbol, &record);
+        }
+        UpdateUnderlying();
+        m_report.Populate();
+        SetTimer(kAllocateTimer, kAllocateDelayMs, [this] {
+            KillTimer(kAllocateTimer);
+            RecomputeAllocation();
+        });
+    }
+
+    void ClearRows()
+    {
+        KillTimer(kAllocateTimer);
+        m_bySymbol.clear();
+        m_clickedSymbol.clear();
+        m_report.RemoveAllRecords();
+        m_report.DoSortReset();
+        for (const CString& symbol : m_subscribed)
+            StockMgr()->DelPoolStockKey(symbol);
+        m_subscribed.clear();
+    }
+
+    std::vector<CWarrStockViewLRec*> Records() const
+    {
+        std::vector<CWarrStockViewLRec*> records;
+        for (const auto& entry : m_report.GetRecords()) {
+            if (auto* record = dynamic_cast<CWarrStockViewLRec*>(entry.get()))
+                records.push_back(record);
+        }
+        return records;
+    }
+
+    void OnQuote(const CString& symbol)
+    {
+        if (EqualsNoCase(symbol, m_underlying)) {
+            UpdateUnderlying();
+            m_report.RedrawControl();
+        }
+        const auto [first, last] = m_bySymbol.equal_range(symbol);
+        const CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        if (!key)
+            return;
+        bool allocate = false;
+        for (auto entry = first; entry != last; ++entry) {
+            StockBuyRow& row = entry->second->Row();
+            // Only a row's first quote allocates; a sell tab of this pane's kind never does.
+            if (TakeRowQuote(row, *key, ToSortMode(m_filter.nSortMode), m_filter.nMaxTicks) && m_type <= 2) {
+                row.firstQuoteDone = true;
+                allocate = true;
+            }
+            entry->second->Refresh(EditByHand());
+        }
+        if (allocate && !EditByHand())
+            Allocate();
+        m_report.RedrawControl();
+    }
+
+    void UpdateUnderlying()
+    {
+        const CStockKey* key = StockMgr()->GetPoolStockKey(m_underlying);
+        if (!key)
+            return;
+        const BookQuote quote = ReadBookQuote(*key);
+        if (!quote.last)
+            return;
+        for (CWarrStockViewLRec* record : Records()) {
+            StockBuyRow& row = record->Row();
+            if (!row.warrant)
+                continue;
+            row.underlyingPrice = quote.last;
+            row.underlyingChange = quote.change;
+            record->Refresh(EditByHand());
+        }
+    }
+
+    // After the rows came: every row's quote is taken again as its first, and the amount allocated over them.
+    void RecomputeAllocation()
+    {
+        if (EditByHand()) {
+            RecalcBuyPrices();
+            return;
+        }
+        for (CWarrStockViewLRec* record : Records()) {
+            StockBuyRow& row = record->Row();
+            row.firstQuoteDone = false;
+            if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+                TakeRowQuote(row, *key, ToSortMode(m_filter.nSortMode), m_filter.nMaxTicks);
+                row.firstQuoteDone = true;
+            }
+        }
+        Allocate();
+        m_report.RedrawControl();
+    }
+
+    void Allocate()
+    {
+        const AllocSettings settings = Settings();
+        const std::vector<CWarrStockViewLRec*> records = Records();
+        std::vector<AllocRow> rows;
+        for (CWarrStockViewLRec* record : records) {
+            ResetAllocation(record->Row());
+            rows.push_back(
+                ToAllocRow(record->Row(), StockMgr()->GetPoolStockKey(record->Row().order.symbol), settings));
+        }
+        const std::vector<AllocResult> results = warr_stock::Allocate(rows, settings);
+        for (size_t index = 0; index < records.size(); ++index) {
+            ApplyAllocation(records[index]->Row(), results[index]);
+            records[index]->Refresh(EditByHand());
+        }
+        m_report.Populate();
+        UpdateSummary();
+    }
+
+    // By hand, each row is priced at the ask of the filter's last level, for the lots that it has.
+    void RecalcBuyPrices()
+    {
+        const size_t level = static_cast<size_t>(std::clamp(m_filter.nBuyLevels, 1, kBookLevels) - 1);
+        for (CWarrStockViewLRec* record : Records()) {
+            StockBuyRow& row = record->Row();
+            row.SetPrice(row.book.asks[level].price.value_or(0));
+            record->Refresh(true);
+        }
+        m_report.Populate();
+        UpdateSummary();
+    }
+
+    void OnValueChanged(const ReportNotify& notify)
+    {
+        auto* record = dynamic_cast<CWarrStockViewLRec*>(notify.record);
+        if (!record)
+            return;
+        StockBuyRow& row = record->Row();
+        if (notify.item == kCheckItem) {
+            row.ticked = record->IsTicked();
+        } else if (notify.item == kPriceItem) {
+            row.SetPrice(record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue());
+            record->Refresh(EditByHand());
+        } else if (notify.item == kLotsItem) {
+            row.SetLots(ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue())));
+            record->Refresh(EditByHand());
+        }
+        m_report.RedrawControl();
+        UpdateSummary();
+    }
+
+    void UpdateSummary()
+    {
+        double warrants = 0;
+        double stocks = 0;
+        for (CWarrStockViewLRec* record : Records()) {
+            if (record->IsTicked())
+                (record->Row().warrant ? warrants : stocks) += record->Row().amount;
+        }
+        m_summary.SetRows({{"權證預估成本", COrderUtil::ConvertNumber(Decimals2(warrants)), "股票預估成本",
+                            COrderUtil::ConvertNumber(Decimals2(stocks))}});
+    }
+
+    void SendChecked()
+    {
+        if (RunOrderCommand() == OrderOutcome::Sent && m_filter.chAfterSend == 'C')
+            CloseOwnTab();
+    }
+
+    // F4 buys the row last clicked at once, without the send's regrouping.
+    bool BuyClickedRow()
+    {
+        for (CWarrStockViewLRec* record : Records()) {
+            if (record->Row().order.symbol != m_clickedSymbol)
+                continue;
+            COrder order = record->Row().order;
+            DealMgr()->GetOrderTDate(order);
+            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+                ShowViewMessageId(this, fault->message);
+                return true;
+            }
+            FillOrderAccount(order);
+            SendOrders(RowCommand::Send, SplitOrder(order));
+            return true;
+        }
+        return false;
+    }
+
+    // The guard is read and cleared before the close goes out: the container deletes the pane once it returns.
+    void CloseOwnTab()
+    {
+        if (m_closeGuard.TakeClose() && m_container != HWND::None)
+            SendMessage(m_container, WM_WARR_STOCK_CLOSE_TAB, 1);
+    }
+
+    void ToggleLayout()
+    {
+        if (m_container == HWND::None)
+            return;
+        const int both = static_cast<int>(WarrantLayout::Both);
+        SetLayoutMode(m_layoutMode == both ? static_cast<int>(WarrantLayout::BuyOnly) : both);
+        SendMessage(m_container, WM_WARR_STOCK_LAYOUT, m_layoutMode);
+    }
+
+    std::vector<const TradeAccountRec*> StockAccounts(bool selectedOnly) const
+    {
+        std::vector<const TradeAccountRec*> accounts;
+        if (selectedOnly) {
+            if (const TradeAccountRec* account = GetSelectedAccount();
+                account && account->marketKind == MarketKind::Stock)
+                accounts.push_back(account);
+            return accounts;
+        }
+        for (const TradeAccountRec& account : m_accounts.GetAccounts())
+            accounts.push_back(&account);
+        return accounts;
+    }
+
+    void CancelAll(bool selectedOnly)
+    {
+        GetLogMgr()->WriteLog(kLogSource, "OnDeleteOder", selectedOnly ? "755" : "758");
+        if (m_cancel.IsRunning())
+            return;
+        m_cancelSelectedOnly = selectedOnly;
+        m_cancel.Start(CancelUserIds(StockAccounts(selectedOnly), MarketKind::Stock), std::vector<CString>{});
+    }
+
+    void QueryUserOrders(CancelMarket, const CString& userId) override { TradeCenter()->QueryStockOrder(userId); }
+
+    std::vector<COrder> CollectCancellable(CancelMarket, const CString& userId) override
+    {
+        std::vector<COrder> cancellable;
+        for (const TradeAccountRec* account : StockAccounts(m_cancelSelectedOnly)) {
+            if (!EqualsNoCase(account->ownerId, userId))
+                continue;
+            const std::vector<COrder> orders = TradeCenter()->GetQueryData(account->accountId, OrderQueryKind::Stock);
+            GetLogMgr()->WriteLog(kLogSource, "ACCOUNT RPT",
+                                  Format("%s[%d]", account->accountId, static_cast<int>(orders.size())));
+            for (COrder order : orders) {
+                if (!order.Allows(OrderAllows::Cancel))
+                    continue;
+                order.accountId = account->accountId;
+                order.accountText = account->displayText;
+                order.secondAccountId = account->secondId;
+                GetLogMgr()->WriteLog(kLogSource, "DELETE RPT", Format("%s[%s]", order.accountId, order.orderNo));
+                cancellable.push_back(std::move(order));
+            }
+        }
+        return cancellable;
+    }
+
+    void SendCancels(CancelMarket, const std::vector<COrder>& orders) override
+    {
+        SendOrders(RowCommand::Cancel, orders);
+        GetLogMgr()->WriteLog(kLogSource, "Send CancelOrder", "OK");
+    }
+
+    void TellNothingToCancel() override { ShowViewMessage(this, kMsgNothingToCancel); }
+    void CancelPassesEnded(bool) override {}
+
+    CSummaryList m_summary;
+    CCheckButton m_editByHand;
+    CButton m_layoutButton;
+    CButton m_cancelSelected;
+    CButton m_cancelEvery;
+
+    WarrFilterInfo m_filter; // the host's filter, copied: the host's record lives only while its message is handled
+    CString m_underlying;    // "2330.TW"
+    bool m_underlyingHeld = false;
+    bool m_takingFilter = false; // the filter's account is being selected; the filter's own query follows
+    int m_type = 1;              // 1 calls, 2 puts
+    bool m_depthRule = false;
+    bool m_withStock = false;
+    CString m_caption;
+    HWND m_container = HWND::None;
+    int m_layoutMode = static_cast<int>(WarrantLayout::Both);
+    CString m_clickedSymbol;
+    CCloseGuard m_closeGuard;
+    std::unordered_multimap<CString, CWarrStockViewLRec*> m_bySymbol;
+    std::vector<CString> m_subscribed;
+    bool m_cancelSelectedOnly = false;
+    CCancelAllEngine m_cancel{*this};
+};
+
+const ViewClass<CWarrStockViewL> kClass{"CWarrStockViewL"};
+
+} // namespace
