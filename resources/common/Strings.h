@@ -242,5 +242,5 @@ QV_STRING(IDS_COL_PROFIT_RATE, 51393, "損益率"); // of the profit over the co
 QV_STRING(IDS_REPLY_MESSAGE, 62923, "回覆訊息"); // labels a reply's text: a release of held amounts, a net-off request
 QV_STRING(IDS_COL_SORT_KEY, 40037, "排序值");    // the figure that a grid's rows are ordered by
 QV_STRING(IDS_COL_TRANSACTION_KIND, 51104, "交易類別"); // a trade's side, or the kind of another entry
-QV_STRING(IDS_COL_TAX, 51164, "稅額");
 QV_STRING(IDS_COL_SYMBOL_NAME, 51105, "商品名稱");
+QV_STRING(IDS_COL_TAX, 51164, "稅額"); // a trade's tax, or the third of its fees

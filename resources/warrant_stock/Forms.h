@@ -30,3 +30,15 @@ inline const Form kWarrStockBuyForm{IDD_WARR_STOCK_PANE,
                                          Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Stretch{},
                                          Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
                                     Slot{IDC_SUMMARY}, GridArea{}};
+
+// The sell pane.
+inline constexpr ControlId IDC_SEND_SELL{750};
+inline constexpr UINT IDD_WARR_STOCK_SELL_PANE = 30072;
+
+inline const Form kWarrStockSellForm{IDD_WARR_STOCK_SELL_PANE,
+                                     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"},
+                                          Button{IDC_RECALC, "重新查詢"}, Button{IDC_SEND_SELL, "賣出"},
+                                          Button{IDC_CANCEL_SELECTED, "刪單"},
+                                          Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Stretch{},
+                                          Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
+                                     GridArea{}};

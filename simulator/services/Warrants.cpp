@@ -32,7 +32,17 @@ enum BuyParam
     LeverageTo = 22,
     // Of the 26-text form only: "1" asks for the underlying stock itself as a second block.
     WithStock = 25,
+    // Of the folders' 30-text form, which asks for calls and puts together with "A": each kind's leverage bounds.
+    CallLeverageFrom = 26,
+    CallLeverageTo = 27,
+    PutLeverageFrom = 28,
+    PutLeverageTo = 29,
 };
+
+// The folders' form names every underlying "ALL".
+constexpr std::size_t kFolderFormParams = 30;
+constexpr const char* kEveryUnderlying = "ALL";
+constexpr const char* kBothKinds = "A";
 
 // The longer form of the query names the underlying with its market, and only the market when it means all.
 constexpr std::size_t kStockFormParams = 26;
@@ -63,73 +73,6 @@ bool IssuerWanted(const CString& issuers, int issuer)
 CString Decimals(double value)
 {
     return FormatDecimals(value, 2);
-}
-
-// The underlying as the customer holds it in the query's account: shares, average cost and the profit at the last
-// price.
-ReplyFields StockRow(const ServiceCall& call, const CString& underlying)
-{
-    std::int64_t shares = 0;
-    double cost = 0;
-    for (const Customer::Position& position : call.OpeningPositions()) {
-        if (EqualsNoCase(position.symbol, underlying) && position.shares > 0) {
-            cost = (cost * static_cast<double>(shares) + position.averagePrice * static_cast<double>(position.shares)) /
-                   static_cast<double>(shares + position.shares);
-            shares += position.shares;
-        }
-    }
-    const double last = call.feed.GetPriceNow(underlying);
-    return {{"STOCK", underlying},
-            {"BaseID", SymbolCode(underlying)},
-            {"AORDQTY0", shares},
-            {"ORI_PRICE0", Decimals(cost)},
-            {"NETPL", shares > 0 ? Decimals((last - cost) * static_cast<double>(shares)) : CString("0")}};
-}
-
-TSReply AnswerBuyQuery(const ServiceCall& call)
-{
-    CString underlying = Trim(call.Param(Underlying));
-    const bool stockForm = call.request.GetParams().GetValues().size() >= kStockFormParams;
-    if (stockForm && underlying.starts_with("."))
-        underlying.clear();
-    const bool calls = call.Param(CallOrPut) != "P";
-    std::vector<ReplyFields> rows;
-    for (const SampleWarrant& warrant : SampleWarrants()) {
-        const SymbolInfo& info = warrant.info;
-        if (warrant.call != calls || (!underlying.empty() && !EqualsNoCase(info.spotId, underlying)) ||
-            !IssuerWanted(call.Param(Issuers), warrant.issuer))
-            continue;
-        const double spot = call.feed.GetPriceNow(info.spotId);
-        const double price = call.feed.GetPriceNow(info.id);
-        const double bid = call.feed.GetNumber(info.id, QuoteField::BidPrice);
-        const double ask = call.feed.GetNumber(info.id, QuoteField::AskPrice);
-        const int remainDays = static_cast<int>(
-            std::lround(static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
-        if (!InRange(call, RemainDayFrom, RemainDayTo, remainDays) ||
-            !InRange(call, PremiumFrom, PremiumTo, warrant.premiumPercent) ||
-            !InRange(call, OutstandingFrom, OutstandingTo, warrant.outstandingPercent) ||
-            !InRange(call, ImpliedVolFrom, ImpliedVolTo, warrant.impliedVolatility) ||
-            !InRange(call, PriceFrom, PriceTo, price) || !InRange(call, LeverageFrom, LeverageTo, warrant.leverage))
-            continue;
-        const double moneyness = (warrant.call ? spot - warrant.strike : warrant.strike - spot) / warrant.strike;
-        rows.push_back({{"ID", SymbolCode(info.id)},
-                        {"BaseID", info.spotId},
-                        {"WBid", Decimals(bid)},
-                        {"WAsk", Decimals(ask)},
-                        {"IOM", Decimals(moneyness * kPercent)},
-                        {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercent : 0)},
-                        {"ImpVolalitity", Decimals(warrant.impliedVolatility)},
-                        {"ValidLeverRatio", Decimals(warrant.leverage)},
-                        {"RemainDay", remainDays},
-                        {"XPrice", Decimals(warrant.strike)},
-                        {"BrokerID", warrant.issuer},
-                        {"Ratio", FormatDecimals(warrant.ratio, 3)},
-                        {"OutstandingRate", Decimals(warrant.outstandingPercent)}});
-    }
-    CString blocks = WriteRows(rows, "Data1");
-    if (stockForm && call.Param(WithStock) == "1" && !underlying.empty())
-        blocks += WriteRows({StockRow(call, underlying)}, "Data2");
-    return {WriteResult(blocks)};
 }
 
 // Places of the sell query's parameters. The fifth, when it is sent, asks for the stock holdings too.
@@ -239,6 +182,71 @@ ReplyFields StockHoldingRow(const Holding& holding)
             {"AORDQTY0", holding.available / holding.symbol.lotSize},
             {"ORI_PRICE0", Decimals(holding.AveragePrice())},
             {"NETPL", FormatDecimals(holding.profit, 0)}};
+}
+
+// The underlying itself, with what the query's account holds of it (nothing, when it holds none).
+std::vector<ReplyFields> HeldStockRows(const ServiceCall& call, const CString& underlying)
+{
+    for (const Holding& holding : HoldingsOf(call, call.AccountId())) {
+        if (holding.symbol.kind == SymbolKind::Stock && EqualsNoCase(holding.symbol.id, underlying))
+            return {StockHoldingRow(holding)};
+    }
+    return {{{"STOCK", underlying}, {"BaseID", underlying}, {"AORDQTY0", 0}, {"ORI_PRICE0", "0.00"}, {"NETPL", "0"}}};
+}
+
+TSReply AnswerBuyQuery(const ServiceCall& call)
+{
+    CString underlying = Trim(call.Param(Underlying));
+    const bool stockForm = call.request.GetParams().GetValues().size() >= kStockFormParams;
+    if (stockForm && underlying.starts_with("."))
+        underlying.clear();
+    const bool folderForm = call.request.GetParams().GetValues().size() >= kFolderFormParams;
+    if (folderForm && EqualsNoCase(underlying, kEveryUnderlying))
+        underlying.clear();
+    const bool bothKinds = folderForm && call.Param(CallOrPut) == kBothKinds;
+    const bool calls = call.Param(CallOrPut) != "P";
+    std::vector<ReplyFields> rows;
+    for (const SampleWarrant& warrant : SampleWarrants()) {
+        const SymbolInfo& info = warrant.info;
+        if ((!bothKinds && warrant.call != calls) || (!underlying.empty() && !EqualsNoCase(info.spotId, underlying)) ||
+            !IssuerWanted(call.Param(Issuers), warrant.issuer))
+            continue;
+        const double spot = call.feed.GetPriceNow(info.spotId);
+        const double price = call.feed.GetPriceNow(info.id);
+        const double bid = call.feed.GetNumber(info.id, QuoteField::BidPrice);
+        const double ask = call.feed.GetNumber(info.id, QuoteField::AskPrice);
+        const int remainDays = static_cast<int>(
+            std::lround(static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
+        if (!InRange(call, RemainDayFrom, RemainDayTo, remainDays) ||
+            !InRange(call, PremiumFrom, PremiumTo, warrant.premiumPercent) ||
+            !InRange(call, OutstandingFrom, OutstandingTo, warrant.outstandingPercent) ||
+            !InRange(call, ImpliedVolFrom, ImpliedVolTo, warrant.impliedVolatility) ||
+            !InRange(call, PriceFrom, PriceTo, price))
+            continue;
+        const bool leverageIn = !bothKinds     ? InRange(call, LeverageFrom, LeverageTo, warrant.leverage)
+                                : warrant.call ? InRange(call, CallLeverageFrom, CallLeverageTo, warrant.leverage)
+                                               : InRange(call, PutLeverageFrom, PutLeverageTo, warrant.leverage);
+        if (!leverageIn)
+            continue;
+        const double moneyness = (warrant.call ? spot - warrant.strike : warrant.strike - spot) / warrant.strike;
+        rows.push_back({{"ID", SymbolCode(info.id)},
+                        {"BaseID", info.spotId},
+                        {"WBid", Decimals(bid)},
+                        {"WAsk", Decimals(ask)},
+                        {"IOM", Decimals(moneyness * kPercent)},
+                        {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercent : 0)},
+                        {"ImpVolalitity", Decimals(warrant.impliedVolatility)},
+                        {"ValidLeverRatio", Decimals(warrant.leverage)},
+                        {"RemainDay", remainDays},
+                        {"XPrice", Decimals(warrant.strike)},
+                        {"BrokerID", warrant.issuer},
+                        {"Ratio", FormatDecimals(warrant.ratio, 3)},
+                        {"OutstandingRate", Decimals(warrant.outstandingPercent)}});
+    }
+    CString blocks = WriteRows(rows, "Data1");
+    if (stockForm && call.Param(WithStock) == "1" && !underlying.empty())
+        blocks += WriteRows(HeldStockRows(call, underlying), kStockBlock);
+    return {WriteResult(blocks)};
 }
 
 // Whole trading units only: an odd lot is sold elsewhere.

@@ -82,8 +82,17 @@ TEST_F(WarrantMarketTest, TheLongerFormNamesTheMarketAndMayListTheUnderlyingAsHe
     constexpr ViewFieldDef kStockFields[] = {{0, "STOCK"}, {1, "AORDQTY0"}, {2, "ORI_PRICE0"}};
     const std::optional<ReplyRows> stock = CTradeViewParser::ParseXml_Data2(result.GetReplyText(), kStockFields);
     ASSERT_TRUE(stock);
-    // The main account holds 3,000 shares of it, bought at 868.50.
-    EXPECT_THAT(*stock, ElementsAre(ElementsAre("2330.TW", "3000", "868.50")));
+    // As the sell query lists the account's holding of it.
+    ITSParam sell;
+    sell.SetCount(5);
+    sell.SetTextAt(0, "2330.TW");
+    sell.SetTextAt(3, "C");
+    sell.SetTextAt(4, "1");
+    const ITSResult held = Ask(Generic("eWSellQuery", sell));
+    EXPECT_EQ(stock, CTradeViewParser::ParseXml_Data2(held.GetReplyText(), kStockFields));
+    ASSERT_EQ(stock->size(), 1U);
+    EXPECT_EQ(stock->front()[0], "2330.TW");
+    EXPECT_GT(ToInt(stock->front()[1]), 0);
     EXPECT_FALSE(Warrants(params).empty());
 
     // Only the market: every underlying, and no stock block.

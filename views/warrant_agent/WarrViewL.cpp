@@ -14,11 +14,11 @@
 #include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_agent/Forms.h"
+#include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/RowInfo.h"
-#include "views/warrant_common/SendChecks.h"
 
 #include "framework/host/WarrantMessages.h"
 #include <utility>
@@ -1130,17 +1130,14 @@ std::vector<COrder> CWarrViewL::CollectCheckedOrders()
 
 OrderOutcome CWarrViewL::CheckOrders(RowCommand command, std::vector<COrder>& orders)
 {
-    if (command != RowCommand::Send)
-        return OrderOutcome::Refused;
-    const auto focus = [this](const COrder& order) {
+    const auto showRow = [this](const COrder& order) {
         if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
             (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
     };
-    return CheckAndSplitOrders(*this, orders, focus, [this](const COrder& order) -> std::optional<OrderOutcome> {
-        if (!IsFutOpt(order.dealKind) || !order.accountId.empty())
-            return std::nullopt;
-        TellTrader(this, kMsgNoFuturesAccount);
-        return OrderOutcome::NotCollected;
+    return CheckWarrantBatch(*this, command, orders, showRow, [](const COrder& order) -> std::optional<BatchFault> {
+        if (IsFutOpt(order.dealKind) && order.accountId.empty())
+            return BatchFault{.outcome = OrderOutcome::NotCollected, .text = kMsgNoFuturesAccount};
+        return std::nullopt;
     });
 }
 

@@ -19,10 +19,10 @@
 #include "resources/warrant_agent/Forms.h"
 #include "resources/warrant_agent/Strings.h"
 #include "views/warrant_agent/SelWarrSellStockDlg.h"
+#include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
-#include "views/warrant_common/SendChecks.h"
 
 #include <algorithm>
 #include <set>
@@ -258,6 +258,18 @@ bool SellRow::ClosesAtAsk() const
 const BookLevel& SellRow::CloseLevel(int level) const
 {
     return (ClosesAtAsk() ? book.asks : book.bids)[static_cast<size_t>(level)];
+}
+
+std::optional<SellProfit> SellRow::ProfitNow() const
+{
+    return ProfitOf({.future = IsFuture(),
+                     .positionType = PositionType(),
+                     .cost = cost,
+                     .lots = availableLots,
+                     .sharesPerUnit = IsFuture() ? info.nMultiplier : VolumeUnit(),
+                     .bid1 = book.bids[0].price,
+                     .ask1 = book.asks[0].price,
+                     .last = book.last});
 }
 
 void SellRow::SetPick(double price, int pickedLots)
@@ -931,14 +943,7 @@ void CWarrViewR::SendImmediate()
         const SellPick pick = PickSell(row.IsFuture() ? PickForm::ImmediateFuture : PickForm::ImmediateStock, levels,
                                        levelCount, row.IsFuture() ? SpreadRange{} : range, target, row.availableLots);
         row.SetPick(pick.price, pick.lots);
-        row.profit = ProfitOf({.future = row.IsFuture(),
-                               .positionType = row.PositionType(),
-                               .cost = row.cost,
-                               .lots = row.availableLots,
-                               .sharesPerUnit = row.IsFuture() ? row.info.nMultiplier : row.VolumeUnit(),
-                               .bid1 = row.book.bids[0].price,
-                               .ask1 = row.book.asks[0].price,
-                               .last = row.book.last});
+        row.profit = row.ProfitNow();
         row.picked =
             WithinVolumeRatio(m_argv.volumeRatioLimit, row.book.bids[0].volume, row.book.asks[0].volume) &&
             WithinProfitLimit(m_argv.profitLimit, m_argv.profitDirection, row.profit ? row.profit->percent : 0);
@@ -1075,14 +1080,7 @@ void CWarrViewR::UpdateRow(Record& record, bool pick)
         row.spreads = row.IsFuture() ? PositionSpreads(row.PositionType(), row.underlyingPrice, row.book.AskPrices(),
                                                        row.book.BidPrices())
                                      : WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
-        row.profit = ProfitOf({.future = row.IsFuture(),
-                               .positionType = row.PositionType(),
-                               .cost = row.cost,
-                               .lots = row.availableLots,
-                               .sharesPerUnit = row.IsFuture() ? row.info.nMultiplier : row.VolumeUnit(),
-                               .bid1 = row.book.bids[0].price,
-                               .ask1 = row.book.asks[0].price,
-                               .last = row.book.last});
+        row.profit = row.ProfitNow();
         if (pick && !row.processed)
             PickRow(row);
     }
@@ -1216,10 +1214,8 @@ std::vector<COrder> CWarrViewR::CollectCheckedOrders()
 
 OrderOutcome CWarrViewR::CheckOrders(RowCommand command, std::vector<COrder>& orders)
 {
-    if (command != RowCommand::Send)
-        return OrderOutcome::Refused;
     // Copies are split: the row keeps its whole volume for a send after a declined confirmation.
-    return CheckAndSplitOrders(*this, orders, [this](const COrder& order) {
+    return CheckWarrantBatch(*this, command, orders, [this](const COrder& order) {
         if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
             (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
     });

@@ -55,6 +55,8 @@ struct SellRow
     // The side of the book that closes the holding: the bids of a sale, the asks of a purchase back.
     bool ClosesAtAsk() const;
     const BookLevel& CloseLevel(int level) const;
+    // What closing the whole holding would gain at the book of now.
+    std::optional<SellProfit> ProfitNow() const;
     void SetPick(double price, int pickedLots);
 };
 

@@ -73,18 +73,6 @@ CString LabelOf(const CString& baseId)
     return Format("%s(%s)", key->GetInfo().name, baseId.substr(0, kUnderlyingCodeChars));
 }
 
-COrder RowOrder(const COrder& base, const CString& symbol, const CString& name)
-{
-    COrder order = base;
-    order.dealKind = DealKind::Stock;
-    order.tradeType = TradeType::RoundLot;
-    order.symbol = symbol;
-    order.symbolName = name;
-    order.side = Side::Buy;
-    order.condition = OrderCondition::Rod;
-    return order;
-}
-
 double AmountOf(const StockBuyRow& row)
 {
     return row.order.price * static_cast<double>(row.order.volume) * kAmountPerShareDollar;
@@ -92,13 +80,29 @@ double AmountOf(const StockBuyRow& row)
 
 } // namespace
 
+std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data2(xml, kStockFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<StockReplyRow> stocks;
+    for (const ReplyRow& row : *rows) {
+        stocks.push_back({.symbol = Trim(row[Stock]),
+                          .baseId = Trim(row[StockBaseId]),
+                          .heldLots = row[HeldShares],
+                          .costPrice = row[CostPrice],
+                          .profit = row[Profit]});
+    }
+    return stocks;
+}
+
 std::optional<BuyReply> ParseBuyReply(const CString& xml)
 {
     const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
-    const std::optional<ReplyRows> stocks = CTradeViewParser::ParseXml_Data2(xml, kStockFields);
+    std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
-    BuyReply reply;
+    BuyReply reply{.stocks = std::move(stocks).value_or(std::vector<StockReplyRow>{})};
     for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
         reply.warrants.push_back({.id = Trim(row[Id]),
                                   .baseId = Trim(row[BaseId]),
@@ -111,14 +115,19 @@ std::optional<BuyReply> ParseBuyReply(const CString& xml)
                                   .ratio = row[Ratio],
                                   .bidImpliedVolatility = row[BidImpliedVolatility]});
     }
-    for (const ReplyRow& row : stocks.value_or(ReplyRows{})) {
-        reply.stocks.push_back({.symbol = Trim(row[Stock]),
-                                .baseId = Trim(row[StockBaseId]),
-                                .heldShares = row[HeldShares],
-                                .costPrice = row[CostPrice],
-                                .profit = row[Profit]});
-    }
     return reply;
+}
+
+COrder RowOrder(const COrder& base, const CString& symbol, const CString& name, Side side)
+{
+    COrder order = base;
+    order.dealKind = DealKind::Stock;
+    order.tradeType = TradeType::RoundLot;
+    order.symbol = symbol;
+    order.symbolName = name;
+    order.side = side;
+    order.condition = OrderCondition::Rod;
+    return order;
 }
 
 void StockBuyRow::SetPrice(double price)
@@ -144,7 +153,7 @@ std::optional<StockBuyRow> MakeWarrantBuyRow(const WarrantReplyRow& reply, int t
         return std::nullopt;
     StockBuyRow row{.warrant = true,
                     .tabType = tabType,
-                    .order = RowOrder(base, symbol, key->GetInfo().name),
+                    .order = RowOrder(base, symbol, key->GetInfo().name, Side::Buy),
                     .baseId = reply.baseId,
                     .reply = reply,
                     .leverage = ToDouble(reply.leverage),
@@ -159,7 +168,7 @@ std::optional<StockBuyRow> MakeStockBuyRow(const StockReplyRow& reply, const COr
     if (!key || key->GetInfo().kind != SymbolKind::Stock)
         return std::nullopt;
     StockBuyRow row{.warrant = false,
-                    .order = RowOrder(base, reply.symbol, key->GetInfo().name),
+                    .order = RowOrder(base, reply.symbol, key->GetInfo().name, Side::Buy),
                     .baseId = reply.symbol,
                     .underlyingLabel = ""};
     return row;

@@ -34,7 +34,7 @@ struct StockReplyRow
 {
     CString symbol;
     CString baseId;
-    CString heldShares;
+    CString heldLots;
     CString costPrice;
     CString profit;
 };
@@ -47,8 +47,13 @@ struct BuyReply
 
 // Nothing when neither block can be read.
 std::optional<BuyReply> ParseBuyReply(const CString& xml);
+// The second block, which the buy and the sell query write alike; nothing when it cannot be read.
+std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml);
 
 inline constexpr double kNoSpread = 9999.99;
+
+// The order of a row: the base's account, a round-lot stock order of the symbol on that side, good for the day.
+COrder RowOrder(const COrder& base, const CString& symbol, const CString& name, Side side);
 
 struct StockBuyRow
 {

@@ -4,7 +4,6 @@
 #include "framework/host/WarrStockMessages.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/orders/OrderChecks.h"
-#include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -13,15 +12,12 @@
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
-#include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
-#include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/OrderSplit.h"
-#include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/RowInfo.h"
-#include "views/warrant_common/TabContainer.h"
 #include "views/warrant_stock/StockOrders.h"
+#include "views/warrant_stock/StockPane.h"
 #include "views/warrant_stock/StockRows.h"
 
 #include <unordered_map>
@@ -34,7 +30,6 @@ using namespace warr_stock;
 constexpr UINT kAllocateTimer = 26;
 constexpr int kAllocateDelayMs = 2000;
 constexpr const char* kLogSource = "CWarrStockViewL";
-constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
 
 // The places of the buy query's 26 texts that the pane fills itself; the others are the filter's texts as they stand.
 enum BuyParam
@@ -55,21 +50,9 @@ CString Decimals2(double value)
     return FormatDecimals(value, 2);
 }
 
-CellItem Coloured(CString text, const StockBuyRow& row)
-{
-    CellItem cell = TextItem(std::move(text));
-    cell->SetTextColor(ChangeColor(row.book.change));
-    return cell;
-}
-
 CellItem Figure(double value)
 {
     return NumberItem(Decimals2(value));
-}
-
-CellItem WarrantText(const StockBuyRow& row, const CString& text)
-{
-    return TextItem(row.warrant ? text : CString());
 }
 
 CellItem SpreadCell(const StockBuyRow& row, int level)
@@ -81,36 +64,17 @@ CellItem SpreadCell(const StockBuyRow& row, int level)
 
 CellItem BidCell(const StockBuyRow& row)
 {
-    return Coloured(QuoteText(row.book.bids[0].price, QuoteFormat::Price), row);
+    return ColouredCell(QuoteText(row.book.bids[0].price, QuoteFormat::Price), row);
 }
 
 CellItem AskCell(const StockBuyRow& row, int level)
 {
-    return Coloured(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+    return ColouredCell(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
 }
 
 CellItem AskVolumeCell(const StockBuyRow& row, int level)
 {
     return TextItem(QuoteText(row.book.asks[static_cast<size_t>(level)].volume));
-}
-
-CellItem CheckCell(const StockBuyRow& row)
-{
-    return std::make_unique<CQvtRecItemCheck>(row.ticked);
-}
-
-CellItem PriceCell(const StockBuyRow& row)
-{
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
-    cell->SetDP(2);
-    return cell;
-}
-
-CellItem LotsCell(const StockBuyRow& row)
-{
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
-    cell->SetDP(0);
-    return cell;
 }
 
 CellItem UnderlyingPriceCell(const StockBuyRow& row)
@@ -122,6 +86,20 @@ CellItem UnderlyingPriceCell(const StockBuyRow& row)
     CellItem cell = TextItem(Decimals2(*row.underlyingPrice));
     cell->SetTextColor(ChangeColor(row.underlyingChange));
     return cell;
+}
+
+// Named here, so that the table's item of each can be found.
+CellItem CheckCell(const StockBuyRow& row)
+{
+    return CheckBoxCell(row);
+}
+CellItem PriceCell(const StockBuyRow& row)
+{
+    return PriceEditCell(row);
+}
+CellItem LotsCell(const StockBuyRow& row)
+{
+    return LotsEditCell(row);
 }
 
 // One entry a column; the allocation and the order side find theirs with ItemOf.
@@ -140,19 +118,20 @@ const RecordColumn<StockBuyRow> kColumns[] = {
     {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 1); }},
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 2); }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.leverage); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.leverage); }},
     {.caption = IDS_COL_MONEYNESS, .cell = [](const StockBuyRow&) { return TextItem(""); }},
     {.caption = IDS_COL_EXERCISE_RATIO,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.ratio); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.ratio); }},
     {.caption = IDS_COL_MATCHED,
      .width = 52,
-     .cell = [](const StockBuyRow& row) { return Coloured(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+     .cell = [](const StockBuyRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
     {.caption = IDS_COL_TOTAL_VOLUME,
      .width = 52,
      .cell = [](const StockBuyRow& row) { return TextItem(QuoteText(row.book.totalVolume)); }},
     {.caption = IDS_COL_PRICE_CHANGE,
      .width = 52,
-     .cell = [](const StockBuyRow& row) { return Coloured(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
+     .cell =
+         [](const StockBuyRow& row) { return ColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
     {.caption = IDS_COL_BID_1, .width = 52, .cell = BidCell},
     {.caption = IDS_COL_BID_VOLUME_1,
      .width = 52,
@@ -173,7 +152,7 @@ const RecordColumn<StockBuyRow> kColumns[] = {
      .width = 52,
      .cell =
          [](const StockBuyRow& row) {
-             return Coloured(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
          }},
     {.caption = IDS_COL_WARRANT_KIND,
      .width = 52,
@@ -183,22 +162,24 @@ const RecordColumn<StockBuyRow> kColumns[] = {
          }},
     {.caption = IDS_COL_UNDERLYING_NAME,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.underlyingLabel); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.underlyingLabel); }},
     {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.strike); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.strike); }},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.remainDays); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.remainDays); }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantText(row, row.reply.impliedVolatility); }},
-    {.caption = IDS_COL_SORT_KEY, .width = 76, .cell = [](const StockBuyRow& row) { return NumberItem(row.sortKey); }},
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.impliedVolatility); }},
+    {.caption = IDS_COL_SORT_KEY,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return NumberItem(row.sortKey); }},
     {.caption = IDS_COL_SPREAD,
      .width = 76,
      .cell = [](const StockBuyRow& row) { return NumberItem(Format("%d", row.ticks)); }},
-    {.caption = IDS_COL_OUTSTANDING_LOTS, .width = 76, .cell = [](const StockBuyRow&) { return TextItem(""); }},
+    {.caption = IDS_COL_BID_IMPLIED_VOL, .width = 76, .cell = [](const StockBuyRow&) { return TextItem(""); }},
 };
 
 constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
@@ -213,163 +194,38 @@ constexpr ListColumn kSummaryColumns[] = {
 };
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+constexpr StockPaneStrip kStrip{.closeStrip = 1, .enlarged = WarrantLayout::BuyOnly, .logSource = kLogSource};
 
-// A row keeps its typed row and makes its cells from the column table.
-class CWarrStockViewLRec : public CStockTradeRec
-{
-public:
-    CWarrStockViewLRec(StockBuyRow row, bool editable) : m_row(std::move(row))
-    {
-        AddCells(*this, kColumns, m_row);
-        // The record's order is the row's own, so that the framework's copies come from the row.
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
-        EnableEdits(editable);
-    }
+constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
+using CWarrStockViewLRec = CStockPaneRec<StockBuyRow>;
 
-    StockBuyRow& Row() { return m_row; }
-
-    // Every cell but those that the user may be typing in.
-    void Refresh(bool editable)
-    {
-        for (int item = 0; item < static_cast<int>(std::size(kColumns)); ++item) {
-            if (item != kPriceItem && item != kLotsItem)
-                ReplaceItem(item, kColumns[item].cell(m_row));
-        }
-        RefreshEdits(editable);
-    }
-
-    void RefreshEdits(bool editable)
-    {
-        for (const int item : {kPriceItem, kLotsItem})
-            ReplaceItem(item, kColumns[item].cell(m_row));
-        EnableEdits(editable);
-    }
-
-    bool IsTicked() const
-    {
-        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
-        return box && box->IsChecked();
-    }
-
-private:
-    void EnableEdits(bool editable)
-    {
-        for (const int item : {kPriceItem, kLotsItem}) {
-            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
-                edit->Enable(editable);
-        }
-    }
-
-    StockBuyRow m_row;
-};
-
-class CWarrStockViewL : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+class CWarrStockViewL : public CWarrStockPane
 {
 public:
     CWarrStockViewL()
-        : CViewTitleReport(kWarrStockBuyForm, kTraits, kColumns), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
-          m_editByHand(this, IDC_EDIT_BY_HAND), m_layoutButton(this, IDC_ENLARGE),
-          m_cancelSelected(this, IDC_CANCEL_SELECTED), m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+        : CWarrStockPane(kWarrStockBuyForm, kTraits, kColumns, kStrip), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1)
     {
-        SetKeepRequestOnHide(true);
-        WatchStockMgr();
-        OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
-            if (IsQuoteChange(notice) && !symbol.empty())
-                OnQuote(symbol);
-        });
-        OnMessage(WM_WARR_STOCK_FILTER, [this](int, const WarrFilterInfo& filter) {
-            SetFilterInfo(filter);
-            Requery();
-            return LRESULT{1};
-        });
         OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
-        OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
-            if (auto* record = dynamic_cast<CWarrStockViewLRec*>(notify.record))
-                m_clickedSymbol = record->Row().order.symbol;
-        });
-        OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify&) { UpdateSummary(); });
-        OnCommand(IDC_EDIT_BY_HAND, [this] {
-            for (CWarrStockViewLRec* record : Records())
-                record->RefreshEdits(EditByHand());
-            m_report.Populate();
-        });
-        OnCommand(IDC_RECALC, [this] {
-            if (EditByHand())
-                RecalcBuyPrices();
-            else
-                Requery();
-        });
         OnCommand(IDC_SEND_BUY, [this] { SendChecked(); });
-        OnCommand(IDC_CANCEL_SELECTED, [this] { CancelAll(true); });
-        OnCommand(IDC_CANCEL_EVERY_ACCOUNT, [this] { CancelAll(false); });
-        // Which accounts answered is not read: the flow asks for the next one on every notice.
-        OnMessage(WM_ORDER_QUERY_DONE,
-                  [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
-        OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
-        OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
-        OnKeyDown([this](Key key) {
-            if (key == Key::Enter) {
-                m_closeGuard.OnEnter();
-                return false;
-            }
-            if (key != Key::F4 || m_clickedSymbol.empty())
-                return false;
-            return BuyClickedRow();
-        });
-    }
-
-    void SetContainerWnd(HWND container) override { m_container = container; }
-    void SetTabCaption(const CString& caption) override { m_caption = caption; }
-    void SetLayoutMode(int mode) override
-    {
-        m_layoutMode = mode;
-        m_layoutButton.SetWindowText(mode == static_cast<int>(WarrantLayout::BuyOnly) ? "還原" : "放大");
     }
 
 protected:
     void OnInitialUpdate() override
     {
-        CViewTitleReport::OnInitialUpdate();
-        ShowTitleBand(false); // the tab's caption names the pane
-        m_editByHand.SetCheck(false);
-        TradeCenter()->AddNotifyWnd(GetSafeHwnd());
+        CWarrStockPane::OnInitialUpdate();
         UpdateSummary();
     }
 
-    void OnDestroy() override
-    {
-        KillTimer(kAllocateTimer);
-        TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
-        m_cancel.ClearCollected();
-        ClearRows();
-        ReleaseUnderlying();
-        CViewTitleReport::OnDestroy();
-    }
-
-    void EnableDeal(const CString& tsid, bool connected) override
-    {
-        CViewTitleReport::EnableDeal(tsid, connected);
-        ClearRows();
-        UpdateSummary();
-    }
-
-    bool DoActive(bool) override { return true; }
     int GetCheckColumn() const override { return kCheckItem; }
-
-    void EnableQueryUI(bool enable) override
-    {
-        m_cancelSelected.EnableWindow(enable);
-        m_cancelEvery.EnableWindow(enable);
-        m_accounts.EnableWindow(enable);
-    }
 
     bool MakeRequest() override
     {
-        if (!GetQvtViewFace() || !GetSelectedAccount())
+        // Nothing is asked before the container hands over a filter.
+        if (!HasFilter() || !GetQvtViewFace() || !GetSelectedAccount())
             return false;
         ITSParam params;
         params.SetCount(kBuyQueryParams);
-        params.SetTextAt(ParamUnderlying, m_underlying);
+        params.SetTextAt(ParamUnderlying, Underlying());
         const std::pair<int, const CString*> texts[] = {
             {1, &m_filter.strParam1},   {4, &m_filter.strParam4},   {5, &m_filter.strParam5},
             {6, &m_filter.strParam6},   {7, &m_filter.strParam7},   {8, &m_filter.strParam8},
@@ -383,7 +239,7 @@ protected:
         params.SetTextAt(ParamCallOrPut, m_type == 2 ? "P" : "C");
         params.SetTextAt(ParamSide, "B");
         params.SetTextAt(ParamWithStock, m_withStock ? "1" : "0");
-        GetLogMgr()->WriteLog(kLogSource, "MakeRequest", m_underlying);
+        GetLogMgr()->WriteLog(kLogSource, "MakeRequest", Underlying());
         return SendQuery("eWBuyQuery", std::move(params));
     }
 
@@ -400,48 +256,18 @@ protected:
 
     void AfterQueryResult() override { UpdateSummary(); }
 
-    // The underlying's row shows what the account holds: another account's rows are asked for anew.
-    void OnAccountChanged() override
+    void ClearRecords() override
     {
-        if (!m_takingFilter)
-            Requery();
+        ClearRows();
+        UpdateSummary();
     }
-
-    void ClearRecords() override { ClearRows(); }
-
-    std::vector<COrder> CollectCheckedOrders() override
-    {
-        std::vector<COrder> orders;
-        for (CWarrStockViewLRec* record : Records()) {
-            if (!record->IsTicked())
-                continue;
-            COrder order = record->Row().order;
-            order.origin = static_cast<CStockTradeRec*>(record);
-            orders.push_back(std::move(order));
-        }
-        return orders;
-    }
-
-    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
 
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
     {
         if (command != RowCommand::Send)
             return OrderOutcome::Refused;
-        if (orders.empty()) {
-            ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-            return OrderOutcome::NothingChecked;
-        }
-        for (COrder& order : orders) {
-            DealMgr()->GetOrderTDate(order);
-            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-                ShowViewMessageId(this, fault->message);
-                if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
-                    record && fault->outcome != OrderOutcome::Blocked)
-                    m_report.HandleFocusRow(*record);
-                return fault->outcome;
-            }
-        }
+        if (const std::optional<OrderOutcome> fault = FindFault(orders))
+            return *fault;
         orders = SplitAndGroup(orders);
         return OrderOutcome::Checked;
     }
@@ -459,49 +285,19 @@ protected:
         return {*ordered, OrderOutcome::Prepared};
     }
 
-    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
-    {
-        if (orders.empty())
-            return OrderOutcome::NothingToSend;
-        if (!sent.result && sent.count == 0)
-            return OrderOutcome::NotSent;
-        return OrderOutcome::Sent;
-    }
-
 private:
-    bool EditByHand() const { return m_editByHand.GetCheck(); }
-
-    void SetFilterInfo(const WarrFilterInfo& filter)
+    void TakeFilter(const WarrFilterInfo& filter) override
     {
         GetLogMgr()->WriteLog(
             kLogSource, "SetFilterInfo",
-            Format("%s[%s][%s][B][%d]", m_caption, filter.strAccount, filter.strUnderlying, filter.nTabType));
+            Format("%s[%s][%s][B][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
         m_filter = filter;
         // The underlying's quote is followed for as long as the tab shows its warrants.
-        ReleaseUnderlying();
-        m_underlying = filter.strUnderlying + ".TW";
-        m_underlyingHeld = StockMgr()->AddPoolStockKey(m_underlying);
+        HoldUnderlying(filter.strUnderlying + ".TW");
         m_depthRule = filter.nTabType > kPlainBuyTypes;
         m_type = m_depthRule ? filter.nTabType - kPlainBuyTypes : filter.nTabType;
         m_withStock = filter.nQueryScope == kScopeWithStock;
-        m_takingFilter = true;
-        SelectAccount(filter.strAccount, false);
-        m_takingFilter = false;
-    }
-
-    void ReleaseUnderlying()
-    {
-        if (std::exchange(m_underlyingHeld, false))
-            StockMgr()->DelPoolStockKey(m_underlying);
-    }
-
-    // A new filter, or the recompute button, forgets the query before it: its late answer would list the rows again.
-    void Requery()
-    {
-        StopQuery();
-        ClearRows();
-        UpdateSummary();
-        DoQuery();
+        SelectFilterAccount(filter.strAccount);
     }
 
     AllocSettings Settings() const
@@ -533,8 +329,7 @@ private:
         std::vector<Listed> warrants;
         for (const WarrantReplyRow& warrant : reply.warrants) {
             const CString symbol = ListedSymbol(warrant.id);
-            if (StockMgr()->AddPoolStockKey(symbol))
-                m_subscribed.push_back(symbol);
+            Subscribe(symbol);
             std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, m_type, base);
             const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
             if (row && key)
@@ -548,8 +343,7 @@ private:
         for (Listed& listed : warrants)
             rows.push_back(std::move(listed.row));
         for (const StockReplyRow& stock : reply.stocks) {
-            if (StockMgr()->AddPoolStockKey(stock.symbol))
-                m_subscribed.push_back(stock.symbol);
+            Subscribe(stock.symbol);
             if (std::optional<StockBuyRow> row = MakeStockBuyRow(stock, base))
                 rows.push_back(std::move(*row));
         }
@@ -559,8 +353,8 @@ private:
                 key->UpdateQuote();
                 row.book = ReadBookQuote(*key);
             }
-            auto& record = static_cast<CWarrStockViewLRec&>(
-                m_report.AddRecord(std::make_unique<CWarrStockViewLRec>(std::move(row), EditByHand())));
+            auto& record = static_cast<CWarrStockViewLRec&>(m_report.AddRecord(
+                std::make_unique<CWarrStockViewLRec>(kColumns, kItems, std::move(row), EditByHand())));
             m_bySymbol.emplace(record.Row().order.symbol, &record);
         }
         UpdateUnderlying();
@@ -575,12 +369,10 @@ private:
     {
         KillTimer(kAllocateTimer);
         m_bySymbol.clear();
-        m_clickedSymbol.clear();
+        ClearClickedSymbol();
         m_report.RemoveAllRecords();
         m_report.DoSortReset();
-        for (const CString& symbol : m_subscribed)
-            StockMgr()->DelPoolStockKey(symbol);
-        m_subscribed.clear();
+        ReleaseSubscriptions();
     }
 
     std::vector<CWarrStockViewLRec*> Records() const
@@ -593,9 +385,9 @@ private:
         return records;
     }
 
-    void OnQuote(const CString& symbol)
+    void OnQuote(const CString& symbol) override
     {
-        if (EqualsNoCase(symbol, m_underlying)) {
+        if (EqualsNoCase(symbol, Underlying())) {
             UpdateUnderlying();
             m_report.RedrawControl();
         }
@@ -620,7 +412,7 @@ private:
 
     void UpdateUnderlying()
     {
-        const CStockKey* key = StockMgr()->GetPoolStockKey(m_underlying);
+        const CStockKey* key = StockMgr()->GetPoolStockKey(Underlying());
         if (!key)
             return;
         const BookQuote quote = ReadBookQuote(*key);
@@ -640,7 +432,7 @@ private:
     void RecomputeAllocation()
     {
         if (EditByHand()) {
-            RecalcBuyPrices();
+            RepriceByHand();
             return;
         }
         for (CWarrStockViewLRec* record : Records()) {
@@ -675,7 +467,7 @@ private:
     }
 
     // By hand, each row is priced at the ask of the filter's last level, for the lots that it has.
-    void RecalcBuyPrices()
+    void RepriceByHand() override
     {
         const size_t level = static_cast<size_t>(std::clamp(m_filter.nBuyLevels, 1, kBookLevels) - 1);
         for (CWarrStockViewLRec* record : Records()) {
@@ -725,118 +517,13 @@ private:
     }
 
     // F4 buys the row last clicked at once, without the send's regrouping.
-    bool BuyClickedRow()
-    {
-        for (CWarrStockViewLRec* record : Records()) {
-            if (record->Row().order.symbol != m_clickedSymbol)
-                continue;
-            COrder order = record->Row().order;
-            DealMgr()->GetOrderTDate(order);
-            if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-                ShowViewMessageId(this, fault->message);
-                return true;
-            }
-            FillOrderAccount(order);
-            SendOrders(RowCommand::Send, SplitOrder(order));
-            return true;
-        }
-        return false;
-    }
-
-    // The guard is read and cleared before the close goes out: the container deletes the pane once it returns.
-    void CloseOwnTab()
-    {
-        if (m_closeGuard.TakeClose() && m_container != HWND::None)
-            SendMessage(m_container, WM_WARR_STOCK_CLOSE_TAB, 1);
-    }
-
-    void ToggleLayout()
-    {
-        if (m_container == HWND::None)
-            return;
-        const int both = static_cast<int>(WarrantLayout::Both);
-        SetLayoutMode(m_layoutMode == both ? static_cast<int>(WarrantLayout::BuyOnly) : both);
-        SendMessage(m_container, WM_WARR_STOCK_LAYOUT, m_layoutMode);
-    }
-
-    std::vector<const TradeAccountRec*> StockAccounts(bool selectedOnly) const
-    {
-        std::vector<const TradeAccountRec*> accounts;
-        if (selectedOnly) {
-            if (const TradeAccountRec* account = GetSelectedAccount();
-                account && account->marketKind == MarketKind::Stock)
-                accounts.push_back(account);
-            return accounts;
-        }
-        for (const TradeAccountRec& account : m_accounts.GetAccounts())
-            accounts.push_back(&account);
-        return accounts;
-    }
-
-    void CancelAll(bool selectedOnly)
-    {
-        GetLogMgr()->WriteLog(kLogSource, "OnDeleteOder", selectedOnly ? "755" : "758");
-        if (m_cancel.IsRunning())
-            return;
-        m_cancelSelectedOnly = selectedOnly;
-        m_cancel.Start(CancelUserIds(StockAccounts(selectedOnly), MarketKind::Stock), std::vector<CString>{});
-    }
-
-    void QueryUserOrders(CancelMarket, const CString& userId) override { TradeCenter()->QueryStockOrder(userId); }
-
-    std::vector<COrder> CollectCancellable(CancelMarket, const CString& userId) override
-    {
-        std::vector<COrder> cancellable;
-        for (const TradeAccountRec* account : StockAccounts(m_cancelSelectedOnly)) {
-            if (!EqualsNoCase(account->ownerId, userId))
-                continue;
-            const std::vector<COrder> orders = TradeCenter()->GetQueryData(account->accountId, OrderQueryKind::Stock);
-            GetLogMgr()->WriteLog(kLogSource, "ACCOUNT RPT",
-                                  Format("%s[%d]", account->accountId, static_cast<int>(orders.size())));
-            for (COrder order : orders) {
-                if (!order.Allows(OrderAllows::Cancel))
-                    continue;
-                order.accountId = account->accountId;
-                order.accountText = account->displayText;
-                order.secondAccountId = account->secondId;
-                GetLogMgr()->WriteLog(kLogSource, "DELETE RPT", Format("%s[%s]", order.accountId, order.orderNo));
-                cancellable.push_back(std::move(order));
-            }
-        }
-        return cancellable;
-    }
-
-    void SendCancels(CancelMarket, const std::vector<COrder>& orders) override
-    {
-        SendOrders(RowCommand::Cancel, orders);
-        GetLogMgr()->WriteLog(kLogSource, "Send CancelOrder", "OK");
-    }
-
-    void TellNothingToCancel() override { ShowViewMessage(this, kMsgNothingToCancel); }
-    void CancelPassesEnded(bool) override {}
-
     CSummaryList m_summary;
-    CCheckButton m_editByHand;
-    CButton m_layoutButton;
-    CButton m_cancelSelected;
-    CButton m_cancelEvery;
 
     WarrFilterInfo m_filter; // the host's filter, copied: the host's record lives only while its message is handled
-    CString m_underlying;    // "2330.TW"
-    bool m_underlyingHeld = false;
-    bool m_takingFilter = false; // the filter's account is being selected; the filter's own query follows
-    int m_type = 1;              // 1 calls, 2 puts
+    int m_type = 1;          // 1 calls, 2 puts
     bool m_depthRule = false;
     bool m_withStock = false;
-    CString m_caption;
-    HWND m_container = HWND::None;
-    int m_layoutMode = static_cast<int>(WarrantLayout::Both);
-    CString m_clickedSymbol;
-    CCloseGuard m_closeGuard;
     std::unordered_multimap<CString, CWarrStockViewLRec*> m_bySymbol;
-    std::vector<CString> m_subscribed;
-    bool m_cancelSelectedOnly = false;
-    CCancelAllEngine m_cancel{*this};
 };
 
 const ViewClass<CWarrStockViewL> kClass{"CWarrStockViewL"};

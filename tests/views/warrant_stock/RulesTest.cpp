@@ -1,6 +1,7 @@
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_stock/Allocation.h"
 #include "views/warrant_stock/PriceDepth.h"
+#include "views/warrant_stock/SellRows.h"
 #include "views/warrant_stock/StockOrders.h"
 #include "views/warrant_stock/StockRows.h"
 
@@ -222,6 +223,42 @@ TEST(AllocationTest, CandidatesAreServedInTheSortModesOrder)
     EXPECT_EQ(CandidateOrder(rows, SortMode::Spread, 0), (std::vector<size_t>{1, 2, 0}));
     EXPECT_EQ(CandidateOrder(rows, SortMode::LastPrice, 0), (std::vector<size_t>{1, 2, 0}));
     EXPECT_EQ(CandidateOrder(rows, SortMode::Underlying, 0), (std::vector<size_t>{2, 0, 1}));
+}
+
+TEST(SellPricingTest, BidsAreWalkedUntilTheHoldingIsCoveredAndNeverSoldBeyondIt)
+{
+    struct Case
+    {
+        const char* what;
+        SellPriceInput input;
+        SellPick pick;
+    };
+    const std::array<SellLevel, kSellLevels> book = {{{1.0, 1.20, 3}, {2.0, 1.19, 4}, {3.0, 1.18, 10}}};
+    const Case cases[] = {
+        {"two levels cover five lots", {.levels = book, .levelCount = 2, .holding = 5}, {1.19, 5, true}},
+        {"bid 1 covers two", {.levels = book, .levelCount = 3, .holding = 2}, {1.20, 2, true}},
+        {"all levels short of the holding", {.levels = book, .levelCount = 3, .holding = 50}, {1.18, 17, true}},
+        {"a level outside the bounds is skipped",
+         {.levels = book, .levelCount = 3, .spreadLow = 1.5, .holding = 5},
+         {1.18, 5, true}},
+        {"no level", {.levels = book, .levelCount = 3, .spreadHigh = 0.5, .holding = 5}, {0, 0, true}},
+        {"too many ticks",
+         {.levels = book, .levelCount = 1, .holding = 2, .ticks = 6, .maxTicks = 5},
+         {1.20, 2, false}},
+        {"no run for the depth rule",
+         {.levels = book, .levelCount = 2, .holding = 5, .depthRule = true},
+         {1.19, 0, false}},
+        {"the depth lowers price and volume",
+         {.levels = book, .levelCount = 2, .holding = 5, .depthRule = true, .depth = SupportedDepth{4, 1.18}},
+         {1.18, 4, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const SellPick pick = PriceSell(c.input);
+        EXPECT_NEAR(pick.price, c.pick.price, 1e-9);
+        EXPECT_EQ(pick.lots, c.pick.lots);
+        EXPECT_EQ(pick.checkable, c.pick.checkable);
+    }
 }
 
 TEST(ListedRowsTest, TheOrderingsAreStrictOnTheirKeys)

@@ -215,4 +215,134 @@ TEST_F(WarrStockTest, TabsAreFoundByCaptionAndAStripTakesFive)
     EXPECT_THAT(TakeMessages(), ElementsAre("已達使用上限!!"));
 }
 
+TEST_F(WarrStockTest, EnterKeepsTheTabOpenOnceAndTheNextCloseClosesIt)
+{
+    ASSERT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
+    PressKey(IDC_CLOSE_OWN_TAB, Qt::Key_Return);
+    Click(IDC_CLOSE_OWN_TAB);
+    EXPECT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
+    Click(IDC_CLOSE_OWN_TAB);
+    EXPECT_FALSE(IsShown(IDC_CLOSE_OWN_TAB));
+}
+
+class WarrStockSellTest : public WarrStockTest
+{
+protected:
+    // The host's buy tab goes, so that the buttons of the sell pane are the only ones of their ids.
+    WarrStockSellTest() { Click(IDC_CLOSE_OWN_TAB); }
+
+    // One held call of 2330, five lots bought at 1.00; its bids as given, and asks 0.91 to 0.93 of 100 lots each,
+    // a run that the depth rule accepts.
+    void HoldOneCall(std::vector<std::pair<double, int>> bids)
+    {
+        held = SampleWarrants()[0].info.id;
+        Broker().SetReply("eWSellQuery",
+                          ReplyOfBlocks({{"Data1",
+                                          {Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='5' ORI_PRICE0='1.00' "
+                                                  "NETPL='0' BARatio='1.1'",
+                                                  SymbolCode(held))}}}));
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = bids.front().first;
+        for (int level = 0; level < 3; ++level) {
+            quote.numbers[QuoteLevel(QuoteField::AskPrice, level)] = 0.91 + 0.01 * level;
+            quote.numbers[QuoteLevel(QuoteField::AskVolume, level)] = 100;
+        }
+        for (size_t level = 0; level < bids.size(); ++level) {
+            quote.numbers[QuoteLevel(QuoteField::BidPrice, static_cast<int>(level))] = bids[level].first;
+            quote.numbers[QuoteLevel(QuoteField::BidVolume, static_cast<int>(level))] = bids[level].second;
+        }
+        Broker().Feed().SetQuote(held, quote);
+        Settle();
+    }
+
+    static WarrFilterInfo SellCallsOf(const CString& underlying, int type, int levels)
+    {
+        WarrFilterInfo filter = CallsOf(underlying);
+        filter.nTabType = type;
+        filter.nSellLevels = levels;
+        return filter;
+    }
+
+    CString held;
+};
+
+TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanIsHeld)
+{
+    HoldOneCall({{1.20, 3}, {1.19, 4}});
+    OpenTab(SellCallsOf("2330", 3, 2));
+    EXPECT_EQ(LastService(), "eWSellQuery");
+    EXPECT_EQ(LastParams(), (ITSParam{"2330.TW", ITSParam::Unset{}, ITSParam::Unset{}, "C", "0"}));
+    Advance(kAllocateWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    // Three lots at 1.20 and four at 1.19 cover the five held: all five at 1.19.
+    EXPECT_EQ(Grid().Cell(0, kLots), "5");
+    EXPECT_EQ(Grid().Cell(0, "委託價"), "1.19");
+    EXPECT_EQ(Grid().Cell(0, "剩餘"), "0");
+    EXPECT_EQ(Grid().Cell(0, "報酬率(%)"), "19.00%");
+    EXPECT_TRUE(Grid().Metrics(0, kSelect).check->checked);
+    AcceptDialog();
+    Click(IDC_SEND_SELL);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].symbol, held);
+    EXPECT_EQ(Tickets()[0].volume, 5000);
+    EXPECT_EQ(Tickets()[0].price, 1.19);
+    EXPECT_EQ(Tickets()[0].side, KXP_BSType::Sell);
+
+    // Without an underlying every held call is asked for.
+    OpenTab(SellCallsOf("", 4, 1));
+    EXPECT_EQ(LastParams(), (ITSParam{"", ITSParam::Unset{}, ITSParam::Unset{}, "P", "0"}));
+}
+
+TEST_F(WarrStockSellTest, ALiquidityTabAsksBeforeSellingAtALossOfTenPerCentAsShown)
+{
+    // 0.90 against a cost of 1.00 shows -10.00 %, which asks, though in doubles it is a hair above.
+    HoldOneCall({{0.90, 10}});
+    OpenTab(SellCallsOf("2330", 7, 1));
+    Advance(kAllocateWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "報酬率(%)"), "-10.00%");
+    AnswerMessage(DialogResult::Cancel);
+    Click(IDC_SEND_SELL);
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("有1筆交易,持股虧損10%以上")));
+    EXPECT_THAT(Tickets(), IsEmpty());
+
+    AnswerMessage(DialogResult::Ok);
+    AcceptDialog();
+    Click(IDC_SEND_SELL);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].volume, 5000);
+    EXPECT_EQ(Tickets()[0].price, 0.90);
+}
+
+TEST_F(WarrStockSellTest, AnotherAccountsLateAnswerIsNeverSoldFromThisOne)
+{
+    HoldOneCall({{1.20, 10}});
+    // Each account holds its own number of lots.
+    const auto answer = [this](const ITSRequest& request) {
+        const bool main =
+            !request.GetAccounts().empty() && request.GetAccounts()[0].accountId == Customer::kMainAccount;
+        return TSReply{ReplyOfBlocks({{"Data1",
+                                       {Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='%d' ORI_PRICE0='1.00'",
+                                               SymbolCode(held), main ? 5 : 9)}}})};
+    };
+    Broker().SetHandler("eWSellQuery", answer);
+    OpenTab(SellCallsOf("2330", 3, 1));
+    // The host picks one account while that tab's query waits, then the other.
+    Broker().SetSilent("eWSellQuery");
+    View().SetQueryData(Customer::kSavingsAccount, true);
+    Settle();
+    Broker().SetHandler("eWSellQuery", answer);
+    View().SetQueryData(Customer::kMainAccount, true);
+    Settle();
+    Broker().ReleaseHeldRequests();
+    Settle();
+    Advance(kAllocateWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "庫存"), "5");
+    AcceptDialog();
+    Click(IDC_SEND_SELL);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].volume, 5000);
+}
+
 } // namespace

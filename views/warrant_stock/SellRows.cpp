@@ -1,0 +1,237 @@
+#include "views/warrant_stock/SellRows.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/StockKey.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeViewParser.h"
+#include "views/warrant_common/LossRules.h"
+#include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/RowInfo.h"
+#include "views/warrant_stock/StockRows.h"
+
+namespace warr_stock {
+
+namespace {
+
+enum WarrantField
+{
+    Stock,
+    BaseId,
+    WarrantBid,
+    WarrantAsk,
+    InOutOfMoney,
+    BidAskRatio,
+    ImpliedVolatility,
+    Leverage,
+    RemainDays,
+    Strike,
+    Kind,
+    HeldLots,
+    CostPrice,
+    Profit,
+};
+
+constexpr ViewFieldDef kWarrantFields[] = {
+    {Stock, "STOCK"},
+    {BaseId, "BaseID"},
+    {WarrantBid, "WBid"},
+    {WarrantAsk, "WAsk"},
+    {InOutOfMoney, "IOM"},
+    {BidAskRatio, "BARatio"},
+    {ImpliedVolatility, "ImpVolalitity"},
+    {Leverage, "ValidLeverRatio"},
+    {RemainDays, "RemainDay"},
+    {Strike, "XPrice"},
+    {Kind, "Kind"},
+    {HeldLots, "AORDQTY0"},
+    {CostPrice, "ORI_PRICE0"},
+    {Profit, "NETPL"},
+};
+
+constexpr double kPercent = 100;
+constexpr int kSortByLastPrice = 2;
+constexpr int kSortByUnderlying = 3;
+
+bool OfUnderlying(const CString& underlying, const CString& symbol)
+{
+    return underlying.empty() || EqualsNoCase(underlying, symbol);
+}
+
+StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const COrder& base)
+{
+    return StockSellRow{.order = RowOrder(base, key.GetInfo().id, key.GetInfo().name, Side::Sell),
+                        .reply = reply,
+                        .holding = ToInt(reply.heldLots),
+                        .cost = ToDouble(reply.costPrice)};
+}
+
+} // namespace
+
+std::optional<SellReply> ParseSellReply(const CString& xml)
+{
+    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
+    const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
+    if (!warrants && !stocks)
+        return std::nullopt;
+    SellReply reply;
+    for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
+        reply.warrants.push_back({.symbol = ListedSymbol(Trim(row[Stock])),
+                                  .baseId = Trim(row[BaseId]),
+                                  .kind = Trim(row[Kind]),
+                                  .bidAskRatio = row[BidAskRatio],
+                                  .impliedVolatility = row[ImpliedVolatility],
+                                  .leverage = row[Leverage],
+                                  .remainDays = row[RemainDays],
+                                  .strike = row[Strike],
+                                  .heldLots = row[HeldLots],
+                                  .costPrice = row[CostPrice],
+                                  .profit = row[Profit]});
+    }
+    for (const StockReplyRow& stock : stocks.value_or(std::vector<StockReplyRow>{})) {
+        reply.stocks.push_back({.symbol = stock.symbol,
+                                .baseId = stock.baseId,
+                                .heldLots = stock.heldLots,
+                                .costPrice = stock.costPrice,
+                                .profit = stock.profit});
+    }
+    return reply;
+}
+
+SellPick PriceSell(const SellPriceInput& input)
+{
+    SellPick pick;
+    int volume = 0;
+    const int levels = std::clamp(input.levelCount, 0, kSellLevels);
+    for (int at = 0; at < levels; ++at) {
+        const SellLevel& level = input.levels[static_cast<size_t>(at)];
+        if ((input.spreadLow && level.spread < *input.spreadLow) ||
+            (input.spreadHigh && level.spread > *input.spreadHigh) || level.price <= 0)
+            continue;
+        if (volume >= input.holding && pick.price > 0)
+            break;
+        volume += level.volume;
+        pick.price = level.price;
+    }
+    pick.checkable = input.maxTicks <= 0 || (input.ticks >= 1 && input.ticks <= input.maxTicks);
+    if (input.depthRule) {
+        const int depthVolume = input.depth ? input.depth->volume : 0;
+        if (!input.depth || depthVolume < 1)
+            pick.checkable = false;
+        if (input.depth && input.depth->price < pick.price)
+            pick.price = input.depth->price;
+        volume = std::min(volume, depthVolume);
+    }
+    pick.lots = std::min(volume, input.holding);
+    return pick;
+}
+
+std::optional<double> StockSellRow::ProfitPercent() const
+{
+    return ::ProfitPercent(order.price, cost);
+}
+
+bool StockSellRow::SetLots(int newLots)
+{
+    const bool taken = newLots <= holding;
+    lots = taken ? std::max(newLots, 0) : holding;
+    order.volume = static_cast<std::int64_t>(std::max(order.GetVolUnit(), 1)) * lots;
+    return taken;
+}
+
+std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int tabType, const CString& underlying,
+                                               const COrder& base)
+{
+    const CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);
+    if (!key || key->GetInfo().kind != SymbolKind::Warrant)
+        return std::nullopt;
+    const bool put = reply.kind == "P";
+    if ((tabType == 4) != put || (reply.kind != "C" && reply.kind != "P"))
+        return std::nullopt;
+    const CString baseId = key->GetInfo().spotId.empty() ? ListedSymbol(reply.baseId) : key->GetInfo().spotId;
+    if (!OfUnderlying(underlying, baseId))
+        return std::nullopt;
+    StockSellRow row = HeldRow(reply, *key, base);
+    row.warrant = true;
+    row.tabType = tabType;
+    row.baseId = baseId;
+    return row;
+}
+
+std::optional<StockSellRow> MakeStockSellRow(const HoldingReplyRow& reply, const CString& underlying,
+                                             const COrder& base)
+{
+    const CStockKey* key = StockMgr()->GetPoolStockKey(ListedSymbol(reply.symbol));
+    if (!key || key->GetInfo().kind != SymbolKind::Stock || !OfUnderlying(underlying, key->GetInfo().id))
+        return std::nullopt;
+    StockSellRow row = HeldRow(reply, *key, base);
+    row.warrant = false;
+    row.baseId = key->GetInfo().id;
+    return row;
+}
+
+bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
+{
+    row.book = ReadBookQuote(key);
+    const double unit = std::max(row.order.GetVolUnit(), 1);
+    const double bid = row.book.bids[0].price.value_or(0);
+    const double last = row.book.last.value_or(0);
+    if (bid > 0)
+        row.profit = unit * (bid - row.cost) * row.holding;
+    else if (last > 0)
+        row.profit = unit * (last - row.cost) * row.holding;
+    else
+        row.profit.reset();
+    if (row.priced)
+        return false;
+    const double ask = row.book.asks[0].price.value_or(0);
+    for (size_t level = 0; level < row.spread.size(); ++level) {
+        const std::optional<double> bidAt = row.book.bids[level].price;
+        row.spread[level] = ask > 0 && bidAt ? AtTwoDecimals((ask - *bidAt) / ask * kPercent) : 0;
+    }
+    row.ticks = row.book.bids[0].price && row.book.asks[0].price
+                    ? CountPriceTicks(key.GetInfo(), *row.book.bids[0].price, *row.book.asks[0].price)
+                    : kTicksUnknown;
+    if (sortMode == kSortByLastPrice)
+        row.sortKey = FormatDecimals(last, 2);
+    else if (sortMode == kSortByUnderlying)
+        row.sortKey = SymbolCode(row.baseId);
+    else
+        row.sortKey = FormatDecimals(row.spread[0] != 0 ? row.spread[0] : kNoSpread, 2);
+    return true;
+}
+
+SellPriceInput SellInput(const StockSellRow& row, int levelCount, const CString& spreadLow, const CString& spreadHigh,
+                         int maxTicks, bool depthRule, const CStockKey* key)
+{
+    SellPriceInput input{.levelCount = levelCount,
+                         .holding = row.holding,
+                         .ticks = row.ticks,
+                         .maxTicks = maxTicks,
+                         .depthRule = depthRule};
+    if (!Trim(spreadLow).empty())
+        input.spreadLow = ToDouble(spreadLow);
+    if (!Trim(spreadHigh).empty())
+        input.spreadHigh = ToDouble(spreadHigh);
+    for (size_t level = 0; level < input.levels.size(); ++level) {
+        input.levels[level] = {.spread = row.spread[level],
+                               .price = row.book.bids[level].price.value_or(0),
+                               .volume = row.book.bids[level].volume.value_or(0)};
+    }
+    if (depthRule && key)
+        input.depth = FindSupportedBidDepth(key->GetInfo(), ReadDepthBook(*key), levelCount, row.holding);
+    return input;
+}
+
+void ApplySellPick(StockSellRow& row, const SellPick& pick)
+{
+    row.checkable = pick.checkable;
+    row.SetLots(pick.lots);
+    if (pick.checkable)
+        row.order.price = pick.price;
+    row.priced = true;
+    row.ticked = row.checkable && row.order.price > 0 && row.order.volume > 0;
+}
+
+} // namespace warr_stock

@@ -1,0 +1,121 @@
+// The rows of the warrant-by-stock sell pane: a warrant (or the underlying) that the account holds, with the book
+// it shows and the bid levels that it is sold into, never more than the holding.
+#pragma once
+
+#include "platform/trade/Order.h"
+#include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_stock/PriceDepth.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+class CStockKey;
+
+namespace warr_stock {
+
+inline constexpr int kSellLevels = 3;
+
+// One holding of the sell query's reply.
+struct HoldingReplyRow
+{
+    CString symbol;
+    CString baseId;
+    CString kind; // of a warrant: "C" or "P"
+    CString bidAskRatio;
+    CString impliedVolatility;
+    CString leverage;
+    CString remainDays;
+    CString strike;
+    CString heldLots;
+    CString costPrice;
+    CString profit;
+};
+
+struct SellReply
+{
+    std::vector<HoldingReplyRow> warrants;
+    std::vector<HoldingReplyRow> stocks;
+};
+
+// Nothing when neither block can be read.
+std::optional<SellReply> ParseSellReply(const CString& xml);
+
+// One bid level of a row as its cells show it.
+struct SellLevel
+{
+    double spread = 0; // per cent of ask 1, as shown
+    double price = 0;  // 0 without a bid
+    int volume = 0;    // lots
+};
+
+struct SellPriceInput
+{
+    std::array<SellLevel, kSellLevels> levels{};
+    int levelCount = 1;
+    std::optional<double> spreadLow;
+    std::optional<double> spreadHigh;
+    int holding = 0; // lots
+    int ticks = kTicksUnknown;
+    int maxTicks = 0;
+    bool depthRule = false;
+    std::optional<SupportedDepth> depth; // what the bid-depth rule found, with the holding as its bound
+};
+
+struct SellPick
+{
+    double price = 0;
+    int lots = 0;
+    bool checkable = false;
+};
+
+// The bids walked from the best down, each level within the bounds adding its volume, until the holding is covered;
+// the price is the lowest bid taken. The depth rule may lower the price and the volume, or make the row uncheckable.
+SellPick PriceSell(const SellPriceInput& input);
+
+struct StockSellRow
+{
+    bool warrant = true;
+    int tabType = 3; // 3 sells calls, 4 puts
+    COrder order;
+    CString baseId; // "2330.TW"
+    HoldingReplyRow reply;
+    int holding = 0; // lots
+    double cost = 0;
+
+    BookQuote book;
+    std::optional<double> underlyingPrice;
+    std::optional<double> underlyingChange;
+
+    bool priced = false;
+    bool checkable = false;
+    std::array<double, kSellLevels> spread{};
+    CString sortKey;
+    int ticks = kTicksUnknown;
+
+    int lots = 0;
+    bool ticked = false;
+    std::optional<double> profit; // at the best bid, or the last price without one
+
+    // Per cent against the cost; nothing without a cost.
+    std::optional<double> ProfitPercent() const;
+    // What the user typed; false when it is more than the holding, which the lots are set back to.
+    bool SetLots(int lots);
+};
+
+// The row of a held warrant whose call or put kind is the tab's and whose underlying is the tab's (any, when it has
+// none); of a held stock of the tab's underlying. Nothing otherwise, or when the feed does not know the symbol.
+std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int tabType, const CString& underlying,
+                                               const COrder& base);
+std::optional<StockSellRow> MakeStockSellRow(const HoldingReplyRow& reply, const CString& underlying,
+                                             const COrder& base);
+
+// Refreshes the book and the profit; true when it was the row's first quote, which fixes its spreads, sort key and
+// tick count.
+bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode);
+
+SellPriceInput SellInput(const StockSellRow& row, int levelCount, const CString& spreadLow, const CString& spreadHigh,
+                         int maxTicks, bool depthRule, const CStockKey* key);
+void ApplySellPick(StockSellRow& row, const SellPick& pick);
+
+} // namespace warr_stock

@@ -1,0 +1,303 @@
+#include "views/warrant_stock/StockPane.h"
+
+#include "framework/Library.h"
+#include "framework/orders/OrderChecks.h"
+#include "framework/view/ViewMessage.h"
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeCenter.h"
+#include "platform/trade/TradeNotify.h"
+#include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/OrderSplit.h"
+
+#include <utility>
+
+namespace {
+
+constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
+
+} // namespace
+
+bool CStockPaneRow::IsTicked() const
+{
+    const auto* box = GetItem<CQvtRecItemCheck>(m_checkItem);
+    return box && box->IsChecked();
+}
+
+CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
+                               const StockPaneStrip& strip)
+    : CViewTitleReport(form, traits, columns), m_strip(strip), m_editByHand(this, IDC_EDIT_BY_HAND),
+      m_layoutButton(this, IDC_ENLARGE), m_cancelSelected(this, IDC_CANCEL_SELECTED),
+      m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+{
+    SetKeepRequestOnHide(true);
+    WatchStockMgr();
+    OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
+        if (IsQuoteChange(notice) && !symbol.empty())
+            OnQuote(symbol);
+    });
+    OnMessage(WM_WARR_STOCK_FILTER, [this](int, const warr_stock::WarrFilterInfo& filter) {
+        TakeFilter(filter);
+        Requery();
+        return LRESULT{1};
+    });
+    OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
+        if (auto* row = dynamic_cast<CStockPaneRow*>(notify.record); row && row->GetOrder())
+            m_clickedSymbol = row->GetOrder()->symbol;
+    });
+    OnCommand(IDC_EDIT_BY_HAND, [this] {
+        for (const auto& entry : m_report.GetRecords()) {
+            if (auto* row = dynamic_cast<CStockPaneRow*>(entry.get()))
+                row->Refresh(EditByHand());
+        }
+        m_report.Populate();
+    });
+    OnCommand(IDC_RECALC, [this] {
+        if (EditByHand())
+            RepriceByHand();
+        else
+            Requery();
+    });
+    OnKeyDown([this](Key key) {
+        if (key == Key::Enter) {
+            m_closeGuard.OnEnter();
+            return false;
+        }
+        return key == Key::F4 && SendClickedRow();
+    });
+    OnCommand(IDC_CANCEL_SELECTED, [this] { CancelAll(true); });
+    OnCommand(IDC_CANCEL_EVERY_ACCOUNT, [this] { CancelAll(false); });
+    // Which accounts answered is not read: the flow asks for the next one on every notice.
+    OnMessage(WM_ORDER_QUERY_DONE,
+              [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
+    OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
+    OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
+}
+
+void CWarrStockPane::SetLayoutMode(int mode)
+{
+    m_layoutMode = mode;
+    m_layoutButton.SetWindowText(mode == static_cast<int>(m_strip.enlarged) ? "還原" : "放大");
+}
+
+void CWarrStockPane::OnInitialUpdate()
+{
+    CViewTitleReport::OnInitialUpdate();
+    ShowTitleBand(false); // the tab's caption names the pane
+    m_editByHand.SetCheck(false);
+    TradeCenter()->AddNotifyWnd(GetSafeHwnd());
+}
+
+void CWarrStockPane::OnDestroy()
+{
+    TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
+    m_cancel.ClearCollected();
+    ClearRecords();
+    ReleaseUnderlying();
+    CViewTitleReport::OnDestroy();
+}
+
+void CWarrStockPane::EnableDeal(const CString& tsid, bool connected)
+{
+    CViewTitleReport::EnableDeal(tsid, connected);
+    ClearRecords();
+}
+
+void CWarrStockPane::EnableQueryUI(bool enable)
+{
+    m_cancelSelected.EnableWindow(enable);
+    m_cancelEvery.EnableWindow(enable);
+    m_accounts.EnableWindow(enable);
+}
+
+void CWarrStockPane::HoldUnderlying(const CString& underlying)
+{
+    ReleaseUnderlying();
+    m_underlying = underlying;
+    m_underlyingHeld = !underlying.empty() && StockMgr()->AddPoolStockKey(underlying);
+}
+
+void CWarrStockPane::ReleaseUnderlying()
+{
+    if (std::exchange(m_underlyingHeld, false))
+        StockMgr()->DelPoolStockKey(m_underlying);
+}
+
+void CWarrStockPane::CloseOwnTab()
+{
+    if (m_closeGuard.TakeClose() && m_container != HWND::None)
+        SendMessage(m_container, WM_WARR_STOCK_CLOSE_TAB, m_strip.closeStrip);
+}
+
+void CWarrStockPane::ToggleLayout()
+{
+    if (m_container == HWND::None)
+        return;
+    const int both = static_cast<int>(WarrantLayout::Both);
+    SetLayoutMode(m_layoutMode == both ? static_cast<int>(m_strip.enlarged) : both);
+    SendMessage(m_container, WM_WARR_STOCK_LAYOUT, m_layoutMode);
+}
+
+std::vector<const TradeAccountRec*> CWarrStockPane::StockAccounts(bool selectedOnly) const
+{
+    std::vector<const TradeAccountRec*> accounts;
+    if (selectedOnly) {
+        if (const TradeAccountRec* account = GetSelectedAccount(); account && account->marketKind == MarketKind::Stock)
+            accounts.push_back(account);
+        return accounts;
+    }
+    for (const TradeAccountRec& account : m_accounts.GetAccounts())
+        accounts.push_back(&account);
+    return accounts;
+}
+
+// A second start while a flow runs is ignored.
+void CWarrStockPane::CancelAll(bool selectedOnly)
+{
+    GetLogMgr()->WriteLog(m_strip.logSource, "OnDeleteOder", selectedOnly ? "755" : "758");
+    if (m_cancel.IsRunning())
+        return;
+    m_cancelSelectedOnly = selectedOnly;
+    m_cancel.Start(CancelUserIds(StockAccounts(selectedOnly), MarketKind::Stock), std::vector<CString>{});
+}
+
+void CWarrStockPane::QueryUserOrders(CancelMarket, const CString& userId)
+{
+    TradeCenter()->QueryStockOrder(userId);
+}
+
+std::vector<COrder> CWarrStockPane::CollectCancellable(CancelMarket, const CString& userId)
+{
+    std::vector<COrder> cancellable;
+    for (const TradeAccountRec* account : StockAccounts(m_cancelSelectedOnly)) {
+        if (!EqualsNoCase(account->ownerId, userId))
+            continue;
+        const std::vector<COrder> orders = TradeCenter()->GetQueryData(account->accountId, OrderQueryKind::Stock);
+        GetLogMgr()->WriteLog(m_strip.logSource, "ACCOUNT RPT",
+                              Format("%s[%d]", account->accountId, static_cast<int>(orders.size())));
+        for (COrder order : orders) {
+            if (!order.Allows(OrderAllows::Cancel))
+                continue;
+            order.accountId = account->accountId;
+            order.accountText = account->displayText;
+            order.secondAccountId = account->secondId;
+            GetLogMgr()->WriteLog(m_strip.logSource, "DELETE RPT", Format("%s[%s]", order.accountId, order.orderNo));
+            cancellable.push_back(std::move(order));
+        }
+    }
+    return cancellable;
+}
+
+void CWarrStockPane::SendCancels(CancelMarket, const std::vector<COrder>& orders)
+{
+    SendOrders(RowCommand::Cancel, orders);
+    GetLogMgr()->WriteLog(m_strip.logSource, "Send CancelOrder", "OK");
+}
+
+void CWarrStockPane::TellNothingToCancel()
+{
+    ShowViewMessage(this, kMsgNothingToCancel);
+}
+
+void CWarrStockPane::SelectFilterAccount(const CString& account)
+{
+    m_hasFilter = true;
+    m_takingFilter = true;
+    SelectAccount(account, false);
+    m_takingFilter = false;
+}
+
+void CWarrStockPane::Requery()
+{
+    StopQuery();
+    ClearRecords();
+    DoQuery();
+}
+
+void CWarrStockPane::OnAccountChanged()
+{
+    if (!m_takingFilter)
+        Requery();
+}
+
+void CWarrStockPane::Subscribe(const CString& symbol)
+{
+    if (StockMgr()->AddPoolStockKey(symbol))
+        m_subscribed.push_back(symbol);
+}
+
+void CWarrStockPane::ReleaseSubscriptions()
+{
+    for (const CString& symbol : m_subscribed)
+        StockMgr()->DelPoolStockKey(symbol);
+    m_subscribed.clear();
+}
+
+std::vector<COrder> CWarrStockPane::CollectCheckedOrders()
+{
+    std::vector<COrder> orders;
+    for (const auto& entry : m_report.GetRecords()) {
+        auto* row = dynamic_cast<CStockPaneRow*>(entry.get());
+        if (!row || !row->IsTicked() || !row->GetOrder())
+            continue;
+        COrder order = *row->GetOrder();
+        order.origin = static_cast<CStockTradeRec*>(row);
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+std::optional<OrderOutcome> CWarrStockPane::FindFault(std::vector<COrder>& orders)
+{
+    if (orders.empty()) {
+        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
+        return OrderOutcome::NothingChecked;
+    }
+    for (COrder& order : orders) {
+        DealMgr()->GetOrderTDate(order);
+        if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+            ShowViewMessageId(this, fault->message);
+            // Outside the order hours no row is to blame.
+            if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
+                record && fault->outcome != OrderOutcome::Blocked)
+                m_report.HandleFocusRow(*record);
+            return fault->outcome;
+        }
+    }
+    return std::nullopt;
+}
+
+OrderOutcome CWarrStockPane::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
+{
+    if (orders.empty())
+        return OrderOutcome::NothingToSend;
+    if (!sent.result && sent.count == 0)
+        return OrderOutcome::NotSent;
+    return OrderOutcome::Sent;
+}
+
+void CWarrStockPane::SendNow(COrder order)
+{
+    DealMgr()->GetOrderTDate(order);
+    if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+        ShowViewMessageId(this, fault->message);
+        return;
+    }
+    FillOrderAccount(order);
+    SendOrders(RowCommand::Send, SplitOrder(order));
+}
+
+bool CWarrStockPane::SendClickedRow()
+{
+    if (m_clickedSymbol.empty())
+        return false;
+    for (const auto& entry : m_report.GetRecords()) {
+        const auto* row = dynamic_cast<const CStockPaneRow*>(entry.get());
+        if (row && row->GetOrder() && row->GetOrder()->symbol == m_clickedSymbol) {
+            SendNow(*row->GetOrder());
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,207 @@
+// What the buy and sell panes of the warrant-by-stock screen share: their place in the container's strip (caption,
+// layout, closing their own tab), the underlying's quote, the account's stock accounts and cancel-all.
+#pragma once
+
+#include "framework/host/WarrStockMessages.h"
+#include "framework/report/ViewTitleReport.h"
+#include "platform/report/EditItems.h"
+#include "views/warrant_common/CancelAll.h"
+#include "views/warrant_common/PaneKeys.h"
+#include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/TabContainer.h"
+
+#include <span>
+
+// Which strip a pane sits in: the strip that the container closes its tab in, and the layout that enlarges it.
+struct StockPaneStrip
+{
+    int closeStrip;
+    WarrantLayout enlarged;
+    const char* logSource;
+};
+
+// Cells that the rows of both panes make alike.
+template <class Data>
+CellItem ColouredCell(CString text, const Data& row)
+{
+    CellItem cell = TextItem(std::move(text));
+    cell->SetTextColor(ChangeColor(row.book.change));
+    return cell;
+}
+
+// Empty in the underlying's own row.
+template <class Data>
+CellItem WarrantTextCell(const Data& row, const CString& text)
+{
+    return TextItem(row.warrant ? text : CString());
+}
+
+template <class Data>
+CellItem CheckBoxCell(const Data& row)
+{
+    return std::make_unique<CQvtRecItemCheck>(row.ticked);
+}
+
+template <class Data>
+CellItem PriceEditCell(const Data& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
+    cell->SetDP(2);
+    return cell;
+}
+
+template <class Data>
+CellItem LotsEditCell(const Data& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
+    cell->SetDP(0);
+    return cell;
+}
+
+// A row of either pane: ticked by its check box, and ordering what its order holds.
+class CStockPaneRow : public CStockTradeRec
+{
+public:
+    explicit CStockPaneRow(int checkItem) : m_checkItem(checkItem) {}
+    bool IsTicked() const;
+    // Every cell again from the row; the price and lots may be typed in while `editable`.
+    virtual void Refresh(bool editable) = 0;
+
+private:
+    int m_checkItem;
+};
+
+// Where a pane's column table has its check box and the two cells that the user types in.
+struct PaneItems
+{
+    int check;
+    int price;
+    int lots;
+};
+
+// A row that keeps its typed row and makes its cells from the column table.
+template <class Data>
+class CStockPaneRec : public CStockPaneRow
+{
+public:
+    CStockPaneRec(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row, bool editable)
+        : CStockPaneRow(items.check), m_columns(columns), m_items(items), m_row(std::move(row))
+    {
+        AddCells(*this, m_columns, m_row);
+        // The record's order is the row's own, so that the framework's copies come from the row.
+        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
+        EnableEdits(editable);
+    }
+
+    Data& Row() { return m_row; }
+
+    void Refresh(bool editable) override
+    {
+        for (int item = 0; item < static_cast<int>(m_columns.size()); ++item)
+            ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row));
+        EnableEdits(editable);
+    }
+
+private:
+    void EnableEdits(bool editable)
+    {
+        for (const int item : {m_items.price, m_items.lots}) {
+            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
+                edit->Enable(editable);
+        }
+    }
+
+    std::span<const RecordColumn<Data>> m_columns;
+    PaneItems m_items;
+    Data m_row;
+};
+
+class CWarrStockPane : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+{
+public:
+    CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns, const StockPaneStrip& strip);
+
+    void SetContainerWnd(HWND container) override { m_container = container; }
+    void SetTabCaption(const CString& caption) override { m_caption = caption; }
+    void SetLayoutMode(int mode) override;
+
+protected:
+    void OnInitialUpdate() override;
+    void OnDestroy() override;
+    void EnableDeal(const CString& tsid, bool connected) override;
+
+    // What sets the panes apart: the filter they take, a quote of one of their symbols, pricing by hand.
+    virtual void TakeFilter(const warr_stock::WarrFilterInfo& filter) = 0;
+    virtual void OnQuote(const CString& symbol) = 0;
+    virtual void RepriceByHand() = 0;
+
+    bool EditByHand() const { return m_editByHand.GetCheck(); }
+    void EndEditByHand() { m_editByHand.SetCheck(false); }
+    void ClearClickedSymbol() { m_clickedSymbol.clear(); }
+    bool DoActive(bool) override { return true; }
+    void EnableQueryUI(bool enable) override;
+
+    // Follows the underlying's quote ("2330.TW"; empty: none) from now on.
+    void HoldUnderlying(const CString& underlying);
+    const CString& Underlying() const { return m_underlying; }
+    const CString& Caption() const { return m_caption; }
+
+    // The guard is read and cleared before the close goes out: the container deletes the pane once it returns.
+    void CloseOwnTab();
+    CCloseGuard& CloseGuard() { return m_closeGuard; }
+
+    std::vector<const TradeAccountRec*> StockAccounts(bool selectedOnly) const;
+
+    // The filter's account is selected without the query that another account asks for: the filter's own follows.
+    void SelectFilterAccount(const CString& account);
+    bool HasFilter() const { return m_hasFilter; }
+    // Every query forgets the one before it: a late answer would list its rows again, or another account's.
+    void Requery();
+    // Another account's rows are asked for anew, never relabelled.
+    void OnAccountChanged() override;
+    void OnAccountSetByHost() override { Requery(); }
+
+    // The symbol's quotes are followed until the rows go.
+    void Subscribe(const CString& symbol);
+    void ReleaseSubscriptions();
+
+    // The pipeline's parts that both panes share.
+    std::vector<COrder> CollectCheckedOrders() override;
+    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
+    // The first order that may not go out, shown and its row focused; nothing when all may.
+    std::optional<OrderOutcome> FindFault(std::vector<COrder>& orders);
+    OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
+    // F4: the row's order at once, cut at the exchange's limit, without the send's checks of the rows.
+    void SendNow(COrder order);
+
+private:
+    void ToggleLayout();
+    // F4 sends the row last clicked.
+    bool SendClickedRow();
+    void ReleaseUnderlying();
+    void CancelAll(bool selectedOnly);
+
+    void QueryUserOrders(CancelMarket market, const CString& userId) override;
+    std::vector<COrder> CollectCancellable(CancelMarket market, const CString& userId) override;
+    void SendCancels(CancelMarket market, const std::vector<COrder>& orders) override;
+    void TellNothingToCancel() override;
+    void CancelPassesEnded(bool) override {}
+
+    const StockPaneStrip& m_strip;
+    CCheckButton m_editByHand;
+    CButton m_layoutButton;
+    CButton m_cancelSelected;
+    CButton m_cancelEvery;
+    CString m_caption;
+    HWND m_container = HWND::None;
+    int m_layoutMode = static_cast<int>(WarrantLayout::Both);
+    CString m_underlying;
+    bool m_underlyingHeld = false;
+    CCloseGuard m_closeGuard;
+    bool m_cancelSelectedOnly = false;
+    bool m_hasFilter = false;
+    bool m_takingFilter = false;
+    std::vector<CString> m_subscribed;
+    CString m_clickedSymbol;
+    CCancelAllEngine m_cancel{*this};
+};

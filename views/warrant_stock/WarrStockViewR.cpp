@@ -1,0 +1,480 @@
+// The sell pane of the warrant-by-stock screen: the account's holdings of one underlying's calls or puts (and of the
+// underlying when asked), each priced into the live bids once, never for more than is held, and sold on a check.
+#include "framework/Library.h"
+#include "framework/orders/OrderChecks.h"
+#include "framework/view/ViewClass.h"
+#include "framework/view/ViewMessage.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/report/EditItems.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeNotify.h"
+#include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/LossRules.h"
+#include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/RowInfo.h"
+#include "views/warrant_stock/SellRows.h"
+#include "views/warrant_stock/StockPane.h"
+#include "views/warrant_stock/StockRows.h"
+
+#include <unordered_map>
+
+namespace {
+
+using namespace warr_stock;
+
+constexpr UINT kPricingTimer = 27;
+constexpr int kPricingDelayMs = 2000;
+constexpr const char* kLogSource = "CWarrStockViewR";
+constexpr const char* kMsgOverHolding = "超出可用庫存，請重新輸入委託量!!";
+constexpr const char* kMsgLossFormat = "有%d筆交易,持股虧損10%%以上, 繼續賣出請按[確定],不賣請按[取消]";
+
+enum SellParam
+{
+    ParamUnderlying = 0,
+    ParamCallOrPut = 3,
+    ParamWithStock = 4,
+};
+constexpr int kSellQueryParams = 5;
+constexpr int kScopeWithStock = 8;
+constexpr int kPlainTypes = 4;
+constexpr int kSellPuts = 4;
+
+CString Decimals2(double value)
+{
+    return FormatDecimals(value, 2);
+}
+
+CellItem BidCell(const StockSellRow& row, int level)
+{
+    return ColouredCell(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+}
+
+CellItem BidVolumeCell(const StockSellRow& row, int level)
+{
+    return TextItem(QuoteText(row.book.bids[static_cast<size_t>(level)].volume));
+}
+
+CellItem SpreadCell(const StockSellRow& row, int level)
+{
+    if (row.priced)
+        return NumberItem(Decimals2(row.spread[static_cast<size_t>(level)]));
+    return NumberItem(level == 0 ? row.reply.bidAskRatio : CString("0.0"));
+}
+
+CellItem ReturnCell(const StockSellRow& row)
+{
+    // A row that found no bid to sell into has no price to compare.
+    const std::optional<double> percent = row.priced && row.order.price > 0 ? row.ProfitPercent() : std::nullopt;
+    return TextItem(percent ? Format("%.2f%%", *percent) : CString("-"));
+}
+
+CellItem UnderlyingPriceCell(const StockSellRow& row)
+{
+    if (!row.underlyingPrice)
+        return TextItem("-");
+    CellItem cell = TextItem(Decimals2(*row.underlyingPrice));
+    cell->SetTextColor(ChangeColor(row.underlyingChange));
+    return cell;
+}
+
+// Named here, so that the table's item of each can be found.
+CellItem CheckCell(const StockSellRow& row)
+{
+    return CheckBoxCell(row);
+}
+CellItem PriceCell(const StockSellRow& row)
+{
+    return PriceEditCell(row);
+}
+CellItem LotsCell(const StockSellRow& row)
+{
+    return LotsEditCell(row);
+}
+
+const RecordColumn<StockSellRow> kColumns[] = {
+    {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .fitToText = false, .cell = CheckCell},
+    {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 64, .cell = PriceCell},
+    {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const StockSellRow& row) { return TextItem(row.reply.heldLots); }},
+    {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
+    {.caption = IDS_COL_PRODUCT,
+     .width = 140,
+     .align = Align::Left,
+     .cell = [](const StockSellRow& row) { return TextItem(row.order.FormatSymbolString(true)); }},
+    {.caption = IDS_COL_LOTS_LEFT,
+     .cell = [](const StockSellRow& row) { return TextItem(Format("%d", row.holding - row.lots)); }},
+    {.caption = IDS_COL_WARRANT_COST, .cell = [](const StockSellRow& row) { return TextItem(row.reply.costPrice); }},
+    {.caption = IDS_COL_PROFIT_AND_LOSS,
+     .width = 64,
+     .cell =
+         [](const StockSellRow& row) { return TextItem(row.profit ? FormatDecimals(*row.profit, 0) : CString("-")); }},
+    {.caption = IDS_COL_RETURN_RATE, .width = 64, .cell = ReturnCell},
+    {.caption = IDS_COL_MATCHED,
+     .width = 52,
+     .cell = [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+    {.caption = IDS_COL_SPREAD_RATIO_1,
+     .width = 64,
+     .cell = [](const StockSellRow& row) { return SpreadCell(row, 0); }},
+    {.caption = IDS_COL_SPREAD_RATIO_2,
+     .width = 64,
+     .cell = [](const StockSellRow& row) { return SpreadCell(row, 1); }},
+    {.caption = IDS_COL_SPREAD_RATIO_3,
+     .width = 64,
+     .cell = [](const StockSellRow& row) { return SpreadCell(row, 2); }},
+    {.caption = IDS_COL_TOTAL_VOLUME,
+     .width = 52,
+     .cell = [](const StockSellRow& row) { return TextItem(QuoteText(row.book.totalVolume)); }},
+    {.caption = IDS_COL_PRICE_CHANGE,
+     .width = 52,
+     .cell =
+         [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
+    {.caption = IDS_COL_ASK_1,
+     .width = 52,
+     .cell =
+         [](const StockSellRow& row) {
+             return ColouredCell(QuoteText(row.book.asks[0].price, QuoteFormat::Price), row);
+         }},
+    {.caption = IDS_COL_ASK_VOLUME_1,
+     .width = 52,
+     .cell = [](const StockSellRow& row) { return TextItem(QuoteText(row.book.asks[0].volume)); }},
+    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const StockSellRow& row) { return BidCell(row, 0); }},
+    {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const StockSellRow& row) { return BidCell(row, 1); }},
+    {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const StockSellRow& row) { return BidCell(row, 2); }},
+    {.caption = IDS_COL_BID_VOLUME_1,
+     .width = 52,
+     .cell = [](const StockSellRow& row) { return BidVolumeCell(row, 0); }},
+    {.caption = IDS_COL_BID_VOLUME_2,
+     .width = 52,
+     .cell = [](const StockSellRow& row) { return BidVolumeCell(row, 1); }},
+    {.caption = IDS_COL_BID_VOLUME_3,
+     .width = 52,
+     .cell = [](const StockSellRow& row) { return BidVolumeCell(row, 2); }},
+    {.caption = IDS_COL_CHANGE_PERCENT,
+     .width = 52,
+     .cell =
+         [](const StockSellRow& row) {
+             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+         }},
+    {.caption = IDS_COL_WARRANT_KIND,
+     .width = 52,
+     .cell =
+         [](const StockSellRow& row) {
+             return TextItem(!row.warrant               ? CString("-")
+                             : row.tabType == kSellPuts ? CString("認售")
+                                                        : CString("認購"));
+         }},
+    {.caption = IDS_COL_UNDERLYING,
+     .width = 76,
+     .cell = [](const StockSellRow& row) { return TextItem(SymbolCode(row.baseId)); }},
+    {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
+    {.caption = IDS_COL_STRIKE,
+     .width = 76,
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.strike); }},
+    {.caption = IDS_COL_REMAINING_DAYS,
+     .width = 76,
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.remainDays); }},
+    {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.leverage); }},
+    {.caption = IDS_COL_IMPLIED_VOLATILITY,
+     .width = 76,
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.impliedVolatility); }},
+    {.caption = IDS_COL_SORT_KEY,
+     .width = 76,
+     .cell = [](const StockSellRow& row) { return NumberItem(row.sortKey); }},
+    {.caption = IDS_COL_SPREAD,
+     .width = 76,
+     .cell = [](const StockSellRow& row) { return NumberItem(Format("%d", row.ticks)); }},
+};
+
+constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
+constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
+constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
+
+constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+constexpr StockPaneStrip kStrip{.closeStrip = 2, .enlarged = WarrantLayout::SellOnly, .logSource = kLogSource};
+
+constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
+using CWarrStockViewRRec = CStockPaneRec<StockSellRow>;
+
+class CWarrStockViewR : public CWarrStockPane
+{
+public:
+    CWarrStockViewR() : CWarrStockPane(kWarrStockSellForm, kTraits, kColumns, kStrip)
+    {
+        OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
+        OnCommand(IDC_SEND_SELL, [this] { SendChecked(); });
+    }
+
+protected:
+    int GetCheckColumn() const override { return kCheckItem; }
+
+    bool MakeRequest() override
+    {
+        // Nothing is asked before the container hands over a filter.
+        if (!HasFilter() || !GetQvtViewFace() || !GetSelectedAccount())
+            return false;
+        ITSParam params;
+        params.SetCount(kSellQueryParams);
+        params.SetTextAt(ParamUnderlying, Underlying());
+        params.SetTextAt(ParamCallOrPut, m_type == kSellPuts ? "P" : "C");
+        params.SetTextAt(ParamWithStock, m_withStock ? "1" : "0");
+        return SendQuery("eWSellQuery", std::move(params));
+    }
+
+    bool ParseReply(const CString& text) override
+    {
+        const std::optional<SellReply> reply = ParseSellReply(text);
+        if (!reply)
+            return false;
+        ClearRows();
+        AddRows(*reply);
+        return true;
+    }
+
+    void ClearRecords() override { ClearRows(); }
+
+    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
+    {
+        if (command != RowCommand::Send)
+            return OrderOutcome::Refused;
+        if (const std::optional<OrderOutcome> fault = FindFault(orders))
+            return *fault;
+        std::vector<COrder> rest;
+        for (COrder& order : orders) {
+            // A large order keeps its place with its first piece; the other pieces go after every row.
+            std::vector<COrder> pieces = SplitOrder(order);
+            order = pieces.front();
+            std::move(pieces.begin() + 1, pieces.end(), std::back_inserter(rest));
+        }
+        std::ranges::move(rest, std::back_inserter(orders));
+        return OrderOutcome::Checked;
+    }
+
+    PreparedOrders TradeSetOrder(RowCommand, const std::vector<COrder>& orders) override
+    {
+        return {orders, OrderOutcome::Prepared};
+    }
+
+private:
+    void TakeFilter(const WarrFilterInfo& filter) override
+    {
+        GetLogMgr()->WriteLog(
+            kLogSource, "SetFilterInfo",
+            Format("%s[%s][%s][S][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
+        m_filter = filter;
+        m_depthRule = filter.nTabType > kPlainTypes;
+        m_type = m_depthRule ? filter.nTabType - kPlainTypes : filter.nTabType;
+        m_withStock = filter.nQueryScope == kScopeWithStock;
+        HoldUnderlying(filter.strUnderlying.empty() ? CString() : filter.strUnderlying + ".TW");
+        EndEditByHand();
+        SelectFilterAccount(filter.strAccount);
+    }
+
+    void AddRows(const SellReply& reply)
+    {
+        COrder base;
+        FillOrderAccount(base);
+        struct Listed
+        {
+            ListedRow key;
+            StockSellRow row;
+        };
+        std::vector<Listed> rows;
+        const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
+            Subscribe(holding.symbol);
+            std::optional<StockSellRow> row = warrant ? MakeWarrantSellRow(holding, m_type, Underlying(), base)
+                                                      : MakeStockSellRow(holding, Underlying(), base);
+            CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
+            if (!row || !key) {
+                GetLogMgr()->WriteLog(kLogSource, "AddRecords SKIP",
+                                      Format("%s[%s][%s]", holding.symbol, holding.baseId, Underlying()));
+                return;
+            }
+            key->UpdateQuote();
+            row->book = ReadBookQuote(*key);
+            const double bid = row->book.bids[0].price.value_or(0);
+            const double ask = row->book.asks[0].price.value_or(0);
+            const RowMeasure measure{.lastPrice = row->book.last.value_or(0),
+                                     .spread = ask > 0 ? (ask - bid) / ask * 100 : kNoSpread};
+            rows.push_back({{measure, row->baseId}, std::move(*row)});
+        };
+        for (const HoldingReplyRow& warrant : reply.warrants)
+            add(warrant, true);
+        for (const HoldingReplyRow& stock : reply.stocks)
+            add(stock, false);
+        const auto compare = m_filter.nSortMode == static_cast<int>(SortMode::LastPrice)    ? CompareLastPriceDesc
+                             : m_filter.nSortMode == static_cast<int>(SortMode::Underlying) ? CompareUnderlyingAsc
+                                                                                            : CompareSpreadAsc;
+        std::ranges::stable_sort(rows, compare, &Listed::key);
+        for (Listed& listed : rows) {
+            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(
+                std::make_unique<CWarrStockViewRRec>(kColumns, kItems, std::move(listed.row), EditByHand())));
+            m_bySymbol.emplace(record.Row().order.symbol, &record);
+        }
+        UpdateUnderlying();
+        m_report.Populate();
+        SetTimer(kPricingTimer, kPricingDelayMs, [this] {
+            KillTimer(kPricingTimer);
+            PriceAll();
+        });
+    }
+
+    void ClearRows()
+    {
+        KillTimer(kPricingTimer);
+        m_bySymbol.clear();
+        ClearClickedSymbol();
+        m_report.RemoveAllRecords();
+        m_report.DoSortReset();
+        ReleaseSubscriptions();
+    }
+
+    std::vector<CWarrStockViewRRec*> Records() const
+    {
+        std::vector<CWarrStockViewRRec*> records;
+        for (const auto& entry : m_report.GetRecords()) {
+            if (auto* record = dynamic_cast<CWarrStockViewRRec*>(entry.get()))
+                records.push_back(record);
+        }
+        return records;
+    }
+
+    void UpdateUnderlying()
+    {
+        for (CWarrStockViewRRec* record : Records()) {
+            StockSellRow& row = record->Row();
+            const CStockKey* key = StockMgr()->GetPoolStockKey(row.baseId);
+            if (!key)
+                continue;
+            const BookQuote quote = ReadBookQuote(*key);
+            if (!quote.last)
+                continue;
+            row.underlyingPrice = quote.last;
+            row.underlyingChange = quote.change;
+            record->Refresh(EditByHand());
+        }
+    }
+
+    void OnQuote(const CString& symbol) override
+    {
+        const auto [first, last] = m_bySymbol.equal_range(symbol);
+        CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        bool priced = false;
+        for (auto entry = first; key && entry != last; ++entry) {
+            if (TakeSellQuote(entry->second->Row(), *key, m_filter.nSortMode)) {
+                PriceRow(entry->second->Row(), key);
+                priced = true;
+            }
+            entry->second->Refresh(EditByHand());
+        }
+        if (priced)
+            RefreshChecks();
+        if (EqualsNoCase(symbol, Underlying()) || priced)
+            UpdateUnderlying();
+        m_report.RedrawControl();
+    }
+
+    void PriceRow(StockSellRow& row, const CStockKey* key)
+    {
+        const int levels = row.warrant ? m_filter.nSellLevels : m_filter.nSellStockLevels;
+        ApplySellPick(row, PriceSell(SellInput(row, levels, m_filter.strSpreadLow, m_filter.strSpreadHigh,
+                                               m_filter.nMaxTicks, m_depthRule, key)));
+    }
+
+    // The first pricing of a fresh list: every row's quote is taken as its first.
+    void PriceAll()
+    {
+        for (CWarrStockViewRRec* record : Records()) {
+            StockSellRow& row = record->Row();
+            row.priced = false;
+            if (CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+                key->UpdateQuote();
+                TakeSellQuote(row, *key, m_filter.nSortMode);
+                PriceRow(row, key);
+            }
+        }
+        RefreshChecks();
+        m_report.Populate();
+    }
+
+    // A row is ticked when it may be and has a price and a volume.
+    void RefreshChecks()
+    {
+        for (CWarrStockViewRRec* record : Records()) {
+            StockSellRow& row = record->Row();
+            row.ticked = row.checkable && row.order.price > 0 && row.order.volume > 0;
+            record->Refresh(EditByHand());
+        }
+    }
+
+    // By hand, each row is priced again from the bids as they stand, keeping its lots.
+    void RepriceByHand() override
+    {
+        for (CWarrStockViewRRec* record : Records()) {
+            StockSellRow& row = record->Row();
+            const SellPick pick = PriceSell(
+                SellInput(row, m_filter.nSellLevels, m_filter.strSpreadLow, m_filter.strSpreadHigh, 0, false, nullptr));
+            row.order.price = pick.price;
+            record->Refresh(true);
+        }
+        m_report.Populate();
+    }
+
+    void OnValueChanged(const ReportNotify& notify)
+    {
+        auto* record = dynamic_cast<CWarrStockViewRRec*>(notify.record);
+        if (!record)
+            return;
+        StockSellRow& row = record->Row();
+        if (notify.item == kCheckItem) {
+            row.ticked = record->IsTicked();
+        } else if (notify.item == kPriceItem) {
+            row.order.price = record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue();
+            record->Refresh(EditByHand());
+        } else if (notify.item == kLotsItem) {
+            const int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue()));
+            const bool taken = row.SetLots(lots);
+            record->Refresh(EditByHand());
+            if (!taken)
+                ShowViewMessage(this, kMsgOverHolding);
+        }
+        m_report.RedrawControl();
+    }
+
+    // On the liquidity tabs a sale at a loss of 10 % or more, as the rows show it, waits for the user's yes.
+    bool LossConfirmed()
+    {
+        if (!m_depthRule)
+            return true;
+        int losing = 0;
+        for (CWarrStockViewRRec* record : Records()) {
+            const StockSellRow& row = record->Row();
+            if (record->IsTicked() && SaleNeedsLossConfirmation(row.order.price, row.cost))
+                ++losing;
+        }
+        if (losing == 0)
+            return true;
+        return ShowViewMessage(this, Format(kMsgLossFormat, losing), MessageIcon::Exclamation,
+                               MessageButtons::OkCancel) != DialogResult::Cancel;
+    }
+
+    void SendChecked()
+    {
+        if (!LossConfirmed())
+            return;
+        if (RunOrderCommand() == OrderOutcome::Sent && m_filter.chAfterSend == 'C')
+            CloseOwnTab();
+    }
+
+    // F4 sells the row last clicked at once, without the loss confirmation.
+    WarrFilterInfo m_filter; // a copy: the host's record lives only while its message is handled
+    int m_type = 3;          // 3 calls, 4 puts
+    bool m_depthRule = false;
+    bool m_withStock = false;
+    std::unordered_multimap<CString, CWarrStockViewRRec*> m_bySymbol;
+};
+
+const ViewClass<CWarrStockViewR> kClass{"CWarrStockViewR"};
+
+} // namespace
