@@ -1,6 +1,7 @@
 #include "bench/LargeAccount.h"
 
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OpenInterestQuery.h"
 #include "platform/quotes/PriceSteps.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
@@ -322,4 +323,33 @@ CString PositionsReply(int rows)
                 {"CURRENCY", "TWD"},
                 {"OTDATE", "--"}};
     });
+}
+
+int OpenInterestQuantity(int row)
+{
+    constexpr int kSizes = 3;
+    return 1 + row % kSizes;
+}
+
+double OpenInterestPrice(int row)
+{
+    return MarketPrice(row);
+}
+
+CString OpenInterestReply(int rows)
+{
+    std::vector<KXP_TFX_QUERYOI_REC> positions(rows);
+    for (int row = 0; row < rows; ++row) {
+        const SymbolInfo stock = MarketStock(row);
+        KXP_TFX_QUERYOI_REC& position = positions[row];
+        position.symbol = stock.id;
+        position.contractName = stock.name;
+        position.side = KXP_BSType::Buy;
+        position.quantity = OpenInterestQuantity(row);
+        position.priceAmount = OpenInterestPrice(row);
+        position.optionsPrice = OpenInterestPrice(row);
+        position.productCode = "TXF";
+        position.reference.positionKey = stock.id;
+    }
+    return WriteRecords(std::move(positions));
 }

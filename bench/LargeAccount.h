@@ -30,6 +30,12 @@ CString EstimateFillsReply(int entries);
 
 // A stock for each row.
 CString QuotasReply(int rows);
+// Futures positions of the futures account, each on a contract of its own that follows a listed stock's quotes and is
+// worth what an index future is.
+CString OpenInterestReply(int rows);
+inline constexpr double kOpenInterestMultiplier = 200;
+int OpenInterestQuantity(int row);
+double OpenInterestPrice(int row);
 CString DayTradesReply(int rows);
 CString HoldingsReply(int rows);
 CString PositionsReply(int rows);

@@ -10,6 +10,7 @@
 #include "platform/ui/Application.h"
 #include "simulator/SimulatedBroker.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <iostream>
@@ -21,6 +22,13 @@ constexpr int kToday = 20260318;
 constexpr int kTimeOfDay = 103000;
 
 constexpr const char* kHeapCounter = "heap";
+
+constexpr int kComparedRows = 10'000;
+
+// Makes the program measure one first reply in a fresh process: "screen" or "floor".
+constexpr std::string_view kFirstReplyOption = "--first-reply=";
+constexpr std::string_view kFirstOnScreen = "screen";
+constexpr std::string_view kFirstOnFloor = "floor";
 
 // The names of two benchmarks.
 struct Pair
@@ -102,12 +110,36 @@ Pair AddGrowth(const CString& family, int size, const std::function<Cost(int siz
     return {Add(family, size, measure), Add(family, size / kGrowth, measure)};
 }
 
+// The first large reply that a process handles pays for fresh memory pages and cold caches; so each measurement runs
+// the program afresh, which measures one reply and prints its cost.
+Cost MeasureInFreshProcess(std::string_view which)
+{
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), {ToQt(CString(kFirstReplyOption) + CString(which))});
+    constexpr int kMostMilliseconds = 60'000;
+    const bool finished = process.waitForFinished(kMostMilliseconds);
+    Require(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == EXIT_SUCCESS,
+            Format("the fresh process for the first %s reply failed", CString(which)));
+    const QStringList figures = QString::fromUtf8(process.readAllStandardOutput()).split(' ');
+    Require(figures.size() == 2, "the fresh process printed no cost");
+    return {figures[0].toDouble(), figures[1].toDouble()};
+}
+
+int PrintFirstReplyCost(CSimulatedBroker& broker, std::string_view which)
+{
+    const CString& reply = ReplyOf(kFillHistory, kComparedRows);
+    const Cost cost =
+        which == kFirstOnFloor ? ShowAsFloor(reply, kComparedRows) : Fill(broker, kFillHistory, kComparedRows);
+    std::cout << Format("%.9f %.0f", cost.seconds, cost.heapBytes);
+    return EXIT_SUCCESS;
+}
+
 std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 {
-    constexpr int kComparedRows = 10'000;
     constexpr int kMostRows = 20'000;
     constexpr int kMostStocks = 2'000;
     constexpr int kMostOrders = 10'000;
+    constexpr int kMostPositions = 10'000;
     constexpr int kWarrantRows = 5'000;
     constexpr int kWarrantQuotes = 10'000;
 
@@ -122,35 +154,49 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     };
 
     const Pair history = compare(kFillHistory, "floor", ShowAsFloor);
+    const Pair firstHistory = {
+        Add("first_history", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnScreen); }),
+        Add("first_history_floor", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnFloor); })};
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
-    for (const Screen* screen : {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
+    for (const Screen* screen :
+         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
-    return {
-        {"history_vs_floor", {history}},
-        {"records_vs_items", {quotas}},
-        {"memory_vs_items", {quotas}, &Cost::heapBytes},
-        {"fill_growth", fills},
-        {"quote_growth", {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted)}},
-        {"push_growth",
-         {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); }),
-          AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}},
-        {"warrant_quotes_vs_items",
-         {{Add("warrant_quotes", kWarrantRows,
-               [&](int rows) { return ChangeWarrantQuotes(broker, rows, kWarrantQuotes); }),
-           Add("warrant_quotes_items", kWarrantRows,
-               [](int rows) { return ChangeQuotesAsItems(rows, kWarrantQuotes); })}}},
-        {"warrant_quote_growth",
-         {AddGrowth("warrant_quote", kWarrantRows, [&](int rows) { return ChangeWarrantQuotes(broker, rows, 1); })}}};
+    fills.push_back(AddGrowth(kOpenInterest.name, kMostPositions, fill(kOpenInterest)));
+    return {{"history_vs_floor", {history}},
+            {"first_history_vs_floor", {firstHistory}},
+            {"records_vs_items", {quotas}},
+            {"memory_vs_items", {quotas}, &Cost::heapBytes},
+            {"fill_growth", fills},
+            {"quote_growth",
+             {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted),
+              AddGrowth("open_interest_quote", kMostPositions,
+                        [&](int positions) { return ChangeOpenInterestPrice(broker, positions); })}},
+            {"push_growth",
+             {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); }),
+              AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}},
+            {"warrant_quotes_vs_items",
+             {{Add("warrant_quotes", kWarrantRows,
+                   [&](int rows) { return ChangeWarrantQuotes(broker, rows, kWarrantQuotes); }),
+               Add("warrant_quotes_items", kWarrantRows,
+                   [](int rows) { return ChangeQuotesAsItems(rows, kWarrantQuotes); })}}},
+            {"warrant_quote_growth", {AddGrowth("warrant_quote", kWarrantRows, [&](int rows) {
+                 return ChangeWarrantQuotes(broker, rows, 1);
+             })}}};
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return EXIT_FAILURE;
+    const std::string_view first = argc == 2 && std::string_view(argv[1]).starts_with(kFirstReplyOption)
+                                       ? std::string_view(argv[1]).substr(kFirstReplyOption.size())
+                                       : std::string_view();
+    if (first.empty()) {
+        benchmark::Initialize(&argc, argv);
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))
+            return EXIT_FAILURE;
+    }
 
     const QTemporaryDir scratch;
     SetUserDataFolder(FromQt(scratch.path()));
@@ -162,6 +208,8 @@ int main(int argc, char** argv)
     Clock::Freeze(CTime::FromNumbers(kToday, kTimeOfDay).value());
     CSimulatedBroker broker;
     ListLargeMarket(broker.Feed());
+    if (!first.empty())
+        return PrintFirstReplyCost(broker, first);
 
     const std::vector<Ratio> ratios = AddBenchmarks(broker);
     CBestReporter reporter;

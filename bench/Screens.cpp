@@ -8,11 +8,13 @@
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/OrderLookUps.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/report/ReportCtrl.h"
 #include "platform/trade/StockMgr.h"
+#include "resources/futopt/Strings.h"
 #include "resources/tw_account/TradingForms.h"
 #include "simulator/SimulatedBroker.h"
 #include "views/tw_holdings/VorlHoldingDetailReportRec.h"
@@ -30,6 +32,11 @@ const Screen kHoldings{"holdings", "CViewVorlStockHolding", kServiceQueryHolding
 const Screen kPositions{"positions", "CViewVorlStockHoldingDetail", "ePositionListEx1000", PositionsReply,
                         [](int rows) { return 2 * rows; }};
 const Screen kOrders{"orders", "CViewVorlQueryOrder", kServiceQueryAll, OrdersReply};
+const Screen kOpenInterest{.name = "open_interest",
+                           .className = "CViewVorlTFXQueryOI",
+                           .service = kServiceTFXQueryOI,
+                           .makeReply = OpenInterestReply,
+                           .account = Customer::kFuturesAccount};
 const Screen kEstimate{.name = "estimate",
                        .className = "CViewVorlStockOrderEstimate",
                        .service = kServiceQueryAll,
@@ -59,7 +66,7 @@ public:
         });
         Settle();
         auto& accounts = Find<QComboBox>(IDC_ACCOUNT);
-        PickComboItem(accounts, FindAccountItem(accounts, kAccount));
+        PickComboItem(accounts, FindAccountItem(accounts, screen.account));
         if (screen.choice != ControlId::None)
             PickComboItem(Find<QComboBox>(screen.choice), 1);
         Settle();
@@ -149,6 +156,17 @@ Cost TimePushes(CSimulatedBroker& broker, std::vector<TradeNotifyRecord> events,
     return cost;
 }
 
+// A step up from the market price of every step-th stock, so many times.
+std::vector<std::pair<CString, double>> RaisedPrices(int changes, int step)
+{
+    std::vector<std::pair<CString, double>> prices;
+    for (int change = 0; change < changes; ++change) {
+        const SymbolInfo stock = MarketStock(change * step);
+        prices.emplace_back(stock.id, NextPriceUp(stock, MarketPrice(change * step)));
+    }
+    return prices;
+}
+
 } // namespace
 
 const CString& ReplyOf(const Screen& screen, int rows)
@@ -185,11 +203,7 @@ Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until)
     COpenScreen screen(broker, kPositions);
     screen.Query(stocks);
     screen.Settle();
-    std::vector<std::pair<CString, double>> prices;
-    for (int change = 0; change < changes; ++change) {
-        const SymbolInfo stock = MarketStock(change * step);
-        prices.emplace_back(stock.id, NextPriceUp(stock, MarketPrice(change * step)));
-    }
+    const std::vector<std::pair<CString, double>> prices = RaisedPrices(changes, step);
 
     QTableView& table = screen.Table();
     const CStopwatch stopwatch;
@@ -208,6 +222,39 @@ Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until)
                                   .text;
         Require(shown == Format("%.2f", price), Format("%s shows %s instead of %.2f", symbol, shown, price));
         broker.Feed().SetNumber(symbol, QuoteField::LastPrice, MarketPrice(change * step));
+    }
+    return cost;
+}
+
+Cost ChangeOpenInterestPrice(CSimulatedBroker& broker, int positions)
+{
+    constexpr int kChanges = 200;
+    const int step = positions / kChanges;
+
+    COpenScreen screen(broker, kOpenInterest);
+    screen.Query(positions);
+    screen.Settle();
+    const std::vector<std::pair<CString, double>> prices = RaisedPrices(kChanges, step);
+
+    const CStopwatch stopwatch;
+    for (const auto& [symbol, price] : prices)
+        broker.Feed().SetNumber(symbol, QuoteField::LastPrice, price);
+    const Cost cost{stopwatch.Seconds() / kChanges};
+
+    const CQvtReportCtrl& grid = screen.Grid();
+    const CString profitCaption = LoadStringById(IDS_COL_OI_PROFIT);
+    int profitItem = -1;
+    for (int index = 0; index < grid.GetColumnCount(); ++index) {
+        if (grid.GetColumnAt(index).GetCaption() == profitCaption)
+            profitItem = grid.GetColumnAt(index).GetItemIndex();
+    }
+    for (int change = 0; change < kChanges; ++change) {
+        const int row = change * step;
+        const auto& [symbol, price] = prices[change];
+        const double profit = (price - OpenInterestPrice(row)) * OpenInterestQuantity(row) * kOpenInterestMultiplier;
+        const CString shown = grid.GetCellMetrics(row, profitItem).text;
+        Require(shown == Format("%.0f", profit), Format("%s shows %s instead of %.0f", symbol, shown, profit));
+        broker.Feed().SetNumber(symbol, QuoteField::LastPrice, MarketPrice(row));
     }
     return cost;
 }

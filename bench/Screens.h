@@ -2,6 +2,7 @@
 // afterwards that the screen has done the work.
 #pragma once
 
+#include "bench/LargeAccount.h"
 #include "bench/Measuring.h"
 #include "platform/ui/Form.h"
 
@@ -20,9 +21,11 @@ struct Screen
     // The request that a screen sends once the first has been answered; timing starts with the first answer.
     const char* secondService = nullptr;
     CString (*makeSecondReply)(int rows) = nullptr;
+    const char* account = kAccount;
 };
 
-extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders, kEstimate;
+extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders, kEstimate,
+    kOpenInterest;
 
 // Made once, and kept.
 const CString& ReplyOf(const Screen& screen, int rows);
@@ -39,6 +42,8 @@ enum class Until
 
 // One price change among the positions in that many stocks.
 Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until);
+// One price change among that many futures positions, each on a contract of its own.
+Cost ChangeOpenInterestPrice(CSimulatedBroker& broker, int positions);
 
 // One pushed order beside that many stored ones, without the rebuild of the rows that a timer starts later.
 Cost PushOrder(CSimulatedBroker& broker, int stored);

@@ -99,10 +99,10 @@ COrder CViewHistoryReport::GetEntryOrder(int entry) const
 
 CellMetrics CViewHistoryReport::GetCellValue(int entry, RowKind kind, int item) const
 {
-    return GetOrderCell(GetEntryOrder(entry), kind, item);
+    return GetEntryCell(entry, kind, item);
 }
 
 EntrySortKey CViewHistoryReport::BuildSortKey(int entry, int item) const
 {
-    return GetOrderSortKey(MakeOrder(entry), item);
+    return GetEntrySortKey(entry, item);
 }

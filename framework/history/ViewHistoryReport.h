@@ -48,7 +48,13 @@ protected:
     // Whatever the reply says of an entry; the frame adds the service and the account.
     virtual COrder MakeOrder(int entry) const = 0;
     virtual CellMetrics GetOrderCell(const COrder& order, RowKind kind, int item) const = 0;
+    // For a cell that needs more of its entry than the order holds.
+    virtual CellMetrics GetEntryCell(int entry, RowKind kind, int item) const
+    {
+        return GetOrderCell(GetEntryOrder(entry), kind, item);
+    }
     virtual EntrySortKey GetOrderSortKey(const COrder& order, int item) const = 0;
+    virtual EntrySortKey GetEntrySortKey(int entry, int item) const { return GetOrderSortKey(MakeOrder(entry), item); }
 
     // The typed symbol, which may be empty; without any answer no query starts.
     virtual std::optional<ResolvedSymbol> ResolveQuerySymbol() { return ResolveTypedSymbol(m_symbol); }

@@ -1,6 +1,7 @@
 #include "framework/lists/SummaryList.h"
 
 #include "platform/base/StringTable.h"
+#include "platform/ui/Palette.h"
 
 CSummaryList::CSummaryList(CFormWnd* parent, ControlId id, std::span<const ListColumn> columns, int maxRows)
     : CListCtrl(parent, id)
@@ -28,4 +29,19 @@ void InitListColumns(CListCtrl& list, std::span<const ListColumn> columns)
     list.DeleteAllColumns();
     for (const ListColumn& column : columns)
         list.AddColumn(LoadStringById(column.caption), column.align, column.width);
+}
+
+void ShowFigures(CSummaryList& list, const std::vector<SummaryFigure>& figures)
+{
+    const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
+    const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
+    std::vector<CString> cells;
+    ListStyles styles;
+    for (const SummaryFigure& figure : figures) {
+        cells.push_back(figure.caption);
+        styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
+        cells.push_back(figure.value);
+        styles.entries.emplace_back(CListCtrlItemInfo::kRight, figure.color, kWhite);
+    }
+    list.SetRows({cells}, std::move(styles));
 }

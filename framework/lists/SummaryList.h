@@ -30,5 +30,16 @@ private:
     int m_width = 0;
 };
 
+// A caption beside its value, as one row of a summary shows them.
+struct SummaryFigure
+{
+    CString caption;
+    CString value;
+    COLORREF color; // of the value
+};
+
+// One row of captions and values: the captions centred on the label colours, the values right-aligned on white.
+void ShowFigures(CSummaryList& list, const std::vector<SummaryFigure>& figures);
+
 // Replaces the list's columns.
 void InitListColumns(CListCtrl& list, std::span<const ListColumn> columns);

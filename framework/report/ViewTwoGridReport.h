@@ -35,8 +35,6 @@ protected:
 
     // Shows the records that were added to a grid.
     static void ShowGridRecords(CQvtReportCtrl& grid);
-    // The header and then a line a record, children after their parent. A record that lacks a cell ends its line.
-    static CString BuildGridCsv(const CQvtReportCtrl& grid);
 
     CQvtReportCtrl m_report2;
     CEdit m_symbolEdit;

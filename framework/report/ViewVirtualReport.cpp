@@ -2,6 +2,7 @@
 
 #include "platform/report/DisplayRows.h"
 
+#include <algorithm>
 #include <numeric>
 
 // The one record that answers for every row.
@@ -75,11 +76,15 @@ std::vector<int> CViewVirtualReport::SortEntries() const
         std::iota(entries.begin(), entries.end(), 0);
         return entries;
     }
+    const int sorted = std::max(m_entryCount - std::clamp(GetTrailingEntries(), 0, m_entryCount), 0);
     std::vector<EntrySortKey> keys;
-    keys.reserve(m_entryCount);
-    for (int entry = 0; entry < m_entryCount; ++entry)
+    keys.reserve(sorted);
+    for (int entry = 0; entry < sorted; ++entry)
         keys.push_back(BuildSortKey(entry, order.item));
-    return SortPlaces(keys, order.direction);
+    std::vector<int> entries = SortPlaces(keys, order.direction);
+    for (int entry = sorted; entry < m_entryCount; ++entry)
+        entries.push_back(entry);
+    return entries;
 }
 
 void CViewVirtualReport::ArrangeLines()

@@ -41,6 +41,8 @@ protected:
     virtual bool IsRowActionAllowed(const Line& /*line*/, int /*item*/) const { return true; }
     // While the user has not sorted by a column; by default the entries stay as they are listed.
     virtual SortOrder GetDefaultSort() const { return {}; }
+    // How many of the last entries stay last, in their order, however the rows are sorted: a totals row.
+    virtual int GetTrailingEntries() const { return 0; }
     // GetCellValue of the row's entry. For a view with a cell that depends on the row's place, such as its number.
     virtual CellMetrics GetRowCell(int row, int item) const;
 

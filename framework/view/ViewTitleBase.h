@@ -134,6 +134,9 @@ protected:
     void StopQueryTimeout() { m_cycle.StopTimeout(); }
 
     bool ProcessResult(std::shared_ptr<const ITSResult> result);
+    // Whether the answer on its way is the view's list, which is kept and cached, and not that of a request on the
+    // side (the detail of a row, a change that the server is asked to make), which would then be read as the list.
+    virtual bool IsListQuery() const { return true; }
     // The last good answer; null while the selection is not the one that it was queried for.
     std::shared_ptr<const ITSResult> GetKeptResult() const;
     // The account of that answer; null also for an answer about all accounts.

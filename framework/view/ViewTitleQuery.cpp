@@ -147,8 +147,9 @@ void CViewTitleBase::HandleResult(const RequestAnswer& answer)
     switch (answer.outcome) {
     case RequestOutcome::Answered: {
         const CString accountId = m_queried.accountId;
+        const bool list = IsListQuery();
         ProcessResult(result);
-        if (accountId == m_queried.accountId)
+        if (list && accountId == m_queried.accountId)
             CacheResult(*result);
         return;
     }
@@ -213,8 +214,10 @@ void CViewTitleBase::OnShowWindow(bool show)
 
 bool CViewTitleBase::ProcessResult(std::shared_ptr<const ITSResult> result)
 {
-    m_keptResult = result;
-    m_keptAccountId = m_queried.accountId;
+    if (IsListQuery()) {
+        m_keptResult = result;
+        m_keptAccountId = m_queried.accountId;
+    }
     const bool made = MakeResult(*result);
     AfterQueryResult();
     return made;

@@ -135,6 +135,25 @@ void CReportView::Redraw()
     viewport()->update();
 }
 
+// Only the rows in sight are looked at, so that one row's change costs the same in a grid of any length.
+void CReportView::RedrawRecord(const CXTPReportRecord& record)
+{
+    m_editor.FollowCell();
+    if (m_model.IsVirtual()) {
+        viewport()->update();
+        return;
+    }
+    const int first = rowAt(0);
+    if (first < 0)
+        return;
+    const int below = rowAt(viewport()->height() - 1);
+    const int last = below < 0 ? m_model.rowCount() - 1 : below;
+    for (int row = first; row <= last; ++row) {
+        if (m_model.RowAt(row).record == &record)
+            viewport()->update(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+    }
+}
+
 void CReportView::Select(int row, int column)
 {
     setAutoScroll(false);

@@ -33,6 +33,7 @@ public:
     void Populate();
     void SetSort(SortState sort);
     void Redraw();
+    void RedrawRecord(const CXTPReportRecord& record);
     // Without scrolling; -1 selects nothing.
     void Select(int row, int column);
     void ToggleCheck(int row, int column);

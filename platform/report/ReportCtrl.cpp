@@ -128,6 +128,11 @@ void CQvtReportCtrl::RedrawControl()
     View().Redraw();
 }
 
+void CQvtReportCtrl::RedrawRecord(const CXTPReportRecord& record)
+{
+    View().RedrawRecord(record);
+}
+
 void CQvtReportCtrl::SetTopRow(int row)
 {
     View().doItemsLayout();

@@ -80,6 +80,8 @@ public:
     CellMetrics GetCellMetrics(int row, int item) const;
     // Repaints the visible cells with the next frame.
     void RedrawControl();
+    // Repaints the record's row with the next frame, where it is in sight.
+    void RedrawRecord(const CXTPReportRecord& record);
     void SetTopRow(int row);
     // Selects the record's row and scrolls to it; nothing for a record that is not displayed.
     void HandleFocusRow(const CXTPReportRecord* record);

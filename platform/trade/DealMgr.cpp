@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Settings.h"
 #include "platform/proxy/TSRequest.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/Order.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/ServiceCenter.h"
@@ -27,6 +28,8 @@ void ForEachNumber(Setting& setting, Visit visit)
     visit("BuyListPrice", setting.buyListPrice);
     visit("EqualListPrice", setting.equalListPrice);
     visit("ShowTradeBook", setting.showTradeBook);
+    visit("SplitOrders", setting.splitOrders);
+    visit("SplitUnits", setting.splitUnits);
 }
 
 // A service's member; its default without a service.
@@ -223,6 +226,12 @@ void CDealMgr::SaveSetting() const
     CQvcRegMgr section(kSettingSection);
     ForEachNumber(m_setting, [&](const char* name, auto value) { section.SetInt(name, static_cast<int>(value)); });
     section.SetText(kWatchGroupKey, m_setting.watchGroupName);
+}
+
+std::optional<DayTradeOptions> CDealMgr::GetDayTradeOptions(const CString& symbol) const
+{
+    const std::optional<SymbolInfo> info = LookUpSymbol(symbol, SymbolMarket::Listed);
+    return info ? DayTradeOptionsOf(*info) : std::nullopt;
 }
 
 void CDealMgr::SetShowTradeBook(bool show)

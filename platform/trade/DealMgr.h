@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/proxy/AccountInfo.h"
+#include "platform/trade/DayTrade.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeSetting.h"
 
@@ -76,6 +77,9 @@ public:
     bool GetShowTradeBook() const { return m_setting.showTradeBook; }
     void SetShowTradeBook(bool show);
     const CString& GetWatchGroupName() const { return m_setting.watchGroupName; }
+
+    // How a stock may be day-traded; nothing for one that may not.
+    std::optional<DayTradeOptions> GetDayTradeOptions(const CString& symbol) const;
 
     // Requests.
 

@@ -22,6 +22,10 @@ struct TradeSetting
     DefaultPrice buyListPrice = DefaultPrice::Last;
     DefaultPrice equalListPrice = DefaultPrice::Last;
 
+    // Where a screen splits its orders, a large one goes out as orders of at most so many units each.
+    bool splitOrders = false;
+    int splitUnits = 0;
+
     bool showTradeBook = false;
     CString watchGroupName = {}; // the watch list in use
 

@@ -95,6 +95,7 @@ QV_STRING(IDS_TITLE_MATCH_HISTORY, 37316, "歷史成交");
 QV_STRING(IDS_TITLE_ACCOUNT_QUERY, 37320,
           "交易帳務"); // the family's title; a rate is labelled with IDS_COL_MAINTENANCE_RATE
 QV_STRING(IDS_TITLE_QUOTA, 51170, "資券配額");
+QV_STRING(IDS_CURRENCY_TWD, 51382, "台幣"); // a trade settled in Taiwan dollars, or their sums
 
 // The withdrawal histories of futures and Hong Kong accounts
 QV_STRING(IDS_COL_WITHDRAWAL_DATE, 47851, "日期");
@@ -131,6 +132,8 @@ QV_STRING(IDS_COL_SEQUENCE, 51447, "序號");
 QV_STRING(IDS_COL_ACCOUNT, 51146, "帳號");
 QV_STRING(IDS_COL_TRADE_ACCOUNT, 37391, "帳號");
 QV_STRING(IDS_COL_SYMBOL, 51187, "商品");
+QV_STRING(IDS_COL_PRODUCT, 51295, "商品"); // a warrant, a futures contract or an option
+QV_STRING(IDS_COL_SPREAD, 51303, "價差");  // between two prices, in points or in ticks
 QV_STRING(IDS_COL_EXPORT_SYMBOL_CODE, 57885, "商品代碼");
 QV_STRING(IDS_COL_CURRENCY, 51126, "幣別");
 QV_STRING(IDS_COL_SELECT, 37570, "選取");
@@ -205,6 +208,7 @@ QV_STRING(IDS_COL_TOTAL_VOLUME, 51475, "總量");
 
 // Columns: value and profit
 QV_STRING(IDS_COL_PROFIT, 51552, "損益");
+QV_STRING(IDS_COL_UP_PROFIT, 63898, "損益"); // the unrealised profit, and a warrant account's profit in its funds
 QV_STRING(IDS_COL_RETURN_RATE, 51434, "報酬率(%)");
 QV_STRING(IDS_COL_NET_VALUE, 51390, "淨額");
 
@@ -232,5 +236,11 @@ QV_STRING(IDS_COL_SELL_AMOUNT, 63868, "賣出價金");
 QV_STRING(IDS_COL_SELL_FEE, 63869, "賣出手續費");
 QV_STRING(IDS_COL_TRANSACTION_TAX, 63870, "交易稅");
 QV_STRING(IDS_COL_LENDING_FEE, 63871, "融券手續費");
+QV_STRING(IDS_COL_FEE, 51158, "手續費");
+QV_STRING(IDS_COL_PROFIT_AND_LOSS, 51424, "損益");
+QV_STRING(IDS_COL_PROFIT_RATE, 51393, "損益率"); // of the profit over the cost or the value
 QV_STRING(IDS_REPLY_MESSAGE, 62923, "回覆訊息"); // labels a reply's text: a release of held amounts, a net-off request
-QV_STRING(IDS_COL_PRICE_TICKS, 51303, "價差檔數"); // ticks between the best bid and the best ask
+QV_STRING(IDS_COL_SORT_KEY, 40037, "排序值");    // the figure that a grid's rows are ordered by
+QV_STRING(IDS_COL_TRANSACTION_KIND, 51104, "交易類別"); // a trade's side, or the kind of another entry
+QV_STRING(IDS_COL_SYMBOL_NAME, 51105, "商品名稱");
+QV_STRING(IDS_COL_TAX, 51164, "稅額"); // a trade's tax, or the third of its fees

@@ -67,3 +67,15 @@ inline const Form kFutOptOrderHistoryForm{IDD_FUTOPT_ORDER_HISTORY, HistoryBand{
                                           GridArea{}};
 inline const Form kFutOptFillHistoryForm{IDD_FUTOPT_FILL_HISTORY, HistoryBand{"商品", IDC_TRADE_TYPE, false},
                                          GridArea{}, Slot{IDC_SUMMARY}};
+
+inline constexpr UINT IDD_POSITION_SUM = 30026;
+
+inline const Form kPositionSumForm{IDD_POSITION_SUM, AccountBand{}, GridArea{}, Slot{IDC_SUMMARY}};
+
+inline constexpr UINT IDD_CLOSED_PROFIT = 30018;
+
+inline const Form kClosedProfitForm{IDD_CLOSED_PROFIT,
+                                    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"日期"}, DatePicker{IDC_DATE_FROM},
+                                         Label{"至"}, DatePicker{IDC_DATE_TO}, Label{"商品"}, Combo{IDC_PRODUCT_KIND},
+                                         QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
+                                    GridArea{}};

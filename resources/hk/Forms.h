@@ -19,6 +19,10 @@ inline constexpr UINT IDD_HK_HOLDING_SELL = 30008;
 inline constexpr UINT IDD_HK_CURRENCY_ACCOUNT = 30067;
 inline constexpr UINT IDD_HK_BANK_BALANCE = 30025;
 inline constexpr UINT IDD_HK_WITHDRAWAL_HISTORY = 30068;
+inline constexpr UINT IDD_HK_TRANSACTIONS = 30029;
+inline constexpr UINT IDD_HK_ACCOUNT_BALANCE = 30033;
+inline constexpr UINT IDD_HK_FILL_HISTORY = 30005;
+inline constexpr UINT IDD_HK_ORDER_HISTORY = 30004;
 
 // Today's orders: the state filter is the second combo, the market the first.
 inline const Form kHKQueryOrderForm{IDD_HK_QUERY_ORDER,
@@ -64,3 +68,32 @@ inline const Form kHKWithdrawalHistoryForm{IDD_HK_WITHDRAWAL_HISTORY,
                                                 Label{"申請日期"}, DatePicker{IDC_DATE_FROM}, Label{"至"},
                                                 DatePicker{IDC_DATE_TO}, QueryButton{}, Label{IDC_QUERY_TIME}},
                                            GridArea{}};
+
+// The trades above, the other entries below; one export writes both.
+inline const Form kHKTransactionsForm{IDD_HK_TRANSACTIONS,
+                                      Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"交易日期"},
+                                           DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
+                                           QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
+                                      Band{Label{IDC_HK_FIRST_GRID_LABEL, "交易明細"}},
+                                      GridArea{},
+                                      Band{Label{IDC_HK_SECOND_GRID_LABEL, "其他收付明細"}},
+                                      Area{IDC_HK_SECOND_GRID}};
+
+// The money that went in and out of the account between two dates.
+inline const Form kHKAccountBalanceForm{IDD_HK_ACCOUNT_BALANCE,
+                                        Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"日期"},
+                                             DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
+                                             QueryButton{}, Label{IDC_QUERY_TIME}},
+                                        GridArea{}};
+
+// The orders or fills of earlier days, of one market and one symbol or of all; the market is the second combo.
+inline Form MakeHKHistoryForm(UINT id, const char* dateLabel)
+{
+    return {id,
+            Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"市場"}, Combo{IDC_HK_COMBO2}, Label{"股票代碼"},
+                 Edit{IDC_SYMBOL}, Label{dateLabel}, DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
+                 QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
+            GridArea{}};
+}
+inline const Form kHKFillHistoryForm = MakeHKHistoryForm(IDD_HK_FILL_HISTORY, "成交日期");
+inline const Form kHKOrderHistoryForm = MakeHKHistoryForm(IDD_HK_ORDER_HISTORY, "委託日期");

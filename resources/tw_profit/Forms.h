@@ -6,8 +6,14 @@
 
 inline constexpr const char* kProfitFamily = "損益查詢";
 
+inline constexpr UINT IDD_TRADES_OF_TODAY = 30024;
+inline constexpr UINT IDD_TRADE_DETAIL = 30039;
+inline constexpr UINT IDD_REALIZED_PROFIT = 30040;
+inline constexpr UINT IDD_TRADE_REPORT = 30043;
+inline constexpr UINT IDD_REALIZED_DETAIL = 30041;
 inline constexpr UINT IDD_UNREALIZED_PROFIT = 30048;
 inline constexpr UINT IDD_UNREALIZED_DETAIL = 30049;
+inline constexpr UINT IDD_COST_ADJUSTMENT = 30050;
 inline constexpr UINT IDD_UNREALIZED_HELP = 30051;
 
 inline constexpr ControlId IDC_PROFIT_SCOPE{671};
@@ -17,6 +23,42 @@ inline constexpr ControlId IDC_PROFIT_RECALCULATE{746};
 inline constexpr ControlId IDC_SUMMARY_CNY{1268};
 inline constexpr ControlId IDC_CLEAR_PRICES{744};
 inline constexpr ControlId IDC_SET_PRICES{746};
+inline constexpr ControlId IDC_RESTORE_COSTS{744};
+inline constexpr ControlId IDC_APPLY_COSTS{746};
+
+inline const Form kRealizedProfitForm{IDD_REALIZED_PROFIT,
+                                      Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"日期"}, DatePicker{IDC_DATE_FROM},
+                                           Label{"至"}, DatePicker{IDC_DATE_TO}, Label{"股票代碼"}, Edit{IDC_SYMBOL, 8},
+                                           QueryButton{}, Button{IDC_APPLY_COSTS, "設定成本"},
+                                           Button{IDC_RESTORE_COSTS, "還原成本"}, Label{IDC_QUERY_TIME}, Stretch{},
+                                           ExportButton{}},
+                                      GridArea{}};
+
+inline const Form kTradesOfTodayForm{IDD_TRADES_OF_TODAY, AccountBand{}, GridArea{}, Row{Slot{IDC_SUMMARY}}};
+
+inline constexpr ControlId IDC_TRADES_LABEL{650};
+inline constexpr ControlId IDC_DAY_TRADES_LABEL{651};
+inline constexpr ControlId IDC_CURRENCY{673};
+inline constexpr ControlId IDC_DAY_TRADES{6948};
+
+inline const Form kTradeDetailForm{IDD_TRADE_DETAIL,
+                                   Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"股票代碼"}, Edit{IDC_SYMBOL},
+                                        QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
+                                   Band{Label{IDC_TRADES_LABEL, "成交明細"}},
+                                   GridArea{},
+                                   Band{Label{IDC_DAY_TRADES_LABEL, "當沖明細"}},
+                                   Area{IDC_DAY_TRADES},
+                                   Row{Combo{IDC_CURRENCY}, Slot{IDC_SUMMARY}}};
+
+// The dialogs that list the trades behind one row of today's trades; each sets its own title.
+inline const Form kTradeReportForm{IDD_TRADE_REPORT, Title{"成交明細"}, GridArea{150, 12}, Row{Slot{IDC_SUMMARY}},
+                                   OkOnly{IDS_BUTTON_CLOSE}};
+
+inline const Form kCostAdjustmentForm{IDD_COST_ADJUSTMENT, Title{"成本調整明細"}, GridArea{150, 12},
+                                      Row{Slot{IDC_SUMMARY}}, OkOnly{IDS_BUTTON_CLOSE}};
+
+inline const Form kRealizedDetailForm{IDD_REALIZED_DETAIL, Title{"已實現損益明細"}, GridArea{150, 14},
+                                      Row{Slot{IDC_SUMMARY}}, OkOnly{IDS_BUTTON_CLOSE}};
 
 inline const Form kUnrealizedProfitForm{IDD_UNREALIZED_PROFIT,
                                         Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"範圍"}, Combo{IDC_PROFIT_SCOPE},

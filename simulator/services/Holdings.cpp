@@ -1,5 +1,6 @@
 // An account's holdings by stock, and its open positions by trade. Both follow the order book.
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/trade/DayTrade.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/OpenPositions.h"
@@ -28,7 +29,7 @@ KXP_HOLDING EmptyHolding(const CString& accountId, const SymbolInfo& symbol)
     holding.unitSize = std::max(symbol.lotSize, 1);
     holding.currency = symbol.currency;
     holding.currencyName = CurrencyName(symbol.currency);
-    if (!emerging && symbol.kind != SymbolKind::Warrant && symbol.currency == "TWD")
+    if (IsDayTradable(symbol))
         holding.dayTrade = DayTradeMark::BothWays;
     return holding;
 }

@@ -1,7 +1,11 @@
 // A futures account's open positions: those that the day began with, moved by the day's fills, and the net-offs that
 // the customer has asked for since.
 #include "platform/base/Big5.h"
+#include "platform/base/Numbers.h"
 #include "platform/proxy/OpenInterestQuery.h"
+#include "platform/proxy/PositionSumQuery.h"
+#include "platform/trade/Fees.h"
+#include "platform/trade/TaifexProducts.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
@@ -242,7 +246,253 @@ TSReply AnswerNetOff(const ServiceCall& call)
     return {WriteRecords(std::vector{KXP_TFX_NETOPTAS_REPLY{}})};
 }
 
+// The contracts that one summed row stands for: a single contract, or the two of a combination.
+CString SumKey(const CString& symbol, const CString& symbol2)
+{
+    return symbol + "|" + symbol2;
+}
+
+double MultiplierOf(const CString& symbol)
+{
+    const std::span<const ProductRow> products = TaifexProducts();
+    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
+    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
+}
+
+int& SideOf(BuySellQuantities& quantities, KXP_BSType side)
+{
+    return side == KXP_BSType::Sell ? quantities.sell : quantities.buy;
+}
+
+// The summed rows, in the order in which their contracts first appear.
+class PositionSums
+{
+public:
+    KXP_TFX_POSITIONSUM_REC& Of(const ServiceCall& call, KXP_TTType kind, const CString& symbol, const CString& symbol2)
+    {
+        const auto [found, added] = m_index.try_emplace(SumKey(symbol, symbol2), m_rows.size());
+        if (!added)
+            return m_rows[found->second].record;
+        Row& row = m_rows.emplace_back();
+        row.record.kind = kind;
+        row.record.symbol = symbol;
+        row.record.name = ContractName(call, symbol);
+        row.record.currency = CurrencyOf(call, symbol);
+        row.record.referencePrice = call.feed.GetPriceNow(symbol);
+        if (!symbol2.empty()) {
+            row.record.symbol2 = symbol2;
+            row.record.name2 = ContractName(call, symbol2);
+            row.record.referencePrice2 = call.feed.GetPriceNow(symbol2);
+        }
+        return row.record;
+    }
+
+    // An open position of the account now.
+    void Hold(const ServiceCall& call, const KXP_TFX_QUERYOI_REC& position)
+    {
+        KXP_TFX_POSITIONSUM_REC& record = Of(call, position.kind, position.symbol, position.symbol2);
+        Row& row = m_rows[m_index.at(SumKey(position.symbol, position.symbol2))];
+        SideOf(record.position, position.side) += position.quantity;
+        (position.side == KXP_BSType::Sell ? row.shortCost : row.longCost) += position.priceAmount * position.quantity;
+        if (!position.symbol2.empty()) {
+            record.side2 = position.side2;
+            record.quantity2 += position.quantity2;
+            row.secondCost += position.priceAmount2 * position.quantity2;
+        }
+    }
+
+    // The averages, and the profit at the reference prices; both legs are worth the first leg's multiplier.
+    std::vector<KXP_TFX_POSITIONSUM_REC> Finish() const
+    {
+        std::vector<KXP_TFX_POSITIONSUM_REC> records;
+        for (const Row& row : m_rows) {
+            KXP_TFX_POSITIONSUM_REC record = row.record;
+            const auto average = [](double cost, int quantity) { return quantity > 0 ? cost / quantity : 0.0; };
+            record.averageLong = average(row.longCost, record.position.buy);
+            record.averageShort = average(row.shortCost, record.position.sell);
+            record.average2 = average(row.secondCost, record.quantity2);
+            double points = (record.referencePrice - record.averageLong) * record.position.buy +
+                            (record.averageShort - record.referencePrice) * record.position.sell;
+            if (record.quantity2 > 0) {
+                const double leg = (record.referencePrice2 - record.average2) * record.quantity2;
+                points += record.side2 == KXP_BSType::Sell ? -leg : leg;
+            }
+            record.amount = std::round(points * MultiplierOf(record.symbol));
+            records.push_back(record);
+        }
+        return records;
+    }
+
+private:
+    struct Row
+    {
+        KXP_TFX_POSITIONSUM_REC record;
+        double longCost = 0;
+        double shortCost = 0;
+        double secondCost = 0;
+    };
+    std::map<CString, size_t> m_index;
+    std::vector<Row> m_rows;
+};
+
+// What the account held at the start of the day, what today's orders and fills did to it, and what it holds now.
+TSReply AnswerPositionSum(const ServiceCall& call)
+{
+    if (!call.request.GetInfo<KXP_TFX_POSITIONSUM_INFO>())
+        return ErrorReply(ResultCode::BadRequest);
+    if (call.AccountId() != Customer::kFuturesAccount)
+        return {WriteRecords(std::vector<KXP_TFX_POSITIONSUM_REC>{})};
+    PositionSums sums;
+    for (const OpeningPosition& opening : kOpening)
+        SideOf(sums.Of(call, opening.kind, opening.symbol, opening.symbol2).carried, opening.side) += opening.quantity;
+    for (const BookOrder* order : call.Orders()) {
+        if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount)
+            continue;
+        KXP_TFX_POSITIONSUM_REC& record = sums.Of(call, order->tradeType, order->symbol, order->symbol2);
+        SideOf(record.ordered, order->side) += static_cast<int>(order->OpenVolume());
+        SideOf(record.filled, order->side) += static_cast<int>(order->matchedVolume);
+    }
+    for (const KXP_TFX_QUERYOI_REC& position : PositionsOf(call))
+        sums.Hold(call, position);
+    return {WriteRecords(sums.Finish())};
+}
+
+// A closing trade and the opening trade that it closed, or the part of it.
+struct ClosedLot
+{
+    CString symbol;
+    KXP_BSType openingSide;
+    int quantity;
+    double openingPrice;
+    int openingDate;
+    double closingPrice;
+    int closingDate;
+};
+
+// What closed before today, as the fill history shows it: the small index futures bought nine days ago, sold on the
+// third.
+std::vector<ClosedLot> PastCloses()
+{
+    return {{"MXF1.TF", KXP_BSType::Buy, 2, 23050, SampleTradeDay(9).GetDateNumber(), 23210,
+             SampleTradeDay(3).GetDateNumber()}};
+}
+
+// Today's closing fills take from the oldest open position on the other side, as the open interest has them do.
+std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
+{
+    std::vector<int> left;
+    for (const OpeningPosition& opening : kOpening)
+        left.push_back(*opening.symbol2 ? 0 : opening.quantity);
+    std::vector<ClosedLot> lots;
+    const int today = SampleTradeDay(0).GetDateNumber();
+    for (const BookOrder* order : call.Orders()) {
+        if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount ||
+            order->offset != OrderOffset::Close || order->matchedVolume <= 0)
+            continue;
+        auto unmatched = static_cast<int>(order->matchedVolume);
+        for (size_t index = 0; index < std::size(kOpening) && unmatched > 0; ++index) {
+            const OpeningPosition& opening = kOpening[index];
+            if (opening.symbol != order->symbol || opening.side != Opposite(order->side) || left[index] == 0)
+                continue;
+            const int taken = std::min(unmatched, left[index]);
+            left[index] -= taken;
+            unmatched -= taken;
+            lots.push_back({opening.symbol, opening.side, taken, opening.price,
+                            SampleTradeDay(opening.daysAgo).GetDateNumber(),
+                            order->MatchedAmount() / static_cast<double>(order->matchedVolume), today});
+        }
+    }
+    return lots;
+}
+
+// The broker's fee on each contract, and the exchange's tax on what a trade is worth.
+constexpr double kFuturesFee = 30;
+constexpr double kOptionsFee = 15;
+constexpr double kFuturesTaxRate = 0.00002;
+constexpr double kOptionsTaxRate = 0.001;
+
+// The product types of the closed-position service.
+constexpr const char* kClosedFuture = "0";
+constexpr const char* kClosedOption = "1";
+
+ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
+{
+    const std::optional<SymbolInfo> contract = call.feed.FindSymbol(lot.symbol);
+    const bool option = contract && contract->kind == SymbolKind::Option;
+    const double multiplier = MultiplierOf(lot.symbol);
+    const FeeRule fee{.rate = option ? kOptionsFee : kFuturesFee, .minimum = 0};
+    const TaxRule tax{.rate = option ? kOptionsTaxRate : kFuturesTaxRate, .rounding = MoneyRounding::HalfAwayFromZero};
+    const double openingFee = Fee(fee, lot.quantity);
+    const double closingFee = Fee(fee, lot.quantity);
+    const double openingTax = Tax(tax, lot.openingPrice * multiplier * lot.quantity);
+    const double closingTax = Tax(tax, lot.closingPrice * multiplier * lot.quantity);
+    const double points =
+        lot.openingSide == KXP_BSType::Buy ? lot.closingPrice - lot.openingPrice : lot.openingPrice - lot.closingPrice;
+    const double offsetGain = std::round(points * multiplier * lot.quantity);
+    const CString code = SymbolCode(lot.symbol);
+    const CString product = ProductOf(lot.symbol);
+    // Contracts numbered 2 settle next month; the rest, options among them, this month.
+    const bool nextMonth = !option && code.back() == '2';
+    const CString month = SampleTradeDay(0).AddMonths(nextMonth ? 1 : 0).Format("%Y%m");
+    const CString strike =
+        option ? CString(code.begin() + static_cast<std::ptrdiff_t>(product.size()), code.end() - 1) : CString();
+    const CString callPut = option ? CString(1, code.back()) : CString();
+    const CString name = contract ? contract->name : code;
+    const char* openingSide = lot.openingSide == KXP_BSType::Buy ? "B" : "S";
+    const char* closingSide = lot.openingSide == KXP_BSType::Buy ? "S" : "B";
+    const CString currency = CurrencyOf(call, lot.symbol);
+    // The day's reference price is known only for today; an earlier close is shown at its own price.
+    const bool today = lot.closingDate == SampleTradeDay(0).GetDateNumber();
+    const double reference = today ? call.feed.GetNumber(lot.symbol, QuoteField::ReferencePrice) : lot.closingPrice;
+    return {{"ProductType", option ? kClosedOption : kClosedFuture},
+            {"TDate", lot.closingDate},
+            {"CommID", code},
+            {"CommName", name},
+            {"SettleYearMonth", month},
+            {"StrikePrice", strike},
+            {"CPFlag", callPut},
+            {"COMMTYPE", "1"},
+            {"BS", closingSide},
+            {"Qty", lot.quantity},
+            {"AvgPrice", lot.closingPrice},
+            {"Currency", currency},
+            {"RefPrice", reference},
+            {"Fee", closingFee},
+            {"Tax", closingTax},
+            {"Gain", offsetGain - openingFee - closingFee - openingTax - closingTax},
+            {"BillPrice", option ? lot.closingPrice * multiplier * lot.quantity : 0.0},
+            {"OffsetGain", offsetGain},
+            {"OrgTDate", lot.openingDate},
+            {"OrgQty", lot.quantity},
+            {"OrgPrice", lot.openingPrice},
+            {"OrgBS", openingSide},
+            {"OrgCurrency", currency},
+            {"OrgRefPrice", reference},
+            {"OrgFee", openingFee},
+            {"OrgTax", openingTax},
+            {"OrgBillPrice", option ? lot.openingPrice * multiplier * lot.quantity : 0.0}};
+}
+
+// The futures account's positions closed between the two dates, the oldest first.
+TSReply AnswerClosedPositions(const ServiceCall& call)
+{
+    if (call.AccountId() != Customer::kFuturesAccount)
+        return {WriteResult(WriteRows({}))};
+    const int from = ToInt(call.Param(1));
+    const int to = ToInt(call.Param(2));
+    std::vector<ClosedLot> lots = PastCloses();
+    std::ranges::move(TodaysCloses(call), std::back_inserter(lots));
+    std::vector<ReplyFields> rows;
+    for (const ClosedLot& lot : lots) {
+        if (lot.closingDate >= from && lot.closingDate <= to)
+            rows.push_back(ClosedLotFields(call, lot));
+    }
+    return {WriteResult(WriteRows(rows))};
+}
+
 const CSimulatedService kServices[] = {
+    {"efClosedPosition", AnswerClosedPositions},
+    {kServiceTFXPositionSum, AnswerPositionSum},
     {kServiceTFXQueryOI, [](const ServiceCall& call) { return AnswerPositions(call, false); }},
     {kServiceTFXQueryOI2, [](const ServiceCall& call) { return AnswerPositions(call, true); }},
     {kServiceTFXNetOPtas, AnswerNetOff},

@@ -5,6 +5,7 @@
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/OpenPositions.h"
+#include "simulator/SamplePast.h"
 
 #include <algorithm>
 
@@ -147,7 +148,66 @@ TSReply AnswerCustomPrices(const ServiceCall& call)
     return {WriteResult(WriteRows({}, "Data1"))};
 }
 
+// The purchase of the lot, the sale of the part that is no longer held, and the line of the lot's adjusted
+// figures, which names the stock only by its name.
+TSReply AnswerCostAdjustments(const ServiceCall& call)
+{
+    const CString stock = call.Param(0);
+    const int tradeDate = ToInt(call.Param(1));
+    const CString termSeqNo = call.Param(2);
+    const TaxAndFee rates;
+    std::vector<ReplyFields> rows;
+    for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId())) {
+        if (SymbolCode(position.symbol.id) != stock || position.tradeDate != tradeDate ||
+            position.orderNo != termSeqNo || !TakesCustomPrice(position))
+            continue;
+        const auto amountOf = [&](std::int64_t shares) {
+            return CTradeUtility::Truncing(position.price * static_cast<double>(shares), 0);
+        };
+        const auto feeOf = [&](double amount) {
+            return std::max(CTradeUtility::Truncing(amount * rates.feeRate, 0), static_cast<double>(rates.minimumFee));
+        };
+        const double bought = amountOf(position.originalShares);
+        rows.push_back({{"SEQ", rows.size() + 1},
+                        {"STOCK", stock},
+                        {"SNAME", position.symbol.name},
+                        {"TRTYPE", "買進"},
+                        {"TDATE", position.tradeDate},
+                        {"OTDATE", "--"},
+                        {"MTHSEQ2", position.orderNo},
+                        {"ORI_PRICE", position.price},
+                        {"ORI_QTY", position.originalShares},
+                        {"ORI_AMT", bought},
+                        {"ORI_FEE", feeOf(bought)},
+                        {"ORI_BINT", 0}});
+        if (const std::int64_t sold = position.originalShares - position.shares; sold > 0) {
+            const double soldAmount = CTradeUtility::Truncing(position.lastPrice * static_cast<double>(sold), 0);
+            rows.push_back({{"SEQ", rows.size() + 1},
+                            {"STOCK", stock},
+                            {"SNAME", position.symbol.name},
+                            {"TRTYPE", "賣出沖銷"},
+                            {"TDATE", SampleTradeDay(0).GetDateNumber()},
+                            {"OTDATE", position.tradeDate},
+                            {"MTHSEQ2", position.orderNo},
+                            {"ORI_PRICE", position.price},
+                            {"ORI_QTY", -sold},
+                            {"ORI_AMT", -amountOf(sold)},
+                            {"SAMT", soldAmount},
+                            {"SFEE", feeOf(soldAmount)},
+                            {"TAX", CTradeUtility::Truncing(soldAmount * TaxRateOf(position, rates), 0)}});
+        }
+        rows.push_back({{"SEQ", rows.size() + 1},
+                        {"SNAME", position.symbol.name},
+                        {"ORI_PRICE", position.price},
+                        {"ORI_QTY", position.shares},
+                        {"ORI_AMT", position.outlay}});
+        break;
+    }
+    return {WriteResult(WriteRows(rows, "Data1"))};
+}
+
 const CSimulatedService kService{"eCustomInventoryMatchPrice", AnswerCustomPrices};
+const CSimulatedService kCostAdjustments{"eCostAdjustmentDetails", AnswerCostAdjustments};
 
 } // namespace
 

@@ -7,7 +7,7 @@
 #include "platform/base/Text.h"
 #include "resources/hk/Forms.h"
 #include "resources/tw_margin/Forms.h"
-#include "resources/tw_orders/Forms.h"
+#include "resources/warrant_agent/Forms.h"
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
@@ -38,8 +38,8 @@ struct SendingScreen
     const char* name;
     ControlId send = IDC_SEND_CHECKED;
     // Captions of the columns, by default those of the stock lists: the tick, and where a row shows its order.
-    // Without an account column the rows are the chosen account's; with an order number column, the order is one
-    // that the row stands for.
+    // Without a side column every row buys; without an account column the rows are the chosen account's; with an
+    // order number column, the order is one that the row stands for.
     const char* tick = "選取";
     const char* side = "動作";
     const char* symbol = "商品";
@@ -57,6 +57,8 @@ struct SendingScreen
     const char* sortBy = nullptr;
     // Typed into the first ticked row, where the screen lets the user change its order.
     std::vector<CellEdit> edits = {};
+    // Readies the screen once it is open, where its sample rows need more than a query.
+    std::function<void(ScreenTest& test)> prepare = {};
     const char* account1 = kMainAccount;
     const char* account2 = kSavingsAccount;
     // Each makes the server push a row in, or one of the ticked rows out.
@@ -95,9 +97,12 @@ Push Trading(const char* account, const char* symbol, KXP_BSType side, double pr
     };
 }
 
+// How long the warrant agent waits before it picks the rows to buy.
+constexpr int kWarrantFilterWait = 400;
+
 const SendingScreen kScreens[] = {
     {.name = "CViewVorlQueryOrder",
-     .send = IDC_CANCEL_CHECKED,
+     .send = IDC_SEND_CHECKED, // 刪除勾選委託, which has the common id (this family's and the agent's forms clash)
      .tick = " ",
      .side = "買賣別",
      .account = "帳號",
@@ -163,6 +168,15 @@ const SendingScreen kScreens[] = {
      .ticks = {0, 2}, // single legs, before the sort and after it
      .sortBy = "成交日期",
      .account1 = kFuturesAccount,
+     .account2 = nullptr},
+    {.name = "CViewVorlWarrantAgent",
+     .send = IDC_START,
+     .side = nullptr,
+     .volume = "張數",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the pane ticks the warrants that it picks to buy
+     .sortBy = "實質槓桿",
+     .prepare = [](ScreenTest& test) { test.Advance(kWarrantFilterWait); },
      .account2 = nullptr},
     {.name = "CViewVorlHKHoldingSell",
      .side = "下單",
@@ -250,14 +264,22 @@ class SentAsShownTest : public ScreenTest, public testing::WithParamInterface<Se
 protected:
     void SetUp() override
     {
-        Open(Screen().name);
-        SelectAccount(Screen().account1);
-        Settle();
+        OpenScreen();
         ASSERT_GT(Grid().RowCount(), 0) << "the sample customer has rows to send";
         Broker().ClearReceived();
     }
 
     const SendingScreen& Screen() const { return GetParam(); }
+
+    void OpenScreen()
+    {
+        Open(Screen().name);
+        if (IsShown(IDC_ACCOUNT))
+            SelectAccount(Screen().account1);
+        Settle();
+        if (Screen().prepare)
+            Screen().prepare(*this);
+    }
 
     void TickRows()
     {
@@ -297,13 +319,13 @@ protected:
     Texts Ticked()
     {
         const SendingScreen& screen = Screen();
-        const CString chosen = AccountIn(Text(IDC_ACCOUNT));
+        const CString chosen = IsShown(IDC_ACCOUNT) ? AccountIn(Text(IDC_ACCOUNT)) : CString(screen.account1);
         Texts lines;
         for (int row = 0; row < Grid().RowCount(); ++row) {
             if (!Grid().IsChecked(row, screen.tick))
                 continue;
             lines.push_back(ShownOrder{.account = screen.account ? AccountIn(Grid().Cell(row, screen.account)) : chosen,
-                                       .side = SideIn(Grid().Cell(row, screen.side)),
+                                       .side = screen.side ? SideIn(Grid().Cell(row, screen.side)) : 'B',
                                        .code = CodeIn(Grid().Cell(row, screen.symbol)),
                                        .volume = NumberIn(Grid().Cell(row, screen.volume)),
                                        .price = NumberIn(Grid().Cell(row, screen.price)),
@@ -451,8 +473,7 @@ TEST_P(SentAsShownTest, APushBetweenTheTickAndTheSendSendsNothingUnseen)
         if (!push)
             continue;
         SCOPED_TRACE(name);
-        Open(Screen().name);
-        SelectAccount(Screen().account1);
+        OpenScreen();
         TickRows();
         const Texts tickedBefore = Ticked();
         Push(push);

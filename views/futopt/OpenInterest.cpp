@@ -230,10 +230,6 @@ COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPos
 
 namespace {
 
-constexpr ProductRow kTaifexProducts[] = {
-    {"TXF", "200", "TXF"}, {"MXF", "50", "TXF"}, {"TXO", "50", "TXF"}, {"CDF", "2000", "2330"}, {"GDF", "10", "GDF"},
-};
-
 Side SideOf(PositionSide side)
 {
     return COrderUtil::Transform(side);
@@ -302,11 +298,6 @@ void SetPairQuantity(KXP_TFX_NETOPTAS_INFO& info, int quantity)
 }
 
 } // namespace
-
-std::span<const ProductRow> TaifexProducts()
-{
-    return kTaifexProducts;
-}
 
 COrder ImportFutOptQueryOIData(const OpenInterestRecord& record)
 {

@@ -3,6 +3,7 @@
 
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/trade/Order.h"
+#include "platform/trade/TaifexProducts.h"
 
 #include <array>
 #include <functional>
@@ -67,14 +68,6 @@ struct ContractQuote
 // The price that a contract is valued at now; the fallback without a quote or a usable price.
 double ReferencePrice(const std::optional<ContractQuote>& quote, double fallback);
 
-// One row of the exchange's product table.
-struct ProductRow
-{
-    CString code;
-    CString multiplier; // a decimal text; one that is no number counts as 0
-    CString underlying;
-};
-
 // The amount that one point of the first leg's price is worth; 1 without a product code or a matching row. A
 // two-leg position whose second code is empty is valued at 1, but both legs use the first leg's multiplier.
 double ContractMultiplier(const CString& productCode, std::optional<CString> secondProductCode,
@@ -133,9 +126,6 @@ enum class Leg
 // The options positions' list closes the whole volume. Kinds that close in no such way are handed over as they are.
 COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPositions, const DayQuantities& day,
                         double livePrice2);
-
-// The exchange's contract terms: what one point of each product is worth, and what it is written on.
-std::span<const ProductRow> TaifexProducts();
 
 // The order that a position's row stands for: its product, sides, volume, average price and currency. The account,
 // live prices and the service's defaults are the screen's to add.

@@ -303,6 +303,9 @@ public:
     {
         CViewVirtualReport::ResetView();
         m_positions.clear();
+        m_entriesOfSymbol.clear();
+        m_counts = {};
+        m_values.Clear();
         m_profits.Clear();
         m_totals.Clear();
         m_longShort.Clear();
@@ -440,12 +443,20 @@ private:
             m_positions.push_back({group});
 
         CString symbols;
-        for (const Position& position : m_positions) {
-            for (const CString* symbol : {&position.record.symbol, &position.record.symbol2}) {
-                if (!symbol->empty() && m_quotes.AddKey(*symbol))
+        for (size_t entry = 0; entry < m_positions.size(); ++entry) {
+            const OpenInterestRecord& record = m_positions[entry].record;
+            m_values.SetRowProfit(entry, record.currency, RowValue(record));
+            for (const CString* symbol : {&record.symbol, &record.symbol2}) {
+                if (symbol->empty())
+                    continue;
+                std::vector<size_t>& entries = m_entriesOfSymbol[*symbol];
+                if (entries.empty() || entries.back() != entry)
+                    entries.push_back(entry);
+                if (m_quotes.AddKey(*symbol))
                     symbols += (symbols.empty() ? "" : ",") + *symbol;
             }
         }
+        m_counts = CountPositions(ShownRecords());
         m_subscription = std::make_unique<CQuoteSubscription>(Split(symbols, ','));
         for (const CString& symbol : Split(symbols, ','))
             m_quotes.AddPoolStockKey(symbol);
@@ -566,9 +577,8 @@ private:
         if (!m_quotes.HasKey(symbol))
             return;
         m_livePrices.Take(symbol);
-        for (size_t entry = 0; entry < m_positions.size(); ++entry) {
-            const OpenInterestRecord& record = m_positions[entry].record;
-            if (record.symbol == symbol || record.symbol2 == symbol)
+        if (const auto entries = m_entriesOfSymbol.find(symbol); entries != m_entriesOfSymbol.end()) {
+            for (const size_t entry : entries->second)
                 Value(entry);
         }
         FillTotals();
@@ -595,7 +605,7 @@ private:
     void FillLists()
     {
         FillTotals();
-        const PositionCounts counts = CountPositions(ShownRecords());
+        const PositionCounts& counts = m_counts;
         const std::int64_t longOptions = counts.boughtCalls + counts.soldPuts;
         const std::int64_t shortOptions = counts.soldCalls + counts.boughtPuts;
         m_longShort.SetRows(
@@ -633,10 +643,7 @@ private:
             m_totals.Clear();
             return;
         }
-        const PositionCounts counts = CountPositions(ShownRecords());
-        ProfitTotals values;
-        for (size_t entry = 0; entry < m_positions.size(); ++entry)
-            values.SetRowProfit(entry, m_positions[entry].record.currency, RowValue(m_positions[entry].record));
+        const PositionCounts& counts = m_counts;
 
         CSummaryList::Rows rows(kTotalsRows, std::vector<CString>(std::size(kTotalsColumns)));
         rows[0][0] = LoadStringById(IDS_OI_OPEN_CONTRACTS);
@@ -658,7 +665,7 @@ private:
                 row[2 * index + 2] = COrderUtil::ConvertNumber(Format("%.0f", total)) + " ";
             }
         };
-        fillCurrencies(rows[2], values);
+        fillCurrencies(rows[2], m_values);
         fillCurrencies(rows[3], m_profits);
         m_totals.SetRows(rows);
     }
@@ -798,6 +805,11 @@ private:
     CSummaryList m_longShort{this, IDC_LONG_SHORT, kLongShortColumns};
 
     std::vector<Position> m_positions;
+    // What a quote of a symbol moves: the positions with it in either leg.
+    std::map<CString, std::vector<size_t>> m_entriesOfSymbol;
+    // A quote changes neither the counts nor the values, only the profit.
+    PositionCounts m_counts;
+    ProfitTotals m_values;
     CLegPrices m_livePrices;
     ProfitTotals m_profits;
     std::unique_ptr<CQuoteSubscription> m_subscription;

@@ -66,6 +66,14 @@ CString SlashedDate(CString date)
     return InsertMarks(std::move(date), '/', kAfterMonth, kAfterYear);
 }
 
+CString SlashedMonth(CString month)
+{
+    constexpr size_t kAfterYear = 4;
+    if (month.size() > kAfterYear)
+        month.insert(kAfterYear, 1, '/');
+    return month;
+}
+
 CString WithdrawalTypeText(int type)
 {
     if (type < 1 || type > kLastType)

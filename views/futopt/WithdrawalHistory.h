@@ -32,8 +32,9 @@ struct WithdrawalRecord
 // Nothing for a reply that is not one.
 std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CString& reply);
 
-// yyyymmdd as yyyy/mm/dd; a shorter text gets the marks that fit.
+// yyyymmdd as yyyy/mm/dd, and yyyymm as yyyy/mm; a shorter text gets the marks that fit.
 CString SlashedDate(CString date);
+CString SlashedMonth(CString month);
 
 // The text of a type; empty for a type that has none.
 CString WithdrawalTypeText(int type);

@@ -57,3 +57,16 @@ CellMetrics PlainCell(CString text)
 {
     return {.text = std::move(text)};
 }
+
+CString HKSourceText(const CString& source, int priceType)
+{
+    constexpr int kAuctionPriceType = 5;
+    return source + (priceType == kAuctionPriceType ? LoadStringById(IDS_HK_AUCTION_SOURCE) : CString());
+}
+
+CellMetrics HKSideCell(const COrder& order)
+{
+    const Side side = order.side;
+    return SideColoredCell(
+        order, side == Side::None ? CString() : LoadStringById(side == Side::Buy ? IDS_SIDE_BUY : IDS_SIDE_SELL));
+}

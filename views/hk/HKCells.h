@@ -15,5 +15,10 @@ CString HKAmountText(double amount);
 // The settlement currency of a code; empty for an unknown code.
 CString HKSettlementText(int code);
 
+// The source of a history's order or fill; one placed in the auction says so.
+CString HKSourceText(const CString& source, int priceType);
+
 CellMetrics SideColoredCell(const COrder& order, CString text);
+// 買進 or 賣出 in the colour of the side; empty for no side.
+CellMetrics HKSideCell(const COrder& order);
 CellMetrics PlainCell(CString text);

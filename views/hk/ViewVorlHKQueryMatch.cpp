@@ -139,7 +139,7 @@ constexpr Column kColumns[] = {
          [](const HKFillRow& row) {
              return EntrySortKey{MakeCodeKey(row.record.settlement), {}};
          }},
-    {.caption = IDS_COL_HK_FEE,
+    {.caption = IDS_COL_FEE,
      .align = Align::Right,
      .visible = false,
      .cell = &FeeCell,

@@ -214,6 +214,22 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
     return estimate;
 }
 
+void EstimateTotals::Add(const Estimate& estimate)
+{
+    if (estimate.pairing.openQuantity > 0)
+        gains += estimate.gain;
+    if (estimate.pairing.pairedQuantity > 0)
+        profits += estimate.profit;
+}
+
+void EstimateTotals::Remove(const Estimate& estimate)
+{
+    if (estimate.pairing.openQuantity > 0)
+        gains -= estimate.gain;
+    if (estimate.pairing.pairedQuantity > 0)
+        profits -= estimate.profit;
+}
+
 void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& settings)
 {
     estimate.livePrice = livePrice;
@@ -293,4 +309,12 @@ std::optional<CEstimateBook::Fills> CEstimateBook::GetStockFills(const CString& 
     for (const auto& [fillKey, fill] : entry->fills)
         (IsBuy(fill.side) ? fills.buys : fills.sells).push_back(fill);
     return fills;
+}
+
+DayTradeOption EntryDayTrade(const std::optional<DayTradeOptions>& options, PositionClass positionClass)
+{
+    if (!options)
+        return {};
+    return OptionOf(*options,
+                    positionClass == PositionClass::Other ? DayTradeCategory::Cash : DayTradeCategory::Credit);
 }

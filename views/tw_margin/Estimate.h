@@ -2,6 +2,7 @@
 // and profit, and what is still open with the order that would close it and its gain at the live price.
 #pragma once
 
+#include "platform/trade/DayTrade.h"
 #include "platform/trade/Order.h"
 #include "views/tw_margin/EstimateSettings.h"
 
@@ -24,12 +25,9 @@ CString MakeEntryKey(const COrder& order);
 CString MakeOrderKey(const COrder& order);
 CString MakeFillKey(const COrder& order);
 
-// What a stock's day-trade terms say of its entries of one class.
-struct DayTradeOption
-{
-    CString text;
-    bool dayTrade = false;
-};
+// What a stock's day-trade options say of its entries of one class: a cash entry takes the cash option and every
+// other class the credit one. Nothing for a stock without options.
+DayTradeOption EntryDayTrade(const std::optional<DayTradeOptions>& options, PositionClass positionClass);
 
 // The orders and fills of one stock in one class. A record that comes again replaces the one with its key.
 struct EstimateEntry
@@ -74,6 +72,7 @@ struct Estimate
     double openCost = 0;
     double openAveragePrice = 0;
     double livePrice = 0;
+    std::optional<double> priceChange; // from the reference price; nothing while the feed has none
     double gain = 0;
     double gainRate = 0; // per cent
 
@@ -99,6 +98,17 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
                       const EstimateSettings& settings);
 // The gain of the open shares at a new live price.
 void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& settings);
+
+// The summary's sums over the shown estimates: the gains of the open shares and the profits of the paired ones. A
+// change of one estimate moves them by its difference, so that a push costs the same on a list of any length.
+struct EstimateTotals
+{
+    double gains = 0;
+    double profits = 0;
+
+    void Add(const Estimate& estimate);
+    void Remove(const Estimate& estimate);
+};
 
 // The day's records of one account, filed by entry.
 class CEstimateBook

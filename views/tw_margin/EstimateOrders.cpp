@@ -52,3 +52,15 @@ PriceKind PriceKindOfButton(int button, Side side)
         return PriceKind::Limit;
     }
 }
+
+std::int64_t SplitChunk(const TradeSetting& setting, int volUnit)
+{
+    return setting.splitOrders ? static_cast<std::int64_t>(CountedVolUnit(volUnit)) * setting.splitUnits : 0;
+}
+
+std::optional<double> QuoteChange(std::optional<int> field, int decimalBase)
+{
+    if (!field || *field == 0 || decimalBase == 0)
+        return std::nullopt;
+    return static_cast<double>(*field) / decimalBase;
+}

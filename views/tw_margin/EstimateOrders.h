@@ -1,6 +1,7 @@
 // The closing orders of the order estimate: what each open position would send, in whole units.
 #pragma once
 
+#include "platform/trade/TradeSetting.h"
 #include "views/tw_margin/Estimate.h"
 
 // Shares in one unit of volume. A unit below 1 counts shares, so that no volume is divided by 0 or comes out as 0.
@@ -23,6 +24,14 @@ COrder MakeClosingOrder(const Estimate& estimate, TradeType board);
 
 // The price kind that a price button gives an order of that side. Button 0 prices at the live price.
 PriceKind PriceKindOfButton(int button, Side side);
+
+// The shares of one piece of a closing order that the trade settings split: so many units of the order's; 0 when
+// orders are not split.
+std::int64_t SplitChunk(const TradeSetting& setting, int volUnit);
+
+// The change from the reference price, of a quote field in hundredths or whatever the decimal base says. Nothing
+// when the field is missing or 0, or the base is 0: the cell then shows that there is no change to show.
+std::optional<double> QuoteChange(std::optional<int> field, int decimalBase);
 
 // The price buttons, in the order of their controls.
 inline constexpr int kPriceButtonCount = 6;

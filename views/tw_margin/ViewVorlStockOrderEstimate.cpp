@@ -8,6 +8,7 @@
 #include "framework/orders/OrderCells.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/orders/OrderSetup.h"
+#include "framework/orders/VolumeSplit.h"
 #include "framework/query/PushedOrders.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
@@ -16,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/report/NumberText.h"
 #include "platform/trade/OrderItems.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
@@ -27,6 +29,8 @@
 #include "resources/tw_margin/Strings.h"
 #include "views/tw_margin/EstimateOrders.h"
 #include "views/tw_margin/ViewVorlStockOrderEstimateDetailDlg.h"
+
+#include <ranges>
 
 namespace {
 
@@ -75,11 +79,38 @@ CellItem ConditionCell(const Line& line)
 {
     return std::make_unique<CQvtRecItemComboCond>(line.order.condition);
 }
+// A closing order's volume, which a typed number above the open units cuts back to them.
+class CClosingVolumeCell : public CVolumeCell
+{
+public:
+    CClosingVolumeCell(double units, double openUnits) : CVolumeCell(units) { SetOpenUnits(openUnits); }
+
+    void SetOpenUnits(double units)
+    {
+        m_openUnits = units;
+        SetMaxValue(units);
+    }
+
+    bool EnterText(const CString& text) override
+    {
+        if (CVolumeCell::EnterText(text))
+            return true;
+        const std::optional<double> typed = ParseTypedNumber(text, 0);
+        if (!typed || *typed < m_openUnits)
+            return false;
+        EnterValue(m_openUnits);
+        return true;
+    }
+
+private:
+    double m_openUnits = 0;
+};
+
 CellItem VolumeCell(const Line& line)
 {
-    auto cell = std::make_unique<CVolumeCell>(static_cast<double>(EstimateUnits(line.order.volume, line.order)));
-    cell->SetMaxValue(static_cast<double>(EstimateUnits(line.estimate.pairing.openQuantity, line.order)));
-    return cell;
+    return std::make_unique<CClosingVolumeCell>(
+        static_cast<double>(EstimateUnits(line.order.volume, line.order)),
+        static_cast<double>(EstimateUnits(line.estimate.pairing.openQuantity, line.order)));
 }
 CellItem PriceCell(const Line& line)
 {
@@ -88,6 +119,10 @@ CellItem PriceCell(const Line& line)
 CellItem LivePriceCell(const Line& line)
 {
     return NumberItem(line.estimate.livePrice, "%.2f");
+}
+CellItem PriceChangeCell(const Line& line)
+{
+    return TextItem(line.estimate.priceChange ? Format("%.2f", *line.estimate.priceChange) : CString("--"));
 }
 CellItem GainCell(const Line& line)
 {
@@ -131,9 +166,13 @@ constexpr RecordColumn<Line> kEstimateColumns[] = {
      .cell = [](const Line& line) -> CellItem {
          const std::int64_t working = EstimateUnits(line.estimate.pairing.workingQuantity, line.order);
          CellItem item = NumberItem(static_cast<double>(working), "%.0f");
+         // Orders that would close more or less than is open stand out.
          if (working != EstimateUnits(line.estimate.pairing.openQuantity, line.order)) {
+             item->SetTextColor(GetColor(PaletteColor::BuyFrame));
              item->SetBackgroundColor(RGB(253, 203, 149));
              item->SetBold(true);
+         } else {
+             item->SetTextColor(GetColor(PaletteColor::NeutralFrame));
          }
          return item;
      }},
@@ -146,6 +185,7 @@ constexpr RecordColumn<Line> kEstimateColumns[] = {
     {.caption = IDS_COL_ORDER_VOLUME, .width = 110, .align = Align::Right, .sortable = false, .cell = VolumeCell},
     {.caption = IDS_COL_ORDER_PRICE, .width = 160, .align = Align::Right, .sortable = false, .cell = PriceCell},
     {.caption = IDS_COL_LAST_PRICE, .width = 64, .align = Align::Right, .cell = LivePriceCell},
+    {.caption = IDS_COL_PRICE_CHANGE, .width = 52, .align = Align::Right, .cell = PriceChangeCell},
     {.caption = IDS_COL_GAIN, .align = Align::Right, .cell = GainCell},
     {.caption = IDS_COL_GAIN_RATE, .align = Align::Right, .cell = GainRateCell},
     ButtonColumn(IDS_COL_DETAIL_BUTTON, &DetailCell),
@@ -160,8 +200,8 @@ constexpr int kRowNumberItem = ItemOf(kEstimateColumns, &RowNumberCell);
 // The cells that a recalculation leaves to the user.
 constexpr int kUserItems[] = {kRowNumberItem, kCheckItem, kConditionItem, kVolumeItem, kPriceItem};
 // The cells that follow the live price.
-constexpr int kQuoteItems[] = {ItemOf(kEstimateColumns, &LivePriceCell), ItemOf(kEstimateColumns, &GainCell),
-                               ItemOf(kEstimateColumns, &GainRateCell)};
+constexpr int kQuoteItems[] = {ItemOf(kEstimateColumns, &LivePriceCell), ItemOf(kEstimateColumns, &PriceChangeCell),
+                               ItemOf(kEstimateColumns, &GainCell), ItemOf(kEstimateColumns, &GainRateCell)};
 
 constexpr RecordColumn<Line> kGainColumns[] = {
     {.caption = IDS_COL_ROW_NUMBER, .sortable = false, .cell = RowNumberCell},
@@ -267,6 +307,9 @@ public:
         m_symbolEdit.SetEnterCommand(IDC_QUERY);
         FillCombo<TradeType>(m_tradeKind, kTradeKinds);
         m_tradeKind.SetCurSel(1);
+        m_book.SetDayTradeTerms([](const CString& symbol, PositionClass positionClass) {
+            return EntryDayTrade(DealMgr()->GetDayTradeOptions(symbol), positionClass);
+        });
         WatchStockMgr();
         WatchTradeEvents(kEveryOrderCategory);
         WatchRequery(RefreshKind::Stock);
@@ -326,6 +369,8 @@ private:
     void OnDestroy() override
     {
         SaveSettings();
+        StopWatching();
+        StockMgr()->ReclaimPoolStockKey();
         CViewTitleReport::OnDestroy();
     }
 
@@ -347,7 +392,9 @@ private:
         m_gainGrid.DoSortReset();
         m_gainGrid.Populate();
         m_book.Clear();
+        StopWatching();
         m_estimates.clear();
+        m_totals = {};
         m_estimateRecords.clear();
         m_gainRecords.clear();
         m_lastPrices.clear();
@@ -432,16 +479,40 @@ private:
     std::optional<CString> AddOrderRecord(const KXP_QUERYORDER_RECORD& record)
     {
         COrder order;
-        if (!order.ImportQueryResData(record))
+        if (!order.ImportQueryResData(record) || !IsQuoted(order.symbol))
             return std::nullopt;
-        return m_book.AddOrder(order, m_symbolFilter);
+        return Watch(m_book.AddOrder(order, m_symbolFilter), order.symbol);
     }
 
     std::optional<CString> AddFillRecord(const KXP_QUERYMATCH_RECORD& record)
     {
         COrder fill;
         fill.ImportMatchResData(record);
-        return m_book.AddFill(fill, m_symbolFilter);
+        if (!IsQuoted(fill.symbol))
+            return std::nullopt;
+        return Watch(m_book.AddFill(fill, m_symbolFilter), fill.symbol);
+    }
+
+    // A stock that the feed does not know has no live price, so its records are left out: no gain of it would be
+    // right.
+    bool IsQuoted(const CString& symbol) const
+    {
+        return m_watched.contains(symbol) || StockMgr()->GetPoolStockKey(symbol);
+    }
+
+    // The prices of the stocks with entries keep coming while the entries last.
+    std::optional<CString> Watch(std::optional<CString> key, const CString& symbol)
+    {
+        if (key && m_watched.insert(symbol).second)
+            StockMgr()->AddPoolStockKey(symbol);
+        return key;
+    }
+
+    void StopWatching()
+    {
+        for (const CString& symbol : m_watched)
+            StockMgr()->DelPoolStockKey(symbol);
+        m_watched.clear();
     }
 
     void OnTradeEventOrder(const TradeNotifyRecord& event) override
@@ -479,6 +550,12 @@ private:
         return CStockMgr2::GetPriceNow(StockMgr()->GetPoolStockKey(symbol)).price;
     }
 
+    std::optional<double> PriceChange(const CString& symbol) const
+    {
+        const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+        return key ? QuoteChange(key->GetField(QuoteField::Change), key->GetDecimalBase()) : std::nullopt;
+    }
+
     // An entry that no longer has an estimate (sold short without day trading, say) loses both its rows, as a fresh
     // query would show it.
     void RefreshEstimates(const std::set<CString>& keys)
@@ -491,10 +568,12 @@ private:
                 continue;
             const RowsOf before = RowsOfKey(key);
             const Pairing pairing = PairOrders(*entry);
-            if (HasEstimate(*entry, pairing))
-                m_estimates.insert_or_assign(key, MakeEstimate(*entry, pairing, LivePrice(entry->symbol), m_settings));
-            else
-                m_estimates.erase(key);
+            if (HasEstimate(*entry, pairing)) {
+                Estimate estimate = MakeEstimate(*entry, pairing, LivePrice(entry->symbol), m_settings);
+                estimate.priceChange = PriceChange(entry->symbol);
+                SetEstimate(std::move(estimate));
+            } else
+                EraseEstimate(key);
             if (RowsOfKey(key) != before)
                 rowsChange = true;
             else if (m_estimates.contains(key))
@@ -505,9 +584,31 @@ private:
         // A stock whose rows stay is brought up to date where it is, as a large list would take long to rebuild.
         for (const CString& key : changed)
             UpdateRows(key);
-        m_report.RedrawControl();
-        m_gainGrid.RedrawControl();
         ShowSummary();
+    }
+
+    // The summary's sums follow each estimate by its difference.
+    void SetEstimate(Estimate estimate)
+    {
+        const auto [place, added] = m_estimates.try_emplace(estimate.key);
+        if (!added)
+            m_totals.Remove(place->second);
+        place->second = std::move(estimate);
+        m_totals.Add(place->second);
+    }
+
+    void EraseEstimate(const CString& key)
+    {
+        if (const auto found = m_estimates.find(key); found != m_estimates.end()) {
+            m_totals.Remove(found->second);
+            m_estimates.erase(found);
+        }
+    }
+
+    // The entries of one stock lie together, since an entry's key is its symbol and its class.
+    auto EstimatesOf(const CString& symbol)
+    {
+        return std::ranges::subrange(m_estimates.lower_bound(symbol + "-"), m_estimates.lower_bound(symbol + "."));
     }
 
     // Which grids have a row for the entry.
@@ -540,9 +641,10 @@ private:
                 if (std::ranges::find(kUserItems, item) == std::end(kUserItems))
                     record.ReplaceItem(item, kEstimateColumns[item].cell(line));
             }
-            auto* volume = record.GetItem<CVolumeCell>(kVolumeItem);
-            volume->SetMaxValue(static_cast<double>(EstimateUnits(estimate.pairing.openQuantity, order)));
+            auto* volume = record.GetItem<CClosingVolumeCell>(kVolumeItem);
+            volume->SetOpenUnits(static_cast<double>(EstimateUnits(estimate.pairing.openQuantity, order)));
             volume->SetValue(static_cast<double>(EstimateUnits(order.volume, order)));
+            m_report.RedrawRecord(record);
         }
         if (const auto found = m_gainRecords.find(key); found != m_gainRecords.end()) {
             CEstimateRec& record = *found->second;
@@ -551,6 +653,7 @@ private:
                 if (item != kRowNumberItem)
                     record.ReplaceItem(item, kGainColumns[item].cell(line));
             }
+            m_gainGrid.RedrawRecord(record);
         }
     }
 
@@ -562,26 +665,25 @@ private:
             return;
         m_lastPrices[symbol] = price;
         bool changed = false;
-        for (auto& [key, estimate] : m_estimates) {
-            if (estimate.symbol == symbol) {
-                UpdateGain(estimate, price, m_settings);
-                changed = true;
-            }
-        }
-        if (!changed)
-            return;
-        // In place, so that a cell that the user is typing into stays open.
-        for (const auto& row : m_report.GetRecords()) {
-            auto* record = dynamic_cast<CEstimateRec*>(row.get());
-            const auto estimate = record ? m_estimates.find(record->GetKey()) : m_estimates.end();
-            if (estimate == m_estimates.end() || estimate->second.symbol != symbol || !record->GetOrder())
+        const std::optional<double> change = PriceChange(symbol);
+        for (auto& [key, estimate] : EstimatesOf(symbol)) {
+            m_totals.Remove(estimate);
+            UpdateGain(estimate, price, m_settings);
+            estimate.priceChange = change;
+            m_totals.Add(estimate);
+            changed = true;
+            // In place, so that a cell that the user is typing into stays open.
+            const auto found = m_estimateRecords.find(key);
+            if (found == m_estimateRecords.end() || !found->second->GetOrder())
                 continue;
-            record->GetOrder()->livePrice = price;
+            CEstimateRec& record = *found->second;
+            record.GetOrder()->livePrice = price;
             for (const int item : kQuoteItems)
-                record->ReplaceItem(item, kEstimateColumns[item].cell(Line{estimate->second, *record->GetOrder()}));
+                record.ReplaceItem(item, kEstimateColumns[item].cell(Line{estimate, *record.GetOrder()}));
+            m_report.RedrawRecord(record);
         }
-        m_report.RedrawControl();
-        ShowSummary();
+        if (changed)
+            ShowSummary();
     }
 
     // The closing order that a row shows: the user's edits stay until the open shares shrink below them.
@@ -656,20 +758,18 @@ private:
         ShowRecords();
         m_gainGrid.Populate();
         m_gainGrid.AdjustColWidth();
+        // Added afresh, so that no rounding of the differences builds up.
+        m_totals = {};
+        for (const auto& [key, estimate] : m_estimates)
+            m_totals.Add(estimate);
         ShowSummary();
     }
 
     // Captions on the label colour, each sum coloured by its sign.
     void ShowSummary()
     {
-        double gains = 0;
-        double profits = 0;
-        for (const auto& [key, estimate] : m_estimates) {
-            if (estimate.pairing.openQuantity > 0)
-                gains += estimate.gain;
-            if (estimate.pairing.pairedQuantity > 0)
-                profits += estimate.profit;
-        }
+        const double gains = m_totals.gains;
+        const double profits = m_totals.profits;
         const std::vector<CString> captions = Split(LoadStringById(IDS_ESTIMATE_SUMMARY), ';');
         if (captions.size() != 4)
             return;
@@ -786,13 +886,27 @@ private:
             ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
             return OrderOutcome::NothingChecked;
         }
+        std::vector<COrder> queued;
         for (COrder& order : orders) {
             DealMgr()->GetOrderTDate(order);
             if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+                // The row is marked first, since a push may replace it under the message box.
+                CStockTradeRec* const* row = std::get_if<CStockTradeRec*>(&order.origin);
+                const bool mendable = row && fault->outcome != OrderOutcome::Blocked;
+                if (mendable)
+                    m_report.HandleFocusRow(*row);
                 ShowViewMessageId(this, fault->message);
+                if (mendable)
+                    m_report.SetFocus();
                 return fault->outcome;
             }
+            for (const std::int64_t piece :
+                 SplitVolume(order.volume, SplitChunk(DealMgr()->GetTradeSetting(), order.GetVolUnit()))) {
+                COrder& copy = queued.emplace_back(order);
+                copy.volume = piece;
+            }
         }
+        orders = std::move(queued);
         return OrderOutcome::Checked;
     }
 
@@ -826,10 +940,12 @@ private:
     EstimateSettings m_settings;
     CEstimateBook m_book;
     std::map<CString, Estimate> m_estimates;
+    EstimateTotals m_totals;
     // The rows of each entry, while the grids hold them.
     std::map<CString, CEstimateRec*> m_estimateRecords;
     std::map<CString, CEstimateRec*> m_gainRecords;
     std::map<CString, double> m_lastPrices;
+    std::set<CString> m_watched; // the symbols whose prices the stock manager keeps for the entries
     CString m_symbolFilter;
     QueryStep m_step = QueryStep::Orders;
     int m_priceButton = 0;

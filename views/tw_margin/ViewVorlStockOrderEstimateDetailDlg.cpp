@@ -50,12 +50,20 @@ CString PriceText(const DetailRow& row)
                    : Format("%.04f", CTradeUtility::Rounding(row.line.total.average, 4));
 }
 
+// Dollars cut to the dollar; another currency rounded to the cent, a fill shown with its price's decimals and a total
+// with four.
 CString AmountText(const DetailRow& row)
 {
+    constexpr int kCents = 2;
+    constexpr int kTotalDecimals = 4;
+    constexpr int kUnknownDecimals = 6; // as many as a plain "%f"
     const double amount = row.line.fill ? row.line.fill->amount : row.line.total.amount;
     if (row.twd)
         return COrderUtil::ConvertNumber(Format("%.f", std::trunc(amount)), 0);
-    return COrderUtil::ConvertNumber(Format("%.2f", CTradeUtility::Rounding(amount, 2)), -1);
+    int decimals = kTotalDecimals;
+    if (row.line.fill)
+        decimals = row.line.fill->priceDecimals >= 0 ? row.line.fill->priceDecimals : kUnknownDecimals;
+    return COrderUtil::ConvertNumber(FormatDecimals(CTradeUtility::Rounding(amount, kCents), decimals), -1);
 }
 
 CellItem Colored(CellItem item, const DetailRow& row)

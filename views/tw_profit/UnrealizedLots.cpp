@@ -122,3 +122,74 @@ std::optional<std::vector<CString>> BuildPriceParams(PriceAction action, const s
     return std::vector<CString>{Join(actions, ","), Join(dates, ","),  Join(termSeqNos, ","),
                                 Join(stocks, ","),  Join(prices, ","), Format("%d", static_cast<int>(actions.size()))};
 }
+
+namespace {
+
+enum AdjustmentField
+{
+    CaStock,
+    CaName,
+    CaType,
+    CaTradeDate,
+    CaTermSeqNo,
+    CaPrice,
+    CaQuantity,
+    CaAmount,
+    CaFee,
+    CaInterest,
+    CaSoldAmount,
+    CaSoldFee,
+    CaTax,
+    CaBondInterest,
+    CaOriginalDate
+};
+
+constexpr ViewFieldDef kAdjustmentFields[] = {
+    {CaStock, "STOCK"},       {CaName, "SNAME"},           {CaType, "TRTYPE"},         {CaTradeDate, "TDATE"},
+    {CaTermSeqNo, "MTHSEQ2"}, {CaPrice, "ORI_PRICE"},      {CaQuantity, "ORI_QTY"},    {CaAmount, "ORI_AMT"},
+    {CaFee, "ORI_FEE"},       {CaInterest, "ORI_BINT"},    {CaSoldAmount, "SAMT"},     {CaSoldFee, "SFEE"},
+    {CaTax, "TAX"},           {CaBondInterest, "SBONINT"}, {CaOriginalDate, "OTDATE"},
+};
+
+CString OriginalDateOf(const CString& text)
+{
+    return text.empty() || EqualsNoCase(text, "--") || ToInt(text) == 0 ? CString("-") : text;
+}
+
+} // namespace
+
+std::optional<CostAdjustments> ParseCostAdjustments(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kAdjustmentFields);
+    if (!rows)
+        return std::nullopt;
+    CostAdjustments adjustments;
+    int number = 0;
+    for (const ReplyRow& row : *rows) {
+        ++number;
+        // The line of the adjusted figures names the stock only by its name.
+        if (row[CaStock].empty() && !row[CaName].empty() && row[CaTermSeqNo].empty()) {
+            adjustments.total = CostAdjustmentTotal{.price = ToDouble(row[CaPrice]),
+                                                    .quantity = ToInt64(row[CaQuantity]),
+                                                    .amount = ToInt64(row[CaAmount])};
+            continue;
+        }
+        adjustments.lines.push_back({.number = number,
+                                     .stock = row[CaStock],
+                                     .name = row[CaName],
+                                     .type = row[CaType],
+                                     .tradeDate = row[CaTradeDate],
+                                     .originalDate = OriginalDateOf(row[CaOriginalDate]),
+                                     .termSeqNo = row[CaTermSeqNo],
+                                     .price = ToDouble(row[CaPrice]),
+                                     .quantity = ToInt64(row[CaQuantity]),
+                                     .amount = ToDouble(row[CaAmount]),
+                                     .fee = ToDouble(row[CaFee]),
+                                     .interest = ToInt64(row[CaInterest]),
+                                     .soldAmount = ToDouble(row[CaSoldAmount]),
+                                     .soldFee = ToDouble(row[CaSoldFee]),
+                                     .tax = ToDouble(row[CaTax]),
+                                     .bondInterest = ToInt64(row[CaBondInterest])});
+    }
+    return adjustments;
+}

@@ -62,3 +62,40 @@ enum class PriceAction
 
 // The six parameters: actions, dates, trade numbers, stocks, prices and the count. Nothing when no lot is selected.
 std::optional<std::vector<CString>> BuildPriceParams(PriceAction action, const std::vector<TypedLotPrice>& lots);
+
+// One adjustment that makes up the cost of a lot.
+struct CostAdjustment
+{
+    int number = 0; // its place in the reply, counting the summary line too
+    CString stock;
+    CString name;
+    CString type; // TRTYPE
+    CString tradeDate;
+    CString originalDate; // "-" for none
+    CString termSeqNo;    // MTHSEQ2
+    double price = 0;
+    std::int64_t quantity = 0;
+    double amount = 0;
+    double fee = 0;
+    std::int64_t interest = 0;
+    double soldAmount = 0;
+    double soldFee = 0;
+    double tax = 0;
+    std::int64_t bondInterest = 0;
+};
+
+// The line of the lot's adjusted figures, which closes the reply.
+struct CostAdjustmentTotal
+{
+    double price = 0;
+    std::int64_t quantity = 0;
+    std::int64_t amount = 0; // whole dollars
+};
+
+struct CostAdjustments
+{
+    std::vector<CostAdjustment> lines;
+    std::optional<CostAdjustmentTotal> total; // nothing when the reply has no such line
+};
+
+std::optional<CostAdjustments> ParseCostAdjustments(const CString& reply);

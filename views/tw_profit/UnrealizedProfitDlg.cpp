@@ -10,6 +10,7 @@
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_profit/Forms.h"
 #include "resources/tw_profit/Strings.h"
+#include "views/tw_profit/TradeReportDlg.h"
 #include "views/tw_profit/UnrealizedProfit.h"
 
 namespace {
@@ -58,9 +59,19 @@ using LotColumn = RecordColumn<UnrealizedLot>;
 constexpr LotColumn kCustomPriceColumn{
     .caption = IDS_COL_LOT_CUSTOM_PRICE, .align = Align::Right, .cell = CustomPriceCell};
 
+// The adjustments that make up a cost are kept for shares bought for cash.
+CellItem CostAdjustmentButton(const UnrealizedLot& lot)
+{
+    if (lot.kind != kKindCash)
+        return TextItem({});
+    return std::make_unique<CQvtRecItemButton>(
+        CellButton{.command = RowCommand::Detail, .text = LoadStringById(IDS_COL_UP_DETAIL)});
+}
+
 const LotColumn kCommonColumns[] = {
     {.caption = IDS_COL_UP_NUMBER,
      .cell = [](const UnrealizedLot& lot) { return NumberItem(static_cast<double>(lot.number)); }},
+    ButtonColumn(IDS_COL_UP_DETAIL, &CostAdjustmentButton),
     {.caption = IDS_COL_LOT_TRADE_DATE,
      .cell = [](const UnrealizedLot& lot) { return TextItem(DateText(ToInt(lot.tradeDate))); }},
     {.caption = IDS_COL_ORIGINAL_TRADE_DATE,
@@ -140,7 +151,7 @@ std::unique_ptr<CStockTradeRec> MakeTotalRecord(const UnrealizedLotTotals& total
     auto record = std::make_unique<CStockTradeRec>();
     record->KeepAtBottom();
     record->AddText(Format("%s(%s)", LoadStringById(IDS_TOTAL), currencyName)).SetBold(true);
-    for (int item = 1; item < 6; ++item)
+    for (int item = 1; item < 7; ++item)
         record->AddText();
     record->AddNumber(static_cast<double>(totals.quantity)).SetBold(true);
     record->AddText();
@@ -170,6 +181,15 @@ CUnrealizedProfitDlg::CUnrealizedProfitDlg(CWnd* parent, CString accountId, CStr
     m_report.InitHeader(ColumnLooks(ColumnsOf(m_layout)));
     OnCommand(IDC_SET_PRICES, [this] { SendPrices(PriceAction::Set); });
     OnCommand(IDC_CLEAR_PRICES, [this] { SendPrices(PriceAction::Clear); });
+    OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) {
+        const auto* lot = dynamic_cast<const CLotRec*>(notify.record);
+        if (!lot || notify.command != RowCommand::Detail || lot->GetRow().kind != kKindCash)
+            return;
+        const TradeAccountRec account{.accountId = m_accountId, .secondId = m_secondId};
+        CUnrealizedProfitCostAdjustDlg dialog(this, account, lot->GetRow().stock, lot->GetRow().tradeDate,
+                                              lot->GetRow().termSeqNo);
+        dialog.DoModal();
+    });
 }
 
 void CUnrealizedProfitDlg::OnInitDialog()

@@ -11,9 +11,6 @@ inline constexpr std::int64_t kFuturesOrderLimit = 199;
 
 std::int64_t OrderVolumeLimit(DealKind kind);
 
-// Pieces of exactly the limit, then one with the rest (from 1 to the limit). Nothing for a volume below 1.
-std::vector<std::int64_t> SplitOrderVolume(std::int64_t volume, std::int64_t limit);
-
 // Copies of the order, one a piece; the order itself is left as it is, so that a declined confirmation or a failed
 // check sends the whole volume again next time.
 // An order without volume stays one copy, for the checks to refuse.

@@ -1,5 +1,8 @@
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/trade/DealMgr.h"
 #include "resources/tw_margin/Forms.h"
 #include "tests/views/tw_margin/DayBookTest.h"
 #include "views/tw_margin/EstimateDetail.h"
@@ -52,8 +55,8 @@ TEST_F(OrderEstimateTest, ShowsWhatIsOpenWithItsClosingOrderAndWhatHasPairedOff)
     Query();
     EXPECT_THAT(RequestedServices(), ElementsAre(kServiceQueryAll, kServiceQueryMatch));
     EXPECT_THAT(EstimateRows(), ElementsAre("台積電(2330)|2|2|賣出"));
-    // 1,010,000 - 1,000,000, less fees of 855 and 863 and the sale's tax of 3,030.
-    EXPECT_THAT(GainRows(), ElementsAre("台積電(2330)|1|5,252"));
+    // 1,010,000 - 1,000,000, less fees of 855 and 863 and a day trade's tax of 1,515.
+    EXPECT_THAT(GainRows(), ElementsAre("台積電(2330)|1|6,767"));
 }
 
 TEST_F(OrderEstimateTest, PushedSalesThatLeaveAShortWithoutDayTradingTakeTheStocksRowsAway)
@@ -71,11 +74,48 @@ TEST_F(OrderEstimateTest, PushedSalesThatLeaveAShortWithoutDayTradingTakeTheStoc
     EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), "台積電(2330)|2|1|賣出"));
     EXPECT_EQ(Grid().Cell(1, "委託價"), "1,020.00");
 
+    // A stock that can be day-traded may be sold short: the row turns to buy the shares back.
     Fill(Place("2330.TW", Sell, 1010, 3000), 3000, 1010);
-    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)")))
+    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), "台積電(2330)|1|1|買進"));
+
+    // A warrant cannot: once sold short, it has no rows.
+    Fill(Place("030001.TW", Buy, 1.85, 1000), 1000, 1.85);
+    ASSERT_THAT(EstimateRows(), Contains(testing::HasSubstr("(030001)")));
+    Fill(Place("030001.TW", Sell, 1.9, 3000), 3000, 1.9);
+    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), testing::StartsWith("台積電(2330)")))
         << "no sell order is offered for shares already sold";
-    EXPECT_THAT(GainRows(), IsEmpty());
+    EXPECT_THAT(GainRows(), ElementsAre(testing::StartsWith("台積電(2330)")));
     EXPECT_THAT(RequestedServices(), testing::Not(Contains(kServiceQueryAll))) << "a push is followed without a query";
+}
+
+// Pushes and prices move the summary by what they change; a fresh query adds it up from scratch.
+TEST_F(OrderEstimateTest, TheSummaryFollowsPushesAndPricesAsAFreshQueryWouldShowIt)
+{
+    Fill(Place("2330.TW", Buy, 1000, 3000), 3000, 1000);
+    Fill(Place("2330.TW", Sell, 1010, 1000), 1000, 1010);
+    Fill(Place("2303.TW", Buy, 48, 2000), 2000, 48);
+    OpenOn(kMainAccount);
+    Query();
+    const TextRows first = List(IDC_SUMMARY);
+    ASSERT_THAT(first, SizeIs(1));
+
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"a buy that keeps the rows", [&] { Fill(Place("2330.TW", Buy, 1000, 1000), 1000, 1005); }},
+        {"a sale that pairs more", [&] { Fill(Place("2303.TW", Sell, 49, 1000), 1000, 49.5); }},
+        {"a new price",
+         [&] {
+             Broker().Feed().SetLastPrice("2330.TW", 1035);
+             Settle();
+         }},
+        {"a sale that closes a stock", [&] { Fill(Place("2303.TW", Sell, 49, 1000), 1000, 50); }},
+    };
+    for (const auto& [change, make] : changes) {
+        make();
+        const TextRows followed = List(IDC_SUMMARY);
+        Query();
+        EXPECT_EQ(followed, List(IDC_SUMMARY)) << change;
+    }
+    EXPECT_NE(List(IDC_SUMMARY), first);
 }
 
 TEST_F(OrderEstimateTest, AQueryAskedForWhileOneRunsComesAfterItAndAnAccountChangeStopsIt)
@@ -136,6 +176,8 @@ TEST_F(OrderEstimateTest, SendsTheEditedClosingOrderAndListsTheStocksFills)
     Query();
     ASSERT_THAT(EstimateRows(), ElementsAre("台積電(2330)|3|3|賣出"));
 
+    Grid().EditCell(0, "委託量", "9");
+    EXPECT_EQ(Grid().Cell(0, "委託量"), "3") << "a volume above the open units is cut back to them";
     Grid().EditCell(0, "委託量", "2");
     Grid().EditCell(0, "委託價", "1020");
     AcceptDialog();
@@ -149,6 +191,85 @@ TEST_F(OrderEstimateTest, SendsTheEditedClosingOrderAndListsTheStocksFills)
     OnDialog([&] { lines = Grid().Lines(); });
     Grid().ClickCell(0, "明細");
     EXPECT_THAT(lines, SizeIs(3)) << "two fills and their total";
+}
+
+TEST_F(OrderEstimateTest, TheTradeSettingsSplitALargeClosingOrder)
+{
+    Fill(Place("2303.TW", Buy, 48, 25000), 25000, 48);
+    OpenOn(kMainAccount);
+    Query();
+    ASSERT_THAT(EstimateRows(), ElementsAre("聯電(2303)|25|25|賣出"));
+
+    const struct
+    {
+        bool split;
+        int units;
+        std::vector<std::int64_t> volumes;
+    } cases[] = {
+        {true, 10, {10000, 10000, 5000}},
+        {true, 25, {25000}},
+        {false, 10, {25000}},
+        {true, 0, {25000}}, // no size, no splitting
+    };
+    for (const auto& [split, units, volumes] : cases) {
+        DealMgr()->GetTradeSetting().splitOrders = split;
+        DealMgr()->GetTradeSetting().splitUnits = units;
+        const size_t before = Tickets().size();
+        AcceptDialog();
+        Grid().ClickCell(0, "動作");
+        std::vector<std::int64_t> sent;
+        for (size_t ticket = before; ticket < Tickets().size(); ++ticket)
+            sent.push_back(Tickets()[ticket].volume);
+        EXPECT_EQ(sent, volumes) << split << " by " << units;
+    }
+}
+
+// A stock that can be day-traded may be sold first: its short is offered back with a buy, and what pairs off pays
+// the day-trade tax. A warrant cannot be day-traded, so a sale of one has no row.
+TEST_F(OrderEstimateTest, AStockThatCanBeDayTradedMayBeSoldFirst)
+{
+    Fill(Place("2303.TW", Sell, 48, 2000), 2000, 48);
+    Fill(Place("2303.TW", Buy, 47, 1000), 1000, 47);
+    Fill(Place("030001.TW", Sell, 1.85, 2000), 2000, 1.85);
+    OpenOn(kMainAccount);
+    Query();
+    EXPECT_THAT(EstimateRows(), ElementsAre("聯電(2303)|1|1|買進"));
+    EXPECT_EQ(Grid().Cell(0, "當沖"), "現股當沖");
+    // 48,000 - 47,000, less fees of 40 and 41 and a day trade's tax of 72.
+    EXPECT_THAT(GainRows(), ElementsAre("聯電(2303)|1|847"));
+}
+
+TEST_F(OrderEstimateTest, AStockThatTheFeedDoesNotKnowHasNoRows)
+{
+    Fill(Place("2303.TW", Buy, 48, 2000), 2000, 48);
+    Fill(Place("2303.TW", Sell, 49, 1000), 1000, 49);
+    Fill(Place("2330.TW", Buy, 1000, 1000), 1000, 1000);
+    OpenOn(kMainAccount);
+    // The server names a stock that the feed does not list: no gain of it at a price of 0 would be right.
+    Broker().SetReplyTransform(
+        [](const CString&, const CString& text) { return ReplaceAll(text, "2303.TW", "9999.TW"); });
+    Query();
+    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("台積電(2330)")));
+    EXPECT_THAT(GainRows(), IsEmpty());
+}
+
+TEST_F(OrderEstimateTest, ShowsThePriceChangeWhereTheQuoteHasOne)
+{
+    Fill(Place("2303.TW", Buy, 48, 1000), 1000, 48);
+    OpenOn(kMainAccount);
+    Query();
+    const double reference = Broker().Feed().GetNumber("2303.TW", QuoteField::ReferencePrice);
+    const struct
+    {
+        double change;
+        const char* shown;
+    } cases[] = {{1.25, "1.25"}, {-0.35, "-0.35"}, {0, "--"}};
+    for (const auto& [change, shown] : cases) {
+        Broker().Feed().SetLastPrice("2303.TW", reference + change);
+        Settle();
+        EXPECT_EQ(Grid().Cell(0, "漲跌"), shown) << shown;
+        EXPECT_EQ(Grid().Cell(0, "現價"), Format("%.2f", reference + change)) << shown;
+    }
 }
 
 TEST_F(OrderEstimateTest, TheFeeSettingsOutliveTheScreen)

@@ -1,6 +1,6 @@
-#include "views/tw_margin/ClosingSplit.h"
 #include "views/tw_margin/DealSummary.h"
 #include "views/tw_margin/Estimate.h"
+#include "views/tw_margin/EstimateOrders.h"
 #include "views/tw_margin/EstimateSettings.h"
 #include "views/tw_margin/MaintainRates.h"
 #include "views/tw_margin/MarginHoldings.h"
@@ -240,6 +240,64 @@ TEST(OrderEstimate, AnOpenShortNeedsADayTrade)
     }
 }
 
+TEST(OrderEstimate, ACashEntryTakesTheCashDayTradeAndEveryOtherClassTheCreditOne)
+{
+    const DayTradeOptions options{DayTradeOption{"資券當沖", true}, DayTradeOption{"現股當沖", false}};
+    const struct
+    {
+        std::optional<DayTradeOptions> options;
+        PositionClass positionClass;
+        const char* text;
+        bool dayTrade;
+    } cases[] = {
+        {options, PositionClass::Other, "現股當沖", false},  {options, PositionClass::Opening, "資券當沖", true},
+        {options, PositionClass::Closing, "資券當沖", true}, {std::nullopt, PositionClass::Other, "", false},
+        {std::nullopt, PositionClass::Opening, "", false},
+    };
+    for (const auto& [given, positionClass, text, dayTrade] : cases) {
+        const DayTradeOption option = EntryDayTrade(given, positionClass);
+        EXPECT_EQ(option.text, text) << static_cast<int>(positionClass);
+        EXPECT_EQ(option.dayTrade, dayTrade) << static_cast<int>(positionClass);
+    }
+}
+
+TEST(OrderEstimate, SplitsByTheSettingsUnitsOfTheOrdersUnit)
+{
+    const struct
+    {
+        bool split;
+        int units;
+        int volUnit;
+        std::int64_t chunk;
+    } cases[] = {
+        {true, 10, 1000, 10000}, {true, 10, 1, 10},  {true, 10, 0, 10}, // a unit below 1 counts shares
+        {false, 10, 1000, 0},    {true, 0, 1000, 0},
+    };
+    for (const auto& [split, units, volUnit, chunk] : cases) {
+        const TradeSetting setting{.splitOrders = split, .splitUnits = units};
+        EXPECT_EQ(SplitChunk(setting, volUnit), chunk) << split << " " << units << " " << volUnit;
+    }
+}
+
+TEST(OrderEstimate, ShowsAPriceChangeOnlyWhereTheQuoteHasOne)
+{
+    const struct
+    {
+        std::optional<int> field;
+        int decimalBase;
+        std::optional<double> change;
+    } cases[] = {
+        {1250, 100, 12.5},
+        {-35, 100, -0.35},
+        {7, 1, 7.0},
+        {0, 100, std::nullopt},
+        {std::nullopt, 100, std::nullopt},
+        {1250, 0, std::nullopt},
+    };
+    for (const auto& [field, decimalBase, change] : cases)
+        EXPECT_EQ(QuoteChange(field, decimalBase), change) << field.value_or(-1) << " / " << decimalBase;
+}
+
 TEST(OrderEstimate, FeeIsNeverBelowTheMinimum)
 {
     const struct
@@ -294,24 +352,6 @@ TEST(OrderEstimate, FilesEachRecordOnceAndLeavesOutWhatItDoesNotEstimate)
     EXPECT_EQ(fills->buys.size(), 1u);
     EXPECT_TRUE(fills->sells.empty());
     EXPECT_FALSE(book.GetStockFills("1101.TW-0"));
-}
-
-TEST(ClosingSplit, CutsWholeChunksAndEndsWithTheRest)
-{
-    const struct
-    {
-        std::int64_t volume;
-        std::int64_t chunk;
-        std::vector<std::int64_t> parts;
-    } cases[] = {
-        {25000, 10000, {10000, 10000, 5000}},
-        {20000, 10000, {10000, 10000}},
-        {5000, 10000, {5000}},
-        {5000, 0, {5000}},
-        {5000, -1000, {5000}},
-    };
-    for (const auto& [volume, chunk, parts] : cases)
-        EXPECT_EQ(SplitVolume(volume, chunk), parts) << volume << " by " << chunk;
 }
 
 COrder Deal(const char* symbol, const char* orderNo, Side side, std::int64_t volume, double price, int second,

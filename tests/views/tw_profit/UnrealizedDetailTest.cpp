@@ -95,6 +95,48 @@ TEST_F(UnrealizedDetailTest, AFailureIsToldAsSuchAndNotAsNoData)
     }
 }
 
+TEST_F(UnrealizedDetailTest, ACashLotShowsTheAdjustmentsOfItsCost)
+{
+    const int row = CashRow();
+    OnDialog([&] {
+        Settle();
+        ASSERT_GE(Grid().RowCount(), 2);
+        const CString termSeqNo = Grid().Cell(0, "交易序號");
+        // The sample broker's lot: its purchase, then the line of its adjusted figures.
+        OnDialog([&] {
+            Settle();
+            EXPECT_EQ(LastService(), "eCostAdjustmentDetails");
+            EXPECT_EQ(LastParams().GetTextAt(2), termSeqNo);
+            ASSERT_GE(Grid().RowCount(), 2);
+            EXPECT_EQ(Grid().Cell(Grid().RowCount() - 1, "序號"), "調整後成本");
+        });
+        Grid().ClickButton(0, RowCommand::Detail);
+
+        // Without that line the total row is left out, rather than made of nothing.
+        Broker().SetReply("eCostAdjustmentDetails",
+                          ReplyOfBlocks({{"Data1",
+                                          {"STOCK='2330' SNAME='台積電' TRTYPE='買進' MTHSEQ2='W0001' OTDATE='0' "
+                                           "ORI_PRICE='868.5' ORI_QTY='1000' ORI_AMT='868500.7'"}}}));
+        OnDialog([&] {
+            Settle();
+            EXPECT_THAT(Grid().Column("序號"), ElementsAre("1"));
+            EXPECT_THAT(Grid().Column("原成交日"), ElementsAre("-"));
+            EXPECT_THAT(Grid().Column("原始成本"), ElementsAre("868,500.70"));
+        });
+        Grid().ClickButton(0, RowCommand::Detail);
+        Broker().SetReply("eCostAdjustmentDetails",
+                          ReplyOfBlocks({{"Data1",
+                                          {"STOCK='2330' MTHSEQ2='W0001' ORI_QTY='1000'",
+                                           "SNAME='台積電' ORI_PRICE='868.5' ORI_QTY='1000' ORI_AMT='869737.9'"}}}));
+        OnDialog([&] {
+            Settle();
+            EXPECT_THAT(Grid().Column("原始成本"), ElementsAre("0.00", "869,737.00"));
+        });
+        Grid().ClickButton(0, RowCommand::Detail);
+    });
+    Grid().ClickButton(row, RowCommand::Detail);
+}
+
 TEST_F(UnrealizedDetailTest, TheHelpExplainsTheFigures)
 {
     OnDialog([&] { EXPECT_THAT(DialogTitles(), testing::Contains("未實現損益說明")); });

@@ -1,3 +1,4 @@
+#include "framework/orders/VolumeSplit.h"
 #include "platform/base/Format.h"
 #include "views/warrant_common/Allotment.h"
 #include "views/warrant_common/IssuerCaps.h"
@@ -38,7 +39,7 @@ TEST(OrderSplitTest, CutsAtTheLimitOfTheOrderKind)
         }
         EXPECT_THAT(volumes, ElementsAreArray(test.pieces)) << test.volume;
     }
-    EXPECT_THAT(SplitOrderVolume(0, kStockOrderLimit), IsEmpty());
+    EXPECT_THAT(SplitVolume(0, kStockOrderLimit), IsEmpty());
 }
 
 TEST(OrderSplitTest, LeavesTheRowsOwnOrderWhole)

@@ -1,0 +1,66 @@
+#include "simulator/Bills.h"
+
+#include "platform/quotes/QuoteProxy.h"
+#include "platform/trade/TradeUtility.h"
+#include "simulator/SamplePast.h"
+
+#include <cmath>
+
+double Floor(double value, double unit)
+{
+    return CTradeUtility::Truncing(value / unit, 0) * unit;
+}
+
+Bill MakeBill(const BookOrder& order)
+{
+    constexpr double kLoanRate = 0.6;
+    constexpr double kLoanUnit = 1000;
+    constexpr double kDepositRate = 0.9;
+    constexpr double kDepositUnit = 100;
+    constexpr double kShortFeeRate = 0.0008;
+    constexpr TaxAndFee kRates;
+
+    Bill bill{.order = order, .amount = Floor(order.MatchedAmount())};
+    bill.fee = std::max<double>(Floor(bill.amount * kRates.feeRate), kRates.minimumFee);
+    if (order.side == KXP_BSType::Buy) {
+        if (IsMarginOrder(order.orderType)) {
+            bill.loan = Floor(bill.amount * kLoanRate, kLoanUnit);
+            bill.ownFunds = bill.amount - bill.loan;
+        }
+        bill.net = bill.loan - bill.amount - bill.fee;
+        return bill;
+    }
+
+    const bool stock = LookUpSymbol(order.symbol).value_or(SymbolInfo{}).kind == SymbolKind::Stock;
+    bill.tax = Floor(bill.amount * (stock ? kRates.stockTaxRate : kRates.fundTaxRate));
+    bill.net = bill.amount - bill.fee - bill.tax;
+    if (IsShortOrder(order.orderType)) {
+        bill.shortFee = Floor(bill.amount * kShortFeeRate);
+        bill.collateral = bill.net - bill.shortFee;
+        bill.deposit = std::ceil(Floor(bill.amount * kDepositRate) / kDepositUnit) * kDepositUnit;
+        bill.net = -bill.deposit;
+    }
+    return bill;
+}
+
+std::vector<Bill> BillsBetween(const ServiceCall& call, int from, int to)
+{
+    std::vector<BookOrder> orders = SamplePastOrders(call.AccountId());
+    for (const BookOrder* order : call.Orders())
+        orders.push_back(*order);
+    std::vector<Bill> bills;
+    for (const BookOrder& order : orders) {
+        // An order placed outside the session is already dated for the next one, but it has been filled now.
+        const int date = std::min(order.tradeDate, SampleTradeDay(0).GetDateNumber());
+        if (order.matchedVolume > 0 && date >= from && date <= to)
+            bills.emplace_back(MakeBill(order)).order.tradeDate = date;
+    }
+    return bills;
+}
+
+CString CurrencyName(const CString& id)
+{
+    const std::vector<CCurrencyInfo> currencies = Customer::DescribeService().currencies;
+    const auto found = std::ranges::find(currencies, id, &CCurrencyInfo::id);
+    return found == currencies.end() ? id : found->name;
+}

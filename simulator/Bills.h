@@ -1,0 +1,31 @@
+// What the fills of the customer's stock orders come to: amounts, fees, taxes, loans and what is paid or received.
+#pragma once
+
+#include "simulator/BookOrder.h"
+#include "simulator/Service.h"
+
+// The fills of one order. The simulated broker lends only on purchases and short sales.
+struct Bill
+{
+    BookOrder order;
+    double amount = 0;
+    double fee = 0;
+    double tax = 0;
+    double loan = 0;
+    double ownFunds = 0;
+    double deposit = 0;
+    double collateral = 0;
+    double shortFee = 0;
+    double net = 0; // what the customer receives
+};
+
+// Cut to a whole number of units.
+double Floor(double value, double unit = 1);
+
+Bill MakeBill(const BookOrder& order);
+
+// The filled orders of the request's first account traded between the two dates, the sample past's and today's.
+std::vector<Bill> BillsBetween(const ServiceCall& call, int from, int to);
+
+// The service's name for a currency, or else its id.
+CString CurrencyName(const CString& id);

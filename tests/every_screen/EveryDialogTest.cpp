@@ -1,0 +1,94 @@
+// What every dialog that asks the server must survive, as the screens that open it do. A dialog joins with one entry
+// of kDialogs: the screen that opens it, and what the user does to open it.
+#include "framework/query/QueryMessages.h"
+#include "platform/base/Text.h"
+#include "tests/every_screen/BadReplies.h"
+#include "tests/support/ScreenTest.h"
+
+#include <QTableView>
+
+namespace {
+
+struct ScreenDialog
+{
+    const char* name; // of the test
+    const char* screen;
+    // What the user does to open it; it asks as it opens.
+    std::function<void(ScreenTest& test)> open;
+};
+
+void PrintTo(const ScreenDialog& dialog, std::ostream* out)
+{
+    *out << dialog.name;
+}
+
+const ScreenDialog kDialogs[] = {
+    {"OrderDetail", "CViewVorlQueryOrder", [](ScreenTest& test) { test.Grid().ClickButton(0, RowCommand::Detail); }},
+    {"UnrealizedLots", "CVorlViewUnrealizedProfit",
+     [](ScreenTest& test) { test.Grid().ClickButton(test.Grid().FindRow("交易別", "現股"), RowCommand::Detail); }},
+    {"EstimateDetail", "CViewVorlStockOrderEstimate", [](ScreenTest& test) { test.Grid().ClickCell(0, "明細"); }},
+};
+
+class EveryDialogTest : public ScreenTest, public testing::WithParamInterface<ScreenDialog>
+{
+protected:
+    void SetUp() override
+    {
+        Open(GetParam().screen);
+        Settle();
+        m_good = OpenAndRead();
+        ASSERT_THAT(m_good, testing::Not(IsEmpty())) << "the dialog shows the sample customer's answer";
+        ASSERT_THAT(TakeMessages(), IsEmpty());
+    }
+
+    // Opens the dialog, lets it ask, and reads what its grids and lists show; the dialog is then closed.
+    Texts OpenAndRead()
+    {
+        Texts shown;
+        OnDialog([&] {
+            Settle();
+            QWidget& dialog = *QApplication::activeModalWidget();
+            dialog.grab();
+            for (const auto& tables : {ShownGrids(dialog), ShownLists(dialog)}) {
+                for (const QTableView* table : tables) {
+                    for (const Texts& row : ReadRows(*table, false))
+                        shown.push_back(Join(row, "|"));
+                }
+            }
+        });
+        GetParam().open(*this);
+        return shown;
+    }
+
+    Texts m_good;
+};
+
+TEST_P(EveryDialogTest, SurvivesBadRepliesAndShowsTheNextGoodOneAsTheFirst)
+{
+    for (const BadReply& bad : BadReplies()) {
+        SCOPED_TRACE(bad.name);
+        Broker().SetReplyTransform([&](const CString&, const CString& text) { return bad.spoil(text); });
+        OpenAndRead();
+        Broker().SetReplyTransform(nullptr);
+        TakeMessages();
+        EXPECT_EQ(OpenAndRead(), m_good);
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+    }
+}
+
+TEST_P(EveryDialogTest, SurvivesAnAnswerThatComesAfterItIsClosed)
+{
+    Broker().SetSilent(kAllServices);
+    OpenAndRead();
+    Broker().ClearReply();
+    Broker().ReleaseHeldRequests();
+    Advance(kQueryTimeoutMilliseconds);
+    TakeMessages();
+    EXPECT_EQ(OpenAndRead(), m_good);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, EveryDialogTest, testing::ValuesIn(kDialogs),
+                         [](const testing::TestParamInfo<ScreenDialog>& dialog) { return dialog.param.name; });
+
+} // namespace

@@ -1,0 +1,182 @@
+#include "views/futopt/ClosedProfit.h"
+#include "platform/ui/Palette.h"
+#include "resources/futopt/Forms.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/views/futopt/FutOptAccounts.h"
+
+namespace {
+
+constexpr const char* kScreen = "CViewVorlFutOptClosePL";
+constexpr const char* kService = "efClosedPosition";
+constexpr const char* kOtherAccount = "F901-0000002";
+
+ClosedPosition Closed(const char* type, const char* currency, const char* orgSide, const char* side, const char* gain)
+{
+    return {.productType = type,
+            .side = side,
+            .quantity = "1",
+            .fee = "5",
+            .tax = "2",
+            .gain = gain,
+            .offsetGain = "100",
+            .orgQuantity = "3",
+            .orgSide = orgSide,
+            .orgCurrency = currency,
+            .orgFee = "10",
+            .orgTax = "4"};
+}
+
+TEST(ClosedProfitRules, EachCurrencyAddsBothRowsQuantitiesAndCostsAndTheFirstRowsProfit)
+{
+    const ClosedPosition positions[] = {Closed("0", "TWD", "B", "S", "80"), Closed("1", "USD", "S", "B", "-3.5"),
+                                        Closed("0", "twd", "S", "B", "0")};
+    const std::vector<const ClosedPosition*> shown{&positions[0], &positions[1], &positions[2]};
+    const std::vector<ClosedProfitTotal> totals = TotalClosedProfit(shown);
+    ASSERT_EQ(totals.size(), 2u);
+    const struct
+    {
+        const char* currency;
+        double bought, sold, offsetGain, fee, tax, gain;
+    } expected[] = {{"TWD", 4, 4, 200, 30, 12, 80}, {"USD", 1, 3, 100, 15, 6, -3.5}};
+    for (size_t index = 0; index < totals.size(); ++index) {
+        const ClosedProfitTotal& total = totals[index];
+        const auto& e = expected[index];
+        EXPECT_EQ(total.currency, e.currency);
+        EXPECT_EQ((std::vector{total.bought, total.sold, total.offsetGain, total.fee, total.tax, total.gain}),
+                  (std::vector{e.bought, e.sold, e.offsetGain, e.fee, e.tax, e.gain}))
+            << e.currency;
+    }
+}
+
+TEST(ClosedProfitRules, TheFilterAndTheNamesGoByProductTypeAndCommodityType)
+{
+    const struct
+    {
+        const char* type;
+        bool all, futures, options;
+    } groups[] = {{"0", true, true, false},
+                  {"4", true, true, false},
+                  {"1", true, false, true},
+                  {"5", true, false, true},
+                  {"6", true, false, false}};
+    for (const auto& g : groups) {
+        const ClosedPosition position{.productType = g.type};
+        EXPECT_EQ((std::vector{IsInGroup(position, ProductGroup::All), IsInGroup(position, ProductGroup::Futures),
+                               IsInGroup(position, ProductGroup::Options)}),
+                  (std::vector{g.all, g.futures, g.options}))
+            << g.type;
+    }
+
+    const struct
+    {
+        const char* type;
+        const char* commodityType;
+        const char* date;
+        const char* name;
+    } names[] = {{"1", "3", "20260301", "組合"},
+                 {"1", "1", "20260310", "單式"},
+                 {"0", "1", "20260301", "單式"},
+                 {"0", "3", "20260301", "組合"}};
+    for (const auto& n : names) {
+        const ClosedPosition position{.productType = n.type,
+                                      .tradeDate = "20260310",
+                                      .name = "單式",
+                                      .commodityType = n.commodityType,
+                                      .orgTradeDate = "20260301",
+                                      .orgName = "組合"};
+        const ClosedContract contract = ContractOf(position);
+        EXPECT_EQ(contract.date, n.date) << n.type << n.commodityType;
+        EXPECT_EQ(contract.name, n.name) << n.type << n.commodityType;
+    }
+}
+
+CString Row(const char* type, const char* currency, const char* gain)
+{
+    return CString("ProductType='") + type +
+           "' TDate='20260316' CommName='台指選' SettleYearMonth='202603' StrikePrice='23000' CPFlag='C' COMMTYPE='1' "
+           "BS='S' Qty='1' AvgPrice='330' Currency='" +
+           currency + "' RefPrice='331' Fee='15' Tax='17' Gain='" + gain +
+           "' BillPrice='16500' OffsetGain='1500' OrgTDate='20260310' OrgQty='1' OrgPrice='300' OrgBS='B' "
+           "OrgCurrency='" +
+           currency + "' OrgRefPrice='301' OrgFee='15' OrgTax='15' OrgBillPrice='15000'";
+}
+
+class ClosedProfitTest : public ScreenTest
+{
+protected:
+    ClosedProfitTest()
+    {
+        AddFutOptAccount(kOtherAccount);
+        Broker().SetReply(kService, ReplyOf({Row("1", "TWD", "1453"), Row("0", "USD", "0"), Row("3", "usd", "-20")}));
+        Open(kScreen);
+        SetDate(IDC_DATE_FROM, 20260301);
+        Query(Customer::kFuturesAccount);
+    }
+};
+
+TEST_F(ClosedProfitTest, ShowsEachPositionOverItsClosingTradeAndTotalsEachCurrency)
+{
+    EXPECT_EQ(LastParams(), (ITSParam{0, 20260301, kToday}));
+    EXPECT_THAT(
+        Grid().Lines(),
+        ElementsAre("1|2026/03/16|台指選|2026/03|23,000.0000|C|301.0000|1||300.0000|TWD|15,000|1,500|15|15|1,453",
+                    "|2026/03/16|台指選|2026/03|23,000.0000|C|331.0000||1|330.0000|TWD|16,500||15|17|",
+                    "2|2026/03/10|台指選|2026/03|0||301.0000|1||300.0000|USD|0|1,500|15|15|0",
+                    "|2026/03/16|台指選|2026/03|0||331.0000||1|330.0000|USD|0||15|17|",
+                    "3|2026/03/10|台指選|2026/03|0||301.0000|1||300.0000|usd|0|1,500|15|15|-20",
+                    "|2026/03/16|台指選|2026/03|0||331.0000||1|330.0000|usd|0||15|17|",
+                    "合計|||||||1|1||TWD||1,500|30|32|1,453", "合計|||||||2|2||USD||3,000|60|64|-20"));
+    // A position's profit of 0 is coloured as a loss; a total of 0 is not coloured.
+    const COLORREF loss = GetColor(PaletteColor::SellFrame);
+    EXPECT_EQ(Grid().Metrics(2, "淨損益").color, loss);
+    EXPECT_EQ(Grid().Metrics(6, "平倉損益").color, GetColor(PaletteColor::BuyFrame));
+    Broker().SetReply(kService, ReplyOf({Row("0", "TWD", "0")}));
+    Query();
+    EXPECT_EQ(Grid().Metrics(0, "淨損益").color, loss);
+    EXPECT_EQ(Grid().Metrics(2, "淨損益").color, std::nullopt);
+}
+
+TEST_F(ClosedProfitTest, TheFuturesFilterHidesTheOptionsColumnsAndCountsOnlyItsRows)
+{
+    Select(IDC_PRODUCT_KIND, "期貨");
+    EXPECT_FALSE(Grid().IsColumnShown("履約價"));
+    EXPECT_FALSE(Grid().IsColumnShown("買賣權"));
+    EXPECT_FALSE(Grid().IsColumnShown("權利金"));
+    EXPECT_THAT(Grid().Column("序號"), ElementsAre("1", "", "2", "", "合計"));
+    EXPECT_THAT(Grid().Column("幣別"), ElementsAre("USD", "USD", "usd", "usd", "USD"));
+    Select(IDC_PRODUCT_KIND, "選擇權");
+    EXPECT_TRUE(Grid().IsColumnShown("履約價"));
+    EXPECT_THAT(Grid().Column("序號"), ElementsAre("1", "", "合計"));
+    EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+// Rows are shown only for the account that they were asked for, also when a new screen replays the cached reply.
+TEST_F(ClosedProfitTest, TheKeptAndTheCachedReplyShowOnlyUnderTheirOwnAccount)
+{
+    SelectAccount(kOtherAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    SelectAccount(Customer::kFuturesAccount);
+    EXPECT_EQ(Grid().RowCount(), 8);
+
+    Close();
+    Open(kScreen);
+    EXPECT_EQ(Text(IDC_ACCOUNT), Customer::FindAccount(Customer::kFuturesAccount)->displayText);
+    EXPECT_EQ(Grid().RowCount(), 8);
+    SelectAccount(kOtherAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_THAT(RequestedServices(), SizeIs(1));
+}
+
+// The sample account's one close before today: the small index futures of the fill history.
+TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
+{
+    Broker().ClearReply();
+    Query();
+    EXPECT_THAT(Grid().Lines(),
+                ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
+                            "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
+                            "合計|||||||2|2||TWD||16,000|120|92|15,788"));
+    Screenshot("/tmp/futopt-closed-profit.png");
+}
+
+} // namespace

@@ -1,0 +1,97 @@
+#include "resources/dialogs/Forms.h"
+#include "resources/hk/Forms.h"
+#include "tests/support/ScreenTest.h"
+#include "tests/views/hk/HKTestAccounts.h"
+
+namespace {
+
+using namespace Customer;
+
+constexpr const char* kFills = "CViewVorlHKHisMatch";
+constexpr const char* kFillService = "eHKQueryHisMatch";
+constexpr const char* kOrders = "CViewVorlHKHisOrder";
+
+using HKHistoryTest = ScreenTest;
+
+// The market goes to the server as its own number, 99 for all; the dates start at yesterday.
+TEST_F(HKHistoryTest, AsksForTheMarketTheDatesAndTheSymbol)
+{
+    Open(kFills);
+    EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/17");
+    EXPECT_EQ(Text(IDC_DATE_TO), "2026/03/17");
+    SetDate(IDC_DATE_FROM, 20260309);
+    Query(kHongKongAccount);
+    EXPECT_EQ(LastService(), kFillService);
+    EXPECT_EQ(LastParams(), (ITSParam{99, 20260309, 20260317, "", ""}));
+
+    Select(IDC_HK_COMBO2, "香港創業板");
+    Type(IDC_SYMBOL, "0700");
+    Query();
+    EXPECT_EQ(LastParams().GetTextAt(0), "2");
+    EXPECT_EQ(LastParams().GetTextAt(4), "0700");
+}
+
+// Each fill with its market, its amount and its source; a price of 0 has no amount, and an auction order says so.
+TEST_F(HKHistoryTest, ShowsEachFillAsTheServerListsIt)
+{
+    Broker().SetReply(kFillService,
+                      ReplyOf({"TT='1' BS='B' StockID='0700' Price='372.4' Qmatched='300' TDate='20260312' "
+                               "MatchTime='093518' Currency='HKD' Source='網路' SettleCurrency='1'",
+                               "TT='2' BS='S' StockID='0005' Price='0' PriceType='5' Qmatched='400' TDate='2026' "
+                               "Currency='HKD' Source='語音'"}));
+    Open(kFills);
+    SetDate(IDC_DATE_FROM, 20260309);
+    Query(kHongKongAccount);
+    EXPECT_EQ(Grid().Column("成交時間"), (Texts{"2026/03/12 09:35:18", ""}));
+    EXPECT_EQ(Grid().Column("市場別"), (Texts{"香港主板", "香港創業板"}));
+    EXPECT_EQ(Grid().Column("買賣別"), (Texts{"買進", "賣出"}));
+    EXPECT_EQ(Grid().Column("成交金額"), (Texts{"111,720.00", "--"}));
+    EXPECT_EQ(Grid().Column("交割幣別"), (Texts{"台幣", "原幣"}));
+    EXPECT_EQ(Grid().Column("來源"), (Texts{"網路", "語音(競價盤)"}));
+}
+
+// The reply is shown only for the account that it was asked for, and a view opened anew starts with it.
+TEST_F(HKHistoryTest, TheReplyStaysWithTheAccountAskedFor)
+{
+    AddSecondHKAccount();
+    Open(kFills);
+    SetDate(IDC_DATE_FROM, 20260309);
+    Query(kHongKongAccount);
+    ASSERT_EQ(Grid().RowCount(), 5);
+    const std::size_t requests = RequestedServices().size();
+
+    SelectAccount(kSecondHKAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    SelectAccount(kHongKongAccount);
+    EXPECT_EQ(Grid().RowCount(), 5);
+    SelectAccount(kSecondHKAccount);
+    Close();
+
+    Open(kFills);
+    EXPECT_EQ(Grid().RowCount(), 5);
+    EXPECT_THAT(Text(IDC_ACCOUNT), HasSubstr(kHongKongAccount));
+    EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/09");
+    EXPECT_EQ(RequestedServices().size(), requests);
+}
+
+// What was cancelled is what was ordered less what stands; a refused order's state is a red link to its error.
+TEST_F(HKHistoryTest, ShowsTheOrdersAndTheErrorOfARefusedOne)
+{
+    Open(kOrders);
+    SetDate(IDC_DATE_FROM, 20260309);
+    Query(kHongKongAccount);
+    EXPECT_EQ(LastService(), "eHKQueryHisOrder");
+    EXPECT_EQ(Grid().Column("取消量"), (Texts{"0", "0", "800", "4,000", "0", "0"}));
+    EXPECT_EQ(Grid().Column("來源"), (Texts{"網路", "網路(競價盤)", "語音", "網路", "網路", "網路"}));
+    EXPECT_EQ(Grid().Column("市場別"),
+              (Texts{"香港主板", "香港主板", "香港主板", "香港創業板", "香港主板", "香港主板"}));
+
+    OnDialog(
+        [&] { EXPECT_THAT(Text(IDC_ERROR_TEXT), testing::AllOf(HasSubstr("E203"), HasSubstr("此股票暫停買賣"))); });
+    Grid().ClickCell(3, "狀態說明");
+    EXPECT_THAT(DialogTitles(), SizeIs(1));
+    Grid().ClickCell(0, "狀態說明");
+    EXPECT_THAT(DialogTitles(), SizeIs(1));
+}
+
+} // namespace

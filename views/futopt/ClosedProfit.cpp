@@ -1,0 +1,197 @@
+#include "views/futopt/ClosedProfit.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeViewParser.h"
+
+#include <algorithm>
+
+namespace {
+
+enum Field
+{
+    ProductType,
+    TradeDate,
+    CommodityId,
+    CommodityName,
+    SettleMonth,
+    Strike,
+    CallPut,
+    CommodityType,
+    BuySell,
+    Quantity,
+    AveragePrice,
+    Currency,
+    ReferencePrice,
+    OrderNo,
+    Fee,
+    Tax,
+    Gain,
+    BillPrice,
+    OffsetGain,
+    OrgTradeDate,
+    OrgOrderNo,
+    OrgQuantity,
+    OrgPrice,
+    OrgSide,
+    OrgCurrency,
+    OrgReferencePrice,
+    OrgFee,
+    OrgTax,
+    OrgBillPrice,
+    OrgName,
+    OrgSettleMonth,
+    OrgCallPut,
+    OrgStrike
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {ProductType, "ProductType"},
+    {TradeDate, "TDate"},
+    {CommodityId, "CommID"},
+    {CommodityName, "CommName"},
+    {SettleMonth, "SettleYearMonth"},
+    {Strike, "StrikePrice"},
+    {CallPut, "CPFlag"},
+    {CommodityType, "COMMTYPE"},
+    {BuySell, "BS"},
+    {Quantity, "Qty"},
+    {AveragePrice, "AvgPrice"},
+    {Currency, "Currency"},
+    {ReferencePrice, "RefPrice"},
+    {OrderNo, "OrderNo"},
+    {Fee, "Fee"},
+    {Tax, "Tax"},
+    {Gain, "Gain"},
+    {BillPrice, "BillPrice"},
+    {OffsetGain, "OffsetGain"},
+    {OrgTradeDate, "OrgTDate"},
+    {OrgOrderNo, "OrgOrderNo"},
+    {OrgQuantity, "OrgQty"},
+    {OrgPrice, "OrgPrice"},
+    {OrgSide, "OrgBS"},
+    {OrgCurrency, "OrgCurrency"},
+    {OrgReferencePrice, "OrgRefPrice"},
+    {OrgFee, "OrgFee"},
+    {OrgTax, "OrgTax"},
+    {OrgBillPrice, "OrgBillPrice"},
+    {OrgName, "OrgCommName"},
+    {OrgSettleMonth, "OrgSettleYearMonth"},
+    {OrgCallPut, "OrgCPFlag"},
+    {OrgStrike, "OrgStrikePrice"},
+};
+
+// The commodity type that names a position's contract by its opening trade.
+constexpr const char* kNamedByOpening = "3";
+
+bool IsOneOf(const CString& type, std::initializer_list<const char*> types)
+{
+    return std::ranges::any_of(types, [&](const char* each) { return type == each; });
+}
+
+void AddQuantity(ClosedProfitTotal& total, const CString& side, const CString& quantity)
+{
+    if (side == "B")
+        total.bought += ToDouble(quantity);
+    else if (side == "S")
+        total.sold += ToDouble(quantity);
+}
+
+} // namespace
+
+std::optional<std::vector<ClosedPosition>> ParseClosedPositions(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<ClosedPosition> positions;
+    positions.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        positions.push_back({.productType = row[ProductType],
+                             .tradeDate = row[TradeDate],
+                             .name = row[CommodityName],
+                             .settleMonth = row[SettleMonth],
+                             .strike = row[Strike],
+                             .callPut = row[CallPut],
+                             .commodityType = row[CommodityType],
+                             .side = row[BuySell],
+                             .quantity = row[Quantity],
+                             .averagePrice = row[AveragePrice],
+                             .currency = row[Currency],
+                             .referencePrice = row[ReferencePrice],
+                             .fee = row[Fee],
+                             .tax = row[Tax],
+                             .gain = row[Gain],
+                             .billPrice = row[BillPrice],
+                             .offsetGain = row[OffsetGain],
+                             .orgTradeDate = row[OrgTradeDate],
+                             .orgQuantity = row[OrgQuantity],
+                             .orgPrice = row[OrgPrice],
+                             .orgSide = row[OrgSide],
+                             .orgCurrency = row[OrgCurrency],
+                             .orgReferencePrice = row[OrgReferencePrice],
+                             .orgFee = row[OrgFee],
+                             .orgTax = row[OrgTax],
+                             .orgBillPrice = row[OrgBillPrice],
+                             .orgName = row[OrgName],
+                             .orgSettleMonth = row[OrgSettleMonth],
+                             .orgCallPut = row[OrgCallPut],
+                             .orgStrike = row[OrgStrike]});
+    }
+    return positions;
+}
+
+bool IsOptionsGroup(const ClosedPosition& position)
+{
+    return IsOneOf(position.productType, {"1", "2", "5"});
+}
+
+bool IsInGroup(const ClosedPosition& position, ProductGroup group)
+{
+    switch (group) {
+    case ProductGroup::All:
+        return true;
+    case ProductGroup::Futures:
+        return IsOneOf(position.productType, {"0", "3", "4"});
+    case ProductGroup::Options:
+        return IsOptionsGroup(position);
+    }
+    return false;
+}
+
+ClosedContract ContractOf(const ClosedPosition& position)
+{
+    const bool byOpening = position.commodityType == kNamedByOpening;
+    // A future's first row always carries the opening date; an option's only when it is named by the opening.
+    const bool openingDate = byOpening || !IsOptionsGroup(position);
+    if (byOpening) {
+        return {.date = position.orgTradeDate,
+                .name = position.orgName,
+                .settleMonth = position.orgSettleMonth,
+                .strike = position.orgStrike,
+                .callPut = position.orgCallPut};
+    }
+    return {.date = openingDate ? position.orgTradeDate : position.tradeDate,
+            .name = position.name,
+            .settleMonth = position.settleMonth,
+            .strike = position.strike,
+            .callPut = position.callPut};
+}
+
+std::vector<ClosedProfitTotal> TotalClosedProfit(std::span<const ClosedPosition* const> positions)
+{
+    std::vector<ClosedProfitTotal> totals;
+    for (const ClosedPosition* position : positions) {
+        auto total = std::ranges::find_if(
+            totals, [&](const ClosedProfitTotal& each) { return EqualsNoCase(each.currency, position->orgCurrency); });
+        if (total == totals.end())
+            total = totals.insert(totals.end(), {.currency = position->orgCurrency});
+        AddQuantity(*total, position->orgSide, position->orgQuantity);
+        AddQuantity(*total, position->side, position->quantity);
+        total->offsetGain += ToDouble(position->offsetGain);
+        total->fee += ToDouble(position->orgFee) + ToDouble(position->fee);
+        total->tax += ToDouble(position->orgTax) + ToDouble(position->tax);
+        total->gain += ToDouble(position->gain);
+    }
+    return totals;
+}

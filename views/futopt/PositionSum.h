@@ -1,0 +1,39 @@
+// A futures account's positions summed by contract: what the day has offset, what each side stands at against the
+// reference price, and the totals below the grid.
+#pragma once
+
+#include "platform/proxy/PositionSumQuery.h"
+
+#include <span>
+#include <vector>
+
+using PositionSumRecord = KXP_TFX_POSITIONSUM_REC;
+
+// The contracts offset today: the day's fills on the other side of what was carried from the day before, or of each
+// other when nothing was carried. A contract carried on both sides offsets nothing.
+int OffsetQuantity(const PositionSumRecord& record);
+
+// The points that a side has gained against the reference price: the reference less the average for a purchase, the
+// average less the reference for a sale. Nothing without contracts held on that side.
+struct SideDifference
+{
+    std::optional<double> buy;
+    std::optional<double> sell;
+};
+SideDifference PriceDifference(KXP_BSType side, int quantity, double reference, double average);
+
+// The second leg of a combination, whose quantity and prices stand on its own side.
+SideDifference SecondLegDifference(const PositionSumRecord& record);
+
+// The long and short contracts and the amount of each currency, over the rows shown.
+struct PositionSumTotals
+{
+    std::int64_t longContracts = 0;
+    std::int64_t shortContracts = 0;
+    // Always TWD, US$, CN$ and JP$ first, then as the records bring them.
+    std::vector<std::pair<CString, double>> amounts;
+};
+PositionSumTotals TotalPositionSums(std::span<const PositionSumRecord> records);
+
+// By trade type; records of one type keep their order.
+void SortByTradeType(std::vector<PositionSumRecord>& records);

@@ -1,0 +1,65 @@
+#include "views/hk/HKFillHistory.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum Field
+{
+    FillKeyField,
+    OrderIdField,
+    OrderNoField,
+    AccountField,
+    CustomerField,
+    CreateTimeField,
+    MarketField,
+    OrderTypeField,
+    SideField,
+    StockField,
+    PriceField,
+    PriceTypeField,
+    MatchedField,
+    TradeDateField,
+    MatchTimeField,
+    CurrencyField,
+    SourceField,
+    SettlementField
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {FillKeyField, "OMID"},      {OrderIdField, "OID"},     {OrderNoField, "OrderNo"},
+    {AccountField, "AID"},       {CustomerField, "CID"},    {CreateTimeField, "CreateTime"},
+    {MarketField, "TT"},         {OrderTypeField, "OT"},    {SideField, "BS"},
+    {StockField, "StockID"},     {PriceField, "Price"},     {PriceTypeField, "PriceType"},
+    {MatchedField, "Qmatched"},  {TradeDateField, "TDate"}, {MatchTimeField, "MatchTime"},
+    {CurrencyField, "Currency"}, {SourceField, "Source"},   {SettlementField, "SettleCurrency"},
+};
+
+} // namespace
+
+std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& reply)
+{
+    constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreateTime");
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<HKFillHistoryRow> fills;
+    for (const ReplyRow& row : *rows) {
+        HKFillHistoryRow fill{ReadHKHistoryEntry(row, kEntryFields)};
+        fill.fillKey = row[FillKeyField];
+        fill.matchTime = ToInt(row[MatchTimeField]);
+        fills.push_back(std::move(fill));
+    }
+    return fills;
+}
+
+COrder MakeHKFillOrder(const HKFillHistoryRow& row)
+{
+    COrder order = MakeHKEntryOrder(row);
+    order.volume = row.matched;
+    order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matchTime);
+    order.amount = static_cast<double>(row.matched) * row.price;
+    return order;
+}

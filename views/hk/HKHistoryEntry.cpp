@@ -1,0 +1,47 @@
+#include "views/hk/HKHistoryEntry.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/OrderUtil.h"
+
+HKHistoryEntry ReadHKHistoryEntry(const ReplyRow& row, const HKHistoryFields& fields)
+{
+    const ReplyTime created = CTradeViewParser::ParseCreateDT(row[fields.createTime]).value_or(ReplyTime{});
+    const int tradeDate = ToInt(row[fields.tradeDate]);
+    return {.orderId = row[fields.orderId],
+            .orderNo = row[fields.orderNo],
+            .accountId = row[fields.account],
+            .orderDate = created.date,
+            .orderTime = created.time,
+            .tradeDate = CTradeViewParser::IsValidDate(tradeDate) ? tradeDate : 0,
+            .market = ToInt(row[fields.market]),
+            .orderType = CTradeViewParser::ParseOT(row[fields.orderType]),
+            .side = CTradeViewParser::ParseBS(row[fields.side]),
+            .stockId = row[fields.stock],
+            .price = ToDouble(row[fields.price]),
+            .priceType = ToInt(row[fields.priceType]),
+            .matched = ToInt64(row[fields.matched]),
+            .currency = row[fields.currency],
+            .source = row[fields.source],
+            .settlement = ToInt(row[fields.settlement])};
+}
+
+COrder MakeHKEntryOrder(const HKHistoryEntry& entry)
+{
+    COrder order;
+    order.dealKind = DealKind::HongKong;
+    order.side = entry.side;
+    order.orderType = entry.orderType;
+    order.price = entry.price;
+    order.matchedVolume = entry.matched;
+    if (entry.orderDate != 0 || entry.orderTime != 0)
+        order.orderTime = COrderUtil::ConvertTime(entry.orderDate, entry.orderTime);
+    order.orderId = entry.orderId;
+    order.orderNo = entry.orderNo;
+    order.accountId = entry.accountId;
+    const SymbolAndName symbol = COrderUtil::ConvertSymbol(entry.stockId, DealKind::HongKong);
+    order.symbol = symbol.symbol;
+    order.symbolName = symbol.name;
+    order.sourceName = entry.source;
+    order.currency = entry.currency;
+    return order;
+}

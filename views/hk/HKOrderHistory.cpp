@@ -1,0 +1,110 @@
+#include "views/hk/HKOrderHistory.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum Field
+{
+    OrderIdField,
+    AccountField,
+    CreateTimeField,
+    TradeDateField,
+    MarketField,
+    OrderTypeField,
+    SideField,
+    StockField,
+    OrderedField,
+    PriceField,
+    PriceTypeField,
+    OrderNoField,
+    CurrentField,
+    MatchedField,
+    MatchPriceField,
+    CodeField,
+    StateField,
+    CodeMessageField,
+    StateMessageField,
+    SourceField,
+    CurrencyField,
+    SettlementField,
+    OrderTypeIdField,
+    OrderTypeNameField,
+    TriggerPriceField,
+    AveragePriceField,
+    TimeInForceField
+};
+
+// "CreatTime" is the server's spelling.
+constexpr ViewFieldDef kFields[] = {
+    {OrderIdField, "OID"},
+    {AccountField, "AID"},
+    {CreateTimeField, "CreatTime"},
+    {TradeDateField, "TDate"},
+    {MarketField, "TT"},
+    {OrderTypeField, "OT"},
+    {SideField, "BS"},
+    {StockField, "StockID"},
+    {OrderedField, "Qoriginal"},
+    {PriceField, "Price"},
+    {PriceTypeField, "PriceType"},
+    {OrderNoField, "OrderNo"},
+    {CurrentField, "Qcurrent"},
+    {MatchedField, "Qmatched"},
+    {MatchPriceField, "MatchPrice"},
+    {CodeField, "Code"},
+    {StateField, "State"},
+    {CodeMessageField, "CodeMsg"},
+    {StateMessageField, "StateMsg"},
+    {SourceField, "Source"},
+    {CurrencyField, "Currency"},
+    {SettlementField, "SettleCurrency"},
+    {OrderTypeIdField, "ord_type_id"},
+    {OrderTypeNameField, "ord_type_name"},
+    {TriggerPriceField, "trigger_price"},
+    {AveragePriceField, "exe_avg_price"},
+    {TimeInForceField, "TIF"},
+};
+
+} // namespace
+
+std::optional<std::vector<HKOrderHistoryRow>> ParseHKOrderHistory(const CString& reply)
+{
+    constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreatTime");
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<HKOrderHistoryRow> orders;
+    for (const ReplyRow& row : *rows) {
+        HKOrderHistoryRow order{ReadHKHistoryEntry(row, kEntryFields)};
+        order.ordered = ToInt64(row[OrderedField]);
+        order.current = ToInt64(row[CurrentField]);
+        order.code = row[CodeField];
+        order.succeeded = CTradeViewParser::GetState(row[StateField]) == OrderState::Accepted;
+        order.codeMessage = row[CodeMessageField];
+        order.stateMessage = row[StateMessageField];
+        order.orderTypeName = row[OrderTypeNameField];
+        order.triggerPrice = ToDouble(row[TriggerPriceField]);
+        order.averagePrice = ToDouble(row[AveragePriceField]);
+        order.timeInForce = row[TimeInForceField];
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+COrder MakeHKHistoryOrder(const HKOrderHistoryRow& row)
+{
+    COrder order = MakeHKEntryOrder(row);
+    order.volume = row.ordered;
+    order.currentVolume = row.current;
+    order.cancelledVolume = SaturatingSubtract(row.ordered, row.current);
+    order.matchPrice = row.averagePrice;
+    order.tradeDate = COrderUtil::ConvertTime(row.tradeDate, 0);
+    order.state = row.succeeded ? OrderState::Accepted : OrderState::Failed;
+    order.statusText = row.stateMessage;
+    order.errorCode = row.code;
+    order.errorMessage = row.codeMessage;
+    return order;
+}

@@ -1,0 +1,121 @@
+#include "views/hk/HKTransactions.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum TradeField
+{
+    TradeStockId,
+    TradeStockName,
+    TradeAccountId,
+    TradeAccountName,
+    TradeSide,
+    TradeDate,
+    TradeCurrency,
+    TradeSettleAmount,
+    TradeSettleCurrency,
+    TradePrice,
+    TradeQuantity,
+    TradeAmount,
+    TradeFirstFee,
+    TradeNotes = TradeFirstFee + kHKTradeFees
+};
+
+constexpr ViewFieldDef kTradeFields[] = {
+    {TradeStockId, "StockID"},
+    {TradeStockName, "StockName"},
+    {TradeAccountId, "AID"},
+    {TradeAccountName, "AccountName"},
+    {TradeSide, "BS"},
+    {TradeDate, "TDate"},
+    {TradeCurrency, "Currency"},
+    {TradeSettleAmount, "SettleAmt"},
+    {TradeSettleCurrency, "SettleCurrency"},
+    {TradePrice, "Price"},
+    {TradeQuantity, "Qty"},
+    {TradeAmount, "Amount"},
+    {TradeFirstFee, "Fee1"},
+    {TradeFirstFee + 1, "Fee2"},
+    {TradeFirstFee + 2, "Fee3"},
+    {TradeFirstFee + 3, "Fee4"},
+    {TradeFirstFee + 4, "Fee5"},
+    {TradeFirstFee + 5, "Fee6"},
+    {TradeNotes, "Notes"},
+};
+
+enum EntryField
+{
+    EntryStockId,
+    EntryStockName,
+    EntryAccountId,
+    EntryAccountName,
+    EntryTradeDate,
+    EntrySettleDate,
+    EntryNotes,
+    EntryType,
+    EntryDescription,
+    EntryQuantity,
+    EntryAmount
+};
+
+constexpr ViewFieldDef kEntryFields[] = {
+    {EntryStockId, "StockID"},  {EntryStockName, "StockName"},
+    {EntryAccountId, "AID"},    {EntryAccountName, "AccountName"},
+    {EntryTradeDate, "TDate"},  {EntrySettleDate, "SettleDate"},
+    {EntryNotes, "Notes"},      {EntryType, "Type"},
+    {EntryDescription, "Desc"}, {EntryQuantity, "Qty"},
+    {EntryAmount, "Amount"},
+};
+
+} // namespace
+
+std::optional<std::vector<HKTrade>> ParseHKTrades(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kTradeFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<HKTrade> trades;
+    for (const ReplyRow& row : *rows) {
+        HKTrade trade{.accountId = row[TradeAccountId],
+                      .accountName = row[TradeAccountName],
+                      .tradeDate = ToInt(row[TradeDate]),
+                      .side = row[TradeSide] == "B" ? Side::Buy : Side::Sell,
+                      .symbol = row[TradeStockId],
+                      .symbolName = row[TradeStockName],
+                      .settledInTaiwanDollars = ToDouble(row[TradeSettleCurrency]) != 0,
+                      .settlementAmount = ToDouble(row[TradeSettleAmount]),
+                      .currency = row[TradeCurrency],
+                      .price = ToDouble(row[TradePrice]),
+                      .quantity = ToDouble(row[TradeQuantity]),
+                      .amount = ToDouble(row[TradeAmount]),
+                      .notes = row[TradeNotes]};
+        for (std::size_t fee = 0; fee < kHKTradeFees; ++fee)
+            trade.fees[fee] = ToDouble(row[TradeFirstFee + fee]);
+        trades.push_back(std::move(trade));
+    }
+    return trades;
+}
+
+std::optional<std::vector<HKTransactionEntry>> ParseHKTransactionEntries(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kEntryFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<HKTransactionEntry> entries;
+    for (const ReplyRow& row : *rows) {
+        entries.push_back({.accountId = row[EntryAccountId],
+                           .accountName = row[EntryAccountName],
+                           .tradeDate = ToInt(row[EntryTradeDate]),
+                           .settlementDate = ToInt(row[EntrySettleDate]),
+                           .type = row[EntryType],
+                           .symbolName = row[EntryStockName],
+                           .symbol = row[EntryStockId],
+                           .quantity = ToDouble(row[EntryQuantity]),
+                           .amount = ToDouble(row[EntryAmount]),
+                           .description = row[EntryDescription],
+                           .notes = row[EntryNotes]});
+    }
+    return entries;
+}

@@ -1,0 +1,94 @@
+#include "views/tw_profit/RealTimeTrades.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/trade/TradeUtility.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum Field
+{
+    TypeName,
+    Stock,
+    Name,
+    Quantity,
+    Amount,
+    NetAmount,
+    CurrencyName,
+    Currency
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {TypeName, "TYPENAME"},      {Stock, "STOCK"},       {Name, "SNAME"},
+    {Quantity, "QTY"},           {Amount, "AMT"},        {NetAmount, "NETAMT"},
+    {CurrencyName, "CURR_NAME"}, {Currency, "CURRENCY"},
+};
+
+struct CurrencyOfSubtotals
+{
+    const char* code;
+    const char* name;
+};
+constexpr CurrencyOfSubtotals kCurrencies[] = {{"TWD", "台幣"}, {"CNY", "人民幣"}, {"USD", "美元"}};
+
+} // namespace
+
+std::optional<std::vector<RealTimeTrade>> ParseRealTimeTrades(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<RealTimeTrade> trades;
+    trades.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        trades.push_back({.stock = row[Stock],
+                          .name = row[Name],
+                          .typeName = row[TypeName],
+                          .quantity = ToInt64(row[Quantity]),
+                          .amount = ToDouble(row[Amount]),
+                          .netAmount = ToDouble(row[NetAmount]),
+                          .currencyName = row[CurrencyName],
+                          .currency = row[Currency]});
+    }
+    return trades;
+}
+
+// Every row adds its whole amount, fractions included, whether it opens the group or follows it.
+AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade> trades)
+{
+    TradeTotals sums;
+    for (const RealTimeTrade& trade : trades) {
+        TradeSums* sum = sums.Find(trade.currency);
+        if (!sum)
+            continue;
+        sum->quantity += static_cast<double>(trade.quantity);
+        sum->amount += trade.amount;
+        sum->netAmount += trade.netAmount;
+        sum->hasData = true;
+    }
+    AccountTrades account{.accountText = std::move(accountText), .trades = std::move(trades)};
+    for (const CurrencyOfSubtotals& currency : kCurrencies) {
+        if (const TradeSums& sum = *sums.Find(currency.code); sum.hasData)
+            account.subtotals.push_back({currency.code, currency.name, sum});
+    }
+    return account;
+}
+
+CString WholeAmountText(const CString& currency, double amount)
+{
+    return Format("%.f", currency == "TWD" ? CTradeUtility::Truncing(amount, 0) : amount);
+}
+
+void AddSubtotals(TradeTotals& totals, const AccountTrades& account)
+{
+    for (const TradeSubtotal& subtotal : account.subtotals) {
+        TradeSums* total = totals.Find(subtotal.currency);
+        if (!total)
+            continue;
+        total->quantity += subtotal.sums.quantity;
+        total->amount += subtotal.sums.amount;
+        total->netAmount += subtotal.sums.netAmount;
+        total->hasData = true;
+    }
+}

@@ -1,0 +1,60 @@
+// Today's trades of stock accounts as the server books them, a group of rows for each account with the subtotals of
+// each currency, and the net amounts of all accounts together.
+#pragma once
+
+#include "framework/lists/CurrencyTotals.h"
+#include "platform/base/Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One reply row of the summary of an account's trades.
+struct RealTimeTrade
+{
+    CString stock;
+    CString name;
+    CString typeName;
+    std::int64_t quantity = 0;
+    double amount = 0;    // AMT
+    double netAmount = 0; // NETAMT: what the customer receives, negative for what they pay
+    CString currencyName;
+    CString currency;
+};
+
+std::optional<std::vector<RealTimeTrade>> ParseRealTimeTrades(const CString& reply);
+
+struct TradeSums
+{
+    double quantity = 0;
+    double amount = 0;
+    double netAmount = 0;
+    bool hasData = false;
+};
+
+using TradeTotals = CurrencyTotals<TradeSums>;
+
+// A subtotal row of one currency.
+struct TradeSubtotal
+{
+    CString currency;
+    CString currencyName;
+    TradeSums sums;
+};
+
+// Of one account: the trades in reply order, then a subtotal for each currency that has any, TWD, CNY, USD. A trade
+// of another currency is shown but counted nowhere.
+struct AccountTrades
+{
+    CString accountText;
+    std::vector<RealTimeTrade> trades;
+    std::vector<TradeSubtotal> subtotals;
+};
+
+AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade> trades);
+
+// The Taiwan dollar is shown in whole dollars cut toward zero, the others as "%.f" rounds them.
+CString WholeAmountText(const CString& currency, double amount);
+
+// Adds an account's subtotals to the totals of every account queried.
+void AddSubtotals(TradeTotals& totals, const AccountTrades& account);

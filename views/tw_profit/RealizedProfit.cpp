@@ -1,0 +1,252 @@
+#include "views/tw_profit/RealizedProfit.h"
+
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeViewParser.h"
+#include "views/tw_profit/ProfitRates.h"
+
+#include <algorithm>
+
+namespace {
+
+enum LineField
+{
+    Stock,
+    Name,
+    TradeDate,
+    TermSeqNo,
+    Kind,
+    TypeName,
+    Quantity,
+    Price,
+    NetAmount,
+    ReplyCost,
+    Cost,
+    Profit,
+    ProfitRate,
+    Mark,
+    CurrencyName,
+    Currency
+};
+
+constexpr ViewFieldDef kLineFields[] = {
+    {Stock, "STOCK"},
+    {Name, "SNAME"},
+    {TradeDate, "TDATE"},
+    {TermSeqNo, "TERMSEQNO"},
+    {Kind, "OTYPE"},
+    {TypeName, "TYPENAME"},
+    {Quantity, "QTY"},
+    {Price, "ORI_PRICE"},
+    {NetAmount, "NETAMT"},
+    {ReplyCost, "COST"},
+    {Cost, "SF_COST"},
+    {Profit, "SF_PNL"},
+    {ProfitRate, "SF_PNL_RATE"},
+    {Mark, "SF_MARK"},
+    {CurrencyName, "CURR_NAME"},
+    {Currency, "CURRENCY"},
+};
+
+enum TradeField
+{
+    TradeStock,
+    TradeName,
+    TradeTradeDate,
+    TradeOriginalDate,
+    TradeTermSeqNo,
+    TradeKind,
+    TradeSide,
+    TradeTypeName,
+    TradeQuantity,
+    TradePrice,
+    TradeAmount,
+    TradeFee,
+    TradeTax,
+    TradeBorrowingFee,
+    TradeShortFunds,
+    TradeDownPayment,
+    TradeLoan,
+    TradeGuarantee,
+    TradeInterest,
+    TradeBondInterest,
+    TradeLendingFee,
+    TradeNetAmount
+};
+
+constexpr ViewFieldDef kTradeFields[] = {
+    {TradeStock, "STOCK"},
+    {TradeName, "SNAME"},
+    {TradeTradeDate, "TDATE"},
+    {TradeOriginalDate, "OTDATE"},
+    {TradeTermSeqNo, "TERMSEQNO"},
+    {TradeKind, "OTYPE"},
+    {TradeSide, "BSTYPE"},
+    {TradeTypeName, "TYPENAME"},
+    {TradeQuantity, "QTY"},
+    {TradePrice, "ORI_PRICE"},
+    {TradeAmount, "AMT"},
+    {TradeFee, "FEE"},
+    {TradeTax, "TAX"},
+    {TradeBorrowingFee, "INSU_FEE"},
+    {TradeShortFunds, "CRSFAMT"},
+    {TradeDownPayment, "DNAMT"},
+    {TradeLoan, "CRDBAMT"},
+    {TradeGuarantee, "GTAMT"},
+    {TradeInterest, "CRDBINT"},
+    {TradeBondInterest, "BONDINT"},
+    {TradeLendingFee, "DBDLFEE"},
+    {TradeNetAmount, "NETAMT"},
+};
+
+// The kind of the margin purchase, whose closing sale carries no own funds of the customer.
+constexpr int kMarginPurchaseKind = 3;
+
+struct CurrencyOfSubtotals
+{
+    const char* code;
+    const char* name;
+};
+constexpr CurrencyOfSubtotals kSubtotalCurrencies[] = {{"TWD", "台幣"}, {"CNY", "人民幣"}, {"USD", "美元"}};
+
+struct RealizedSum
+{
+    double netAmount = 0;
+    double cost = 0;
+    double profit = 0;
+    bool hasRows = false;
+};
+
+CString SymbolBeforeDot(const CString& symbol)
+{
+    const std::size_t dot = symbol.find('.');
+    return dot == CString::npos ? symbol : symbol.substr(0, dot);
+}
+
+} // namespace
+
+std::optional<std::vector<RealizedLine>> ParseRealizedLines(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kLineFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<RealizedLine> lines;
+    lines.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        lines.push_back({.stock = row[Stock],
+                         .name = row[Name],
+                         .tradeDate = row[TradeDate],
+                         .termSeqNo = row[TermSeqNo],
+                         .kind = row[Kind],
+                         .typeName = row[TypeName],
+                         .quantity = ToInt64(row[Quantity]),
+                         .price = ToDouble(row[Price]),
+                         .netAmount = ToDouble(row[NetAmount]),
+                         .cost = ToDouble(row[Cost]),
+                         .profit = ToDouble(row[Profit]),
+                         .replyRate = ToDouble(row[ProfitRate]),
+                         .replyCost = ToDouble(row[ReplyCost]),
+                         .customCost = row[Mark].starts_with("Y"),
+                         .currencyName = row[CurrencyName],
+                         .currency = row[Currency]});
+    }
+    return lines;
+}
+
+std::vector<RealizedLine> BuildRealizedReport(const std::vector<RealizedLine>& lines, const CString& symbol)
+{
+    const CString code = SymbolBeforeDot(symbol);
+    CurrencyTotals<RealizedSum> sums;
+    std::vector<RealizedLine> shown;
+    for (const RealizedLine& line : lines) {
+        if (!code.empty() && !EqualsNoCase(code, line.stock))
+            continue;
+        RealizedSum* sum = sums.Find(line.currency);
+        if (!sum)
+            continue;
+        sum->netAmount += line.netAmount;
+        sum->cost += line.cost;
+        sum->profit += line.profit;
+        sum->hasRows = true;
+        shown.push_back(line);
+    }
+    for (const CurrencyOfSubtotals& currency : kSubtotalCurrencies) {
+        const RealizedSum& sum = *sums.Find(currency.code);
+        if (!sum.hasRows)
+            continue;
+        // The sums go through the same text as a reply's figures would, two decimals.
+        shown.push_back({.subtotal = true,
+                         .netAmount = ToDouble(Format("%.2f", sum.netAmount)),
+                         .cost = ToDouble(Format("%.2f", sum.cost)),
+                         .profit = ToDouble(Format("%.2f", sum.profit)),
+                         .currencyName = currency.name,
+                         .currency = currency.code});
+    }
+    return shown;
+}
+
+std::optional<double> LineRate(const RealizedLine& line)
+{
+    return RealizedRate(line.replyRate, line.profit, line.cost);
+}
+
+std::optional<double> CustomCostOf(const RealizedLine& line)
+{
+    if (line.subtotal || !line.customCost || line.replyCost == line.cost || line.replyCost < 0)
+        return std::nullopt;
+    return line.cost;
+}
+
+std::optional<std::vector<CString>> BuildCostParams(const std::vector<CostToSend>& rows)
+{
+    if (rows.empty())
+        return std::nullopt;
+    std::vector<CString> actions;
+    std::vector<CString> dates;
+    std::vector<CString> termSeqNos;
+    std::vector<CString> stocks;
+    std::vector<CString> costs;
+    for (const CostToSend& row : rows) {
+        actions.emplace_back("I");
+        dates.push_back(row.line->tradeDate);
+        termSeqNos.push_back(row.line->termSeqNo);
+        stocks.push_back(row.line->stock);
+        costs.push_back(Format("%.0f", row.cost));
+    }
+    return std::vector<CString>{Join(actions, ","), Join(dates, ","), Join(termSeqNos, ","),
+                                Join(stocks, ","),  Join(costs, ","), Format("%d", rows.size())};
+}
+
+std::optional<std::vector<RealizedTrade>> ParseRealizedTrades(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kTradeFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<RealizedTrade> trades;
+    trades.reserve(rows->size());
+    for (const ReplyRow& row : *rows) {
+        const bool closesPurchase = ToInt(row[TradeKind]) == kMarginPurchaseKind && row[TradeSide].starts_with("S");
+        trades.push_back(
+            {.stock = row[TradeStock],
+             .name = row[TradeName],
+             .tradeDate = row[TradeTradeDate],
+             .originalDate = row[TradeOriginalDate],
+             .termSeqNo = row[TradeTermSeqNo],
+             .typeName = row[TradeTypeName],
+             .quantity = row[TradeQuantity],
+             .price = row[TradePrice],
+             .amount = ToDouble(row[TradeAmount]),
+             .fee = ToDouble(row[TradeFee]),
+             .tax = ToDouble(row[TradeTax]),
+             .borrowingFee = row[TradeBorrowingFee],
+             .ownFunds =
+                 closesPurchase ? 0 : SaturatingAdd(ToInt64(row[TradeShortFunds]), ToInt64(row[TradeDownPayment])),
+             .loan = SaturatingAdd(ToInt64(row[TradeLoan]), ToInt64(row[TradeGuarantee])),
+             .interest = row[TradeInterest],
+             .bondInterest = row[TradeBondInterest],
+             .lendingFee = row[TradeLendingFee],
+             .netAmount = ToDouble(row[TradeNetAmount])});
+    }
+    return trades;
+}

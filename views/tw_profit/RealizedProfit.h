@@ -1,0 +1,82 @@
+// The closed trades of a stock account with their realised profit, the subtotals of each currency, the trades
+// behind one of them, and the costs that the customer sets for them.
+#pragma once
+
+#include "framework/lists/CurrencyTotals.h"
+#include "platform/base/Types.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One reply row of the date-range query, or the subtotal of a currency.
+struct RealizedLine
+{
+    bool subtotal = false;
+    CString stock;
+    CString name;
+    CString tradeDate; // TDATE as sent, yyyymmdd
+    CString termSeqNo;
+    CString kind; // OTYPE
+    CString typeName;
+    std::int64_t quantity = 0;
+    double price = 0;        // ORI_PRICE
+    double netAmount = 0;    // NETAMT
+    double cost = 0;         // SF_COST: the cost that the profit is reckoned from
+    double profit = 0;       // SF_PNL
+    double replyRate = 0;    // SF_PNL_RATE
+    double replyCost = 0;    // COST: the cost that the server worked out itself
+    bool customCost = false; // SF_MARK "Y": the customer has set the cost
+    CString currencyName;
+    CString currency;
+};
+
+// Nothing for a malformed reply.
+std::optional<std::vector<RealizedLine>> ParseRealizedLines(const CString& reply);
+
+// The rows that are shown, in reply order, then a subtotal for each currency that has any: TWD, CNY, USD. A symbol
+// keeps only its own rows (its part before a "."), whatever its case; a row of another currency is neither shown
+// nor summed.
+std::vector<RealizedLine> BuildRealizedReport(const std::vector<RealizedLine>& lines, const CString& symbol);
+
+// The rate in per cent, nothing without one: a cost of 0 gives no rate.
+std::optional<double> LineRate(const RealizedLine& line);
+
+// The cost that the customer has set, where it differs from the server's.
+std::optional<double> CustomCostOf(const RealizedLine& line);
+
+// A row whose cost is to be sent, and that cost.
+struct CostToSend
+{
+    const RealizedLine* line = nullptr;
+    double cost = 0;
+};
+
+// The six parameters that set the costs: actions, dates, trade numbers, stocks, costs and the count. Nothing when
+// no row is given.
+std::optional<std::vector<CString>> BuildCostParams(const std::vector<CostToSend>& rows);
+
+// One trade behind a realised row.
+struct RealizedTrade
+{
+    CString stock;
+    CString name;
+    CString tradeDate;    // TDATE as sent
+    CString originalDate; // OTDATE as sent; "--" or empty for none
+    CString termSeqNo;
+    CString typeName;
+    CString quantity; // as sent
+    CString price;    // ORI_PRICE as sent
+    double amount = 0;
+    double fee = 0;
+    double tax = 0;
+    CString borrowingFee;      // INSU_FEE as sent
+    std::int64_t ownFunds = 0; // CRSFAMT + DNAMT; 0 for the sale that closes a short
+    std::int64_t loan = 0;     // CRDBAMT + GTAMT
+    CString interest;          // CRDBINT
+    CString bondInterest;      // BONDINT
+    CString lendingFee;        // DBDLFEE
+    double netAmount = 0;
+};
+
+std::optional<std::vector<RealizedTrade>> ParseRealizedTrades(const CString& reply);

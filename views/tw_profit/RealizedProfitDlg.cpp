@@ -1,0 +1,124 @@
+#include "views/tw_profit/RealizedProfitDlg.h"
+
+#include "framework/lists/ProfitColor.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/report/ColumnTable.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/ui/Palette.h"
+#include "resources/tw_profit/Forms.h"
+#include "resources/tw_profit/Strings.h"
+#include "views/tw_profit/ProfitRates.h"
+
+namespace {
+
+constexpr int kYearFactor = 10000;
+constexpr int kMonthFactor = 100;
+
+CString DateText(int date)
+{
+    return Format("%04d/%02d/%02d", date / kYearFactor, date / kMonthFactor % kMonthFactor, date % kMonthFactor);
+}
+
+// An original trade date of "--" or 0 stands for none.
+CString OriginalDateText(const CString& text)
+{
+    if (text.empty() || EqualsNoCase(text, "--") || ToInt(text) == 0)
+        return "-";
+    return DateText(ToInt(text));
+}
+
+using Column = RecordColumn<RealizedTrade>;
+
+const Column kColumns[] = {
+    {.caption = IDS_COL_SYMBOL,
+     .cell = [](const RealizedTrade& t) -> CellItem {
+         return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(t.stock, t.name), t.stock);
+     }},
+    {.caption = IDS_COL_TRADE_DATE,
+     .cell =
+         [](const RealizedTrade& t) {
+             return TextItem(t.tradeDate.empty() ? CString() : DateText(ToInt(t.tradeDate)));
+         }},
+    {.caption = IDS_COL_ORIGINAL_TRADE_DATE,
+     .cell = [](const RealizedTrade& t) { return TextItem(OriginalDateText(t.originalDate)); }},
+    {.caption = IDS_COL_SEQUENCE, .cell = [](const RealizedTrade& t) { return TextItem(t.termSeqNo); }},
+    {.caption = IDS_COL_TRANSACTION_KIND, .cell = [](const RealizedTrade& t) { return TextItem(t.typeName); }},
+    {.caption = IDS_COL_SHARES,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.quantity); }},
+    {.caption = IDS_COL_RT_PRICE,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.price); }},
+    {.caption = IDS_COL_RT_AMOUNT,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.amount, "%.2f"); }},
+    {.caption = IDS_COL_FEE,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.fee, "%.2f"); }},
+    {.caption = IDS_COL_TAX,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.tax, "%.2f"); }},
+    {.caption = IDS_COL_RT_BORROWING_FEE,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.borrowingFee); }},
+    {.caption = IDS_COL_RT_OWN_FUNDS,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(static_cast<double>(t.ownFunds)); }},
+    {.caption = IDS_COL_RT_LOAN,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(static_cast<double>(t.loan)); }},
+    {.caption = IDS_COL_RT_INTEREST,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.interest); }},
+    {.caption = IDS_COL_RT_BOND_INTEREST,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.bondInterest); }},
+    {.caption = IDS_COL_RT_LENDING_FEE,
+     .align = Align::Right,
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.lendingFee); }},
+    {.caption = IDS_COL_SETTLEMENT_AMOUNT,
+     .align = Align::Right,
+     .cell =
+         [](const RealizedTrade& t) {
+             CellItem cell = NumberItem(t.netAmount, "%.2f");
+             cell->SetTextColor(ProfitColor(t.netAmount));
+             return cell;
+         }},
+};
+
+constexpr ListColumn kLabelColumn{.align = Align::Center, .width = 120};
+constexpr ListColumn kValueColumn{.align = Align::Right, .width = 85};
+constexpr ListColumn kSummaryColumns[] = {kLabelColumn, kValueColumn, kLabelColumn,
+                                          kValueColumn, kLabelColumn, kValueColumn};
+
+} // namespace
+
+CStockRealizedGainLossDlg::CStockRealizedGainLossDlg(CWnd* parent, std::vector<RealizedTrade> trades, double profit,
+                                                     double rate, CString currencyName)
+    : CDialog(kRealizedDetailForm, parent), m_trades(std::move(trades)), m_profit(profit), m_rate(rate),
+      m_currencyName(std::move(currencyName)), m_report(this, IDC_REPORT), m_summary(this, IDC_SUMMARY, kSummaryColumns)
+{
+    m_report.InitHeader(ColumnLooks(kColumns));
+}
+
+void CStockRealizedGainLossDlg::OnInitDialog()
+{
+    for (const RealizedTrade& trade : m_trades)
+        m_report.AddRecord(std::make_unique<CTableRecord<RealizedTrade>>(kColumns, trade));
+    m_report.Populate();
+    m_report.AdjustColWidth();
+    FillSummary();
+}
+
+// The rate is cut to two decimals here, where the row it came from rounds it to one.
+void CStockRealizedGainLossDlg::FillSummary()
+{
+    const auto figure = [](UINT caption, const CString& value) {
+        return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), ProfitColor(ToDouble(value))};
+    };
+    ShowFigures(m_summary,
+                {figure(IDS_COL_PROFIT_AND_LOSS, Format("%.2f", m_profit)),
+                 figure(IDS_COL_PROFIT_RATE, TruncatedRateText(m_rate)), figure(IDS_COL_CURRENCY, m_currencyName)});
+}

@@ -1,0 +1,26 @@
+// The trades behind one row of the realised profit, with the row's profit, rate and currency below them.
+#pragma once
+
+#include "framework/lists/SummaryList.h"
+#include "platform/report/ReportCtrl.h"
+#include "platform/ui/Dialog.h"
+#include "views/tw_profit/RealizedProfit.h"
+
+class CStockRealizedGainLossDlg : public CDialog
+{
+public:
+    CStockRealizedGainLossDlg(CWnd* parent, std::vector<RealizedTrade> trades, double profit, double rate,
+                              CString currencyName);
+
+private:
+    void OnInitDialog() override;
+    void FillSummary();
+
+    std::vector<RealizedTrade> m_trades;
+    double m_profit;
+    double m_rate;
+    CString m_currencyName;
+
+    CQvtReportCtrl m_report;
+    CSummaryList m_summary;
+};

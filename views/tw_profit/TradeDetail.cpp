@@ -1,0 +1,447 @@
+#include "views/tw_profit/TradeDetail.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/trade/TradeUtility.h"
+#include "platform/trade/TradeViewParser.h"
+
+namespace {
+
+enum TradeField
+{
+    TdSeq,
+    TdBranch,
+    TdCustomer,
+    TdKind,
+    TdSide,
+    TdTypeName,
+    TdStock,
+    TdName,
+    TdTermSeqNo,
+    TdQuantity,
+    TdPrice,
+    TdAmount,
+    TdFee,
+    TdTax,
+    TdLoan,
+    TdShortFunds,
+    TdGuarantee,
+    TdDownPayment,
+    TdInterest,
+    TdBorrowingFee,
+    TdLendingFee,
+    TdNetAmount,
+    TdNetProfit,
+    TdBondInterest,
+    TdUnclosedQuantity,
+    TdCurrencyName,
+    TdCurrency
+};
+
+constexpr ViewFieldDef kTradeFields[] = {
+    {TdSeq, "SEQ"},
+    {TdBranch, "BHNO"},
+    {TdCustomer, "CUSTNO"},
+    {TdKind, "OTYPE"},
+    {TdSide, "BSTYPE"},
+    {TdTypeName, "TYPENAME"},
+    {TdStock, "STOCK"},
+    {TdName, "SNAME"},
+    {TdTermSeqNo, "TERMSEQNO"},
+    {TdQuantity, "QTY"},
+    {TdPrice, "PRICE"},
+    {TdAmount, "AMT"},
+    {TdFee, "FEE"},
+    {TdTax, "TAX"},
+    {TdLoan, "CRDBAMT"},
+    {TdShortFunds, "CRSFAMT"},
+    {TdGuarantee, "GTAMT"},
+    {TdDownPayment, "DNAMT"},
+    {TdInterest, "CRDBINT"},
+    {TdBorrowingFee, "INSU_FEE"},
+    {TdLendingFee, "DBDLFEE"},
+    {TdNetAmount, "NETAMT"},
+    {TdNetProfit, "NETPL"},
+    {TdBondInterest, "BONDINT"},
+    {TdUnclosedQuantity, "DIFFQTY"},
+    {TdCurrencyName, "CURR_NAME"},
+    {TdCurrency, "CURRENCY"},
+};
+
+enum DayTradeField
+{
+    DtSeq,
+    DtStock,
+    DtKind,
+    DtName,
+    DtQuantity,
+    DtBuyPrice,
+    DtBuyAmount,
+    DtBuyFee,
+    DtBuySum,
+    DtSellPrice,
+    DtSellAmount,
+    DtSellFee,
+    DtSellTax,
+    DtSellLendingFee,
+    DtSellSum,
+    DtBorrowingFee,
+    DtProfit,
+    DtCurrencyName,
+    DtCurrency
+};
+
+constexpr ViewFieldDef kDayTradeFields[] = {
+    {DtSeq, "SEQ"},           {DtStock, "STOCK"},
+    {DtKind, "OTYPE"},        {DtName, "SNAME"},
+    {DtQuantity, "QTY"},      {DtBuyPrice, "BPRICE"},
+    {DtBuyAmount, "BAMT"},    {DtBuyFee, "BFEE"},
+    {DtBuySum, "BSUB"},       {DtSellPrice, "SPRICE"},
+    {DtSellAmount, "SAMT"},   {DtSellFee, "SFEE"},
+    {DtSellTax, "STAX"},      {DtSellLendingFee, "SDLFEE"},
+    {DtSellSum, "SSUB"},      {DtBorrowingFee, "INSU_FEE"},
+    {DtProfit, "PNL_X"},      {DtCurrencyName, "CURR_NAME"},
+    {DtCurrency, "CURRENCY"},
+};
+
+enum SummaryField
+{
+    SumNetAmount,
+    SumNetProfit,
+    SumCurrency
+};
+
+constexpr ViewFieldDef kSummaryFields[] = {
+    {SumNetAmount, "NETAMT"}, {SumNetProfit, "NETPL"}, {SumCurrency, "CURRENCY"}};
+
+enum SettlementField
+{
+    SrTypeName,
+    SrKind,
+    SrSide,
+    SrTradeDate,
+    SrStock,
+    SrName,
+    SrTermSeqNo,
+    SrQuantity,
+    SrPrice,
+    SrAmount,
+    SrFee,
+    SrTax,
+    SrLoan,
+    SrShortFunds,
+    SrGuarantee,
+    SrDownPayment,
+    SrInterest,
+    SrBorrowingFee,
+    SrLendingFee,
+    SrNetAmount
+};
+
+constexpr ViewFieldDef kSettlementFields[] = {
+    {SrTypeName, "OTYPENAME"},
+    {SrKind, "OTYPE"},
+    {SrSide, "BSTYPE"},
+    {SrTradeDate, "TDATE"},
+    {SrStock, "STOCK"},
+    {SrName, "SNAME"},
+    {SrTermSeqNo, "TERMSEQNO"},
+    {SrQuantity, "QTY"},
+    {SrPrice, "PRICE"},
+    {SrAmount, "AMT"},
+    {SrFee, "FEE"},
+    {SrTax, "TAX"},
+    {SrLoan, "CRDBAMT"},
+    {SrShortFunds, "CRSFAMT"},
+    {SrGuarantee, "GTAMT"},
+    {SrDownPayment, "DNAMT"},
+    {SrInterest, "CRDBINT"},
+    {SrBorrowingFee, "INSU_FEE"},
+    {SrLendingFee, "DBDLFEE"},
+    {SrNetAmount, "NETAMT"},
+};
+
+enum DayTradeTradeField
+{
+    DdTermSeqNo,
+    DdKind,
+    DdTypeName,
+    DdStock,
+    DdName,
+    DdQuantity,
+    DdPrice,
+    DdAmount,
+    DdFee,
+    DdTax,
+    DdLendingFee,
+    DdBorrowingFee,
+    DdNetAmount
+};
+
+constexpr ViewFieldDef kDayTradeTradeFields[] = {
+    {DdTermSeqNo, "TERMSEQNO"},
+    {DdKind, "OTYPE"},
+    {DdTypeName, "OTYPENAME"},
+    {DdStock, "STOCK"},
+    {DdName, "SNAME"},
+    {DdQuantity, "QTY"},
+    {DdPrice, "PRICE"},
+    {DdAmount, "AMT"},
+    {DdFee, "FEE"},
+    {DdTax, "TAX"},
+    {DdLendingFee, "DBDLFEE"},
+    {DdBorrowingFee, "INSU_FEE"},
+    {DdNetAmount, "NETAMT"},
+};
+
+// The kinds of what a closing trade closes.
+constexpr int kCashKind = 0;
+constexpr int kMarginPurchaseKind = 3;
+constexpr int kShortSaleKind = 4;
+// An OTYPE of "A" stands for a kind that no closing trade has.
+constexpr int kOtherKind = 10;
+constexpr double kPercent = 100;
+
+std::int64_t Sum(const ReplyRow& row, int first, int second)
+{
+    return SaturatingAdd(ToInt64(row[first]), ToInt64(row[second]));
+}
+
+// The kinds that open a position by a buy, and those that open it by a sale.
+bool Opens(const SettlementTrade& trade)
+{
+    constexpr std::string_view kByBuy[] = {"0", "1", "3", "5"};
+    constexpr std::string_view kBySale[] = {"2", "4", "6"};
+    if (trade.side == "B")
+        return std::ranges::find(kByBuy, std::string_view(trade.kind)) != std::end(kByBuy);
+    return trade.side == "S" && std::ranges::find(kBySale, std::string_view(trade.kind)) != std::end(kBySale);
+}
+
+} // namespace
+
+std::optional<TradeDetail> ParseTradeDetail(const CString& reply)
+{
+    const std::optional<ReplyRows> trades = CTradeViewParser::ParseXml_Data1(reply, kTradeFields);
+    const std::optional<ReplyRows> dayTrades = CTradeViewParser::ParseXml_Data2(reply, kDayTradeFields);
+    const std::optional<ReplyRows> summary = CTradeViewParser::ParseXml_Data3(reply, kSummaryFields);
+    if (!trades || !dayTrades || !summary)
+        return std::nullopt;
+    TradeDetail detail;
+    for (const ReplyRow& row : *trades) {
+        detail.trades.push_back({.seq = row[TdSeq],
+                                 .branch = row[TdBranch],
+                                 .customer = row[TdCustomer],
+                                 .kind = row[TdKind],
+                                 .side = row[TdSide],
+                                 .typeName = row[TdTypeName],
+                                 .stock = row[TdStock],
+                                 .name = row[TdName],
+                                 .termSeqNo = row[TdTermSeqNo],
+                                 .quantity = ToInt64(row[TdQuantity]),
+                                 .price = ToDouble(row[TdPrice]),
+                                 .amount = ToDouble(row[TdAmount]),
+                                 .fee = ToDouble(row[TdFee]),
+                                 .tax = ToDouble(row[TdTax]),
+                                 .borrowingFee = ToInt64(row[TdBorrowingFee]),
+                                 .ownFunds = Sum(row, TdShortFunds, TdDownPayment),
+                                 .loan = Sum(row, TdLoan, TdGuarantee),
+                                 .interest = ToInt64(row[TdInterest]),
+                                 .bondInterest = ToInt64(row[TdBondInterest]),
+                                 .lendingFee = ToDouble(row[TdLendingFee]),
+                                 .netAmount = ToDouble(row[TdNetAmount]),
+                                 .netProfit = ToDouble(row[TdNetProfit]),
+                                 .unclosedQuantity = ToInt64(row[TdUnclosedQuantity]),
+                                 .currencyName = row[TdCurrencyName],
+                                 .currency = row[TdCurrency]});
+    }
+    for (const ReplyRow& row : *dayTrades) {
+        detail.dayTrades.push_back({.seq = row[DtSeq],
+                                    .stock = row[DtStock],
+                                    .kind = row[DtKind],
+                                    .name = row[DtName],
+                                    .quantity = ToInt64(row[DtQuantity]),
+                                    .buyPrice = ToDouble(row[DtBuyPrice]),
+                                    .buyAmount = ToDouble(row[DtBuyAmount]),
+                                    .buyFee = ToDouble(row[DtBuyFee]),
+                                    .buySum = ToDouble(row[DtBuySum]),
+                                    .sellPrice = ToDouble(row[DtSellPrice]),
+                                    .sellAmount = ToDouble(row[DtSellAmount]),
+                                    .sellFee = ToDouble(row[DtSellFee]),
+                                    .sellTax = ToDouble(row[DtSellTax]),
+                                    .sellLendingFee = ToDouble(row[DtSellLendingFee]),
+                                    .sellSum = ToDouble(row[DtSellSum]),
+                                    .borrowingFee = ToDouble(row[DtBorrowingFee]),
+                                    .profit = ToDouble(row[DtProfit]),
+                                    .currencyName = row[DtCurrencyName],
+                                    .currency = row[DtCurrency]});
+    }
+    for (const ReplyRow& row : *summary) {
+        detail.summary.push_back({.netAmount = ToDouble(row[SumNetAmount]),
+                                  .netProfit = ToDouble(row[SumNetProfit]),
+                                  .currency = row[SumCurrency]});
+    }
+    return detail;
+}
+
+bool OpensSettlementDetail(const DetailTrade& trade)
+{
+    const int kind = EqualsNoCase(trade.kind, "A") ? kOtherKind : ToInt(trade.kind);
+    if (trade.side == "S")
+        return kind == kMarginPurchaseKind || (kind == kCashKind && trade.unclosedQuantity == 0);
+    return trade.side == "B" && kind == kShortSaleKind;
+}
+
+CString DayTradeKindText(const CString& kind)
+{
+    const CString upper = ToUpper(kind);
+    if (upper.find('W') != CString::npos)
+        return "現股";
+    return upper.find('X') != CString::npos ? "資券" : "";
+}
+
+DetailTotals SumTrades(const std::vector<DetailTrade>& trades)
+{
+    DetailTotals totals;
+    totals.twd.hasData = !trades.empty();
+    for (const DetailTrade& trade : trades) {
+        DetailTotal* total = totals.Find(trade.currency);
+        if (!total)
+            continue;
+        auto& v = total->values;
+        v[TradeAmount] += trade.amount;
+        v[TradeFee] += trade.fee;
+        // The tax is summed in whole dollars, as the fees of the other kinds are.
+        v[TradeTax] += static_cast<double>(TruncateToInt64(trade.tax));
+        v[TradeBorrowingFee] += static_cast<double>(trade.borrowingFee);
+        v[TradeInterest] += static_cast<double>(trade.interest);
+        v[TradeBondInterest] += static_cast<double>(trade.bondInterest);
+        v[TradeLendingFee] += trade.lendingFee;
+        v[TradeNetAmount] += trade.netAmount;
+        v[TradeNetProfit] += trade.netProfit;
+        total->hasData = true;
+    }
+    return totals;
+}
+
+DetailTotals SumDayTrades(const std::vector<DetailDayTrade>& dayTrades)
+{
+    DetailTotals totals;
+    totals.twd.hasData = !dayTrades.empty();
+    for (const DetailDayTrade& trade : dayTrades) {
+        DetailTotal* total = totals.Find(trade.currency);
+        if (!total)
+            continue;
+        auto& v = total->values;
+        v[BuyAmount] += trade.buyAmount;
+        v[BuyFee] += CTradeUtility::Truncing(trade.buyFee, 0);
+        v[BuySum] += static_cast<double>(TruncateToInt64(trade.buySum));
+        v[SellAmount] += trade.sellAmount;
+        v[SellFee] += trade.sellFee;
+        v[SellTax] += trade.sellTax;
+        v[SellLendingFee] += trade.sellLendingFee;
+        v[SellSum] += trade.sellSum;
+        v[DayTradeBorrowingFee] += static_cast<double>(TruncateToInt64(trade.borrowingFee));
+        v[DayTradeProfit] += trade.profit;
+        total->hasData = true;
+    }
+    return totals;
+}
+
+CurrencyTotals<DetailSummary> SummarizeDetail(const TradeDetail& detail)
+{
+    CurrencyTotals<DetailSummary> summary;
+    for (const DetailSummaryRow& row : detail.summary) {
+        if (DetailSummary* total = summary.Find(row.currency)) {
+            total->netAmount = row.netAmount;
+            total->netProfit = row.netProfit;
+        }
+    }
+    std::vector<CurrencyAmount> amounts;
+    for (const DetailTrade& trade : detail.trades)
+        amounts.push_back({trade.currency, trade.netAmount});
+    for (const DetailDayTrade& trade : detail.dayTrades)
+        amounts.push_back({trade.currency, trade.profit});
+    CurrencyTotals<GainLoss> split;
+    AccumulateCurrencySums(split, amounts);
+    summary.twd.split = split.twd;
+    summary.cny.split = split.cny;
+    summary.usd.split = split.usd;
+    return summary;
+}
+
+std::optional<std::vector<SettlementTrade>> ParseSettlementTrades(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kSettlementFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<SettlementTrade> trades;
+    for (const ReplyRow& row : *rows) {
+        trades.push_back({.tradeDate = ToInt(row[SrTradeDate]),
+                          .termSeqNo = row[SrTermSeqNo],
+                          .typeName = row[SrTypeName],
+                          .kind = row[SrKind],
+                          .side = row[SrSide],
+                          .stock = row[SrStock],
+                          .name = row[SrName],
+                          .quantity = ToInt64(row[SrQuantity]),
+                          .price = ToDouble(row[SrPrice]),
+                          .amount = ToInt64(row[SrAmount]),
+                          .fee = ToInt64(row[SrFee]),
+                          .tax = ToInt64(row[SrTax]),
+                          .borrowingFee = ToInt64(row[SrBorrowingFee]),
+                          .ownFunds = Sum(row, SrDownPayment, SrShortFunds),
+                          .loan = Sum(row, SrGuarantee, SrLoan),
+                          .interest = ToInt64(row[SrInterest]),
+                          .lendingFee = ToInt64(row[SrLendingFee]),
+                          .netAmount = ToInt64(row[SrNetAmount])});
+    }
+    return trades;
+}
+
+SettlementSum SumSettlement(const std::vector<SettlementTrade>& trades)
+{
+    SettlementSum sum;
+    std::int64_t base = 0;
+    for (const SettlementTrade& trade : trades) {
+        sum.total = SaturatingAdd(sum.total, trade.netAmount);
+        if (Opens(trade))
+            base = SaturatingAdd(base, trade.netAmount);
+    }
+    if (base != 0)
+        sum.rate = static_cast<double>(sum.total) / std::abs(static_cast<double>(base)) * kPercent;
+    return sum;
+}
+
+std::optional<std::vector<DayTradeTrade>> ParseDayTradeTrades(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kDayTradeTradeFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<DayTradeTrade> trades;
+    for (const ReplyRow& row : *rows) {
+        trades.push_back(
+            {.termSeqNo = row[DdTermSeqNo],
+             .kind = row[DdKind],
+             .typeName = row[DdTypeName],
+             .stock = row[DdStock],
+             .name = row[DdName],
+             .quantity = ToDouble(row[DdQuantity]),
+             .price = ToDouble(row[DdPrice]),
+             .amount = ToDouble(row[DdAmount]),
+             .fee = ToDouble(row[DdFee]),
+             .tax = ToDouble(row[DdTax]),
+             .lendingFee = ToDouble(row[DdLendingFee]),
+             .borrowingFee = ToDouble(row[DdBorrowingFee]),
+             .netAmount = ToDouble(row[DdNetAmount]),
+             .wholeNetAmount = row[DdNetAmount].empty() ? std::nullopt : std::optional(ToInt64(row[DdNetAmount]))});
+    }
+    return trades;
+}
+
+std::int64_t SumDayTradeTrades(const std::vector<DayTradeTrade>& trades)
+{
+    std::int64_t total = 0;
+    for (const DayTradeTrade& trade : trades)
+        total = SaturatingAdd(total, trade.wholeNetAmount.value_or(0));
+    return total;
+}

@@ -1,0 +1,204 @@
+// Today's trades of one stock account in detail: each trade, the day trades in pairs, the totals of each currency,
+// and the trades that make up one trade's settlement or one pair's.
+#pragma once
+
+#include "framework/lists/CurrencyTotals.h"
+#include "platform/base/Types.h"
+#include "views/tw_profit/ProfitRates.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// One trade of the first data set.
+struct DetailTrade
+{
+    CString seq;
+    CString branch;   // BHNO
+    CString customer; // CUSTNO
+    CString kind;     // OTYPE
+    CString side;     // BSTYPE
+    CString typeName;
+    CString stock;
+    CString name;
+    CString termSeqNo;
+    std::int64_t quantity = 0;
+    double price = 0;
+    double amount = 0;
+    double fee = 0;
+    double tax = 0;
+    std::int64_t borrowingFee = 0; // INSU_FEE
+    std::int64_t ownFunds = 0;     // CRSFAMT + DNAMT
+    std::int64_t loan = 0;         // CRDBAMT + GTAMT
+    std::int64_t interest = 0;     // CRDBINT
+    std::int64_t bondInterest = 0; // BONDINT
+    double lendingFee = 0;         // DBDLFEE
+    double netAmount = 0;
+    double netProfit = 0;              // NETPL
+    std::int64_t unclosedQuantity = 0; // DIFFQTY
+    CString currencyName;
+    CString currency;
+};
+
+// A buy and a sale of one stock on the same day, in one row of the second data set.
+struct DetailDayTrade
+{
+    CString seq;
+    CString stock;
+    CString kind; // OTYPE: "W" for shares, "X" for margin
+    CString name;
+    std::int64_t quantity = 0;
+    double buyPrice = 0;
+    double buyAmount = 0;
+    double buyFee = 0;
+    double buySum = 0; // BSUB
+    double sellPrice = 0;
+    double sellAmount = 0;
+    double sellFee = 0;
+    double sellTax = 0;
+    double sellLendingFee = 0;
+    double sellSum = 0;      // SSUB
+    double borrowingFee = 0; // INSU_FEE
+    double profit = 0;       // PNL_X
+    CString currencyName;
+    CString currency;
+};
+
+// The figures that the third data set gives a currency; the last row of a currency wins.
+struct DetailSummaryRow
+{
+    double netAmount = 0;
+    double netProfit = 0;
+    CString currency;
+};
+
+struct TradeDetail
+{
+    std::vector<DetailTrade> trades;
+    std::vector<DetailDayTrade> dayTrades;
+    std::vector<DetailSummaryRow> summary;
+};
+
+// Nothing unless all three data sets can be read: half a reply is not shown as the whole.
+std::optional<TradeDetail> ParseTradeDetail(const CString& reply);
+
+// A sale that closes a margin purchase or shares bought in full, and a buy that closes a short sale, can be looked
+// into trade by trade.
+bool OpensSettlementDetail(const DetailTrade& trade);
+
+// "現股" for shares, "資券" for margin, whatever the letters' case; empty for anything else.
+CString DayTradeKindText(const CString& kind);
+
+// The sums of one currency in one grid, slot by slot as the grid's total row shows them.
+struct DetailTotal
+{
+    std::array<double, 10> values{};
+    bool hasData = false;
+};
+
+using DetailTotals = CurrencyTotals<DetailTotal>;
+
+// Slots of the trades' totals.
+enum TradeSlot
+{
+    TradeAmount,
+    TradeFee,
+    TradeTax,
+    TradeBorrowingFee,
+    TradeInterest,
+    TradeBondInterest,
+    TradeLendingFee,
+    TradeNetAmount,
+    TradeNetProfit
+};
+
+// Slots of the day trades' totals.
+enum DayTradeSlot
+{
+    BuyAmount,
+    BuyFee,
+    BuySum,
+    SellAmount,
+    SellFee,
+    SellTax,
+    SellLendingFee,
+    SellSum,
+    DayTradeBorrowingFee,
+    DayTradeProfit
+};
+
+// The Taiwan dollar's total row is there whenever the grid has a row, even when all its rows are of another currency.
+DetailTotals SumTrades(const std::vector<DetailTrade>& trades);
+DetailTotals SumDayTrades(const std::vector<DetailDayTrade>& dayTrades);
+
+// What the summary shows for a currency.
+struct DetailSummary
+{
+    double netAmount = 0;
+    double netProfit = 0;
+    GainLoss split;
+};
+
+// The third data set's figures of each currency, and the gains and losses of the trades' net amounts and the day
+// trades' profits.
+CurrencyTotals<DetailSummary> SummarizeDetail(const TradeDetail& detail);
+
+// One trade behind a row of today's trades, with its amounts in whole dollars.
+struct SettlementTrade
+{
+    int tradeDate = 0; // yyyymmdd
+    CString termSeqNo;
+    CString typeName; // OTYPENAME
+    CString kind;     // OTYPE
+    CString side;     // BSTYPE
+    CString stock;
+    CString name;
+    std::int64_t quantity = 0;
+    double price = 0;
+    std::int64_t amount = 0;
+    std::int64_t fee = 0;
+    std::int64_t tax = 0;
+    std::int64_t borrowingFee = 0;
+    std::int64_t ownFunds = 0; // DNAMT + CRSFAMT
+    std::int64_t loan = 0;     // GTAMT + CRDBAMT
+    std::int64_t interest = 0;
+    std::int64_t lendingFee = 0;
+    std::int64_t netAmount = 0;
+};
+
+std::optional<std::vector<SettlementTrade>> ParseSettlementTrades(const CString& reply);
+
+// The sum of the net amounts, and that sum in per cent of what opened the position: the buys of purchases and the
+// sales of shorts. Nothing for the rate without such trades.
+struct SettlementSum
+{
+    std::int64_t total = 0;
+    std::optional<double> rate;
+};
+
+SettlementSum SumSettlement(const std::vector<SettlementTrade>& trades);
+
+// One trade behind a day-trade pair.
+struct DayTradeTrade
+{
+    CString termSeqNo;
+    CString kind; // OTYPE
+    CString typeName;
+    CString stock;
+    CString name;
+    double quantity = 0;
+    double price = 0;
+    double amount = 0;
+    double fee = 0;
+    double tax = 0;
+    double lendingFee = 0;
+    double borrowingFee = 0;
+    double netAmount = 0;
+    std::optional<std::int64_t> wholeNetAmount; // nothing for an empty text, which adds nothing to the total
+};
+
+std::optional<std::vector<DayTradeTrade>> ParseDayTradeTrades(const CString& reply);
+
+// The total of the whole dollars of the net amounts.
+std::int64_t SumDayTradeTrades(const std::vector<DayTradeTrade>& trades);
