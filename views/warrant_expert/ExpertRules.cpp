@@ -166,3 +166,33 @@ int ClampToHolding(int units, int holding)
 {
     return std::clamp(units, 0, std::max(holding, 0));
 }
+
+ExpertSellPick ChooseSellPriceVolume(const ExpertSellRow& row, const ExpertSellSettings& settings)
+{
+    const bool fixed = settings.mode == SellVolumeMode::Fixed && settings.fixedUnits > 0;
+    int absorbed = 0;
+    double price = 0;
+    for (int level = 0; level < ClampFilterLevels(settings.levels); ++level) {
+        const ExpertBid& bid = row.bids[level];
+        if ((settings.mode == SellVolumeMode::Holding && absorbed > row.holding) ||
+            (fixed && absorbed > settings.fixedUnits))
+            continue;
+        if (!settings.distance.Holds(bid.distance) || bid.price <= 0)
+            continue;
+        if (absorbed >= row.holding && price > 0)
+            break;
+        price = bid.price;
+        absorbed += bid.volume;
+    }
+
+    ExpertSellPick pick;
+    pick.sendable = settings.maxTicks <= 0 || (row.ticks >= 1 && row.ticks <= settings.maxTicks);
+    int units = absorbed;
+    if (settings.mode == SellVolumeMode::Holding)
+        units = row.holding;
+    else if (fixed && price > 0)
+        units = settings.fixedUnits;
+    pick.units = ClampToHolding(units, row.holding);
+    pick.price = pick.sendable ? LimitPrice(price) : row.price;
+    return pick;
+}

@@ -110,3 +110,48 @@ std::optional<int> ExpertVolume(int mode, int current, int typed, std::optional<
 
 // A volume typed into a sell row's cell stays within the holding.
 int ClampToHolding(int units, int holding);
+
+// One bid level of a held warrant as the sell choice reads it.
+struct ExpertBid
+{
+    double price = 0;    // 0 when the book has none
+    int volume = 0;      // trading units
+    double distance = 0; // percent below the best ask
+};
+
+enum class SellVolumeMode
+{
+    Absorbed = 1, // what the accepted bid levels take
+    Holding = 2,  // the whole holding
+    Fixed = 3,    // the filter's fixed volume
+};
+
+struct ExpertSellSettings
+{
+    Bound distance;
+    int levels = 1;
+    int maxTicks = 0; // above 0: a row further from the ask in ticks, or at it, is not sendable
+    SellVolumeMode mode = SellVolumeMode::Absorbed;
+    int fixedUnits = 0; // the fixed volume; 0 or less: none
+};
+
+struct ExpertSellRow
+{
+    std::array<ExpertBid, kFilterLevels> bids{};
+    int ticks = 999;
+    int holding = 0; // trading units
+    ExpertPrice price;
+};
+
+struct ExpertSellPick
+{
+    ExpertPrice price; // the row's own when it is not sendable
+    int units = 0;
+    bool sendable = false;
+
+    bool Ticked() const { return sendable && price.price > 0 && units > 0; }
+};
+
+// The lowest bid level that, with the levels above it, takes the holding (or the fixed volume), within the
+// distance bounds; the volume never goes above the holding.
+ExpertSellPick ChooseSellPriceVolume(const ExpertSellRow& row, const ExpertSellSettings& settings);

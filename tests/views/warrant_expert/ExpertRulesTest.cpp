@@ -166,3 +166,48 @@ TEST(ExpertRulesTest, VolumeCommandsStayWithinTheHolding)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExpertRulesTest, TheSellChoiceTakesTheHoldingFromTheBids)
+{
+    const std::array<ExpertBid, kFilterLevels> book{{{1.50, 6, 0.5}, {1.45, 5, 1.5}, {1.40, 8, 2.5}}};
+    struct Case
+    {
+        const char* name;
+        SellVolumeMode mode;
+        int levels;
+        int fixedUnits;
+        std::optional<double> low;
+        int maxTicks;
+        double price;
+        int units;
+        bool sendable;
+    };
+    const Case cases[] = {
+        {"absorbed, capped at the holding", SellVolumeMode::Absorbed, 3, 0, {}, 0, 1.45, 10, true},
+        {"fixed volume", SellVolumeMode::Fixed, 3, 4, {}, 0, 1.50, 4, true},
+        {"one level", SellVolumeMode::Absorbed, 1, 0, {}, 0, 1.50, 6, true},
+        {"whole holding", SellVolumeMode::Holding, 3, 0, {}, 0, 1.45, 10, true},
+        {"a lower bound only the third level meets", SellVolumeMode::Absorbed, 3, 0, 2.0, 0, 1.40, 8, true},
+        {"too many ticks", SellVolumeMode::Absorbed, 3, 0, {}, 5, 0.80, 10, false},
+    };
+    for (const Case& test : cases) {
+        ExpertSellRow row{.bids = book, .ticks = test.maxTicks ? 7 : 1, .holding = 10};
+        row.price = ChoosePrice(ExpertSide::Sell, 3, 0, 0, 0.80);
+        row.price.price = 0.80;
+        ExpertSellSettings settings{.levels = test.levels, .mode = test.mode, .fixedUnits = test.fixedUnits};
+        settings.distance.low = test.low;
+        settings.maxTicks = test.maxTicks;
+        const ExpertSellPick pick = ChooseSellPriceVolume(row, settings);
+        EXPECT_DOUBLE_EQ(pick.price.price, test.price) << test.name;
+        EXPECT_EQ(pick.units, test.units) << test.name;
+        EXPECT_EQ(pick.sendable, test.sendable) << test.name;
+        EXPECT_EQ(pick.Ticked(), test.sendable) << test.name;
+        // A chosen price is a limit price, whatever the row had before; a row left alone keeps its kind.
+        EXPECT_EQ(pick.price.kind, test.sendable ? ExpertPriceKind::Limit : ExpertPriceKind::MarketSell) << test.name;
+        EXPECT_EQ(pick.price.textMode, !test.sendable) << test.name;
+    }
+}
+
+} // namespace
