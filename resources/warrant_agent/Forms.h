@@ -67,8 +67,8 @@ inline const Form kWarrantAgentForm{IDD_VIEW_BASE, Row{Area{IDC_BUY_STRIP}, Area
 inline const Form kWarrantBuyForm{
     IDD_WARRANT_BUY,
     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"期貨帳號"}, Combo{IDC_FUTURES_ACCOUNT}, Label{"條件"},
-         Combo{IDC_PRESET}, QueryButton{}, Button{IDC_REFRESH, "重新查詢"}, CheckBox{IDC_EDIT_MODE, "編輯"}, Label{IDC_QUERY_TIME}, Stretch{},
-         Button{IDC_LAYOUT, "大"}, Button{IDC_CLOSE_TAB, "關閉"}},
+         Combo{IDC_PRESET}, QueryButton{}, Button{IDC_REFRESH, "重新查詢"}, CheckBox{IDC_EDIT_MODE, "編輯"},
+         Label{IDC_QUERY_TIME}, Stretch{}, Button{IDC_LAYOUT, "大"}, Button{IDC_CLOSE_TAB, "關閉"}},
     Band{Label{"總金(萬)"}, Edit{IDC_TOTAL_CAP, 6}, Label{"單金(萬)"}, Edit{IDC_SINGLE_CAP, 4}, Label{"買量"},
          Edit{IDC_BUY_VOLUME, 4}, Label{"價差比%"}, Edit{IDC_SPREAD_LOW, 4}, Label{"~"}, Edit{IDC_SPREAD_HIGH, 4},
          Label{"檔數"}, Radio{IDC_LEVELS_1, "1"}, Radio{IDC_LEVELS_2, "2"}, Radio{IDC_LEVELS_3, "3"}},
