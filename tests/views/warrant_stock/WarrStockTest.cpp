@@ -278,7 +278,7 @@ TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanI
     EXPECT_EQ(Grid().Cell(0, kLots), "5");
     EXPECT_EQ(Grid().Cell(0, "委託價"), "1.19");
     EXPECT_EQ(Grid().Cell(0, "剩餘"), "0");
-    EXPECT_EQ(Grid().Cell(0, "報酬率(%)"), "19.00%");
+    EXPECT_EQ(Grid().Cell(0, "損益率"), "19.00%");
     EXPECT_TRUE(Grid().Metrics(0, kSelect).check->checked);
     AcceptDialog();
     Click(IDC_SEND_SELL);
@@ -300,7 +300,7 @@ TEST_F(WarrStockSellTest, ALiquidityTabAsksBeforeSellingAtALossOfTenPerCentAsSho
     OpenTab(SellCallsOf("2330", 7, 1));
     Advance(kAllocateWait);
     ASSERT_EQ(Grid().RowCount(), 1);
-    EXPECT_EQ(Grid().Cell(0, "報酬率(%)"), "-10.00%");
+    EXPECT_EQ(Grid().Cell(0, "損益率"), "-10.00%");
     AnswerMessage(DialogResult::Cancel);
     Click(IDC_SEND_SELL);
     EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("有1筆交易,持股虧損10%以上")));
