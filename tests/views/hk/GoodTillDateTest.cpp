@@ -181,3 +181,52 @@ TEST_F(HKGoodTillDateGroupsTest, KeysThatDifferInCaseAreGroupsOfTheirOwnAndAnswe
 }
 
 } // namespace
+
+namespace {
+
+constexpr const char* kHistory = "CViewVorlHKHisGTD";
+constexpr const char* kHistoryService = "eHKQueryHisGTD";
+constexpr int kHistorySymbolItem = 5;
+constexpr int kHistoryOrderNoItem = 15;
+
+using HKGoodTillDateHistoryTest = ScreenTest;
+
+// The dates start at the 31 days up to yesterday; the market goes as 99 and the symbol as its code.
+TEST_F(HKGoodTillDateHistoryTest, AsksForTheDatesAndTheSymbolAndShowsTheOrdersInReplyOrder)
+{
+    Open(kHistory);
+    EXPECT_EQ(Text(IDC_DATE_FROM), "2026/02/15");
+    EXPECT_EQ(Text(IDC_DATE_TO), "2026/03/17");
+    Query(kHongKongAccount);
+    EXPECT_EQ(LastService(), kHistoryService);
+    EXPECT_EQ(LastParams(), (ITSParam{99, 20260215, 20260317, "", ""}));
+    EXPECT_EQ(Grid().Column(kHistoryOrderNoItem), (Texts{"GT0311", "GT0342", "GT0367"}));
+    EXPECT_FALSE(IsShown(IDC_EXPORT));
+
+    Type(IDC_SYMBOL, "0700");
+    Query();
+    EXPECT_EQ(LastParams().GetTextAt(4), "0700");
+    EXPECT_EQ(Grid().Column(kHistorySymbolItem), (Texts{"騰訊控股(0700)"}));
+}
+
+// A reply on its way when the account changes is not shown as the new account's.
+TEST_F(HKGoodTillDateHistoryTest, ALateAnswerToTheAccountBeforeIsDropped)
+{
+    AddSecondHKAccount();
+    Broker().SetHandler(kHistoryService, [](const ITSRequest& request) -> TSReply {
+        const CString account = request.GetAccounts().front().accountId;
+        return {ReplyOf({"symbol='0700' orderno='" + account + "' customer_id='" + account + "'"})};
+    });
+    Open(kHistory);
+    Query(kHongKongAccount);
+    ASSERT_EQ(Grid().Column(kHistoryOrderNoItem), (Texts{kHongKongAccount}));
+
+    Broker().SetSilent(kHistoryService);
+    Query();
+    SelectAccount(kSecondHKAccount);
+    Broker().ReleaseHeldRequests();
+    Settle();
+    EXPECT_EQ(Grid().Column(kHistoryOrderNoItem), (Texts{kSecondHKAccount}));
+}
+
+} // namespace
