@@ -1,5 +1,6 @@
 #include "bench/LargeAccount.h"
 
+#include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/quotes/PriceSteps.h"
@@ -352,4 +353,27 @@ CString OpenInterestReply(int rows)
         position.reference.positionKey = stock.id;
     }
     return WriteRecords(std::move(positions));
+}
+
+CString HKOrdersReply(int rows)
+{
+    // The sample market's Hong Kong stocks; every third order is filled.
+    constexpr std::array<std::pair<const char*, double>, 3> kStocks = {
+        {{"0005.HK", 72.9}, {"0700.HK", 412}, {"2800.HK", 20.25}}};
+    constexpr int kOneFillIn = 3;
+    constexpr std::int64_t kBoardLot = 100;
+    COrderBook book(dynamic_cast<const CSimulatedFeed&>(*GetQuoteFeed()));
+    for (int row = 0; row < rows; ++row) {
+        const auto& [symbol, price] = kStocks[row % kStocks.size()];
+        const KXP_BSType side = row % 2 == 0 ? KXP_BSType::Buy : KXP_BSType::Sell;
+        book.SetTimeOfDay(TimeOfDay(row));
+        const BookOrder& order =
+            book.Add(MakeTicket(Customer::kHongKongAccount, symbol, side, price, kBoardLot * (1 + row % 5)));
+        if (row % kOneFillIn == 0)
+            book.Fill(order.orderId);
+    }
+    std::vector<KXP_QUERYORDER_RECORD_HK> records;
+    for (const BookOrder& order : book.GetOrders())
+        records.push_back({order});
+    return WriteRecords(std::move(records));
 }

@@ -39,3 +39,5 @@ double OpenInterestPrice(int row);
 CString DayTradesReply(int rows);
 CString HoldingsReply(int rows);
 CString PositionsReply(int rows);
+// Today's orders of the Hong Kong account, a row each.
+CString HKOrdersReply(int rows);

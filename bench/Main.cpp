@@ -160,7 +160,7 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
     for (const Screen* screen :
-         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate})
+         {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kHKOrders})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
     fills.push_back(AddGrowth(kOpenInterest.name, kMostPositions, fill(kOpenInterest)));
     return {{"history_vs_floor", {history}},

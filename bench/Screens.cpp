@@ -7,6 +7,7 @@
 #include "host/core/PopupWatcher.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/OrderLookUps.h"
@@ -43,6 +44,11 @@ const Screen kEstimate{.name = "estimate",
                        .makeReply = EstimateOrdersReply,
                        .secondService = kServiceQueryMatch,
                        .makeSecondReply = EstimateFillsReply};
+const Screen kHKOrders{.name = "hk_orders",
+                       .className = "CViewVorlHKQueryOrder",
+                       .service = kServiceHKQueryMergeOrder,
+                       .makeReply = HKOrdersReply,
+                       .account = Customer::kHongKongAccount};
 
 namespace {
 

@@ -25,7 +25,7 @@ struct Screen
 };
 
 extern const Screen kFillHistory, kQuotas, kStatement, kDayTrading, kHoldings, kPositions, kOrders, kEstimate,
-    kOpenInterest;
+    kOpenInterest, kHKOrders;
 
 // Made once, and kept.
 const CString& ReplyOf(const Screen& screen, int rows);

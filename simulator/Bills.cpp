@@ -64,3 +64,24 @@ CString CurrencyName(const CString& id)
     const auto found = std::ranges::find(currencies, id, &CCurrencyInfo::id);
     return found == currencies.end() ? id : found->name;
 }
+
+ReplyFields BillFields(const Bill& bill)
+{
+    const BookOrder& order = bill.order;
+    return {{"OTYPE", order.orderType},
+            {"BSTYPE", order.side == KXP_BSType::Buy ? "B" : "S"},
+            {"STOCK", SymbolCode(order.symbol)},
+            {"SNAME", order.symbolName},
+            {"TERMSEQNO", order.orderNo},
+            {"QTY", order.matchedVolume},
+            {"PRICE", order.matchPrice},
+            {"AMT", bill.amount},
+            {"FEE", bill.fee},
+            {"TAX", bill.tax},
+            {"CRDBAMT", bill.loan},
+            {"CRSFAMT", bill.ownFunds},
+            {"GTAMT", bill.collateral},
+            {"DNAMT", bill.deposit},
+            {"DBDLFEE", bill.shortFee},
+            {"NETAMT", bill.net}};
+}

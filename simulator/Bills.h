@@ -27,5 +27,8 @@ Bill MakeBill(const BookOrder& order);
 // The filled orders of the request's first account traded between the two dates, the sample past's and today's.
 std::vector<Bill> BillsBetween(const ServiceCall& call, int from, int to);
 
+// The fields that every reply about a bill has: kind, side, stock, trade number, quantity, price and the amounts.
+ReplyFields BillFields(const Bill& bill);
+
 // The service's name for a currency, or else its id.
 CString CurrencyName(const CString& id);

@@ -1,5 +1,6 @@
 #include "host/app/WarrantFilterPanel.h"
 
+#include "framework/host/FolderCriteria.h"
 #include "framework/host/WarrantMessages.h"
 #include "framework/view/ViewBase.h"
 #include "host/core/StockFilterTabs.h"
@@ -25,7 +26,12 @@ struct FilterScreen
 {
     const char* className;
 };
-constexpr FilterScreen kFilterScreens[] = {{"CViewVorlWarrantAgent"}};
+constexpr FilterScreen kFilterScreens[] = {{"CViewVorlWarrantAgent"}, {"CViewVorlWarrFolder"}};
+constexpr const char* kFolderScreen = "CViewVorlWarrFolder";
+// A folder's rows are priced at the best ask, one lot each, until the user says otherwise.
+constexpr int kFolderBestAsk = 3;
+constexpr int kFolderLots = 1;
+constexpr int kCallTabs[] = {1, 3};
 
 constexpr int kStockFutureShares = 2000;
 constexpr int kSmallStockFutureShares = 100;
@@ -132,6 +138,10 @@ void CWarrantFilterPanel::OpenTab()
 {
     if (!m_view)
         return;
+    if (m_view->GetClassName() == kFolderScreen) {
+        SendFolderCriteria();
+        return;
+    }
     if (TakesStockFilters(m_view->GetClassName())) {
         OpenStockTab();
         return;
@@ -164,6 +174,20 @@ void CWarrantFilterPanel::OpenTab()
         argv.futures[FuturesSetting::SubtypeMultiplier] = kSmallStockFutureShares;
     }
     SendMessage(m_view->GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
+}
+
+void CWarrantFilterPanel::SendFolderCriteria()
+{
+    const int tabKind = m_kind->currentData().toInt();
+    constexpr int kCalls = 1;
+    constexpr int kPuts = 2;
+    const bool calls = std::ranges::find(kCallTabs, tabKind) != std::end(kCallTabs);
+    FolderCriteria criteria{.brokerId = FromQt(m_issuers->text().trimmed()),
+                            .warrantKind = calls ? kCalls : kPuts,
+                            .buyPriceType = kFolderBestAsk,
+                            .buyVolume = kFolderLots,
+                            .symbol = FromQt(m_underlying->text().trimmed())};
+    SendMessage(m_view->GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
 }
 
 void CWarrantFilterPanel::OpenStockTab()

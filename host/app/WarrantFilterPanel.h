@@ -22,6 +22,9 @@ public:
     // Sends the panel's settings as they stand.
     void OpenTab();
 
+    // The folder screen takes the underlying, kind and issuers as a folder's criteria.
+    void SendFolderCriteria();
+
     // Whether the screen of that class takes the panel's filters.
     static bool TakesFilters(const CString& className);
 

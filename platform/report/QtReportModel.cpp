@@ -57,6 +57,23 @@ CXTPReportRecord& CReportModel::AddRecord(std::unique_ptr<CXTPReportRecord> reco
     return *m_records.emplace_back(std::move(record));
 }
 
+CXTPReportRecord& CReportModel::InsertRecord(size_t index, std::unique_ptr<CXTPReportRecord> record)
+{
+    const auto place = m_records.begin() + static_cast<std::ptrdiff_t>(std::min(index, m_records.size()));
+    return **m_records.insert(place, std::move(record));
+}
+
+std::unique_ptr<CXTPReportRecord> CReportModel::TakeRecord(const CXTPReportRecord& record)
+{
+    const auto found =
+        std::find_if(m_records.begin(), m_records.end(), [&record](const auto& held) { return held.get() == &record; });
+    if (found == m_records.end())
+        return nullptr;
+    std::unique_ptr<CXTPReportRecord> taken = std::move(*found);
+    m_records.erase(found);
+    return taken;
+}
+
 void CReportModel::Reset(std::unique_ptr<CXTPReportRecord> virtualRecord, int rowCount)
 {
     // The old records outlive the rows that point at them.

@@ -29,6 +29,10 @@ public:
     int ColumnOf(int item) const;
 
     CXTPReportRecord& AddRecord(std::unique_ptr<CXTPReportRecord> record);
+    // At that place among the records, or last for a place past them.
+    CXTPReportRecord& InsertRecord(size_t index, std::unique_ptr<CXTPReportRecord> record);
+    // Null for a record that the grid does not hold. The rows may still point at it until the next Populate.
+    std::unique_ptr<CXTPReportRecord> TakeRecord(const CXTPReportRecord& record);
     const CXTPReportRecord::Records& GetRecords() const { return m_records; }
     // Drops all records. Without a virtual record the grid is then empty and in record mode.
     void Reset(std::unique_ptr<CXTPReportRecord> virtualRecord, int rowCount);

@@ -135,6 +135,13 @@ void CReportView::Redraw()
     viewport()->update();
 }
 
+void CReportView::RemoveRecord(const CXTPReportRecord& record)
+{
+    // The record outlives the rows that point at it.
+    if (const std::unique_ptr<CXTPReportRecord> removed = m_model.TakeRecord(record))
+        Populate();
+}
+
 // Only the rows in sight are looked at, so that one row's change costs the same in a grid of any length.
 void CReportView::RedrawRecord(const CXTPReportRecord& record)
 {

@@ -34,6 +34,7 @@ public:
     void SetSort(SortState sort);
     void Redraw();
     void RedrawRecord(const CXTPReportRecord& record);
+    void RemoveRecord(const CXTPReportRecord& record);
     // Without scrolling; -1 selects nothing.
     void Select(int row, int column);
     void ToggleCheck(int row, int column);

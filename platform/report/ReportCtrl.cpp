@@ -77,6 +77,16 @@ CXTPReportRecord& CQvtReportCtrl::AddRecord(std::unique_ptr<CXTPReportRecord> re
     return View().Model().AddRecord(std::move(record));
 }
 
+CXTPReportRecord& CQvtReportCtrl::InsertRecord(size_t index, std::unique_ptr<CXTPReportRecord> record)
+{
+    return View().Model().InsertRecord(index, std::move(record));
+}
+
+void CQvtReportCtrl::RemoveRecord(const CXTPReportRecord& record)
+{
+    View().RemoveRecord(record);
+}
+
 const CXTPReportRecord::Records& CQvtReportCtrl::GetRecords() const
 {
     return View().Model().GetRecords();

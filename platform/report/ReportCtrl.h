@@ -61,6 +61,10 @@ public:
 
     // An added record shows at the next Populate. Removing takes effect at once, and also ends virtual mode.
     CXTPReportRecord& AddRecord(std::unique_ptr<CXTPReportRecord> record);
+    // Shows at the next Populate, at that place among the records; last for a place past them.
+    CXTPReportRecord& InsertRecord(size_t index, std::unique_ptr<CXTPReportRecord> record);
+    // Takes effect at once, as if populated; nothing for a record that the grid does not hold.
+    void RemoveRecord(const CXTPReportRecord& record);
     const CXTPReportRecord::Records& GetRecords() const;
     void RemoveAllRecords();
 

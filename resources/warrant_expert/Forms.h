@@ -24,3 +24,27 @@ inline const Form kWarrantFundsForm{IDD_WARRANT_FUNDS,
                                          Button{IDC_HAND_OVER, "下單"}, Label{IDC_QUERY_TIME}, Stretch{},
                                          ExportButton{}},
                                     GridArea{}};
+
+// A warrant folder, a tab of the folder screen.
+inline constexpr ControlId IDC_FOLDER_STRIP{789};
+inline constexpr ControlId IDC_FOLDER_PRICE{711};
+inline constexpr ControlId IDC_FOLDER_SEND{750};
+inline constexpr ControlId IDC_FOLDER_REFRESH{751};
+inline constexpr ControlId IDC_FOLDER_CLEAR{753};
+inline constexpr ControlId IDC_FOLDER_APPLY_PRICE{754};
+inline constexpr ControlId IDC_FOLDER_COUNT{652};
+
+inline constexpr UINT IDD_WARRANT_FOLDER = 30070;
+
+inline const Form kWarrantFolderForm{IDD_WARRANT_FOLDER,
+                                     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, QueryButton{},
+                                          Button{IDC_FOLDER_REFRESH, "更新報價"}, Button{IDC_FOLDER_CLEAR, "清除"},
+                                          Label{"買進價"}, Edit{IDC_FOLDER_PRICE, 6},
+                                          Button{IDC_FOLDER_APPLY_PRICE, "套用"}, Button{IDC_FOLDER_SEND, "送出"},
+                                          Label{IDC_FOLDER_COUNT}, Label{IDC_QUERY_TIME}},
+                                     GridArea{}};
+
+// The folder screen: a strip of tabs, the first of which chooses the columns.
+inline constexpr ControlId IDC_FOLDER_MENU{755};
+inline const Form kWarrantFoldersForm{IDD_VIEW_BASE, Band{Stretch{}, Button{IDC_FOLDER_MENU, "資料夾"}},
+                                      Area{IDC_FOLDER_STRIP}};

@@ -31,28 +31,13 @@ TSReply AnswerStatement(const ServiceCall& call)
             continue;
         const CString type = COrderUtil::FormatOTString(CreditType::Single, order.orderType) +
                              COrderUtil::FormatBSString(COrderUtil::Transform(order.side));
-        rows.push_back({{"SEQ", rows.size() + 1},
-                        {"TDATE", order.tradeDate},
-                        {"OTYPE", order.orderType},
-                        {"BSTYPE", order.side == KXP_BSType::Buy ? "B" : "S"},
-                        {"TYPENAME", type},
-                        {"STOCK", SymbolCode(order.symbol)},
-                        {"SNAME", order.symbolName},
-                        {"TERMSEQNO", order.orderNo},
-                        {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
-                        {"QTY", order.matchedVolume},
-                        {"PRICE", order.matchPrice},
-                        {"AMT", bill.amount},
-                        {"FEE", bill.fee},
-                        {"TAX", bill.tax},
-                        {"CRDBAMT", bill.loan},
-                        {"CRSFAMT", bill.ownFunds},
-                        {"GTAMT", bill.collateral},
-                        {"DNAMT", bill.deposit},
-                        {"DBDLFEE", bill.shortFee},
-                        {"NETAMT", bill.net},
-                        {"CURRENCY", order.currency},
-                        {"CURR_NAME", CurrencyName(order.currency)}});
+        ReplyFields& row = rows.emplace_back(BillFields(bill));
+        row.insert(row.end(), {{"SEQ", rows.size()},
+                               {"TDATE", order.tradeDate},
+                               {"TYPENAME", type},
+                               {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
+                               {"CURRENCY", order.currency},
+                               {"CURR_NAME", CurrencyName(order.currency)}});
     }
     return {WriteResult(WriteRows(rows, kBlock))};
 }

@@ -18,37 +18,23 @@ CString TypeName(const BookOrder& order)
 ReplyFields TradeRow(int sequence, const Bill& bill, const CString& accountId)
 {
     const BookOrder& order = bill.order;
-    return {{"SEQ", sequence},
-            {"BHNO", accountId.substr(0, accountId.find('-'))},
-            {"CUSTNO", accountId.substr(accountId.find('-') + 1)},
-            {"OTYPE", order.orderType},
-            {"BSTYPE", order.side == KXP_BSType::Buy ? "B" : "S"},
-            {"TYPENAME", TypeName(order)},
-            {"STOCK", SymbolCode(order.symbol)},
-            {"SNAME", order.symbolName},
-            {"TERMSEQNO", order.orderNo},
-            {"QTY", order.matchedVolume},
-            {"PRICE", order.matchPrice},
-            {"AMT", bill.amount},
-            {"FEE", bill.fee},
-            {"TAX", bill.tax},
-            {"CRDBAMT", bill.loan},
-            {"CRSFAMT", bill.ownFunds},
-            {"GTAMT", bill.collateral},
-            {"DNAMT", bill.deposit},
-            {"CRDBINT", 0},
-            {"INSU_FEE", 0},
-            {"DBDLFEE", bill.shortFee},
-            {"BNFEE", 0},
-            {"RECAMT", bill.net > 0 ? bill.net : 0},
-            {"PAYAMT", bill.net < 0 ? -bill.net : 0},
-            {"NETAMT", bill.net},
-            {"NETPL", 0},
-            {"SOURCE", order.sourceCode},
-            {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
-            {"BONDINT", 0},
-            {"CURR_NAME", CurrencyName(order.currency)},
-            {"CURRENCY", order.currency}};
+    ReplyFields row = BillFields(bill);
+    row.insert(row.end(), {{"SEQ", sequence},
+                           {"BHNO", accountId.substr(0, accountId.find('-'))},
+                           {"CUSTNO", accountId.substr(accountId.find('-') + 1)},
+                           {"TYPENAME", TypeName(order)},
+                           {"CRDBINT", 0},
+                           {"INSU_FEE", 0},
+                           {"BNFEE", 0},
+                           {"RECAMT", bill.net > 0 ? bill.net : 0},
+                           {"PAYAMT", bill.net < 0 ? -bill.net : 0},
+                           {"NETPL", 0},
+                           {"SOURCE", order.sourceCode},
+                           {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
+                           {"BONDINT", 0},
+                           {"CURR_NAME", CurrencyName(order.currency)},
+                           {"CURRENCY", order.currency}});
+    return row;
 }
 
 std::vector<Bill> TodaysBills(const ServiceCall& call, const CString& stock)
@@ -148,28 +134,13 @@ TSReply AnswerTradesOfToday(const ServiceCall& call)
 
 ReplyFields SettlementRow(const Bill& bill)
 {
-    const BookOrder& order = bill.order;
-    return {{"OTYPENAME", TypeName(order)},
-            {"OTYPE", order.orderType},
-            {"BSTYPE", order.side == KXP_BSType::Buy ? "B" : "S"},
-            {"TDATE", order.tradeDate},
-            {"STOCK", SymbolCode(order.symbol)},
-            {"SNAME", order.symbolName},
-            {"TERMSEQNO", order.orderNo},
-            {"QTY", order.matchedVolume},
-            {"PRICE", order.matchPrice},
-            {"AMT", bill.amount},
-            {"FEE", bill.fee},
-            {"TAX", bill.tax},
-            {"CRDBAMT", bill.loan},
-            {"CRSFAMT", bill.ownFunds},
-            {"GTAMT", bill.collateral},
-            {"DNAMT", bill.deposit},
-            {"CRDBINT", 0},
-            {"INSU_FEE", 0},
-            {"DBDLFEE", bill.shortFee},
-            {"NETAMT", bill.net},
-            {"COST", bill.amount + bill.fee}};
+    ReplyFields row = BillFields(bill);
+    row.insert(row.end(), {{"OTYPENAME", TypeName(bill.order)},
+                           {"TDATE", bill.order.tradeDate},
+                           {"CRDBINT", 0},
+                           {"INSU_FEE", 0},
+                           {"COST", bill.amount + bill.fee}});
+    return row;
 }
 
 // The shares that a sale of today takes from the oldest lot that the day began with, bought at that lot's price.

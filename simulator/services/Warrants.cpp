@@ -32,7 +32,17 @@ enum BuyParam
     LeverageTo = 22,
     // Of the 26-text form only: "1" asks for the underlying stock itself as a second block.
     WithStock = 25,
+    // Of the folders' 30-text form, which asks for calls and puts together with "A": each kind's leverage bounds.
+    CallLeverageFrom = 26,
+    CallLeverageTo = 27,
+    PutLeverageFrom = 28,
+    PutLeverageTo = 29,
 };
+
+// The folders' form names every underlying "ALL".
+constexpr std::size_t kFolderFormParams = 30;
+constexpr const char* kEveryUnderlying = "ALL";
+constexpr const char* kBothKinds = "A";
 
 // The longer form of the query names the underlying with its market, and only the market when it means all.
 constexpr std::size_t kStockFormParams = 26;
@@ -190,11 +200,15 @@ TSReply AnswerBuyQuery(const ServiceCall& call)
     const bool stockForm = call.request.GetParams().GetValues().size() >= kStockFormParams;
     if (stockForm && underlying.starts_with("."))
         underlying.clear();
+    const bool folderForm = call.request.GetParams().GetValues().size() >= kFolderFormParams;
+    if (folderForm && EqualsNoCase(underlying, kEveryUnderlying))
+        underlying.clear();
+    const bool bothKinds = folderForm && call.Param(CallOrPut) == kBothKinds;
     const bool calls = call.Param(CallOrPut) != "P";
     std::vector<ReplyFields> rows;
     for (const SampleWarrant& warrant : SampleWarrants()) {
         const SymbolInfo& info = warrant.info;
-        if (warrant.call != calls || (!underlying.empty() && !EqualsNoCase(info.spotId, underlying)) ||
+        if ((!bothKinds && warrant.call != calls) || (!underlying.empty() && !EqualsNoCase(info.spotId, underlying)) ||
             !IssuerWanted(call.Param(Issuers), warrant.issuer))
             continue;
         const double spot = call.feed.GetPriceNow(info.spotId);
@@ -207,7 +221,12 @@ TSReply AnswerBuyQuery(const ServiceCall& call)
             !InRange(call, PremiumFrom, PremiumTo, warrant.premiumPercent) ||
             !InRange(call, OutstandingFrom, OutstandingTo, warrant.outstandingPercent) ||
             !InRange(call, ImpliedVolFrom, ImpliedVolTo, warrant.impliedVolatility) ||
-            !InRange(call, PriceFrom, PriceTo, price) || !InRange(call, LeverageFrom, LeverageTo, warrant.leverage))
+            !InRange(call, PriceFrom, PriceTo, price))
+            continue;
+        const bool leverageIn = !bothKinds     ? InRange(call, LeverageFrom, LeverageTo, warrant.leverage)
+                                : warrant.call ? InRange(call, CallLeverageFrom, CallLeverageTo, warrant.leverage)
+                                               : InRange(call, PutLeverageFrom, PutLeverageTo, warrant.leverage);
+        if (!leverageIn)
             continue;
         const double moneyness = (warrant.call ? spot - warrant.strike : warrant.strike - spot) / warrant.strike;
         rows.push_back({{"ID", SymbolCode(info.id)},

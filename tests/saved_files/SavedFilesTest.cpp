@@ -13,6 +13,8 @@
 #include "views/tw_margin/EstimateSettings.h"
 #include "views/tw_orders/Budget.h"
 #include "views/warrant_common/WarrantQueryFile.h"
+#include "views/warrant_expert/AccountSelectFile.h"
+#include "views/warrant_expert/FolderFiles.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -60,6 +62,23 @@ std::string WriteBuckets(const CString& text)
     return ReadFileBytes(path).value_or("");
 }
 
+CString ReadAccountSelect(const std::string& bytes)
+{
+    const QTemporaryDir temporary;
+    const CString path = JoinPath(FromQt(temporary.path()), kAccountSelectFile);
+    if (!WriteFileBytes(path, bytes))
+        return "unwritten";
+    return LoadAccountSelect(path).value_or("nothing");
+}
+
+CString FolderNames(const FolderSettings& settings)
+{
+    Texts names;
+    for (const std::optional<FolderSetting>& folder : settings.folders)
+        names.push_back(folder ? folder->name : CString("-"));
+    return Join(names, ",");
+}
+
 const SavedFile kFiles[] = {
     {.name = kBudgetFileName,
      .write = [](const CString&) { return WriteBudgetXml(1234567); },
@@ -89,6 +108,30 @@ const SavedFile kFiles[] = {
          },
      .keepsText = true},
     {.name = "OrderBucket.xml", .write = WriteBuckets, .read = ReadBuckets, .keepsText = true},
+    {.name = kAccountSelectFile,
+     .write = [](const CString&) { return AccountSelectBytes(Customer::kMainAccount); },
+     .read = ReadAccountSelect},
+    {.name = kFolderSettingFile,
+     .write =
+         [](const CString& text) {
+             const FolderSetting folder{.number = 1, .name = text, .criteria = FolderCriteria{}};
+             return FolderSettingsBytes(std::span(&folder, 1), {});
+         },
+     .read = [](const std::string& bytes) { return FolderNames(ParseFolderSettings(bytes)); },
+     .keepsText = true},
+    {.name = "WarrFolderData",
+     .write = [](const CString& text) { return FolderDataBytes({.rows = {{.symbol = "030001.TW", .name = text}}}); },
+     .read =
+         [](const std::string& bytes) {
+             const std::optional<FolderData> data = ParseFolderData(bytes);
+             if (!data)
+                 return CString("nothing");
+             Texts names;
+             for (const FolderRow& row : data->rows)
+                 names.push_back(row.name);
+             return Join(names, ",");
+         },
+     .keepsText = true},
 };
 
 void PrintTo(const SavedFile& file, std::ostream* out)

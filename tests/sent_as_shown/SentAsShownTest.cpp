@@ -8,6 +8,7 @@
 #include "resources/hk/Forms.h"
 #include "resources/tw_margin/Forms.h"
 #include "resources/warrant_agent/Forms.h"
+#include "resources/warrant_stock/Forms.h"
 #include "tests/support/ScreenTest.h"
 
 #include <algorithm>
@@ -97,8 +98,9 @@ Push Trading(const char* account, const char* symbol, KXP_BSType side, double pr
     };
 }
 
-// How long the warrant agent waits before it picks the rows to buy.
+// How long the warrant panes wait before they pick the rows to buy.
 constexpr int kWarrantFilterWait = 400;
+constexpr int kWarrantStockAllocateWait = 2000;
 
 const SendingScreen kScreens[] = {
     {.name = "CViewVorlQueryOrder",
@@ -177,6 +179,15 @@ const SendingScreen kScreens[] = {
      .ticks = {}, // the pane ticks the warrants that it picks to buy
      .sortBy = "實質槓桿",
      .prepare = [](ScreenTest& test) { test.Advance(kWarrantFilterWait); },
+     .account2 = nullptr},
+    {.name = "CViewVorlWarrStockAgent",
+     .send = IDC_SEND_BUY,
+     .side = nullptr,
+     .volume = "張數",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the pane ticks the warrants that its allocation buys
+     .sortBy = "張數",
+     .prepare = [](ScreenTest& test) { test.Advance(kWarrantStockAllocateWait); },
      .account2 = nullptr},
     {.name = "CViewVorlHKHoldingSell",
      .side = "下單",

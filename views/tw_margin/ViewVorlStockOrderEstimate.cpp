@@ -470,7 +470,7 @@ private:
             if (std::optional<CString> key = AddFillRecord(record))
                 keys.insert(*key);
         }
-        RefreshEstimates(keys);
+        RefreshEstimates(keys, Refresh::Afresh);
         return true;
     }
 
@@ -542,7 +542,7 @@ private:
                     keys.insert(*key);
             }
         }
-        RefreshEstimates(keys);
+        RefreshEstimates(keys, Refresh::InPlace);
     }
 
     double LivePrice(const CString& symbol) const
@@ -558,7 +558,15 @@ private:
 
     // An entry that no longer has an estimate (sold short without day trading, say) loses both its rows, as a fresh
     // query would show it.
-    void RefreshEstimates(const std::set<CString>& keys)
+    // A query shows its answer afresh; a push changes what it names where it is, so that it costs the same on a list
+    // of any length.
+    enum class Refresh
+    {
+        Afresh,
+        InPlace
+    };
+
+    void RefreshEstimates(const std::set<CString>& keys, Refresh refresh)
     {
         bool rowsChange = false;
         std::vector<CString> changed;
@@ -574,17 +582,78 @@ private:
                 SetEstimate(std::move(estimate));
             } else
                 EraseEstimate(key);
-            if (RowsOfKey(key) != before)
+            if (RowsOfKey(key) != before) {
                 rowsChange = true;
-            else if (m_estimates.contains(key))
+                if (refresh == Refresh::InPlace)
+                    PlaceRows(key);
+            }
+            if (m_estimates.contains(key))
                 changed.push_back(key);
         }
-        if (rowsChange)
+        if (refresh == Refresh::Afresh)
             return ShowEstimates();
-        // A stock whose rows stay is brought up to date where it is, as a large list would take long to rebuild.
         for (const CString& key : changed)
             UpdateRows(key);
+        if (rowsChange) {
+            NumberRows(m_report);
+            NumberRows(m_gainGrid);
+            ShowRecords();
+            m_gainGrid.Populate();
+            m_gainGrid.AdjustColWidth();
+        }
         ShowSummary();
+    }
+
+    // Adds the rows that an entry now has and removes those that it no longer has; the others stay as they are.
+    void PlaceRows(const CString& key)
+    {
+        const RowsOf rows = RowsOfKey(key);
+        const Estimate* estimate = m_estimates.contains(key) ? &m_estimates.at(key) : nullptr;
+        PlaceRow(m_report, m_estimateRecords, key, rows.estimate ? estimate : nullptr,
+                 [this](const Estimate& shown) { return MakeEstimateRecord(shown, ClosingOrderOf(shown, {})); });
+        PlaceRow(m_gainGrid, m_gainRecords, key, rows.gain ? estimate : nullptr,
+                 [this](const Estimate& shown) { return MakeGainRecord(shown, ClosingOrderOf(shown, {})); });
+    }
+
+    // The records of a grid lie in the order of their keys, which is that of their symbols.
+    template <class MakeRecord>
+    void PlaceRow(CQvtReportCtrl& grid, std::map<CString, CEstimateRec*>& records, const CString& key,
+                  const Estimate* shown, MakeRecord make)
+    {
+        const auto found = records.find(key);
+        if (found != records.end() && !shown) {
+            grid.RemoveRecord(*found->second);
+            records.erase(found);
+        } else if (found == records.end() && shown) {
+            const auto next = records.upper_bound(key);
+            const auto& held = grid.GetRecords();
+            const auto place = next == records.end() ? held.end() : std::ranges::find_if(held, [&](const auto& record) {
+                return record.get() == next->second;
+            });
+            std::unique_ptr<CEstimateRec> record = make(*shown);
+            records.emplace(key, record.get());
+            grid.InsertRecord(static_cast<size_t>(place - held.begin()), std::move(record));
+        }
+    }
+
+    static void NumberRows(const CQvtReportCtrl& grid)
+    {
+        int number = 0;
+        for (const auto& record : grid.GetRecords())
+            record->GetItem<CXTPReportRecordItemText>(kRowNumberItem)->SetValue(Format("%d", ++number));
+    }
+
+    std::unique_ptr<CEstimateRec> MakeEstimateRecord(const Estimate& estimate, const COrder& order) const
+    {
+        auto record = std::make_unique<CEstimateRec>(kEstimateColumns, estimate, order);
+        if (order.tradeType == TradeType::FixedPrice)
+            record->GetItem<CPriceCell>(kPriceItem)->Enable(false);
+        return record;
+    }
+
+    static std::unique_ptr<CEstimateRec> MakeGainRecord(const Estimate& estimate, const COrder& order)
+    {
+        return std::make_unique<CEstimateRec>(kGainColumns, estimate, order);
     }
 
     // The summary's sums follow each estimate by its difference.
@@ -634,8 +703,9 @@ private:
         const Estimate& estimate = m_estimates.at(key);
         if (const auto found = m_estimateRecords.find(key); found != m_estimateRecords.end()) {
             CEstimateRec& record = *found->second;
-            COrder& order = *record.GetOrder();
-            order.volume = std::min(order.volume, estimate.pairing.openQuantity);
+            // A new closing order, since the open side may have turned; it keeps what the user set.
+            record.SetOrder(std::make_shared<COrder>(ClosingOrderOf(estimate, {{key, *record.GetOrder()}})));
+            const COrder& order = *record.GetOrder();
             const Line line{estimate, order};
             for (int item = 0; item < std::ssize(kEstimateColumns); ++item) {
                 if (std::ranges::find(kUserItems, item) == std::end(kUserItems))
@@ -731,30 +801,22 @@ private:
         m_estimateRecords.clear();
         m_gainRecords.clear();
 
-        std::vector<const Estimate*> shown;
-        for (const auto& [key, estimate] : m_estimates)
-            shown.push_back(&estimate);
-        std::ranges::stable_sort(shown, [](const Estimate* a, const Estimate* b) { return a->symbol < b->symbol; });
-
-        int estimateRows = 0;
-        int gainRows = 0;
-        for (const Estimate* estimate : shown) {
-            const COrder order = ClosingOrderOf(*estimate, edited);
-            if (estimate->pairing.openQuantity > 0) {
-                auto record = std::make_unique<CEstimateRec>(kEstimateColumns, *estimate, order);
-                record->GetItem<CXTPReportRecordItemText>(kRowNumberItem)->SetValue(Format("%d", ++estimateRows));
-                if (order.tradeType == TradeType::FixedPrice)
-                    record->GetItem<CPriceCell>(kPriceItem)->Enable(false);
-                m_estimateRecords.emplace(estimate->key, record.get());
+        // An entry's key is its symbol and its class, so the map lists them by symbol.
+        for (const auto& [key, estimate] : m_estimates) {
+            const COrder order = ClosingOrderOf(estimate, edited);
+            if (estimate.pairing.openQuantity > 0) {
+                std::unique_ptr<CEstimateRec> record = MakeEstimateRecord(estimate, order);
+                m_estimateRecords.emplace(key, record.get());
                 m_report.AddRecord(std::move(record));
             }
-            if (estimate->pairing.pairedQuantity > 0) {
-                auto record = std::make_unique<CEstimateRec>(kGainColumns, *estimate, order);
-                record->GetItem<CXTPReportRecordItemText>(kRowNumberItem)->SetValue(Format("%d", ++gainRows));
-                m_gainRecords.emplace(estimate->key, record.get());
+            if (estimate.pairing.pairedQuantity > 0) {
+                std::unique_ptr<CEstimateRec> record = MakeGainRecord(estimate, order);
+                m_gainRecords.emplace(key, record.get());
                 m_gainGrid.AddRecord(std::move(record));
             }
         }
+        NumberRows(m_report);
+        NumberRows(m_gainGrid);
         ShowRecords();
         m_gainGrid.Populate();
         m_gainGrid.AdjustColWidth();

@@ -15,6 +15,7 @@
 #include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_agent/Forms.h"
+#include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/RowInfo.h"
 
@@ -1068,31 +1069,15 @@ std::vector<COrder> CWarrViewL::CollectCheckedOrders()
 
 OrderOutcome CWarrViewL::CheckOrders(RowCommand command, std::vector<COrder>& orders)
 {
-    if (command != RowCommand::Send)
-        return OrderOutcome::Refused;
-    if (orders.empty()) {
-        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-        return OrderOutcome::NothingChecked;
-    }
-    std::vector<COrder> checked;
-    for (COrder& order : orders) {
-        DealMgr()->GetOrderTDate(order);
-        if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            ShowViewMessageId(this, fault->message);
-            if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin)) {
-                (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
-            }
-            return fault->outcome;
-        }
-        if (IsFutOpt(order.dealKind) && order.accountId.empty()) {
-            ShowViewMessage(this, kMsgNoFuturesAccount);
-            return OrderOutcome::NotCollected;
-        }
-        for (COrder& piece : SplitOrder(order))
-            checked.push_back(std::move(piece));
-    }
-    orders = std::move(checked);
-    return OrderOutcome::Checked;
+    const auto showRow = [this](const COrder& order) {
+        if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
+            (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
+    };
+    return CheckWarrantBatch(*this, command, orders, showRow, [](const COrder& order) -> std::optional<BatchFault> {
+        if (IsFutOpt(order.dealKind) && order.accountId.empty())
+            return BatchFault{.outcome = OrderOutcome::NotCollected, .text = kMsgNoFuturesAccount};
+        return std::nullopt;
+    });
 }
 
 PreparedOrders CWarrViewL::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)

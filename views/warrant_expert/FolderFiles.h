@@ -2,7 +2,7 @@
 // and one data file a folder, with the rows that it last found and the user's prices, volumes and ticks.
 #pragma once
 
-#include "platform/base/Types.h"
+#include "framework/host/FolderCriteria.h"
 
 #include <optional>
 #include <span>
@@ -13,35 +13,6 @@
 inline constexpr int kMaxFolders = 10;
 inline constexpr const char* kFolderSettingFile = "WarrFolderSetting.xml";
 inline constexpr const char* kFolderDataName = "WarrFolderData";
-
-// What a folder asks the server for, and how its rows are priced. The bounds are kept as the user typed them.
-struct FolderCriteria
-{
-    CString account;
-    CString brokerName;
-    CString brokerId;
-    int warrantKind = 0; // 0 all, 2 puts, any other calls
-    CString remainDaysFrom;
-    CString remainDaysTo;
-    CString outstandingFrom;
-    CString outstandingTo;
-    CString impliedVolFrom;
-    CString impliedVolTo;
-    CString callLeverFrom;
-    CString callLeverTo;
-    CString putLeverFrom;
-    CString putLeverTo;
-    CString priceFrom;
-    CString priceTo;
-    CString pdRatioFrom;
-    CString pdRatioTo;
-    int buyPriceType = 0;
-    double buyPrice = 0;
-    int buyVolume = 0;
-    CString symbol; // the underlying; empty for every underlying
-
-    bool operator==(const FolderCriteria&) const = default;
-};
 
 // One folder tab.
 struct FolderSetting

@@ -294,6 +294,46 @@ TEST_F(ReportCtrlTest, SelectionAndScrollPositionSurviveARefresh)
     EXPECT_EQ(selected(), -1);
 }
 
+TEST_F(ReportCtrlTest, ARecordComesAndGoesWhereItIsAndTheSelectionStaysWithItsRecord)
+{
+    const auto names = [&] {
+        Texts shown;
+        for (int row = 0; row < grid.GetRowCount(); ++row)
+            shown.push_back(grid.GetCellMetrics(row, NameItem).text);
+        return shown;
+    };
+    const auto selected = [&] {
+        const QModelIndexList rows = table.selectionModel()->selectedRows();
+        return rows.isEmpty() ? nullptr : grid.GetRowRecord(rows.front().row());
+    };
+    Refill(4);
+    const CXTPReportRecord* third = grid.GetRecords()[2].get();
+    grid.HandleFocusRow(third);
+
+    auto added = std::make_unique<CXTPReportRecord>();
+    Fill(*added, "x", "5");
+    grid.InsertRecord(1, std::move(added));
+    EXPECT_EQ(names(), (Texts{"0", "1", "2", "3"})) << "shown at the next Populate";
+    grid.Populate();
+    EXPECT_EQ(names(), (Texts{"0", "x", "1", "2", "3"}));
+    EXPECT_EQ(selected(), third);
+
+    grid.RemoveRecord(*grid.GetRecords()[0]);
+    EXPECT_EQ(names(), (Texts{"x", "1", "2", "3"})) << "at once";
+    EXPECT_EQ(selected(), third);
+    const CXTPReportRecord stranger;
+    grid.RemoveRecord(stranger);
+    grid.RemoveRecord(*third);
+    EXPECT_EQ(names(), (Texts{"x", "1", "3"}));
+    EXPECT_EQ(selected(), nullptr);
+
+    auto last = std::make_unique<CXTPReportRecord>();
+    Fill(*last, "y", "6");
+    grid.InsertRecord(99, std::move(last));
+    grid.Populate();
+    EXPECT_EQ(names(), (Texts{"x", "1", "3", "y"}));
+}
+
 TEST_F(ReportCtrlTest, VirtualModeFormatsOnlyWhatIsSeenOrSampled)
 {
     GoVirtual(200'000);

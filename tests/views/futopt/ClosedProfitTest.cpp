@@ -1,4 +1,6 @@
 #include "views/futopt/ClosedProfit.h"
+#include "platform/base/Big5.h"
+#include "platform/base/Files.h"
 #include "platform/ui/Palette.h"
 #include "resources/futopt/Forms.h"
 #include "tests/support/ScreenTest.h"
@@ -150,6 +152,23 @@ TEST_F(ClosedProfitTest, TheFuturesFilterHidesTheOptionsColumnsAndCountsOnlyItsR
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 }
 
+// What is shown, in the order shown: the filter's rows and the columns it leaves visible.
+TEST_F(ClosedProfitTest, ExportsTheRowsAndColumnsThatTheFilterShows)
+{
+    Select(IDC_PRODUCT_KIND, "期貨");
+    AnswerFileDialog(UserFile("closed.csv"));
+    Click(IDC_EXPORT);
+    EXPECT_EQ(
+        ReadFileBytes(UserFile("closed.csv")),
+        EncodeText("序號,\t成交日期,\t商品名稱,\t契約月份,\t參考價,\t買進口數,\t賣出口數,\t成交價,\t幣別,\t平倉損益,"
+                   "\t手續費,\t期交稅,\t淨損益\r\n"
+                   "1,\t2026/03/10,台指選,\t2026/03,301.0000,1,,300.0000,USD,1500,15,15,0\r\n"
+                   " ,\t2026/03/16,台指選,\t2026/03,331.0000,,1,330.0000,USD,,15,17,\r\n"
+                   "2,\t2026/03/10,台指選,\t2026/03,301.0000,1,,300.0000,usd,1500,15,15,-20\r\n"
+                   " ,\t2026/03/16,台指選,\t2026/03,331.0000,,1,330.0000,usd,,15,17,\r\n"
+                   "合計,\t,,\t,,2,2,,USD,3000,60,64,-20\r\n"));
+}
+
 // Rows are shown only for the account that they were asked for, also when a new screen replays the cached reply.
 TEST_F(ClosedProfitTest, TheKeptAndTheCachedReplyShowOnlyUnderTheirOwnAccount)
 {
@@ -167,7 +186,7 @@ TEST_F(ClosedProfitTest, TheKeptAndTheCachedReplyShowOnlyUnderTheirOwnAccount)
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 }
 
-// The sample account's one close before today: the small index futures of the fill history.
+// The sample account's one close before today, the small index futures of the fill history, and a close of today.
 TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
 {
     Broker().ClearReply();
@@ -176,6 +195,16 @@ TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
                 ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
                             "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
                             "合計|||||||2|2||TWD||16,000|120|92|15,788"));
+
+    // Today's close takes from the oldest long position, bought at 22,880 on the sixth day back.
+    Broker().Book().Fill(TodaysClosingOrder(Broker().Book()).orderId);
+    Query();
+    EXPECT_THAT(Grid().Lines(),
+                ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
+                            "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
+                            "2|2026/03/10|台指期近月|2026/03|0||23,000.0000|1||22,880.0000|TWD|0|54,000|30|92|53,755",
+                            "|2026/03/18|台指期近月|2026/03|0||23,000.0000||1|23,150.0000|TWD|0||30|93|",
+                            "合計|||||||3|3||TWD||70,000|180|277|69,543"));
     Screenshot("/tmp/futopt-closed-profit.png");
 }
 

@@ -158,3 +158,28 @@ TEST_F(PositionSumTest, TheSampleAccountSumsItsOpenInterestAndTheDaysFills)
 }
 
 } // namespace
+
+namespace {
+
+// A fill reaches the screen as an event: it asks again by itself, and the close shows in the day's figures.
+TEST_F(PositionSumTest, AFillOfTodayIsShownWithoutAQueryOfTheUser)
+{
+    Broker().ClearReply();
+    Query();
+    const BookOrder& close = TodaysClosingOrder(Broker().Book());
+    ASSERT_EQ(close.symbol, "TXF1.TF");
+    const int row = Grid().FindRow(0, "台指期近月");
+    // Ordered to sell, filled, offset, held long.
+    EXPECT_THAT((Texts{Grid().Cell(row, 4), Grid().Cell(row, 6), Grid().Cell(row, 7), Grid().Cell(row, 8)}),
+                ElementsAre("1", "0", "0", "4"));
+
+    Broker().ClearReceived();
+    Broker().Book().Fill(close.orderId);
+    Settle();
+    EXPECT_THAT(RequestedServices(), ElementsAre(kServiceTFXPositionSum));
+    EXPECT_TRUE(LastRequest().GetInfo<KXP_TFX_POSITIONSUM_INFO>()->automatic);
+    EXPECT_THAT((Texts{Grid().Cell(row, 4), Grid().Cell(row, 6), Grid().Cell(row, 7), Grid().Cell(row, 8)}),
+                ElementsAre("0", "1", "1", "3"));
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/DealMgr.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/hk/HKTestAccounts.h"
 
 namespace {
 
@@ -81,6 +82,31 @@ TEST_F(HKBankBalanceTest, ASingleBankAccountIsAskedOfItsBank)
         EXPECT_EQ(TakeMessages(), test.messages);
         Close();
     }
+}
+
+} // namespace
+
+namespace {
+
+// Another account is queried at once; the answer to the one before, arriving late, is not shown under it.
+TEST_F(HKBankBalanceTest, ALateAnswerToTheAccountBeforeIsDropped)
+{
+    AddSecondHKAccount();
+    Open("CViewVorlHKAccount");
+    Query(kHongKongAccount);
+    const Texts shown = Grid().Row(0);
+
+    Broker().SetSilent(kServiceHKBankBalance);
+    SelectAccount(kSecondHKAccount);
+    EXPECT_EQ(LastAccounts(), (Texts{kSecondHKAccount}));
+    EXPECT_EQ(Grid().RowCount(), 0);
+
+    Broker().ClearReply(kServiceHKBankBalance);
+    SelectAccount(kHongKongAccount);
+    Broker().ReleaseHeldRequests();
+    Settle();
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_EQ(Grid().Row(0), shown);
 }
 
 } // namespace

@@ -88,6 +88,34 @@ TEST_F(OrderEstimateTest, PushedSalesThatLeaveAShortWithoutDayTradingTakeTheStoc
     EXPECT_THAT(RequestedServices(), testing::Not(Contains(kServiceQueryAll))) << "a push is followed without a query";
 }
 
+TEST_F(OrderEstimateTest, APushThatOpensOrClosesAStockLeavesTheOtherRowsAsTheUserSetThem)
+{
+    Fill(Place("2330.TW", Buy, 1000, 2000), 2000, 1000);
+    Fill(Place("2317.TW", Buy, 182, 1000), 1000, 182);
+    OpenOn(kMainAccount);
+    Query();
+    ASSERT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("鴻海(2317)"), testing::StartsWith("台積電(2330)")));
+    Grid().EditCell(1, "委託價", "1020");
+    Grid().ClickCell(1, "選取");
+
+    // A new stock takes its place by symbol, and the rows are numbered again.
+    Fill(Place("2303.TW", Buy, 48, 1000), 1000, 48);
+    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), testing::StartsWith("鴻海(2317)"),
+                                            testing::StartsWith("台積電(2330)")));
+    EXPECT_THAT(Grid().Column("序號"), ElementsAre("1", "2", "3"));
+    EXPECT_EQ(Grid().Cell(2, "委託價"), "1,020.00");
+    EXPECT_TRUE(Grid().IsChecked(2, "選取"));
+
+    // A stock sold out loses its open row and gains a paired one.
+    Fill(Place("2317.TW", Sell, 183, 1000), 1000, 183);
+    EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), testing::StartsWith("台積電(2330)")));
+    EXPECT_THAT(Grid().Column("序號"), ElementsAre("1", "2"));
+    EXPECT_EQ(Grid().Cell(1, "委託價"), "1,020.00");
+    EXPECT_TRUE(Grid().IsChecked(1, "選取"));
+    EXPECT_THAT(GainRows(), ElementsAre(testing::StartsWith("鴻海(2317)")));
+    EXPECT_THAT(Grid(IDC_GAIN_GRID).Column("序號"), ElementsAre("1"));
+}
+
 // Pushes and prices move the summary by what they change; a fresh query adds it up from scratch.
 TEST_F(OrderEstimateTest, TheSummaryFollowsPushesAndPricesAsAFreshQueryWouldShowIt)
 {
