@@ -164,6 +164,15 @@ Quote CSimulatedFeed::GetQuote(const CString& id) const
     return found == m_listings.end() ? Quote{} : found->second.quote;
 }
 
+void CSimulatedFeed::ReadQuote(const CString& id, Quote& quote) const
+{
+    const auto found = m_listings.find(id);
+    if (found == m_listings.end())
+        quote = {};
+    else
+        quote = found->second.quote; // reuses the nodes that the kept quote has
+}
+
 void CSimulatedFeed::Subscribe(const CString& id)
 {
     ++m_subscriptions[id];

@@ -15,6 +15,7 @@ public:
 
     std::optional<SymbolInfo> FindSymbol(const CString& id) const override;
     Quote GetQuote(const CString& id) const override;
+    void ReadQuote(const CString& id, Quote& quote) const override;
     void Subscribe(const CString& id) override;
     void Unsubscribe(const CString& id) override;
     std::vector<BrokerInfo> GetBrokers() const override;

@@ -40,6 +40,8 @@ public:
     // By exact symbol id.
     virtual std::optional<SymbolInfo> FindSymbol(const CString& id) const = 0;
     virtual Quote GetQuote(const CString& id) const = 0;
+    // The same into a quote that is kept, so that a feed can reuse what it holds.
+    virtual void ReadQuote(const CString& id, Quote& quote) const { quote = GetQuote(id); }
 
     // Calls come in pairs and nest: a symbol is wanted while it has more subscriptions than cancellations.
     virtual void Subscribe(const CString& id) = 0;

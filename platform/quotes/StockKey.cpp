@@ -18,16 +18,12 @@ constexpr int kRatioDecimals = 2;
 CStockAttr::CStockAttr(SymbolInfo info) : m_info(std::move(info))
 {
     m_info.decimals = std::clamp(m_info.decimals, 0, kMaxDecimals);
+    m_decimalBase = ClampToInt(RoundToInt64(std::pow(10.0, m_info.decimals)));
 }
 
 bool CStockAttr::IsMyID(const CString& id) const
 {
     return EqualsNoCase(id, m_info.id);
-}
-
-int CStockAttr::GetDecimalBase() const
-{
-    return ClampToInt(RoundToInt64(std::pow(10.0, m_info.decimals)));
 }
 
 CStockKey::CStockKey(SymbolInfo info) : CStockAttr(std::move(info))
@@ -38,7 +34,10 @@ CStockKey::CStockKey(SymbolInfo info) : CStockAttr(std::move(info))
 void CStockKey::UpdateQuote()
 {
     const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
-    m_quote = feed ? feed->GetQuote(GetID()) : Quote{};
+    if (feed)
+        feed->ReadQuote(GetID(), m_quote);
+    else
+        m_quote = {};
     std::erase_if(m_quote.numbers, [](const auto& field) { return !std::isfinite(field.second); });
     m_quote.texts.try_emplace(QuoteField::Name, GetInfo().name);
     if (!GetSpotID().empty())

@@ -14,10 +14,11 @@ public:
     bool IsMyID(const CString& id) const;
 
     // What GetField's prices are divided by: 100 for two decimals.
-    int GetDecimalBase() const;
+    int GetDecimalBase() const { return m_decimalBase; }
 
 private:
     SymbolInfo m_info;
+    int m_decimalBase = 1; // asked for with every price that a quote holds
 };
 
 class CStockKey : public CStockAttr

@@ -91,9 +91,12 @@ QStringList ToNameFilters(const CString& filter)
 
 } // namespace
 
-DialogResult qvShowMessageStr(CWnd* owner, const CString& text, MessageButtons buttons, MessageIcon icon)
+DialogResult qvShowMessageStr(CWnd* owner, const CString& text, MessageButtons buttons, MessageIcon icon,
+                              const CString& title)
 {
     const CModalPopup<QMessageBox> box(TopLevelWidget(owner));
+    if (!title.empty())
+        box->setWindowTitle(ToQt(title));
     const ButtonSet set = ToButtonSet(buttons);
     box->setIcon(ToQtIcon(icon));
     box->setStandardButtons(set.buttons);

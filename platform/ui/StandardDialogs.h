@@ -19,8 +19,9 @@ enum class MessageIcon
     Information
 };
 
-// The text is shown as plain text, whatever markup it holds.
-DialogResult qvShowMessageStr(CWnd* owner, const CString& text, MessageButtons buttons, MessageIcon icon);
+// The text is shown as plain text, whatever markup it holds. Without a title the box has the system's.
+DialogResult qvShowMessageStr(CWnd* owner, const CString& text, MessageButtons buttons, MessageIcon icon,
+                              const CString& title = {});
 
 struct FileDialogOptions
 {

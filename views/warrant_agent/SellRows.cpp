@@ -17,12 +17,23 @@ enum HoldingField
     HoldingVolume,
     HoldingPrice,
     HoldingNetProfit,
-    HoldingAccount
+    HoldingAccount,
+    HoldingImpliedVolatility,
+    HoldingLeverage,
+    HoldingRemainDays,
+    HoldingStrike
 };
 
 constexpr ViewFieldDef kHoldingFields[] = {
-    {HoldingSymbol, "STOCK"},    {HoldingVolume, "AORDQTY0"}, {HoldingPrice, "ORI_PRICE0"},
-    {HoldingNetProfit, "NETPL"}, {HoldingAccount, "Account"},
+    {HoldingSymbol, "STOCK"},
+    {HoldingVolume, "AORDQTY0"},
+    {HoldingPrice, "ORI_PRICE0"},
+    {HoldingNetProfit, "NETPL"},
+    {HoldingAccount, "Account"},
+    {HoldingImpliedVolatility, "ImpVolalitity"},
+    {HoldingLeverage, "ValidLeverRatio"},
+    {HoldingRemainDays, "RemainDay"},
+    {HoldingStrike, "XPrice"},
 };
 
 enum PositionField
@@ -77,7 +88,11 @@ std::optional<std::vector<WarrantHoldingRow>> ParseWarrantHoldings(const CString
                             .volume = row[HoldingVolume],
                             .price = row[HoldingPrice],
                             .netProfit = row[HoldingNetProfit],
-                            .account = row[HoldingAccount]});
+                            .account = row[HoldingAccount],
+                            .impliedVolatility = row[HoldingImpliedVolatility],
+                            .leverage = row[HoldingLeverage],
+                            .remainDays = row[HoldingRemainDays],
+                            .strike = row[HoldingStrike]});
     }
     return holdings;
 }

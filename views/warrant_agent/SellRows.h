@@ -19,6 +19,10 @@ struct WarrantHoldingRow
     CString price;  // the average cost
     CString netProfit;
     CString account;
+    CString impliedVolatility;
+    CString leverage;
+    CString remainDays;
+    CString strike;
 };
 
 // Nothing for a reply that is not XML of the service; an empty reply has no rows.

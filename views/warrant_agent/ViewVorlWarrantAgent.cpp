@@ -2,9 +2,10 @@
 #include "framework/Library.h"
 #include "framework/host/WarrantMessages.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_agent/WarrViewL.h"
+#include "views/warrant_agent/WarrViewR.h"
+#include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/TabCaption.h"
 #include "views/warrant_common/TabContainer.h"
 #include "views/warrant_common/WarrantQueryFile.h"
@@ -74,6 +75,11 @@ private:
             if (auto* pane = dynamic_cast<CWarrViewL*>(m_first.GetView(index)); pane && pane->SaveFilterInfo(argv))
                 tabs.buy.push_back(std::move(argv));
         }
+        for (int index = 0; index < m_second.GetItemCount(); ++index) {
+            CWarrantArgv argv;
+            if (auto* pane = dynamic_cast<CWarrViewR*>(m_second.GetView(index)); pane && pane->GetFilterInfo(argv))
+                tabs.sell.push_back(std::move(argv));
+        }
         return tabs;
     }
 
@@ -86,7 +92,7 @@ private:
         if (!SaveUserFile(kWarrantQueryFile, WarrantQueryBytes(CollectTabs())))
             return;
         GetLogMgr()->WriteLog(kLogSource, "Done", "");
-        ShowViewMessageId(this, IDS_MSG_SETTINGS_DONE);
+        TellTraderId(this, IDS_MSG_SETTINGS_DONE);
     }
 
     void LoadTabs()
@@ -109,7 +115,7 @@ private:
         for (const CWarrantArgv& argv : tabs->sell)
             SendMessage(GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
         GetLogMgr()->WriteLog(kLogSource, "Done", "");
-        ShowViewMessageId(this, IDS_MSG_SETTINGS_DONE);
+        TellTraderId(this, IDS_MSG_SETTINGS_DONE);
     }
 };
 

@@ -3,7 +3,6 @@
 #include "framework/Library.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -17,6 +16,8 @@
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneAccounts.h"
+#include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/RowInfo.h"
 
 #include "framework/host/WarrantMessages.h"
@@ -244,25 +245,61 @@ const RecordColumn<BuyRow> kColumns[] = {
     {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = [](const BuyRow& row) { return BidVolumeCell(row, 2); }},
 };
 
-// The cells that a quote of the row's own symbol changes.
-constexpr UINT kQuoteCaptions[] = {
-    IDS_COL_TOTAL_VOLUME, IDS_COL_BID_1,        IDS_COL_BID_VOLUME_1, IDS_COL_MATCHED,
-    IDS_COL_PRICE_CHANGE, IDS_COL_ASK_1,        IDS_COL_ASK_VOLUME_1, IDS_COL_ASK_2,
-    IDS_COL_ASK_VOLUME_2, IDS_COL_ASK_3,        IDS_COL_ASK_VOLUME_3, IDS_COL_CHANGE_PERCENT,
-    IDS_COL_BID_2,        IDS_COL_BID_VOLUME_2, IDS_COL_BID_3,        IDS_COL_BID_VOLUME_3};
-
-constexpr std::array<int, std::size(kQuoteCaptions)> QuoteItems()
+// The cells that a quote of the row's own symbol changes, each with the figure that it shows and whether it takes
+// the colour of the change; a quote rewrites only the cells whose figure or colour moved.
+struct QuoteCell
 {
-    std::array<int, std::size(kQuoteCaptions)> items{};
+    UINT caption;
+    std::optional<double> (*figure)(const BookQuote& book);
+    bool coloured;
+};
+
+template <bool Bid, size_t Level>
+std::optional<double> LevelPrice(const BookQuote& book)
+{
+    return (Bid ? book.bids : book.asks)[Level].price;
+}
+
+template <bool Bid, size_t Level>
+std::optional<double> LevelVolume(const BookQuote& book)
+{
+    const std::optional<int> volume = (Bid ? book.bids : book.asks)[Level].volume;
+    return volume ? std::optional<double>(*volume) : std::nullopt;
+}
+
+constexpr QuoteCell kQuoteCells[] = {
+    {IDS_COL_TOTAL_VOLUME,
+     [](const BookQuote& book) { return book.totalVolume ? std::optional<double>(*book.totalVolume) : std::nullopt; },
+     false},
+    {IDS_COL_BID_1, LevelPrice<true, 0>, true},
+    {IDS_COL_BID_VOLUME_1, LevelVolume<true, 0>, false},
+    {IDS_COL_MATCHED, [](const BookQuote& book) { return book.last; }, true},
+    {IDS_COL_PRICE_CHANGE, [](const BookQuote& book) { return book.change; }, true},
+    {IDS_COL_ASK_1, LevelPrice<false, 0>, true},
+    {IDS_COL_ASK_VOLUME_1, LevelVolume<false, 0>, false},
+    {IDS_COL_ASK_2, LevelPrice<false, 1>, true},
+    {IDS_COL_ASK_VOLUME_2, LevelVolume<false, 1>, false},
+    {IDS_COL_ASK_3, LevelPrice<false, 2>, true},
+    {IDS_COL_ASK_VOLUME_3, LevelVolume<false, 2>, false},
+    {IDS_COL_CHANGE_PERCENT, [](const BookQuote& book) { return book.changePercent; }, true},
+    {IDS_COL_BID_2, LevelPrice<true, 1>, true},
+    {IDS_COL_BID_VOLUME_2, LevelVolume<true, 1>, false},
+    {IDS_COL_BID_3, LevelPrice<true, 2>, true},
+    {IDS_COL_BID_VOLUME_3, LevelVolume<true, 2>, false},
+};
+
+constexpr std::array<int, std::size(kQuoteCells)> QuoteItems()
+{
+    std::array<int, std::size(kQuoteCells)> items{};
     for (size_t index = 0; index < items.size(); ++index) {
         for (size_t item = 0; item < std::size(kColumns); ++item) {
-            if (kColumns[item].caption == kQuoteCaptions[index])
+            if (kColumns[item].caption == kQuoteCells[index].caption)
                 items[index] = static_cast<int>(item);
         }
     }
     return items;
 }
-constexpr std::array<int, std::size(kQuoteCaptions)> kQuoteItems = QuoteItems();
+constexpr std::array<int, std::size(kQuoteCells)> kQuoteItems = QuoteItems();
 
 constexpr int kCheckItem = 0;
 constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
@@ -312,10 +349,15 @@ public:
         }
     }
 
-    void RefreshQuoteCells()
+    // The book has moved from `before`: the cells that show what moved are made again, and only those.
+    void RefreshQuoteCells(const BookQuote& before)
     {
-        for (const int item : kQuoteItems)
-            ReplaceItem(item, kColumns[item].cell(m_row));
+        const bool recoloured = ChangeColor(before.change) != ChangeColor(m_row.book.change);
+        for (size_t index = 0; index < kQuoteItems.size(); ++index) {
+            const QuoteCell& cell = kQuoteCells[index];
+            if ((cell.coloured && recoloured) || cell.figure(before) != cell.figure(m_row.book))
+                ReplaceItem(kQuoteItems[index], kColumns[kQuoteItems[index]].cell(m_row));
+        }
     }
 
     bool IsTicked() const
@@ -330,7 +372,8 @@ private:
 
 CWarrViewL::CWarrViewL()
     : CViewTitleReport(kWarrantBuyForm, kTraits, kColumns), m_futReport(this, IDC_FUTURES_REPORT),
-      m_futAccounts(this, IDC_FUTURES_ACCOUNT), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
+      m_futAccounts(this, IDC_FUTURES_ACCOUNT), m_presets(this, IDC_PRESET),
+      m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
       m_editMode(this, IDC_EDIT_MODE), m_levels{CCheckButton(this, IDC_LEVELS_1, CCheckButton::Look::Radio),
                                                 CCheckButton(this, IDC_LEVELS_2, CCheckButton::Look::Radio),
                                                 CCheckButton(this, IDC_LEVELS_3, CCheckButton::Look::Radio)},
@@ -366,6 +409,7 @@ CWarrViewL::CWarrViewL()
         if (notify.item == kCheckItem)
             OnClick(notify);
     });
+    OnCommand(IDC_PRESET, [this] { m_argv.preset = m_presets.GetSelectedData().value_or(0); });
     OnCommand(IDC_QUERY, [this] { StartQuery(); });
     OnCommand(IDC_REFRESH, [this] {
         if (!ValidateInputs())
@@ -517,6 +561,7 @@ void CWarrViewL::SetFilterInfo(const CWarrantArgv& argv)
         m_allotment = BuildAllotment(m_argv.allotText, AccountRecords(), service ? service->userId : CString());
     }
     ShowFilterValues();
+    FillPresetCombo();
     m_buyUnderlying.EnableWindow(underlying && underlying->GetInfo().kind == SymbolKind::Stock);
     m_buyFuture.EnableWindow(!m_stockFuture.empty());
     EnableSendButtons(true);
@@ -545,6 +590,21 @@ void CWarrViewL::ShowFilterValues()
     m_targetTicksEdit.SetWindowText(m_argv.targetSpreadTicks > 0 ? Format("%d", m_argv.targetSpreadTicks) : "");
 }
 
+// The pane's own bounds, and each saved preset that the tab offers; a preset's bounds then take their place.
+void CWarrViewL::FillPresetCombo()
+{
+    m_presets.ResetContent();
+    m_presets.AddString("自訂條件", 0);
+    for (const int preset : m_argv.presetFlags) {
+        if (preset > 0 && preset <= kPresetCount)
+            m_presets.AddString(Format("條件%d", preset), preset);
+    }
+    if (!m_presets.SelectData(m_argv.preset)) {
+        m_presets.SetCurSel(0);
+        m_argv.preset = 0;
+    }
+}
+
 bool CWarrViewL::SaveFilterInfo(CWarrantArgv& argv) const
 {
     argv = m_argv;
@@ -563,7 +623,7 @@ bool CWarrViewL::SaveFilterInfo(CWarrantArgv& argv) const
 bool CWarrViewL::ValidateInputs()
 {
     const auto refuse = [this](const CString& text) {
-        ShowViewMessage(this, text);
+        TellTrader(this, text);
         return false;
     };
     const CString total = Trim(m_totalCapEdit.GetWindowText());
@@ -852,8 +912,9 @@ void CWarrViewL::OnQuote(const CString& symbol)
     bool futures = false;
     for (auto entry = first; key && entry != last; ++entry) {
         BuyRow& row = entry->second->Row();
+        const BookQuote before = row.book;
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
-        entry->second->RefreshQuoteCells();
+        entry->second->RefreshQuoteCells(before);
         (row.IsFuture() ? futures : warrants) = true;
     }
     if (warrants)
@@ -1047,7 +1108,7 @@ std::vector<COrder> CWarrViewL::CollectCheckedOrders()
             orders.push_back(std::move(order));
         } else {
             if (m_allotment.accounts.empty()) {
-                ShowViewMessage(this, kMsgNoAllotment, MessageIcon::Error);
+                TellTrader(this, kMsgNoAllotment, TradeMessageKind::Warning);
                 return {};
             }
             for (COrder& copy : AllotOrder(m_allotment, order, record->Row().VolumeUnit()))
@@ -1134,38 +1195,23 @@ void CWarrViewL::Send(BuySendMode mode)
 // The trading library sends the rest of a delayed IOC for each account of the send; the pane only arms it.
 void CWarrViewL::ArmDelayedIoc()
 {
-    std::vector<COrder> accounts;
-    const auto add = [&accounts](const TradeAccountRec& account) {
-        accounts.push_back(COrder{.accountId = account.accountId,
-                                  .accountText = account.displayText,
-                                  .secondAccountId = account.secondId,
-                                  .accountOwnerId = account.ownerId});
-    };
+    std::vector<const TradeAccountRec*> accounts;
     if (!m_accounts.IsAllAccountsSelected()) {
         if (const TradeAccountRec* account = GetSelectedAccount())
-            add(*account);
+            accounts.push_back(account);
     } else {
         const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
         for (const TradeAccountRec* account : AccountRecords()) {
             if (account->marketKind == MarketKind::Stock && service && account->ownerId == service->userId)
-                add(*account);
+                accounts.push_back(account);
         }
     }
-    const CString key = Format("(%llx)", static_cast<unsigned long long>(GetSafeHwnd()));
-    for (const COrder& account : accounts)
-        ServiceCenter()->SetDelayIOCTimer(account, key, m_argv.delayIoc);
+    ArmDelayedIocTimers(accounts, *this, m_argv.delayIoc);
 }
 
 std::vector<const TradeAccountRec*> CWarrViewL::FuturesAccountRecords() const
 {
-    std::vector<const TradeAccountRec*> records;
-    if (const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID())) {
-        for (const TradeAccountRec& account : service->accounts) {
-            if (account.marketKind == MarketKind::FutOpt)
-                records.push_back(&account);
-        }
-    }
-    return records;
+    return ServiceAccountsOf(MarketKind::FutOpt);
 }
 
 void CWarrViewL::CancelAll()
@@ -1182,38 +1228,13 @@ void CWarrViewL::CancelAll()
 
 void CWarrViewL::QueryUserOrders(CancelMarket market, const CString& userId)
 {
-    const bool stock = market == CancelMarket::Stock;
-    GetLogMgr()->WriteLog("CWarrViewL-Order", stock ? "QueryStockOrder" : "QueryFutoptOrder", userId);
-    if (stock)
-        TradeCenter()->QueryStockOrder(userId);
-    else
-        TradeCenter()->QueryFutoptOrder(userId);
+    QueryUserDayOrders(market, userId, "CWarrViewL-Order");
 }
 
 std::vector<COrder> CWarrViewL::CollectCancellable(CancelMarket market, const CString& userId)
 {
-    const bool stock = market == CancelMarket::Stock;
-    std::vector<COrder> cancellable;
-    for (const TradeAccountRec* account : stock ? AccountRecords() : FuturesAccountRecords()) {
-        if (!EqualsNoCase(account->ownerId, userId))
-            continue;
-        const std::vector<COrder> orders =
-            TradeCenter()->GetQueryData(account->accountId, stock ? OrderQueryKind::Stock : OrderQueryKind::FutOpt);
-        size_t taken = 0;
-        for (COrder order : orders) {
-            if (!order.Allows(OrderAllows::Cancel))
-                continue;
-            order.accountId = account->accountId;
-            order.accountText = account->displayText;
-            order.secondAccountId = account->secondId;
-            cancellable.push_back(std::move(order));
-            ++taken;
-        }
-        GetLogMgr()->WriteLog("CWarrViewL-Order", "ACCOUNT RPT",
-                              Format("UID[%s] ACCT[%s] total[%d] to del[%d]", userId, account->accountId,
-                                     static_cast<int>(orders.size()), static_cast<int>(taken)));
-    }
-    return cancellable;
+    return CancellableOrdersOf(market, market == CancelMarket::Stock ? AccountRecords() : FuturesAccountRecords(),
+                               userId, "CWarrViewL-Order");
 }
 
 void CWarrViewL::SendCancels(CancelMarket market, const std::vector<COrder>& orders)
@@ -1226,7 +1247,7 @@ void CWarrViewL::SendCancels(CancelMarket market, const std::vector<COrder>& ord
 
 void CWarrViewL::TellNothingToCancel()
 {
-    ShowViewMessage(this, kMsgNothingToCancel);
+    TellTrader(this, kMsgNothingToCancel);
 }
 
 void CWarrViewL::CancelPassesEnded(bool lastPassSent)
@@ -1258,7 +1279,7 @@ void CWarrViewL::SendClickedRow()
         FillOrderAccount(order);
         orders = SplitOrder(order);
     } else if (m_allotment.accounts.empty()) {
-        ShowViewMessage(this, kMsgNoAllotment, MessageIcon::Error);
+        TellTrader(this, kMsgNoAllotment, TradeMessageKind::Warning);
         return;
     } else {
         orders = AllotOrder(m_allotment, order, found->Row().VolumeUnit());
@@ -1267,7 +1288,7 @@ void CWarrViewL::SendClickedRow()
     for (COrder& copy : orders) {
         DealMgr()->GetOrderTDate(copy);
         if (const std::optional<OrderFault> fault = FindOrderFault(copy)) {
-            ShowViewMessageId(this, fault->message);
+            TellTraderId(this, fault->message);
             return;
         }
     }

@@ -60,6 +60,7 @@ private:
 
     void SetFilterInfo(const CWarrantArgv& argv);
     void ShowFilterValues();
+    void FillPresetCombo();
     bool ValidateInputs();
     bool CheckUnderlying(CString& message) const;
     void StartQuery();
@@ -99,6 +100,7 @@ private:
 
     CQvtReportCtrl m_futReport;
     CComboBox m_futAccounts;
+    CComboBox m_presets;
     CSummaryList m_summary;
     CCheckButton m_editMode;
     std::array<CCheckButton, kFilterLevels> m_levels;

@@ -1,9 +1,9 @@
 #include "views/warrant_common/BatchChecks.h"
 
-#include "framework/view/ViewMessage.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/common/Strings.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneMessages.h"
 
 OrderOutcome CheckWarrantBatch(CWnd& owner, RowCommand command, std::vector<COrder>& orders,
                                const std::function<void(const COrder&)>& showRow, const BatchCheck& ownCheck)
@@ -11,22 +11,22 @@ OrderOutcome CheckWarrantBatch(CWnd& owner, RowCommand command, std::vector<COrd
     if (command != RowCommand::Send)
         return OrderOutcome::Refused;
     if (orders.empty()) {
-        ShowViewMessageId(&owner, IDS_MSG_NOTHING_CHECKED);
+        TellTraderId(&owner, IDS_MSG_NOTHING_CHECKED);
         return OrderOutcome::NothingChecked;
     }
     std::vector<COrder> checked;
     for (COrder& order : orders) {
         DealMgr()->GetOrderTDate(order);
         if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            ShowViewMessageId(&owner, fault->message);
+            TellTraderId(&owner, fault->message);
             showRow(order);
             return fault->outcome;
         }
         if (const std::optional<BatchFault> fault = ownCheck ? ownCheck(order) : std::nullopt) {
             if (fault->text.empty())
-                ShowViewMessageId(&owner, fault->message);
+                TellTraderId(&owner, fault->message);
             else
-                ShowViewMessage(&owner, fault->text);
+                TellTrader(&owner, fault->text);
             return fault->outcome;
         }
         for (COrder& piece : SplitOrder(order))

@@ -1,8 +1,8 @@
 #include "views/warrant_common/TabContainer.h"
 
 #include "framework/Library.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
+#include "views/warrant_common/PaneMessages.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ CViewBase* CWarrantTabContainer::OpenTab(CTabCtrlEx& strip, const CString& capti
         strip.SetActiveView(index);
     } else {
         if (strip.GetItemCount() >= m_traits.mostTabs) {
-            ShowViewMessage(this, kMsgStripFull);
+            TellTrader(this, kMsgStripFull);
             return nullptr;
         }
         pane = strip.AddView(caption, paneClass, strip.GetItemCount(),

@@ -206,6 +206,21 @@ TEST_F(WarrantAgentTest, AFuturesOnlyTabFollowsItsQuotes)
     EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kBid1), "1012.00");
 }
 
+TEST_F(WarrantAgentTest, APresetChosenInTheComboTakesThePlaceOfTheTabsOwnBounds)
+{
+    CWarrantArgv argv = CallsOf("2330");
+    argv.remainDayFrom = "30";
+    argv.presetFlags = {1, 3, 0, 12};
+    argv.presets[2].texts[0] = "150"; // the remaining days from which preset 3 lists warrants
+    AddTab(argv);
+    EXPECT_THAT(Items(IDC_PRESET), ElementsAre("自訂條件", "條件1", "條件3"));
+    EXPECT_EQ(LastParams().GetTextAt(4), "30");
+    Select(IDC_PRESET, "條件3");
+    Click(IDC_QUERY);
+    EXPECT_EQ(LastParams().GetTextAt(4), "150");
+    EXPECT_THAT(Grid().Column("剩餘天數"), testing::Each(testing::Eq("190")));
+}
+
 TEST_F(WarrantAgentTest, TabsAreFoundByCaptionAndSurviveARestart)
 {
     AddTab(CallsOf("2330"));

@@ -1,0 +1,352 @@
+#include "framework/host/WarrantMessages.h"
+#include "framework/query/QueryMessages.h"
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
+#include "platform/trade/ServiceCenter.h"
+#include "resources/warrant_agent/Forms.h"
+#include "simulator/OrderBook.h"
+#include "tests/support/ScreenTest.h"
+
+#include <QTest>
+
+namespace {
+
+constexpr const char* kSellQuery = "eWSellQuery";
+constexpr const char* kPositionsQuery = "efQueryFutSumOfPosition";
+constexpr int kPickWait = 400;
+
+// Columns of the sell grids, by caption.
+constexpr const char* kSymbol = "商品";
+constexpr const char* kLots = "張數";
+constexpr const char* kPrice = "委託價";
+constexpr const char* kBid1 = "買一價";
+constexpr const char* kProfit = "損益";
+constexpr const char* kAccount = "帳號";
+constexpr const char* kSelect = "選取";
+
+// The customer's calls on 2330: 030001 and 070011 in the main account, 070002 in the main and the savings account.
+constexpr const char* kHeldTwice = "070002.TW";
+constexpr const char* kHeldOnce = "070011.TW";
+
+class SellPaneTest : public ScreenTest
+{
+protected:
+    SellPaneTest()
+    {
+        Open("CViewVorlWarrantAgent");
+        // The host opens the agent with a buy tab; the tests work in sell tabs alone.
+        SendMessage(View().GetSafeHwnd(), WM_WARRANT_CLOSE_TAB, 1);
+        Settle();
+        // The third call has no bid: no pick takes it.
+        SetBook("030001.TW", 0, 0, 2.3);
+        Broker().ClearReceived();
+    }
+
+    static CWarrantArgv SellCalls()
+    {
+        return {.account = Customer::kMainAccount,
+                .underlying = "2330",
+                .underlyingName = "台積電",
+                .tabKind = 3,
+                .priceLevels = 1};
+    }
+
+    static CWarrantArgv EveryAccount(CWarrantArgv argv)
+    {
+        argv.account = "全部帳號";
+        argv.allAccounts = true;
+        return argv;
+    }
+
+    void AddTab(const CWarrantArgv& argv)
+    {
+        SendMessage(View().GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
+        Settle();
+    }
+
+    void SetBook(const CString& id, double bid, int bidVolume, double ask = 0)
+    {
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = bid;
+        quote.numbers[QuoteField::BidPrice] = bid;
+        quote.numbers[QuoteField::BidVolume] = bidVolume;
+        quote.numbers[QuoteField::AskPrice] = ask > 0 ? ask : bid + 0.05;
+        quote.numbers[QuoteField::AskVolume] = 10;
+        Broker().Feed().SetQuote(id, quote);
+        Settle();
+    }
+
+    int RowOf(const CString& id, const CString& account = Customer::kMainAccount)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+            if (Grid().Cell(row, kSymbol).find(SymbolCode(id)) != CString::npos &&
+                Grid().Cell(row, kAccount).find(account) != CString::npos)
+                return row;
+        }
+        return -1;
+    }
+
+    // Sells per symbol and account, in the order they were sent.
+    std::vector<CString> Sales()
+    {
+        std::vector<CString> sales;
+        for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+            sales.push_back(Format("%s %s %lld %.2f %c", SymbolCode(ticket.symbol), ticket.account.accountId,
+                                   static_cast<long long>(ticket.volume), ticket.price,
+                                   static_cast<char>(ticket.condition)));
+        }
+        return sales;
+    }
+
+    void MouseClick(ControlId button)
+    {
+        QTest::mouseClick(&Widget(button), Qt::LeftButton);
+        Settle();
+    }
+};
+
+TEST_F(SellPaneTest, ATabListsTheHoldingsAndPositionsOfItsUnderlyingWithLiveQuotesAndProfit)
+{
+    CWarrantArgv argv = SellCalls();
+    argv.stockFutures = true;
+    argv.futures[FuturesSetting::Multiplier] = 2000;
+    AddTab(argv);
+    EXPECT_THAT(RequestedServices(), ElementsAre(kSellQuery, kPositionsQuery));
+    const ITSRequest& positions = LastRequest();
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kFuturesAccount));
+    EXPECT_TRUE(positions.GetParams().GetValues().empty());
+
+    ASSERT_EQ(Grid().RowCount(), 3);
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), "庫存"), "30");
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kLots), "30");
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), "成本價"), "1.42");
+    ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
+    EXPECT_THAT(Grid(IDC_FUTURES_REPORT).Cell(0, kSymbol), testing::HasSubstr("CDF1"));
+
+    SetBook(kHeldTwice, 1.62, 40);
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kBid1), "1.62");
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kProfit), "6000"); // (1.62 - 1.42) x 1,000 x 30
+    // A long future is valued at the bid: (1,010 - 985) x 2,000 x 2.
+    SetBook("CDF1.TF", 1010, 3, 1012);
+    EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kProfit), "100000") << Join(Grid(IDC_FUTURES_REPORT).Lines(), "\n");
+}
+
+TEST_F(SellPaneTest, TheStartPickTicksWhatTheBidsTakeAndStartSellsExactlyThat)
+{
+    SetBook(kHeldTwice, 1.60, 20);
+    SetBook(kHeldOnce, 1.55, 50);
+    CWarrantArgv argv = SellCalls();
+    argv.sellRatio = 2;
+    AddTab(argv);
+    Advance(kPickWait);
+    // Half of 30 lots is 15, and the best bid holds 20; half of 12 is 6.
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kLots), "15");
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kPrice), "1.60");
+    EXPECT_TRUE(Grid().IsChecked(RowOf(kHeldTwice), kSelect));
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldOnce), kLots), "6");
+    EXPECT_FALSE(Grid().IsChecked(RowOf("030001.TW"), kSelect));
+    AcceptDialog();
+    Click(IDC_START);
+    EXPECT_THAT(Sales(),
+                testing::UnorderedElementsAre("070002 9A01-1234567 15000 1.60 R", "070011 9A01-1234567 6000 1.55 R"));
+}
+
+// Fault 4: a declined confirmation leaves the row whole, so the next start sends all of it again.
+TEST_F(SellPaneTest, ALargeRowIsSentSplitAndWholeAgainAfterADeclinedConfirmation)
+{
+    Broker().SetReply(kSellQuery, ReplyOfBlocks({{"Data1",
+                                                  {"STOCK='070002.TW' BaseID='2330.TW' AORDQTY0='1200' "
+                                                   "ORI_PRICE0='1.42' Account='9A01-1234567'"}}}));
+    SetBook(kHeldTwice, 1.60, 2000);
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    ASSERT_EQ(Grid().Cell(0, kLots), "1,200");
+    Click(IDC_START); // declined
+    EXPECT_THAT(Tickets(), IsEmpty());
+    EXPECT_EQ(Grid().Cell(0, kLots), "1,200");
+    AcceptDialog();
+    Click(IDC_START);
+    std::vector<std::int64_t> volumes;
+    for (const KXP_ORDER_TICKET& ticket : Tickets())
+        volumes.push_back(ticket.volume);
+    EXPECT_THAT(volumes, ElementsAre(499000, 499000, 202000));
+}
+
+// Faults 1 and 2: a round that times out leaves nothing armed, and a second round forgets the first.
+TEST_F(SellPaneTest, AnImmediateRoundThatTimesOutLeavesNothingArmed)
+{
+    SetBook(kHeldTwice, 1.60, 100);
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    Broker().SetSilent(kSellQuery);
+    Click(IDC_IOC);
+    EXPECT_FALSE(IsEnabled(IDC_IOC));
+    Advance(kQueryTimeoutMilliseconds);
+    TakeMessages();
+    EXPECT_TRUE(IsEnabled(IDC_IOC));
+    Broker().ClearReply();
+    Broker().ClearReceived();
+    Click(IDC_QUERY);
+    Advance(kPickWait);
+    EXPECT_THAT(RequestedServices(), ElementsAre(kSellQuery));
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+TEST_F(SellPaneTest, ARequeryForgetsTheImmediateRoundBeforeIt)
+{
+    SetBook(kHeldTwice, 1.60, 100);
+    SetBook(kHeldOnce, 1.55, 100);
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    Broker().SetSilent(kSellQuery);
+    Click(IDC_IOC);
+    Broker().ClearReply();
+    Click(IDC_RUN_FILTER);
+    Broker().ReleaseHeldRequests();
+    Advance(kPickWait);
+    EXPECT_THAT(Tickets(), IsEmpty());
+    EXPECT_EQ(Grid().RowCount(), 3);
+    EXPECT_TRUE(IsEnabled(IDC_IOC));
+}
+
+// Fault 3: only a holding that the pick took, with lots and a price, becomes an order.
+TEST_F(SellPaneTest, TheImmediatePickSendsOnlyWhatItTook)
+{
+    SetBook(kHeldTwice, 1.60, 100); // a profit of 12.7 %
+    SetBook(kHeldOnce, 1.55, 100);  // a loss
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    Type(IDC_PROFIT_LIMIT, "5");
+    AcceptDialog();
+    Click(IDC_IOC);
+    EXPECT_THAT(Sales(), ElementsAre("070002 9A01-1234567 30000 1.60 I"));
+}
+
+// Faults 6 and 8: both accounts' rows of one warrant follow its quote, and F4 sells the row that was clicked.
+TEST_F(SellPaneTest, EveryRowOfAWarrantFollowsItsQuoteAndFourSellsTheClickedOne)
+{
+    AddTab(EveryAccount(SellCalls()));
+    const int main = RowOf(kHeldTwice);
+    const int savings = RowOf(kHeldTwice, Customer::kSavingsAccount);
+    ASSERT_GE(main, 0);
+    ASSERT_GE(savings, 0);
+    SetBook(kHeldTwice, 1.61, 100);
+    EXPECT_EQ(Grid().Cell(main, kBid1), "1.61");
+    EXPECT_EQ(Grid().Cell(savings, kBid1), "1.61");
+    Advance(kPickWait);
+
+    Grid().ClickCell(savings, kSymbol);
+    AcceptDialog();
+    PressKey(IDC_REPORT, Qt::Key_F4);
+    EXPECT_THAT(Sales(), ElementsAre("070002 9A01-1234580 8000 1.61 R"));
+}
+
+TEST_F(SellPaneTest, AFuturesOnlyTabFollowsItsQuotes)
+{
+    CWarrantArgv argv = SellCalls();
+    argv.stockFutures = true;
+    argv.futuresOnly = true;
+    argv.futures[FuturesSetting::Multiplier] = 2000;
+    AddTab(argv);
+    EXPECT_THAT(RequestedServices(), ElementsAre(kPositionsQuery));
+    ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
+    SetBook("CDF1.TF", 1012, 3, 1013);
+    EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kBid1), "1012.00");
+}
+
+// Fault 5: a start that closes its tab does so from inside the pane's own handler.
+TEST_F(SellPaneTest, AStartThatClosesItsTabLeavesNoPaneBehind)
+{
+    SetBook(kHeldTwice, 1.60, 100);
+    CWarrantArgv argv = SellCalls();
+    argv.afterStart = 'C';
+    AddTab(argv);
+    Advance(kPickWait);
+    AcceptDialog();
+    Click(IDC_START);
+    EXPECT_THAT(Tickets(), testing::Not(IsEmpty()));
+    EXPECT_FALSE(IsShown(IDC_REPORT));
+}
+
+TEST_F(SellPaneTest, CancelAllCancelsTheWorkingOrdersInTwoPasses)
+{
+    Broker().Book().Clear();
+    Broker().Book().Add(MakeTicket(Customer::kMainAccount, kHeldTwice, KXP_BSType::Sell, 1.7, 1000));
+    Broker().Book().Add(MakeTicket(Customer::kFuturesAccount, "CDF1.TF", KXP_BSType::Sell, 1030, 1));
+    AddTab(SellCalls());
+    Broker().ClearReceived();
+    AcceptDialog();
+    AcceptDialog();
+    Click(IDC_CANCEL_ALL);
+    Advance(kPickWait);
+    std::vector<CString> cancelled;
+    for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+        EXPECT_EQ(ticket.action, OrderAction::Cancel);
+        cancelled.push_back(ticket.symbol);
+    }
+    EXPECT_THAT(cancelled, ElementsAre(kHeldTwice, "CDF1.TF"));
+    EXPECT_TRUE(IsEnabled(IDC_IOC));
+}
+
+TEST_F(SellPaneTest, TheSelectionDialogChoosesTheUnderlyings)
+{
+    CWarrantArgv argv = SellCalls();
+    argv.underlying.clear();
+    argv.multiUnderlying = true;
+    argv.underlyingList = "2330;";
+    argv.candidateList = ";;2330;2317;9999";
+    AddTab(argv);
+    ASSERT_EQ(Grid().RowCount(), 3); // the calls on 2330
+    OnDialog([this] {
+        ASSERT_EQ(Grid().RowCount(), 3);
+        EXPECT_TRUE(Grid().IsChecked(0, 0));
+        EXPECT_FALSE(Grid().IsChecked(1, 0));
+        EXPECT_EQ(Grid().Cell(1, 2), "鴻海");
+        Grid().ClickCell(0, 0);
+        Grid().ClickCell(1, 0);
+        Grid().ClickCell(2, 0); // unknown to the feed: never chosen
+        Click(IDC_OK);
+    });
+    Broker().ClearReceived();
+    Click(IDC_SELECT_STOCKS);
+    EXPECT_THAT(RequestedServices(), ElementsAre(kSellQuery));
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_THAT(Grid().Cell(0, kSymbol), testing::HasSubstr("070034"));
+
+    OnDialog([this] {
+        Grid().ClickCell(1, 0);
+        Click(IDC_OK);
+        EXPECT_THAT(TakeMessages(), ElementsAre("請至少勾選一檔股票!!"));
+    });
+    Click(IDC_SELECT_STOCKS);
+    EXPECT_EQ(Grid().RowCount(), 1);
+}
+
+// What a new user does: opens a sell tab, waits for the pick, ticks with the mouse and sells.
+TEST_F(SellPaneTest, ASellRoundWithTheMouse)
+{
+    SetBook(kHeldTwice, 1.60, 100);
+    SetBook(kHeldOnce, 1.30, 100);
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    ASSERT_TRUE(Grid().IsChecked(RowOf(kHeldOnce), kSelect));
+    Grid().ClickCell(RowOf(kHeldOnce), kSelect); // not this one
+    Grid().ClickCell(RowOf("030001.TW"), kSelect);
+    Grid().ClickCell(RowOf("030001.TW"), kSelect);
+    QTest::mouseClick(&Widget(IDC_EDIT_MODE), Qt::LeftButton);
+    Settle();
+    Grid().EditCell(RowOf(kHeldTwice), kLots, "40");
+    EXPECT_THAT(TakeMessages(), ElementsAre("超出可用庫存，請重新輸入委託量!!"));
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kLots), "30");
+    Grid().EditCell(RowOf(kHeldTwice), kLots, "25");
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), "剩餘"), "5");
+    AcceptDialog();
+    MouseClick(IDC_START);
+    EXPECT_THAT(Sales(), ElementsAre("070002 9A01-1234567 25000 1.60 R"));
+    Settle();
+    Broker().ClearReceived();
+    MouseClick(IDC_QUERY);
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), "庫存"), "5"); // the working sale holds the rest back
+}
+
+} // namespace

@@ -1,0 +1,1463 @@
+#include "views/warrant_agent/WarrViewR.h"
+
+#include "framework/Library.h"
+#include "framework/host/WarrantMessages.h"
+#include "framework/orders/OrderChecks.h"
+#include "framework/view/ViewClass.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/PriceSteps.h"
+#include "platform/quotes/StockKey.h"
+#include "platform/report/EditItems.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/ServiceCenter.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeCenter.h"
+#include "platform/trade/TradeNotify.h"
+#include "platform/trade/TradeViewParser.h"
+#include "resources/warrant_agent/Forms.h"
+#include "resources/warrant_agent/Strings.h"
+#include "views/warrant_agent/SelWarrSellStockDlg.h"
+#include "views/warrant_common/BatchChecks.h"
+#include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/PaneAccounts.h"
+#include "views/warrant_common/PaneMessages.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+namespace {
+
+constexpr UINT kPickTimer = 27;
+constexpr UINT kCancelEndTimer = 30;
+constexpr int kCancelEndDelay = 100;
+constexpr int kSellQueryParams = 4;
+constexpr size_t kParamUnderlying = 0;
+constexpr size_t kParamCallOrPut = 3;
+constexpr COLORREF kLossColor = RGB(255, 0, 0);
+constexpr COLORREF kPlainColor = RGB(0, 0, 0);
+
+constexpr const char* kLogSource = "CWarrViewR";
+constexpr const char* kOrderLog = "CWarrViewR-Order";
+constexpr const char* kMsgNoSpreadAdd = "請輸入加碼價差!!";
+constexpr const char* kMsgAboveHolding = "超出可用庫存，請重新輸入委託量!!";
+constexpr const char* kMsgNothingToCancel = "[證券]無可刪除的委託單!!";
+constexpr const char* kMsgSpreadNotMeasured = "[%s]%s 母股價差計算不符";
+constexpr const char* kMsgSpreadRatio = "[%s]%s 母股價差比不符合設定值";
+constexpr const char* kMsgSpreadTicks = "[%s]%s 母股價差Tick不符合設定值";
+
+CellItem Plain(CString text)
+{
+    return TextItem(std::move(text));
+}
+
+CellItem Coloured(CString text, const SellRow& row)
+{
+    CellItem cell = TextItem(std::move(text));
+    cell->SetTextColor(ChangeColor(row.book.change));
+    return cell;
+}
+
+CellItem Figure(const SellRow& row, int level)
+{
+    if (!row.processed)
+        return NumberItem(CString());
+    return NumberItem(FormatDecimals(row.spreads[static_cast<size_t>(level)], 2));
+}
+
+CellItem ProfitCell(const SellRow& row, bool percent)
+{
+    if (!row.profit)
+        return Plain("-");
+    const double value = percent ? row.profit->percent : row.profit->amount;
+    CellItem cell = TextItem(FormatDecimals(value, percent ? 2 : 0));
+    cell->SetTextColor(value < 0 ? kLossColor : kPlainColor);
+    return cell;
+}
+
+CellItem BidCell(const SellRow& row, int level)
+{
+    return Plain(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price));
+}
+CellItem BidVolumeCell(const SellRow& row, int level)
+{
+    return Plain(QuoteText(row.book.bids[static_cast<size_t>(level)].volume));
+}
+CellItem AskCell(const SellRow& row, int level)
+{
+    return Plain(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price));
+}
+CellItem AskVolumeCell(const SellRow& row, int level)
+{
+    return Plain(QuoteText(row.book.asks[static_cast<size_t>(level)].volume));
+}
+
+// The third ask shows three decimals.
+CellItem ThirdAskCell(const SellRow& row)
+{
+    const std::optional<double> price = row.book.asks[2].price;
+    return Plain(price ? FormatDecimals(*price, 3) : CString("-"));
+}
+
+CellItem PriceCell(const SellRow& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
+    cell->SetDP(2);
+    return cell;
+}
+
+CellItem LotsCell(const SellRow& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
+    cell->SetDP(0);
+    return cell;
+}
+
+CString KindText(const SellRow& row)
+{
+    if (row.IsFuture())
+        return "股期";
+    return row.tabKind == 1 || row.tabKind == 3 ? "認購" : "認售";
+}
+
+CString ReplyText(const SellRow& row, const CString& text)
+{
+    return row.IsFuture() || Trim(text).empty() ? CString("-") : text;
+}
+
+// One entry a column, in the order that the grids show them; both grids share the table.
+const RecordColumn<SellRow> kColumns[] = {
+    {.caption = IDS_COL_SELECT,
+     .width = 36,
+     .sortable = false,
+     .fitToText = false,
+     .cell = [](const SellRow& row) -> CellItem { return std::make_unique<CQvtRecItemCheck>(row.ticked); }},
+    {.caption = IDS_COL_WARRANT_COST, .cell = [](const SellRow& row) { return Plain(row.info.strPrice); }},
+    {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 72, .cell = PriceCell},
+    {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const SellRow& row) { return Plain(row.info.strVolume); }},
+    {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
+    {.caption = IDS_COL_LOTS_LEFT,
+     .cell = [](const SellRow& row) { return Plain(Format("%d", row.availableLots - row.lots)); }},
+    {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 0); }},
+    {.caption = IDS_COL_PRODUCT,
+     .width = 140,
+     .align = Align::Left,
+     .cell = [](const SellRow& row) { return Plain(row.order.FormatSymbolString(true)); }},
+    {.caption = IDS_COL_PROFIT_AND_LOSS, .cell = [](const SellRow& row) { return ProfitCell(row, false); }},
+    {.caption = IDS_COL_RETURN_RATE, .cell = [](const SellRow& row) { return ProfitCell(row, true); }},
+    {.caption = IDS_COL_REMAINING_DAYS,
+     .width = 76,
+     .cell =
+         [](const SellRow& row) {
+             return Plain(row.IsFuture() ? row.reply.remainDays : ReplyText(row, row.reply.remainDays));
+         }},
+    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 0); }},
+    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = [](const SellRow& row) { return BidVolumeCell(row, 0); }},
+    {.caption = IDS_COL_BID_VOLUME_2, .width = 52, .cell = [](const SellRow& row) { return BidVolumeCell(row, 1); }},
+    {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = [](const SellRow& row) { return BidVolumeCell(row, 2); }},
+    {.caption = IDS_COL_IMPLIED_VOLATILITY,
+     .width = 76,
+     .cell = [](const SellRow& row) { return Plain(ReplyText(row, row.reply.impliedVolatility)); }},
+    {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
+     .cell = [](const SellRow& row) { return Plain(ReplyText(row, row.reply.leverage)); }},
+    {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 1); }},
+    {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 2); }},
+    {.caption = IDS_COL_STRIKE,
+     .width = 76,
+     .cell = [](const SellRow& row) { return Plain(ReplyText(row, row.reply.strike)); }},
+    {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 1); }},
+    {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 2); }},
+    {.caption = IDS_COL_TOTAL_VOLUME,
+     .width = 52,
+     .cell = [](const SellRow& row) { return Plain(QuoteText(row.book.totalVolume)); }},
+    {.caption = IDS_COL_MATCHED,
+     .width = 52,
+     .cell = [](const SellRow& row) { return Coloured(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const SellRow& row) { return AskCell(row, 0); }},
+    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = [](const SellRow& row) { return AskVolumeCell(row, 0); }},
+    {.caption = IDS_COL_PRICE_CHANGE,
+     .width = 52,
+     .cell = [](const SellRow& row) { return Coloured(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
+    {.caption = IDS_COL_CHANGE_PERCENT,
+     .width = 52,
+     .cell =
+         [](const SellRow& row) {
+             return Coloured(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+         }},
+    {.caption = IDS_COL_UNDERLYING, .width = 76, .cell = [](const SellRow& row) { return Plain(row.underlyingLabel); }},
+    {.caption = IDS_COL_UNDERLYING_PRICE,
+     .width = 76,
+     .cell =
+         [](const SellRow& row) {
+             return Plain(row.underlyingPrice ? FormatDecimals(*row.underlyingPrice, 2) : CString("-"));
+         }},
+    {.caption = IDS_COL_ACCOUNT,
+     .width = 180,
+     .align = Align::Left,
+     .cell = [](const SellRow& row) { return Plain(row.order.accountText); }},
+    {.caption = IDS_COL_ASK_2, .width = 52, .cell = [](const SellRow& row) { return AskCell(row, 1); }},
+    {.caption = IDS_COL_ASK_VOLUME_2, .width = 52, .cell = [](const SellRow& row) { return AskVolumeCell(row, 1); }},
+    {.caption = IDS_COL_ASK_3, .width = 52, .cell = ThirdAskCell},
+    {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = [](const SellRow& row) { return AskVolumeCell(row, 2); }},
+    {.caption = IDS_COL_WARRANT_KIND, .width = 52, .cell = [](const SellRow& row) { return Plain(KindText(row)); }},
+    // Nothing writes it; it keeps the place of the sort key that the later screens use.
+    {.caption = IDS_COL_SORT_KEY,
+     .width = 76,
+     .visible = false,
+     .cell = [](const SellRow&) { return NumberItem(CString()); }},
+};
+
+constexpr int kCheckItem = 0;
+constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
+constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
+
+constexpr int kSummaryLabelWidth = 60;
+constexpr int kSummaryValueWidth = 76;
+constexpr ListColumn kSummaryColumns[] = {
+    {.align = Align::Left, .width = kSummaryLabelWidth}, {.align = Align::Right, .width = kSummaryValueWidth},
+    {.align = Align::Left, .width = kSummaryLabelWidth}, {.align = Align::Right, .width = kSummaryValueWidth},
+    {.align = Align::Left, .width = kSummaryLabelWidth}, {.align = Align::Right, .width = kSummaryValueWidth},
+    {.align = Align::Left, .width = kSummaryLabelWidth}, {.align = Align::Right, .width = kSummaryValueWidth},
+};
+
+constexpr ListColumn kUnderlyingColumns[] = {{.align = Align::Left, .width = 560}};
+
+constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+
+CString LabelOfUnderlying(const CString& underlying)
+{
+    CStockKey* key = StockMgr()->GetPoolStockKey(underlying);
+    return key ? UnderlyingLabel(key->GetInfo().name, SymbolCode(underlying)) : CString("-");
+}
+
+std::optional<double> UnderlyingPriceOf(const CStockKey& key, bool future)
+{
+    const std::optional<int> last = key.GetField(QuoteField::LastPrice);
+    if (last && *last != 0)
+        return key.GetNumber(QuoteField::LastPrice);
+    // A future is priced against the reference price of an underlying that has not traded yet.
+    if (future && key.GetNumber(QuoteField::ReferencePrice) > 0)
+        return key.GetNumber(QuoteField::ReferencePrice);
+    return std::nullopt;
+}
+
+} // namespace
+
+int SellRow::VolumeUnit() const
+{
+    return IsFuture() ? 1 : std::max(order.GetVolUnit(), 1);
+}
+
+bool SellRow::ClosesAtAsk() const
+{
+    return IsFuture() && PositionType() != 2 && PositionType() != kLongPosition;
+}
+
+const BookLevel& SellRow::CloseLevel(int level) const
+{
+    return (ClosesAtAsk() ? book.asks : book.bids)[static_cast<size_t>(level)];
+}
+
+std::optional<SellProfit> SellRow::ProfitNow() const
+{
+    return ProfitOf({.future = IsFuture(),
+                     .positionType = PositionType(),
+                     .cost = cost,
+                     .lots = availableLots,
+                     .sharesPerUnit = IsFuture() ? info.nMultiplier : VolumeUnit(),
+                     .bid1 = book.bids[0].price,
+                     .ask1 = book.asks[0].price,
+                     .last = book.last});
+}
+
+void SellRow::SetPick(double price, int pickedLots)
+{
+    lots = pickedLots;
+    order.price = price;
+    order.volume = std::int64_t{pickedLots} * VolumeUnit();
+}
+
+// A row of either grid: it keeps its typed row and makes its cells from the column table.
+class CWarrViewR::Record : public CStockTradeRec
+{
+public:
+    Record(SellRow row, bool editable) : m_row(std::move(row))
+    {
+        AddCells(*this, kColumns, m_row);
+        RefreshEdits(editable);
+        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
+    }
+
+    SellRow& Row() { return m_row; }
+
+    void Refresh(bool editable)
+    {
+        m_row.ticked = IsTicked();
+        for (int item = 0; item < static_cast<int>(std::size(kColumns)); ++item) {
+            if (item != kPriceItem && item != kLotsItem)
+                ReplaceItem(item, kColumns[item].cell(m_row));
+        }
+        RefreshEdits(editable);
+    }
+
+    void RefreshEdits(bool editable)
+    {
+        for (const int item : {kPriceItem, kLotsItem}) {
+            CellItem cell = kColumns[item].cell(m_row);
+            static_cast<CQvtRecItemEdit&>(*cell).Enable(editable);
+            ReplaceItem(item, std::move(cell));
+        }
+    }
+
+    bool IsTicked() const
+    {
+        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
+        return box && box->IsChecked();
+    }
+
+    void SetTicked(bool ticked)
+    {
+        m_row.ticked = ticked;
+        if (auto* box = GetItem<CQvtRecItemCheck>(kCheckItem))
+            box->SetChecked(ticked);
+    }
+
+private:
+    SellRow m_row;
+};
+
+CWarrViewR::CWarrViewR()
+    : CViewTitleReport(kWarrantSellForm, kTraits, kColumns), m_futReport(this, IDC_FUTURES_REPORT),
+      m_futAccounts(this, IDC_FUTURES_ACCOUNT), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
+      m_underlyingList(this, IDC_UNDERLYING_LIST, kUnderlyingColumns, 1),
+      m_editMode(this, IDC_EDIT_MODE), m_levels{CCheckButton(this, IDC_LEVELS_1, CCheckButton::Look::Radio),
+                                                CCheckButton(this, IDC_LEVELS_2, CCheckButton::Look::Radio),
+                                                CCheckButton(this, IDC_LEVELS_3, CCheckButton::Look::Radio)},
+      m_profitDirections{CCheckButton(this, IDC_PROFIT_AT_LEAST, CCheckButton::Look::Radio),
+                         CCheckButton(this, IDC_PROFIT_AT_MOST, CCheckButton::Look::Radio)},
+      m_ratios{CCheckButton(this, IDC_SELL_RATIO_1, CCheckButton::Look::Radio),
+               CCheckButton(this, IDC_SELL_RATIO_2, CCheckButton::Look::Radio),
+               CCheckButton(this, IDC_SELL_RATIO_3, CCheckButton::Look::Radio),
+               CCheckButton(this, IDC_SELL_RATIO_4, CCheckButton::Look::Radio)},
+      m_spreadLowEdit(this, IDC_SPREAD_LOW), m_spreadHighEdit(this, IDC_SPREAD_HIGH),
+      m_spreadAddEdit(this, IDC_SPREAD_ADD), m_volumeRatioEdit(this, IDC_SELL_VOLUME_RATIO),
+      m_profitLimitEdit(this, IDC_PROFIT_LIMIT), m_targetRatioEdit(this, IDC_TARGET_SPREAD_RATIO),
+      m_targetTicksEdit(this, IDC_TARGET_SPREAD_TICKS), m_layoutButton(this, IDC_LAYOUT),
+      m_closeButton(this, IDC_CLOSE_TAB), m_iocButton(this, IDC_IOC), m_appendButton(this, IDC_APPEND_IOC),
+      m_delayButton(this, IDC_DELAY_IOC), m_sellUnderlying(this, IDC_SELL_UNDERLYING),
+      m_sellFuture(this, IDC_SELL_STOCK_FUTURE), m_selectStocks(this, IDC_SELECT_STOCKS)
+{
+    m_futReport.InitHeader(ColumnLooks(kColumns));
+    SetKeepRequestOnHide(true);
+    WatchStockMgr();
+    OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
+        if (IsQuoteChange(notice))
+            OnQuote(symbol);
+    });
+    OnMessage(WM_WARRANT_APPLY_FILTER, [this](int, const CWarrantArgv& argv) {
+        SetFilterInfo(argv);
+        StartRound();
+        return LRESULT{1};
+    });
+    OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
+    OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
+        auto* record = dynamic_cast<Record*>(notify.record);
+        m_focused = record && notify.report == &m_report ? record : nullptr;
+    });
+    OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify& notify) {
+        if (notify.item != kCheckItem)
+            return;
+        for (Record* record : RecordsOf(*notify.report))
+            ApplyEditPick(*record);
+        UpdateSummary();
+    });
+    OnCommand(IDC_QUERY, [this] {
+        EndSendMode();
+        StartRound();
+    });
+    OnCommand(IDC_RUN_FILTER, [this] { Recalc(); });
+    OnCommand(IDC_EDIT_MODE, [this] {
+        const bool editable = m_editMode.GetCheck();
+        for (CQvtReportCtrl* grid : {&m_report, &m_futReport}) {
+            for (Record* record : RecordsOf(*grid)) {
+                if (!editable)
+                    record->Row().manual = false;
+                record->RefreshEdits(editable);
+            }
+            grid->Populate();
+        }
+    });
+    OnCommand(IDC_START, [this] { Start(); });
+    OnCommand(IDC_IOC, [this] { SendMode(SellSendMode::Ioc); });
+    OnCommand(IDC_APPEND_IOC, [this] { SendMode(SellSendMode::AppendIoc); });
+    OnCommand(IDC_DELAY_IOC, [this] { SendMode(SellSendMode::DelayIoc); });
+    OnCommand(IDC_CANCEL_ALL, [this] { CancelAll(); });
+    OnMessage(WM_ORDER_QUERY_DONE, [this](OrderQueryKind kind, OrderQueryState state) {
+        m_cancel.OnQueryDone(kind == OrderQueryKind::Stock ? CancelMarket::Stock : CancelMarket::Futures,
+                             state == OrderQueryState::Complete);
+    });
+    OnCommand(IDC_CLOSE_TAB, [this] { RequestCloseTab(); });
+    OnCommand(IDC_LAYOUT, [this] { ToggleLayout(); });
+    OnCommand(IDC_SELL_UNDERLYING, [this] { HandOrder(false); });
+    OnCommand(IDC_SELL_STOCK_FUTURE, [this] { HandOrder(true); });
+    constexpr ControlId kRatioButtons[] = {IDC_SELL_RATIO_1, IDC_SELL_RATIO_2, IDC_SELL_RATIO_3, IDC_SELL_RATIO_4};
+    for (int ratio = 1; ratio <= static_cast<int>(std::size(kRatioButtons)); ++ratio)
+        OnCommand(kRatioButtons[ratio - 1], [this, ratio] { SetSellRatio(ratio); });
+    OnCommand(IDC_PROFIT_AT_LEAST, [this] { m_argv.profitDirection = 0; });
+    OnCommand(IDC_PROFIT_AT_MOST, [this] { m_argv.profitDirection = 1; });
+    OnCommand(IDC_SELECT_STOCKS, [this] { SelectStocks(); });
+    OnKeyDown([this](Key key) {
+        if (key == Key::Enter) {
+            m_closeGuard.OnEnter();
+            return false;
+        }
+        const std::vector<Record*> rows = RecordsOf(m_report);
+        if (!m_focused || std::ranges::find(rows, m_focused) == rows.end())
+            return false;
+        SendFocusedRow();
+        return true;
+    });
+}
+
+CWarrViewR::~CWarrViewR() = default;
+
+void CWarrViewR::OnCreate()
+{
+    CViewTitleReport::OnCreate();
+    m_levels[0].SetCheck(true);
+    m_profitDirections[0].SetCheck(true);
+    m_ratios[0].SetCheck(true);
+}
+
+void CWarrViewR::OnInitialUpdate()
+{
+    CViewTitleReport::OnInitialUpdate();
+    ShowTitleBand(false); // the tab's caption names the pane
+    m_editMode.SetCheck(false);
+    m_sendMode = SellSendMode::Start;
+    TradeCenter()->AddNotifyWnd(GetSafeHwnd());
+    ShowGrids();
+    UpdateSummary();
+}
+
+void CWarrViewR::OnDestroy()
+{
+    KillTimer(kPickTimer);
+    KillTimer(kCancelEndTimer);
+    TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
+    m_cancel.ClearCollected();
+    ClearRows();
+    if (!m_underlyingKey.empty())
+        StockMgr()->DelPoolStockKey(std::exchange(m_underlyingKey, {}));
+    CViewTitleReport::OnDestroy();
+}
+
+void CWarrViewR::EnableDeal(const CString& tsid, bool connected)
+{
+    CViewTitleReport::EnableDeal(tsid, connected);
+    m_futAccounts.ResetContent();
+    if (connected) {
+        for (const TradeAccountRec* account : FuturesAccounts())
+            m_futAccounts.AddString(account->displayText, m_futAccounts.GetCount());
+        if (m_futAccounts.GetCount() > 0)
+            m_futAccounts.SetCurSel(0);
+    }
+    ClearRows();
+    UpdateSummary();
+}
+
+void CWarrViewR::EnableQueryUI(bool enable)
+{
+    m_queryButton.EnableWindow(enable);
+    m_accounts.EnableWindow(enable);
+}
+
+void CWarrViewR::SetLayoutMode(int mode)
+{
+    m_layoutMode = mode;
+    m_layoutButton.SetWindowText(mode == static_cast<int>(WarrantLayout::SellOnly) ? "還" : "大");
+}
+
+std::vector<const TradeAccountRec*> CWarrViewR::StockAccounts() const
+{
+    std::vector<const TradeAccountRec*> records;
+    for (const TradeAccountRec& account : m_accounts.GetAccounts())
+        records.push_back(&account);
+    return records;
+}
+
+std::vector<const TradeAccountRec*> CWarrViewR::FuturesAccounts() const
+{
+    return ServiceAccountsOf(MarketKind::FutOpt);
+}
+
+void CWarrViewR::SetFilterInfo(const CWarrantArgv& argv)
+{
+    GetLogMgr()->WriteLog(kLogSource, "SetFilterInfo",
+                          Format("%s[%s][%s][S][%d][%d][%d] From[%d]", m_caption, argv.account, argv.underlying,
+                                 argv.tabKind, argv.stockFutures ? 1 : 0, argv.futuresOnly ? 1 : 0, argv.origin));
+    EndSendMode();
+    m_argv = argv;
+    m_argv.priceLevels = std::clamp(argv.priceLevels, 1, kBookLevels);
+    m_argv.sellRatio = std::clamp(argv.sellRatio, 1, static_cast<int>(m_ratios.size()));
+    for (const size_t setting : {FuturesSetting::BoughtLevels, FuturesSetting::SoldLevels})
+        m_argv.futures[setting] = std::clamp(argv.futures[setting], 1, kBookLevels);
+    m_allAccounts = true;
+    CViewTitleReport::EnableDeal(DealMgr()->GetActServiceTSID(), true);
+    if (argv.account == LoadStringById(IDS_ALL_ACCOUNTS))
+        OnAccountSelected(0, false);
+    else
+        SelectAccount(argv.account, false);
+    m_editMode.SetCheck(false);
+    m_underlyings.clear();
+    if (m_argv.multiUnderlying) {
+        for (const CString& code : Split(m_argv.underlyingList, ';')) {
+            if (!Trim(code).empty())
+                m_underlyings.push_back(ListedSymbol(Trim(code)));
+        }
+    }
+    m_underlyingList.SetRows(m_argv.multiUnderlying ? CSummaryList::Rows{{m_argv.underlyingList}}
+                                                    : CSummaryList::Rows{});
+    ShowFilterInputs();
+    SetSellRatio(m_argv.sellRatio);
+    const CString underlying = m_argv.underlying.empty() ? CString() : ListedSymbol(m_argv.underlying);
+    if (underlying != m_underlyingKey) {
+        if (!m_underlyingKey.empty())
+            StockMgr()->DelPoolStockKey(m_underlyingKey);
+        m_underlyingKey = StockMgr()->AddPoolStockKey(underlying) ? underlying : CString();
+    }
+    const CStockKey* key = underlying.empty() ? nullptr : StockMgr()->GetPoolStockKey(underlying);
+    const std::vector<CString> futures =
+        key ? StockMgr()->GetGroupSymbols(key->GetInfo().futuresGroup) : std::vector<CString>{};
+    m_stockFuture = futures.empty() ? CString() : futures.front();
+    m_sellUnderlying.EnableWindow(key && key->GetInfo().kind == SymbolKind::Stock);
+    m_sellFuture.EnableWindow(!m_stockFuture.empty());
+    // A tab that the user opens with automatic sending sells as soon as its first answer comes; a loaded one never.
+    if (argv.origin == 0 && argv.autoSend)
+        m_sendMode = SellSendMode::Automatic;
+    m_argv.autoSend = false;
+    ShowGrids();
+}
+
+void CWarrViewR::ShowFilterInputs()
+{
+    m_spreadLowEdit.SetWindowText(m_argv.spreadLow);
+    m_spreadHighEdit.SetWindowText(m_argv.spreadHigh);
+    for (int level = 0; level < kBookLevels; ++level)
+        m_levels[static_cast<size_t>(level)].SetCheck(m_argv.priceLevels == level + 1);
+    m_spreadAddEdit.SetWindowText(m_argv.spreadAdd);
+    m_profitDirections[0].SetCheck(m_argv.profitDirection == 0);
+    m_profitDirections[1].SetCheck(m_argv.profitDirection != 0);
+    m_profitLimitEdit.SetWindowText(m_argv.profitLimit);
+    m_volumeRatioEdit.SetWindowText(m_argv.volumeRatioLimit == 0 ? CString() : Format("%d", m_argv.volumeRatioLimit));
+    m_targetRatioEdit.SetWindowText(m_argv.targetSpreadRatio);
+    m_targetTicksEdit.SetWindowText(m_argv.targetSpreadTicks > 0 ? Format("%d", m_argv.targetSpreadTicks) : "");
+}
+
+bool CWarrViewR::GetFilterInfo(CWarrantArgv& argv) const
+{
+    argv = m_argv;
+    argv.underlying = ReplaceAll(m_argv.underlying, ".TW", "");
+    argv.autoSend = false;
+    if (m_accounts.IsAllAccountsSelected()) {
+        argv.account = LoadStringById(IDS_ALL_ACCOUNTS);
+        argv.allAccounts = true;
+    } else {
+        if (const TradeAccountRec* account = GetSelectedAccount())
+            argv.account = account->accountId;
+        argv.allAccounts = false;
+    }
+    return true;
+}
+
+bool CWarrViewR::ReadSellInputs()
+{
+    m_argv.spreadLow = m_spreadLowEdit.GetWindowText();
+    m_argv.spreadHigh = m_spreadHighEdit.GetWindowText();
+    for (int level = 0; level < kBookLevels; ++level) {
+        if (m_levels[static_cast<size_t>(level)].GetCheck())
+            m_argv.priceLevels = level + 1;
+    }
+    if (m_sendMode == SellSendMode::AppendIoc) {
+        m_argv.spreadAdd = Trim(m_spreadAddEdit.GetWindowText());
+        if (m_argv.spreadAdd.empty()) {
+            TellTrader(this, kMsgNoSpreadAdd);
+            return false;
+        }
+    }
+    m_argv.sellRatio = std::max(m_argv.sellRatio, 1);
+    for (int direction = 0; direction < 2; ++direction) {
+        if (m_profitDirections[static_cast<size_t>(direction)].GetCheck())
+            m_argv.profitDirection = direction;
+    }
+    m_argv.profitLimit = Trim(m_profitLimitEdit.GetWindowText());
+    m_argv.volumeRatioLimit = ToInt(Trim(m_volumeRatioEdit.GetWindowText()));
+    m_argv.targetSpreadRatio = Trim(m_targetRatioEdit.GetWindowText());
+    m_argv.targetSpreadTicks = ToInt(Trim(m_targetTicksEdit.GetWindowText()));
+    CString message;
+    if (!CheckUnderlyings(message)) {
+        TellTrader(this, message);
+        return false;
+    }
+    return true;
+}
+
+// The underlyings' own spreads must lie within the user's limits before their warrants are sold.
+bool CWarrViewR::CheckUnderlyings(CString& message) const
+{
+    const CString& ratioLimit = m_argv.targetSpreadRatio;
+    const int tickLimit = m_argv.targetSpreadTicks;
+    const CString symbols = m_argv.multiUnderlying ? m_argv.underlyingList : m_argv.underlying;
+    GetLogMgr()->WriteLog(
+        "CViewVorlWarrantAgent", "DoCheckTarget",
+        Format("[%d] [%s] Ratio([%s]) Tick [%d]", m_argv.multiUnderlying ? 1 : 0, symbols, ratioLimit, tickLimit));
+    if (ratioLimit.empty() && tickLimit < 1)
+        return true;
+    std::vector<CString> checked;
+    if (m_argv.multiUnderlying)
+        checked = m_underlyings;
+    else if (!Trim(symbols).empty())
+        checked = {ListedSymbol(Trim(symbols))};
+    for (const CString& symbol : checked) {
+        const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(symbol);
+        if (!key)
+            continue; // an underlying that the feed does not know is not held back
+        const double bid = key->GetNumber(QuoteField::BidPrice);
+        const double ask = key->GetNumber(QuoteField::AskPrice);
+        const int ticks = TicksBetween(key->GetInfo(), bid, ask);
+        const std::optional<SpreadFault> fault =
+            CheckUnderlyingSpread(ticks, SpreadRatio(bid, ask), ratioLimit, tickLimit);
+        if (!fault)
+            continue;
+        const char* format = *fault == SpreadFault::NotMeasured  ? kMsgSpreadNotMeasured
+                             : *fault == SpreadFault::RatioAbove ? kMsgSpreadRatio
+                                                                 : kMsgSpreadTicks;
+        message = Format(format, SymbolCode(symbol), key->GetInfo().name);
+        return false;
+    }
+    return true;
+}
+
+void CWarrViewR::BuildQueryAccountLists()
+{
+    m_stockQueue.clear();
+    m_futuresQueue.clear();
+    const auto addOnce = [](std::deque<CString>& queue, const CString& id) {
+        if (std::ranges::none_of(queue, [&id](const CString& queued) { return EqualsNoCase(queued, id); }))
+            queue.push_back(id);
+    };
+    const int futuresIndex = m_futAccounts.GetCurSel();
+    const std::vector<const TradeAccountRec*> futures = FuturesAccounts();
+    if (m_accounts.IsAllAccountsSelected()) {
+        if (!m_argv.futuresOnly) {
+            for (const TradeAccountRec* account : StockAccounts())
+                addOnce(m_stockQueue, account->accountId);
+        }
+        // The appended and the delayed rounds sell warrants only.
+        const bool warrantsOnly = m_sendMode == SellSendMode::AppendIoc || m_sendMode == SellSendMode::DelayIoc;
+        if (m_argv.stockFutures && !warrantsOnly) {
+            for (const TradeAccountRec* account : futures)
+                addOnce(m_futuresQueue, account->accountId);
+        }
+        return;
+    }
+    if (const TradeAccountRec* account = GetSelectedAccount(); account && !m_argv.futuresOnly)
+        addOnce(m_stockQueue, account->accountId);
+    if (m_argv.stockFutures && futuresIndex >= 0 && futuresIndex < static_cast<int>(futures.size()))
+        addOnce(m_futuresQueue, futures[static_cast<size_t>(futuresIndex)]->accountId);
+}
+
+void CWarrViewR::StartRound()
+{
+    // A new round forgets the one before it, whose late answer would list and sell the same holdings again.
+    const SellSendMode mode = m_sendMode;
+    StopQuery();
+    m_sendMode = mode;
+    KillTimer(kPickTimer);
+    ReleaseSymbols(m_retired);
+    m_retired = std::exchange(m_subscribed, {});
+    BuildQueryAccountLists();
+    m_gathered.clear();
+    m_cancel.ClearCollected();
+    if (m_sendMode == SellSendMode::Start) {
+        ClearGrids();
+        ReleaseSymbols(m_retired);
+        UpdateSummary();
+    } else {
+        EnableButtons(false);
+    }
+    GetLogMgr()->WriteLog(
+        kLogSource, "MakeRequest[Size]",
+        Format("Size...[%d] [%d]", static_cast<int>(m_stockQueue.size()), static_cast<int>(m_futuresQueue.size())));
+    if (m_stockQueue.empty() && m_futuresQueue.empty()) {
+        AddRecordsView();
+        return;
+    }
+    DoQuery();
+}
+
+bool CWarrViewR::MakeRequest()
+{
+    while (!m_stockQueue.empty()) {
+        const CString accountId = m_stockQueue.front();
+        m_stockQueue.pop_front();
+        const std::optional<KXP_ACCOUNT_INFO> info = m_accounts.BuildAccInfoFor(accountId);
+        if (!info)
+            continue;
+        ITSParam params;
+        params.SetCount(kSellQueryParams);
+        params.SetTextAt(kParamUnderlying, m_argv.multiUnderlying ? CString() : m_argv.underlying);
+        params.SetTextAt(kParamCallOrPut, m_argv.tabKind == static_cast<int>(WarrantTabKind::SellCall) ? "C" : "P");
+        m_futuresPhase = false;
+        GetLogMgr()->WriteLog(kLogSource, "MakeRequest[STOCK]", Format("Send...[%s]", accountId));
+        return SendQuery("eWSellQuery", std::move(params), {*info});
+    }
+    while (!m_futuresQueue.empty()) {
+        const CString accountId = m_futuresQueue.front();
+        m_futuresQueue.pop_front();
+        const std::vector<const TradeAccountRec*> accounts = FuturesAccounts();
+        const auto account = std::ranges::find(accounts, accountId, &TradeAccountRec::accountId);
+        if (account == accounts.end())
+            continue;
+        const std::optional<KXP_ACCOUNT_INFO> info =
+            DealMgr()->BuildRequestAccInfo(DealMgr()->GetTSObject(), accountId, (*account)->secondId);
+        if (!info)
+            continue;
+        m_futuresPhase = true;
+        GetLogMgr()->WriteLog(kLogSource, "MakeRequest[FUTOP]", Format("Send...[%s]", accountId));
+        return SendQuery("efQueryFutSumOfPosition", ITSParam{}, {*info});
+    }
+    // The last accounts gave no request: the round ends with what it has gathered.
+    AddRecordsView();
+    return false;
+}
+
+bool CWarrViewR::ParseReply(const CString& text)
+{
+    GetLogMgr()->WriteLog(kLogSource, "MakeResult", "Recv...");
+    if (m_futuresPhase) {
+        if (const std::optional<std::vector<FuturesPositionRow>> positions = ParseFuturesPositions(text))
+            AddPositions(*positions);
+    } else if (const std::optional<std::vector<WarrantHoldingRow>> holdings = ParseWarrantHoldings(text)) {
+        AddHoldings(*holdings);
+    }
+    if (m_sendMode != SellSendMode::Start)
+        SendImmediate();
+    if (!m_stockQueue.empty() || !m_futuresQueue.empty()) {
+        GetLogMgr()->WriteLog(kLogSource,
+                              m_stockQueue.empty() ? "AddRecords Next Query Future" : "AddRecords Next Query", "");
+        ContinueQuery();
+    } else {
+        AddRecordsView();
+    }
+    return true;
+}
+
+// A time-out stops the query: the round ends as an error ends it.
+void CWarrViewR::OnQueryStopped()
+{
+    OnQueryError();
+}
+
+void CWarrViewR::OnContinueQuery()
+{
+    DoQuery();
+}
+
+void CWarrViewR::AfterQueryResult()
+{
+    UpdateSummary();
+}
+
+// A round that ends without an answer leaves nothing armed: the next plain query sends no order.
+void CWarrViewR::OnQueryError()
+{
+    m_stockQueue.clear();
+    m_futuresQueue.clear();
+    m_gathered.clear();
+    EndSendMode();
+}
+
+void CWarrViewR::OnAccountChanged()
+{
+    EndSendMode();
+    StartRound();
+}
+
+void CWarrViewR::ClearRecords()
+{
+    ClearRows();
+}
+
+bool CWarrViewR::AcceptsUnderlying(const CString& underlying) const
+{
+    if (m_argv.multiUnderlying)
+        return std::ranges::find(m_underlyings, underlying) != m_underlyings.end();
+    return m_argv.underlying.empty() || EqualsNoCase(ListedSymbol(m_argv.underlying), underlying);
+}
+
+COrder CWarrViewR::FuturesAccountOrder(const CString& accountId) const
+{
+    COrder order;
+    for (const TradeAccountRec* account : FuturesAccounts()) {
+        if (EqualsNoCase(account->accountId, accountId)) {
+            order.accountId = account->accountId;
+            order.accountText = account->displayText;
+            order.secondAccountId = account->secondId;
+        }
+    }
+    return order;
+}
+
+void CWarrViewR::AddHoldings(const std::vector<WarrantHoldingRow>& rows)
+{
+    const WarrantLookUp lookUp = [](const CString& symbol) -> std::optional<WarrantIdentity> {
+        const std::optional<WarrantOfStock> warrant = ServiceCenter()->IsValidWarrStock(symbol);
+        if (!warrant)
+            return std::nullopt;
+        return WarrantIdentity{warrant->underlying, static_cast<int>(warrant->type)};
+    };
+    size_t kept = 0;
+    for (const WarrantHoldingRow& reply : rows) {
+        const std::optional<WarrAgentRowInfo> info = MakeHoldingInfo(reply, lookUp);
+        if (!info || !AcceptsUnderlying(info->strUnderlying) || info->nType != m_argv.tabKind)
+            continue;
+        SellRow row{.info = *info, .reply = reply, .tabKind = m_argv.tabKind};
+        const TradeAccountRec* account = m_accounts.FindAccountById(info->strAccount);
+        if (account) {
+            row.order.accountId = account->accountId;
+            row.order.accountText = account->displayText;
+            row.order.secondAccountId = account->secondId;
+        } else {
+            row.order.accountId = row.order.accountText = info->strAccount;
+        }
+        row.order.symbol = info->strSymbol;
+        row.order.dealKind = DealKind::Stock;
+        row.order.tradeType = TradeType::RoundLot;
+        row.order.side = Side::Sell;
+        row.order.originTag = "Warrant";
+        if (StockMgr()->AddPoolStockKey(row.order.symbol))
+            m_subscribed.push_back(row.order.symbol);
+        if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol))
+            row.order.symbolName = key->GetInfo().name;
+        row.availableLots = info->nVolume;
+        row.cost = ToDouble(Trim(info->strPrice));
+        row.SetPick(0, row.availableLots);
+        m_gathered.push_back(std::move(row));
+        ++kept;
+    }
+    GetLogMgr()->WriteLog(kLogSource, "AddRecords End",
+                          Format("%d = %d", static_cast<int>(rows.size()), static_cast<int>(kept)));
+}
+
+void CWarrViewR::AddPositions(const std::vector<FuturesPositionRow>& rows)
+{
+    std::vector<WarrFutPosition> positions;
+    for (const FuturesPositionRow& reply : rows) {
+        WarrFutPosition position{.strAccount = reply.account,
+                                 .strQuoteSymbol = CTradeViewParser::GetVexaID(reply.product, TradeType::Futures),
+                                 .nSide = reply.side.find('S') != CString::npos ? kShortPosition : kLongPosition,
+                                 .nVolume = ToInt(Trim(reply.volume)),
+                                 .dPrice = ToDouble(Trim(reply.price))};
+        if (StockMgr()->AddPoolStockKey(position.strQuoteSymbol))
+            m_subscribed.push_back(position.strQuoteSymbol);
+        if (const CStockKey* key = StockMgr()->GetPoolStockKey(position.strQuoteSymbol)) {
+            position.strUnderlying = key->GetInfo().spotId;
+            if (StockMgr()->AddPoolStockKey(position.strUnderlying)) {
+                m_subscribed.push_back(position.strUnderlying);
+                position.nSubType = 0;
+            }
+        }
+        const CString& wanted = m_argv.underlying;
+        if (position.nSubType < 0) {
+            GetLogMgr()->WriteLog(kLogSource, "AddRecords SKIP[FUT]",
+                                  Format("%s[%d]", position.strQuoteSymbol, position.nSubType));
+        } else if (!wanted.empty() && !EqualsNoCase(ListedSymbol(wanted), position.strUnderlying)) {
+            GetLogMgr()->WriteLog(kLogSource, "AddRecords SKIP[FUT]",
+                                  Format("%s[%s][%s]", position.strQuoteSymbol, position.strUnderlying, wanted));
+        } else if (position.nSide != m_argv.tabKind) {
+            GetLogMgr()->WriteLog(kLogSource, "AddRecords SKIP[FUT]",
+                                  Format("%s[%d][%d]", position.strQuoteSymbol, position.nSide, m_argv.tabKind));
+        } else {
+            positions.push_back(std::move(position));
+        }
+    }
+    for (const WarrFutPosition& merged : MergePositions(positions)) {
+        const WarrAgentRowInfo info = MakePositionInfo(merged, m_argv.futures[FuturesSetting::Multiplier],
+                                                       m_argv.futures[FuturesSetting::SubtypeMultiplier]);
+        SellRow row{.info = info, .tabKind = m_argv.tabKind, .order = FuturesAccountOrder(info.strAccount)};
+        row.order.symbol = info.strSymbol;
+        row.order.dealKind = DealKind::Futures;
+        row.order.tradeType = TradeType::Futures;
+        row.order.side = info.nType == kShortPosition ? Side::Buy : Side::Sell;
+        row.order.offset = OrderOffset::Close;
+        row.order.condition = OrderCondition::Rod;
+        row.order.originTag = "Warrant";
+        if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+            row.order.symbolName = key->GetInfo().name;
+            row.reply.remainDays = Format("%d", CStockMgr2::RemainDay(key));
+        }
+        row.availableLots = merged.nVolume;
+        row.cost = ToDouble(info.strPrice);
+        row.SetPick(0, row.availableLots);
+        m_gathered.push_back(std::move(row));
+    }
+}
+
+// The immediate rounds sell what each answer holds at once: a holding is picked from the book as it stands, and only
+// a holding that the pick took, with lots and a price, becomes orders.
+void CWarrViewR::SendImmediate()
+{
+    const bool appended = m_sendMode == SellSendMode::AppendIoc;
+    const bool futuresToo = !appended && m_sendMode != SellSendMode::DelayIoc;
+    const OrderCondition condition =
+        m_sendMode == SellSendMode::DelayIoc ? OrderCondition::Rod : OrderCondition::StockIoc;
+    const SpreadRange range = SellSpreadRange(m_argv.spreadLow, m_argv.spreadHigh, appended, m_argv.spreadAdd);
+    std::vector<COrder> orders;
+    for (SellRow& row : m_gathered) {
+        if (row.processed || (row.IsFuture() && !futuresToo))
+            continue;
+        row.processed = true;
+        const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol);
+        if (!key)
+            continue;
+        row.book = ReadBookQuote(*key);
+        const int target = SellTargetLots(row.availableLots, m_argv.sellRatio);
+        std::vector<PickLevel> levels;
+        int levelCount = m_argv.priceLevels;
+        if (row.IsFuture()) {
+            levelCount = m_argv.futures[row.ClosesAtAsk() ? FuturesSetting::BoughtLevels : FuturesSetting::SoldLevels];
+            for (int level = 0; level < kBookLevels; ++level)
+                levels.push_back({.price = row.CloseLevel(level).price, .volume = row.CloseLevel(level).volume});
+        } else {
+            const std::array<double, kBookLevels> spreads =
+                WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
+            for (int level = 0; level < kBookLevels; ++level) {
+                const BookLevel& bid = row.book.bids[static_cast<size_t>(level)];
+                levels.push_back(
+                    {.spread = spreads[static_cast<size_t>(level)], .price = bid.price, .volume = bid.volume});
+            }
+        }
+        const SellPick pick = PickSell(row.IsFuture() ? PickForm::ImmediateFuture : PickForm::ImmediateStock, levels,
+                                       levelCount, row.IsFuture() ? SpreadRange{} : range, target, row.availableLots);
+        row.SetPick(pick.price, pick.lots);
+        row.profit = row.ProfitNow();
+        row.picked =
+            WithinVolumeRatio(m_argv.volumeRatioLimit, row.book.bids[0].volume, row.book.asks[0].volume) &&
+            WithinProfitLimit(m_argv.profitLimit, m_argv.profitDirection, row.profit ? row.profit->percent : 0);
+        if (!row.picked || row.lots <= 0 || row.order.price <= 0)
+            continue;
+        COrder order = row.order;
+        order.priceKind = PriceKind::Limit;
+        order.condition = row.IsFuture() ? OrderCondition::Ioc : condition;
+        for (COrder& piece : SplitOrder(order))
+            orders.push_back(std::move(piece));
+    }
+    if (orders.empty())
+        return;
+    GetLogMgr()->WriteLog(kOrderLog, "Send Order",
+                          Format("IOC[%d] [%d]", static_cast<int>(m_sendMode), static_cast<int>(orders.size())));
+    SendOrders(RowCommand::Send, orders);
+}
+
+void CWarrViewR::AddRecordsView()
+{
+    ClearGrids();
+    std::ranges::stable_sort(
+        m_gathered, [](const SellRow& left, const SellRow& right) { return CompareVolumeDesc(left.info, right.info); });
+    const bool editable = m_editMode.GetCheck();
+    for (SellRow& gathered : m_gathered) {
+        gathered.underlyingLabel = LabelOfUnderlying(gathered.info.strUnderlying);
+        CQvtReportCtrl& grid = gathered.IsFuture() ? m_futReport : m_report;
+        auto& record = static_cast<Record&>(grid.AddRecord(std::make_unique<Record>(std::move(gathered), editable)));
+        m_bySymbol.emplace(record.Row().order.symbol, &record);
+        m_byUnderlying.emplace(record.Row().info.strUnderlying, &record);
+        if (StockMgr()->AddPoolStockKey(record.Row().info.strUnderlying))
+            m_subscribed.push_back(record.Row().info.strUnderlying);
+        UpdateRow(record, false);
+    }
+    const size_t rows = m_gathered.size();
+    m_gathered.clear();
+    ReleaseSymbols(m_retired);
+    m_report.Populate();
+    m_futReport.Populate();
+    m_report.AdjustColWidth();
+    EnableButtons(true);
+    if (rows == 0 || m_sendMode != SellSendMode::Start) {
+        if (m_sendMode == SellSendMode::DelayIoc)
+            ArmDelayedIoc();
+        EndSendMode();
+        GetLogMgr()->WriteLog(kLogSource, "MakeResult", "AddRecordsView...");
+    } else {
+        const int wait = SellPickDelay(rows);
+        GetLogMgr()->WriteLog(kLogSource, "AddRecords",
+                              Format("SELL_CALC_EVENT size [%d] wait [%d]", static_cast<int>(rows), wait));
+        SetTimer(kPickTimer, wait, [this] {
+            KillTimer(kPickTimer);
+            RefreshAllRows();
+        });
+    }
+    UpdateSummary();
+}
+
+void CWarrViewR::EndSendMode()
+{
+    m_sendMode = SellSendMode::Start;
+    EnableButtons(true);
+}
+
+void CWarrViewR::ClearRows()
+{
+    ClearGrids();
+    ReleaseSymbols(m_subscribed);
+    ReleaseSymbols(m_retired);
+}
+
+void CWarrViewR::ClearGrids()
+{
+    m_focused = nullptr;
+    m_bySymbol.clear();
+    m_byUnderlying.clear();
+    m_report.RemoveAllRecords();
+    m_futReport.RemoveAllRecords();
+    m_report.Populate();
+    m_futReport.Populate();
+}
+
+void CWarrViewR::ReleaseSymbols(std::vector<CString>& symbols)
+{
+    for (const CString& symbol : symbols)
+        StockMgr()->DelPoolStockKey(symbol);
+    symbols.clear();
+}
+
+std::vector<CWarrViewR::Record*> CWarrViewR::RecordsOf(const CQvtReportCtrl& grid) const
+{
+    std::vector<Record*> records;
+    for (const auto& record : grid.GetRecords()) {
+        if (auto* row = dynamic_cast<Record*>(record.get()))
+            records.push_back(row);
+    }
+    return records;
+}
+
+// Every row of the symbol, in both grids and whatever its account, follows its quote.
+void CWarrViewR::OnQuote(const CString& symbol)
+{
+    if (symbol.empty())
+        return;
+    bool changed = false;
+    std::set<CQvtReportCtrl*> grids;
+    const auto [first, last] = m_bySymbol.equal_range(symbol);
+    for (auto entry = first; entry != last; ++entry) {
+        UpdateRow(*entry->second, true);
+        grids.insert(entry->second->Row().IsFuture() ? &m_futReport : &m_report);
+        changed = true;
+    }
+    const auto [from, to] = m_byUnderlying.equal_range(symbol);
+    for (auto entry = from; entry != to; ++entry) {
+        UpdateRow(*entry->second, true);
+        grids.insert(entry->second->Row().IsFuture() ? &m_futReport : &m_report);
+        changed = true;
+    }
+    for (CQvtReportCtrl* grid : grids)
+        grid->RedrawControl();
+    if (changed)
+        UpdateSummary();
+}
+
+void CWarrViewR::UpdateRow(Record& record, bool pick)
+{
+    SellRow& row = record.Row();
+    if (const CStockKey* underlying = StockMgr()->GetPoolStockKey(row.info.strUnderlying)) {
+        if (const std::optional<double> price = UnderlyingPriceOf(*underlying, row.IsFuture()))
+            row.underlyingPrice = price;
+    }
+    if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+        row.book = ReadBookQuote(*key);
+        row.spreads = row.IsFuture() ? PositionSpreads(row.PositionType(), row.underlyingPrice, row.book.AskPrices(),
+                                                       row.book.BidPrices())
+                                     : WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
+        row.profit = row.ProfitNow();
+        if (pick && !row.processed)
+            PickRow(row);
+    }
+    record.Refresh(m_editMode.GetCheck());
+}
+
+// The pick of a shown row, by its cells: the spread levels inside the range, up to the part of the holding to sell.
+void CWarrViewR::PickRow(SellRow& row)
+{
+    const int target = SellTargetLots(row.availableLots, m_argv.sellRatio);
+    std::vector<PickLevel> levels;
+    for (int level = 0; level < kBookLevels; ++level) {
+        const BookLevel& close = row.CloseLevel(level);
+        levels.push_back({.spread = row.IsFuture() ? 0 : row.spreads[static_cast<size_t>(level)],
+                          .price = close.price,
+                          .volume = close.volume});
+    }
+    const bool appended = m_sendMode == SellSendMode::AppendIoc;
+    const int levelCount =
+        row.IsFuture() ? m_argv.futures[row.ClosesAtAsk() ? FuturesSetting::BoughtLevels : FuturesSetting::SoldLevels]
+                       : m_argv.priceLevels;
+    const SpreadRange range = row.IsFuture()
+                                  ? SpreadRange{}
+                                  : SellSpreadRange(m_argv.spreadLow, m_argv.spreadHigh, appended, m_argv.spreadAdd);
+    const SellPick pick = PickSell(PickForm::Row, levels, levelCount, range, target, row.availableLots);
+    row.SetPick(pick.price, pick.lots);
+    row.picked = !(row.IsFuture() && appended) &&
+                 WithinVolumeRatio(m_argv.volumeRatioLimit, row.book.bids[0].volume, row.book.asks[0].volume) &&
+                 WithinProfitLimit(m_argv.profitLimit, m_argv.profitDirection, row.profit ? row.profit->percent : 0);
+    row.processed = true;
+}
+
+// After a round the pick runs again on every row with the quotes of now, and ticks what it took.
+void CWarrViewR::RefreshAllRows()
+{
+    for (CQvtReportCtrl* grid : {&m_report, &m_futReport}) {
+        for (Record* record : RecordsOf(*grid)) {
+            record->Row().processed = false;
+            UpdateRow(*record, true);
+            const SellRow& row = record->Row();
+            record->SetTicked(row.picked && row.order.price > 0 && row.lots > 0);
+            record->Refresh(m_editMode.GetCheck());
+        }
+        grid->Populate();
+    }
+    UpdateSummary();
+    EndSendMode();
+    GetLogMgr()->WriteLog(kLogSource, "OnTimer", "SELL_CALC_EVENT...");
+}
+
+void CWarrViewR::ApplyEditPick(Record& record)
+{
+    if (!m_editMode.GetCheck())
+        return;
+    SellRow& row = record.Row();
+    row.ticked = record.IsTicked();
+    row.manual = row.ticked;
+    if (row.ticked) {
+        const BookLevel& best = row.CloseLevel(0);
+        row.SetPick(best.price.value_or(0), std::min(best.volume.value_or(0), row.availableLots));
+    }
+    record.Refresh(true);
+}
+
+void CWarrViewR::OnValueChanged(const ReportNotify& notify)
+{
+    auto* record = dynamic_cast<Record*>(notify.record);
+    if (!record)
+        return;
+    SellRow& row = record->Row();
+    if (notify.item == kCheckItem) {
+        row.ticked = record->IsTicked();
+        ApplyEditPick(*record);
+    } else if (notify.item == kPriceItem) {
+        row.SetPick(record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue(), row.lots);
+        record->Refresh(m_editMode.GetCheck());
+    } else if (notify.item == kLotsItem) {
+        int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue()));
+        if (lots > row.availableLots) {
+            TellTrader(this, kMsgAboveHolding);
+            lots = row.availableLots;
+        }
+        row.SetPick(row.order.price, std::max(lots, 0));
+        record->Refresh(m_editMode.GetCheck());
+    }
+    notify.report->RedrawControl();
+    UpdateSummary();
+}
+
+void CWarrViewR::UpdateSummary()
+{
+    std::vector<SellSummaryRow> rows;
+    int volumeUnit = 1;
+    for (Record* record : RecordsOf(m_report)) {
+        const SellRow& row = record->Row();
+        volumeUnit = row.VolumeUnit();
+        rows.push_back({.availableLots = row.availableLots,
+                        .cost = row.cost,
+                        .profit = row.profit ? row.profit->amount : 0,
+                        .checked = record->IsTicked(),
+                        .orderShares = row.order.volume});
+    }
+    const SellSummary summary = SummariseSell(rows, volumeUnit);
+    const auto money = [](double value) { return COrderUtil::ConvertNumber(FormatDecimals(value, 2)); };
+    m_summary.SetRows(
+        {{"總成本", money(summary.totalCost), "損益", money(summary.profit), "賣出成本", money(summary.sellCost),
+          "成本比",
+          summary.costRatio < 0 ? CString("--") : COrderUtil::ConvertNumber(FormatDecimals(summary.costRatio, 0))}});
+}
+
+std::vector<COrder> CWarrViewR::CollectCheckedOrders()
+{
+    std::vector<COrder> orders;
+    for (Record* record : RecordsOf(m_report)) {
+        if (!record->IsTicked() || record->Row().order.volume <= 0)
+            continue;
+        COrder order = record->Row().order;
+        order.origin = static_cast<CStockTradeRec*>(record);
+        orders.push_back(std::move(order));
+    }
+    for (Record* record : RecordsOf(m_futReport)) {
+        if (!record->IsTicked())
+            continue;
+        COrder order = record->Row().order;
+        order.condition = OrderCondition::Rod;
+        order.origin = static_cast<CStockTradeRec*>(record);
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+OrderOutcome CWarrViewR::CheckOrders(RowCommand command, std::vector<COrder>& orders)
+{
+    // Copies are split: the row keeps its whole volume for a send after a declined confirmation.
+    return CheckWarrantBatch(*this, command, orders, [this](const COrder& order) {
+        if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
+            (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
+    });
+}
+
+PreparedOrders CWarrViewR::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)
+{
+    return {orders, OrderOutcome::Prepared};
+}
+
+OrderOutcome CWarrViewR::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
+{
+    const int count = static_cast<int>(orders.size());
+    if (count == 0) {
+        GetLogMgr()->WriteLog(kOrderLog, "TradeHandleResult", "COMPLETE");
+        return OrderOutcome::NothingToSend;
+    }
+    if (!sent.result && sent.count == 0) {
+        GetLogMgr()->WriteLog(kOrderLog, "TradeHandleResult", Format("USER_CANCEL [%d]", count));
+        return OrderOutcome::NotSent;
+    }
+    GetLogMgr()->WriteLog(kOrderLog, "TradeHandleResult", Format("SUCCESS [%d]", count));
+    return OrderOutcome::Sent;
+}
+
+void CWarrViewR::Start()
+{
+    EnableButtons(false);
+    m_sendMode = SellSendMode::Start;
+    GetLogMgr()->WriteLog(kOrderLog, "Send Order", "Start");
+    const OrderOutcome outcome = RunOrderCommand();
+    EnableButtons(true);
+    if (outcome == OrderOutcome::Sent && m_argv.afterStart == 'C')
+        RequestCloseTab();
+}
+
+void CWarrViewR::SendMode(SellSendMode mode)
+{
+    if (m_report.GetRecords().empty())
+        return;
+    m_sendMode = mode;
+    if (!ReadSellInputs()) {
+        m_sendMode = SellSendMode::Start;
+        return;
+    }
+    StartRound();
+}
+
+void CWarrViewR::Recalc()
+{
+    if (!m_editMode.GetCheck()) {
+        if (!ReadSellInputs())
+            return;
+        EndSendMode();
+        StartRound();
+        return;
+    }
+    ReadSellInputs();
+    for (CQvtReportCtrl* grid : {&m_report, &m_futReport}) {
+        for (Record* record : RecordsOf(*grid)) {
+            SellRow& row = record->Row();
+            if (row.manual) {
+                const BookLevel& best = row.CloseLevel(0);
+                row.SetPick(best.price.value_or(0), std::min(best.volume.value_or(0), row.availableLots));
+            } else {
+                const int lots = row.lots;
+                PickRow(row);
+                row.SetPick(row.order.price, lots);
+            }
+            record->Refresh(true);
+        }
+        grid->Populate();
+    }
+    UpdateSummary();
+}
+
+// F4 sells the row that was clicked last, at once, split as a start would split it.
+void CWarrViewR::SendFocusedRow()
+{
+    COrder order = m_focused->Row().order;
+    DealMgr()->GetOrderTDate(order);
+    if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
+        TellTraderId(this, fault->message);
+        return;
+    }
+    SendOrders(RowCommand::Send, SplitOrder(order));
+}
+
+void CWarrViewR::RequestCloseTab()
+{
+    // The flag is read and cleared first: the agent deletes this pane once the handler that asked returns.
+    if (m_closeGuard.TakeClose() && m_agent != HWND::None)
+        SendMessage(m_agent, WM_WARRANT_CLOSE_TAB, 2);
+}
+
+void CWarrViewR::ToggleLayout()
+{
+    if (m_agent == HWND::None)
+        return;
+    SetLayoutMode(m_layoutMode == static_cast<int>(WarrantLayout::SellOnly) ? 1 : 3);
+    SendMessage(m_agent, WM_WARRANT_LAYOUT, m_layoutMode);
+}
+
+void CWarrViewR::HandOrder(bool future)
+{
+    COrder order;
+    if (future) {
+        if (const std::vector<const TradeAccountRec*> accounts = FuturesAccounts(); !accounts.empty())
+            order = FuturesAccountOrder(accounts.front()->accountId);
+        order.dealKind = DealKind::Futures;
+        order.tradeType = TradeType::Futures;
+        order.symbol = m_stockFuture;
+    } else {
+        FillOrderAccount(order);
+        order.dealKind = DealKind::Stock;
+        order.tradeType = TradeType::RoundLot;
+        order.symbol = ListedSymbol(m_argv.underlying);
+    }
+    order.side = Side::Sell;
+    order.originTag = "Warrant";
+    ShowInQuickOrder(order);
+}
+
+void CWarrViewR::SetSellRatio(int ratio)
+{
+    m_argv.sellRatio = ratio;
+    for (size_t index = 0; index < m_ratios.size(); ++index)
+        m_ratios[index].SetCheck(static_cast<int>(index) + 1 == ratio);
+    bool any = false;
+    for (CQvtReportCtrl* grid : {&m_report, &m_futReport}) {
+        for (Record* record : RecordsOf(*grid)) {
+            if (!StockMgr()->GetPoolStockKey(record->Row().order.symbol))
+                continue;
+            PickRow(record->Row());
+            if (grid == &m_futReport)
+                record->SetTicked(record->Row().picked);
+            record->Refresh(m_editMode.GetCheck());
+            any = true;
+        }
+        grid->Populate();
+    }
+    if (any)
+        UpdateSummary();
+}
+
+void CWarrViewR::SelectStocks()
+{
+    CSelWarrSellStockDlg dialog(this);
+    dialog.SetLists(m_argv.candidateList, m_argv.underlyingList);
+    if (dialog.DoModal() != DialogResult::Ok)
+        return;
+    m_argv.underlyingList = dialog.GetSelection();
+    m_underlyings.clear();
+    for (const CString& code : Split(m_argv.underlyingList, ';')) {
+        if (!Trim(code).empty())
+            m_underlyings.push_back(ListedSymbol(Trim(code)));
+    }
+    m_underlyingList.SetRows({{m_argv.underlyingList}});
+    if (!ReadSellInputs())
+        return;
+    EndSendMode();
+    StartRound();
+}
+
+void CWarrViewR::EnableButtons(bool enable)
+{
+    for (CButton* button : {&m_iocButton, &m_appendButton, &m_delayButton})
+        button->EnableWindow(enable);
+}
+
+void CWarrViewR::ShowGrids()
+{
+    m_report.ShowWindow(!m_argv.futuresOnly);
+    m_futReport.ShowWindow(m_argv.stockFutures || m_argv.futuresOnly);
+    m_underlyingList.ShowWindow(m_argv.multiUnderlying);
+    m_selectStocks.ShowWindow(m_argv.multiUnderlying);
+}
+
+// The trading library sends the rest of a delayed IOC for each account of the round; the pane only arms it.
+void CWarrViewR::ArmDelayedIoc()
+{
+    std::vector<const TradeAccountRec*> accounts;
+    if (!m_accounts.IsAllAccountsSelected()) {
+        if (const TradeAccountRec* account = GetSelectedAccount())
+            accounts.push_back(account);
+    } else {
+        for (const TradeAccountRec* account : StockAccounts()) {
+            if (account->marketKind == MarketKind::Stock)
+                accounts.push_back(account);
+        }
+    }
+    ArmDelayedIocTimers(accounts, *this, m_argv.delayIoc);
+}
+
+void CWarrViewR::CancelAll()
+{
+    GetLogMgr()->WriteLog(kOrderLog, "OnDeleteOder", Format("IOC[%d]", static_cast<int>(m_sendMode)));
+    // While a round sends, the futures' list of the last pass is kept.
+    std::optional<std::vector<CString>> futures;
+    if (m_sendMode == SellSendMode::Start)
+        futures = CancelUserIds(FuturesAccounts(), MarketKind::FutOpt);
+    EnableButtons(false);
+    if (!m_cancel.Start(CancelUserIds(StockAccounts(), MarketKind::Stock), std::move(futures)))
+        EnableButtons(!m_cancel.IsRunning());
+}
+
+void CWarrViewR::QueryUserOrders(CancelMarket market, const CString& userId)
+{
+    QueryUserDayOrders(market, userId, kOrderLog);
+}
+
+std::vector<COrder> CWarrViewR::CollectCancellable(CancelMarket market, const CString& userId)
+{
+    return CancellableOrdersOf(market, market == CancelMarket::Stock ? StockAccounts() : FuturesAccounts(), userId,
+                               kOrderLog);
+}
+
+void CWarrViewR::SendCancels(CancelMarket market, const std::vector<COrder>& orders)
+{
+    GetLogMgr()->WriteLog(
+        kOrderLog, "Send CancelOrder",
+        Format(market == CancelMarket::Stock ? "[證券] OK [%d]" : "[期貨] OK [%d]", static_cast<int>(orders.size())));
+    SendOrders(RowCommand::Cancel, orders);
+}
+
+void CWarrViewR::TellNothingToCancel()
+{
+    TellTrader(this, kMsgNothingToCancel);
+}
+
+void CWarrViewR::CancelPassesEnded(bool lastPassSent)
+{
+    if (lastPassSent) {
+        EnableButtons(true);
+        return;
+    }
+    SetTimer(kCancelEndTimer, kCancelEndDelay, [this] {
+        KillTimer(kCancelEndTimer);
+        EnableButtons(true);
+    });
+}
+
+namespace {
+const ViewClass<CWarrViewR> kClass{"CWarrViewR"};
+} // namespace

@@ -1,0 +1,185 @@
+// The sell pane of the warrant trading agent: what the chosen accounts hold of one underlying's calls or puts, and
+// their stock-futures positions, with live books and profit, a pick of price and volume over the bid levels, and sell
+// orders in four send modes.
+#pragma once
+
+#include "framework/lists/SummaryList.h"
+#include "framework/report/ViewTitleReport.h"
+#include "platform/trade/WarrantArgv.h"
+#include "views/warrant_agent/SellRows.h"
+#include "views/warrant_common/CancelAll.h"
+#include "views/warrant_common/PaneKeys.h"
+#include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/TabContainer.h"
+
+#include <deque>
+#include <unordered_map>
+
+// How a round sends: Start sends the ticked rows; the others query again and send immediate orders from the reply;
+// an automatic tab sends the same way as soon as its first answer comes.
+enum class SellSendMode
+{
+    Start = 0,
+    Ioc = 1,
+    AppendIoc = 2,
+    DelayIoc = 4,
+    Automatic = 5
+};
+
+// One row of either grid: a warrant holding or a stock-futures position, with its book and what the pick made of it.
+struct SellRow
+{
+    WarrAgentRowInfo info;
+    WarrantHoldingRow reply; // the warrant's figures of the reply
+    int tabKind = 3;
+    COrder order; // the sell, or for a short position the purchase back
+    CString underlyingLabel;
+    int availableLots = 0;
+    double cost = 0;
+
+    BookQuote book;
+    std::optional<double> underlyingPrice;
+    std::array<double, kBookLevels> spreads{};
+    std::optional<SellProfit> profit;
+
+    int lots = 0;
+    bool ticked = false;
+    bool picked = false;
+    bool manual = false;
+    bool processed = false;
+
+    bool IsFuture() const { return info.nKind == AgentRowKind::StockFuture; }
+    int PositionType() const { return info.nType; }
+    // Shares of a trading unit of a warrant; a contract is its own unit.
+    int VolumeUnit() const;
+    // The side of the book that closes the holding: the bids of a sale, the asks of a purchase back.
+    bool ClosesAtAsk() const;
+    const BookLevel& CloseLevel(int level) const;
+    // What closing the whole holding would gain at the book of now.
+    std::optional<SellProfit> ProfitNow() const;
+    void SetPick(double price, int pickedLots);
+};
+
+class CWarrViewR : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+{
+public:
+    CWarrViewR();
+    ~CWarrViewR() override;
+
+    void SetAgentWnd(HWND agent) { m_agent = agent; }
+    void SetContainerWnd(HWND container) override { SetAgentWnd(container); }
+    void SetLayoutMode(int mode) override;
+    void SetTabCaption(const CString& caption) override { m_caption = caption; }
+    // The tab's settings as the pane holds them now, for the agent to save.
+    bool GetFilterInfo(CWarrantArgv& argv) const;
+
+protected:
+    void OnCreate() override;
+    void OnInitialUpdate() override;
+    void OnDestroy() override;
+    void EnableDeal(const CString& tsid, bool connected) override;
+    bool DoActive(bool) override { return true; }
+    int GetCheckColumn() const override { return 0; }
+    bool HasAllAccountsItem() const override { return m_allAccounts; }
+    void EnableQueryUI(bool enable) override;
+    bool MakeRequest() override;
+    bool ParseReply(const CString& text) override;
+    void AfterQueryResult() override;
+    void OnQueryError() override;
+    void OnQueryStopped() override;
+    void OnContinueQuery() override;
+    void OnAccountChanged() override;
+    void ClearRecords() override;
+    std::vector<COrder> CollectCheckedOrders() override;
+    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
+    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
+    PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override;
+    OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
+
+private:
+    class Record;
+
+    void SetFilterInfo(const CWarrantArgv& argv);
+    void ShowFilterInputs();
+    bool ReadSellInputs();
+    bool CheckUnderlyings(CString& message) const;
+    void StartRound();
+    void BuildQueryAccountLists();
+    void AddHoldings(const std::vector<WarrantHoldingRow>& rows);
+    void AddPositions(const std::vector<FuturesPositionRow>& rows);
+    bool AcceptsUnderlying(const CString& underlying) const;
+    void SendImmediate();
+    void AddRecordsView();
+    void EndSendMode();
+    void ClearRows();
+    void ClearGrids();
+    void ReleaseSymbols(std::vector<CString>& symbols);
+    std::vector<Record*> RecordsOf(const CQvtReportCtrl& grid) const;
+    void OnQuote(const CString& symbol);
+    void UpdateRow(Record& record, bool pick);
+    void PickRow(SellRow& row);
+    void RefreshAllRows();
+    void ApplyEditPick(Record& record);
+    void OnValueChanged(const ReportNotify& notify);
+    void UpdateSummary();
+    void Start();
+    void SendMode(SellSendMode mode);
+    void Recalc();
+    void SendFocusedRow();
+    void RequestCloseTab();
+    void ToggleLayout();
+    void HandOrder(bool future);
+    void SetSellRatio(int ratio);
+    void SelectStocks();
+    void EnableButtons(bool enable);
+    void ShowGrids();
+    COrder FuturesAccountOrder(const CString& accountId) const;
+    std::vector<const TradeAccountRec*> StockAccounts() const;
+    std::vector<const TradeAccountRec*> FuturesAccounts() const;
+    void CancelAll();
+    void ArmDelayedIoc();
+
+    // The cancel-all passes.
+    void QueryUserOrders(CancelMarket market, const CString& userId) override;
+    std::vector<COrder> CollectCancellable(CancelMarket market, const CString& userId) override;
+    void SendCancels(CancelMarket market, const std::vector<COrder>& orders) override;
+    void TellNothingToCancel() override;
+    void CancelPassesEnded(bool lastPassSent) override;
+
+    CQvtReportCtrl m_futReport;
+    CComboBox m_futAccounts;
+    CSummaryList m_summary;
+    CSummaryList m_underlyingList;
+    CCheckButton m_editMode;
+    std::array<CCheckButton, kBookLevels> m_levels;
+    std::array<CCheckButton, 2> m_profitDirections;
+    std::array<CCheckButton, 4> m_ratios;
+    CEdit m_spreadLowEdit, m_spreadHighEdit, m_spreadAddEdit, m_volumeRatioEdit, m_profitLimitEdit, m_targetRatioEdit,
+        m_targetTicksEdit;
+    CButton m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_delayButton, m_sellUnderlying, m_sellFuture,
+        m_selectStocks;
+
+    CWarrantArgv m_argv; // the tab's settings, as the pane uses them
+    CString m_caption;
+    HWND m_agent = HWND::None;
+    int m_layoutMode = 1;
+    bool m_allAccounts = false;
+    SellSendMode m_sendMode = SellSendMode::Start;
+    CString m_stockFuture;
+    std::vector<CString> m_underlyings; // of several-underlying settings, with ".TW"
+
+    // One round of queries: every stock account, then every futures account, one request at a time.
+    std::deque<CString> m_stockQueue;
+    std::deque<CString> m_futuresQueue;
+    bool m_futuresPhase = false;
+    std::vector<SellRow> m_gathered;
+
+    Record* m_focused = nullptr; // the upper row that was clicked last
+    CCloseGuard m_closeGuard;
+    std::unordered_multimap<CString, Record*> m_bySymbol;
+    std::unordered_multimap<CString, Record*> m_byUnderlying;
+    std::vector<CString> m_subscribed; // of the rows shown and gathered
+    std::vector<CString> m_retired;    // of the rows that a round's answer is to replace
+    CString m_underlyingKey;           // the tab's underlying, followed while the tab has it
+    CCancelAllEngine m_cancel{*this};
+};
