@@ -75,6 +75,8 @@ inline constexpr Message<int, warr_stock::WarrFilterList> WM_WARR_STOCK1_OPEN_TA
 inline constexpr Message<int, warr_stock::WarrFilterInfo> WM_WARR_STOCK_FILTER{0x614};
 // wParam: 0 buy, 1 sell, 2 switch.
 inline constexpr Message<int, warr_stock::WarrFilterList> WM_WARR_STOCK1_FILTER{0x65A};
+// The same message to a second-generation sell pane that the host made itself carries the one filter; wParam unread.
+inline constexpr Message<int, warr_stock::WarrFilterInfo2> WM_WARR_STOCK1_SELL_FILTER{0x65A};
 // From a pane: close the current tab of the first strip (1) or of the second (any other value).
 inline constexpr Message<int> WM_WARR_STOCK_CLOSE_TAB{0x613};
 inline constexpr Message<int> WM_WARR_STOCK1_CLOSE_TAB{0x659};

@@ -37,11 +37,12 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
         if (IsQuoteChange(notice) && !symbol.empty())
             OnQuote(symbol);
     });
-    OnMessage(WM_WARR_STOCK_FILTER, [this](int, const warr_stock::WarrFilterInfo& filter) {
-        TakeFilter(filter);
-        Requery();
-        return LRESULT{1};
-    });
+    if (strip.filterFromContainer) {
+        OnMessage(WM_WARR_STOCK_FILTER, [this](int, const warr_stock::WarrFilterInfo& filter) {
+            ApplyFilter(filter);
+            return LRESULT{1};
+        });
+    }
     OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
         if (auto* row = dynamic_cast<CStockPaneRow*>(notify.record); row && row->GetOrder())
             m_clickedSymbol = row->GetOrder()->symbol;
@@ -73,6 +74,12 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
               [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
     OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
     OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
+}
+
+void CWarrStockPane::ApplyFilter(const warr_stock::WarrFilterInfo& filter)
+{
+    TakeFilter(filter);
+    Requery();
 }
 
 void CWarrStockPane::SetLayoutMode(int mode)
@@ -127,7 +134,7 @@ void CWarrStockPane::ReleaseUnderlying()
 void CWarrStockPane::CloseOwnTab()
 {
     if (m_closeGuard.TakeClose() && m_container != HWND::None)
-        SendMessage(m_container, WM_WARR_STOCK_CLOSE_TAB, m_strip.closeStrip);
+        SendMessage(m_container, Message<int>{m_strip.closeMessage}, m_strip.closeStrip);
 }
 
 void CWarrStockPane::ToggleLayout()
@@ -136,7 +143,7 @@ void CWarrStockPane::ToggleLayout()
         return;
     const int both = static_cast<int>(WarrantLayout::Both);
     SetLayoutMode(m_layoutMode == both ? static_cast<int>(m_strip.enlarged) : both);
-    SendMessage(m_container, WM_WARR_STOCK_LAYOUT, m_layoutMode);
+    SendMessage(m_container, Message<int>{m_strip.layoutMessage}, m_layoutMode);
 }
 
 std::vector<const TradeAccountRec*> CWarrStockPane::StockAccounts(bool selectedOnly) const

@@ -18,6 +18,11 @@ struct StockPaneStrip
     int closeStrip;
     WarrantLayout enlarged;
     const char* logSource;
+    // The messages to the container of the pane's generation.
+    UINT closeMessage = WM_WARR_STOCK_CLOSE_TAB.id;
+    UINT layoutMessage = WM_WARR_STOCK_LAYOUT.id;
+    // The first generation's container posts the filter with 0x614; a pane of the second is given it by the host.
+    bool filterFromContainer = true;
 };
 
 // Cells that the rows of both panes make alike.
@@ -134,6 +139,8 @@ protected:
     virtual void TakeFilter(const warr_stock::WarrFilterInfo& filter) = 0;
     virtual void OnQuote(const CString& symbol) = 0;
     virtual void RepriceByHand() = 0;
+    // The filter is copied and asked for at once.
+    void ApplyFilter(const warr_stock::WarrFilterInfo& filter);
 
     bool EditByHand() const { return m_editByHand.GetCheck(); }
     void EndEditByHand() { m_editByHand.SetCheck(false); }

@@ -177,7 +177,9 @@ const RecordColumn<StockBuyRow> kColumns[] = {
     {.caption = IDS_COL_SPREAD,
      .width = 76,
      .cell = [](const StockBuyRow& row) { return NumberItem(Format("%d", row.ticks)); }},
-    {.caption = IDS_COL_BID_IMPLIED_VOL, .width = 76, .cell = [](const StockBuyRow&) { return TextItem(""); }},
+    {.caption = IDS_COL_BID_IMPLIED_VOL,
+     .width = 76,
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.bidImpliedVolatility); }},
 };
 
 constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);

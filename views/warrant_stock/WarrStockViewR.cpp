@@ -1,15 +1,18 @@
 // The sell pane of the warrant-by-stock screen: the account's holdings of one underlying's calls or puts (and of the
 // underlying when asked), each priced into the live bids once, never for more than is held, and sold on a check.
+// The second generation's pane, which only the host makes, is the same pane with its own messages and a condition cell.
 #include "framework/Library.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeNotify.h"
+#include "resources/common/Strings.h"
 #include "resources/warrant_stock/Forms.h"
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/OrderSplit.h"
@@ -18,6 +21,9 @@
 #include "views/warrant_stock/StockPane.h"
 #include "views/warrant_stock/StockRows.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
 #include <unordered_map>
 
 namespace {
@@ -26,7 +32,6 @@ using namespace warr_stock;
 
 constexpr UINT kPricingTimer = 27;
 constexpr int kPricingDelayMs = 2000;
-constexpr const char* kLogSource = "CWarrStockViewR";
 constexpr const char* kMsgOverHolding = "超出可用庫存，請重新輸入委託量!!";
 constexpr const char* kMsgLossFormat = "有%d筆交易,持股虧損10%%以上, 繼續賣出請按[確定],不賣請按[取消]";
 
@@ -185,21 +190,70 @@ const RecordColumn<StockSellRow> kColumns[] = {
      .cell = [](const StockSellRow& row) { return NumberItem(Format("%d", row.ticks)); }},
 };
 
+// The second generation's row shows whether its order is immediate-or-cancel; its other cells are the first's.
+constexpr auto kColumns1 = [] {
+    std::array<RecordColumn<StockSellRow>, std::size(kColumns) + 1> columns{};
+    std::ranges::copy(kColumns, columns.begin());
+    columns.back() = {
+        .caption = IDS_COL_ESTIMATE_CONDITION, .width = 52, .sortable = false, .cell = [](const StockSellRow& row) {
+            return TextItem(row.order.condition == OrderCondition::StockIoc ? LoadStringById(IDS_CONDITION_IOC)
+                                                                            : CString());
+        }};
+    return columns;
+}();
+
 constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
 constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
 constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
-constexpr StockPaneStrip kStrip{.closeStrip = 2, .enlarged = WarrantLayout::SellOnly, .logSource = kLogSource};
-
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
 using CWarrStockViewRRec = CStockPaneRec<StockSellRow>;
+
+// What sets the two generations' sell panes apart.
+struct SellGeneration
+{
+    StockPaneStrip strip;
+    std::span<const RecordColumn<StockSellRow>> columns;
+    // The second generation orders sort mode 3 by spread, as any other mode but the last price.
+    bool sortsByUnderlying;
+    // The second generation's filter chooses immediate-or-cancel orders.
+    bool takesIocMode;
+};
+
+const SellGeneration kFirstSell{
+    .strip = {.closeStrip = 2, .enlarged = WarrantLayout::SellOnly, .logSource = "CWarrStockViewR"},
+    .columns = kColumns,
+    .sortsByUnderlying = true,
+    .takesIocMode = false};
+
+// Only the host makes it, by its class name, and hands it one filter with 0x65A.
+const SellGeneration kSecondSell{.strip = {.closeStrip = 2,
+                                           .enlarged = WarrantLayout::SellOnly,
+                                           .logSource = "CWarrStockViewR1",
+                                           .closeMessage = WM_WARR_STOCK1_CLOSE_TAB.id,
+                                           .layoutMessage = WM_WARR_STOCK1_LAYOUT.id,
+                                           .filterFromContainer = false},
+                                 .columns = kColumns1,
+                                 .sortsByUnderlying = false,
+                                 .takesIocMode = true};
+
+constexpr int kIocMode = 1;
 
 class CWarrStockViewR : public CWarrStockPane
 {
 public:
-    CWarrStockViewR() : CWarrStockPane(kWarrStockSellForm, kTraits, kColumns, kStrip)
+    explicit CWarrStockViewR(const SellGeneration& generation)
+        : CWarrStockPane(kWarrStockSellForm, kTraits, generation.columns, generation.strip), m_generation(generation),
+          m_logSource(generation.strip.logSource)
     {
+        if (generation.takesIocMode) {
+            OnMessage(WM_WARR_STOCK1_SELL_FILTER, [this](int, const WarrFilterInfo2& filter) {
+                m_condition = filter.nIocMode == kIocMode ? OrderCondition::StockIoc : OrderCondition::Rod;
+                ApplyFilter(filter);
+                return LRESULT{1};
+            });
+        }
         OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
         OnCommand(IDC_SEND_SELL, [this] { SendChecked(); });
     }
@@ -258,9 +312,12 @@ private:
     void TakeFilter(const WarrFilterInfo& filter) override
     {
         GetLogMgr()->WriteLog(
-            kLogSource, "SetFilterInfo",
+            m_logSource, "SetFilterInfo",
             Format("%s[%s][%s][S][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
         m_filter = filter;
+        // Ordering and sort key both follow the spread then.
+        if (!m_generation.sortsByUnderlying && m_filter.nSortMode == static_cast<int>(SortMode::Underlying))
+            m_filter.nSortMode = static_cast<int>(SortMode::Spread);
         m_depthRule = filter.nTabType > kPlainTypes;
         m_type = m_depthRule ? filter.nTabType - kPlainTypes : filter.nTabType;
         m_withStock = filter.nQueryScope == kScopeWithStock;
@@ -285,10 +342,11 @@ private:
                                                       : MakeStockSellRow(holding, Underlying(), base);
             CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
             if (!row || !key) {
-                GetLogMgr()->WriteLog(kLogSource, "AddRecords SKIP",
+                GetLogMgr()->WriteLog(m_logSource, "AddRecords SKIP",
                                       Format("%s[%s][%s]", holding.symbol, holding.baseId, Underlying()));
                 return;
             }
+            row->order.condition = m_condition;
             key->UpdateQuote();
             row->book = ReadBookQuote(*key);
             const double bid = row->book.bids[0].price.value_or(0);
@@ -306,8 +364,8 @@ private:
                                                                                             : CompareSpreadAsc;
         std::ranges::stable_sort(rows, compare, &Listed::key);
         for (Listed& listed : rows) {
-            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(
-                std::make_unique<CWarrStockViewRRec>(kColumns, kItems, std::move(listed.row), EditByHand())));
+            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(std::make_unique<CWarrStockViewRRec>(
+                m_generation.columns, kItems, std::move(listed.row), EditByHand())));
             m_bySymbol.emplace(record.Row().order.symbol, &record);
         }
         UpdateUnderlying();
@@ -466,6 +524,9 @@ private:
     }
 
     // F4 sells the row last clicked at once, without the loss confirmation.
+    const SellGeneration& m_generation;
+    const char* m_logSource;
+    OrderCondition m_condition = OrderCondition::Rod;
     WarrFilterInfo m_filter; // a copy: the host's record lives only while its message is handled
     int m_type = 3;          // 3 calls, 4 puts
     bool m_depthRule = false;
@@ -473,6 +534,7 @@ private:
     std::unordered_multimap<CString, CWarrStockViewRRec*> m_bySymbol;
 };
 
-const ViewClass<CWarrStockViewR> kClass{"CWarrStockViewR"};
+const ViewClass<CWarrStockViewR> kClass{"CWarrStockViewR", {}, {}, std::cref(kFirstSell)};
+const ViewClass<CWarrStockViewR> kSecondClass{"CWarrStockViewR1", {}, {}, std::cref(kSecondSell)};
 
 } // namespace

@@ -345,4 +345,99 @@ TEST_F(WarrStockSellTest, AnotherAccountsLateAnswerIsNeverSoldFromThisOne)
     EXPECT_EQ(Tickets()[0].volume, 5000);
 }
 
+// The second generation's sell pane, as the host makes it by name and hands it one filter.
+class WarrStockSecondSellTest : public ScreenTest
+{
+protected:
+    WarrStockSecondSellTest()
+    {
+        held = SampleWarrants()[0].info.id;
+        Hold({{held, 1.20, 1.21}});
+        Open("CWarrStockViewR1");
+        Broker().ClearReceived();
+    }
+
+    struct Holding
+    {
+        CString id;
+        double bid;
+        double ask;
+    };
+
+    // Five lots of each, bought at 1.00, in the reply's order; ten lots at its bid and its ask.
+    void Hold(const std::vector<Holding>& holdings)
+    {
+        Texts rows;
+        for (const Holding& holding : holdings) {
+            rows.push_back(Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='5' ORI_PRICE0='1.00' NETPL='0' "
+                                  "BARatio='1.1'",
+                                  SymbolCode(holding.id)));
+            Quote quote;
+            quote.numbers[QuoteField::LastPrice] = holding.bid;
+            quote.numbers[QuoteField::BidPrice] = holding.bid;
+            quote.numbers[QuoteField::BidVolume] = 10;
+            quote.numbers[QuoteField::AskPrice] = holding.ask;
+            quote.numbers[QuoteField::AskVolume] = 10;
+            Broker().Feed().SetQuote(holding.id, quote);
+        }
+        Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", rows}}));
+    }
+
+    void SendFilter(int iocMode, int sortMode = 1)
+    {
+        WarrFilterInfo2 filter;
+        filter.strAccount = Customer::kMainAccount;
+        filter.strUnderlying = "2330";
+        filter.nTabType = 3;
+        filter.nIocMode = iocMode;
+        filter.nSortMode = sortMode;
+        SendMessage(View().GetSafeHwnd(), WM_WARR_STOCK1_SELL_FILTER, 0, filter);
+        Settle();
+        Advance(kAllocateWait);
+    }
+
+    CString held;
+};
+
+TEST_F(WarrStockSecondSellTest, TheHostsFilterChoosesWhetherTheHoldingsAreSoldImmediateOrCancel)
+{
+    const struct
+    {
+        int iocMode;
+        const char* shown;
+        OrderCondition sent; // the ticket names the condition by its letter
+    } cases[] = {
+        {1, "IOC", OrderCondition::Ioc},
+        {0, "", OrderCondition::Rod},
+        {2, "", OrderCondition::Rod},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iocMode);
+        Broker().ClearReceived();
+        SendFilter(c.iocMode);
+        EXPECT_EQ(LastService(), "eWSellQuery");
+        EXPECT_EQ(LastParams(), (ITSParam{"2330.TW", ITSParam::Unset{}, ITSParam::Unset{}, "C", "0"}));
+        ASSERT_EQ(Grid().RowCount(), 1);
+        EXPECT_EQ(Grid().Cell(0, "條件"), c.shown);
+        EXPECT_EQ(Grid().Cell(0, kLots), "5");
+        AcceptDialog();
+        Click(IDC_SEND_SELL);
+        ASSERT_EQ(Tickets().size(), 1U);
+        EXPECT_EQ(Tickets()[0].symbol, held);
+        EXPECT_EQ(Tickets()[0].volume, 5000);
+        EXPECT_EQ(Tickets()[0].condition, c.sent);
+    }
+}
+
+TEST_F(WarrStockSecondSellTest, TheUnderlyingsSortModeListsTheNarrowestSpreadFirst)
+{
+    // Both of one underlying: the first generation keeps the reply's order, this pane puts the narrower spread first.
+    const CString wide = SampleWarrants()[1].info.id;
+    Hold({{wide, 1.00, 1.10}, {held, 1.20, 1.21}});
+    SendFilter(0, 3);
+    ASSERT_EQ(Grid().RowCount(), 2);
+    EXPECT_THAT(Grid().Cell(0, kSymbol), HasSubstr(SymbolCode(held)));
+    EXPECT_THAT(Grid().Cell(1, kSymbol), HasSubstr(SymbolCode(wide)));
+}
+
 } // namespace
