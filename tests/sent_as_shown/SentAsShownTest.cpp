@@ -1,6 +1,7 @@
 // What reaches the broker is exactly what the user saw ticked: the rows, and each row's account, side, symbol, volume
 // and price, whatever the user or the server did between the tick and the send. A screen that sends the rows a user
 // ticks joins with one entry of kScreens.
+#include "framework/host/FolderCriteria.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/host/WarrantMessages.h"
 #include "framework/query/QueryMessages.h"
@@ -10,6 +11,7 @@
 #include "resources/hk/Forms.h"
 #include "resources/tw_margin/Forms.h"
 #include "resources/warrant_agent/Forms.h"
+#include "resources/warrant_expert/Forms.h"
 #include "resources/warrant_stock/Forms.h"
 #include "tests/support/ScreenTest.h"
 
@@ -259,6 +261,31 @@ const SendingScreen kScreens[] = {
              SendMessage(test.View().GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
              test.Settle();
              test.Advance(kWarrantStockAllocateWait);
+         },
+     .account2 = nullptr},
+    {.name = "CViewVorlWarrFolder",
+     .pane = "CWarrFolderView",
+     .send = IDC_FOLDER_SEND,
+     .side = nullptr,
+     .symbol = "權證",
+     .volume = "張數",
+     .price = "買進價",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // a folder's rows come ticked
+     .sortBy = "權證",
+     .prepare =
+         [](ScreenTest& test) {
+             // The host gives the folder its criteria: two lots of every warrant of 2330 at 1.50.
+             test.Broker().SetReply(
+                 "eWBuyQuery",
+                 ReplyOfBlocks({{"Data1",
+                                 {"ID='030001' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100'",
+                                  "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050'",
+                                  "ID='070011' BaseID='2330.TW' RemainDay='60' XPrice='1000.00' Ratio='0.080'"}}}));
+             const FolderCriteria criteria = {
+                 .warrantKind = 0, .buyPriceType = 7, .buyPrice = 1.5, .buyVolume = 2, .symbol = "2330"};
+             SendMessage(test.View().GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
+             test.Settle();
          },
      .account2 = nullptr},
     {.name = "CViewVorlHKHoldingSell",
