@@ -130,6 +130,12 @@ bool COrderBook::Fill(const CString& orderId, std::optional<std::int64_t> volume
         const std::optional<Offer> offer = BestOffer(*order, m_feed);
         step.price = offer ? offer->price : m_feed.GetPriceNow(order->symbol);
     }
+    if (!order->symbol2.empty()) {
+        // The second leg trades at the market; the first at what makes up the combination's price with it: their
+        // sum when both legs are on one side, else the second leg's price less the first's.
+        step.legPrice2 = m_feed.GetPriceNow(order->symbol2);
+        step.legPrice = order->side == order->side2 ? step.price - step.legPrice2 : step.legPrice2 - step.price;
+    }
     step.fillId = Format("%08d", ++m_lastFill);
     order->matchedVolume += step.volume;
     order->matchPrice = (order->MatchedAmount() + step.Amount()) / static_cast<double>(order->matchedVolume);

@@ -69,6 +69,13 @@ KXP_ORDER_TICKET SellingAgainst(const char* symbol, KXP_TTType type, KXP_ORDER_T
     return ticket;
 }
 
+KXP_ORDER_TICKET BuyingAgainst(const char* symbol, KXP_TTType type, KXP_ORDER_TICKET ticket)
+{
+    ticket = SellingAgainst(symbol, type, std::move(ticket));
+    ticket.side2 = Buy;
+    return ticket;
+}
+
 void EnterStocks(CDayScript& day)
 {
     day.Order(90005, MakeTicket(kMainAccount, "2330.TW", Buy, 1010, 2000)).Fill(90006, 1000, 1005).Fill(90041);
@@ -108,8 +115,10 @@ void EnterFuturesAndOptions(CDayScript& day)
     day.Order(91045, With(DayTrade, MakeTicket(kFuturesAccount, "MXF1.TF", Buy, 23050, 4))).Fill(91210, 1);
     day.Order(91822, MakeTicket(kFuturesAccount, "CDF1.TF", Buy, 1005, 2)).Cancel(92950);
     day.Order(93308, With(Open, MakeTicket(kFuturesAccount, "TXO22800P.TF", Buy, 195, 3))).Fill(93415);
-    day.Order(94417, SellingAgainst("TXO23200C.TF", KXP_TTType::OptionCombo,
-                                    With(Open, MakeTicket(kFuturesAccount, "TXO23000C.TF", Buy, 104, 2))))
+    // A bought call spread: the combination is priced as its second leg less its first, and takes the second
+    // leg's side.
+    day.Order(94417, BuyingAgainst("TXO23000C.TF", KXP_TTType::OptionCombo,
+                                   With(Open, MakeTicket(kFuturesAccount, "TXO23200C.TF", Sell, 104, 2))))
         .Fill(94418);
     day.Order(95003,
               SellingAgainst("TXF2.TF", KXP_TTType::FuturesSpread, MakeTicket(kFuturesAccount, "TXF1.TF", Buy, 55, 1)));
