@@ -48,6 +48,7 @@ struct BookOrder : KXP_ORDER_RECORD_BASE
     KXP_BSType side2 = KXP_BSType::None;
 
     std::vector<OrderStep> steps = {}; // oldest first
+    int expiryDate = 0;                // yyyymmdd of a good-till-date order; 0 for one of the day
 
     // What can still be filled; 0 for a rejected order.
     std::int64_t OpenVolume() const;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
+#include "platform/trade/OrderUtil.h"
 #include "simulator/Customer.h"
 #include "simulator/OrderRules.h"
 #include "simulator/SimulatedFeed.h"
@@ -173,6 +174,15 @@ void COrderBook::Clear()
 const BookOrder* COrderBook::Find(const CString& orderId) const
 {
     return Lookup(m_byId, orderId);
+}
+
+bool COrderBook::KeepForDays(const CString& orderId, int days)
+{
+    BookOrder* order = Lookup(m_byId, orderId);
+    if (!order)
+        return false;
+    order->expiryDate = COrderUtil::ConvertTime(order->orderDate, 0).AddDays(days).GetDateNumber();
+    return true;
 }
 
 const BookOrder* COrderBook::FindByOrderNo(const CString& orderNo) const

@@ -28,6 +28,12 @@ public:
         return *this;
     }
 
+    CDayScript& KeepForDays(int days)
+    {
+        m_book.KeepForDays(m_order->orderId, days);
+        return *this;
+    }
+
     CDayScript& Cancel(int time) { return Order(time, MakeTicket(*m_order, OrderAction::Cancel)); }
     CDayScript& Reprice(int time, double price)
     {
@@ -128,7 +134,7 @@ void EnterHongKong(CDayScript& day)
 {
     day.Order(93210, MakeTicket(kHongKongAccount, "0700.HK", Buy, 412, 200)).Fill(93305, 100, 411.8).Fill(93342);
     day.Order(94055, MakeTicket(kHongKongAccount, "0005.HK", Sell, 72.9, 1200)).Fill(94730, 400);
-    day.Order(94920, MakeTicket(kHongKongAccount, "9988.HK", Buy, 84.5, 500));
+    day.Order(94920, MakeTicket(kHongKongAccount, "9988.HK", Buy, 84.5, 500)).KeepForDays(30);
     day.Order(95115, MakeTicket(kHongKongAccount, "1299.HK", Buy, 57, 400)).Cancel(95640);
 }
 
