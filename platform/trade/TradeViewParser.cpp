@@ -7,6 +7,7 @@
 #include "platform/trade/OrderUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <sstream>
 #include <unordered_map>
@@ -93,20 +94,38 @@ Code ParseCode(const CString& text, std::initializer_list<Code> known, Code fall
     return std::ranges::find(known, code) == known.end() ? fallback : code;
 }
 
-CString DigitsOf(CString text)
+// The first digits of a text, without what stands between them: enough for a date, a time and its milliseconds.
+// Held in place, since every row of a long reply has times to read.
+class CLeadingDigits
 {
-    std::erase_if(text, [](char c) { return c < '0' || c > '9'; });
-    return text;
-}
+public:
+    static constexpr std::size_t kMost = kDateDigits + kTimeDigits + kMillisecondDigits;
+
+    explicit CLeadingDigits(std::string_view text)
+    {
+        for (const char c : text) {
+            if (c >= '0' && c <= '9' && m_size < kMost)
+                m_digits[m_size++] = c;
+        }
+    }
+
+    std::string_view View() const { return {m_digits.data(), m_size}; }
+
+private:
+    std::array<char, kMost> m_digits{};
+    std::size_t m_size = 0;
+};
 
 // hhmmss and an optional fraction of a second.
-std::optional<ReplyTime> ReadTimeDigits(const CString& digits)
+std::optional<ReplyTime> ReadTimeDigits(std::string_view digits)
 {
     if (digits.size() < kTimeDigits)
         return std::nullopt;
-    CString fraction = digits.substr(kTimeDigits);
-    fraction.resize(kMillisecondDigits, '0');
-    return ReplyTime{.time = ToInt(digits.substr(0, kTimeDigits)), .milliseconds = ToInt(fraction)};
+    const std::string_view fraction = digits.substr(kTimeDigits, kMillisecondDigits);
+    int milliseconds = ToInt(fraction);
+    for (std::size_t place = fraction.size(); place < kMillisecondDigits; ++place)
+        milliseconds *= 10;
+    return ReplyTime{.time = ToInt(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
 }
 
 } // namespace
@@ -227,10 +246,11 @@ std::optional<OrderType> CTradeViewParser::ParseDTFlag(const CString& text)
 
 std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(const CString& text)
 {
-    const CString digits = DigitsOf(text);
-    std::optional<ReplyTime> time = ReadTimeDigits(digits.substr(std::min(kDateDigits, digits.size())));
+    const CLeadingDigits digits(text);
+    const std::string_view all = digits.View();
+    std::optional<ReplyTime> time = ReadTimeDigits(all.substr(std::min(kDateDigits, all.size())));
     if (time)
-        time->date = ToInt(digits.substr(0, kDateDigits));
+        time->date = ToInt(all.substr(0, kDateDigits));
     return time;
 }
 
@@ -245,10 +265,10 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(const CString& text)
 std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(const CString& text)
 {
     // A time sent as a number has lost the zero before a morning hour.
-    CString digits = DigitsOf(text);
-    if (DigitsOf(text.substr(0, text.find('.'))).size() == kTimeDigits - 1)
-        digits.insert(0, 1, '0');
-    return ReadTimeDigits(digits);
+    const CLeadingDigits digits(text);
+    if (CLeadingDigits(std::string_view(text).substr(0, text.find('.'))).View().size() == kTimeDigits - 1)
+        return ReadTimeDigits(CString("0").append(digits.View()));
+    return ReadTimeDigits(digits.View());
 }
 
 bool CTradeViewParser::IsValidDate(int date)

@@ -1,6 +1,9 @@
 // What reaches the broker is exactly what the user saw ticked: the rows, and each row's account, side, symbol, volume
 // and price, whatever the user or the server did between the tick and the send. A screen that sends the rows a user
 // ticks joins with one entry of kScreens.
+#include "framework/host/FolderCriteria.h"
+#include "framework/host/WarrStockMessages.h"
+#include "framework/host/WarrantMessages.h"
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
@@ -8,6 +11,7 @@
 #include "resources/hk/Forms.h"
 #include "resources/tw_margin/Forms.h"
 #include "resources/warrant_agent/Forms.h"
+#include "resources/warrant_expert/Forms.h"
 #include "resources/warrant_stock/Forms.h"
 #include "tests/support/ScreenTest.h"
 
@@ -37,12 +41,15 @@ using Push = std::function<void(COrderBook& book)>;
 struct SendingScreen
 {
     const char* name;
+    // Where the rows are in a pane that the screen's container opens: the pane's class, which names the case.
+    const char* pane = nullptr;
     ControlId send = IDC_SEND_CHECKED;
     // Captions of the columns, by default those of the stock lists: the tick, and where a row shows its order.
     // Without a side column every row buys; without an account column the rows are the chosen account's; with an
-    // order number column, the order is one that the row stands for.
+    // order number column, the order is one that the row stands for. A screen without a side column may sell.
     const char* tick = "選取";
     const char* side = "動作";
+    char sideOfEveryRow = 'B';
     const char* symbol = "商品";
     const char* volume = "委託量";
     const char* price = "委託價";
@@ -98,9 +105,25 @@ Push Trading(const char* account, const char* symbol, KXP_BSType side, double pr
     };
 }
 
-// How long the warrant panes wait before they pick the rows to buy.
+// How long the warrant panes wait before they pick the rows to buy or sell.
 constexpr int kWarrantFilterWait = 400;
 constexpr int kWarrantStockAllocateWait = 2000;
+
+// Bids for the customer's held calls, so that a sell pane's pick takes two of them and leaves the third.
+void BidForHeldWarrants(ScreenTest& test)
+{
+    const std::pair<const char*, double> bids[] = {{"070002.TW", 1.60}, {"070011.TW", 1.55}};
+    for (const auto& [id, bid] : bids) {
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = bid;
+        quote.numbers[QuoteField::BidPrice] = bid;
+        quote.numbers[QuoteField::BidVolume] = 100;
+        quote.numbers[QuoteField::AskPrice] = bid + 0.05;
+        quote.numbers[QuoteField::AskVolume] = 10;
+        test.Broker().Feed().SetQuote(id, quote);
+    }
+    test.Settle();
+}
 
 const SendingScreen kScreens[] = {
     {.name = "CViewVorlQueryOrder",
@@ -188,6 +211,82 @@ const SendingScreen kScreens[] = {
      .ticks = {}, // the pane ticks the warrants that its allocation buys
      .sortBy = "張數",
      .prepare = [](ScreenTest& test) { test.Advance(kWarrantStockAllocateWait); },
+     .account2 = nullptr},
+    {.name = "CViewVorlWarrantAgent",
+     .pane = "CWarrViewR",
+     .send = IDC_START,
+     .side = nullptr,
+     .sideOfEveryRow = 'S',
+     .volume = "張數",
+     .account = "帳號",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the pane ticks the holdings that the bids take
+     .sortBy = "損益",
+     .prepare =
+         [](ScreenTest& test) {
+             // The host's buy tab goes, and a tab sells the calls of 2330 into their bids.
+             SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_CLOSE_TAB, 1);
+             test.Settle();
+             BidForHeldWarrants(test);
+             const CWarrantArgv argv = {.account = kMainAccount,
+                                        .underlying = "2330",
+                                        .underlyingName = "台積電",
+                                        .tabKind = 3,
+                                        .priceLevels = 1};
+             SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
+             test.Settle();
+             test.Advance(kWarrantFilterWait);
+         },
+     .account2 = nullptr},
+    {.name = "CViewVorlWarrStockAgent",
+     .pane = "CWarrStockViewR",
+     .send = IDC_SEND_SELL,
+     .side = nullptr,
+     .sideOfEveryRow = 'S',
+     .volume = "張數",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the pane ticks the holdings that its allocation sells
+     .sortBy = "張數",
+     .prepare =
+         [](ScreenTest& test) {
+             // The host's buy tab goes, and a tab sells the calls of 2330.
+             test.Click(IDC_CLOSE_OWN_TAB);
+             BidForHeldWarrants(test);
+             warr_stock::WarrFilterInfo filter;
+             filter.strAccount = kMainAccount;
+             filter.strUnderlying = "2330";
+             filter.strUnderlyingName = "台積電";
+             filter.nTabType = 3;
+             filter.nSellLevels = 1;
+             SendMessage(test.View().GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
+             test.Settle();
+             test.Advance(kWarrantStockAllocateWait);
+         },
+     .account2 = nullptr},
+    {.name = "CViewVorlWarrFolder",
+     .pane = "CWarrFolderView",
+     .send = IDC_FOLDER_SEND,
+     .side = nullptr,
+     .symbol = "權證",
+     .volume = "張數",
+     .price = "買進價",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // a folder's rows come ticked
+     .sortBy = "權證",
+     .prepare =
+         [](ScreenTest& test) {
+             // The host gives the folder its criteria: two lots of every warrant of 2330 at 1.50.
+             test.Broker().SetReply(
+                 "eWBuyQuery",
+                 ReplyOfBlocks({{"Data1",
+                                 {"ID='030001' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100'",
+                                  "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050'",
+                                  "ID='070011' BaseID='2330.TW' RemainDay='60' XPrice='1000.00' Ratio='0.080'"}}}));
+             const FolderCriteria criteria = {
+                 .warrantKind = 0, .buyPriceType = 7, .buyPrice = 1.5, .buyVolume = 2, .symbol = "2330"};
+             SendMessage(test.View().GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
+             test.Settle();
+         },
      .account2 = nullptr},
     {.name = "CViewVorlHKHoldingSell",
      .side = "下單",
@@ -335,13 +434,14 @@ protected:
         for (int row = 0; row < Grid().RowCount(); ++row) {
             if (!Grid().IsChecked(row, screen.tick))
                 continue;
-            lines.push_back(ShownOrder{.account = screen.account ? AccountIn(Grid().Cell(row, screen.account)) : chosen,
-                                       .side = screen.side ? SideIn(Grid().Cell(row, screen.side)) : 'B',
-                                       .code = CodeIn(Grid().Cell(row, screen.symbol)),
-                                       .volume = NumberIn(Grid().Cell(row, screen.volume)),
-                                       .price = NumberIn(Grid().Cell(row, screen.price)),
-                                       .orderNo = screen.orderNo ? Grid().Cell(row, screen.orderNo) : CString()}
-                                .Line());
+            lines.push_back(
+                ShownOrder{.account = screen.account ? AccountIn(Grid().Cell(row, screen.account)) : chosen,
+                           .side = screen.side ? SideIn(Grid().Cell(row, screen.side)) : screen.sideOfEveryRow,
+                           .code = CodeIn(Grid().Cell(row, screen.symbol)),
+                           .volume = NumberIn(Grid().Cell(row, screen.volume)),
+                           .price = NumberIn(Grid().Cell(row, screen.price)),
+                           .orderNo = screen.orderNo ? Grid().Cell(row, screen.orderNo) : CString()}
+                    .Line());
         }
         std::sort(lines.begin(), lines.end());
         return lines;
@@ -497,6 +597,8 @@ TEST_P(SentAsShownTest, APushBetweenTheTickAndTheSendSendsNothingUnseen)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, SentAsShownTest, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<SendingScreen>& screen) { return screen.param.name; });
+                         [](const testing::TestParamInfo<SendingScreen>& screen) {
+                             return screen.param.pane ? screen.param.pane : screen.param.name;
+                         });
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/dialogs/Forms.h"
+#include "resources/hk/Forms.h"
 #include "tests/support/ScreenTest.h"
 
 namespace {
@@ -15,9 +16,15 @@ using namespace Customer;
 struct WithdrawingScreen
 {
     const char* name;
+    // Names the case where a screen has more than one.
+    const char* caseName = nullptr;
     const char* account = kFuturesAccount;
     RowCommand button;
     const char* sortBy;
+    // The grid of the rows, where it is not the screen's first.
+    ControlId grid = ControlId::None;
+    // Makes the row to press, where pressing it spends the row.
+    std::function<void(ScreenTest& test)> renew = {};
     // Readies the row before its button is pressed, as a user would.
     std::function<void(CGridDriver grid, int row)> fill = {};
     // What the row shows that the request must carry, and what a request carried (empty for other requests), each in
@@ -62,6 +69,14 @@ CString AmountIn(const CString& shown)
     return Amount(ToDouble(ReplaceAll(shown, ",", "")));
 }
 
+// Answers a withdrawal's confirmation, with the password where it asks for one.
+void AnswerWithdrawal(ScreenTest& test, bool confirm)
+{
+    if (test.IsShown(IDC_WITHDRAWAL_ENTRY))
+        test.Type(IDC_WITHDRAWAL_ENTRY, "1234");
+    test.Click(confirm ? IDC_OK : IDC_CANCEL);
+}
+
 const WithdrawingScreen kScreens[] = {
     {.name = "CViewVorlPanApply",
      .button = RowCommand::Apply,
@@ -96,6 +111,29 @@ const WithdrawingScreen kScreens[] = {
              return {};
          return Format("%s %s", info->currency, Amount(info->amount));
      }},
+    {.name = "CViewVorlHKPanApply",
+     .caseName = "CViewVorlHKPanApplyCancel",
+     .account = kHongKongAccount,
+     .button = RowCommand::CancelApplication,
+     .sortBy = "幣別",
+     .grid = IDC_HK_SECOND_GRID,
+     .renew =
+         [](ScreenTest& test) {
+             // A cancellation withdraws the whole of what was applied for, so each press has an application anew.
+             if (test.Grid(IDC_HK_SECOND_GRID).RowCount() > 0)
+                 return;
+             test.OnDialog([&test] { AnswerWithdrawal(test, true); });
+             test.Grid().EditCell(0, kAmount, "300", false);
+             test.Grid().ClickButton(0, RowCommand::Apply);
+             test.TakeMessages();
+         },
+     .shown = [](CGridDriver grid, int row) { return CurrencyCode(grid.Cell(row, "幣別")); },
+     .sent = [](const ITSRequest& request, const CString&) -> CString {
+         const KXP_HK_WITHDRAW_CANCEL_INFO* info = request.GetInfo<KXP_HK_WITHDRAW_CANCEL_INFO>();
+         if (request.GetService() != kServiceHKWithdrawCancel || !info)
+             return {};
+         return info->currency;
+     }},
     {.name = "CViewVorlTFXQueryWithdrawCancel",
      .button = RowCommand::CancelApplication,
      .sortBy = "申請金額",
@@ -122,24 +160,26 @@ protected:
             account.asksWithdrawalPassword = true;
         Open(GetParam().name);
         Query(GetParam().account);
-        ASSERT_GT(Grid().RowCount(), 0) << "the sample customer has rows";
+        if (GetParam().renew)
+            GetParam().renew(*this);
+        ASSERT_GT(Rows().RowCount(), 0) << "the sample customer has rows";
     }
+
+    CGridDriver Rows() { return Grid(GetParam().grid); }
 
     // Presses the row's button and answers its dialog; returns the withdrawal requests that reached the broker,
     // which are then forgotten.
     Texts Press(int row, bool confirm = true)
     {
         const WithdrawingScreen& screen = GetParam();
+        if (screen.renew)
+            screen.renew(*this);
         if (screen.fill)
-            screen.fill(Grid(), row);
-        const CString shown = screen.shown(Grid(), row);
+            screen.fill(Rows(), row);
+        const CString shown = screen.shown(Rows(), row);
         Broker().ClearReceived();
-        OnDialog([this, confirm] {
-            if (IsShown(IDC_WITHDRAWAL_ENTRY))
-                Type(IDC_WITHDRAWAL_ENTRY, "1234");
-            Click(confirm ? IDC_OK : IDC_CANCEL);
-        });
-        Grid().ClickButton(row, screen.button);
+        OnDialog([this, confirm] { AnswerWithdrawal(*this, confirm); });
+        Rows().ClickButton(row, screen.button);
         m_lastShown = shown;
         Texts sent;
         for (const auto& request : Broker().GetRequests()) {
@@ -158,8 +198,10 @@ protected:
 TEST_P(WithdrawalsTest, AsksForWhatThePressedRowShowsAfterASort)
 {
     for (int clicks = 0; clicks < 2; ++clicks) {
-        Grid().ClickHeader(GetParam().sortBy);
-        const int last = Grid().RowCount() - 1;
+        if (GetParam().renew)
+            GetParam().renew(*this);
+        Rows().ClickHeader(GetParam().sortBy);
+        const int last = Rows().RowCount() - 1;
         for (const int row : {0, last}) {
             SCOPED_TRACE(Format("row %d after %d clicks", row, clicks + 1));
             const Texts sent = Press(row);
@@ -178,6 +220,8 @@ TEST_P(WithdrawalsTest, AClosedDialogAsksForNothingAndTheNextConfirmationOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, WithdrawalsTest, testing::ValuesIn(kScreens),
-                         [](const testing::TestParamInfo<WithdrawingScreen>& screen) { return screen.param.name; });
+                         [](const testing::TestParamInfo<WithdrawingScreen>& screen) {
+                             return screen.param.caseName ? screen.param.caseName : screen.param.name;
+                         });
 
 } // namespace
