@@ -1100,8 +1100,8 @@ std::vector<COrder> CWarrViewL::CollectCheckedOrders()
         order.condition = immediate ? OrderCondition::StockIoc : OrderCondition::Rod;
         order.origin = static_cast<CStockTradeRec*>(record);
         if (!m_allAccounts) {
-            if (order.volume <= 0)
-                continue;
+            // A ticked row without lots goes on unsplit, so that the checks stop the batch on it and tell the trader
+            // why, rather than leave it out of a send the trader expects it in.
             for (COrder& piece : SplitOrder(order))
                 orders.push_back(std::move(piece));
         } else if (!m_accounts.IsAllAccountsSelected()) {

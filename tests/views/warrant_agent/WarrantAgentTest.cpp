@@ -323,6 +323,28 @@ TEST_F(WarrantAgentTest, FourChecksEveryAllottedCopy)
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 
+TEST_F(WarrantAgentTest, ATickedRowWithoutLotsStopsTheSendAndSaysWhy)
+{
+    // Whether the picked row stays ticked beside the row of 0 lots.
+    for (const bool withPicked : {true, false}) {
+        SCOPED_TRACE(withPicked);
+        SetTwoWarrants(60);
+        CWarrantArgv argv = CallsOf("2330");
+        argv.totalCap = 10;
+        AddTab(argv);
+        Advance(kFilterWait);
+        const int empty = RowOf(second);
+        ASSERT_EQ(Grid().Cell(empty, kUnits), "0");
+        Grid().ClickCell(empty, kSelect);
+        ASSERT_TRUE(Grid().Metrics(empty, kSelect).check->checked);
+        if (!withPicked)
+            Grid().ClickCell(RowOf(first), kSelect);
+        Click(IDC_START);
+        EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
+        EXPECT_THAT(Tickets(), IsEmpty());
+    }
+}
+
 TEST_F(WarrantAgentTest, EnterKeepsTheTabOpenOnceAgainstTheNextClose)
 {
     AddTab(CallsOf("2330"));
