@@ -345,6 +345,50 @@ TEST_F(WarrantAgentTest, ATickedRowWithoutLotsStopsTheSendAndSaysWhy)
     }
 }
 
+TEST_F(WarrantAgentTest, PickedIssuersAndLimitsTakeEffectAtTheNextQueryAndAreSaved)
+{
+    AddTab(CallsOf("2330"));
+    OnDialog([this] {
+        ASSERT_EQ(Grid().RowCount(), 4);
+        EXPECT_TRUE(Grid().IsChecked(0, 0));
+        EXPECT_EQ(Grid().Cell(1, 2), "晨光");
+        Grid().ClickCell(2, 0);
+        Grid().EditCell(2, 3, "25");
+        Click(IDC_OK);
+    });
+    Broker().ClearReceived();
+    Click(IDC_ISSUERS);
+    EXPECT_THAT(RequestedServices(), IsEmpty()); // the pick alone asks nothing
+    // A cancelled box keeps the last pick.
+    OnDialog([this] {
+        Grid().ClickCell(0, 0);
+        Click(IDC_CANCEL);
+    });
+    Click(IDC_ISSUERS);
+
+    Click(IDC_REFRESH);
+    EXPECT_EQ(LastService(), kService);
+    EXPECT_EQ(LastParams().GetTextAt(1), "1900,1902");
+
+    // An empty pick is refused in the box.
+    OnDialog([this] {
+        Grid().ClickCell(0, 0);
+        Grid().ClickCell(2, 0);
+        Click(IDC_OK);
+        EXPECT_THAT(TakeMessages(), ElementsAre("請至少勾選一家發行券商"));
+        Click(IDC_CANCEL);
+    });
+    Click(IDC_ISSUERS);
+
+    SendMessage(View().GetSafeHwnd(), WM_WARRANT_SAVE_TABS, kWarrantHostTag);
+    Settle();
+    EXPECT_THAT(TakeMessages(), ElementsAre("作業完成"));
+    const std::optional<std::string> bytes = ReadFileBytes(UserFile("WarrantQuery.xml"));
+    ASSERT_TRUE(bytes);
+    EXPECT_THAT(*bytes, HasSubstr("1900,1902"));
+    EXPECT_THAT(*bytes, HasSubstr("1902-25;"));
+}
+
 TEST_F(WarrantAgentTest, EnterKeepsTheTabOpenOnceAgainstTheNextClose)
 {
     AddTab(CallsOf("2330"));
