@@ -23,6 +23,23 @@ double BookOrder::MatchedAmount() const
     return amount;
 }
 
+std::pair<double, double> BookOrder::LegMatchPrices() const
+{
+    double amount = 0;
+    double amount2 = 0;
+    std::int64_t volume = 0;
+    for (const OrderStep& step : steps) {
+        if (step.kind != StepKind::Fill)
+            continue;
+        amount += step.legPrice * static_cast<double>(step.volume);
+        amount2 += step.legPrice2 * static_cast<double>(step.volume);
+        volume += step.volume;
+    }
+    if (volume == 0)
+        return {0.0, 0.0};
+    return {amount / static_cast<double>(volume), amount2 / static_cast<double>(volume)};
+}
+
 KXP_QUERYORDER_RECORD BookOrder::StockRecord() const
 {
     return {*this, orderType, brokerCode};

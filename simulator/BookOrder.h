@@ -3,6 +3,7 @@
 
 #include "platform/proxy/OrderRecords.h"
 
+#include <utility>
 #include <vector>
 
 enum class StepKind
@@ -27,6 +28,8 @@ struct OrderStep
     CString fillId = {};
     CString errorCode = {}; // empty unless the step was refused
     CString errorMessage = {};
+    double legPrice = 0;  // of a fill of a two-leg order: its first leg's own price,
+    double legPrice2 = 0; // and its second leg's, which together make the fill's price
 
     // Price times volume, without the error of a binary fraction.
     double Amount() const;
@@ -45,11 +48,14 @@ struct BookOrder : KXP_ORDER_RECORD_BASE
     KXP_BSType side2 = KXP_BSType::None;
 
     std::vector<OrderStep> steps = {}; // oldest first
+    int expiryDate = 0;                // yyyymmdd of a good-till-date order; 0 for one of the day
 
     // What can still be filled; 0 for a rejected order.
     std::int64_t OpenVolume() const;
     // Price times volume, summed over the fills.
     double MatchedAmount() const;
+    // Of a two-leg order: each leg's own price, averaged over the fills by their volumes; 0 without a fill.
+    std::pair<double, double> LegMatchPrices() const;
 
     KXP_QUERYORDER_RECORD StockRecord() const;
     KXP_TFX_QUERYORDER_RECORD FutOptRecord() const;

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
+#include "platform/trade/OrderUtil.h"
 #include "simulator/Customer.h"
 #include "simulator/OrderRules.h"
 #include "simulator/SimulatedFeed.h"
@@ -130,6 +131,12 @@ bool COrderBook::Fill(const CString& orderId, std::optional<std::int64_t> volume
         const std::optional<Offer> offer = BestOffer(*order, m_feed);
         step.price = offer ? offer->price : m_feed.GetPriceNow(order->symbol);
     }
+    if (!order->symbol2.empty()) {
+        // The second leg trades at the market; the first at what makes up the combination's price with it: their
+        // sum when both legs are on one side, else the second leg's price less the first's.
+        step.legPrice2 = m_feed.GetPriceNow(order->symbol2);
+        step.legPrice = order->side == order->side2 ? step.price - step.legPrice2 : step.legPrice2 - step.price;
+    }
     step.fillId = Format("%08d", ++m_lastFill);
     order->matchedVolume += step.volume;
     order->matchPrice = (order->MatchedAmount() + step.Amount()) / static_cast<double>(order->matchedVolume);
@@ -167,6 +174,15 @@ void COrderBook::Clear()
 const BookOrder* COrderBook::Find(const CString& orderId) const
 {
     return Lookup(m_byId, orderId);
+}
+
+bool COrderBook::KeepForDays(const CString& orderId, int days)
+{
+    BookOrder* order = Lookup(m_byId, orderId);
+    if (!order)
+        return false;
+    order->expiryDate = COrderUtil::ConvertTime(order->orderDate, 0).AddDays(days).GetDateNumber();
+    return true;
 }
 
 const BookOrder* COrderBook::FindByOrderNo(const CString& orderNo) const

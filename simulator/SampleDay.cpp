@@ -28,6 +28,12 @@ public:
         return *this;
     }
 
+    CDayScript& KeepForDays(int days)
+    {
+        m_book.KeepForDays(m_order->orderId, days);
+        return *this;
+    }
+
     CDayScript& Cancel(int time) { return Order(time, MakeTicket(*m_order, OrderAction::Cancel)); }
     CDayScript& Reprice(int time, double price)
     {
@@ -66,6 +72,13 @@ KXP_ORDER_TICKET SellingAgainst(const char* symbol, KXP_TTType type, KXP_ORDER_T
     ticket.tradeType = type;
     ticket.symbol2 = symbol;
     ticket.side2 = Sell;
+    return ticket;
+}
+
+KXP_ORDER_TICKET BuyingAgainst(const char* symbol, KXP_TTType type, KXP_ORDER_TICKET ticket)
+{
+    ticket = SellingAgainst(symbol, type, std::move(ticket));
+    ticket.side2 = Buy;
     return ticket;
 }
 
@@ -108,8 +121,10 @@ void EnterFuturesAndOptions(CDayScript& day)
     day.Order(91045, With(DayTrade, MakeTicket(kFuturesAccount, "MXF1.TF", Buy, 23050, 4))).Fill(91210, 1);
     day.Order(91822, MakeTicket(kFuturesAccount, "CDF1.TF", Buy, 1005, 2)).Cancel(92950);
     day.Order(93308, With(Open, MakeTicket(kFuturesAccount, "TXO22800P.TF", Buy, 195, 3))).Fill(93415);
-    day.Order(94417, SellingAgainst("TXO23200C.TF", KXP_TTType::OptionCombo,
-                                    With(Open, MakeTicket(kFuturesAccount, "TXO23000C.TF", Buy, 104, 2))))
+    // A bought call spread: the combination is priced as its second leg less its first, and takes the second
+    // leg's side.
+    day.Order(94417, BuyingAgainst("TXO23000C.TF", KXP_TTType::OptionCombo,
+                                   With(Open, MakeTicket(kFuturesAccount, "TXO23200C.TF", Sell, 104, 2))))
         .Fill(94418);
     day.Order(95003,
               SellingAgainst("TXF2.TF", KXP_TTType::FuturesSpread, MakeTicket(kFuturesAccount, "TXF1.TF", Buy, 55, 1)));
@@ -119,7 +134,7 @@ void EnterHongKong(CDayScript& day)
 {
     day.Order(93210, MakeTicket(kHongKongAccount, "0700.HK", Buy, 412, 200)).Fill(93305, 100, 411.8).Fill(93342);
     day.Order(94055, MakeTicket(kHongKongAccount, "0005.HK", Sell, 72.9, 1200)).Fill(94730, 400);
-    day.Order(94920, MakeTicket(kHongKongAccount, "9988.HK", Buy, 84.5, 500));
+    day.Order(94920, MakeTicket(kHongKongAccount, "9988.HK", Buy, 84.5, 500)).KeepForDays(30);
     day.Order(95115, MakeTicket(kHongKongAccount, "1299.HK", Buy, 57, 400)).Cancel(95640);
 }
 

@@ -59,9 +59,12 @@ CHostWindow::CHostWindow(HostSettings settings, CSimulatedBroker& broker)
     : m_broker(broker), m_frame(std::move(settings), broker)
 {
     CTradeServiceInterface& service = *DealMgr()->GetTradeService(Customer::kServiceId);
-    for (const ScreenSettings& screen : m_frame.Settings().screens) {
-        if (screen.footer)
-            service.footers[screen.footerId] = *screen.footer;
+    // The notices at the foot of screens, and the pages that screens read under a fixed id.
+    for (const std::vector<ScreenSettings>* entries : {&m_frame.Settings().screens, &m_frame.Settings().otherIds}) {
+        for (const ScreenSettings& entry : *entries) {
+            if (entry.footer)
+                service.footers[entry.footerId] = *entry.footer;
+        }
     }
 
     m_screens = new CScreenList(m_frame.Settings(), [this](const CString& className) { OpenScreen(className); });

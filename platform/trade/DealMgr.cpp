@@ -187,6 +187,12 @@ int CDealMgr::GetFooterHeight(DWORD footerId) const
     return GetFooter(m_activeService, footerId).value_or(FooterPage{}).height;
 }
 
+TradeDefaultSetting CDealMgr::GetTradeDefaultSetting(const CString& serviceId) const
+{
+    const CTradeServiceInterface* service = FindService(serviceId);
+    return service ? service->tradeDefault : TradeDefaultSetting{};
+}
+
 std::vector<CMarketInfo> CDealMgr::GetSupportMarket(const CString& serviceId) const
 {
     return ValueOf(FindService(serviceId), &CTradeServiceInterface::markets);

@@ -61,6 +61,8 @@ public:
 
     std::optional<FooterPage> GetFooter(const CString& serviceId, DWORD footerId) const;
     int GetFooterHeight(DWORD footerId) const;
+    // The preset for a service that is not known.
+    TradeDefaultSetting GetTradeDefaultSetting(const CString& serviceId) const;
     std::vector<CMarketInfo> GetSupportMarket(const CString& serviceId) const;
     std::vector<CExchangeInfo> GetSupportExchange(const CString& serviceId) const;
     std::vector<CCurrencyInfo> GetSupportCurrency(const CString& serviceId) const;

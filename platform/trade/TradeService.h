@@ -6,6 +6,7 @@
 #include "platform/trade/TradeAccount.h"
 #include "platform/trade/TradeDate.h"
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -67,6 +68,18 @@ struct TaxAndFee
     double fundTaxRate = kFundTaxRate;   // on sales of funds and warrants
 };
 
+// The trade server's defaults for a service's screens, word by word. A service that sets none answers the preset.
+struct TradeDefaultSetting
+{
+    static constexpr size_t kWords = 13;
+    // The word that the open-interest query carries to the server.
+    static constexpr size_t kOpenInterestWord = 11;
+
+    std::array<int, kWords> words{'N', 0, 0, 0, 0, 0, 0, 0, 0, 2, 1, 0, 0};
+
+    bool operator==(const TradeDefaultSetting&) const = default;
+};
+
 class CTradeServiceInterface
 {
 public:
@@ -87,6 +100,7 @@ public:
     std::map<int, CString> errorTexts;              // by result code
     CreditType creditType = CreditType::Single;
     TaxAndFee taxAndFee;
+    TradeDefaultSetting tradeDefault;
 
     const TradeAccountRec* FindAccount(const CString& accountId) const;
     TradeSession GetSession(TradeDateType type) const; // with both dates filled in

@@ -11,6 +11,8 @@ inline constexpr ControlId IDC_HK_CANCEL_CHECKED{754};
 inline constexpr ControlId IDC_HK_FIRST_GRID_LABEL{650};
 inline constexpr ControlId IDC_HK_SECOND_GRID_LABEL{651};
 inline constexpr ControlId IDC_HK_SECOND_GRID{6948};
+inline constexpr ControlId IDC_HK_DATE_LABEL{650};
+inline constexpr ControlId IDC_HK_DATE_TO_LABEL{656};
 
 inline constexpr UINT IDD_HK_QUERY_ORDER = 30003;
 inline constexpr UINT IDD_HK_QUERY_MATCH = 30009;
@@ -86,13 +88,15 @@ inline const Form kHKAccountBalanceForm{IDD_HK_ACCOUNT_BALANCE,
                                              QueryButton{}, Label{IDC_QUERY_TIME}},
                                         GridArea{}};
 
-// The orders or fills of earlier days, of one market and one symbol or of all; the market is the second combo.
+// The orders or fills of earlier days, of one market and one symbol or of all; the market is the second combo. The
+// standing good-till-date orders share the order form and hide its dates and its export.
 inline Form MakeHKHistoryForm(UINT id, const char* dateLabel)
 {
     return {id,
             Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, Label{"市場"}, Combo{IDC_HK_COMBO2}, Label{"股票代碼"},
-                 Edit{IDC_SYMBOL}, Label{dateLabel}, DatePicker{IDC_DATE_FROM}, Label{"至"}, DatePicker{IDC_DATE_TO},
-                 QueryButton{}, Label{IDC_QUERY_TIME}, Stretch{}, ExportButton{}},
+                 Edit{IDC_SYMBOL}, Label{IDC_HK_DATE_LABEL, dateLabel}, DatePicker{IDC_DATE_FROM},
+                 Label{IDC_HK_DATE_TO_LABEL, "至"}, DatePicker{IDC_DATE_TO}, QueryButton{}, Label{IDC_QUERY_TIME},
+                 Stretch{}, ExportButton{}},
             GridArea{}};
 }
 inline const Form kHKFillHistoryForm = MakeHKHistoryForm(IDD_HK_FILL_HISTORY, "成交日期");

@@ -174,11 +174,14 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
             Close(positions, *order);
             HoldBack(positions, *order);
         } else if (order->matchedVolume > 0) {
-            KXP_TFX_QUERYOI_REC& record =
-                positions.emplace_back(MakeRecord(call, order->tradeType, order->symbol, order->side,
-                                                  static_cast<int>(order->matchedVolume), order->matchPrice, today));
-            if (!order->symbol2.empty())
-                AddSecondLeg(call, record, order->symbol2, order->side2, order->matchPrice);
+            // Each leg of a combination is held at its own price, not at the combination's.
+            const bool twoLeg = !order->symbol2.empty();
+            const auto [legPrice, legPrice2] = order->LegMatchPrices();
+            KXP_TFX_QUERYOI_REC& record = positions.emplace_back(
+                MakeRecord(call, order->tradeType, order->symbol, order->side, static_cast<int>(order->matchedVolume),
+                           twoLeg ? legPrice : order->matchPrice, today));
+            if (twoLeg)
+                AddSecondLeg(call, record, order->symbol2, order->side2, legPrice2);
         }
     }
     const NetOffs& netOffs = call.State<NetOffs>();

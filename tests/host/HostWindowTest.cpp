@@ -2,9 +2,11 @@
 
 #include "host/app/HandoverList.h"
 #include "host/app/ScreenList.h"
+#include "host/core/ConfigFolder.h"
 #include "host/core/LiveScreen.h"
 #include "platform/base/Files.h"
 #include "platform/base/QtText.h"
+#include "platform/trade/DealMgr.h"
 #include "simulator/SimulatedBroker.h"
 #include "tests/host/ProbeScreen.h"
 
@@ -84,6 +86,28 @@ TEST(HostSettingsTest, NamesWhatIsWrongWithAFile)
     };
     for (const auto& fault : kCases)
         EXPECT_THAT([&] { SettingsOf(fault.first); }, ThrowsMessage<std::runtime_error>(HasSubstr(fault.second)));
+}
+
+// The net-off confirmations of the open-interest screen are pages under fixed ids, of no screen of their own.
+TEST(HostWindowFooterTest, TheTradeServiceHasTheConfiguredPagesOfScreensAndOfFixedIds)
+{
+    const auto html = [](DWORD id) {
+        return DealMgr()->GetFooter(Customer::kServiceId, id).value_or(FooterPage{.html = "none"}).html;
+    };
+    {
+        CSimulatedBroker broker;
+        const CHostWindow window{SettingsOf(R"({"screens": [{"class": "CProbeScreen", "footerId": 7001,
+            "footer": {"html": "僅供參考", "height": 40}}],
+            "otherIds": [{"footerId": 9000001, "footer": {"html": "互抵"}}, {"footerId": 90109, "pageAddress": "x"}]})"),
+                                 broker};
+        EXPECT_EQ(html(7001), "僅供參考");
+        EXPECT_EQ(html(9000001), "互抵");
+        EXPECT_EQ(html(90109), "none");
+    }
+    CSimulatedBroker broker;
+    const CHostWindow window{LoadHostSettings(ConfigFolder()), broker};
+    for (const DWORD netOffPage : {9000001, 9000002})
+        EXPECT_THAT(html(netOffPage), HasSubstr("互抵")) << netOffPage;
 }
 
 TEST_F(HostWindowTest, GivesEachScreenItsOwnConfigurationBeforeItsWindow)

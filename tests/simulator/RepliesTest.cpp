@@ -2,6 +2,8 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OpenInterestQuery.h"
+#include "platform/proxy/PositionSumQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/SamplePast.h"
@@ -169,6 +171,33 @@ TEST_F(RepliesTest, ACodedServiceKeepsStateForOneBrokerAndYieldsToTheDataFolder)
     EXPECT_EQ(Values(Ask(Generic("eTestCounter", {"x"}))), "1 0.3 x");
     WriteFile("data/eTestCounter.xml", "file");
     EXPECT_EQ(Ask(Generic("eTestCounter")).GetReplyText(), "file");
+}
+
+// Today's combination was filled at 104, its second leg's price less its first's: each leg is held at its own price,
+// which make up those 104, and the combination held from before keeps its own averages.
+TEST_F(RepliesTest, EachLegOfTodaysCombinationIsHeldAtItsOwnPrice)
+{
+    const std::shared_ptr<ITSObject> object = DealMgr()->GetTSObject();
+    const std::vector<KXP_TFX_QUERYOI_REC> positions =
+        KXPResult_TFXQueryOI(Ask(KXPRequest_TFXQueryOI(object, {.tradeDate = kToday}), {kFuturesAccount})).value();
+    const auto today = std::ranges::find_if(positions, [](const KXP_TFX_QUERYOI_REC& position) {
+        return position.kind == KXP_TTType::OptionCombo && position.openDate == kToday;
+    });
+    ASSERT_NE(today, positions.end());
+    EXPECT_EQ(today->side, KXP_BSType::Sell);
+    EXPECT_EQ(today->side2, KXP_BSType::Buy);
+    EXPECT_GT(today->priceAmount, 0);
+    EXPECT_NEAR(today->priceAmount2 - today->priceAmount, 104, 1e-9);
+
+    std::map<CString, std::pair<double, double>> averages; // first leg's, second leg's; by the two contracts
+    const std::vector<KXP_TFX_POSITIONSUM_REC> sums =
+        KXPResult_TFXPositionSum(Ask(KXPRequest_TFXPositionSum(object, {}), {kFuturesAccount})).value();
+    for (const KXP_TFX_POSITIONSUM_REC& row : sums) {
+        if (!row.symbol2.empty())
+            averages[row.symbol + "|" + row.symbol2] = {std::max(row.averageLong, row.averageShort), row.average2};
+    }
+    EXPECT_EQ(averages.at("TXO23000C.TF|TXO23200C.TF"), std::pair(300.0, 205.0));
+    EXPECT_EQ(averages.at("TXO23200C.TF|TXO23000C.TF"), std::pair(today->priceAmount, today->priceAmount2));
 }
 
 TEST_F(RepliesTest, AnswersLateFailsAndFallsSilentAsTold)

@@ -390,7 +390,9 @@ private:
         const TradeType tradeType = COrderUtil::Transform(static_cast<KXP_TTType>(kind));
         const KXP_TFX_QUERYOI_INFO info{.tradeDate = date.GetDateNumber(),
                                         .tradeType = static_cast<int>(tradeType),
-                                        .automatic = !IsUserQueryActive()};
+                                        .automatic = !IsUserQueryActive(),
+                                        .serviceDefault = DealMgr()->GetTradeDefaultSetting(service).words.at(
+                                            TradeDefaultSetting::kOpenInterestWord)};
         const std::shared_ptr<ITSObject> object = DealMgr()->GetTSObject();
         return SendQuery(kind == ProductKind::OptionCombo ? KXPRequest_TFXQueryOI2(object, info)
                                                           : KXPRequest_TFXQueryOI(object, info));

@@ -44,15 +44,19 @@ void CViewHKHistory::FillFilter()
     m_markets = FillHKMarketCombo(m_filter, CHKMarketCombo::AllItem::Added);
 }
 
-// A bare code is a Hong Kong one.
-std::optional<ResolvedSymbol> CViewHKHistory::ResolveQuerySymbol()
+std::optional<ResolvedSymbol> ResolveHKSymbol(CViewBase& view, CEdit& edit)
 {
-    const CString code = FirstWord(m_symbol.GetWindowText());
+    const CString code = FirstWord(edit.GetWindowText());
     if (code.empty())
         return ResolvedSymbol{};
-    if (!GetQvtViewFace())
+    if (!view.GetQvtViewFace())
         return std::nullopt;
-    return GetQvtViewFace()->ResolveSymbol(m_symbol, *this, SymbolCode(code) == code ? code + ".HK" : code);
+    return view.GetQvtViewFace()->ResolveSymbol(edit, view, SymbolCode(code) == code ? code + ".HK" : code);
+}
+
+std::optional<ResolvedSymbol> CViewHKHistory::ResolveQuerySymbol()
+{
+    return ResolveHKSymbol(*this, m_symbol);
 }
 
 // The server's number of the market, that of every market included.

@@ -8,6 +8,10 @@
 
 #include <span>
 
+// What the symbol box names, through the host; a bare code is a Hong Kong one. Empty for an empty box, nothing when
+// the host cannot say.
+std::optional<ResolvedSymbol> ResolveHKSymbol(CViewBase& view, CEdit& edit);
+
 class CViewHKHistory : public CViewHistoryReport
 {
 public:

@@ -196,3 +196,22 @@ ExpertSellPick ChooseSellPriceVolume(const ExpertSellRow& row, const ExpertSellS
     pick.price = pick.sendable ? LimitPrice(price) : row.price;
     return pick;
 }
+
+double ExpertPriceDifference(ExpertSide side, std::optional<double> bid, double ask)
+{
+    constexpr double kPercent = 100;
+    const double base = side == ExpertSide::Buy ? bid.value_or(0) : ask;
+    if (base <= 0)
+        return kNoPriceDifference;
+    return (ask - bid.value_or(0)) / base * kPercent;
+}
+
+double ExpertSortKey(double firstSpread)
+{
+    return firstSpread == 0 ? kNoPriceDifference : firstSpread;
+}
+
+bool ExpertTickEligible(int ticks, int maxTicks)
+{
+    return maxTicks <= 0 || (ticks > 0 && ticks <= maxTicks);
+}

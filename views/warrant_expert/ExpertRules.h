@@ -155,3 +155,17 @@ struct ExpertSellPick
 // The lowest bid level that, with the levels above it, takes the holding (or the fixed volume), within the
 // distance bounds; the volume never goes above the holding.
 ExpertSellPick ChooseSellPriceVolume(const ExpertSellRow& row, const ExpertSellSettings& settings);
+
+// What rows sort by before the first quote gives them a spread, and what a row without a spread sorts as.
+inline constexpr double kNoPriceDifference = 9999.99;
+
+// The bid-ask difference that orders an expert tab's rows, per cent of the bid (buy side) or of the ask (sell
+// side); kNoPriceDifference when the side's base price is missing.
+double ExpertPriceDifference(ExpertSide side, std::optional<double> bid, double ask);
+
+// The sort key of a buy row: its first level's spread, or kNoPriceDifference without one.
+double ExpertSortKey(double firstSpread);
+
+// Whether the view may tick a row whose first level lies this many ticks from the other side: a row at the other
+// side's price, or further than the filter's maximum, is not ticked.
+bool ExpertTickEligible(int ticks, int maxTicks);

@@ -91,6 +91,18 @@ TEST_F(OpenInterestScreenTest, AQuoteOfEitherLegMovesTheTotalByThePositionsChang
     EXPECT_EQ(ProfitTotals().at(2), "96,000 ");
 }
 
+// The query carries the service's open-interest default: the preset's word until the service sets its own.
+TEST_F(OpenInterestScreenTest, TheQueryCarriesTheActiveServicesOpenInterestDefault)
+{
+    EXPECT_EQ(LastRequest().GetInfo<KXP_TFX_QUERYOI_INFO>()->serviceDefault, 0);
+    TradeDefaultSetting& setting = DealMgr()->GetTradeService(Customer::kServiceId)->tradeDefault;
+    setting.words[TradeDefaultSetting::kOpenInterestWord] = 3;
+    setting.words[TradeDefaultSetting::kOpenInterestWord - 1] = 7;
+    Query();
+    EXPECT_EQ(LastRequest().GetInfo<KXP_TFX_QUERYOI_INFO>()->serviceDefault, 3);
+    EXPECT_EQ(DealMgr()->GetTradeDefaultSetting("no such service"), TradeDefaultSetting{});
+}
+
 TEST_F(OpenInterestScreenTest, AnotherAccountEmptiesTheRowsAndListsAtOnceAndNothingOfTheOldOnesIsSentAfter)
 {
     Broker().SetError(kServiceTFXQueryOI, ResultCode::Busy);

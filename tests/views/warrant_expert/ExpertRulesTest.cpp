@@ -211,3 +211,29 @@ TEST(ExpertRulesTest, TheSellChoiceTakesTheHoldingFromTheBids)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ExpertRulesTest, DifferencesSortKeysAndTicks)
+{
+    EXPECT_NEAR(ExpertPriceDifference(ExpertSide::Buy, 1.00, 1.05), 5.0, 1e-9);
+    EXPECT_NEAR(ExpertPriceDifference(ExpertSide::Sell, 1.00, 1.25), 20.0, 1e-9);
+    EXPECT_EQ(ExpertPriceDifference(ExpertSide::Buy, std::nullopt, 1.05), kNoPriceDifference);
+    EXPECT_NEAR(ExpertPriceDifference(ExpertSide::Sell, std::nullopt, 1.25), 100.0, 1e-9);
+    EXPECT_EQ(ExpertPriceDifference(ExpertSide::Sell, 1.00, 0), kNoPriceDifference);
+
+    EXPECT_EQ(ExpertSortKey(0), kNoPriceDifference);
+    EXPECT_EQ(ExpertSortKey(1.25), 1.25);
+
+    struct Case
+    {
+        int ticks;
+        int maxTicks;
+        bool eligible;
+    };
+    for (const Case& test :
+         {Case{3, 3, true}, Case{4, 3, false}, Case{0, 3, false}, Case{999, 0, true}, Case{-1, 0, true}})
+        EXPECT_EQ(ExpertTickEligible(test.ticks, test.maxTicks), test.eligible) << test.ticks << " " << test.maxTicks;
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#include "views/hk/HKGoodTillDate.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeViewParser.h"
+
+#include <algorithm>
+
+namespace {
+
+enum Field
+{
+    CanCancelField,
+    AccountIdField,
+    CustomerNameField,
+    CreateTimeField,
+    MaturityField,
+    TradeTypeField,
+    MarketField,
+    SymbolField,
+    SymbolNameField,
+    OrderTypeIdField,
+    OrderTypeNameField,
+    TriggerPriceField,
+    PriceField,
+    QuantityField,
+    ExecutedField,
+    UnexecutedField,
+    SettlementField,
+    StatusField,
+    StatusCodeField,
+    DeletedByUserField,
+    OrderNoField,
+    ChannelField,
+    ErrorMessageField,
+    ErrorCodeField,
+    SalesStatusField,
+    SalesStatusCodeField
+};
+
+constexpr ViewFieldDef kFields[] = {
+    {CanCancelField, "CanCancel"},
+    {AccountIdField, "customer_id"},
+    {CustomerNameField, "customer_name"},
+    {CreateTimeField, "CreateTime"},
+    {MaturityField, "Maturity_date"},
+    {TradeTypeField, "trade_type"},
+    {MarketField, "TT"},
+    {SymbolField, "symbol"},
+    {SymbolNameField, "symbol_name"},
+    {OrderTypeIdField, "ord_type_id"},
+    {OrderTypeNameField, "ord_type_name"},
+    {TriggerPriceField, "trigger_price"},
+    {PriceField, "price"},
+    {QuantityField, "qty"},
+    {ExecutedField, "exe_qty"},
+    {UnexecutedField, "un_exe_qty"},
+    {SettlementField, "settle_currency"},
+    {StatusField, "exe_status"},
+    {StatusCodeField, "exe_status_code"},
+    {DeletedByUserField, "IsDeleteByUser"},
+    {OrderNoField, "orderno"},
+    {ChannelField, "channel"},
+    {ErrorMessageField, "order_err_msg"},
+    {ErrorCodeField, "order_err_code"},
+    {SalesStatusField, "sales_status"},
+    {SalesStatusCodeField, "sales_status_code"},
+};
+
+constexpr int kGoodTillDateDecimals = 4;
+
+bool IsYesIgnoringCase(const CString& text)
+{
+    return text == "Y" || text == "y";
+}
+
+CTime OrderTimeOf(const HKGoodTillDateRow& row)
+{
+    if (row.createDate == 0 && row.createTime == 0)
+        return {};
+    return COrderUtil::ConvertTime(row.createDate, row.createTime);
+}
+
+} // namespace
+
+std::optional<std::vector<HKGoodTillDateRow>> ParseHKGoodTillDates(const CString& reply)
+{
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
+    if (!rows)
+        return std::nullopt;
+    std::vector<HKGoodTillDateRow> orders;
+    for (const ReplyRow& row : *rows) {
+        const ReplyTime created = CTradeViewParser::ParseCreateDT(row[CreateTimeField]).value_or(ReplyTime{});
+        const CString& tradeType = row[TradeTypeField];
+        orders.push_back({.canCancel = row[CanCancelField] == "Y",
+                          .accountId = row[AccountIdField],
+                          .customerName = row[CustomerNameField],
+                          .createDate = created.date,
+                          .createTime = created.time,
+                          .expiryDate = ToInt(row[MaturityField]),
+                          .side = tradeType.empty() ? Side::None : CTradeViewParser::ParseBS(tradeType.substr(0, 1)),
+                          .market = ToInt(row[MarketField]),
+                          .stockId = row[SymbolField],
+                          .symbolName = row[SymbolNameField],
+                          .orderTypeCode = ToInt(row[OrderTypeIdField]),
+                          .orderTypeName = row[OrderTypeNameField],
+                          .triggerPrice = ToDouble(row[TriggerPriceField]),
+                          .price = ToDouble(row[PriceField]),
+                          .quantity = ToInt64(row[QuantityField]),
+                          .executed = ToInt64(row[ExecutedField]),
+                          .unexecuted = ToInt64(row[UnexecutedField]),
+                          .status = row[StatusField],
+                          .statusCode = row[StatusCodeField],
+                          .settlement = ToInt(row[SettlementField]),
+                          .deletedByUser = IsYesIgnoringCase(row[DeletedByUserField]),
+                          .orderNo = row[OrderNoField],
+                          .channel = row[ChannelField],
+                          .errorMessage = row[ErrorMessageField],
+                          .errorCode = row[ErrorCodeField],
+                          .salesStatus = row[SalesStatusField],
+                          .salesStatusCode = row[SalesStatusCodeField]});
+    }
+    return orders;
+}
+
+COrder MakeHKGoodTillDateOrder(const HKGoodTillDateRow& row)
+{
+    COrder order;
+    order.dealKind = DealKind::HongKong;
+    order.accountId = row.accountId;
+    order.allowedActions = row.canCancel ? OrderAllows::Cancel : 0;
+    order.side = row.side;
+    order.orderTime = order.updateTime = OrderTimeOf(row);
+    order.price = row.price;
+    order.volume = row.quantity;
+    order.matchedVolume = row.executed;
+    order.unmatchedVolume = row.unexecuted;
+    const SymbolAndName symbol = COrderUtil::ConvertSymbol(row.stockId, DealKind::HongKong);
+    order.symbol = symbol.symbol;
+    order.symbolName = row.symbolName.empty() ? symbol.name : row.symbolName;
+    order.orderNo = row.orderNo;
+    order.sourceName = row.channel;
+    order.state = OrderState::Accepted;
+    order.statusText = row.status;
+    order.errorCode = row.errorCode;
+    order.errorMessage = row.errorMessage;
+    order.priceDecimals = kGoodTillDateDecimals;
+    return order;
+}
+
+void ArrangeNewestFirst(std::vector<HKGoodTillDateRow>& rows)
+{
+    std::ranges::stable_sort(
+        rows, [](const HKGoodTillDateRow& a, const HKGoodTillDateRow& b) { return OrderTimeOf(a) > OrderTimeOf(b); });
+}

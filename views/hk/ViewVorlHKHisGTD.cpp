@@ -1,0 +1,51 @@
+// The Hong Kong good-till-date orders of earlier days, by default the 31 days up to yesterday, in the order of the
+// replies.
+#include "framework/view/ViewClass.h"
+#include "platform/base/Clock.h"
+#include "resources/hk/Forms.h"
+#include "views/hk/ViewHKGoodTillDates.h"
+
+namespace {
+
+constexpr const char* kService = "eHKQueryHisGTD";
+constexpr int kAllMarkets = 99; // what the service takes for every market
+constexpr int kDaysBack = 31;
+
+constexpr ViewTraits kTraits{.accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true};
+
+class CViewVorlHKHisGTD : public CViewHKGoodTillDates
+{
+public:
+    CViewVorlHKHisGTD() : CViewHKGoodTillDates(kTraits, HKGoodTillDateColumns(), kService) {}
+
+private:
+    void SetUpView() override
+    {
+        const CTime now = Clock::Now();
+        m_dateFrom.SetTime(now.AddDays(-kDaysBack));
+        m_dateTo.SetTime(now.AddDays(-1));
+        CViewHKGoodTillDates::SetUpView();
+    }
+
+    // The dates are checked only when the user asks; a query that follows takes them as they stand.
+    void ReadTypedFilters() override
+    {
+        CViewHKGoodTillDates::ReadTypedFilters();
+        m_datesValid = CheckQueryDates(true, true);
+    }
+
+    bool AreTypedFiltersValid() const override { return m_datesValid && CViewHKGoodTillDates::AreTypedFiltersValid(); }
+
+    ITSParam MakeParams(const CString& tradeId) const override
+    {
+        return {kAllMarkets, GetQueryDateInt(m_dateFrom), GetQueryDateInt(m_dateTo), "", tradeId};
+    }
+
+    bool ShowsNewestFirst() const override { return false; }
+
+    bool m_datesValid = true;
+};
+
+const ViewClass<CViewVorlHKHisGTD> kClass{"CViewVorlHKHisGTD", kHKFamily, "港股歷史長效單"};
+
+} // namespace
