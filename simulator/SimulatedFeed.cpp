@@ -1,5 +1,6 @@
 #include "simulator/SimulatedFeed.h"
 
+#include "platform/base/Format.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeUtility.h"
@@ -187,6 +188,14 @@ void CSimulatedFeed::Unsubscribe(const CString& id)
 std::vector<BrokerInfo> CSimulatedFeed::GetBrokers() const
 {
     return SampleBrokers();
+}
+
+std::vector<BrokerInfo> CSimulatedFeed::GetWarrantIssuers() const
+{
+    std::vector<BrokerInfo> issuers;
+    for (const SampleIssuer& issuer : SampleIssuers())
+        issuers.push_back({.code = Format("%d", issuer.id), .name = issuer.name});
+    return issuers;
 }
 
 std::vector<SymbolInfo> CSimulatedFeed::GetSymbols() const

@@ -19,6 +19,7 @@ public:
     void Subscribe(const CString& id) override;
     void Unsubscribe(const CString& id) override;
     std::vector<BrokerInfo> GetBrokers() const override;
+    std::vector<BrokerInfo> GetWarrantIssuers() const override;
     std::vector<SymbolList> GetSymbolLists() const override { return m_lists; }
     std::vector<CString> GetGroupSymbols(const CString& group) const override;
 

@@ -48,6 +48,8 @@ public:
     virtual void Unsubscribe(const CString& id) = 0;
 
     virtual std::vector<BrokerInfo> GetBrokers() const = 0;
+    // The issuers of the market's warrants, by issuer id.
+    virtual std::vector<BrokerInfo> GetWarrantIssuers() const { return {}; }
     virtual std::vector<SymbolList> GetSymbolLists() const = 0;
     // The symbols of a group that the market defines, such as an underlying's stock futures (SymbolInfo::futuresGroup).
     virtual std::vector<CString> GetGroupSymbols(const CString& /*group*/) const { return {}; }

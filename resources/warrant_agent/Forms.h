@@ -18,6 +18,7 @@ inline constexpr ControlId IDC_START{750};
 inline constexpr ControlId IDC_RUN_FILTER{751};
 inline constexpr ControlId IDC_LAYOUT{754};
 inline constexpr ControlId IDC_REFRESH{755};
+inline constexpr ControlId IDC_ISSUERS{771};
 inline constexpr ControlId IDC_IOC{756};
 inline constexpr ControlId IDC_CLOSE_TAB{757};
 inline constexpr ControlId IDC_CANCEL_ALL{758};
@@ -72,10 +73,10 @@ inline const Form kWarrantBuyForm{
     Band{Label{"總金(萬)"}, Edit{IDC_TOTAL_CAP, 6}, Label{"單金(萬)"}, Edit{IDC_SINGLE_CAP, 4}, Label{"買量"},
          Edit{IDC_BUY_VOLUME, 4}, Label{"價差比%"}, Edit{IDC_SPREAD_LOW, 4}, Label{"~"}, Edit{IDC_SPREAD_HIGH, 4},
          Label{"檔數"}, Radio{IDC_LEVELS_1, "1"}, Radio{IDC_LEVELS_2, "2"}, Radio{IDC_LEVELS_3, "3"}},
-    Band{Label{"剩餘天數≧"}, Edit{IDC_REMAIN_DAYS_FROM, 4}, Label{"波動率≦"}, Edit{IDC_IMPLIED_VOL_TO, 4},
-         Label{"槓桿"}, Edit{IDC_LEVER_FROM, 4}, Label{"~"}, Edit{IDC_LEVER_TO, 4}, Label{"加碼價差"},
-         Edit{IDC_SPREAD_ADD, 4}, Label{"母股價差比"}, Edit{IDC_TARGET_SPREAD_RATIO, 4}, Label{"母股Tick"},
-         Edit{IDC_TARGET_SPREAD_TICKS, 3}},
+    Band{Button{IDC_ISSUERS, "發行券商"}, Label{"剩餘天數≧"}, Edit{IDC_REMAIN_DAYS_FROM, 4}, Label{"波動率≦"},
+         Edit{IDC_IMPLIED_VOL_TO, 4}, Label{"槓桿"}, Edit{IDC_LEVER_FROM, 4}, Label{"~"}, Edit{IDC_LEVER_TO, 4},
+         Label{"加碼價差"}, Edit{IDC_SPREAD_ADD, 4}, Label{"母股價差比"}, Edit{IDC_TARGET_SPREAD_RATIO, 4},
+         Label{"母股Tick"}, Edit{IDC_TARGET_SPREAD_TICKS, 3}},
     Band{Button{IDC_RUN_FILTER, "篩選"}, Button{IDC_START, "下單"}, Button{IDC_IOC, "IOC"},
          Button{IDC_APPEND_IOC, "加碼IOC"}, Button{IDC_RECALC_IOC, "重算IOC"}, Button{IDC_DELAY_IOC, "延遲IOC"},
          Button{IDC_CANCEL_ALL, "全部刪單"}, Stretch{}, Button{IDC_BUY_UNDERLYING, "買母股"},
@@ -91,8 +92,10 @@ inline const Form kWarrantSellForm{
          Button{IDC_LAYOUT, "大"}, Button{IDC_CLOSE_TAB, "關閉"}},
     Band{Label{IDC_SELL_SPREAD_LABEL, "賣價差比："}, Edit{IDC_SPREAD_LOW, 4}, Label{"~"}, Edit{IDC_SPREAD_HIGH, 4},
          Label{"檔數"}, Radio{IDC_LEVELS_1, "1"}, Radio{IDC_LEVELS_2, "2"}, Radio{IDC_LEVELS_3, "3"}, Label{"加碼價差"},
-         Edit{IDC_SPREAD_ADD, 4}, Label{"買賣量比≦"}, Edit{IDC_SELL_VOLUME_RATIO, 3}, Label{"母股價差比"},
-         Edit{IDC_TARGET_SPREAD_RATIO, 4}, Label{"母股Tick"}, Edit{IDC_TARGET_SPREAD_TICKS, 3}},
+         Edit{IDC_SPREAD_ADD, 4}},
+    // Apart from the spread band, so that a half-width tab breaks between the two groups, not inside one.
+    Band{Label{"買賣量比≦"}, Edit{IDC_SELL_VOLUME_RATIO, 3}, Label{"母股價差比"}, Edit{IDC_TARGET_SPREAD_RATIO, 4},
+         Label{"母股Tick"}, Edit{IDC_TARGET_SPREAD_TICKS, 3}},
     Band{Label{"報酬率(%)"}, Radio{IDC_PROFIT_AT_LEAST, "≧"}, Radio{IDC_PROFIT_AT_MOST, "≦"}, Edit{IDC_PROFIT_LIMIT, 4},
          Button{IDC_START, "下單"}, Button{IDC_IOC, "IOC"}, Button{IDC_APPEND_IOC, "加碼IOC"},
          Button{IDC_DELAY_IOC, "延遲IOC"}, Button{IDC_CANCEL_ALL, "全部刪單"}, Stretch{},
@@ -100,8 +103,6 @@ inline const Form kWarrantSellForm{
     Band{Label{"賣出比例"}, Radio{IDC_SELL_RATIO_1, "全部"}, Radio{IDC_SELL_RATIO_2, "1/2"},
          Radio{IDC_SELL_RATIO_3, "1/3"}, Radio{IDC_SELL_RATIO_4, "1/4"}, Button{IDC_SELECT_STOCKS, "選股"},
          Slot{IDC_UNDERLYING_LIST}},
-    Slot{IDC_SUMMARY},
-    GridArea{},
-    Area{IDC_FUTURES_REPORT}};
+    Slot{IDC_SUMMARY}, GridArea{}, Area{IDC_FUTURES_REPORT}};
 
-inline const Form kSelectSellStocksForm{IDD_SELECT_SELL_STOCKS, Title{"選擇標的股票"}, GridArea{320, 280}, OkCancel{}};
+inline const Form kSelectSellStocksForm{IDD_SELECT_SELL_STOCKS, Title{"選擇標的股票"}, GridArea{44, 14}, OkCancel{}};

@@ -19,6 +19,7 @@
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/SelectBrokerBox.h"
 
 #include "framework/host/WarrantMessages.h"
 #include <utility>
@@ -382,9 +383,10 @@ CWarrViewL::CWarrViewL()
       m_remainDaysEdit(this, IDC_REMAIN_DAYS_FROM), m_impliedVolEdit(this, IDC_IMPLIED_VOL_TO),
       m_leverFromEdit(this, IDC_LEVER_FROM), m_leverToEdit(this, IDC_LEVER_TO), m_spreadAddEdit(this, IDC_SPREAD_ADD),
       m_targetRatioEdit(this, IDC_TARGET_SPREAD_RATIO), m_targetTicksEdit(this, IDC_TARGET_SPREAD_TICKS),
-      m_layoutButton(this, IDC_LAYOUT), m_closeButton(this, IDC_CLOSE_TAB), m_iocButton(this, IDC_IOC),
-      m_appendButton(this, IDC_APPEND_IOC), m_recalcButton(this, IDC_RECALC_IOC), m_delayButton(this, IDC_DELAY_IOC),
-      m_buyUnderlying(this, IDC_BUY_UNDERLYING), m_buyFuture(this, IDC_BUY_STOCK_FUTURE)
+      m_issuersButton(this, IDC_ISSUERS), m_layoutButton(this, IDC_LAYOUT), m_closeButton(this, IDC_CLOSE_TAB),
+      m_iocButton(this, IDC_IOC), m_appendButton(this, IDC_APPEND_IOC), m_recalcButton(this, IDC_RECALC_IOC),
+      m_delayButton(this, IDC_DELAY_IOC), m_buyUnderlying(this, IDC_BUY_UNDERLYING),
+      m_buyFuture(this, IDC_BUY_STOCK_FUTURE)
 {
     m_futReport.InitHeader(ColumnLooks(kColumns));
     SetKeepRequestOnHide(true);
@@ -411,7 +413,10 @@ CWarrViewL::CWarrViewL()
     });
     OnCommand(IDC_PRESET, [this] { m_argv.preset = m_presets.GetSelectedData().value_or(0); });
     OnCommand(IDC_QUERY, [this] { StartQuery(); });
+    OnCommand(IDC_ISSUERS, [this] { PickIssuers(); });
     OnCommand(IDC_REFRESH, [this] {
+        m_argv.issuerIds = m_newIssuerIds;
+        m_argv.issuerCaps = m_newIssuerCaps;
         if (!ValidateInputs())
             return;
         ClearRows();
@@ -529,6 +534,10 @@ void CWarrViewL::SetFilterInfo(const CWarrantArgv& argv)
                           Format("%s[%s][%s][B][%d][%d][%d] From[%d]", m_tabName, argv.account, argv.underlying,
                                  argv.tabKind, argv.stockFutures ? 1 : 0, argv.futuresOnly ? 1 : 0, argv.origin));
     m_argv = argv;
+    m_newIssuerIds = argv.issuerIds;
+    m_newIssuerCaps = argv.issuerCaps;
+    if (!argv.issuerCaption.empty())
+        m_issuersButton.SetWindowText(argv.issuerCaption);
     m_argv.priceLevels = ClampFilterLevels(argv.priceLevels);
     m_argv.futures[FuturesSetting::BoughtLevels] = ClampFilterLevels(argv.futures[FuturesSetting::BoughtLevels]);
     m_argv.futures[FuturesSetting::SoldLevels] = ClampFilterLevels(argv.futures[FuturesSetting::SoldLevels]);
@@ -609,6 +618,9 @@ bool CWarrViewL::SaveFilterInfo(CWarrantArgv& argv) const
 {
     argv = m_argv;
     argv.underlying = ReplaceAll(m_argv.underlying, ".TW", "");
+    argv.issuerIds = m_newIssuerIds;
+    argv.issuerCaps = m_newIssuerCaps;
+    argv.issuerCaption = m_issuersButton.GetWindowText();
     if (m_allAccounts) {
         argv.account = LoadStringById(IDS_ALL_ACCOUNTS);
         argv.allAccounts = true;
@@ -618,6 +630,14 @@ bool CWarrViewL::SaveFilterInfo(CWarrantArgv& argv) const
         argv.allAccounts = false;
     }
     return true;
+}
+
+void CWarrViewL::PickIssuers()
+{
+    CWarrantArgv choice{.issuerIds = m_newIssuerIds, .issuerCaps = m_newIssuerCaps};
+    SelectBrokerBox(this, choice);
+    m_newIssuerIds = choice.issuerIds;
+    m_newIssuerCaps = choice.issuerCaps;
 }
 
 bool CWarrViewL::ValidateInputs()
@@ -1100,8 +1120,8 @@ std::vector<COrder> CWarrViewL::CollectCheckedOrders()
         order.condition = immediate ? OrderCondition::StockIoc : OrderCondition::Rod;
         order.origin = static_cast<CStockTradeRec*>(record);
         if (!m_allAccounts) {
-            if (order.volume <= 0)
-                continue;
+            // A ticked row without lots goes on unsplit, so that the checks stop the batch on it and tell the trader
+            // why, rather than leave it out of a send the trader expects it in.
             for (COrder& piece : SplitOrder(order))
                 orders.push_back(std::move(piece));
         } else if (!m_accounts.IsAllAccountsSelected()) {

@@ -81,6 +81,7 @@ private:
     void CloseTab();
     void ToggleLayout();
     void HandUnderlyingOrder(bool future);
+    void PickIssuers();
     void EnableSendButtons(bool enable);
     void ShowGrids();
     COrder BaseOrder(BuyRowKind kind) const;
@@ -106,10 +107,12 @@ private:
     std::array<CCheckButton, kFilterLevels> m_levels;
     CEdit m_totalCapEdit, m_singleCapEdit, m_buyVolumeEdit, m_spreadLowEdit, m_spreadHighEdit, m_remainDaysEdit,
         m_impliedVolEdit, m_leverFromEdit, m_leverToEdit, m_spreadAddEdit, m_targetRatioEdit, m_targetTicksEdit;
-    CButton m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_recalcButton, m_delayButton, m_buyUnderlying,
-        m_buyFuture;
+    CButton m_issuersButton, m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_recalcButton, m_delayButton,
+        m_buyUnderlying, m_buyFuture;
 
     CWarrantArgv m_argv; // the tab's settings, as the pane uses them
+    // The issuers and their limits as last picked; a new query takes them up.
+    CString m_newIssuerIds, m_newIssuerCaps;
     CString m_tabName;
     HWND m_container = HWND::None;
     int m_layoutMode = 1;

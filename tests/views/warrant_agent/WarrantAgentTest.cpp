@@ -323,6 +323,72 @@ TEST_F(WarrantAgentTest, FourChecksEveryAllottedCopy)
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 
+TEST_F(WarrantAgentTest, ATickedRowWithoutLotsStopsTheSendAndSaysWhy)
+{
+    // Whether the picked row stays ticked beside the row of 0 lots.
+    for (const bool withPicked : {true, false}) {
+        SCOPED_TRACE(withPicked);
+        SetTwoWarrants(60);
+        CWarrantArgv argv = CallsOf("2330");
+        argv.totalCap = 10;
+        AddTab(argv);
+        Advance(kFilterWait);
+        const int empty = RowOf(second);
+        ASSERT_EQ(Grid().Cell(empty, kUnits), "0");
+        Grid().ClickCell(empty, kSelect);
+        ASSERT_TRUE(Grid().Metrics(empty, kSelect).check->checked);
+        if (!withPicked)
+            Grid().ClickCell(RowOf(first), kSelect);
+        Click(IDC_START);
+        EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
+        EXPECT_THAT(Tickets(), IsEmpty());
+    }
+}
+
+TEST_F(WarrantAgentTest, PickedIssuersAndLimitsTakeEffectAtTheNextQueryAndAreSaved)
+{
+    AddTab(CallsOf("2330"));
+    OnDialog([this] {
+        ASSERT_EQ(Grid().RowCount(), 4);
+        EXPECT_TRUE(Grid().IsChecked(0, 0));
+        EXPECT_EQ(Grid().Cell(1, 2), "晨光");
+        Grid().ClickCell(2, 0);
+        Grid().EditCell(2, 3, "25");
+        Click(IDC_OK);
+    });
+    Broker().ClearReceived();
+    Click(IDC_ISSUERS);
+    EXPECT_THAT(RequestedServices(), IsEmpty()); // the pick alone asks nothing
+    // A cancelled box keeps the last pick.
+    OnDialog([this] {
+        Grid().ClickCell(0, 0);
+        Click(IDC_CANCEL);
+    });
+    Click(IDC_ISSUERS);
+
+    Click(IDC_REFRESH);
+    EXPECT_EQ(LastService(), kService);
+    EXPECT_EQ(LastParams().GetTextAt(1), "1900,1902");
+
+    // An empty pick is refused in the box.
+    OnDialog([this] {
+        Grid().ClickCell(0, 0);
+        Grid().ClickCell(2, 0);
+        Click(IDC_OK);
+        EXPECT_THAT(TakeMessages(), ElementsAre("請至少勾選一家發行券商"));
+        Click(IDC_CANCEL);
+    });
+    Click(IDC_ISSUERS);
+
+    SendMessage(View().GetSafeHwnd(), WM_WARRANT_SAVE_TABS, kWarrantHostTag);
+    Settle();
+    EXPECT_THAT(TakeMessages(), ElementsAre("作業完成"));
+    const std::optional<std::string> bytes = ReadFileBytes(UserFile("WarrantQuery.xml"));
+    ASSERT_TRUE(bytes);
+    EXPECT_THAT(*bytes, HasSubstr("1900,1902"));
+    EXPECT_THAT(*bytes, HasSubstr("1902-25;"));
+}
+
 TEST_F(WarrantAgentTest, EnterKeepsTheTabOpenOnceAgainstTheNextClose)
 {
     AddTab(CallsOf("2330"));

@@ -4,6 +4,7 @@
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/SelectBrokerBox.h"
 #include "views/warrant_common/TabCaption.h"
 #include "views/warrant_common/WarrantQueryFile.h"
 
@@ -201,6 +202,46 @@ TEST(PaneKeysTest, EnterSwallowsOnlyTheNextClose)
     guard.OnEnter();
     EXPECT_FALSE(guard.TakeClose());
     EXPECT_TRUE(guard.TakeClose());
+}
+
+TEST(WarrantTabTest, TheIssuerPickerReadsAndWritesTheTabsIssuersAndLimits)
+{
+    const std::vector<BrokerInfo> market = {{"1900", "模擬"}, {"1901", "晨光"}, {"1902", "遠山"}};
+    struct Case
+    {
+        const char* ids;
+        const char* caps;
+        std::vector<bool> chosen;
+        std::vector<std::optional<double>> limits;
+        const char* idsBack;
+        const char* capsBack;
+    };
+    const Case cases[] = {
+        {"", "", {false, false, false}, {std::nullopt, std::nullopt, std::nullopt}, "", ""},
+        // Either separator; a repeated id counts once.
+        {"1902;1900,1902", "", {true, false, true}, {std::nullopt, std::nullopt, std::nullopt}, "1900,1902", ""},
+        // A limit of an issuer not chosen is shown but not written back; decimals are kept.
+        {"1901", "1900-30;1901-12.5;", {false, true, false}, {30.0, 12.5, std::nullopt}, "1901", "1901-12.5;"},
+        // An issuer that the market does not list stays chosen, at the end.
+        {"1901,1988",
+         "1988-7;",
+         {false, true, false, true},
+         {std::nullopt, std::nullopt, std::nullopt, 7.0},
+         "1901,1988",
+         "1988-7;"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.ids);
+        const std::vector<IssuerChoice> choices = IssuerChoicesOf(market, test.ids, test.caps);
+        ASSERT_EQ(choices.size(), test.chosen.size());
+        for (size_t i = 0; i < choices.size(); ++i) {
+            EXPECT_EQ(choices[i].chosen, test.chosen[i]) << i;
+            EXPECT_EQ(choices[i].limit, test.limits[i]) << i;
+        }
+        EXPECT_EQ(choices[0].name, "模擬");
+        EXPECT_EQ(IssuerIdsText(choices), test.idsBack);
+        EXPECT_EQ(IssuerCapsText(choices), test.capsBack);
+    }
 }
 
 } // namespace
