@@ -3,9 +3,8 @@
 #pragma once
 
 #include "platform/trade/Order.h"
+#include "views/warrant_common/IssuerOrder.h"
 
-#include <functional>
-#include <optional>
 #include <vector>
 
 namespace warr_stock {
@@ -13,12 +12,5 @@ namespace warr_stock {
 // Every order cut into pieces of 499,000 shares and one with the rest, the orders of one symbol code together, in
 // the order in which their codes first come.
 std::vector<COrder> SplitAndGroup(const std::vector<COrder>& orders);
-
-// Mode "S" (its first letter): the orders of the listed issuers ("id;id;..."), issuer by issuer in the list's order,
-// each keeping its own order; the orders of other issuers are left out. The list ends at the first part that is
-// empty, no number or 0. Nothing when no order is left. Any other mode keeps the orders as they are.
-using IssuerOf = std::function<int(const COrder&)>;
-std::optional<std::vector<COrder>> OrderByIssuers(const std::vector<COrder>& orders, const CString& mode,
-                                                  const CString& issuers, const IssuerOf& issuerOf);
 
 } // namespace warr_stock

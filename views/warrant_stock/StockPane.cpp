@@ -19,12 +19,6 @@ constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
 
 } // namespace
 
-bool CStockPaneRow::IsTicked() const
-{
-    const auto* box = GetItem<CQvtRecItemCheck>(m_checkItem);
-    return box && box->IsChecked();
-}
-
 CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const StockPaneStrip& strip)
     : CViewTitleReport(form, traits, columns), m_strip(strip), m_editByHand(this, IDC_EDIT_BY_HAND),
@@ -44,12 +38,12 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
         });
     }
     OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
-        if (auto* row = dynamic_cast<CStockPaneRow*>(notify.record); row && row->GetOrder())
+        if (auto* row = dynamic_cast<CWarrPaneRow*>(notify.record); row && row->GetOrder())
             m_clickedSymbol = row->GetOrder()->symbol;
     });
     OnCommand(IDC_EDIT_BY_HAND, [this] {
         for (const auto& entry : m_report.GetRecords()) {
-            if (auto* row = dynamic_cast<CStockPaneRow*>(entry.get()))
+            if (auto* row = dynamic_cast<CWarrPaneRow*>(entry.get()))
                 row->Refresh(EditByHand());
         }
         m_report.Populate();
@@ -245,7 +239,7 @@ std::vector<COrder> CWarrStockPane::CollectCheckedOrders()
 {
     std::vector<COrder> orders;
     for (const auto& entry : m_report.GetRecords()) {
-        auto* row = dynamic_cast<CStockPaneRow*>(entry.get());
+        auto* row = dynamic_cast<CWarrPaneRow*>(entry.get());
         if (!row || !row->IsTicked() || !row->GetOrder())
             continue;
         COrder order = *row->GetOrder();
@@ -300,7 +294,7 @@ bool CWarrStockPane::SendClickedRow()
     if (m_clickedSymbol.empty())
         return false;
     for (const auto& entry : m_report.GetRecords()) {
-        const auto* row = dynamic_cast<const CStockPaneRow*>(entry.get());
+        const auto* row = dynamic_cast<const CWarrPaneRow*>(entry.get());
         if (row && row->GetOrder() && row->GetOrder()->symbol == m_clickedSymbol) {
             SendNow(*row->GetOrder());
             return true;

@@ -197,7 +197,7 @@ constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = fa
 constexpr StockPaneStrip kStrip{.closeStrip = 1, .enlarged = WarrantLayout::BuyOnly, .logSource = kLogSource};
 
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
-using CWarrStockViewLRec = CStockPaneRec<StockBuyRow>;
+using CWarrStockViewLRec = CWarrPaneRec<StockBuyRow>;
 
 class CWarrStockViewL : public CWarrStockPane
 {

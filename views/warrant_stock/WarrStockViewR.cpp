@@ -208,7 +208,7 @@ constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
-using CWarrStockViewRRec = CStockPaneRec<StockSellRow>;
+using CWarrStockViewRRec = CWarrPaneRec<StockSellRow>;
 
 // What sets the two generations' sell panes apart.
 struct SellGeneration
