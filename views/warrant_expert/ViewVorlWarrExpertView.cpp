@@ -158,19 +158,17 @@ CellItem TicksCell(const ExpertRow& row)
     return NumberItem(row.figured ? Format("%d", row.ticks) : CString());
 }
 
-const RecordColumn<ExpertRow> kBuyColumns[] = {
-    {.caption = IDS_COL_SELECT,
-     .width = 36,
-     .align = Align::Left,
-     .sortable = false,
-     .fitToText = false,
-     .cell = CheckCell},
-    {.caption = IDS_COL_ORDER_PRICE, .width = 80, .cell = PriceCell},
-    {.caption = IDS_COL_ORDER_VOLUME, .width = 80, .cell = UnitsCell},
-    {.caption = IDS_COL_PRODUCT, .width = 180, .cell = SymbolCell},
-    {.caption = IDS_COL_WARRANT_AMOUNT,
-     .width = 64,
-     .cell = [](const ExpertRow& row) { return NumberItem(Decimals2(row.amount)); }},
+// The columns that both tabs show, each the same in either.
+const RecordColumn<ExpertRow> kSelectColumn{.caption = IDS_COL_SELECT,
+                                            .width = 36,
+                                            .align = Align::Left,
+                                            .sortable = false,
+                                            .fitToText = false,
+                                            .cell = CheckCell};
+const RecordColumn<ExpertRow> kPriceColumn{.caption = IDS_COL_ORDER_PRICE, .width = 80, .cell = PriceCell};
+const RecordColumn<ExpertRow> kUnitsColumn{.caption = IDS_COL_ORDER_VOLUME, .width = 80, .cell = UnitsCell};
+const RecordColumn<ExpertRow> kProductColumn{.caption = IDS_COL_PRODUCT, .width = 180, .cell = SymbolCell};
+const RecordColumn<ExpertRow> kSpreadColumns[] = {
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const ExpertRow& row) { return SpreadCell(row, 0); }},
     {.caption = IDS_COL_SPREAD_RATIO_2,
      .width = 64,
@@ -180,11 +178,12 @@ const RecordColumn<ExpertRow> kBuyColumns[] = {
      .width = 64,
      .visible = false,
      .cell = [](const ExpertRow& row) { return SpreadCell(row, 2); }},
-    {.caption = IDS_COL_LAST_PRICE, .width = 52, .cell = LastCell},
-    {.caption = IDS_COL_TOTAL_VOLUME, .width = 52, .cell = TotalVolumeCell},
-    {.caption = IDS_COL_CHANGE_PERCENT, .width = 52, .cell = ChangeCell},
-    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const ExpertRow& row) { return BidCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = [](const ExpertRow& row) { return BidVolumeCell(row, 0); }},
+};
+const RecordColumn<ExpertRow> kLastColumn{.caption = IDS_COL_LAST_PRICE, .width = 52, .cell = LastCell};
+const RecordColumn<ExpertRow> kTotalVolumeColumn{.caption = IDS_COL_TOTAL_VOLUME, .width = 52, .cell = TotalVolumeCell};
+const RecordColumn<ExpertRow> kChangeColumn{.caption = IDS_COL_CHANGE_PERCENT, .width = 52, .cell = ChangeCell};
+// The book's far side: the asks for buying, the bids for selling, three levels of price and volume.
+const RecordColumn<ExpertRow> kAskColumns[] = {
     {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const ExpertRow& row) { return AskCell(row, 0); }},
     {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = [](const ExpertRow& row) { return AskVolumeCell(row, 0); }},
     {.caption = IDS_COL_ASK_2,
@@ -203,42 +202,8 @@ const RecordColumn<ExpertRow> kBuyColumns[] = {
      .width = 52,
      .visible = false,
      .cell = [](const ExpertRow& row) { return AskVolumeCell(row, 2); }},
-    {.caption = IDS_COL_ESTIMATE_CONDITION, .width = 52, .cell = ConditionCell},
-    {.caption = IDS_COL_SORT_KEY, .width = 76, .visible = false, .cell = SortKeyCell},
-    {.caption = IDS_COL_SPREAD, .width = 76, .visible = false, .cell = TicksCell},
 };
-
-const RecordColumn<ExpertRow> kSellColumns[] = {
-    {.caption = IDS_COL_SELECT,
-     .width = 36,
-     .align = Align::Left,
-     .sortable = false,
-     .fitToText = false,
-     .cell = CheckCell},
-    {.caption = IDS_COL_ORDER_PRICE, .width = 80, .cell = PriceCell},
-    {.caption = IDS_COL_AVAILABLE_VOLUME,
-     .width = 80,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return TextItem(Format("%d", row.holding)); }},
-    {.caption = IDS_COL_ORDER_VOLUME, .width = 80, .cell = UnitsCell},
-    {.caption = IDS_COL_PRODUCT, .width = 180, .cell = SymbolCell},
-    {.caption = IDS_COL_LOTS_LEFT,
-     .width = 80,
-     .cell = [](const ExpertRow& row) { return TextItem(Format("%d", row.UnitsLeft())); }},
-    {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const ExpertRow& row) { return SpreadCell(row, 0); }},
-    {.caption = IDS_COL_SPREAD_RATIO_2,
-     .width = 64,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return SpreadCell(row, 1); }},
-    {.caption = IDS_COL_SPREAD_RATIO_3,
-     .width = 64,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return SpreadCell(row, 2); }},
-    {.caption = IDS_COL_LAST_PRICE, .width = 52, .cell = LastCell},
-    {.caption = IDS_COL_TOTAL_VOLUME, .width = 52, .cell = TotalVolumeCell},
-    {.caption = IDS_COL_CHANGE_PERCENT, .width = 52, .cell = ChangeCell},
-    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const ExpertRow& row) { return AskCell(row, 0); }},
-    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = [](const ExpertRow& row) { return AskVolumeCell(row, 0); }},
+const RecordColumn<ExpertRow> kBidColumns[] = {
     {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const ExpertRow& row) { return BidCell(row, 0); }},
     {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = [](const ExpertRow& row) { return BidVolumeCell(row, 0); }},
     {.caption = IDS_COL_BID_2,
@@ -257,9 +222,70 @@ const RecordColumn<ExpertRow> kSellColumns[] = {
      .width = 52,
      .visible = false,
      .cell = [](const ExpertRow& row) { return BidVolumeCell(row, 2); }},
-    {.caption = IDS_COL_ESTIMATE_CONDITION, .width = 52, .cell = ConditionCell},
-    {.caption = IDS_COL_SORT_KEY, .width = 76, .visible = false, .cell = SortKeyCell},
-    {.caption = IDS_COL_SPREAD, .width = 76, .visible = false, .cell = TicksCell},
+};
+const RecordColumn<ExpertRow> kConditionColumn{
+    .caption = IDS_COL_ESTIMATE_CONDITION, .width = 52, .cell = ConditionCell};
+const RecordColumn<ExpertRow> kSortKeyColumn{
+    .caption = IDS_COL_SORT_KEY, .width = 76, .visible = false, .cell = SortKeyCell};
+const RecordColumn<ExpertRow> kTicksColumn{.caption = IDS_COL_SPREAD, .width = 76, .visible = false, .cell = TicksCell};
+
+// Buying shows the amount of each row and the book's nearest bid; selling the holding and what it leaves.
+const RecordColumn<ExpertRow> kBuyColumns[] = {
+    kSelectColumn,
+    kPriceColumn,
+    kUnitsColumn,
+    kProductColumn,
+    {.caption = IDS_COL_WARRANT_AMOUNT,
+     .width = 64,
+     .cell = [](const ExpertRow& row) { return NumberItem(Decimals2(row.amount)); }},
+    kSpreadColumns[0],
+    kSpreadColumns[1],
+    kSpreadColumns[2],
+    kLastColumn,
+    kTotalVolumeColumn,
+    kChangeColumn,
+    kBidColumns[0],
+    kBidColumns[1],
+    kAskColumns[0],
+    kAskColumns[1],
+    kAskColumns[2],
+    kAskColumns[3],
+    kAskColumns[4],
+    kAskColumns[5],
+    kConditionColumn,
+    kSortKeyColumn,
+    kTicksColumn,
+};
+
+const RecordColumn<ExpertRow> kSellColumns[] = {
+    kSelectColumn,
+    kPriceColumn,
+    {.caption = IDS_COL_AVAILABLE_VOLUME,
+     .width = 80,
+     .visible = false,
+     .cell = [](const ExpertRow& row) { return TextItem(Format("%d", row.holding)); }},
+    kUnitsColumn,
+    kProductColumn,
+    {.caption = IDS_COL_LOTS_LEFT,
+     .width = 80,
+     .cell = [](const ExpertRow& row) { return TextItem(Format("%d", row.UnitsLeft())); }},
+    kSpreadColumns[0],
+    kSpreadColumns[1],
+    kSpreadColumns[2],
+    kLastColumn,
+    kTotalVolumeColumn,
+    kChangeColumn,
+    kAskColumns[0],
+    kAskColumns[1],
+    kBidColumns[0],
+    kBidColumns[1],
+    kBidColumns[2],
+    kBidColumns[3],
+    kBidColumns[4],
+    kBidColumns[5],
+    kConditionColumn,
+    kSortKeyColumn,
+    kTicksColumn,
 };
 
 // What sets the two tabs apart.
