@@ -231,6 +231,7 @@ TEST_F(ExpertScreenTest, ANewFilterForgetsTheLastOnesAnswerAndItsAutomaticSend)
     automatic.nAutoSend = 1;
     SendFilter(automatic);
     Advance(kChoiceWait / 2);
+    AcceptDialog(); // taken by the one automatic send below, unless this one sends
     SendFilter(Filter(1));
     Advance(kChoiceWait * 2);
     EXPECT_THAT(Tickets(), IsEmpty());
@@ -239,7 +240,6 @@ TEST_F(ExpertScreenTest, ANewFilterForgetsTheLastOnesAnswerAndItsAutomaticSend)
 
     // Left alone, it sends once, and keeps its tab even when a send by hand would close it.
     automatic.chSendMode = 'C';
-    AcceptDialog();
     SendFilter(automatic);
     Advance(kChoiceWait);
     EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[1], 10000), std::pair(ids[0], 10000)));
