@@ -2,6 +2,7 @@
 // it names (selling), with live books, a price and a volume chosen for each row under the filter's caps and bounds,
 // and the ticked rows sent as orders, by hand or once by themselves. The buy and sell tabs differ only in data.
 #include "framework/Library.h"
+#include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
@@ -379,6 +380,7 @@ public:
         OnCommand(IDC_EXPERT_HALVE_VOLUME, [this] { ApplyVolume(kHalveVolume, 0); });
         OnCommand(IDC_EXPERT_CANCEL_ALL, [this] { CancelAll(); });
         OnCommand(IDC_EXPERT_SEND, [this] { Send(true); });
+        OnCommand(IDC_EXPERT_ADD_TO_GROUP, [this] { AddTickedToGroup(); });
         // Which accounts answered is not read: the flow asks for the next one on every notice.
         OnMessage(WM_ORDER_QUERY_DONE,
                   [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
@@ -942,6 +944,18 @@ private:
         const OrderOutcome outcome = RunOrderCommand();
         if (byHand && outcome == OrderOutcome::Sent && m_filter.chSendMode == kCloseAfterSend && !m_autoSend)
             CloseOwnTab();
+    }
+
+    // The ticked rows' warrants go into one of the user's symbol groups.
+    void AddTickedToGroup()
+    {
+        std::vector<CString> symbols;
+        for (CExpertRec* record : Records()) {
+            if (record->IsTicked())
+                symbols.push_back(record->Row().order.symbol);
+        }
+        if (!symbols.empty())
+            DoGroupSymbolAdd(this, Join(symbols, ","));
     }
 
     // The guard is read and cleared before the close goes out: the container deletes the tab once it returns.

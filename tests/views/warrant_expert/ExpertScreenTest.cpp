@@ -1,5 +1,7 @@
 #include "framework/host/WarrExpertMessages.h"
 #include "platform/base/Format.h"
+#include "platform/trade/StockMgr.h"
+#include "resources/dialogs/Forms.h"
 #include "resources/warrant_expert/Forms.h"
 #include "simulator/Customer.h"
 #include "simulator/SampleWarrants.h"
@@ -180,6 +182,18 @@ TEST_F(ExpertScreenTest, TheWalkBuysTheNarrowestSpreadsUnderTheCapsAndSendsIssue
         EXPECT_TRUE(Grid().Metrics(RowOf(id), kSelect).check->checked) << id;
     // 47.60 + 6.00 + 0.51 in units of 10,000.
     EXPECT_EQ(Text(IDC_EXPERT_AMOUNT), "541,100(元)");
+
+    // The ticked warrants go into a symbol group.
+    OnDialog([&] {
+        EXPECT_THAT(Text(IDC_GROUP_SYMBOLS), HasSubstr("將3檔商品加入自選群組"));
+        Type(IDC_GROUP_NAME, "權證專家");
+        Click(IDC_OK);
+    });
+    Click(IDC_EXPERT_ADD_TO_GROUP);
+    const std::vector<SymbolList> lists = StockMgr()->GetSymbolLists();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back().name, "權證專家");
+    EXPECT_THAT(lists.back().symbols, SizeIs(3));
 
     // Issuer 1902 first, then 1901; 1000 is not the filter's and stays at home.
     AcceptDialog();
