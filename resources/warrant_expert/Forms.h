@@ -44,6 +44,12 @@ inline const Form kWarrantFolderForm{IDD_WARRANT_FOLDER,
                                           Label{IDC_FOLDER_COUNT}, Label{IDC_QUERY_TIME}},
                                      GridArea{}};
 
+// The name of a folder, as its tab shows it.
+inline constexpr ControlId IDC_FOLDER_NAME{1122};
+inline constexpr UINT IDD_FOLDER_NAME = 25172;
+inline const Form kFolderNameForm{IDD_FOLDER_NAME, Title{"重新命名資料夾"},
+                                  Row{Label{"資料夾名稱"}, Edit{IDC_FOLDER_NAME, 16}}, OkCancel{}};
+
 // The folder screen: a strip of tabs, the first of which chooses the columns.
 inline constexpr ControlId IDC_FOLDER_MENU{755};
 inline const Form kWarrantFoldersForm{IDD_VIEW_BASE, Band{Stretch{}, Button{IDC_FOLDER_MENU, "資料夾"}},
