@@ -130,22 +130,6 @@ CellItem ChangeCell(const ExpertRow& row)
     const std::optional<double> change = row.book.changePercent;
     return Coloured(change && *change != 0 ? QuoteText(change, QuoteFormat::ArrowPercent) : CString(), row);
 }
-CellItem BidCell(const ExpertRow& row, size_t level)
-{
-    return Coloured(QuoteText(row.book.bids[level].price, QuoteFormat::Price), row);
-}
-CellItem BidVolumeCell(const ExpertRow& row, size_t level)
-{
-    return TextItem(QuoteText(row.book.bids[level].volume));
-}
-CellItem AskCell(const ExpertRow& row, size_t level)
-{
-    return Coloured(QuoteText(row.book.asks[level].price, QuoteFormat::Price), row);
-}
-CellItem AskVolumeCell(const ExpertRow& row, size_t level)
-{
-    return TextItem(QuoteText(row.book.asks[level].volume));
-}
 CellItem ConditionCell(const ExpertRow& row)
 {
     return TextItem(row.order.condition == OrderCondition::Ioc ? LoadStringById(IDS_CONDITION_IOC) : CString());
@@ -183,47 +167,36 @@ const RecordColumn<ExpertRow> kSpreadColumns[] = {
 const RecordColumn<ExpertRow> kLastColumn{.caption = IDS_COL_LAST_PRICE, .width = 52, .cell = LastCell};
 const RecordColumn<ExpertRow> kTotalVolumeColumn{.caption = IDS_COL_TOTAL_VOLUME, .width = 52, .cell = TotalVolumeCell};
 const RecordColumn<ExpertRow> kChangeColumn{.caption = IDS_COL_CHANGE_PERCENT, .width = 52, .cell = ChangeCell};
-// The book's far side: the asks for buying, the bids for selling, three levels of price and volume.
-const RecordColumn<ExpertRow> kAskColumns[] = {
-    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const ExpertRow& row) { return AskCell(row, 0); }},
-    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = [](const ExpertRow& row) { return AskVolumeCell(row, 0); }},
-    {.caption = IDS_COL_ASK_2,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return AskCell(row, 1); }},
-    {.caption = IDS_COL_ASK_VOLUME_2,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return AskVolumeCell(row, 1); }},
-    {.caption = IDS_COL_ASK_3,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return AskCell(row, 2); }},
-    {.caption = IDS_COL_ASK_VOLUME_3,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return AskVolumeCell(row, 2); }},
-};
-const RecordColumn<ExpertRow> kBidColumns[] = {
-    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const ExpertRow& row) { return BidCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = [](const ExpertRow& row) { return BidVolumeCell(row, 0); }},
-    {.caption = IDS_COL_BID_2,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return BidCell(row, 1); }},
-    {.caption = IDS_COL_BID_VOLUME_2,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return BidVolumeCell(row, 1); }},
-    {.caption = IDS_COL_BID_3,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return BidCell(row, 2); }},
-    {.caption = IDS_COL_BID_VOLUME_3,
-     .width = 52,
-     .visible = false,
-     .cell = [](const ExpertRow& row) { return BidVolumeCell(row, 2); }},
-};
+// The book's far side: the asks for buying, the bids for selling; the first level is shown, the others on demand.
+template <auto Side, size_t Level>
+CellItem LevelPriceCell(const ExpertRow& row)
+{
+    return Coloured(QuoteText((row.book.*Side)[Level].price, QuoteFormat::Price), row);
+}
+
+template <auto Side, size_t Level>
+CellItem LevelVolumeCell(const ExpertRow& row)
+{
+    return TextItem(QuoteText((row.book.*Side)[Level].volume));
+}
+
+// A price and a volume column a level, with the captions in that order.
+template <auto Side>
+std::array<RecordColumn<ExpertRow>, 2 * kBookLevels> LevelColumns(const std::array<UINT, 2 * kBookLevels>& captions)
+{
+    constexpr int kWidth = 52;
+    return {{{.caption = captions[0], .width = kWidth, .cell = LevelPriceCell<Side, 0>},
+             {.caption = captions[1], .width = kWidth, .cell = LevelVolumeCell<Side, 0>},
+             {.caption = captions[2], .width = kWidth, .visible = false, .cell = LevelPriceCell<Side, 1>},
+             {.caption = captions[3], .width = kWidth, .visible = false, .cell = LevelVolumeCell<Side, 1>},
+             {.caption = captions[4], .width = kWidth, .visible = false, .cell = LevelPriceCell<Side, 2>},
+             {.caption = captions[5], .width = kWidth, .visible = false, .cell = LevelVolumeCell<Side, 2>}}};
+}
+
+const auto kAskColumns = LevelColumns<&BookQuote::asks>(
+    {IDS_COL_ASK_1, IDS_COL_ASK_VOLUME_1, IDS_COL_ASK_2, IDS_COL_ASK_VOLUME_2, IDS_COL_ASK_3, IDS_COL_ASK_VOLUME_3});
+const auto kBidColumns = LevelColumns<&BookQuote::bids>(
+    {IDS_COL_BID_1, IDS_COL_BID_VOLUME_1, IDS_COL_BID_2, IDS_COL_BID_VOLUME_2, IDS_COL_BID_3, IDS_COL_BID_VOLUME_3});
 const RecordColumn<ExpertRow> kConditionColumn{
     .caption = IDS_COL_ESTIMATE_CONDITION, .width = 52, .cell = ConditionCell};
 const RecordColumn<ExpertRow> kSortKeyColumn{
