@@ -22,9 +22,12 @@ const ExpertScreen kBuyScreen{ExpertSide::Buy, WM_WARR_EXPERT_BUY_OPEN, kExpertB
 const ExpertScreen kSellScreen{ExpertSide::Sell, WM_WARR_EXPERT_SELL_OPEN, kExpertSellPaneClass};
 
 constexpr int kMostTabs = 8;
-// Only a lost connection reaches the tabs: each queries when its filter comes.
-constexpr TabContainerTraits kTraits{
-    .mostTabs = kMostTabs, .startLayout = static_cast<int>(WarrantLayout::BuyOnly), .forwardsConnect = false};
+// Only a lost connection reaches the tabs: each queries when its filter comes. The host's choice of account
+// reaches every tab.
+constexpr TabContainerTraits kTraits{.mostTabs = kMostTabs,
+                                     .startLayout = static_cast<int>(WarrantLayout::BuyOnly),
+                                     .forwardsConnect = false,
+                                     .forwardsAccounts = true};
 
 class CViewVorlWarrExpert : public CWarrantTabContainer
 {

@@ -414,15 +414,11 @@ protected:
         m_send.EnableWindow(enable);
     }
 
-    // Buying, the orders are relabelled: the warrants listed are the same for every account. Selling, another
-    // account's holdings are asked for anew, never relabelled, or one account's holdings would be sold from another.
+    // Another account's rows are asked for anew, never relabelled: one account's holdings would be sold from
+    // another, and the rows of one would stand under the other's name.
     void OnAccountChanged() override
     {
-        if (m_takingFilter)
-            return;
-        if (Buying())
-            RelabelOrders();
-        else
+        if (!m_takingFilter)
             Requery();
     }
     void OnAccountSetByHost() override { OnAccountChanged(); }
@@ -583,12 +579,6 @@ private:
         ClearRows();
         UpdateFooter();
         DoQuery();
-    }
-
-    void RelabelOrders()
-    {
-        for (CExpertRec* record : Records())
-            FillOrderAccount(record->Row().order);
     }
 
     void HoldUnderlying(const CString& underlying)
