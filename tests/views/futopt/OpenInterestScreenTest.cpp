@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "resources/futopt/Forms.h"
@@ -91,6 +92,40 @@ TEST_F(OpenInterestScreenTest, AQuoteOfEitherLegMovesTheTotalByThePositionsChang
     EXPECT_EQ(ProfitTotals().at(2), "96,000 ");
 }
 
+// Each underlying's contracts weighted by their net quantities: an option by its quoted figures, a futures contract by
+// its product's delta (4 for the large index future). Gold is left out of the sums.
+TEST_F(OpenInterestScreenTest, TheUnderlyingListSumsEachUnderlyingAndFollowsItsOptionsQuotes)
+{
+    CSimulatedFeed& feed = Broker().Feed();
+    const char* const call = "TXO23000C.TF";
+    for (const auto& [field, value] : {std::pair{QuoteField::OptionDelta, 0.55},
+                                       {QuoteField::OptionGamma, 0.0004},
+                                       {QuoteField::OptionTheta, -9.5},
+                                       {QuoteField::OptionVega, 22.0}})
+        feed.SetNumber(call, field, value);
+    Reply({Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF"),
+           Position(KXP_TTType::Option, call, KXP_BSType::Sell, 2, 362, "TXO"),
+           Position(KXP_TTType::Futures, "CDF1.TF", KXP_BSType::Buy, 1, 985, "CDF"),
+           Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 1, 2300, "GDF", "USD")});
+    Query();
+    const Texts shares{"台積電", "Delta", "1.00", "Gamma", "0.0000", "Theta", "0.00", "Vega", "0.00"};
+    // 2 x 4 - 2 x 0.55; -2 x 0.0004; -2 x -9.5; -2 x 22.
+    EXPECT_THAT(List(IDC_UNDERLYINGS), ElementsAre(shares, Texts{"TXF TXO", "Delta", "6.90", "Gamma", "-0.0008",
+                                                                 "Theta", "19.00", "Vega", "-44.00"}));
+
+    feed.SetNumber(call, QuoteField::OptionDelta, 0.6);
+    feed.SetLastPrice("CDF1.TF", 1030);
+    Settle();
+    EXPECT_THAT(List(IDC_UNDERLYINGS), ElementsAre(shares, Contains("6.80")));
+
+    // The feed values the option again when the index future trades.
+    feed.SetLastPrice("TXF1.TF", 23300);
+    Settle();
+    EXPECT_GT(feed.GetNumber(call, QuoteField::OptionDelta), 0.6);
+    EXPECT_EQ(List(IDC_UNDERLYINGS).at(1).at(2),
+              Format("%.2f", 2 * 4 - 2 * feed.GetNumber(call, QuoteField::OptionDelta)));
+}
+
 // The query carries the service's open-interest default: the preset's word until the service sets its own.
 TEST_F(OpenInterestScreenTest, TheQueryCarriesTheActiveServicesOpenInterestDefault)
 {
@@ -110,6 +145,7 @@ TEST_F(OpenInterestScreenTest, AnotherAccountEmptiesTheRowsAndListsAtOnceAndNoth
     SelectAccount(kOtherAccount);
     EXPECT_EQ(Grid().RowCount(), 0);
     EXPECT_THAT(List(IDC_SUMMARY), IsEmpty());
+    EXPECT_THAT(List(IDC_UNDERLYINGS), IsEmpty());
     Settle();
     EXPECT_EQ(LastAccounts(), Texts{kOtherAccount});
     EXPECT_EQ(Grid().RowCount(), 0);
