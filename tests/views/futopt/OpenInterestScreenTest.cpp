@@ -210,6 +210,39 @@ TEST_F(OpenInterestScreenTest, TheOptionsPositionsComeFromTheirOwnQueryAndOnlyKn
     EXPECT_EQ(TradeBarOrder().volume, 2);
 }
 
+// On the simulated account's own positions: a row's closing order, sent from the trade bar, holds back what it closes
+// while it works, and once it fills the screen shows the smaller position by itself.
+TEST_F(ScreenTest, AClosingOrderFromARowFillsAndThePositionShrinksWithoutAQuery)
+{
+    constexpr const char* kContract = "商品";
+    constexpr const char* kClosable = "可平倉口數";
+    Open(kScreen);
+    Query(Customer::kFuturesAccount);
+    // Two bought six days ago, one of them already offered for sale today.
+    const int row = Grid().FindRow(kContract, "台指期近月(TXF1)");
+    EXPECT_EQ(Grid().Cell(row, kClosable), "1");
+    EXPECT_EQ(Grid().Cell(row, kProfit), "82000");
+
+    Grid().ClickButton(row, RowCommand::Send);
+    AcceptDialog();
+    Click(IDC_BAR_SEND);
+    const BookOrder& sent = Broker().Book().GetOrders().back();
+    EXPECT_EQ(sent.symbol, "TXF1.TF");
+    EXPECT_EQ(sent.side, KXP_BSType::Sell);
+    EXPECT_EQ(sent.offset, OrderOffset::Close);
+    EXPECT_EQ(Grid().Cell(row, kClosable), "0");
+
+    const size_t queries = RequestedServices().size();
+    ASSERT_TRUE(Broker().Book().Fill(sent.orderId));
+    Settle();
+    EXPECT_GT(RequestedServices().size(), queries);
+    EXPECT_EQ(LastService(), kServiceTFXQueryOI);
+    // One left, at (23085 - 22880) x 200; the other sale still works.
+    EXPECT_EQ(Grid().Cell(row, kContract), "台指期近月(TXF1)");
+    EXPECT_EQ(Grid().Cell(row, kProfit), "41000");
+    EXPECT_EQ(Grid().Cell(row, kClosable), "0");
+}
+
 class NetOffTest : public OpenInterestScreenTest
 {
 protected:
