@@ -42,3 +42,14 @@ inline const Form kWarrStockSellForm{IDD_WARR_STOCK_SELL_PANE,
                                           Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Stretch{},
                                           Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
                                      GridArea{}};
+
+// The second generation's combined pane, which buys, sells or does both in one grid.
+inline constexpr ControlId IDC_SEND_ROWS{750};
+
+inline const Form kWarrStockCombinedForm{IDD_WARR_STOCK_PANE,
+                                         Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"},
+                                              Button{IDC_RECALC, "重新計算"}, Button{IDC_SEND_ROWS, "下單"},
+                                              Button{IDC_CANCEL_SELECTED, "刪單"},
+                                              Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Stretch{},
+                                              Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
+                                         Slot{IDC_SUMMARY}, GridArea{}};

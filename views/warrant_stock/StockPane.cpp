@@ -54,12 +54,7 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
         }
         m_report.Populate();
     });
-    OnCommand(IDC_RECALC, [this] {
-        if (EditByHand())
-            RepriceByHand();
-        else
-            Requery();
-    });
+    OnCommand(IDC_RECALC, [this] { Recalculate(); });
     OnKeyDown([this](Key key) {
         if (key == Key::Enter) {
             m_closeGuard.OnEnter();
@@ -82,6 +77,14 @@ void CWarrStockPane::ApplyFilter(const warr_stock::WarrFilterInfo& filter)
     Requery();
 }
 
+void CWarrStockPane::Recalculate()
+{
+    if (EditByHand())
+        RepriceByHand();
+    else
+        Requery();
+}
+
 void CWarrStockPane::SetLayoutMode(int mode)
 {
     m_layoutMode = mode;
@@ -92,6 +95,7 @@ void CWarrStockPane::OnInitialUpdate()
 {
     CViewTitleReport::OnInitialUpdate();
     ShowTitleBand(false); // the tab's caption names the pane
+    m_layoutButton.ShowWindow(m_strip.showsEnlarge);
     m_editByHand.SetCheck(false);
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
 }
