@@ -16,6 +16,7 @@ inline constexpr ControlId IDC_PRESET{672};
 inline constexpr ControlId IDC_EDIT_MODE{739};
 inline constexpr ControlId IDC_START{750};
 inline constexpr ControlId IDC_RUN_FILTER{751};
+inline constexpr ControlId IDC_ADD_TO_GROUP{753};
 inline constexpr ControlId IDC_LAYOUT{754};
 inline constexpr ControlId IDC_REFRESH{755};
 inline constexpr ControlId IDC_ISSUERS{771};
@@ -79,8 +80,8 @@ inline const Form kWarrantBuyForm{
          Label{"母股Tick"}, Edit{IDC_TARGET_SPREAD_TICKS, 3}},
     Band{Button{IDC_RUN_FILTER, "篩選"}, Button{IDC_START, "下單"}, Button{IDC_IOC, "IOC"},
          Button{IDC_APPEND_IOC, "加碼IOC"}, Button{IDC_RECALC_IOC, "重算IOC"}, Button{IDC_DELAY_IOC, "延遲IOC"},
-         Button{IDC_CANCEL_ALL, "全部刪單"}, Stretch{}, Button{IDC_BUY_UNDERLYING, "買母股"},
-         Button{IDC_BUY_STOCK_FUTURE, "買股期"}},
+         Button{IDC_CANCEL_ALL, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
+         Button{IDC_BUY_UNDERLYING, "買母股"}, Button{IDC_BUY_STOCK_FUTURE, "買股期"}},
     Slot{IDC_SUMMARY},
     GridArea{},
     Area{IDC_FUTURES_REPORT}};
