@@ -1,6 +1,7 @@
 #include "views/warrant_stock/StockPane.h"
 
 #include "framework/Library.h"
+#include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -28,8 +29,8 @@ bool CStockPaneRow::IsTicked() const
 CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const StockPaneStrip& strip)
     : CViewTitleReport(form, traits, columns), m_strip(strip), m_editByHand(this, IDC_EDIT_BY_HAND),
-      m_layoutButton(this, IDC_ENLARGE), m_cancelSelected(this, IDC_CANCEL_SELECTED),
-      m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+      m_layoutButton(this, IDC_ENLARGE), m_addToGroup(this, IDC_ADD_TO_GROUP),
+      m_cancelSelected(this, IDC_CANCEL_SELECTED), m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
 {
     SetKeepRequestOnHide(true);
     WatchStockMgr();
@@ -67,6 +68,12 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
     // Which accounts answered is not read: the flow asks for the next one on every notice.
     OnMessage(WM_ORDER_QUERY_DONE,
               [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
+    if (strip.addsToGroups) {
+        OnCommand(IDC_ADD_TO_GROUP, [this] {
+            if (const CString symbols = Join(GroupSymbols(), ","); !symbols.empty())
+                DoGroupSymbolAdd(this, symbols);
+        });
+    }
     OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
     OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
 }
@@ -96,6 +103,7 @@ void CWarrStockPane::OnInitialUpdate()
     CViewTitleReport::OnInitialUpdate();
     ShowTitleBand(false); // the tab's caption names the pane
     m_layoutButton.ShowWindow(m_strip.showsEnlarge);
+    m_addToGroup.ShowWindow(m_strip.addsToGroups);
     m_editByHand.SetCheck(false);
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
 }
@@ -297,6 +305,17 @@ void CWarrStockPane::SendNow(COrder order)
     }
     FillOrderAccount(order);
     SendOrders(RowCommand::Send, SplitOrder(order));
+}
+
+std::vector<CString> CWarrStockPane::GroupSymbols() const
+{
+    std::vector<CString> symbols;
+    for (const auto& entry : m_report.GetRecords()) {
+        const auto* row = dynamic_cast<const CStockPaneRow*>(entry.get());
+        if (row && row->IsTicked() && row->GetOrder())
+            symbols.push_back(row->GetOrder()->symbol);
+    }
+    return symbols;
 }
 
 bool CWarrStockPane::SendClickedRow()

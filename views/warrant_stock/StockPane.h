@@ -25,6 +25,8 @@ struct StockPaneStrip
     bool filterFromContainer = true;
     // The second generation's combined pane fills its strip and has no enlarge button to show.
     bool showsEnlarge = true;
+    // The second generation's sell pane puts nothing into the user's symbol groups.
+    bool addsToGroups = true;
 };
 
 // The order of a pane's row; a row of two kinds says which is its own.
@@ -193,6 +195,9 @@ protected:
     OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
     // F4: the row's order at once, cut at the exchange's limit, without the send's checks of the rows.
     void SendNow(COrder order);
+    // The symbols that go into a symbol group of the user's: those of the ticked rows, in row order.
+    virtual std::vector<CString> GroupSymbols() const;
+    void ShowAddToGroup(bool show) { m_addToGroup.ShowWindow(show); }
 
 private:
     void ToggleLayout();
@@ -210,6 +215,7 @@ private:
     const StockPaneStrip& m_strip;
     CCheckButton m_editByHand;
     CButton m_layoutButton;
+    CButton m_addToGroup;
     CButton m_cancelSelected;
     CButton m_cancelEvery;
     CString m_caption;

@@ -512,6 +512,16 @@ private:
         m_side = side;
     }
 
+    std::vector<CString> GroupSymbols() const override
+    {
+        std::vector<CString> symbols;
+        for (CWarrStockViewL1Rec* record : Records()) {
+            if (record->Row().Buy() && record->IsTicked())
+                symbols.push_back(record->Row().Order().symbol);
+        }
+        return symbols;
+    }
+
     // A first generation's filter, which this pane's container never posts, is a filter to buy by.
     void TakeFilter(const WarrFilterInfo& filter) override
     {
@@ -538,6 +548,8 @@ private:
             kLogSource, "SetSellFilterInfo",
             Format("%s[%s][%s][S][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
         m_sell = SellSettings(filter);
+        // Only buy rows go into a symbol group.
+        ShowAddToGroup(m_side != PaneSide::Sell);
         if (m_side == PaneSide::Sell)
             HoldUnderlying(m_sell.underlying);
         EndEditByHand();

@@ -1,6 +1,8 @@
 // The second generation's screen, whose one pane buys, sells, or sells one kind and buys the other.
 #include "framework/host/WarrStockMessages.h"
 #include "platform/base/Format.h"
+#include "platform/trade/StockMgr.h"
+#include "resources/dialogs/Forms.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
@@ -192,6 +194,15 @@ TEST_F(CombinedPaneTest, ASwitchTabListsItsBuyRowsAndASecondLaterItsHoldingsAndS
     EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kLots), "0");
     EXPECT_FALSE(Grid().IsChecked(RowOf(calls[1]), kSelect));
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "3.00", "預估賣出價金", "0.60")));
+    // A symbol group takes the ticked buy rows alone.
+    OnDialog([&] {
+        Type(IDC_GROUP_NAME, "換券");
+        Click(IDC_OK);
+    });
+    Click(IDC_ADD_TO_GROUP);
+    ASSERT_FALSE(StockMgr()->GetSymbolLists().empty());
+    EXPECT_EQ(StockMgr()->GetSymbolLists().back().name, "換券");
+    EXPECT_THAT(StockMgr()->GetSymbolLists().back().symbols, ElementsAre(calls[0]));
 
     AcceptDialog();
     Click(IDC_SEND_ROWS);
