@@ -7,6 +7,13 @@
 
 #include <span>
 
+// The order of a pane's row; a row of two kinds says which is its own.
+template <class Data>
+COrder& OrderOf(Data& row)
+{
+    return row.order;
+}
+
 // A row of a warrant pane: ticked by its check box, and ordering what its order holds.
 class CWarrPaneRow : public CStockTradeRec
 {
@@ -38,7 +45,7 @@ public:
     {
         AddCells(*this, m_columns, m_row);
         // The record's order is the row's own, so that the framework's copies come from the row.
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
+        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &OrderOf(m_row)));
         EnableEdits(editable);
     }
 

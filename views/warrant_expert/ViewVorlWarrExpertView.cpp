@@ -209,7 +209,7 @@ const RecordColumn<ExpertRow> kBuyColumns[] = {
     kPriceColumn,
     kUnitsColumn,
     kProductColumn,
-    {.caption = IDS_COL_WARRANT_AMOUNT,
+    {.caption = IDS_COL_TRADE_AMOUNT,
      .width = 64,
      .cell = [](const ExpertRow& row) { return NumberItem(Decimals2(row.amount)); }},
     kSpreadColumns[0],

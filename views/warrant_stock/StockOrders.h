@@ -13,4 +13,8 @@ namespace warr_stock {
 // the order in which their codes first come.
 std::vector<COrder> SplitAndGroup(const std::vector<COrder>& orders);
 
+// The first generation takes any mode that starts with "S" and leaves the unlisted issuers out; the second takes
+// only "S" itself and sends the unlisted issuers' orders after the listed ones.
+inline constexpr IssuerModeRule kSecondGenerationIssuerMode{.exactMode = true, .unlistedLast = true};
+
 } // namespace warr_stock

@@ -1,6 +1,7 @@
 #include "views/warrant_stock/StockPane.h"
 
 #include "framework/Library.h"
+#include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -22,8 +23,8 @@ constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
 CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const StockPaneStrip& strip)
     : CViewTitleReport(form, traits, columns), m_strip(strip), m_editByHand(this, IDC_EDIT_BY_HAND),
-      m_layoutButton(this, IDC_ENLARGE), m_cancelSelected(this, IDC_CANCEL_SELECTED),
-      m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+      m_layoutButton(this, IDC_ENLARGE), m_addToGroup(this, IDC_ADD_TO_GROUP),
+      m_cancelSelected(this, IDC_CANCEL_SELECTED), m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
 {
     SetKeepRequestOnHide(true);
     WatchStockMgr();
@@ -48,12 +49,7 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
         }
         m_report.Populate();
     });
-    OnCommand(IDC_RECALC, [this] {
-        if (EditByHand())
-            RepriceByHand();
-        else
-            Requery();
-    });
+    OnCommand(IDC_RECALC, [this] { Recalculate(); });
     OnKeyDown([this](Key key) {
         if (key == Key::Enter) {
             m_closeGuard.OnEnter();
@@ -66,6 +62,12 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
     // Which accounts answered is not read: the flow asks for the next one on every notice.
     OnMessage(WM_ORDER_QUERY_DONE,
               [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
+    if (strip.addsToGroups) {
+        OnCommand(IDC_ADD_TO_GROUP, [this] {
+            if (const CString symbols = Join(GroupSymbols(), ","); !symbols.empty())
+                DoGroupSymbolAdd(this, symbols);
+        });
+    }
     OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
     OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
 }
@@ -74,6 +76,14 @@ void CWarrStockPane::ApplyFilter(const warr_stock::WarrFilterInfo& filter)
 {
     TakeFilter(filter);
     Requery();
+}
+
+void CWarrStockPane::Recalculate()
+{
+    if (EditByHand())
+        RepriceByHand();
+    else
+        Requery();
 }
 
 void CWarrStockPane::SetLayoutMode(int mode)
@@ -86,6 +96,8 @@ void CWarrStockPane::OnInitialUpdate()
 {
     CViewTitleReport::OnInitialUpdate();
     ShowTitleBand(false); // the tab's caption names the pane
+    m_layoutButton.ShowWindow(m_strip.showsEnlarge);
+    m_addToGroup.ShowWindow(m_strip.addsToGroups);
     m_editByHand.SetCheck(false);
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
 }
@@ -287,6 +299,17 @@ void CWarrStockPane::SendNow(COrder order)
     }
     FillOrderAccount(order);
     SendOrders(RowCommand::Send, SplitOrder(order));
+}
+
+std::vector<CString> CWarrStockPane::GroupSymbols() const
+{
+    std::vector<CString> symbols;
+    for (const auto& entry : m_report.GetRecords()) {
+        const auto* row = dynamic_cast<const CWarrPaneRow*>(entry.get());
+        if (row && row->IsTicked() && row->GetOrder())
+            symbols.push_back(row->GetOrder()->symbol);
+    }
+    return symbols;
 }
 
 bool CWarrStockPane::SendClickedRow()

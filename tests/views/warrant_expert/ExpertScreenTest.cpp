@@ -17,7 +17,7 @@ constexpr int kChoiceWait = 1000;
 constexpr const char* kSelect = "選取";
 constexpr const char* kPrice = "委託價";
 constexpr const char* kUnits = "委託量";
-constexpr const char* kAmount = "金額";
+constexpr const char* kAmount = "價金(萬)";
 constexpr const char* kLeft = "剩餘";
 constexpr const char* kSymbol = "商品";
 
