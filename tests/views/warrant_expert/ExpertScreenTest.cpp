@@ -336,4 +336,34 @@ TEST_F(ExpertSellTest, AnotherAccountsHoldingsAreAskedForAndNeverRelabelled)
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 
+TEST_F(ExpertSellTest, TheVolumeCommandsReachTheTickedRowsWithinTheHolding)
+{
+    OpenSellScreen();
+    HoldCallAndPut();
+    SendFilter(Filter(3));
+    Advance(kChoiceWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    for (const char* refused : {"", "12345", "0"}) {
+        Type(IDC_EXPERT_VOLUME, refused);
+        Click(IDC_EXPERT_SET_VOLUME);
+    }
+    EXPECT_THAT(TakeMessages(), ElementsAre("請輸入委託量!!", "委託量超過限定額度!!", "請輸入有效委託量!!"));
+    EXPECT_EQ(Grid().Cell(0, kUnits), "6");
+
+    Type(IDC_EXPERT_VOLUME, "99");
+    Click(IDC_EXPERT_SET_VOLUME);
+    EXPECT_EQ(Grid().Cell(0, kUnits), "10");
+    Type(IDC_EXPERT_VOLUME, "5");
+    Click(IDC_EXPERT_SET_VOLUME);
+    // Halving: 5, 2, 1, and then none, which unticks the row and leaves it alone from then on.
+    for (const char* halved : {"2", "1", "0", "0"}) {
+        Click(IDC_EXPERT_HALVE_VOLUME);
+        EXPECT_EQ(Grid().Cell(0, kUnits), halved);
+    }
+    EXPECT_FALSE(Grid().Metrics(0, kSelect).check->checked);
+    Type(IDC_EXPERT_VOLUME, "3");
+    Click(IDC_EXPERT_SET_VOLUME);
+    EXPECT_EQ(Grid().Cell(0, kUnits), "0");
+}
+
 } // namespace
