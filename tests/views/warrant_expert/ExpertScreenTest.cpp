@@ -262,6 +262,32 @@ TEST_F(ExpertScreenTest, ANewFilterForgetsTheLastOnesAnswerAndItsAutomaticSend)
     EXPECT_TRUE(IsShown(IDC_EXPERT_SEND));
 }
 
+TEST_F(ExpertScreenTest, FourSendsTheClickedRowAtOnceAndEnterKeepsTheTabOnce)
+{
+    OpenBuyScreen();
+    SetWarrants({1901});
+    SetBook(SampleWarrants()[0].info.id, {{0.99, 50}}, {{1.00, 20}});
+    SendFilter(Filter(1));
+    Advance(kChoiceWait);
+    // The limit kinds carry no price of their own, which F4 does not send.
+    Click(IDC_EXPERT_PRICE_LIMIT);
+    Grid().ClickCell(0, kSymbol);
+    PressKey(IDC_REPORT, Qt::Key_F4);
+    EXPECT_THAT(TakeMessages(), ElementsAre("請輸入委託價格"));
+    Click(IDC_EXPERT_PRICE_ASK);
+    AcceptDialog();
+    PressKey(IDC_REPORT, Qt::Key_F4);
+    EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[0], 20000)));
+    EXPECT_EQ(Tickets()[0].price, 1.00);
+
+    ASSERT_TRUE(IsShown(IDC_EXPERT_CLOSE));
+    PressKey(IDC_EXPERT_CLOSE, Qt::Key_Return);
+    Click(IDC_EXPERT_CLOSE);
+    EXPECT_TRUE(IsShown(IDC_EXPERT_SEND));
+    Click(IDC_EXPERT_CLOSE);
+    EXPECT_FALSE(IsShown(IDC_EXPERT_SEND));
+}
+
 class ExpertSellTest : public ExpertScreenTest
 {
 protected:
