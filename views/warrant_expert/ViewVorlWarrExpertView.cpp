@@ -2,6 +2,7 @@
 // it names (selling), with live books, a price and a volume chosen for each row under the filter's caps and bounds,
 // and the ticked rows sent as orders, by hand or once by themselves. The buy and sell tabs differ only in data.
 #include "framework/Library.h"
+#include "framework/controls/Labels.h"
 #include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/report/ViewTitleReport.h"
@@ -61,6 +62,8 @@ constexpr int kChooseFirstLevel = 1;
 constexpr int kChooseLastDeal = 2;
 constexpr int kChooseLimit = 3;
 constexpr double kYuanPerAmountUnit = 10000;
+// The long title heads the tab in bold.
+constexpr FontChange kTitleFont{.add = {.bold = true}, .height = 16};
 
 constexpr const char* kMsgEnterVolume = "請輸入委託量!!";
 constexpr const char* kMsgVolumeTooLong = "委託量超過限定額度!!";
@@ -320,7 +323,7 @@ class CWarrExpertView : public CViewTitleReport, public IWarrantTabPane, private
 public:
     explicit CWarrExpertView(const ExpertPane& pane)
         : CViewTitleReport(kWarrantExpertPaneForm, kTraits, pane.columns), m_pane(pane),
-          m_title(this, IDC_EXPERT_TITLE), m_amountCaption(this, IDC_EXPERT_AMOUNT_CAPTION),
+          m_title(this, IDC_EXPERT_TITLE, kTitleFont), m_amountCaption(this, IDC_EXPERT_AMOUNT_CAPTION),
           m_amount(this, IDC_EXPERT_AMOUNT), m_totalCapCaption(this, IDC_EXPERT_TOTAL_CAP_CAPTION),
           m_totalCapEdit(this, IDC_EXPERT_TOTAL_CAP), m_volumeEdit(this, IDC_EXPERT_VOLUME),
           m_keepTab(this, IDC_EXPERT_KEEP_TAB), m_recompute(this, IDC_EXPERT_RECOMPUTE),
@@ -998,7 +1001,7 @@ private:
     void CancelPassesEnded(bool) override {}
 
     const ExpertPane& m_pane;
-    CStatic m_title;
+    CFontLabel m_title;
     CStatic m_amountCaption;
     CStatic m_amount;
     CStatic m_totalCapCaption;
