@@ -4,6 +4,7 @@
 #include "resources/dialogs/Forms.h"
 #include "resources/warrant_expert/Forms.h"
 #include "simulator/Customer.h"
+#include "simulator/OrderBook.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
 
@@ -286,6 +287,27 @@ TEST_F(ExpertScreenTest, FourSendsTheClickedRowAtOnceAndEnterKeepsTheTabOnce)
     EXPECT_TRUE(IsShown(IDC_EXPERT_SEND));
     Click(IDC_EXPERT_CLOSE);
     EXPECT_FALSE(IsShown(IDC_EXPERT_SEND));
+}
+
+TEST_F(ExpertScreenTest, CancelAllCancelsTheWorkingStockOrdersOfEveryAccount)
+{
+    OpenBuyScreen();
+    Broker().Book().Clear();
+    Click(IDC_EXPERT_CANCEL_ALL);
+    EXPECT_THAT(TakeMessages(), ElementsAre("無可刪除的委託單!!"));
+
+    Broker().Book().Add(MakeTicket(Customer::kMainAccount, "2330.TW", KXP_BSType::Buy, 1000, 1000));
+    Broker().Book().Add(MakeTicket(Customer::kSavingsAccount, "2317.TW", KXP_BSType::Buy, 180, 2000));
+    Broker().Book().Add(MakeTicket(Customer::kFuturesAccount, "CDF1.TF", KXP_BSType::Buy, 1000, 1));
+    Broker().ClearReceived();
+    AcceptDialog();
+    Click(IDC_EXPERT_CANCEL_ALL);
+    std::vector<CString> cancelled;
+    for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+        EXPECT_EQ(ticket.action, OrderAction::Cancel);
+        cancelled.push_back(ticket.symbol);
+    }
+    EXPECT_THAT(cancelled, testing::UnorderedElementsAre("2330.TW", "2317.TW"));
 }
 
 class ExpertSellTest : public ExpertScreenTest
