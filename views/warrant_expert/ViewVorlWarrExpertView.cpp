@@ -271,8 +271,6 @@ struct ExpertPane
     ExpertSide side;
     const char* logSource;
     std::span<const RecordColumn<ExpertRow>> columns;
-    PaneItems items;
-    int sortItem;
     const char* service;
     const char* recomputeText; // the buy side recomputes under the typed total cap; the sell side queries again
     ControlId firstLevelButton;
@@ -283,10 +281,6 @@ struct ExpertPane
 const ExpertPane kBuyPane{.side = ExpertSide::Buy,
                           .logSource = kExpertBuyPaneClass,
                           .columns = kBuyColumns,
-                          .items = {.check = ItemOf(kBuyColumns, &CheckCell),
-                                    .price = ItemOf(kBuyColumns, &PriceCell),
-                                    .lots = ItemOf(kBuyColumns, &UnitsCell)},
-                          .sortItem = ItemOf(kBuyColumns, &SortKeyCell),
                           .service = "eWBuyQuery",
                           .recomputeText = "重新計算",
                           .firstLevelButton = IDC_EXPERT_PRICE_ASK,
@@ -296,10 +290,6 @@ const ExpertPane kBuyPane{.side = ExpertSide::Buy,
 const ExpertPane kSellPane{.side = ExpertSide::Sell,
                            .logSource = kExpertSellPaneClass,
                            .columns = kSellColumns,
-                           .items = {.check = ItemOf(kSellColumns, &CheckCell),
-                                     .price = ItemOf(kSellColumns, &PriceCell),
-                                     .lots = ItemOf(kSellColumns, &UnitsCell)},
-                           .sortItem = ItemOf(kSellColumns, &SortKeyCell),
                            .service = "eWSellQuery",
                            .recomputeText = "重新查詢",
                            .firstLevelButton = IDC_EXPERT_PRICE_BID,
@@ -307,6 +297,14 @@ const ExpertPane kSellPane{.side = ExpertSide::Sell,
                            .limitText = IDS_PRICE_LIMIT_DOWN};
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+
+// Where a side's table has the cells that the tab reads and writes.
+PaneItems ItemsOf(std::span<const RecordColumn<ExpertRow>> columns)
+{
+    return {.check = ItemOf(columns, &CheckCell),
+            .price = ItemOf(columns, &PriceCell),
+            .lots = ItemOf(columns, &UnitsCell)};
+}
 
 using CExpertRec = CWarrPaneRec<ExpertRow>;
 
@@ -322,13 +320,14 @@ class CWarrExpertView : public CViewTitleReport, public IWarrantTabPane, private
 {
 public:
     explicit CWarrExpertView(const ExpertPane& pane)
-        : CViewTitleReport(kWarrantExpertPaneForm, kTraits, pane.columns), m_pane(pane),
-          m_title(this, IDC_EXPERT_TITLE, kTitleFont), m_amountCaption(this, IDC_EXPERT_AMOUNT_CAPTION),
-          m_amount(this, IDC_EXPERT_AMOUNT), m_totalCapCaption(this, IDC_EXPERT_TOTAL_CAP_CAPTION),
-          m_totalCapEdit(this, IDC_EXPERT_TOTAL_CAP), m_volumeEdit(this, IDC_EXPERT_VOLUME),
-          m_keepTab(this, IDC_EXPERT_KEEP_TAB), m_recompute(this, IDC_EXPERT_RECOMPUTE),
-          m_limitButton(this, IDC_EXPERT_PRICE_LIMIT), m_hiddenPrice(this, pane.hiddenPriceButton),
-          m_cancelAll(this, IDC_EXPERT_CANCEL_ALL), m_send(this, IDC_EXPERT_SEND)
+        : CViewTitleReport(kWarrantExpertPaneForm, kTraits, pane.columns), m_pane(pane), m_items(ItemsOf(pane.columns)),
+          m_sortItem(ItemOf(pane.columns, &SortKeyCell)), m_title(this, IDC_EXPERT_TITLE, kTitleFont),
+          m_amountCaption(this, IDC_EXPERT_AMOUNT_CAPTION), m_amount(this, IDC_EXPERT_AMOUNT),
+          m_totalCapCaption(this, IDC_EXPERT_TOTAL_CAP_CAPTION), m_totalCapEdit(this, IDC_EXPERT_TOTAL_CAP),
+          m_volumeEdit(this, IDC_EXPERT_VOLUME), m_keepTab(this, IDC_EXPERT_KEEP_TAB),
+          m_recompute(this, IDC_EXPERT_RECOMPUTE), m_limitButton(this, IDC_EXPERT_PRICE_LIMIT),
+          m_hiddenPrice(this, pane.hiddenPriceButton), m_cancelAll(this, IDC_EXPERT_CANCEL_ALL),
+          m_send(this, IDC_EXPERT_SEND)
     {
         SetKeepRequestOnHide(true);
         WatchStockMgr();
@@ -407,7 +406,7 @@ protected:
     }
 
     bool DoActive(bool) override { return true; }
-    int GetCheckColumn() const override { return m_pane.items.check; }
+    int GetCheckColumn() const override { return m_items.check; }
 
     void EnableQueryUI(bool enable) override
     {
@@ -625,8 +624,8 @@ private:
         }
         std::ranges::stable_sort(rows, std::less{}, &ExpertRow::listingDifference);
         for (ExpertRow& row : rows)
-            m_report.AddRecord(std::make_unique<CExpertRec>(m_pane.columns, m_pane.items, std::move(row), Editable()));
-        m_report.SetSort(m_pane.sortItem,
+            m_report.AddRecord(std::make_unique<CExpertRec>(m_pane.columns, m_items, std::move(row), Editable()));
+        m_report.SetSort(m_sortItem,
                          m_filter.nSortMode == kDescending ? SortDirection::Descending : SortDirection::Ascending);
         m_report.Populate();
         if (m_autoSend) {
@@ -862,9 +861,9 @@ private:
         ExpertRow& row = record->Row();
         m_clickedSymbol = row.order.symbol;
         // A click into the price takes it as the limit price that it shows.
-        if (notify.item == m_pane.items.price) {
+        if (notify.item == m_items.price) {
             row.ticked = record->IsTicked();
-            SetExpertPrice(row, LimitPrice(record->GetItem<CQvtRecItemEdit>(m_pane.items.price)->GetValue()));
+            SetExpertPrice(row, LimitPrice(record->GetItem<CQvtRecItemEdit>(m_items.price)->GetValue()));
             record->Refresh(Editable());
             m_report.RedrawControl();
             UpdateFooter();
@@ -878,11 +877,10 @@ private:
             return;
         ExpertRow& row = record->Row();
         row.ticked = record->IsTicked();
-        if (notify.item == m_pane.items.price) {
-            SetExpertPrice(row, LimitPrice(record->GetItem<CQvtRecItemEdit>(m_pane.items.price)->GetValue()));
-        } else if (notify.item == m_pane.items.lots) {
-            const int typed =
-                ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(m_pane.items.lots)->GetValue()));
+        if (notify.item == m_items.price) {
+            SetExpertPrice(row, LimitPrice(record->GetItem<CQvtRecItemEdit>(m_items.price)->GetValue()));
+        } else if (notify.item == m_items.lots) {
+            const int typed = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(m_items.lots)->GetValue()));
             // What is typed into a holding's volume never sells more than the holding.
             SetExpertUnits(row, Buying() ? typed : ClampToHolding(typed, row.holding));
         }
@@ -1001,6 +999,8 @@ private:
     void CancelPassesEnded(bool) override {}
 
     const ExpertPane& m_pane;
+    const PaneItems m_items;
+    const int m_sortItem;
     CFontLabel m_title;
     CStatic m_amountCaption;
     CStatic m_amount;
