@@ -3,6 +3,7 @@
 
 #include "resources/common/Forms.h"
 #include "resources/warrant_agent/Strings.h"
+#include "resources/warrant_common/Forms.h"
 
 inline constexpr const char* kWarrantFamily = "權證";
 
@@ -16,7 +17,6 @@ inline constexpr ControlId IDC_PRESET{672};
 inline constexpr ControlId IDC_EDIT_MODE{739};
 inline constexpr ControlId IDC_START{750};
 inline constexpr ControlId IDC_RUN_FILTER{751};
-inline constexpr ControlId IDC_ADD_TO_GROUP{753};
 inline constexpr ControlId IDC_LAYOUT{754};
 inline constexpr ControlId IDC_REFRESH{755};
 inline constexpr ControlId IDC_ISSUERS{771};
