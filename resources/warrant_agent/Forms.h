@@ -14,7 +14,6 @@ inline constexpr ControlId IDC_SELL_STRIP{790};
 inline constexpr ControlId IDC_PRESET{672};
 inline constexpr ControlId IDC_START{750};
 inline constexpr ControlId IDC_RUN_FILTER{751};
-inline constexpr ControlId IDC_ADD_TO_GROUP{753};
 inline constexpr ControlId IDC_REFRESH{755};
 inline constexpr ControlId IDC_ISSUERS{771};
 inline constexpr ControlId IDC_RECALC_IOC{768};
