@@ -3,6 +3,7 @@
 
 #include "resources/common/Forms.h"
 #include "resources/warrant_agent/Strings.h"
+#include "resources/warrant_common/Forms.h"
 
 inline constexpr const char* kWarrantFamily = "權證";
 
@@ -79,8 +80,8 @@ inline const Form kWarrantBuyForm{
          Label{"母股Tick"}, Edit{IDC_TARGET_SPREAD_TICKS, 3}},
     Band{Button{IDC_RUN_FILTER, "篩選"}, Button{IDC_START, "下單"}, Button{IDC_IOC, "IOC"},
          Button{IDC_APPEND_IOC, "加碼IOC"}, Button{IDC_RECALC_IOC, "重算IOC"}, Button{IDC_DELAY_IOC, "延遲IOC"},
-         Button{IDC_CANCEL_ALL, "全部刪單"}, Stretch{}, Button{IDC_BUY_UNDERLYING, "買母股"},
-         Button{IDC_BUY_STOCK_FUTURE, "買股期"}},
+         Button{IDC_CANCEL_ALL, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
+         Button{IDC_BUY_UNDERLYING, "買母股"}, Button{IDC_BUY_STOCK_FUTURE, "買股期"}},
     Slot{IDC_SUMMARY},
     GridArea{},
     Area{IDC_FUTURES_REPORT}};

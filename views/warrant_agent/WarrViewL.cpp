@@ -1,6 +1,7 @@
 #include "views/warrant_agent/WarrViewL.h"
 
 #include "framework/Library.h"
+#include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
@@ -386,7 +387,7 @@ CWarrViewL::CWarrViewL()
       m_issuersButton(this, IDC_ISSUERS), m_layoutButton(this, IDC_LAYOUT), m_closeButton(this, IDC_CLOSE_TAB),
       m_iocButton(this, IDC_IOC), m_appendButton(this, IDC_APPEND_IOC), m_recalcButton(this, IDC_RECALC_IOC),
       m_delayButton(this, IDC_DELAY_IOC), m_buyUnderlying(this, IDC_BUY_UNDERLYING),
-      m_buyFuture(this, IDC_BUY_STOCK_FUTURE)
+      m_buyFuture(this, IDC_BUY_STOCK_FUTURE), m_addGroupButton(this, IDC_ADD_TO_GROUP)
 {
     m_futReport.InitHeader(ColumnLooks(kColumns));
     SetKeepRequestOnHide(true);
@@ -445,6 +446,7 @@ CWarrViewL::CWarrViewL()
     OnCommand(IDC_RECALC_IOC, [this] { Send(BuySendMode::ReCalcIoc); });
     OnCommand(IDC_DELAY_IOC, [this] { Send(BuySendMode::DelayIoc); });
     OnCommand(IDC_CANCEL_ALL, [this] { CancelAll(); });
+    OnCommand(IDC_ADD_TO_GROUP, [this] { AddToGroup(); });
     OnMessage(WM_ORDER_QUERY_DONE, [this](OrderQueryKind kind, OrderQueryState state) {
         m_cancel.OnQueryDone(kind == OrderQueryKind::Stock ? CancelMarket::Stock : CancelMarket::Futures,
                              state == OrderQueryState::Complete);
@@ -478,6 +480,7 @@ void CWarrViewL::OnInitialUpdate()
     m_editMode.SetCheck(false);
     m_refreshed = false;
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
+    m_addGroupButton.ShowWindow(false); // the pane fills a symbol group only when the command comes
     ShowGrids();
     UpdateSummary();
 }
@@ -638,6 +641,17 @@ void CWarrViewL::PickIssuers()
     SelectBrokerBox(this, choice);
     m_newIssuerIds = choice.issuerIds;
     m_newIssuerCaps = choice.issuerCaps;
+}
+
+void CWarrViewL::AddToGroup()
+{
+    std::vector<CString> symbols;
+    for (Record* record : RecordsOf(m_report)) {
+        if (record->IsTicked())
+            symbols.push_back(record->Row().order.symbol);
+    }
+    if (const CString list = Join(symbols, ","); !list.empty())
+        DoGroupSymbolAdd(this, list);
 }
 
 bool CWarrViewL::ValidateInputs()

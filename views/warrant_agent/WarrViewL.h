@@ -82,6 +82,7 @@ private:
     void ToggleLayout();
     void HandUnderlyingOrder(bool future);
     void PickIssuers();
+    void AddToGroup();
     void EnableSendButtons(bool enable);
     void ShowGrids();
     COrder BaseOrder(BuyRowKind kind) const;
@@ -108,7 +109,7 @@ private:
     CEdit m_totalCapEdit, m_singleCapEdit, m_buyVolumeEdit, m_spreadLowEdit, m_spreadHighEdit, m_remainDaysEdit,
         m_impliedVolEdit, m_leverFromEdit, m_leverToEdit, m_spreadAddEdit, m_targetRatioEdit, m_targetTicksEdit;
     CButton m_issuersButton, m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_recalcButton, m_delayButton,
-        m_buyUnderlying, m_buyFuture;
+        m_buyUnderlying, m_buyFuture, m_addGroupButton;
 
     CWarrantArgv m_argv; // the tab's settings, as the pane uses them
     // The issuers and their limits as last picked; a new query takes them up.

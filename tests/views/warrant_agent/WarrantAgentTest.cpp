@@ -2,6 +2,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/trade/ServiceCenter.h"
+#include "platform/trade/StockMgr.h"
+#include "resources/dialogs/Forms.h"
 #include "resources/warrant_agent/Forms.h"
 #include "simulator/OrderBook.h"
 #include "simulator/SampleWarrants.h"
@@ -133,6 +135,33 @@ TEST_F(WarrantAgentTest, ThePickTicksTheNarrowestSpreadsUpToTheTotalCapAndStartB
     EXPECT_EQ(Tickets()[0].volume, 60000);
     EXPECT_EQ(Tickets()[0].price, 1.00);
     EXPECT_EQ(Tickets()[0].condition, OrderCondition::Rod);
+}
+
+TEST_F(WarrantAgentTest, TheTickedWarrantsGoIntoASymbolGroupOnTheHiddenCommand)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    AddTab(argv);
+    Advance(kFilterWait);
+    Grid().ClickCell(RowOf(second), kSelect);
+    // The button stays hidden: the host sends its command.
+    EXPECT_FALSE(IsShown(IDC_ADD_TO_GROUP));
+    OnDialog([&] {
+        EXPECT_EQ(Text(IDC_GROUP_SYMBOLS),
+                  Format("將2檔商品加入自選群組：%s、%s", SymbolCode(first), SymbolCode(second)));
+        Type(IDC_GROUP_NAME, "權證短線");
+        Click(IDC_OK);
+    });
+    CFormView* pane = nullptr;
+    for (QWidget* widget = &Widget(IDC_ADD_TO_GROUP); widget && !pane; widget = widget->parentWidget())
+        pane = dynamic_cast<CFormView*>(WindowOf(*widget));
+    ASSERT_TRUE(pane);
+    pane->SendCommand(IDC_ADD_TO_GROUP);
+    const std::vector<SymbolList> lists = StockMgr()->GetSymbolLists();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back().name, "權證短線");
+    EXPECT_THAT(lists.back().symbols, ElementsAre(first, second));
 }
 
 TEST_F(WarrantAgentTest, ALargeRowIsSentSplitAndWholeAgainAfterADeclinedConfirmation)
