@@ -224,6 +224,75 @@ SellPriceInput SellInput(const StockSellRow& row, int levelCount, const CString&
     return input;
 }
 
+std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing& listing, const COrder& base,
+                                       const std::function<void(const CString&)>& follow,
+                                       const std::function<void(const HoldingReplyRow&)>& skipped)
+{
+    struct Listed
+    {
+        ListedRow key;
+        StockSellRow row;
+    };
+    std::vector<Listed> rows;
+    const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
+        follow(holding.symbol);
+        std::optional<StockSellRow> row = warrant
+                                              ? MakeWarrantSellRow(holding, listing.tabType, listing.underlying, base)
+                                              : MakeStockSellRow(holding, listing.underlying, base);
+        CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
+        if (!row || !key) {
+            skipped(holding);
+            return;
+        }
+        row->order.condition = listing.condition;
+        key->UpdateQuote();
+        row->book = ReadBookQuote(*key);
+        const double bid = row->book.bids[0].price.value_or(0);
+        const double ask = row->book.asks[0].price.value_or(0);
+        const RowMeasure measure{.lastPrice = row->book.last.value_or(0),
+                                 .spread = ask > 0 ? (ask - bid) / ask * kPercent : kNoSpread};
+        rows.push_back({{measure, row->baseId}, std::move(*row)});
+    };
+    for (const HoldingReplyRow& warrant : reply.warrants)
+        add(warrant, true);
+    if (listing.withStocks) {
+        for (const HoldingReplyRow& stock : reply.stocks)
+            add(stock, false);
+    }
+    const auto compare = listing.sortMode == kSortByLastPrice    ? CompareLastPriceDesc
+                         : listing.sortMode == kSortByUnderlying ? CompareUnderlyingAsc
+                                                                 : CompareSpreadAsc;
+    std::ranges::stable_sort(rows, compare, &Listed::key);
+    std::vector<StockSellRow> listed;
+    for (Listed& row : rows)
+        listed.push_back(std::move(row.row));
+    return listed;
+}
+
+void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key)
+{
+    const int levels = row.warrant ? filter.nSellLevels : filter.nSellStockLevels;
+    ApplySellPick(row, PriceSell(SellInput(row, levels, filter.strSpreadLow, filter.strSpreadHigh, filter.nMaxTicks,
+                                           depthRule, key)));
+}
+
+void RepriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, int sortMode, bool depthRule)
+{
+    row.priced = false;
+    if (CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+        key->UpdateQuote();
+        TakeSellQuote(row, *key, sortMode);
+        PriceHeldRow(row, filter, depthRule, key);
+    }
+}
+
+void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter)
+{
+    const SellPick pick =
+        PriceSell(SellInput(row, filter.nSellLevels, filter.strSpreadLow, filter.strSpreadHigh, 0, false, nullptr));
+    row.order.price = pick.price;
+}
+
 void ApplySellPick(StockSellRow& row, const SellPick& pick)
 {
     row.checkable = pick.checkable;

@@ -231,6 +231,54 @@ bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int max
     return true;
 }
 
+std::vector<StockBuyRow> ListWarrantBuyRows(const BuyReply& reply, int tabType, const COrder& base, SortMode sort,
+                                            const FollowSymbol& follow)
+{
+    struct Listed
+    {
+        ListedRow key;
+        StockBuyRow row;
+    };
+    std::vector<Listed> warrants;
+    for (const WarrantReplyRow& warrant : reply.warrants) {
+        const CString symbol = ListedSymbol(warrant.id);
+        follow(symbol);
+        std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, tabType, base);
+        const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+        if (row && key)
+            warrants.push_back({{MeasureRow(*key), row->baseId}, std::move(*row)});
+    }
+    const auto compare = sort == SortMode::LastPrice    ? CompareLastPriceDesc
+                         : sort == SortMode::Underlying ? CompareUnderlyingAsc
+                                                        : CompareSpreadAsc;
+    std::ranges::stable_sort(warrants, compare, &Listed::key);
+    std::vector<StockBuyRow> rows;
+    for (Listed& listed : warrants)
+        rows.push_back(std::move(listed.row));
+    return rows;
+}
+
+void RetakeFirstQuote(StockBuyRow& row, SortMode sort, int maxTicks)
+{
+    row.firstQuoteDone = false;
+    if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+        TakeRowQuote(row, *key, sort, maxTicks);
+        row.firstQuoteDone = true;
+    }
+}
+
+void AllocateBuyRows(const std::vector<StockBuyRow*>& rows, const AllocSettings& settings)
+{
+    std::vector<AllocRow> allocRows;
+    for (StockBuyRow* row : rows) {
+        ResetAllocation(*row);
+        allocRows.push_back(ToAllocRow(*row, StockMgr()->GetPoolStockKey(row->order.symbol), settings));
+    }
+    const std::vector<AllocResult> results = Allocate(allocRows, settings);
+    for (size_t index = 0; index < rows.size(); ++index)
+        ApplyAllocation(*rows[index], results[index]);
+}
+
 DepthBook ReadDepthBook(const CStockKey& key)
 {
     DepthBook book;
