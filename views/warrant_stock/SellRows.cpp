@@ -15,39 +15,16 @@ namespace warr_stock {
 
 namespace {
 
-enum WarrantField
+// After the figures that every warrant reply has, whose code is the holding's symbol.
+enum HoldingField
 {
-    Stock,
-    BaseId,
-    WarrantBid,
+    WarrantBid = kFirstOwnField,
     WarrantAsk,
     InOutOfMoney,
-    BidAskRatio,
-    ImpliedVolatility,
-    Leverage,
-    RemainDays,
-    Strike,
     Kind,
     HeldLots,
     CostPrice,
     Profit,
-};
-
-constexpr ViewFieldDef kWarrantFields[] = {
-    {Stock, "STOCK"},
-    {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
-    {Kind, "Kind"},
-    {HeldLots, "AORDQTY0"},
-    {CostPrice, "ORI_PRICE0"},
-    {Profit, "NETPL"},
 };
 
 constexpr double kPercent = 100;
@@ -71,30 +48,30 @@ StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const C
 
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
+    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
+        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "Kind", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
     const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
     SellReply reply;
     for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
-        reply.warrants.push_back({.symbol = ListedSymbol(Trim(row[Stock])),
-                                  .baseId = Trim(row[BaseId]),
-                                  .kind = Trim(row[Kind]),
-                                  .bidAskRatio = row[BidAskRatio],
-                                  .impliedVolatility = row[ImpliedVolatility],
-                                  .leverage = row[Leverage],
-                                  .remainDays = row[RemainDays],
-                                  .strike = row[Strike],
-                                  .heldLots = row[HeldLots],
-                                  .costPrice = row[CostPrice],
-                                  .profit = row[Profit]});
+        HoldingReplyRow holding{ReadWarrantFigures(row)};
+        holding.symbol = ListedSymbol(holding.id);
+        holding.kind = Trim(row[Kind]);
+        holding.heldLots = row[HeldLots];
+        holding.costPrice = row[CostPrice];
+        holding.profit = row[Profit];
+        reply.warrants.push_back(std::move(holding));
     }
     for (const StockReplyRow& stock : stocks.value_or(std::vector<StockReplyRow>{})) {
-        reply.stocks.push_back({.symbol = stock.symbol,
-                                .baseId = stock.baseId,
-                                .heldLots = stock.heldLots,
-                                .costPrice = stock.costPrice,
-                                .profit = stock.profit});
+        HoldingReplyRow holding;
+        holding.id = stock.symbol;
+        holding.underlying = stock.baseId;
+        holding.symbol = stock.symbol;
+        holding.heldLots = stock.heldLots;
+        holding.costPrice = stock.costPrice;
+        holding.profit = stock.profit;
+        reply.stocks.push_back(std::move(holding));
     }
     return reply;
 }
@@ -149,7 +126,7 @@ std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int
     const bool put = reply.kind == "P";
     if ((tabType == 4) != put || (reply.kind != "C" && reply.kind != "P"))
         return std::nullopt;
-    const CString baseId = key->GetInfo().spotId.empty() ? ListedSymbol(reply.baseId) : key->GetInfo().spotId;
+    const CString baseId = key->GetInfo().spotId.empty() ? ListedSymbol(reply.underlying) : key->GetInfo().spotId;
     if (!OfUnderlying(underlying, baseId))
         return std::nullopt;
     StockSellRow row = HeldRow(reply, *key, base);

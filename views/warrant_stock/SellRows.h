@@ -5,6 +5,7 @@
 #include "framework/host/WarrStockMessages.h"
 #include "platform/trade/Order.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/WarrantFields.h"
 #include "views/warrant_stock/PriceDepth.h"
 
 #include <array>
@@ -19,16 +20,10 @@ namespace warr_stock {
 inline constexpr int kSellLevels = 3;
 
 // One holding of the sell query's reply.
-struct HoldingReplyRow
+struct HoldingReplyRow : WarrantFigures
 {
-    CString symbol;
-    CString baseId;
-    CString kind; // of a warrant: "C" or "P"
-    CString bidAskRatio;
-    CString impliedVolatility;
-    CString leverage;
-    CString remainDays;
-    CString strike;
+    CString symbol; // "030001.TW"
+    CString kind;   // of a warrant: "C" or "P"
     CString heldLots;
     CString costPrice;
     CString profit;

@@ -14,37 +14,13 @@ namespace warr_stock {
 
 namespace {
 
-enum WarrantField
+// After the figures that every warrant reply has.
+enum BuyReplyField
 {
-    Id,
-    BaseId,
-    WarrantBid,
+    WarrantBid = kFirstOwnField,
     WarrantAsk,
     InOutOfMoney,
-    BidAskRatio,
-    ImpliedVolatility,
-    Leverage,
-    RemainDays,
-    Strike,
-    Issuer,
-    Ratio,
     BidImpliedVolatility,
-};
-
-constexpr ViewFieldDef kWarrantFields[] = {
-    {Id, "ID"},
-    {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
-    {Issuer, "BrokerID"},
-    {Ratio, "Ratio"},
-    {BidImpliedVolatility, "BidImpVolalitity"},
 };
 
 enum StockField
@@ -98,23 +74,14 @@ std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml)
 
 std::optional<BuyReply> ParseBuyReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
+    const std::optional<ReplyRows> warrants =
+        CTradeViewParser::ParseXml_Data1(xml, WarrantFieldTable("ID", {"WBid", "WAsk", "IOM", "BidImpVolalitity"}));
     std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
     BuyReply reply{.stocks = std::move(stocks).value_or(std::vector<StockReplyRow>{})};
-    for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
-        reply.warrants.push_back({.id = Trim(row[Id]),
-                                  .baseId = Trim(row[BaseId]),
-                                  .bidAskRatio = row[BidAskRatio],
-                                  .impliedVolatility = row[ImpliedVolatility],
-                                  .leverage = row[Leverage],
-                                  .remainDays = row[RemainDays],
-                                  .strike = row[Strike],
-                                  .issuer = row[Issuer],
-                                  .ratio = row[Ratio],
-                                  .bidImpliedVolatility = row[BidImpliedVolatility]});
-    }
+    for (const ReplyRow& row : warrants.value_or(ReplyRows{}))
+        reply.warrants.push_back({ReadWarrantFigures(row), row[BidImpliedVolatility]});
     return reply;
 }
 
@@ -154,11 +121,11 @@ std::optional<StockBuyRow> MakeWarrantBuyRow(const WarrantReplyRow& reply, int t
     StockBuyRow row{.warrant = true,
                     .tabType = tabType,
                     .order = RowOrder(base, symbol, key->GetInfo().name, Side::Buy),
-                    .baseId = reply.baseId,
+                    .baseId = reply.underlying,
                     .reply = reply,
                     .leverage = ToDouble(reply.leverage),
                     .issuer = ToInt(reply.issuer),
-                    .underlyingLabel = UnderlyingLabel(reply.baseId)};
+                    .underlyingLabel = UnderlyingLabel(reply.underlying)};
     return row;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/trade/Order.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/WarrantFields.h"
 #include "views/warrant_stock/Allocation.h"
 
 #include <array>
@@ -16,17 +17,8 @@ class CStockKey;
 namespace warr_stock {
 
 // One warrant of the buy query's first block, as the server wrote it.
-struct WarrantReplyRow
+struct WarrantReplyRow : WarrantFigures
 {
-    CString id; // a code without market
-    CString baseId;
-    CString bidAskRatio;
-    CString impliedVolatility; // "ImpVolalitity"
-    CString leverage;          // effective
-    CString remainDays;
-    CString strike;
-    CString issuer;
-    CString ratio;
     CString bidImpliedVolatility;
 };
 

@@ -52,7 +52,7 @@ CellItem SpreadCell(const StockBuyRow& row, int level)
 {
     if (row.spreadsShown)
         return Figure(row.spread[static_cast<size_t>(level)]);
-    return NumberItem(level == 0 ? row.reply.bidAskRatio : CString("0.0"));
+    return NumberItem(level == 0 ? row.reply.spreadRatio : CString("0.0"));
 }
 
 CellItem BidCell(const StockBuyRow& row)

@@ -118,12 +118,12 @@ CellItem SpreadCell(const CombinedRow& row, int level)
     if (const StockBuyRow* buy = row.Buy()) {
         if (buy->spreadsShown)
             return Figure(buy->spread[at]);
-        return NumberItem(level == 0 ? buy->reply.bidAskRatio : CString("0.0"));
+        return NumberItem(level == 0 ? buy->reply.spreadRatio : CString("0.0"));
     }
     const StockSellRow& sell = *row.Sell();
     if (sell.priced)
         return Figure(sell.spread[at]);
-    return NumberItem(level == 0 ? sell.reply.bidAskRatio : CString("0.0"));
+    return NumberItem(level == 0 ? sell.reply.spreadRatio : CString("0.0"));
 }
 
 // A text of the warrant's reply; empty in a stock row.
@@ -644,7 +644,7 @@ private:
             reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
             [this](const HoldingReplyRow& holding) {
                 GetLogMgr()->WriteLog(kSellLogSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.baseId, m_sell.underlying));
+                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, m_sell.underlying));
             });
         for (const StockSellRow& row : rows) {
             Subscribe(row.baseId);

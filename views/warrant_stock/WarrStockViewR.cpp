@@ -57,7 +57,7 @@ CellItem SpreadCell(const StockSellRow& row, int level)
 {
     if (row.priced)
         return NumberItem(Decimals2(row.spread[static_cast<size_t>(level)]));
-    return NumberItem(level == 0 ? row.reply.bidAskRatio : CString("0.0"));
+    return NumberItem(level == 0 ? row.reply.spreadRatio : CString("0.0"));
 }
 
 CellItem ReturnCell(const StockSellRow& row)
@@ -327,7 +327,7 @@ private:
             reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
             [this](const HoldingReplyRow& holding) {
                 GetLogMgr()->WriteLog(m_logSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.baseId, Underlying()));
+                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, Underlying()));
             });
         for (StockSellRow& row : rows) {
             auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(
