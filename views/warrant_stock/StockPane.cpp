@@ -324,6 +324,10 @@ OrderOutcome CWarrStockPane::TradeHandleResult(RowCommand, const std::vector<COr
 {
     if (orders.empty())
         return OrderOutcome::NothingToSend;
+    // The host's trade window goes on with the first order of a send that went out whole. Without a host the orders
+    // are still sent, and the send says so.
+    if (sent.result && sent.count != 0)
+        PostToTradeTab(orders.front());
     if (!sent.result && sent.count == 0)
         return OrderOutcome::NotSent;
     return OrderOutcome::Sent;
