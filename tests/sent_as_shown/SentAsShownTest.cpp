@@ -1,9 +1,6 @@
 // What reaches the broker is exactly what the user saw ticked: the rows, and each row's account, side, symbol, volume
 // and price, whatever the user or the server did between the tick and the send. A screen that sends the rows a user
 // ticks joins with one entry of kScreens.
-#include "framework/host/FolderCriteria.h"
-#include "framework/host/WarrStockMessages.h"
-#include "framework/host/WarrantMessages.h"
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
@@ -13,13 +10,16 @@
 #include "resources/warrant_agent/Forms.h"
 #include "resources/warrant_expert/Forms.h"
 #include "resources/warrant_stock/Forms.h"
+#include "tests/sent_as_shown/ShownOrders.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantPanes.h"
 
 #include <algorithm>
 
 namespace {
 
 using namespace Customer;
+using namespace shown;
 using enum KXP_BSType;
 
 // How many shares or contracts one unit of a row's volume is.
@@ -34,9 +34,6 @@ struct CellEdit
     const char* column;
     const char* text;
 };
-
-// What a push does to the rows between the tick and the send.
-using Push = std::function<void(COrderBook& book)>;
 
 struct SendingScreen
 {
@@ -77,52 +74,6 @@ struct SendingScreen
 void PrintTo(const SendingScreen& screen, std::ostream* out)
 {
     *out << screen.name;
-}
-
-// Places an order as another program of the customer would, which the broker then pushes.
-Push Placing(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume)
-{
-    return [=](COrderBook& book) { book.Place(MakeTicket(account, symbol, side, price, volume)); };
-}
-
-// Fills a sample order whole, as the market would.
-Push Filling(const char* orderNo)
-{
-    return [=](COrderBook& book) {
-        const BookOrder* order = book.FindByOrderNo(orderNo);
-        ASSERT_NE(order, nullptr) << orderNo;
-        book.Fill(order->orderId);
-    };
-}
-
-// Places and fills an order.
-Push Trading(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume)
-{
-    return [=](COrderBook& book) {
-        const BookOrder* order = book.Place(MakeTicket(account, symbol, side, price, volume));
-        ASSERT_NE(order, nullptr);
-        book.Fill(order->orderId);
-    };
-}
-
-// How long the warrant panes wait before they pick the rows to buy or sell.
-constexpr int kWarrantFilterWait = 400;
-constexpr int kWarrantStockAllocateWait = 2000;
-
-// Bids for the customer's held calls, so that a sell pane's pick takes two of them and leaves the third.
-void BidForHeldWarrants(ScreenTest& test)
-{
-    const std::pair<const char*, double> bids[] = {{"070002.TW", 1.60}, {"070011.TW", 1.55}};
-    for (const auto& [id, bid] : bids) {
-        Quote quote;
-        quote.numbers[QuoteField::LastPrice] = bid;
-        quote.numbers[QuoteField::BidPrice] = bid;
-        quote.numbers[QuoteField::BidVolume] = 100;
-        quote.numbers[QuoteField::AskPrice] = bid + 0.05;
-        quote.numbers[QuoteField::AskVolume] = 10;
-        test.Broker().Feed().SetQuote(id, quote);
-    }
-    test.Settle();
 }
 
 const SendingScreen kScreens[] = {
@@ -222,21 +173,7 @@ const SendingScreen kScreens[] = {
      .unit = Unit::TaiwanLots,
      .ticks = {}, // the pane ticks the holdings that the bids take
      .sortBy = "損益",
-     .prepare =
-         [](ScreenTest& test) {
-             // The host's buy tab goes, and a tab sells the calls of 2330 into their bids.
-             SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_CLOSE_TAB, 1);
-             test.Settle();
-             BidForHeldWarrants(test);
-             const CWarrantArgv argv = {.account = kMainAccount,
-                                        .underlying = "2330",
-                                        .underlyingName = "台積電",
-                                        .tabKind = 3,
-                                        .priceLevels = 1};
-             SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
-             test.Settle();
-             test.Advance(kWarrantFilterWait);
-         },
+     .prepare = OpenAgentSellPane,
      .account2 = nullptr},
     {.name = "CViewVorlWarrStockAgent",
      .pane = "CWarrStockViewR",
@@ -247,21 +184,7 @@ const SendingScreen kScreens[] = {
      .unit = Unit::TaiwanLots,
      .ticks = {}, // the pane ticks the holdings that its allocation sells
      .sortBy = "張數",
-     .prepare =
-         [](ScreenTest& test) {
-             // The host's buy tab goes, and a tab sells the calls of 2330.
-             test.Click(IDC_CLOSE_OWN_TAB);
-             BidForHeldWarrants(test);
-             warr_stock::WarrFilterInfo filter;
-             filter.strAccount = kMainAccount;
-             filter.strUnderlying = "2330";
-             filter.strUnderlyingName = "台積電";
-             filter.nTabType = 3;
-             filter.nSellLevels = 1;
-             SendMessage(test.View().GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
-             test.Settle();
-             test.Advance(kWarrantStockAllocateWait);
-         },
+     .prepare = OpenWarrStockSellPane,
      .account2 = nullptr},
     {.name = "CViewVorlWarrFolder",
      .pane = "CWarrFolderView",
@@ -282,10 +205,7 @@ const SendingScreen kScreens[] = {
                                  {"ID='030001' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100'",
                                   "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050'",
                                   "ID='070011' BaseID='2330.TW' RemainDay='60' XPrice='1000.00' Ratio='0.080'"}}}));
-             const FolderCriteria criteria = {
-                 .warrantKind = 0, .buyPriceType = 7, .buyPrice = 1.5, .buyVolume = 2, .symbol = "2330"};
-             SendMessage(test.View().GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
-             test.Settle();
+             OpenFolderPane(test);
          },
      .account2 = nullptr},
     {.name = "CViewVorlHKHoldingSell",
@@ -298,69 +218,6 @@ const SendingScreen kScreens[] = {
      .account1 = kHongKongAccount,
      .account2 = nullptr},
 };
-
-// The parts of an order that a user reads off a row, in one line: "9A01-1234567 S 2330 3@191.000 #A0012".
-struct ShownOrder
-{
-    CString account;
-    char side = '?';
-    CString code;
-    CString volume;
-    CString price;
-    CString orderNo;
-
-    CString Line() const
-    {
-        return Format("%s %c %s %s@%s", account, side, code, volume, price) + (orderNo.empty() ? "" : " #" + orderNo);
-    }
-};
-
-// The first word that looks like an account number: "證 9A01-1234567 林曉雯" gives 9A01-1234567.
-CString AccountIn(const CString& text)
-{
-    for (const CString& word : Split(text, ' ')) {
-        if (word.find('-') != CString::npos && std::any_of(word.begin(), word.end(), ::isdigit))
-            return word;
-    }
-    return text;
-}
-
-// "台積電(2330)" gives 2330, "2330.TW" gives 2330.
-CString CodeIn(const CString& text)
-{
-    if (const size_t open = text.rfind('('); open != CString::npos && text.back() == ')')
-        return text.substr(open + 1, text.size() - open - 2);
-    return text.substr(0, text.find('.'));
-}
-
-char Reversed(char side)
-{
-    return side == 'B' ? 'S' : side == 'S' ? 'B' : side;
-}
-
-char SideIn(const CString& text)
-{
-    const bool buys = text.find("買") != CString::npos;
-    const bool sells = text.find("賣") != CString::npos;
-    return buys == sells ? '?' : buys ? 'B' : 'S';
-}
-
-CString Number(double value)
-{
-    return Format("%.3f", value);
-}
-
-// "1,200", "380股" and "3張" are numbers in the unit the row shows.
-CString NumberIn(const CString& text)
-{
-    CString plain = ReplaceAll(Trim(text), ",", "");
-    for (const char* unit : {"股", "張"}) {
-        if (plain.ends_with(unit))
-            plain.resize(plain.size() - CString(unit).size());
-    }
-    return plain.empty() || plain.find_first_not_of("0123456789.-") != CString::npos ? "'" + text + "'"
-                                                                                     : Number(ToDouble(plain));
-}
 
 std::int64_t SharesPerUnit(Unit unit, const KXP_ORDER_TICKET& ticket)
 {
@@ -497,7 +354,7 @@ protected:
         return TakeSent();
     }
 
-    void Push(const ::Push& push)
+    void Push(const shown::Push& push)
     {
         push(Broker().Book());
         Settle();
@@ -578,8 +435,8 @@ TEST_P(SentAsShownTest, ADeclinedConfirmationSendsNothingAndTheNextSendSendsEach
 
 TEST_P(SentAsShownTest, APushBetweenTheTickAndTheSendSendsNothingUnseen)
 {
-    const std::pair<const char*, ::Push> pushes[] = {{"a row comes", Screen().addsRow},
-                                                     {"a ticked row goes", Screen().removesTickedRow}};
+    const std::pair<const char*, shown::Push> pushes[] = {{"a row comes", Screen().addsRow},
+                                                          {"a ticked row goes", Screen().removesTickedRow}};
     for (const auto& [name, push] : pushes) {
         if (!push)
             continue;
