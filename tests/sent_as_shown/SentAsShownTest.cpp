@@ -5,6 +5,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/trade/DealMgr.h"
 #include "resources/hk/Forms.h"
 #include "resources/tw_margin/Forms.h"
 #include "resources/warrant_agent/Forms.h"
@@ -21,6 +22,10 @@ namespace {
 using namespace Customer;
 using namespace shown;
 using enum KXP_BSType;
+
+// Accounts of kinds that the customer has one of.
+constexpr const char* kSecondHongKongAccount = "H901-1357937";
+constexpr const char* kSecondFuturesAccount = "F901-2468026";
 
 // How many shares or contracts one unit of a row's volume is.
 enum class Unit
@@ -130,7 +135,7 @@ const SendingScreen kScreens[] = {
      .ticks = {0, 1, 2},
      .sortBy = "商品",
      .account1 = kHongKongAccount,
-     .account2 = nullptr,
+     .account2 = kSecondHongKongAccount,
      .addsRow = Placing(kHongKongAccount, "0700.HK", Buy, 410, 100),
      .removesTickedRow = Filling("A0027")},
     {.name = "CViewVorlTFXQueryOI",
@@ -144,70 +149,75 @@ const SendingScreen kScreens[] = {
      .ticks = {0, 2}, // single legs, before the sort and after it
      .sortBy = "成交日期",
      .account1 = kFuturesAccount,
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrantAgent",
-     .send = IDC_START,
-     .side = nullptr,
-     .volume = "張數",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the warrants that it picks to buy
-     .sortBy = "實質槓桿",
-     .prepare = [](ScreenTest& test) { test.Advance(kWarrantFilterWait); },
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrStockAgent",
-     .send = IDC_SEND_BUY,
-     .side = nullptr,
-     .volume = "張數",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the warrants that its allocation buys
-     .sortBy = "張數",
-     .prepare = [](ScreenTest& test) { test.Advance(kWarrantStockAllocateWait); },
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrantAgent",
-     .pane = "CWarrViewR",
-     .send = IDC_START,
-     .side = nullptr,
-     .sideOfEveryRow = 'S',
-     .volume = "張數",
-     .account = "帳號",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the holdings that the bids take
-     .sortBy = "損益",
-     .prepare = OpenAgentSellPane,
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrStockAgent",
-     .pane = "CWarrStockViewR",
-     .send = IDC_SEND_SELL,
-     .side = nullptr,
-     .sideOfEveryRow = 'S',
-     .volume = "張數",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the holdings that its allocation sells
-     .sortBy = "張數",
-     .prepare = OpenWarrStockSellPane,
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrFolder",
-     .pane = "CWarrFolderView",
-     .send = IDC_FOLDER_SEND,
-     .side = nullptr,
-     .symbol = "權證",
-     .volume = "張數",
-     .price = "買進價",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // a folder's rows come ticked
-     .sortBy = "權證",
-     .prepare =
-         [](ScreenTest& test) {
-             // The host gives the folder its criteria: two lots of every warrant of 2330 at 1.50.
-             test.Broker().SetReply(
-                 "eWBuyQuery",
-                 ReplyOfBlocks({{"Data1",
-                                 {"ID='030001' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100'",
-                                  "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050'",
-                                  "ID='070011' BaseID='2330.TW' RemainDay='60' XPrice='1000.00' Ratio='0.080'"}}}));
-             OpenFolderPane(test);
-         },
-     .account2 = nullptr},
+     .account2 = kSecondFuturesAccount},
+    {
+        .name = "CViewVorlWarrantAgent",
+        .send = IDC_START,
+        .side = nullptr,
+        .volume = "張數",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the warrants that it picks to buy
+        .sortBy = "實質槓桿",
+        .prepare = [](ScreenTest& test) { test.Advance(kWarrantFilterWait); },
+    },
+    {
+        .name = "CViewVorlWarrStockAgent",
+        .send = IDC_SEND_BUY,
+        .side = nullptr,
+        .volume = "張數",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the warrants that its allocation buys
+        .sortBy = "張數",
+        .prepare = [](ScreenTest& test) { test.Advance(kWarrantStockAllocateWait); },
+    },
+    {
+        .name = "CViewVorlWarrantAgent",
+        .pane = "CWarrViewR",
+        .send = IDC_START,
+        .side = nullptr,
+        .sideOfEveryRow = 'S',
+        .volume = "張數",
+        .account = "帳號",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the holdings that the bids take
+        .sortBy = "損益",
+        .prepare = OpenAgentSellPane,
+    },
+    {
+        .name = "CViewVorlWarrStockAgent",
+        .pane = "CWarrStockViewR",
+        .send = IDC_SEND_SELL,
+        .side = nullptr,
+        .sideOfEveryRow = 'S',
+        .volume = "張數",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the holdings that its allocation sells
+        .sortBy = "張數",
+        .prepare = OpenWarrStockSellPane,
+    },
+    {
+        .name = "CViewVorlWarrFolder",
+        .pane = "CWarrFolderView",
+        .send = IDC_FOLDER_SEND,
+        .side = nullptr,
+        .symbol = "權證",
+        .volume = "張數",
+        .price = "買進價",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // a folder's rows come ticked
+        .sortBy = "權證",
+        .prepare =
+            [](ScreenTest& test) {
+                // The host gives the folder its criteria: two lots of every warrant of 2330 at 1.50.
+                test.Broker().SetReply(
+                    "eWBuyQuery",
+                    ReplyOfBlocks({{"Data1",
+                                    {"ID='030001' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100'",
+                                     "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050'",
+                                     "ID='070011' BaseID='2330.TW' RemainDay='60' XPrice='1000.00' Ratio='0.080'"}}}));
+                OpenFolderPane(test);
+            },
+    },
     {.name = "CViewVorlHKHoldingSell",
      .side = "下單",
      .volume = "賣出股數",
@@ -216,7 +226,7 @@ const SendingScreen kScreens[] = {
      .sortBy = "現價",
      .edits = {{"賣出股數", "400"}},
      .account1 = kHongKongAccount,
-     .account2 = nullptr},
+     .account2 = kSecondHongKongAccount},
 };
 
 std::int64_t SharesPerUnit(Unit unit, const KXP_ORDER_TICKET& ticket)
@@ -237,6 +247,22 @@ protected:
     }
 
     const SendingScreen& Screen() const { return GetParam(); }
+
+    // The customer has one account of some kinds: the second is one that the server does not know, which is enough to
+    // show that nothing of the first is sent under it.
+    void AddSecondAccount()
+    {
+        const SendingScreen& screen = Screen();
+        if (!screen.account2 || Customer::FindAccount(screen.account2))
+            return;
+        std::vector<TradeAccountRec>& accounts = DealMgr()->GetTradeService(kServiceId)->accounts;
+        if (std::ranges::find(accounts, CString(screen.account2), &TradeAccountRec::accountId) != accounts.end())
+            return;
+        TradeAccountRec second = *Customer::FindAccount(screen.account1);
+        second.displayText = ReplaceAll(second.displayText, second.accountId, screen.account2);
+        second.accountId = screen.account2;
+        accounts.push_back(std::move(second));
+    }
 
     void OpenScreen()
     {
@@ -385,6 +411,8 @@ TEST_P(SentAsShownTest, SendsOnlyTheRowsOfTheAccountShownAfterAnotherIsChosenDur
 {
     if (!Screen().account2)
         GTEST_SKIP() << "the customer has one account for this screen";
+    AddSecondAccount();
+    OpenScreen();
     const std::function<void()> choices[] = {
         // Screens that lock the account while they ask leave the user no choice.
         [this] {
@@ -400,7 +428,7 @@ TEST_P(SentAsShownTest, SendsOnlyTheRowsOfTheAccountShownAfterAnotherIsChosenDur
         SelectAccount(Screen().account1);
         Settle();
         Broker().SetSilent(kAllServices);
-        if (IsEnabled(IDC_QUERY))
+        if (IsShown(IDC_QUERY) && IsEnabled(IDC_QUERY))
             Click(IDC_QUERY);
         TickRows();
         chooseAnother();
