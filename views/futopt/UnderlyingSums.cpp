@@ -3,6 +3,9 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 int SignOf(Side side)
@@ -58,7 +61,6 @@ UnderlyingSums::UnderlyingSums(std::span<const ProductRow> products, std::span<c
 void UnderlyingSums::Clear()
 {
     m_products.clear();
-    m_productsOf.clear();
     m_underlyings.clear();
 }
 
@@ -106,11 +108,11 @@ void UnderlyingSums::Add(const ProductLeg& leg)
 
 void UnderlyingSums::Sum()
 {
-    m_productsOf.clear();
     m_underlyings.clear();
+    std::map<CString, std::vector<ProductSummary*>> productsOf;
     for (auto& [id, product] : m_products)
-        m_productsOf[product.underlyingCode].push_back(&product);
-    for (const auto& [code, products] : m_productsOf) {
+        productsOf[product.underlyingCode].push_back(&product);
+    for (const auto& [code, products] : productsOf) {
         const bool options = std::ranges::any_of(products, IsQuotedOptionKind, &ProductSummary::positionKind);
         const bool futures = !std::ranges::all_of(products, IsQuotedOptionKind, &ProductSummary::positionKind);
         // Held both ways, the underlying is listed under a name that says so.
@@ -129,10 +131,12 @@ std::optional<CString> UnderlyingSums::UpdateOption(const CString& symbolId, con
     if (found == m_products.end() || !IsQuotedOptionKind(found->second.positionKind))
         return std::nullopt;
     ProductSummary& product = found->second;
-    product.figures = figures;
-    const auto products = m_productsOf.find(product.underlyingCode);
-    if (products == m_productsOf.end())
+    const RiskFigures old = std::exchange(product.figures, figures);
+    const auto underlying = m_underlyings.find(product.underlyingCode);
+    if (underlying == m_underlyings.end())
         return std::nullopt;
-    m_underlyings[product.underlyingCode] = {product.underlyingName, WeightedSums(products->second)};
+    // By the change alone, whatever else the underlying holds.
+    for (size_t figure = 0; figure < kRiskFigureCount; ++figure)
+        underlying->second.sums[figure] += static_cast<double>(product.netQuantity) * (figures[figure] - old[figure]);
     return product.underlyingCode;
 }

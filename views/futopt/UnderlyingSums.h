@@ -75,8 +75,8 @@ public:
     void Add(const ProductLeg& leg);
     // Names the underlyings held both in futures and in options, and sums each underlying. After the last leg.
     void Sum();
-    // New figures of a contract valued by its quote. The code of the underlying whose sums moved; nothing for a
-    // contract that the sums do not value so.
+    // New figures of a contract valued by its quote, which move its underlying's sums by their change. The code of
+    // that underlying; nothing for a contract that the sums do not value so, or before they are summed.
     std::optional<CString> UpdateOption(const CString& symbolId, const RiskFigures& figures);
 
     // By symbol id.
@@ -91,7 +91,5 @@ private:
     std::span<const ProductRow> m_productTable;
     std::span<const UnderlyingRow> m_underlyingTable;
     std::map<CString, ProductSummary> m_products;
-    // The contracts of each underlying, in key order; what one quote sums again.
-    std::map<CString, std::vector<ProductSummary*>> m_productsOf;
     std::map<CString, UnderlyingSummary> m_underlyings;
 };

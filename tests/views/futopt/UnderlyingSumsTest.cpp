@@ -128,7 +128,7 @@ TEST_F(UnderlyingSumsOfPositions, SumEachUnderlyingsNetQuantitiesTimesTheirFigur
         EXPECT_FALSE(m_sums.Products().contains(left)) << left;
 }
 
-TEST_F(UnderlyingSumsOfPositions, AnOptionsQuoteSumsItsUnderlyingAgainAndNoOther)
+TEST_F(UnderlyingSumsOfPositions, AnOptionsQuoteMovesItsUnderlyingsSumsByItsChangeAndNoOther)
 {
     const struct
     {

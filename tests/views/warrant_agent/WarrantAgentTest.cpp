@@ -235,6 +235,28 @@ TEST_F(WarrantAgentTest, AFuturesOnlyTabFollowsItsQuotes)
     EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kBid1), "1012.00");
 }
 
+TEST_F(WarrantAgentTest, SavedLevelCountsOutsideOneToThreeAreClamped)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    argv.priceLevels = 9;
+    argv.stockFutures = true;
+    argv.futures[FuturesSetting::NearMonth] = 1;
+    argv.futures[FuturesSetting::BoughtLevels] = 0;
+    argv.futures[FuturesSetting::SoldLevels] = 7;
+    argv.futures[FuturesSetting::Multiplier] = 2000;
+    argv.futures[FuturesSetting::TotalCap] = 2000;
+    AddTab(argv);
+    SetBook("CDF1.TF", 1012, 1013, 5);
+    EXPECT_TRUE(IsChecked(IDC_LEVELS_3));
+    Advance(kFilterWait);
+    // The pick walked the three levels of the warrants and the one level of the futures bought.
+    EXPECT_TRUE(Grid().Metrics(RowOf(first), kSelect).check->checked);
+    ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
+    EXPECT_TRUE(Grid(IDC_FUTURES_REPORT).Metrics(0, kSelect).check->checked);
+}
+
 TEST_F(WarrantAgentTest, APresetChosenInTheComboTakesThePlaceOfTheTabsOwnBounds)
 {
     CWarrantArgv argv = CallsOf("2330");
