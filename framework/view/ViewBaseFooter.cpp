@@ -93,11 +93,14 @@ HWND CViewBaseFooter::GetHostHwnd()
 bool CViewBaseFooter::PrefillTradeDialog(const COrder& order)
 {
     CTradeBar* bar = GetQvtViewFace() ? GetQvtViewFace()->GetTradeBar() : nullptr;
-    if (!bar || !bar->ChangeTrade(order.dealKind, DealMgr()->GetActServiceTSID()))
-        return false;
-    CTradeBarCtxInterface* dialog = bar->GetActiveTradeDlgInterface();
+    CTradeBarCtxInterface* dialog = bar ? bar->GetActiveTradeDlgInterface() : nullptr;
     if (!dialog)
         return false;
+    if (!bar->ChangeTrade(order.dealKind, DealMgr()->GetActServiceTSID())) {
+        // An order that the entry cannot take empties it: the one entered before must not stand for this one.
+        dialog->SetOrder(order);
+        return false;
+    }
     dialog->SetTradeType(TradeType::AllStock);
     dialog->SetCreditType(DealMgr()->GetCreditType());
     dialog->SetOrder(order);
