@@ -266,6 +266,15 @@ void CSimulatedFeed::SetNumber(const CString& id, QuoteField field, std::optiona
     Publish(id, notice);
 }
 
+void CSimulatedFeed::SetNumbers(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
+                                QuoteNotice notice)
+{
+    Quote& quote = m_listings.at(id).quote;
+    for (const auto& [field, value] : numbers)
+        quote.numbers[field] = value;
+    Publish(id, notice);
+}
+
 void CSimulatedFeed::SetQuote(const CString& id, Quote quote, QuoteNotice notice)
 {
     m_listings.at(id).quote = std::move(quote);

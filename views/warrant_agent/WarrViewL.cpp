@@ -104,13 +104,6 @@ CString Decimals2(double value)
     return FormatDecimals(value, 2);
 }
 
-CellItem Coloured(CString text, const BuyRow& row)
-{
-    CellItem cell = TextItem(std::move(text));
-    cell->SetTextColor(ChangeColor(row.book.change));
-    return cell;
-}
-
 CellItem Plain(CString text)
 {
     return TextItem(std::move(text));
@@ -142,21 +135,72 @@ CellItem LeverCell(const BuyRow& row, int level)
     return Figure(row.figuresDone ? row.figures.leverPerSpread[static_cast<size_t>(level)] : 0);
 }
 
-CellItem BidCell(const BuyRow& row, int level)
+// The cells that a quote of the row's own symbol changes, each with the figure that it shows, how, and whether it
+// takes the colour of the change. A quote sets the figures in place; only a cell that the grid paints is formatted.
+struct QuoteCell
 {
-    return Coloured(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+    UINT caption;
+    std::optional<double> (*figure)(const BookQuote& book);
+    QuoteFormat format;
+    bool coloured;
+};
+
+template <bool Bid, size_t Level>
+std::optional<double> LevelPrice(const BookQuote& book)
+{
+    return (Bid ? book.bids : book.asks)[Level].price;
 }
-CellItem BidVolumeCell(const BuyRow& row, int level)
+
+template <bool Bid, size_t Level>
+std::optional<double> LevelVolume(const BookQuote& book)
 {
-    return Plain(QuoteText(row.book.bids[static_cast<size_t>(level)].volume));
+    const std::optional<int> volume = (Bid ? book.bids : book.asks)[Level].volume;
+    return volume ? std::optional<double>(*volume) : std::nullopt;
 }
-CellItem AskCell(const BuyRow& row, int level)
+
+constexpr QuoteCell kQuoteCells[] = {
+    {IDS_COL_TOTAL_VOLUME,
+     [](const BookQuote& book) { return book.totalVolume ? std::optional<double>(*book.totalVolume) : std::nullopt; },
+     QuoteFormat::Volume, false},
+    {IDS_COL_BID_1, LevelPrice<true, 0>, QuoteFormat::Price, true},
+    {IDS_COL_BID_VOLUME_1, LevelVolume<true, 0>, QuoteFormat::Volume, false},
+    {IDS_COL_MATCHED, [](const BookQuote& book) { return book.last; }, QuoteFormat::Price, true},
+    {IDS_COL_PRICE_CHANGE, [](const BookQuote& book) { return book.change; }, QuoteFormat::Unsigned, true},
+    {IDS_COL_ASK_1, LevelPrice<false, 0>, QuoteFormat::Price, true},
+    {IDS_COL_ASK_VOLUME_1, LevelVolume<false, 0>, QuoteFormat::Volume, false},
+    {IDS_COL_ASK_2, LevelPrice<false, 1>, QuoteFormat::Price, true},
+    {IDS_COL_ASK_VOLUME_2, LevelVolume<false, 1>, QuoteFormat::Volume, false},
+    {IDS_COL_ASK_3, LevelPrice<false, 2>, QuoteFormat::Price, true},
+    {IDS_COL_ASK_VOLUME_3, LevelVolume<false, 2>, QuoteFormat::Volume, false},
+    {IDS_COL_CHANGE_PERCENT, [](const BookQuote& book) { return book.changePercent; }, QuoteFormat::ArrowPercent, true},
+    {IDS_COL_BID_2, LevelPrice<true, 1>, QuoteFormat::Price, true},
+    {IDS_COL_BID_VOLUME_2, LevelVolume<true, 1>, QuoteFormat::Volume, false},
+    {IDS_COL_BID_3, LevelPrice<true, 2>, QuoteFormat::Price, true},
+    {IDS_COL_BID_VOLUME_3, LevelVolume<true, 2>, QuoteFormat::Volume, false},
+};
+
+constexpr const QuoteCell& QuoteCellOf(UINT caption)
 {
-    return Coloured(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+    for (const QuoteCell& cell : kQuoteCells) {
+        if (cell.caption == caption)
+            return cell;
+    }
+    throw "no quote cell has that caption";
 }
-CellItem AskVolumeCell(const BuyRow& row, int level)
+
+void ColourQuoteCell(CQuoteCellItem& item, const QuoteCell& cell, const BookQuote& book)
 {
-    return Plain(QuoteText(row.book.asks[static_cast<size_t>(level)].volume));
+    if (cell.coloured)
+        item.SetTextColor(ChangeColor(book.change));
+}
+
+template <UINT Caption>
+CellItem BookCell(const BuyRow& row)
+{
+    constexpr const QuoteCell& cell = QuoteCellOf(Caption);
+    auto item = std::make_unique<CQuoteCellItem>(cell.figure(row.book), cell.format);
+    ColourQuoteCell(*item, cell, row.book);
+    return item;
 }
 
 CellItem PriceCell(const BuyRow& row)
@@ -195,9 +239,7 @@ const RecordColumn<BuyRow> kColumns[] = {
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
      .cell = [](const BuyRow& row) { return Plain(row.IsFuture() ? CString("-") : row.offer.impliedVolatility); }},
-    {.caption = IDS_COL_TOTAL_VOLUME,
-     .width = 52,
-     .cell = [](const BuyRow& row) { return Plain(QuoteText(row.book.totalVolume)); }},
+    {.caption = IDS_COL_TOTAL_VOLUME, .width = 52, .cell = BookCell<IDS_COL_TOTAL_VOLUME>},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
      .cell = [](const BuyRow& row) { return Plain(row.offer.remainDays); }},
@@ -209,28 +251,21 @@ const RecordColumn<BuyRow> kColumns[] = {
      .cell = [](const BuyRow& row) { return row.IsFuture() ? Plain("-") : Figure(OnePercentOf(row)); }},
     {.caption = IDS_COL_AMOUNT_TEN_THOUSANDS, .cell = [](const BuyRow& row) { return Figure(row.amount); }},
     {.caption = IDS_COL_VALUE_TEN_THOUSANDS, .cell = [](const BuyRow& row) { return Figure(row.value); }},
-    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const BuyRow& row) { return BidCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = [](const BuyRow& row) { return BidVolumeCell(row, 0); }},
-    {.caption = IDS_COL_MATCHED,
-     .width = 52,
-     .cell = [](const BuyRow& row) { return Coloured(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+    {.caption = IDS_COL_BID_1, .width = 52, .cell = BookCell<IDS_COL_BID_1>},
+    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_1>},
+    {.caption = IDS_COL_MATCHED, .width = 52, .cell = BookCell<IDS_COL_MATCHED>},
     {.caption = IDS_COL_LEVER_PER_SPREAD_2, .width = 76, .cell = [](const BuyRow& row) { return LeverCell(row, 1); }},
     {.caption = IDS_COL_LEVER_PER_SPREAD_3, .width = 76, .cell = [](const BuyRow& row) { return LeverCell(row, 2); }},
     {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const BuyRow& row) { return SpreadCell(row, 1); }},
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const BuyRow& row) { return SpreadCell(row, 2); }},
-    {.caption = IDS_COL_PRICE_CHANGE,
-     .width = 52,
-     .cell = [](const BuyRow& row) { return Coloured(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
-    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const BuyRow& row) { return AskCell(row, 0); }},
-    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = [](const BuyRow& row) { return AskVolumeCell(row, 0); }},
-    {.caption = IDS_COL_ASK_2, .width = 52, .cell = [](const BuyRow& row) { return AskCell(row, 1); }},
-    {.caption = IDS_COL_ASK_VOLUME_2, .width = 52, .cell = [](const BuyRow& row) { return AskVolumeCell(row, 1); }},
-    {.caption = IDS_COL_ASK_3, .width = 52, .cell = [](const BuyRow& row) { return AskCell(row, 2); }},
-    {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = [](const BuyRow& row) { return AskVolumeCell(row, 2); }},
-    {.caption = IDS_COL_CHANGE_PERCENT,
-     .width = 52,
-     .cell =
-         [](const BuyRow& row) { return Coloured(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row); }},
+    {.caption = IDS_COL_PRICE_CHANGE, .width = 52, .cell = BookCell<IDS_COL_PRICE_CHANGE>},
+    {.caption = IDS_COL_ASK_1, .width = 52, .cell = BookCell<IDS_COL_ASK_1>},
+    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = BookCell<IDS_COL_ASK_VOLUME_1>},
+    {.caption = IDS_COL_ASK_2, .width = 52, .cell = BookCell<IDS_COL_ASK_2>},
+    {.caption = IDS_COL_ASK_VOLUME_2, .width = 52, .cell = BookCell<IDS_COL_ASK_VOLUME_2>},
+    {.caption = IDS_COL_ASK_3, .width = 52, .cell = BookCell<IDS_COL_ASK_3>},
+    {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = BookCell<IDS_COL_ASK_VOLUME_3>},
+    {.caption = IDS_COL_CHANGE_PERCENT, .width = 52, .cell = BookCell<IDS_COL_CHANGE_PERCENT>},
     {.caption = IDS_COL_WARRANT_KIND, .width = 52, .cell = [](const BuyRow& row) { return Plain(KindText(row)); }},
     {.caption = IDS_COL_UNDERLYING, .width = 76, .cell = [](const BuyRow& row) { return Plain(row.underlyingLabel); }},
     {.caption = IDS_COL_UNDERLYING_PRICE,
@@ -240,53 +275,10 @@ const RecordColumn<BuyRow> kColumns[] = {
     {.caption = IDS_COL_STRIKE,
      .width = 76,
      .cell = [](const BuyRow& row) { return Plain(row.IsFuture() ? CString("-") : row.offer.strike); }},
-    {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const BuyRow& row) { return BidCell(row, 1); }},
-    {.caption = IDS_COL_BID_VOLUME_2, .width = 52, .cell = [](const BuyRow& row) { return BidVolumeCell(row, 1); }},
-    {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const BuyRow& row) { return BidCell(row, 2); }},
-    {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = [](const BuyRow& row) { return BidVolumeCell(row, 2); }},
-};
-
-// The cells that a quote of the row's own symbol changes, each with the figure that it shows and whether it takes
-// the colour of the change; a quote rewrites only the cells whose figure or colour moved.
-struct QuoteCell
-{
-    UINT caption;
-    std::optional<double> (*figure)(const BookQuote& book);
-    bool coloured;
-};
-
-template <bool Bid, size_t Level>
-std::optional<double> LevelPrice(const BookQuote& book)
-{
-    return (Bid ? book.bids : book.asks)[Level].price;
-}
-
-template <bool Bid, size_t Level>
-std::optional<double> LevelVolume(const BookQuote& book)
-{
-    const std::optional<int> volume = (Bid ? book.bids : book.asks)[Level].volume;
-    return volume ? std::optional<double>(*volume) : std::nullopt;
-}
-
-constexpr QuoteCell kQuoteCells[] = {
-    {IDS_COL_TOTAL_VOLUME,
-     [](const BookQuote& book) { return book.totalVolume ? std::optional<double>(*book.totalVolume) : std::nullopt; },
-     false},
-    {IDS_COL_BID_1, LevelPrice<true, 0>, true},
-    {IDS_COL_BID_VOLUME_1, LevelVolume<true, 0>, false},
-    {IDS_COL_MATCHED, [](const BookQuote& book) { return book.last; }, true},
-    {IDS_COL_PRICE_CHANGE, [](const BookQuote& book) { return book.change; }, true},
-    {IDS_COL_ASK_1, LevelPrice<false, 0>, true},
-    {IDS_COL_ASK_VOLUME_1, LevelVolume<false, 0>, false},
-    {IDS_COL_ASK_2, LevelPrice<false, 1>, true},
-    {IDS_COL_ASK_VOLUME_2, LevelVolume<false, 1>, false},
-    {IDS_COL_ASK_3, LevelPrice<false, 2>, true},
-    {IDS_COL_ASK_VOLUME_3, LevelVolume<false, 2>, false},
-    {IDS_COL_CHANGE_PERCENT, [](const BookQuote& book) { return book.changePercent; }, true},
-    {IDS_COL_BID_2, LevelPrice<true, 1>, true},
-    {IDS_COL_BID_VOLUME_2, LevelVolume<true, 1>, false},
-    {IDS_COL_BID_3, LevelPrice<true, 2>, true},
-    {IDS_COL_BID_VOLUME_3, LevelVolume<true, 2>, false},
+    {.caption = IDS_COL_BID_2, .width = 52, .cell = BookCell<IDS_COL_BID_2>},
+    {.caption = IDS_COL_BID_VOLUME_2, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_2>},
+    {.caption = IDS_COL_BID_3, .width = 52, .cell = BookCell<IDS_COL_BID_3>},
+    {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_3>},
 };
 
 constexpr std::array<int, std::size(kQuoteCells)> QuoteItems()
@@ -350,14 +342,15 @@ public:
         }
     }
 
-    // The book has moved from `before`: the cells that show what moved are made again, and only those.
-    void RefreshQuoteCells(const BookQuote& before)
+    // The book has moved: the cells take its figures in place, and the colour of its change.
+    void RefreshQuoteCells()
     {
-        const bool recoloured = ChangeColor(before.change) != ChangeColor(m_row.book.change);
         for (size_t index = 0; index < kQuoteItems.size(); ++index) {
             const QuoteCell& cell = kQuoteCells[index];
-            if ((cell.coloured && recoloured) || cell.figure(before) != cell.figure(m_row.book))
-                ReplaceItem(kQuoteItems[index], kColumns[kQuoteItems[index]].cell(m_row));
+            // Every quote column's cell is made by BookCell.
+            auto& item = static_cast<CQuoteCellItem&>(*GetItem(kQuoteItems[index]));
+            item.SetFigure(cell.figure(m_row.book));
+            ColourQuoteCell(item, cell, m_row.book);
         }
     }
 
@@ -932,9 +925,8 @@ void CWarrViewL::OnQuote(const CString& symbol)
     bool futures = false;
     for (auto entry = first; key && entry != last; ++entry) {
         BuyRow& row = entry->second->Row();
-        const BookQuote before = row.book;
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
-        entry->second->RefreshQuoteCells(before);
+        entry->second->RefreshQuoteCells();
         (row.IsFuture() ? futures : warrants) = true;
     }
     if (warrants)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/quotes/QuoteField.h"
+#include "platform/report/RecordItem.h"
 #include "views/warrant_common/QuoteFigures.h"
 
 #include <array>
@@ -49,3 +50,18 @@ inline CString QuoteText(std::optional<int> volume)
 
 // Red for a rise, green for a fall, black when unchanged.
 COLORREF ChangeColor(std::optional<double> change);
+
+// A cell that shows a figure of the book. It keeps the figure and makes its text only when the grid asks for it, so
+// that a quote costs no formatting for the cells out of sight, and it takes a new figure in place.
+class CQuoteCellItem : public CXTPReportRecordItem
+{
+public:
+    CQuoteCellItem(std::optional<double> figure, QuoteFormat format) : m_figure(figure), m_format(format) {}
+
+    void SetFigure(std::optional<double> figure) { m_figure = figure; }
+    CString GetCaption() const override { return QuoteText(m_figure, m_format); }
+
+private:
+    std::optional<double> m_figure;
+    QuoteFormat m_format;
+};
