@@ -123,7 +123,7 @@ TEST_F(WarrantAgentTest, AQuoteShowsTheBookAsARowListedAfreshWould)
                                        "賣二量", "賣三價", "賣三量", "漲跌幅", "買二價", "買二量", "買三價", "買三量"};
     struct Case
     {
-        std::map<QuoteField, double> numbers;
+        QuoteNumbers numbers;
         std::vector<std::pair<const char*, CString>> texts;
         COLORREF color;
     };
