@@ -4,6 +4,7 @@
 #include "platform/quotes/PriceSteps.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/OptionFigures.h"
 #include "simulator/SampleMarket.h"
 #include "simulator/SampleWarrants.h"
 
@@ -25,6 +26,34 @@ constexpr double kDailyLimit = 0.1;
 constexpr double kWarrantDailyLimit = 0.5;
 constexpr double kOptionDailyPoints = 2300; // a tenth of the index
 constexpr double kLoanPercent = 60;
+
+// The index options are valued against the near-month index future: the sample market has no index of its own. All
+// of them have three weeks to run, at one volatility.
+struct OptionFuture
+{
+    const char* product;
+    const char* future;
+};
+constexpr OptionFuture kOptionFutures[] = {{"TXO", "TXF1.TF"}};
+constexpr double kOptionYearsToRun = 21 / 365.0;
+constexpr double kOptionVolatility = 0.18;
+constexpr int kDeltaDecimals = 4;
+constexpr int kGammaDecimals = 6;
+constexpr int kThetaDecimals = 2;
+constexpr int kVegaDecimals = 2;
+
+// The future that an option is valued against; empty for one that the feed gives no sensitivities.
+CString FutureOfOption(const SymbolInfo& info)
+{
+    const std::optional<OptionTerms> terms = OptionTermsOf(SymbolCode(info.id));
+    if (info.kind != SymbolKind::Option || !terms)
+        return {};
+    for (const OptionFuture& pair : kOptionFutures) {
+        if (terms->product == pair.product)
+            return pair.future;
+    }
+    return {};
+}
 constexpr double kDepositPercent = 90;
 
 double NumberOf(const Quote& quote, QuoteField field)
@@ -242,8 +271,35 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     } else {
         SetBook(info, quote, referencePrice);
     }
+    if (info.market == SymbolMarket::FutOpt)
+        quote.texts[ProductCode] = ContractProductOf(SymbolCode(info.id));
     m_listings[info.id] = {info, std::move(quote)};
+    if (const CString future = FutureOfOption(info); !future.empty()) {
+        std::vector<CString>& options = m_optionsOfFuture[future];
+        if (std::ranges::find(options, info.id) == options.end())
+            options.push_back(info.id);
+        ValueOption(info.id, future);
+    }
     Publish(info.id, QuoteNotice::Snapshot);
+}
+
+bool CSimulatedFeed::ValueOption(const CString& id, const CString& future)
+{
+    if (!m_listings.contains(future))
+        return false;
+    Listing& option = m_listings.at(id);
+    const std::optional<OptionTerms> terms = OptionTermsOf(SymbolCode(id));
+    const std::optional<OptionSensitivities> figures =
+        terms ? FuturesOptionSensitivities(terms->right, GetPriceNow(future), terms->strike, kOptionYearsToRun,
+                                           kOptionVolatility)
+              : std::nullopt;
+    if (!figures)
+        return false;
+    option.quote.numbers[OptionDelta] = CTradeUtility::Rounding(figures->delta, kDeltaDecimals);
+    option.quote.numbers[OptionGamma] = CTradeUtility::Rounding(figures->gamma, kGammaDecimals);
+    option.quote.numbers[OptionTheta] = CTradeUtility::Rounding(figures->theta, kThetaDecimals);
+    option.quote.numbers[OptionVega] = CTradeUtility::Rounding(figures->vega, kVegaDecimals);
+    return true;
 }
 
 void CSimulatedFeed::SetSymbolLists(std::vector<SymbolList> lists)
@@ -311,4 +367,11 @@ void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
         StockMgr()->PushQuote(id, notice);
     if (m_listener)
         m_listener(id);
+    // The options valued against a future move with it.
+    if (const auto options = m_optionsOfFuture.find(id); options != m_optionsOfFuture.end()) {
+        for (const CString& option : options->second) {
+            if (ValueOption(option, id))
+                Publish(option, QuoteNotice::Snapshot);
+        }
+    }
 }

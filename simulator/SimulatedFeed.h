@@ -1,4 +1,5 @@
-// The simulated quote feed: a small market whose prices stand still until they are told to move.
+// The simulated quote feed: a small market whose prices stand still until they are told to move. Its options quote
+// their sensitivities, which follow the future that they are valued against.
 #pragma once
 
 #include "platform/base/Clock.h"
@@ -65,9 +66,12 @@ private:
 
     void Publish(const CString& id, QuoteNotice notice);
     void AddWarrantMarket();
+    // Works out an option's sensitivities from the price of its future; false when it has none to give.
+    bool ValueOption(const CString& id, const CString& future);
 
     std::map<CString, Listing> m_listings;
     std::map<CString, int> m_subscriptions;
+    std::map<CString, std::vector<CString>> m_optionsOfFuture;
     std::vector<SymbolList> m_lists;
     std::function<void(const CString&)> m_listener;
     std::minstd_rand m_random;

@@ -24,6 +24,19 @@ void CSummaryList::SetRows(const Rows& rows, ListStyles styles)
     m_width = AutoFitListColumns(*this);
 }
 
+void CSummaryList::SetRow(int item, const std::vector<CString>& texts)
+{
+    bool changed = false;
+    for (int column = 0; column < std::ssize(texts); ++column) {
+        if (GetItemText(item, column) != texts[column]) {
+            SetItemText(item, column, texts[column]);
+            changed = true;
+        }
+    }
+    if (changed)
+        m_width = AutoFitListColumns(*this);
+}
+
 void InitListColumns(CListCtrl& list, std::span<const ListColumn> columns)
 {
     list.DeleteAllColumns();

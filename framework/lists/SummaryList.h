@@ -23,6 +23,8 @@ public:
     // Replaces the rows and widens the columns to fit them.
     void SetRows(const Rows& rows, ListStyles styles = {});
     void Clear() { SetRows({}); }
+    // Rewrites one row's cells where they changed, and widens the columns to fit them.
+    void SetRow(int item, const std::vector<CString>& texts);
     int GetListWidth() const { return m_width; }
 
 private:

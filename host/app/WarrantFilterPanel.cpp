@@ -32,6 +32,8 @@ constexpr const char* kFolderScreen = "CViewVorlWarrFolder";
 constexpr int kFolderBestAsk = 3;
 constexpr int kFolderLots = 1;
 constexpr int kCallTabs[] = {1, 3};
+// Buy and sell calls or puts.
+constexpr int kPlainKinds = 4;
 
 constexpr int kStockFutureShares = 2000;
 constexpr int kSmallStockFutureShares = 100;
@@ -116,6 +118,13 @@ void CWarrantFilterPanel::Follow(CViewBase* view)
         agentOnly->setVisible(!byStock);
     m_liquidity->setVisible(byStock);
     m_withStock->setVisible(byStock);
+    // The kinds that buy one kind and sell the other.
+    while (m_kind->count() > kPlainKinds)
+        m_kind->removeItem(kPlainKinds);
+    if (m_view && TakesSwitchFilters(m_view->GetClassName())) {
+        m_kind->addItem("買認購賣認售 BC/SP", 5);
+        m_kind->addItem("買認售賣認購 BP/SC", 6);
+    }
 }
 
 namespace {
@@ -203,5 +212,5 @@ void CWarrantFilterPanel::OpenStockTab()
                              .account = FirstStockAccountId()};
     if (const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(choice.underlying + ".TW"))
         choice.underlyingName = key->GetInfo().name;
-    SendStockFilter(m_view->GetSafeHwnd(), m_view->GetClassName(), MakeStockFilter(choice));
+    SendStockFilter(m_view->GetSafeHwnd(), m_view->GetClassName(), MakeStockFilters(choice));
 }

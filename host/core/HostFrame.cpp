@@ -101,7 +101,7 @@ CViewBase& CHostFrame::OpenView(const CString& className, const std::function<vo
         choice.account = FirstStockAccount();
         if (const std::optional<SymbolInfo> underlying = LookUpSymbol(choice.underlying, SymbolMarket::Listed))
             choice.underlyingName = underlying->name;
-        SendStockFilter(view.GetSafeHwnd(), className, MakeStockFilter(choice));
+        SendStockFilter(view.GetSafeHwnd(), className, MakeStockFilters(choice));
     }
     return view;
 }

@@ -9,7 +9,9 @@ struct StockFilterChoice
 {
     CString underlying; // a code; empty: every underlying
     CString underlyingName;
-    int kind = 1;           // 1 buy calls, 2 buy puts, 3 sell calls, 4 sell puts
+    // 1 buy calls, 2 buy puts, 3 sell calls, 4 sell puts; the second generation also 5 buy calls and sell puts, 6 buy
+    // puts and sell calls.
+    int kind = 1;
     bool liquidity = false; // the "L-" kinds
     CString issuers;        // "id;id;..."
     int totalCap = 0;       // units of 10,000
@@ -19,10 +21,14 @@ struct StockFilterChoice
     CString account;
 };
 
-warr_stock::WarrFilterInfo2 MakeStockFilter(const StockFilterChoice& choice);
+// The tab's filter, and for a tab that buys and sells the sell side's after it.
+warr_stock::WarrFilterList MakeStockFilters(const StockFilterChoice& choice);
 
 // Whether the screen of the class is one of them.
 bool TakesStockFilters(const CString& className);
+// Whether its tabs may also buy one kind and sell the other.
+bool TakesSwitchFilters(const CString& className);
 
-// Sends the filter to the screen of the class; false for a screen of another kind.
-bool SendStockFilter(HWND view, const CString& className, const warr_stock::WarrFilterInfo2& filter);
+// Sends the filters to the screen of the class (the first generation takes the first alone); false for a screen of
+// another kind.
+bool SendStockFilter(HWND view, const CString& className, const warr_stock::WarrFilterList& filters);

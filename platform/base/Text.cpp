@@ -5,7 +5,11 @@
 
 namespace {
 
-constexpr std::string_view kBlanks = " \t\r\n";
+// Asked of every field of a long reply, so it is a plain comparison and no search.
+constexpr bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
 
 char AsciiUpper(char c)
 {
@@ -16,8 +20,11 @@ char AsciiUpper(char c)
 
 std::string_view TrimView(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
 }
 
 CString Trim(std::string_view text)

@@ -17,8 +17,16 @@ enum class QuoteField
     Change = 78, // from the reference price, with its sign
     ChangePercent = 79,
     WarrantHedgeFactor = 137, // shares of the underlying that one warrant moves like
+    // An option's sensitivities, per contract and per point of its underlying: how far its price moves with the
+    // underlying (delta), how far its delta moves (gamma), what a day takes off its price (theta) and what one point
+    // of volatility adds (vega).
+    OptionDelta = 137,
+    OptionGamma = 138,
+    OptionTheta = 139,
+    OptionVega = 140,
     DayHigh = 174,
     DayLow = 175,
+    ProductCode = 184,           // text: the exchange's product of a futures or options contract, "TXO"
     Underlying = 208,            // text: the symbol id of a warrant's or a contract's underlying
     WarrantPremiumPercent = 213, // how far the underlying must move, in per cent, for exercise to break even
     WarrantTheoreticalPrice = 214,

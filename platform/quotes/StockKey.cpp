@@ -82,6 +82,12 @@ CString CStockKey::GetFieldString(QuoteField field) const
     return FormatDecimals(number, number == std::trunc(number) ? 0 : kRatioDecimals);
 }
 
+CString CStockKey::GetFieldText(QuoteField field) const
+{
+    const auto text = m_quote.texts.find(field);
+    return text == m_quote.texts.end() ? CString() : text->second;
+}
+
 CString CStockKey::GetBrokerName(const CString& code)
 {
     const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();

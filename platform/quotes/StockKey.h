@@ -42,6 +42,8 @@ public:
 
     // The field as shown, without digit grouping; "--" when it has no value.
     CString GetFieldString(QuoteField field) const;
+    // A text field; empty when the quote has none.
+    CString GetFieldText(QuoteField field) const;
 
     // The name of the market maker with this code; empty when there is none.
     static CString GetBrokerName(const CString& code);

@@ -1,6 +1,9 @@
 #include "platform/trade/StockMgr.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Files.h"
+#include "platform/base/Settings.h"
+#include "platform/trade/SymbolGroups.h"
 
 #include <algorithm>
 
@@ -81,10 +84,34 @@ PriceNow CStockMgr2::GetPriceNow(const CStockKey* key)
     return {};
 }
 
+namespace {
+
+CString SymbolGroupsPath()
+{
+    return JoinPath(UserDataFolder(), kSymbolGroupsFile);
+}
+
+} // namespace
+
 std::vector<SymbolList> CStockMgr2::GetSymbolLists() const
 {
     const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
-    return feed ? feed->GetSymbolLists() : std::vector<SymbolList>();
+    return MergeSymbolGroups(feed ? feed->GetSymbolLists() : std::vector<SymbolList>(),
+                             LoadSymbolGroups(SymbolGroupsPath()));
+}
+
+std::optional<std::vector<CString>> CStockMgr2::AddGroupSymbols(const CString& group,
+                                                                const std::vector<CString>& symbols)
+{
+    const CString path = SymbolGroupsPath();
+    std::vector<SymbolList> groups = LoadSymbolGroups(path);
+    std::vector<CString> added = ::AddGroupSymbols(groups, GetSymbolLists(), group, symbols);
+    if (added.empty())
+        return added;
+    if (!SaveSymbolGroups(path, groups))
+        return std::nullopt;
+    PushServiceNotice(ServiceNoticeCode::SymbolDataChanged, {.symbolData = SymbolData::WatchLists});
+    return added;
 }
 
 std::vector<CString> CStockMgr2::GetGroupSymbols(const CString& group) const

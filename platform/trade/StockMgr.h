@@ -5,6 +5,7 @@
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/TradeNotify.h"
 
+#include <optional>
 #include <unordered_map>
 
 struct PriceNow
@@ -34,8 +35,11 @@ public:
     // The last price, or the reference price before the first trade.
     static PriceNow GetPriceNow(const CStockKey* key);
 
-    // The user's watch lists.
+    // The user's watch lists: the feed's, with the groups that the user filled from the screens.
     std::vector<SymbolList> GetSymbolLists() const;
+    // Adds the symbols that the user's list of that name lacks, making the list when there is none, and tells the
+    // notify windows. The symbols added; nothing when the groups could not be saved, and then none is added.
+    std::optional<std::vector<CString>> AddGroupSymbols(const CString& group, const std::vector<CString>& symbols);
     // The market's symbol groups, such as an underlying's stock futures; nothing for an empty name.
     std::vector<CString> GetGroupSymbols(const CString& group) const;
     // Whole days from today to the symbol's last trading day; 0 without one.

@@ -33,11 +33,17 @@ public:
         }
     }
 
-    ReplyRows Read(pugi::xml_node block)
+    // Hands `take` each row's fields as views into the document, which live only for the call; returns the count.
+    std::size_t ReadInPlace(pugi::xml_node block, const CTradeViewParser::RowTaker& take,
+                            const CTradeViewParser::RowCounter& expect = {})
     {
-        ReplyRows rows;
-        for (const pugi::xml_node element : block.children(kReplyRow)) {
-            ReplyRow& row = rows.emplace_back(m_width);
+        const auto elements = block.children(kReplyRow);
+        if (expect) // a bound that need not be exact, so the rows are counted without comparing their names
+            expect(static_cast<std::size_t>(std::distance(block.begin(), block.end())));
+        std::vector<std::string_view> row(m_width);
+        std::size_t count = 0;
+        for (const pugi::xml_node element : elements) {
+            std::ranges::fill(row, std::string_view());
             std::size_t position = 0;
             for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute()) {
                 if (const std::vector<int>* places = PlacesOf(position++, field.name())) {
@@ -45,7 +51,18 @@ public:
                         row[place] = field.value();
                 }
             }
+            take(row);
+            ++count;
         }
+        return count;
+    }
+
+    ReplyRows Read(pugi::xml_node block)
+    {
+        ReplyRows rows;
+        ReadInPlace(
+            block, [&rows](ReplyFieldViews fields) { rows.emplace_back(fields.begin(), fields.end()); },
+            [&rows](std::size_t count) { rows.reserve(count); });
         return rows;
     }
 
@@ -85,9 +102,9 @@ std::optional<ReplyRows> ParseBlock(const CString& xml, const char* block, CTrad
 
 // The code among `known` that the text is the number of.
 template <class Code>
-Code ParseCode(const CString& text, std::initializer_list<Code> known, Code fallback)
+Code ParseCode(std::string_view text, std::initializer_list<Code> known, Code fallback)
 {
-    const CString number = Trim(text);
+    const std::string_view number = TrimView(text);
     if (number.empty() || number.find_first_not_of("0123456789") != CString::npos)
         return fallback;
     const auto code = static_cast<Code>(ToInt(number));
@@ -135,6 +152,16 @@ std::optional<ReplyRows> CTradeViewParser::ParseXml(const CString& xml, Table ta
     return ParseBlock(xml, "Data", table);
 }
 
+std::optional<std::size_t> CTradeViewParser::ReadXml(const CString& xml, Table table, const RowTaker& take,
+                                                     const RowCounter& expect)
+{
+    pugi::xml_document document;
+    const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
+    if (!root)
+        return std::nullopt;
+    return CRowReader(table).ReadInPlace(root.child("Data"), take, expect);
+}
+
 std::optional<ReplyRows> CTradeViewParser::ParseXml_Data1(const CString& xml, Table table)
 {
     return ParseBlock(xml, "Data1", table);
@@ -177,13 +204,13 @@ std::optional<ReplyRows> CTradeViewParser::ParseDetailXml(const CString& detail,
     return CRowReader(table).Read(root);
 }
 
-TradeType CTradeViewParser::ParseTT(const CString& text)
+TradeType CTradeViewParser::ParseTT(std::string_view text)
 {
     using enum TradeType;
     return ParseCode(text, {RoundLot, OddLot, FixedPrice, Emerging, IntradayOddLot}, None);
 }
 
-TradeType CTradeViewParser::ParseTFXTT(const CString& text)
+TradeType CTradeViewParser::ParseTFXTT(std::string_view text)
 {
     using enum TradeType;
     const TradeType type = ParseCode(
@@ -192,49 +219,49 @@ TradeType CTradeViewParser::ParseTFXTT(const CString& text)
     return type == AllFutures ? OptionCombo : type;
 }
 
-OrderType CTradeViewParser::ParseOT(const CString& text)
+OrderType CTradeViewParser::ParseOT(std::string_view text)
 {
     // An unknown number is kept, so that it shows as no type and not as a cash order.
     return static_cast<OrderType>(ToInt(text));
 }
 
-Side CTradeViewParser::ParseBS(const CString& text)
+Side CTradeViewParser::ParseBS(std::string_view text)
 {
     if (EqualsNoCase(TrimView(text), "B"))
         return Side::Buy;
     return EqualsNoCase(TrimView(text), "S") ? Side::Sell : Side::None;
 }
 
-PriceKind CTradeViewParser::ParsePT(const CString& text)
+PriceKind CTradeViewParser::ParsePT(std::string_view text)
 {
     using enum PriceKind;
     return ParseCode(text, {LimitUp, LimitDown, Reference, Market, MarketRange}, Limit);
 }
 
-OrderCondition CTradeViewParser::ParseCOND(const CString& text)
+OrderCondition CTradeViewParser::ParseCOND(std::string_view text)
 {
     using enum OrderCondition;
     const OrderCondition condition = LetterCondition(static_cast<OrderCondition>(ToUpper(Trim(text)).c_str()[0]));
     return condition == Ioc || condition == Fok ? condition : Rod;
 }
 
-OrderOffset CTradeViewParser::ParseOFFSET(const CString& text)
+OrderOffset CTradeViewParser::ParseOFFSET(std::string_view text)
 {
     using enum OrderOffset;
     return ParseCode(text, {Open, Close, Auto, DayTrade}, None);
 }
 
-int CTradeViewParser::ParsePayType(const CString& text)
+int CTradeViewParser::ParsePayType(std::string_view text)
 {
     return ToInt(text);
 }
 
-OrderState CTradeViewParser::GetState(const CString& text)
+OrderState CTradeViewParser::GetState(std::string_view text)
 {
     return ParseCode(text, {OrderState::Accepted}, OrderState::Failed);
 }
 
-std::optional<OrderType> CTradeViewParser::ParseDTFlag(const CString& text)
+std::optional<OrderType> CTradeViewParser::ParseDTFlag(std::string_view text)
 {
     constexpr int kDayTradeShortFlag = 7;
     constexpr int kSellFirstFlag = 10;
@@ -244,7 +271,7 @@ std::optional<OrderType> CTradeViewParser::ParseDTFlag(const CString& text)
     return flag == kSellFirstFlag ? std::optional(OrderType::DayTradeSellFirst) : std::nullopt;
 }
 
-std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(const CString& text)
+std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(std::string_view text)
 {
     const CLeadingDigits digits(text);
     const std::string_view all = digits.View();
@@ -254,7 +281,7 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(const CString& text)
     return time;
 }
 
-std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(const CString& text)
+std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(std::string_view text)
 {
     std::optional<ReplyTime> time = ParseCreateDTM(text);
     if (time)
@@ -262,11 +289,11 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(const CString& text)
     return time;
 }
 
-std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(const CString& text)
+std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(std::string_view text)
 {
     // A time sent as a number has lost the zero before a morning hour.
     const CLeadingDigits digits(text);
-    if (CLeadingDigits(std::string_view(text).substr(0, text.find('.'))).View().size() == kTimeDigits - 1)
+    if (CLeadingDigits(text.substr(0, text.find('.'))).View().size() == kTimeDigits - 1)
         return ReadTimeDigits(CString("0").append(digits.View()));
     return ReadTimeDigits(digits.View());
 }

@@ -4,8 +4,10 @@
 #include "platform/base/Types.h"
 #include "platform/trade/OrderCodes.h"
 
+#include <functional>
 #include <optional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 // A reply's attribute, and the place in each row that takes its value.
@@ -18,6 +20,8 @@ struct ViewFieldDef
 // Every row is as long as the table's highest index needs; a missing field is empty.
 using ReplyRow = std::vector<CString>;
 using ReplyRows = std::vector<ReplyRow>;
+// The same row as views into the reply's document, for a reader that keeps few of its texts.
+using ReplyFieldViews = std::span<const std::string_view>;
 
 struct ReplyWithDetails
 {
@@ -42,6 +46,12 @@ public:
     // Read <Result><Data><Row FIELD="value"/></Data></Result>, or the blocks Data1 to Data3. The text is UTF-8
     // whatever it declares. A missing block has no rows; malformed XML, or another root, gives nothing.
     static std::optional<ReplyRows> ParseXml(const CString& xml, Table table);
+    // The rows of <Data> handed over one by one and left in place, which spares a long reply a text for every field.
+    // `expect` hears how many rows will come, before the first. The count of rows, or nothing for malformed XML.
+    using RowTaker = std::function<void(ReplyFieldViews fields)>;
+    using RowCounter = std::function<void(std::size_t rows)>;
+    static std::optional<std::size_t> ReadXml(const CString& xml, Table table, const RowTaker& take,
+                                              const RowCounter& expect = {});
     static std::optional<ReplyRows> ParseXml_Data1(const CString& xml, Table table);
     static std::optional<ReplyRows> ParseXml_Data2(const CString& xml, Table table);
     static std::optional<ReplyRows> ParseXml_Data3(const CString& xml, Table table);
@@ -51,23 +61,23 @@ public:
     static std::optional<ReplyRows> ParseDetailXml(const CString& detail, Table table);
 
     // Codes are sent as their numbers, sides as "B" and "S", conditions as their letter or digit.
-    static TradeType ParseTT(const CString& text);    // None unless it is a stock trade type
-    static TradeType ParseTFXTT(const CString& text); // None unless it is a futures one; 7 and 8 are both OptionCombo
-    static OrderType ParseOT(const CString& text);
-    static Side ParseBS(const CString& text);
-    static PriceKind ParsePT(const CString& text);
-    static OrderCondition ParseCOND(const CString& text); // as a letter; Rod for any other text
-    static OrderOffset ParseOFFSET(const CString& text);
-    static int ParsePayType(const CString& text);
-    static OrderState GetState(const CString& text); // Accepted for "1", else Failed
+    static TradeType ParseTT(std::string_view text);    // None unless it is a stock trade type
+    static TradeType ParseTFXTT(std::string_view text); // None unless it is a futures one; 7 and 8 are both OptionCombo
+    static OrderType ParseOT(std::string_view text);
+    static Side ParseBS(std::string_view text);
+    static PriceKind ParsePT(std::string_view text);
+    static OrderCondition ParseCOND(std::string_view text); // as a letter; Rod for any other text
+    static OrderOffset ParseOFFSET(std::string_view text);
+    static int ParsePayType(std::string_view text);
+    static OrderState GetState(std::string_view text); // Accepted for "1", else Failed
 
     // The order type that a day-trade flag stands for ("7" and "10"); nothing for any other flag.
-    static std::optional<OrderType> ParseDTFlag(const CString& text);
+    static std::optional<OrderType> ParseDTFlag(std::string_view text);
 
     // "20260102 09:30:05.123"; any separators or none, and the fraction is optional.
-    static std::optional<ReplyTime> ParseCreateDTM(const CString& text);
-    static std::optional<ReplyTime> ParseCreateDT(const CString& text); // without the milliseconds
-    static std::optional<ReplyTime> ParseCreateTM(const CString& text); // "09:30:05.123", without a date
+    static std::optional<ReplyTime> ParseCreateDTM(std::string_view text);
+    static std::optional<ReplyTime> ParseCreateDT(std::string_view text); // without the milliseconds
+    static std::optional<ReplyTime> ParseCreateTM(std::string_view text); // "09:30:05.123", without a date
 
     static bool IsValidDate(int date);
 

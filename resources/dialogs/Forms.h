@@ -1,4 +1,4 @@
-// The forms of the detail, error and withdrawal dialogs.
+// The forms of the detail, error, withdrawal and symbol-group dialogs.
 #pragma once
 
 #include "resources/common/Forms.h"
@@ -11,12 +11,16 @@ inline constexpr ControlId IDC_ERROR_TEXT{1121};
 inline constexpr ControlId IDC_QUOTA_STOCK{665};
 inline constexpr ControlId IDC_WITHDRAWAL_TERMS{652};
 inline constexpr ControlId IDC_WITHDRAWAL_ENTRY{1121};
+inline constexpr ControlId IDC_GROUP_SYMBOLS{652};
+inline constexpr ControlId IDC_GROUP_LIST{672};
+inline constexpr ControlId IDC_GROUP_NAME{1121};
 
 inline constexpr UINT IDD_TFX_WITHDRAWAL_CONFIRM = 486;
 inline constexpr UINT IDD_ORDER_DETAIL = 9400;
 inline constexpr UINT IDD_ERROR_MESSAGE = 25160;
 inline constexpr UINT IDD_QUOTA_DETAIL = 30020;
 inline constexpr UINT IDD_HK_WITHDRAWAL_CONFIRM = 30069;
+inline constexpr UINT IDD_SYMBOL_GROUP_ADD = 30090;
 
 // The width of the grid is in digits.
 inline Form MakeOrderDetailForm(Caption title, int width)
@@ -51,4 +55,12 @@ inline Form MakeHKWithdrawalForm()
 {
     return {IDD_HK_WITHDRAWAL_CONFIRM, Title{"出金確認"}, Paragraph{IDC_MESSAGE, 40},
             Paragraph{IDC_WITHDRAWAL_TERMS, 40}, OkCancel{}};
+}
+
+// A new group's name, when one is typed, wins over the chosen group.
+inline Form MakeSymbolGroupForm()
+{
+    return {IDD_SYMBOL_GROUP_ADD, Title{"加入自選群組"}, Paragraph{IDC_GROUP_SYMBOLS, 40},
+            Fields{Label{"加入群組"}, Combo{IDC_GROUP_LIST, 16}, Label{"或新增群組"}, Edit{IDC_GROUP_NAME, 16}},
+            OkCancel{}};
 }

@@ -1,4 +1,4 @@
-// Strings of the detail, error and withdrawal dialogs and of the order buckets.
+// Strings of the detail, error, withdrawal and symbol-group dialogs and of the order buckets.
 #pragma once
 
 #include "resources/StringResource.h"
@@ -26,6 +26,12 @@ QV_STRING(IDS_MSG_CONFIRM_WITHDRAWAL, 37467, "確定要送出出金申請嗎？"
 QV_STRING(IDS_MSG_WITHDRAWAL_FAILED, 37468, "出金申請失敗");
 QV_STRING(IDS_MSG_CONFIRM_CANCEL_WITHDRAWAL, 37470, "確定要取消出金申請嗎？");
 QV_STRING(IDS_MSG_CANCEL_WITHDRAWAL_FAILED, 37471, "取消出金申請失敗");
+
+// Symbol groups
+QV_STRING(IDS_GROUP_SYMBOLS, 62520, "將%d檔商品加入自選群組：%s"); // the count, the first symbols
+QV_STRING(IDS_MSG_CHOOSE_SYMBOL_GROUP, 62521, "請選擇或輸入群組名稱");
+QV_STRING(IDS_MSG_SYMBOLS_ALREADY_IN_GROUP, 62522, "商品皆已在群組「%s」中"); // the group
+QV_STRING(IDS_MSG_SYMBOL_GROUP_NOT_SAVED, 62523, "自選群組儲存失敗，商品未加入");
 
 // Default names of order buckets, formatted with a number: the id is IDS_BUCKET_NAME plus the bucket type
 QV_STRING(IDS_BUCKET_NAME, 38856, "下單匣%d");

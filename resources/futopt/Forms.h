@@ -35,6 +35,7 @@ inline constexpr ControlId IDC_NET_OFF_TWO_LEG{747};
 inline constexpr ControlId IDC_NET_OFF_ACCOUNT{755};
 inline constexpr ControlId IDC_NET_OFF_FUTURES{756};
 inline constexpr ControlId IDC_NET_OFF_OPTIONS{757};
+inline constexpr ControlId IDC_UNDERLYINGS{1268};
 inline constexpr ControlId IDC_LONG_SHORT{1269};
 
 inline constexpr UINT IDD_OPEN_INTEREST = 30000;
@@ -48,6 +49,7 @@ inline const Form kOpenInterestForm{
          Button{IDC_NET_OFF_FUTURES, "期貨互抵"}, Button{IDC_NET_OFF_OPTIONS, "選擇權互抵"}},
     GridArea{},
     Slot{IDC_SUMMARY},
+    Slot{IDC_UNDERLYINGS},
     Slot{IDC_LONG_SHORT}};
 
 inline constexpr ControlId IDC_FILL_KIND{671};

@@ -1,8 +1,8 @@
 // The control ids and forms of the warrant trading agent.
 #pragma once
 
-#include "resources/common/Forms.h"
 #include "resources/warrant_agent/Strings.h"
+#include "resources/warrant_common/Forms.h"
 
 inline constexpr const char* kWarrantFamily = "權證";
 
@@ -11,25 +11,14 @@ inline constexpr ControlId IDC_BUY_STRIP{789};
 inline constexpr ControlId IDC_SELL_STRIP{790};
 
 // The buy pane.
-inline constexpr ControlId IDC_FUTURES_ACCOUNT{671};
 inline constexpr ControlId IDC_PRESET{672};
-inline constexpr ControlId IDC_EDIT_MODE{739};
 inline constexpr ControlId IDC_START{750};
 inline constexpr ControlId IDC_RUN_FILTER{751};
-inline constexpr ControlId IDC_LAYOUT{754};
 inline constexpr ControlId IDC_REFRESH{755};
 inline constexpr ControlId IDC_ISSUERS{771};
-inline constexpr ControlId IDC_IOC{756};
-inline constexpr ControlId IDC_CLOSE_TAB{757};
-inline constexpr ControlId IDC_CANCEL_ALL{758};
-inline constexpr ControlId IDC_APPEND_IOC{759};
 inline constexpr ControlId IDC_RECALC_IOC{768};
-inline constexpr ControlId IDC_DELAY_IOC{769};
 inline constexpr ControlId IDC_BUY_UNDERLYING{772};
 inline constexpr ControlId IDC_BUY_STOCK_FUTURE{773};
-inline constexpr ControlId IDC_LEVELS_1{721};
-inline constexpr ControlId IDC_LEVELS_2{722};
-inline constexpr ControlId IDC_LEVELS_3{723};
 inline constexpr ControlId IDC_SPREAD_LOW{716};
 inline constexpr ControlId IDC_SPREAD_HIGH{717};
 inline constexpr ControlId IDC_SINGLE_CAP{718};
@@ -42,7 +31,6 @@ inline constexpr ControlId IDC_LEVER_FROM{777};
 inline constexpr ControlId IDC_LEVER_TO{778};
 inline constexpr ControlId IDC_TARGET_SPREAD_RATIO{807};
 inline constexpr ControlId IDC_TARGET_SPREAD_TICKS{808};
-inline constexpr ControlId IDC_FUTURES_REPORT{6948};
 
 // The sell pane's own controls; some share a number with a buy pane's control of another role.
 inline constexpr ControlId IDC_SELL_SPREAD_LABEL{653};
@@ -79,8 +67,8 @@ inline const Form kWarrantBuyForm{
          Label{"母股Tick"}, Edit{IDC_TARGET_SPREAD_TICKS, 3}},
     Band{Button{IDC_RUN_FILTER, "篩選"}, Button{IDC_START, "下單"}, Button{IDC_IOC, "IOC"},
          Button{IDC_APPEND_IOC, "加碼IOC"}, Button{IDC_RECALC_IOC, "重算IOC"}, Button{IDC_DELAY_IOC, "延遲IOC"},
-         Button{IDC_CANCEL_ALL, "全部刪單"}, Stretch{}, Button{IDC_BUY_UNDERLYING, "買母股"},
-         Button{IDC_BUY_STOCK_FUTURE, "買股期"}},
+         Button{IDC_CANCEL_ALL, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
+         Button{IDC_BUY_UNDERLYING, "買母股"}, Button{IDC_BUY_STOCK_FUTURE, "買股期"}},
     Slot{IDC_SUMMARY},
     GridArea{},
     Area{IDC_FUTURES_REPORT}};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "resources/common/Forms.h"
+#include "resources/warrant_common/Forms.h"
 #include "resources/warrant_stock/Strings.h"
 
 inline constexpr const char* kWarrStockFamily = "權證";
@@ -23,22 +24,33 @@ inline constexpr ControlId IDC_CANCEL_EVERY_ACCOUNT{758};
 
 inline constexpr UINT IDD_WARR_STOCK_PANE = 30063;
 
-inline const Form kWarrStockBuyForm{IDD_WARR_STOCK_PANE,
-                                    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"},
-                                         Button{IDC_RECALC, "重新計算"}, Button{IDC_SEND_BUY, "下單"},
-                                         Button{IDC_CANCEL_SELECTED, "刪單"},
-                                         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Stretch{},
-                                         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
-                                    Slot{IDC_SUMMARY}, GridArea{}};
+inline const Form kWarrStockBuyForm{
+    IDD_WARR_STOCK_PANE,
+    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"}, Button{IDC_RECALC, "重新計算"},
+         Button{IDC_SEND_BUY, "下單"}, Button{IDC_CANCEL_SELECTED, "刪單"},
+         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
+         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
+    Slot{IDC_SUMMARY}, GridArea{}};
 
 // The sell pane.
 inline constexpr ControlId IDC_SEND_SELL{750};
 inline constexpr UINT IDD_WARR_STOCK_SELL_PANE = 30072;
 
-inline const Form kWarrStockSellForm{IDD_WARR_STOCK_SELL_PANE,
-                                     Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"},
-                                          Button{IDC_RECALC, "重新查詢"}, Button{IDC_SEND_SELL, "賣出"},
-                                          Button{IDC_CANCEL_SELECTED, "刪單"},
-                                          Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Stretch{},
-                                          Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
-                                     GridArea{}};
+inline const Form kWarrStockSellForm{
+    IDD_WARR_STOCK_SELL_PANE,
+    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"}, Button{IDC_RECALC, "重新查詢"},
+         Button{IDC_SEND_SELL, "賣出"}, Button{IDC_CANCEL_SELECTED, "刪單"},
+         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
+         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
+    GridArea{}};
+
+// The second generation's combined pane, which buys, sells or does both in one grid.
+inline constexpr ControlId IDC_SEND_ROWS{750};
+
+inline const Form kWarrStockCombinedForm{
+    IDD_WARR_STOCK_PANE,
+    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"}, Button{IDC_RECALC, "重新計算"},
+         Button{IDC_SEND_ROWS, "下單"}, Button{IDC_CANCEL_SELECTED, "刪單"},
+         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
+         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
+    Slot{IDC_SUMMARY}, GridArea{}};

@@ -7,6 +7,7 @@
 #include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
 #include "simulator/OpenPositions.h"
+#include "simulator/OptionFigures.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -40,12 +41,9 @@ constexpr OpeningPosition kOpening[] = {
     {"TXF1.TF", KXP_TTType::FuturesSpread, KXP_BSType::Sell, 1, 22990, 8, "TXF2.TF", KXP_BSType::Buy, 23050},
 };
 
-// The exchange's product of a contract: the letters of its code.
 CString ProductOf(const CString& symbol)
 {
-    CString code = SymbolCode(symbol);
-    const auto end = std::ranges::find_if(code, [](char c) { return c < 'A' || c > 'Z'; });
-    return CString(code.begin(), end);
+    return ContractProductOf(SymbolCode(symbol));
 }
 
 // An option's name has its right as the second word, as the exchange writes it: "台指選 C 23000".

@@ -20,6 +20,14 @@ TEST(Parser, PlacesFieldsByNameInEachBlock)
     EXPECT_EQ(Parser::ParseXml_Data1(xml, kFields), (ReplyRows{{"1", "", ""}}));
     EXPECT_EQ(Parser::ParseXml_Data2(xml, kFields), (ReplyRows{{"2", "", ""}}));
     EXPECT_EQ(Parser::ParseXml_Data3(xml, kFields), ReplyRows{});
+
+    // Read in place, a row without a field has it empty, and not what the row before had.
+    ReplyRows inPlace;
+    std::size_t expected = 0;
+    const auto keep = [&](ReplyFieldViews fields) { inPlace.emplace_back(fields.begin(), fields.end()); };
+    EXPECT_EQ(Parser::ReadXml(xml, kFields, keep, [&](std::size_t rows) { expected = rows; }), 3U);
+    EXPECT_EQ(inPlace, Parser::ParseXml(xml, kFields));
+    EXPECT_GE(expected, inPlace.size()) << "room for every row is made at once";
 }
 
 TEST(Parser, ReadsADecodedBig5ReplyThatStillDeclaresBig5)
@@ -32,8 +40,11 @@ TEST(Parser, ReadsADecodedBig5ReplyThatStillDeclaresBig5)
 TEST(Parser, AReplyCutOffAnywhereIsAFailureAndNotAShorterList)
 {
     const CString xml = R"(<Result><Data><Row ID="a"/><Row ID="b"/></Data></Result>)";
-    for (std::size_t length = 0; length < xml.size(); ++length)
+    const auto ignore = [](ReplyFieldViews) {};
+    for (std::size_t length = 0; length < xml.size(); ++length) {
         EXPECT_FALSE(Parser::ParseXml(xml.substr(0, length), kFields)) << length;
+        EXPECT_FALSE(Parser::ReadXml(xml.substr(0, length), kFields, ignore)) << length;
+    }
     for (const char* other : {"<html><Data/></html>", "\xB3\xFF\x01<"})
         EXPECT_FALSE(Parser::ParseXml(other, kFields));
 }

@@ -2,6 +2,7 @@
 // right, net-off requests for ticked positions, and closing orders from a row or for every ticked position.
 #include "framework/controls/ComboChoices.h"
 #include "framework/controls/MenuDropButton.h"
+#include "framework/controls/QuoteHeaderThemeEx.h"
 #include "framework/dialogs/HtmlMessageDlg.h"
 #include "framework/host/ReportConfig.h"
 #include "framework/lists/ProfitColor.h"
@@ -19,12 +20,14 @@
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeDate.h"
 #include "platform/trade/TradeNotify.h"
+#include "platform/ui/Palette.h"
 #include "resources/common/Strings.h"
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
 #include "views/futopt/LegPrices.h"
 #include "views/futopt/OpenInterest.h"
 #include "views/futopt/SideColor.h"
+#include "views/futopt/UnderlyingSums.h"
 
 namespace {
 
@@ -256,6 +259,109 @@ constexpr ListColumn kLongShortColumns[] = {kLabel, kValue, kLabel, kValue, kLab
 constexpr size_t kShownCurrencies = 4;
 constexpr int kTotalsRows = 4;
 
+// One column of the underlying list: a caption of its own, or what an underlying shows.
+struct UnderlyingCell
+{
+    bool label = false;
+    CString (*text)(const UnderlyingSummary&) = nullptr;
+};
+using UnderlyingColumn = QvqFieldReport<UnderlyingCell>;
+
+CString UnderlyingName(const UnderlyingSummary& underlying)
+{
+    return underlying.name;
+}
+
+template <UINT caption>
+CString FigureCaption(const UnderlyingSummary& /*underlying*/)
+{
+    return LoadStringById(caption);
+}
+
+// Gamma is a small figure, and shows two more decimals than the others.
+template <size_t figure, int decimals = 2>
+CString FigureSum(const UnderlyingSummary& underlying)
+{
+    // Adding 0 turns a -0 into 0, which then shows no sign.
+    return COrderUtil::ConvertNumber(Format(Format("%%.%df", decimals), underlying.sums[figure] + 0.0));
+}
+
+constexpr int kCaptionWidth = 80;
+constexpr UnderlyingColumn kUnderlyingColumns[] = {
+    {.width = 200, .align = Align::Left, .cell = {.label = true, .text = &UnderlyingName}},
+    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_DELTA>}},
+    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<0>}},
+    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_GAMMA>}},
+    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<1, 4>}},
+    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_THETA>}},
+    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<2>}},
+    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_VEGA>}},
+    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<3>}},
+};
+constexpr int kUnderlyingRows = 4;
+
+std::vector<ListColumn> UnderlyingListColumns()
+{
+    std::vector<ListColumn> columns;
+    for (const UnderlyingColumn& column : kUnderlyingColumns)
+        columns.push_back({.caption = column.caption, .align = column.align, .width = column.width});
+    return columns;
+}
+
+// Captions in the summary's label colours, figures black on white.
+CListCtrlItemInfo SummaryCellStyle(Align align, bool label)
+{
+    const UINT alignment = align == Align::Left    ? CListCtrlItemInfo::kLeft
+                           : align == Align::Right ? CListCtrlItemInfo::kRight
+                                                   : CListCtrlItemInfo::kCenter;
+    if (label)
+        return {alignment, GetColor(PaletteColor::SummaryLabelText), GetColor(PaletteColor::SummaryLabelFill)};
+    return {alignment, kBlack, kWhite};
+}
+
+// The totals list has two captions before its first figure, so its columns do not alternate.
+ListStyles TotalsStyles()
+{
+    ListStyles styles;
+    for (const ListColumn& column : kTotalsColumns)
+        styles.entries.push_back(SummaryCellStyle(column.align, column.align == kLabel.align));
+    return styles;
+}
+
+ListStyles UnderlyingListStyles()
+{
+    ListStyles styles;
+    for (const UnderlyingColumn& column : kUnderlyingColumns)
+        styles.entries.push_back(SummaryCellStyle(column.align, column.cell.label));
+    return styles;
+}
+
+std::vector<CString> UnderlyingTexts(const UnderlyingSummary& underlying)
+{
+    std::vector<CString> texts;
+    for (const UnderlyingColumn& column : kUnderlyingColumns)
+        texts.push_back(column.cell.text(underlying));
+    return texts;
+}
+
+// What the underlying list reads of a contract's quote: its own figures when it is an option.
+RiskFigures OptionFiguresOf(const CStockKey& key)
+{
+    return {key.GetNumber(QuoteField::OptionDelta), key.GetNumber(QuoteField::OptionGamma),
+            key.GetNumber(QuoteField::OptionTheta), key.GetNumber(QuoteField::OptionVega)};
+}
+
+std::optional<ContractFigures> ContractFiguresOf(const CString& symbol)
+{
+    CStockKey* key = symbol.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
+    if (!key)
+        return std::nullopt;
+    key->UpdateQuote();
+    return ContractFigures{.symbolId = key->GetID(),
+                           .productCode = key->GetFieldText(QuoteField::ProductCode),
+                           .optionFigures = OptionFiguresOf(*key)};
+}
+
 // Every position is queried again, and so shown from scratch, whenever the account changes: nothing of another
 // account's positions may be ticked, netted off or closed.
 constexpr ViewTraits kTraits{.title = IDS_TITLE_OPEN_INTEREST,
@@ -297,6 +403,7 @@ public:
         OnCommand(IDC_NET_OFF_FUTURES, [this] { OnNetOffAccount(kFuturesNetOffPage, NetOffFunction::AllFutures); });
         OnCommand(IDC_NET_OFF_OPTIONS, [this] { OnNetOffAccount(kOptionsNetOffPage, NetOffFunction::AllOptions); });
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnRowButton(notify); });
+        m_underlyings.SetHeaderPainter(CQuoteHeaderThemeEx{LoadStringById(IDS_OI_UNDERLYINGS)});
     }
 
     void ResetView() override
@@ -309,6 +416,9 @@ public:
         m_profits.Clear();
         m_totals.Clear();
         m_longShort.Clear();
+        m_underlyingSums.Clear();
+        m_underlyingRows.clear();
+        m_underlyings.Clear();
     }
 
 private:
@@ -463,6 +573,7 @@ private:
         for (const CString& symbol : Split(symbols, ','))
             m_quotes.AddPoolStockKey(symbol);
         ValueAll();
+        SumUnderlyings();
         ShowEntries(m_positions.size());
         FillLists();
         if (IsUserQueryActive())
@@ -584,6 +695,7 @@ private:
                 Value(entry);
         }
         FillTotals();
+        UpdateUnderlying(symbol);
         m_report.RedrawControl();
     }
 
@@ -607,6 +719,7 @@ private:
     void FillLists()
     {
         FillTotals();
+        FillUnderlyings();
         const PositionCounts& counts = m_counts;
         const std::int64_t longOptions = counts.boughtCalls + counts.soldPuts;
         const std::int64_t shortOptions = counts.soldCalls + counts.boughtPuts;
@@ -620,6 +733,54 @@ private:
              {LoadStringById(IDS_OI_FUTURES_NET), CountText(counts.futuresLong + counts.futuresShort),
               LoadStringById(IDS_OI_BOUGHT_OPTIONS), CountText(counts.boughtPuts + counts.boughtCalls),
               LoadStringById(IDS_OI_SOLD_OPTIONS), CountText(counts.soldCalls + counts.soldPuts), "", ""}});
+    }
+
+    // Every leg of every position shown, by its contract; a combination's legs both with its kind and volume.
+    void SumUnderlyings()
+    {
+        for (const Position& position : m_positions) {
+            const OpenInterestRecord& record = position.record;
+            const auto addLeg = [&](const CString& symbol, PositionSide side) {
+                if (const std::optional<ContractFigures> contract = ContractFiguresOf(symbol))
+                    m_underlyingSums.Add({.contract = *contract,
+                                          .positionKind = COrderUtil::Transform(record.kind),
+                                          .side = COrderUtil::Transform(side),
+                                          .volume = record.quantity});
+            };
+            addLeg(record.symbol, record.side);
+            if (::HasSecondLeg(record.kind))
+                addLeg(record.symbol2, record.side2);
+        }
+        m_underlyingSums.Sum();
+    }
+
+    void FillUnderlyings()
+    {
+        m_underlyingRows.clear();
+        CSummaryList::Rows rows;
+        for (const auto& [code, underlying] : m_underlyingSums.Underlyings()) {
+            m_underlyingRows[code] = static_cast<int>(rows.size());
+            rows.push_back(UnderlyingTexts(underlying));
+        }
+        m_underlyings.SetRows(rows, UnderlyingListStyles());
+    }
+
+    // An option's quote moves its underlying's sums, and no other row. A futures contract's figure is its product's,
+    // which no quote moves.
+    void UpdateUnderlying(const CString& symbol)
+    {
+        const auto& products = m_underlyingSums.Products();
+        const auto product = products.find(symbol);
+        if (product == products.end() || !IsQuotedOptionKind(product->second.positionKind))
+            return;
+        CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+        if (!key)
+            return;
+        key->UpdateQuote();
+        const std::optional<CString> code = m_underlyingSums.UpdateOption(symbol, OptionFiguresOf(*key));
+        const auto row = code ? m_underlyingRows.find(*code) : m_underlyingRows.end();
+        if (row != m_underlyingRows.end())
+            m_underlyings.SetRow(row->second, UnderlyingTexts(m_underlyingSums.Underlyings().at(*code)));
     }
 
     // The value of a row: what a futures position is worth, or how many options it holds.
@@ -669,7 +830,7 @@ private:
         };
         fillCurrencies(rows[2], m_values);
         fillCurrencies(rows[3], m_profits);
-        m_totals.SetRows(rows);
+        m_totals.SetRows(rows, TotalsStyles());
     }
 
     // Orders.
@@ -804,6 +965,7 @@ private:
     CButton m_futuresButton{this, IDC_NET_OFF_FUTURES};
     CButton m_optionsButton{this, IDC_NET_OFF_OPTIONS};
     CSummaryList m_totals{this, IDC_SUMMARY, kTotalsColumns, kTotalsRows};
+    CSummaryList m_underlyings{this, IDC_UNDERLYINGS, UnderlyingListColumns(), kUnderlyingRows};
     CSummaryList m_longShort{this, IDC_LONG_SHORT, kLongShortColumns};
 
     std::vector<Position> m_positions;
@@ -815,6 +977,9 @@ private:
     CLegPrices m_livePrices;
     ProfitTotals m_profits;
     std::unique_ptr<CQuoteSubscription> m_subscription;
+    UnderlyingSums m_underlyingSums;
+    // The row of each underlying in its list.
+    std::map<CString, int> m_underlyingRows;
 };
 
 const ViewClass<CViewVorlTFXQueryOI> kClass{"CViewVorlTFXQueryOI", kFutOptFamily, IDS_TITLE_OPEN_INTEREST};

@@ -79,10 +79,10 @@ constexpr ViewFieldDef kOrderFields[] = {
 
 constexpr ViewFieldDef kFillFields[] = {{FillId, "OMID"}, {MatchTime, "MatchTime"}, {Amount, "Amt"}};
 
-StockHisRow TakeCommonFields(ReplyRow& fields)
+StockHisRow TakeCommonFields(ReplyFieldViews fields)
 {
-    return {.orderId = std::move(fields[OrderId]),
-            .orderNo = std::move(fields[OrderNo]),
+    return {.orderId = CString(fields[OrderId]),
+            .orderNo = CString(fields[OrderNo]),
             .stockCode = Trim(fields[StockId]),
             .created = Parser::ParseCreateDTM(fields[CreateTime]).value_or(ReplyTime{}),
             .tradeDate = ToInt(fields[TradeDate]),
@@ -93,7 +93,7 @@ StockHisRow TakeCommonFields(ReplyRow& fields)
             .matchedVolume = ToInt64(fields[MatchedVolume])};
 }
 
-std::optional<StockHisOrderRow> TakeOrder(ReplyRow& fields)
+std::optional<StockHisOrderRow> TakeOrder(ReplyFieldViews fields)
 {
     StockHisOrderRow row{TakeCommonFields(fields)};
     row.priceKind = ToInt(fields[MarketPriceFlag]) == 1 ? PriceKind::Market : Parser::ParsePT(fields[PriceType]);
@@ -102,20 +102,20 @@ std::optional<StockHisOrderRow> TakeOrder(ReplyRow& fields)
     row.currentVolume = ToInt64(fields[CurrentVolume]);
     row.matchPrice = ToDouble(fields[MatchPrice]);
     row.state = Parser::GetState(fields[State]);
-    row.stateMessage = std::move(fields[StateMessage]);
-    row.code = std::move(fields[Code]);
-    row.codeMessage = std::move(fields[CodeMessage]);
-    row.channel = std::move(fields[Channel]);
-    row.source = std::move(fields[Source]);
+    row.stateMessage = CString(fields[StateMessage]);
+    row.code = CString(fields[Code]);
+    row.codeMessage = CString(fields[CodeMessage]);
+    row.channel = CString(fields[Channel]);
+    row.source = CString(fields[Source]);
     return row;
 }
 
-std::optional<StockHisMatchRow> TakeFill(ReplyRow& fields)
+std::optional<StockHisMatchRow> TakeFill(ReplyFieldViews fields)
 {
     StockHisMatchRow row{TakeCommonFields(fields)};
     if (row.stockCode.empty() || !Parser::IsValidDate(row.tradeDate))
         return std::nullopt;
-    row.fillId = std::move(fields[FillId]);
+    row.fillId = CString(fields[FillId]);
     const std::optional<ReplyTime> matched = Parser::ParseCreateTM(fields[MatchTime]);
     row.matched = matched ? *matched : ReplyTime{.time = ToInt(fields[MatchTime])};
     row.amount = ToDouble(fields[Amount]);
@@ -124,25 +124,26 @@ std::optional<StockHisMatchRow> TakeFill(ReplyRow& fields)
 
 template <class Row>
 std::optional<std::vector<Row>> ParseHistory(const CString& reply, Parser::Table ownFields,
-                                             std::optional<Row> (*take)(ReplyRow&), const StockHistoryFilter& filter)
+                                             std::optional<Row> (*take)(ReplyFieldViews),
+                                             const StockHistoryFilter& filter)
 {
     std::vector<ViewFieldDef> table(std::begin(kCommonFields), std::end(kCommonFields));
     table.insert(table.end(), ownFields.begin(), ownFields.end());
-    std::optional<ReplyRows> parsed = Parser::ParseXml(reply, table);
-    if (!parsed)
-        return std::nullopt;
-
     const CString wantedCode = SymbolCode(filter.symbol);
     const auto passes = [&](const Row& row) {
         return (filter.tradeType == TradeType::AllStock || filter.tradeType == row.tradeType) &&
                (wantedCode.empty() || EqualsNoCase(SymbolCode(row.stockCode), wantedCode));
     };
+    // A long reply is read in place: a row copies only the texts that it keeps.
     std::vector<Row> rows;
-    rows.reserve(parsed->size());
-    for (ReplyRow& fields : *parsed) {
+    const auto keep = [&](ReplyFieldViews fields) {
         if (std::optional<Row> row = take(fields); row && passes(*row))
             rows.push_back(std::move(*row));
-    }
+    };
+    const bool wellFormed =
+        Parser::ReadXml(reply, table, keep, [&rows](std::size_t count) { rows.reserve(count); }).has_value();
+    if (!wellFormed)
+        return std::nullopt;
     return rows;
 }
 

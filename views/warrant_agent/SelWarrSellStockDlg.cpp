@@ -3,7 +3,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
-#include "platform/report/ColumnTable.h"
+#include "platform/report/CheckColumn.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/warrant_agent/Forms.h"
 #include "resources/warrant_agent/Strings.h"
@@ -19,11 +19,7 @@ struct Candidate
 };
 
 const RecordColumn<Candidate> kColumns[] = {
-    {.caption = IDS_COL_CHECK,
-     .width = 36,
-     .sortable = false,
-     .fitToText = false,
-     .cell = [](const Candidate& row) -> CellItem { return std::make_unique<CQvtRecItemCheck>(row.ticked); }},
+    CheckColumn<Candidate, &Candidate::ticked>(IDS_COL_CHECK),
     {.caption = IDS_COL_STOCK_CODE,
      .width = 96,
      .align = Align::Left,
@@ -54,26 +50,18 @@ public:
     explicit Record(Candidate candidate) : m_row(std::move(candidate)) { AddCells(*this, kColumns, m_row); }
 
     const Candidate& Row() const { return m_row; }
-    bool IsTicked() const
-    {
-        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
-        return box && box->IsChecked();
-    }
+    bool IsTicked() const { return IsItemChecked(*this, kCheckItem); }
 
 private:
     Candidate m_row;
 };
 
 CSelWarrSellStockDlg::CSelWarrSellStockDlg(CWnd* parent)
-    : CDialog(kSelectSellStocksForm, parent), m_report(this, IDC_REPORT)
+    : CDialog(kSelectSellStocksForm, parent), m_report(this, IDC_REPORT), m_checkAll(kCheckItem)
 {
     m_report.InitHeader(ColumnLooks(kColumns));
-    OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify& notify) {
-        if (notify.item != kCheckItem)
-            return;
-        m_allChecked = !m_allChecked;
-        m_report.CheckAllItems(m_allChecked, kCheckItem);
-    });
+    OnMessage(NM_REPORT_HEADER_CLICK,
+              [this](const ReportNotify& notify) { m_checkAll.OnHeaderClick(m_report, notify); });
 }
 
 void CSelWarrSellStockDlg::SetLists(const CString& candidates, const CString& selection)

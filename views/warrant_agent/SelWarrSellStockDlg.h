@@ -1,6 +1,7 @@
 // The sell pane's choice of underlyings: every candidate with its name and a tick, the current choice ticked.
 #pragma once
 
+#include "platform/report/CheckColumn.h"
 #include "platform/report/ReportCtrl.h"
 #include "platform/ui/Dialog.h"
 
@@ -24,5 +25,5 @@ private:
     CQvtReportCtrl m_report;
     CString m_candidates;
     CString m_selection;
-    bool m_allChecked = false;
+    CCheckAllHeader m_checkAll;
 };

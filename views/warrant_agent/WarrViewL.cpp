@@ -1,12 +1,14 @@
 #include "views/warrant_agent/WarrViewL.h"
 
 #include "framework/Library.h"
+#include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/PriceSteps.h"
+#include "platform/report/CheckColumn.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/ServiceCenter.h"
@@ -14,6 +16,7 @@
 #include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_agent/Forms.h"
+#include "views/warrant_agent/PaneCells.h"
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/PaneAccounts.h"
@@ -22,13 +25,13 @@
 #include "views/warrant_common/SelectBrokerBox.h"
 
 #include "framework/host/WarrantMessages.h"
+#include "views/warrant_common/TargetCheck.h"
+
 #include <utility>
 
 namespace {
 
 constexpr UINT kFilterTimer = 26;
-constexpr UINT kCancelEndTimer = 30;
-constexpr int kCancelEndDelay = 100;
 constexpr int kBuyQueryParams = 23;
 constexpr int kFuturesGridHeight = 96;
 
@@ -84,10 +87,6 @@ constexpr const char* kMsgNoIssuers = "請選擇發行券商!!";
 constexpr const char* kMsgNoSpreadAdd = "請輸入加碼價差!!";
 constexpr const char* kMsgNoAllotment = "帳號分配未設定!!";
 constexpr const char* kMsgNoFuturesAccount = "期貨無可用交易帳號!!";
-constexpr const char* kMsgNothingToCancel = "[證券]無可刪除的委託單!!";
-constexpr const char* kMsgSpreadNotMeasured = "[%s]%s 母股價差計算不符";
-constexpr const char* kMsgSpreadRatio = "[%s]%s 母股價差比不符合設定值";
-constexpr const char* kMsgSpreadTicks = "[%s]%s 母股價差Tick不符合設定值";
 
 constexpr int kTotalCapDigits = 6;
 constexpr int kSingleCapDigits = 4;
@@ -104,21 +103,9 @@ CString Decimals2(double value)
     return FormatDecimals(value, 2);
 }
 
-CellItem Plain(CString text)
-{
-    return TextItem(std::move(text));
-}
-
 CellItem Figure(double value)
 {
     return NumberItem(Decimals2(value));
-}
-
-CString KindText(const BuyRow& row)
-{
-    if (row.IsFuture())
-        return "股期";
-    return row.tabKind == 1 || row.tabKind == 3 ? "認購" : "認售";
 }
 
 CellItem SpreadCell(const BuyRow& row, int level)
@@ -131,7 +118,7 @@ CellItem SpreadCell(const BuyRow& row, int level)
 CellItem LeverCell(const BuyRow& row, int level)
 {
     if (row.IsFuture())
-        return Plain("-");
+        return PaneTextCell("-");
     return Figure(row.figuresDone ? row.figures.leverPerSpread[static_cast<size_t>(level)] : 0);
 }
 
@@ -205,16 +192,12 @@ CellItem BookCell(const BuyRow& row)
 
 CellItem PriceCell(const BuyRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
-    cell->SetDP(2);
-    return cell;
+    return OrderPriceCell(row);
 }
 
 CellItem UnitsCell(const BuyRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.units);
-    cell->SetDP(0);
-    return cell;
+    return TradingUnitsCell(row.units);
 }
 
 double OnePercentOf(const BuyRow& row)
@@ -224,31 +207,28 @@ double OnePercentOf(const BuyRow& row)
 
 // One entry a column, in the order that the grid shows them; both grids share the table.
 const RecordColumn<BuyRow> kColumns[] = {
-    {.caption = IDS_COL_SELECT,
-     .width = 36,
-     .sortable = false,
-     .fitToText = false,
-     .cell = [](const BuyRow& row) -> CellItem { return std::make_unique<CQvtRecItemCheck>(row.ticked); }},
+    CheckColumn<BuyRow, &BuyRow::ticked>(IDS_COL_SELECT),
     {.caption = IDS_COL_PRODUCT,
      .width = 140,
      .align = Align::Left,
-     .cell = [](const BuyRow& row) { return Plain(row.order.FormatSymbolString(true)); }},
+     .cell = [](const BuyRow& row) { return PaneTextCell(row.order.FormatSymbolString(true)); }},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const BuyRow& row) { return SpreadCell(row, 0); }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell = [](const BuyRow& row) { return Plain(row.IsFuture() ? CString("-") : row.offer.leverage); }},
+     .cell = [](const BuyRow& row) { return PaneTextCell(row.IsFuture() ? CString("-") : row.offer.leverage); }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
-     .cell = [](const BuyRow& row) { return Plain(row.IsFuture() ? CString("-") : row.offer.impliedVolatility); }},
+     .cell =
+         [](const BuyRow& row) { return PaneTextCell(row.IsFuture() ? CString("-") : row.offer.impliedVolatility); }},
     {.caption = IDS_COL_TOTAL_VOLUME, .width = 52, .cell = BookCell<IDS_COL_TOTAL_VOLUME>},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
-     .cell = [](const BuyRow& row) { return Plain(row.offer.remainDays); }},
+     .cell = [](const BuyRow& row) { return PaneTextCell(row.offer.remainDays); }},
     {.caption = IDS_COL_WARRANT_ORDER_PRICE, .cell = PriceCell},
     {.caption = IDS_COL_WARRANT_LOTS, .cell = UnitsCell},
     {.caption = IDS_COL_LEVER_PER_SPREAD_1, .width = 76, .cell = [](const BuyRow& row) { return LeverCell(row, 0); }},
     {.caption = IDS_COL_ONE_PERCENT_VALUE,
      .width = 76,
-     .cell = [](const BuyRow& row) { return row.IsFuture() ? Plain("-") : Figure(OnePercentOf(row)); }},
+     .cell = [](const BuyRow& row) { return row.IsFuture() ? PaneTextCell("-") : Figure(OnePercentOf(row)); }},
     {.caption = IDS_COL_AMOUNT_TEN_THOUSANDS, .cell = [](const BuyRow& row) { return Figure(row.amount); }},
     {.caption = IDS_COL_VALUE_TEN_THOUSANDS, .cell = [](const BuyRow& row) { return Figure(row.value); }},
     {.caption = IDS_COL_BID_1, .width = 52, .cell = BookCell<IDS_COL_BID_1>},
@@ -266,15 +246,21 @@ const RecordColumn<BuyRow> kColumns[] = {
     {.caption = IDS_COL_ASK_3, .width = 52, .cell = BookCell<IDS_COL_ASK_3>},
     {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = BookCell<IDS_COL_ASK_VOLUME_3>},
     {.caption = IDS_COL_CHANGE_PERCENT, .width = 52, .cell = BookCell<IDS_COL_CHANGE_PERCENT>},
-    {.caption = IDS_COL_WARRANT_KIND, .width = 52, .cell = [](const BuyRow& row) { return Plain(KindText(row)); }},
-    {.caption = IDS_COL_UNDERLYING, .width = 76, .cell = [](const BuyRow& row) { return Plain(row.underlyingLabel); }},
+    {.caption = IDS_COL_WARRANT_KIND,
+     .width = 52,
+     .cell = [](const BuyRow& row) { return PaneTextCell(RowKindText(row)); }},
+    {.caption = IDS_COL_UNDERLYING,
+     .width = 76,
+     .cell = [](const BuyRow& row) { return PaneTextCell(row.underlyingLabel); }},
     {.caption = IDS_COL_UNDERLYING_PRICE,
      .width = 76,
      .cell =
-         [](const BuyRow& row) { return row.underlyingShown ? Plain(Decimals2(*row.underlyingPrice)) : Plain("-"); }},
+         [](const BuyRow& row) {
+             return row.underlyingShown ? PaneTextCell(Decimals2(*row.underlyingPrice)) : PaneTextCell("-");
+         }},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
-     .cell = [](const BuyRow& row) { return Plain(row.IsFuture() ? CString("-") : row.offer.strike); }},
+     .cell = [](const BuyRow& row) { return PaneTextCell(row.IsFuture() ? CString("-") : row.offer.strike); }},
     {.caption = IDS_COL_BID_2, .width = 52, .cell = BookCell<IDS_COL_BID_2>},
     {.caption = IDS_COL_BID_VOLUME_2, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_2>},
     {.caption = IDS_COL_BID_3, .width = 52, .cell = BookCell<IDS_COL_BID_3>},
@@ -305,89 +291,45 @@ constexpr ListColumn kSummaryColumns[] = {
     {.align = Align::Right, .width = 80},
 };
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+constexpr WarrantPaneSide kBuySide{
+    .closeStrip = 1, .enlarged = WarrantLayout::BuyOnly, .orderLog = "CWarrViewL-Order", .sentLog = "USER Send [%d]"};
 
 } // namespace
 
-// A row of either grid: it keeps its typed row and makes its cells from the column table.
-class CWarrViewL::Record : public CStockTradeRec
+// A row of either grid.
+class CWarrViewL::Record : public CWarrantPaneRecord<BuyRow>
 {
 public:
-    explicit Record(BuyRow row) : m_row(std::move(row))
-    {
-        AddCells(*this, kColumns, m_row);
-        // The record's order is the row's own, so that the framework's copies come from the row.
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
-    }
-
-    BuyRow& Row() { return m_row; }
-
-    // Every cell but those that the user may be typing in.
-    void Refresh(bool editable)
-    {
-        for (int item = 0; item < static_cast<int>(std::size(kColumns)); ++item) {
-            if (item == kPriceItem || item == kUnitsItem)
-                continue;
-            ReplaceItem(item, kColumns[item].cell(m_row));
-        }
-        RefreshEdits(editable);
-    }
-
-    void RefreshEdits(bool editable)
-    {
-        for (const int item : {kPriceItem, kUnitsItem}) {
-            CellItem cell = kColumns[item].cell(m_row);
-            static_cast<CQvtRecItemEdit&>(*cell).Enable(editable);
-            ReplaceItem(item, std::move(cell));
-        }
-    }
+    explicit Record(BuyRow row)
+        : CWarrantPaneRecord(kColumns, {.check = kCheckItem, .price = kPriceItem, .units = kUnitsItem}, std::move(row))
+    {}
 
     // The book has moved: the cells take its figures in place, and the colour of its change.
     void RefreshQuoteCells()
     {
+        const BookQuote& book = Row().book;
         for (size_t index = 0; index < kQuoteItems.size(); ++index) {
             const QuoteCell& cell = kQuoteCells[index];
             // Every quote column's cell is made by BookCell.
             auto& item = static_cast<CQuoteCellItem&>(*GetItem(kQuoteItems[index]));
-            item.SetFigure(cell.figure(m_row.book));
-            ColourQuoteCell(item, cell, m_row.book);
+            item.SetFigure(cell.figure(book));
+            ColourQuoteCell(item, cell, book);
         }
     }
-
-    bool IsTicked() const
-    {
-        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
-        return box && box->IsChecked();
-    }
-
-private:
-    BuyRow m_row;
 };
 
 CWarrViewL::CWarrViewL()
-    : CViewTitleReport(kWarrantBuyForm, kTraits, kColumns), m_futReport(this, IDC_FUTURES_REPORT),
-      m_futAccounts(this, IDC_FUTURES_ACCOUNT), m_presets(this, IDC_PRESET),
-      m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
-      m_editMode(this, IDC_EDIT_MODE), m_levels{CCheckButton(this, IDC_LEVELS_1, CCheckButton::Look::Radio),
-                                                CCheckButton(this, IDC_LEVELS_2, CCheckButton::Look::Radio),
-                                                CCheckButton(this, IDC_LEVELS_3, CCheckButton::Look::Radio)},
-      m_totalCapEdit(this, IDC_TOTAL_CAP), m_singleCapEdit(this, IDC_SINGLE_CAP), m_buyVolumeEdit(this, IDC_BUY_VOLUME),
+    : CWarrantPane(kWarrantBuyForm, kColumns, kBuySide), m_presets(this, IDC_PRESET),
+      m_summary(this, IDC_SUMMARY, kSummaryColumns, 1), m_totalCapEdit(this, IDC_TOTAL_CAP),
+      m_singleCapEdit(this, IDC_SINGLE_CAP), m_buyVolumeEdit(this, IDC_BUY_VOLUME),
       m_spreadLowEdit(this, IDC_SPREAD_LOW), m_spreadHighEdit(this, IDC_SPREAD_HIGH),
       m_remainDaysEdit(this, IDC_REMAIN_DAYS_FROM), m_impliedVolEdit(this, IDC_IMPLIED_VOL_TO),
       m_leverFromEdit(this, IDC_LEVER_FROM), m_leverToEdit(this, IDC_LEVER_TO), m_spreadAddEdit(this, IDC_SPREAD_ADD),
       m_targetRatioEdit(this, IDC_TARGET_SPREAD_RATIO), m_targetTicksEdit(this, IDC_TARGET_SPREAD_TICKS),
-      m_issuersButton(this, IDC_ISSUERS), m_layoutButton(this, IDC_LAYOUT), m_closeButton(this, IDC_CLOSE_TAB),
-      m_iocButton(this, IDC_IOC), m_appendButton(this, IDC_APPEND_IOC), m_recalcButton(this, IDC_RECALC_IOC),
-      m_delayButton(this, IDC_DELAY_IOC), m_buyUnderlying(this, IDC_BUY_UNDERLYING),
-      m_buyFuture(this, IDC_BUY_STOCK_FUTURE)
+      m_issuersButton(this, IDC_ISSUERS), m_recalcButton(this, IDC_RECALC_IOC),
+      m_buyUnderlying(this, IDC_BUY_UNDERLYING), m_buyFuture(this, IDC_BUY_STOCK_FUTURE),
+      m_addGroupButton(this, IDC_ADD_TO_GROUP)
 {
-    m_futReport.InitHeader(ColumnLooks(kColumns));
-    SetKeepRequestOnHide(true);
-    WatchStockMgr();
-    OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
-        if (IsQuoteChange(notice))
-            OnQuote(symbol);
-    });
     OnMessage(WM_WARRANT_APPLY_FILTER, [this](int, const CWarrantArgv& argv) {
         SetFilterInfo(argv);
         UpdateSummary();
@@ -437,40 +379,17 @@ CWarrViewL::CWarrViewL()
     OnCommand(IDC_APPEND_IOC, [this] { Send(BuySendMode::AppendIoc); });
     OnCommand(IDC_RECALC_IOC, [this] { Send(BuySendMode::ReCalcIoc); });
     OnCommand(IDC_DELAY_IOC, [this] { Send(BuySendMode::DelayIoc); });
-    OnCommand(IDC_CANCEL_ALL, [this] { CancelAll(); });
-    OnMessage(WM_ORDER_QUERY_DONE, [this](OrderQueryKind kind, OrderQueryState state) {
-        m_cancel.OnQueryDone(kind == OrderQueryKind::Stock ? CancelMarket::Stock : CancelMarket::Futures,
-                             state == OrderQueryState::Complete);
-    });
-    OnCommand(IDC_CLOSE_TAB, [this] { CloseTab(); });
-    OnCommand(IDC_LAYOUT, [this] { ToggleLayout(); });
+    OnCommand(IDC_CANCEL_ALL, [this] { CancelAll(static_cast<int>(m_sendMode)); });
+    OnCommand(IDC_ADD_TO_GROUP, [this] { AddToGroup(); });
     OnCommand(IDC_BUY_UNDERLYING, [this] { HandUnderlyingOrder(false); });
     OnCommand(IDC_BUY_STOCK_FUTURE, [this] { HandUnderlyingOrder(true); });
-    OnKeyDown([this](Key key) {
-        if (key == Key::Enter) {
-            m_closeGuard.OnEnter();
-            return false;
-        }
-        if (m_clickedSymbol.empty())
-            return false;
-        SendClickedRow();
-        return true;
-    });
-}
-
-void CWarrViewL::OnCreate()
-{
-    CViewTitleReport::OnCreate();
-    m_levels[0].SetCheck(true);
 }
 
 void CWarrViewL::OnInitialUpdate()
 {
-    CViewTitleReport::OnInitialUpdate();
-    ShowTitleBand(false); // the tab's caption names the pane
-    m_editMode.SetCheck(false);
+    CWarrantPane::OnInitialUpdate();
     m_refreshed = false;
-    TradeCenter()->AddNotifyWnd(GetSafeHwnd());
+    m_addGroupButton.ShowWindow(false); // the pane fills a symbol group only when the command comes
     ShowGrids();
     UpdateSummary();
 }
@@ -478,53 +397,21 @@ void CWarrViewL::OnInitialUpdate()
 void CWarrViewL::OnDestroy()
 {
     KillTimer(kFilterTimer);
-    KillTimer(kCancelEndTimer);
-    TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
-    m_cancel.ClearCollected();
     ClearRows();
-    CViewTitleReport::OnDestroy();
+    CWarrantPane::OnDestroy();
 }
 
 void CWarrViewL::EnableDeal(const CString& tsid, bool connected)
 {
-    CViewTitleReport::EnableDeal(tsid, connected);
-    m_futAccounts.ResetContent();
-    if (const CTradeServiceInterface* service = connected ? DealMgr()->GetTradeService(tsid) : nullptr) {
-        for (const TradeAccountRec& account : service->accounts) {
-            if (account.marketKind == MarketKind::FutOpt)
-                m_futAccounts.AddString(account.displayText, m_futAccounts.GetCount());
-        }
-        if (m_futAccounts.GetCount() > 0)
-            m_futAccounts.SetCurSel(0);
-    }
+    CWarrantPane::EnableDeal(tsid, connected);
     ClearRows();
     m_summary.Clear();
-}
-
-void CWarrViewL::EnableQueryUI(bool enable)
-{
-    m_queryButton.EnableWindow(enable);
-    m_accounts.EnableWindow(enable);
-}
-
-void CWarrViewL::SetLayoutMode(int mode)
-{
-    m_layoutMode = mode;
-    m_layoutButton.SetWindowText(mode == static_cast<int>(WarrantLayout::BuyOnly) ? "還" : "大");
-}
-
-std::vector<const TradeAccountRec*> CWarrViewL::AccountRecords() const
-{
-    std::vector<const TradeAccountRec*> records;
-    for (const TradeAccountRec& account : m_accounts.GetAccounts())
-        records.push_back(&account);
-    return records;
 }
 
 void CWarrViewL::SetFilterInfo(const CWarrantArgv& argv)
 {
     GetLogMgr()->WriteLog("CWarrViewL", "SetFilterInfo",
-                          Format("%s[%s][%s][B][%d][%d][%d] From[%d]", m_tabName, argv.account, argv.underlying,
+                          Format("%s[%s][%s][B][%d][%d][%d] From[%d]", Caption(), argv.account, argv.underlying,
                                  argv.tabKind, argv.stockFutures ? 1 : 0, argv.futuresOnly ? 1 : 0, argv.origin));
     m_argv = argv;
     m_newIssuerIds = argv.issuerIds;
@@ -546,8 +433,7 @@ void CWarrViewL::SetFilterInfo(const CWarrantArgv& argv)
     m_stockFuture.clear();
     m_stockFutures.clear();
     const CStockKey* underlying = StockMgr()->GetPoolStockKey(m_argv.underlying);
-    const std::vector<CString> futures =
-        underlying ? StockMgr()->GetGroupSymbols(underlying->GetInfo().futuresGroup) : std::vector<CString>{};
+    const std::vector<CString> futures = StockFuturesOf(m_argv.underlying);
     if (!futures.empty())
         m_stockFuture = futures.front();
     if (m_argv.stockFutures) {
@@ -560,7 +446,7 @@ void CWarrViewL::SetFilterInfo(const CWarrantArgv& argv)
     m_issuerCaps = ParseIssuerCaps(m_argv.issuerCaps);
     if (m_allAccounts) {
         const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
-        m_allotment = BuildAllotment(m_argv.allotText, AccountRecords(), service ? service->userId : CString());
+        m_allotment = BuildAllotment(m_argv.allotText, StockAccounts(), service ? service->userId : CString());
     }
     ShowFilterValues();
     FillPresetCombo();
@@ -633,6 +519,17 @@ void CWarrViewL::PickIssuers()
     m_newIssuerCaps = choice.issuerCaps;
 }
 
+void CWarrViewL::AddToGroup()
+{
+    std::vector<CString> symbols;
+    for (Record* record : RecordsOf(m_report)) {
+        if (record->IsTicked())
+            symbols.push_back(record->Row().order.symbol);
+    }
+    if (const CString list = Join(symbols, ","); !list.empty())
+        DoGroupSymbolAdd(this, list);
+}
+
 bool CWarrViewL::ValidateInputs()
 {
     const auto refuse = [this](const CString& text) {
@@ -690,24 +587,10 @@ bool CWarrViewL::CheckUnderlying(CString& message) const
         ratioLimit = preset.texts[PresetTargetSpreadRatio];
         tickLimit = preset.tickLimit;
     }
-    GetLogMgr()->WriteLog("CViewVorlWarrantAgent", "DoCheckTarget",
-                          Format("[0] [%s] Ratio([%s]) Tick [%d]", m_argv.underlying, ratioLimit, tickLimit));
-    if (ratioLimit.empty() && tickLimit < 1)
-        return true;
-    const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(m_argv.underlying);
-    if (!key)
-        return true; // an underlying that the feed does not know is not held back
-    const double bid = key->GetNumber(QuoteField::BidPrice);
-    const double ask = key->GetNumber(QuoteField::AskPrice);
-    const int ticks = TicksBetween(key->GetInfo(), bid, ask);
-    const std::optional<SpreadFault> fault = CheckUnderlyingSpread(ticks, SpreadRatio(bid, ask), ratioLimit, tickLimit);
-    if (!fault)
-        return true;
-    const char* format = *fault == SpreadFault::NotMeasured  ? kMsgSpreadNotMeasured
-                         : *fault == SpreadFault::RatioAbove ? kMsgSpreadRatio
-                                                             : kMsgSpreadTicks;
-    message = Format(format, SymbolCode(m_argv.underlying), key->GetInfo().name);
-    return false;
+    const std::optional<CString> fault = DoCheckTarget(false, m_argv.underlying, ratioLimit, tickLimit);
+    if (fault)
+        message = *fault;
+    return !fault;
 }
 
 void CWarrViewL::StartQuery()
@@ -875,14 +758,9 @@ void CWarrViewL::ClearRows()
     std::erase_if(m_subscribed, [this](const CString& symbol) { return symbol != m_argv.underlying; });
 }
 
-std::vector<CWarrViewL::Record*> CWarrViewL::RecordsOf(CQvtReportCtrl& grid) const
+std::vector<CWarrViewL::Record*> CWarrViewL::RecordsOf(const CQvtReportCtrl& grid)
 {
-    std::vector<Record*> records;
-    for (const auto& entry : grid.GetRecords()) {
-        if (auto* record = dynamic_cast<Record*>(entry.get()))
-            records.push_back(record);
-    }
-    return records;
+    return RecordsOfGrid<Record>(grid);
 }
 
 void CWarrViewL::RefreshRow(Record& record, bool figuresAgain)
@@ -1153,27 +1031,6 @@ OrderOutcome CWarrViewL::CheckOrders(RowCommand command, std::vector<COrder>& or
     });
 }
 
-PreparedOrders CWarrViewL::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)
-{
-    return {orders, OrderOutcome::Prepared};
-}
-
-OrderOutcome CWarrViewL::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
-{
-    if (orders.empty()) {
-        GetLogMgr()->WriteLog("CWarrViewL-Order", "TradeHandleResult", "COMPLETE");
-        return OrderOutcome::NothingToSend;
-    }
-    if (!sent.result && sent.count == 0) {
-        GetLogMgr()->WriteLog("CWarrViewL-Order", "TradeHandleResult",
-                              Format("USER_CANCEL [%d]", static_cast<int>(orders.size())));
-        return OrderOutcome::NotSent;
-    }
-    GetLogMgr()->WriteLog("CWarrViewL-Order", "TradeHandleResult",
-                          Format("USER Send [%d]", static_cast<int>(orders.size())));
-    return OrderOutcome::Sent;
-}
-
 void CWarrViewL::Send(BuySendMode mode)
 {
     constexpr const char* kModeTexts[] = {"Start", "IOC", "AppendIOC", "ReCalcIOC", "DelayIOC"};
@@ -1199,83 +1056,15 @@ void CWarrViewL::Send(BuySendMode mode)
     m_sendMode = BuySendMode::Start;
     EnableSendButtons(true);
     if (mode == BuySendMode::DelayIoc && outcome == OrderOutcome::Sent)
-        ArmDelayedIoc();
+        ArmDelayedIoc(true);
     if (mode == BuySendMode::Start && outcome == OrderOutcome::Sent && m_argv.afterStart == 'C')
         CloseTab();
 }
 
-// The trading library sends the rest of a delayed IOC for each account of the send; the pane only arms it.
-void CWarrViewL::ArmDelayedIoc()
+bool CWarrViewL::SendChosenRow()
 {
-    std::vector<const TradeAccountRec*> accounts;
-    if (!m_accounts.IsAllAccountsSelected()) {
-        if (const TradeAccountRec* account = GetSelectedAccount())
-            accounts.push_back(account);
-    } else {
-        const CTradeServiceInterface* service = DealMgr()->GetTradeService(DealMgr()->GetActServiceTSID());
-        for (const TradeAccountRec* account : AccountRecords()) {
-            if (account->marketKind == MarketKind::Stock && service && account->ownerId == service->userId)
-                accounts.push_back(account);
-        }
-    }
-    ArmDelayedIocTimers(accounts, *this, m_argv.delayIoc);
-}
-
-std::vector<const TradeAccountRec*> CWarrViewL::FuturesAccountRecords() const
-{
-    return ServiceAccountsOf(MarketKind::FutOpt);
-}
-
-void CWarrViewL::CancelAll()
-{
-    GetLogMgr()->WriteLog("CWarrViewL-Order", "OnDeleteOder", Format("IOC[%d]", static_cast<int>(m_sendMode)));
-    // While a send runs, the futures' list of the last pass is kept.
-    std::optional<std::vector<CString>> futures;
-    if (m_sendMode == BuySendMode::Start)
-        futures = CancelUserIds(FuturesAccountRecords(), MarketKind::FutOpt);
-    EnableSendButtons(false);
-    if (!m_cancel.Start(CancelUserIds(AccountRecords(), MarketKind::Stock), std::move(futures)))
-        EnableSendButtons(!m_cancel.IsRunning());
-}
-
-void CWarrViewL::QueryUserOrders(CancelMarket market, const CString& userId)
-{
-    QueryUserDayOrders(market, userId, "CWarrViewL-Order");
-}
-
-std::vector<COrder> CWarrViewL::CollectCancellable(CancelMarket market, const CString& userId)
-{
-    return CancellableOrdersOf(market, market == CancelMarket::Stock ? AccountRecords() : FuturesAccountRecords(),
-                               userId, "CWarrViewL-Order");
-}
-
-void CWarrViewL::SendCancels(CancelMarket market, const std::vector<COrder>& orders)
-{
-    GetLogMgr()->WriteLog(
-        "CWarrViewL-Order", "Send CancelOrder",
-        Format(market == CancelMarket::Stock ? "[證券] OK [%d]" : "[期貨] OK [%d]", static_cast<int>(orders.size())));
-    SendOrders(RowCommand::Cancel, orders);
-}
-
-void CWarrViewL::TellNothingToCancel()
-{
-    TellTrader(this, kMsgNothingToCancel);
-}
-
-void CWarrViewL::CancelPassesEnded(bool lastPassSent)
-{
-    if (lastPassSent) {
-        EnableSendButtons(true);
-        return;
-    }
-    SetTimer(kCancelEndTimer, kCancelEndDelay, [this] {
-        KillTimer(kCancelEndTimer);
-        EnableSendButtons(true);
-    });
-}
-
-void CWarrViewL::SendClickedRow()
-{
+    if (m_clickedSymbol.empty())
+        return false;
     Record* found = nullptr;
     for (Record* record : RecordsOf(m_report)) {
         if (record->Row().order.symbol == m_clickedSymbol) {
@@ -1284,7 +1073,7 @@ void CWarrViewL::SendClickedRow()
         }
     }
     if (!found)
-        return;
+        return true;
     COrder order = found->Row().order;
     std::vector<COrder> orders;
     if (!m_accounts.IsAllAccountsSelected()) {
@@ -1292,7 +1081,7 @@ void CWarrViewL::SendClickedRow()
         orders = SplitOrder(order);
     } else if (m_allotment.accounts.empty()) {
         TellTrader(this, kMsgNoAllotment, TradeMessageKind::Warning);
-        return;
+        return true;
     } else {
         orders = AllotOrder(m_allotment, order, found->Row().VolumeUnit());
     }
@@ -1301,24 +1090,11 @@ void CWarrViewL::SendClickedRow()
         DealMgr()->GetOrderTDate(copy);
         if (const std::optional<OrderFault> fault = FindOrderFault(copy)) {
             TellTraderId(this, fault->message);
-            return;
+            return true;
         }
     }
     SendOrders(RowCommand::Send, orders);
-}
-
-void CWarrViewL::CloseTab()
-{
-    if (m_closeGuard.TakeClose() && m_container != HWND::None)
-        SendMessage(m_container, WM_WARRANT_CLOSE_TAB, 1);
-}
-
-void CWarrViewL::ToggleLayout()
-{
-    if (m_container == HWND::None)
-        return;
-    SetLayoutMode(m_layoutMode == static_cast<int>(WarrantLayout::BuyOnly) ? 1 : 2);
-    SendMessage(m_container, WM_WARRANT_LAYOUT, m_layoutMode);
+    return true;
 }
 
 void CWarrViewL::HandUnderlyingOrder(bool future)

@@ -9,6 +9,7 @@
 #include "platform/base/Text.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/quotes/StockKey.h"
+#include "platform/report/CheckColumn.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/ServiceCenter.h"
@@ -18,11 +19,13 @@
 #include "platform/trade/TradeViewParser.h"
 #include "resources/warrant_agent/Forms.h"
 #include "resources/warrant_agent/Strings.h"
+#include "views/warrant_agent/PaneCells.h"
 #include "views/warrant_agent/SelWarrSellStockDlg.h"
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
+#include "views/warrant_common/TargetCheck.h"
 
 #include <algorithm>
 #include <set>
@@ -31,8 +34,6 @@
 namespace {
 
 constexpr UINT kPickTimer = 27;
-constexpr UINT kCancelEndTimer = 30;
-constexpr int kCancelEndDelay = 100;
 constexpr int kSellQueryParams = 4;
 constexpr size_t kParamUnderlying = 0;
 constexpr size_t kParamCallOrPut = 3;
@@ -43,22 +44,6 @@ constexpr const char* kLogSource = "CWarrViewR";
 constexpr const char* kOrderLog = "CWarrViewR-Order";
 constexpr const char* kMsgNoSpreadAdd = "請輸入加碼價差!!";
 constexpr const char* kMsgAboveHolding = "超出可用庫存，請重新輸入委託量!!";
-constexpr const char* kMsgNothingToCancel = "[證券]無可刪除的委託單!!";
-constexpr const char* kMsgSpreadNotMeasured = "[%s]%s 母股價差計算不符";
-constexpr const char* kMsgSpreadRatio = "[%s]%s 母股價差比不符合設定值";
-constexpr const char* kMsgSpreadTicks = "[%s]%s 母股價差Tick不符合設定值";
-
-CellItem Plain(CString text)
-{
-    return TextItem(std::move(text));
-}
-
-CellItem Coloured(CString text, const SellRow& row)
-{
-    CellItem cell = TextItem(std::move(text));
-    cell->SetTextColor(ChangeColor(row.book.change));
-    return cell;
-}
 
 CellItem Figure(const SellRow& row, int level)
 {
@@ -70,7 +55,7 @@ CellItem Figure(const SellRow& row, int level)
 CellItem ProfitCell(const SellRow& row, bool percent)
 {
     if (!row.profit)
-        return Plain("-");
+        return PaneTextCell("-");
     const double value = percent ? row.profit->percent : row.profit->amount;
     CellItem cell = TextItem(FormatDecimals(value, percent ? 2 : 0));
     cell->SetTextColor(value < 0 ? kLossColor : kPlainColor);
@@ -79,47 +64,28 @@ CellItem ProfitCell(const SellRow& row, bool percent)
 
 CellItem BidCell(const SellRow& row, int level)
 {
-    return Plain(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price));
-}
-CellItem BidVolumeCell(const SellRow& row, int level)
-{
-    return Plain(QuoteText(row.book.bids[static_cast<size_t>(level)].volume));
+    return PaneTextCell(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price));
 }
 CellItem AskCell(const SellRow& row, int level)
 {
-    return Plain(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price));
-}
-CellItem AskVolumeCell(const SellRow& row, int level)
-{
-    return Plain(QuoteText(row.book.asks[static_cast<size_t>(level)].volume));
+    return PaneTextCell(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price));
 }
 
 // The third ask shows three decimals.
 CellItem ThirdAskCell(const SellRow& row)
 {
     const std::optional<double> price = row.book.asks[2].price;
-    return Plain(price ? FormatDecimals(*price, 3) : CString("-"));
+    return PaneTextCell(price ? FormatDecimals(*price, 3) : CString("-"));
 }
 
 CellItem PriceCell(const SellRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
-    cell->SetDP(2);
-    return cell;
+    return OrderPriceCell(row);
 }
 
 CellItem LotsCell(const SellRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
-    cell->SetDP(0);
-    return cell;
-}
-
-CString KindText(const SellRow& row)
-{
-    if (row.IsFuture())
-        return "股期";
-    return row.tabKind == 1 || row.tabKind == 3 ? "認購" : "認售";
+    return TradingUnitsCell(row.lots);
 }
 
 CString ReplyText(const SellRow& row, const CString& text)
@@ -129,79 +95,92 @@ CString ReplyText(const SellRow& row, const CString& text)
 
 // One entry a column, in the order that the grids show them; both grids share the table.
 const RecordColumn<SellRow> kColumns[] = {
-    {.caption = IDS_COL_SELECT,
-     .width = 36,
-     .sortable = false,
-     .fitToText = false,
-     .cell = [](const SellRow& row) -> CellItem { return std::make_unique<CQvtRecItemCheck>(row.ticked); }},
-    {.caption = IDS_COL_WARRANT_COST, .cell = [](const SellRow& row) { return Plain(row.info.strPrice); }},
+    CheckColumn<SellRow, &SellRow::ticked>(IDS_COL_SELECT),
+    {.caption = IDS_COL_WARRANT_COST, .cell = [](const SellRow& row) { return PaneTextCell(row.info.strPrice); }},
     {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 72, .cell = PriceCell},
-    {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const SellRow& row) { return Plain(row.info.strVolume); }},
+    {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const SellRow& row) { return PaneTextCell(row.info.strVolume); }},
     {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
     {.caption = IDS_COL_LOTS_LEFT,
-     .cell = [](const SellRow& row) { return Plain(Format("%d", row.availableLots - row.lots)); }},
+     .cell = [](const SellRow& row) { return PaneTextCell(Format("%d", row.availableLots - row.lots)); }},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 0); }},
     {.caption = IDS_COL_PRODUCT,
      .width = 140,
      .align = Align::Left,
-     .cell = [](const SellRow& row) { return Plain(row.order.FormatSymbolString(true)); }},
+     .cell = [](const SellRow& row) { return PaneTextCell(row.order.FormatSymbolString(true)); }},
     {.caption = IDS_COL_PROFIT_AND_LOSS, .cell = [](const SellRow& row) { return ProfitCell(row, false); }},
     {.caption = IDS_COL_RETURN_RATE, .cell = [](const SellRow& row) { return ProfitCell(row, true); }},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
      .cell =
          [](const SellRow& row) {
-             return Plain(row.IsFuture() ? row.reply.remainDays : ReplyText(row, row.reply.remainDays));
+             return PaneTextCell(row.IsFuture() ? row.reply.remainDays : ReplyText(row, row.reply.remainDays));
          }},
     {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = [](const SellRow& row) { return BidVolumeCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_2, .width = 52, .cell = [](const SellRow& row) { return BidVolumeCell(row, 1); }},
-    {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = [](const SellRow& row) { return BidVolumeCell(row, 2); }},
+    {.caption = IDS_COL_BID_VOLUME_1,
+     .width = 52,
+     .cell = [](const SellRow& row) { return BookBidVolumeCell(row, 0); }},
+    {.caption = IDS_COL_BID_VOLUME_2,
+     .width = 52,
+     .cell = [](const SellRow& row) { return BookBidVolumeCell(row, 1); }},
+    {.caption = IDS_COL_BID_VOLUME_3,
+     .width = 52,
+     .cell = [](const SellRow& row) { return BookBidVolumeCell(row, 2); }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
-     .cell = [](const SellRow& row) { return Plain(ReplyText(row, row.reply.impliedVolatility)); }},
+     .cell = [](const SellRow& row) { return PaneTextCell(ReplyText(row, row.reply.impliedVolatility)); }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell = [](const SellRow& row) { return Plain(ReplyText(row, row.reply.leverage)); }},
+     .cell = [](const SellRow& row) { return PaneTextCell(ReplyText(row, row.reply.leverage)); }},
     {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 1); }},
     {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 2); }},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
-     .cell = [](const SellRow& row) { return Plain(ReplyText(row, row.reply.strike)); }},
+     .cell = [](const SellRow& row) { return PaneTextCell(ReplyText(row, row.reply.strike)); }},
     {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 1); }},
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 2); }},
     {.caption = IDS_COL_TOTAL_VOLUME,
      .width = 52,
-     .cell = [](const SellRow& row) { return Plain(QuoteText(row.book.totalVolume)); }},
+     .cell = [](const SellRow& row) { return PaneTextCell(QuoteText(row.book.totalVolume)); }},
     {.caption = IDS_COL_MATCHED,
      .width = 52,
-     .cell = [](const SellRow& row) { return Coloured(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+     .cell = [](const SellRow& row) { return ChangeColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
     {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const SellRow& row) { return AskCell(row, 0); }},
-    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = [](const SellRow& row) { return AskVolumeCell(row, 0); }},
+    {.caption = IDS_COL_ASK_VOLUME_1,
+     .width = 52,
+     .cell = [](const SellRow& row) { return BookAskVolumeCell(row, 0); }},
     {.caption = IDS_COL_PRICE_CHANGE,
      .width = 52,
-     .cell = [](const SellRow& row) { return Coloured(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
+     .cell =
+         [](const SellRow& row) { return ChangeColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
     {.caption = IDS_COL_CHANGE_PERCENT,
      .width = 52,
      .cell =
          [](const SellRow& row) {
-             return Coloured(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+             return ChangeColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
          }},
-    {.caption = IDS_COL_UNDERLYING, .width = 76, .cell = [](const SellRow& row) { return Plain(row.underlyingLabel); }},
+    {.caption = IDS_COL_UNDERLYING,
+     .width = 76,
+     .cell = [](const SellRow& row) { return PaneTextCell(row.underlyingLabel); }},
     {.caption = IDS_COL_UNDERLYING_PRICE,
      .width = 76,
      .cell =
          [](const SellRow& row) {
-             return Plain(row.underlyingPrice ? FormatDecimals(*row.underlyingPrice, 2) : CString("-"));
+             return PaneTextCell(row.underlyingPrice ? FormatDecimals(*row.underlyingPrice, 2) : CString("-"));
          }},
     {.caption = IDS_COL_ACCOUNT,
      .width = 180,
      .align = Align::Left,
-     .cell = [](const SellRow& row) { return Plain(row.order.accountText); }},
+     .cell = [](const SellRow& row) { return PaneTextCell(row.order.accountText); }},
     {.caption = IDS_COL_ASK_2, .width = 52, .cell = [](const SellRow& row) { return AskCell(row, 1); }},
-    {.caption = IDS_COL_ASK_VOLUME_2, .width = 52, .cell = [](const SellRow& row) { return AskVolumeCell(row, 1); }},
+    {.caption = IDS_COL_ASK_VOLUME_2,
+     .width = 52,
+     .cell = [](const SellRow& row) { return BookAskVolumeCell(row, 1); }},
     {.caption = IDS_COL_ASK_3, .width = 52, .cell = ThirdAskCell},
-    {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = [](const SellRow& row) { return AskVolumeCell(row, 2); }},
-    {.caption = IDS_COL_WARRANT_KIND, .width = 52, .cell = [](const SellRow& row) { return Plain(KindText(row)); }},
+    {.caption = IDS_COL_ASK_VOLUME_3,
+     .width = 52,
+     .cell = [](const SellRow& row) { return BookAskVolumeCell(row, 2); }},
+    {.caption = IDS_COL_WARRANT_KIND,
+     .width = 52,
+     .cell = [](const SellRow& row) { return PaneTextCell(RowKindText(row)); }},
     // Nothing writes it; it keeps the place of the sort key that the later screens use.
     {.caption = IDS_COL_SORT_KEY,
      .width = 76,
@@ -224,7 +203,8 @@ constexpr ListColumn kSummaryColumns[] = {
 
 constexpr ListColumn kUnderlyingColumns[] = {{.align = Align::Left, .width = 560}};
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+constexpr WarrantPaneSide kSellSide{
+    .closeStrip = 2, .enlarged = WarrantLayout::SellOnly, .orderLog = kOrderLog, .sentLog = "SUCCESS [%d]"};
 
 CString LabelOfUnderlying(const CString& underlying)
 {
@@ -279,62 +259,27 @@ void SellRow::SetPick(double price, int pickedLots)
     order.volume = std::int64_t{pickedLots} * VolumeUnit();
 }
 
-// A row of either grid: it keeps its typed row and makes its cells from the column table.
-class CWarrViewR::Record : public CStockTradeRec
+// A row of either grid.
+class CWarrViewR::Record : public CWarrantPaneRecord<SellRow>
 {
 public:
-    Record(SellRow row, bool editable) : m_row(std::move(row))
+    Record(SellRow row, bool editable)
+        : CWarrantPaneRecord(kColumns, {.check = kCheckItem, .price = kPriceItem, .units = kLotsItem}, std::move(row))
     {
-        AddCells(*this, kColumns, m_row);
         RefreshEdits(editable);
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
     }
 
-    SellRow& Row() { return m_row; }
-
+    // The tick as the user left it is kept in the row first.
     void Refresh(bool editable)
     {
-        m_row.ticked = IsTicked();
-        for (int item = 0; item < static_cast<int>(std::size(kColumns)); ++item) {
-            if (item != kPriceItem && item != kLotsItem)
-                ReplaceItem(item, kColumns[item].cell(m_row));
-        }
-        RefreshEdits(editable);
+        Row().ticked = IsTicked();
+        CWarrantPaneRecord::Refresh(editable);
     }
-
-    void RefreshEdits(bool editable)
-    {
-        for (const int item : {kPriceItem, kLotsItem}) {
-            CellItem cell = kColumns[item].cell(m_row);
-            static_cast<CQvtRecItemEdit&>(*cell).Enable(editable);
-            ReplaceItem(item, std::move(cell));
-        }
-    }
-
-    bool IsTicked() const
-    {
-        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
-        return box && box->IsChecked();
-    }
-
-    void SetTicked(bool ticked)
-    {
-        m_row.ticked = ticked;
-        if (auto* box = GetItem<CQvtRecItemCheck>(kCheckItem))
-            box->SetChecked(ticked);
-    }
-
-private:
-    SellRow m_row;
 };
 
 CWarrViewR::CWarrViewR()
-    : CViewTitleReport(kWarrantSellForm, kTraits, kColumns), m_futReport(this, IDC_FUTURES_REPORT),
-      m_futAccounts(this, IDC_FUTURES_ACCOUNT), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
+    : CWarrantPane(kWarrantSellForm, kColumns, kSellSide), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
       m_underlyingList(this, IDC_UNDERLYING_LIST, kUnderlyingColumns, 1),
-      m_editMode(this, IDC_EDIT_MODE), m_levels{CCheckButton(this, IDC_LEVELS_1, CCheckButton::Look::Radio),
-                                                CCheckButton(this, IDC_LEVELS_2, CCheckButton::Look::Radio),
-                                                CCheckButton(this, IDC_LEVELS_3, CCheckButton::Look::Radio)},
       m_profitDirections{CCheckButton(this, IDC_PROFIT_AT_LEAST, CCheckButton::Look::Radio),
                          CCheckButton(this, IDC_PROFIT_AT_MOST, CCheckButton::Look::Radio)},
       m_ratios{CCheckButton(this, IDC_SELL_RATIO_1, CCheckButton::Look::Radio),
@@ -344,18 +289,9 @@ CWarrViewR::CWarrViewR()
       m_spreadLowEdit(this, IDC_SPREAD_LOW), m_spreadHighEdit(this, IDC_SPREAD_HIGH),
       m_spreadAddEdit(this, IDC_SPREAD_ADD), m_volumeRatioEdit(this, IDC_SELL_VOLUME_RATIO),
       m_profitLimitEdit(this, IDC_PROFIT_LIMIT), m_targetRatioEdit(this, IDC_TARGET_SPREAD_RATIO),
-      m_targetTicksEdit(this, IDC_TARGET_SPREAD_TICKS), m_layoutButton(this, IDC_LAYOUT),
-      m_closeButton(this, IDC_CLOSE_TAB), m_iocButton(this, IDC_IOC), m_appendButton(this, IDC_APPEND_IOC),
-      m_delayButton(this, IDC_DELAY_IOC), m_sellUnderlying(this, IDC_SELL_UNDERLYING),
+      m_targetTicksEdit(this, IDC_TARGET_SPREAD_TICKS), m_sellUnderlying(this, IDC_SELL_UNDERLYING),
       m_sellFuture(this, IDC_SELL_STOCK_FUTURE), m_selectStocks(this, IDC_SELECT_STOCKS)
 {
-    m_futReport.InitHeader(ColumnLooks(kColumns));
-    SetKeepRequestOnHide(true);
-    WatchStockMgr();
-    OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
-        if (IsQuoteChange(notice))
-            OnQuote(symbol);
-    });
     OnMessage(WM_WARRANT_APPLY_FILTER, [this](int, const CWarrantArgv& argv) {
         SetFilterInfo(argv);
         StartRound();
@@ -393,13 +329,7 @@ CWarrViewR::CWarrViewR()
     OnCommand(IDC_IOC, [this] { SendMode(SellSendMode::Ioc); });
     OnCommand(IDC_APPEND_IOC, [this] { SendMode(SellSendMode::AppendIoc); });
     OnCommand(IDC_DELAY_IOC, [this] { SendMode(SellSendMode::DelayIoc); });
-    OnCommand(IDC_CANCEL_ALL, [this] { CancelAll(); });
-    OnMessage(WM_ORDER_QUERY_DONE, [this](OrderQueryKind kind, OrderQueryState state) {
-        m_cancel.OnQueryDone(kind == OrderQueryKind::Stock ? CancelMarket::Stock : CancelMarket::Futures,
-                             state == OrderQueryState::Complete);
-    });
-    OnCommand(IDC_CLOSE_TAB, [this] { RequestCloseTab(); });
-    OnCommand(IDC_LAYOUT, [this] { ToggleLayout(); });
+    OnCommand(IDC_CANCEL_ALL, [this] { CancelAll(static_cast<int>(m_sendMode)); });
     OnCommand(IDC_SELL_UNDERLYING, [this] { HandOrder(false); });
     OnCommand(IDC_SELL_STOCK_FUTURE, [this] { HandOrder(true); });
     constexpr ControlId kRatioButtons[] = {IDC_SELL_RATIO_1, IDC_SELL_RATIO_2, IDC_SELL_RATIO_3, IDC_SELL_RATIO_4};
@@ -408,36 +338,21 @@ CWarrViewR::CWarrViewR()
     OnCommand(IDC_PROFIT_AT_LEAST, [this] { m_argv.profitDirection = 0; });
     OnCommand(IDC_PROFIT_AT_MOST, [this] { m_argv.profitDirection = 1; });
     OnCommand(IDC_SELECT_STOCKS, [this] { SelectStocks(); });
-    OnKeyDown([this](Key key) {
-        if (key == Key::Enter) {
-            m_closeGuard.OnEnter();
-            return false;
-        }
-        const std::vector<Record*> rows = RecordsOf(m_report);
-        if (!m_focused || std::ranges::find(rows, m_focused) == rows.end())
-            return false;
-        SendFocusedRow();
-        return true;
-    });
 }
 
 CWarrViewR::~CWarrViewR() = default;
 
 void CWarrViewR::OnCreate()
 {
-    CViewTitleReport::OnCreate();
-    m_levels[0].SetCheck(true);
+    CWarrantPane::OnCreate();
     m_profitDirections[0].SetCheck(true);
     m_ratios[0].SetCheck(true);
 }
 
 void CWarrViewR::OnInitialUpdate()
 {
-    CViewTitleReport::OnInitialUpdate();
-    ShowTitleBand(false); // the tab's caption names the pane
-    m_editMode.SetCheck(false);
+    CWarrantPane::OnInitialUpdate();
     m_sendMode = SellSendMode::Start;
-    TradeCenter()->AddNotifyWnd(GetSafeHwnd());
     ShowGrids();
     UpdateSummary();
 }
@@ -445,58 +360,23 @@ void CWarrViewR::OnInitialUpdate()
 void CWarrViewR::OnDestroy()
 {
     KillTimer(kPickTimer);
-    KillTimer(kCancelEndTimer);
-    TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
-    m_cancel.ClearCollected();
     ClearRows();
     if (!m_underlyingKey.empty())
         StockMgr()->DelPoolStockKey(std::exchange(m_underlyingKey, {}));
-    CViewTitleReport::OnDestroy();
+    CWarrantPane::OnDestroy();
 }
 
 void CWarrViewR::EnableDeal(const CString& tsid, bool connected)
 {
-    CViewTitleReport::EnableDeal(tsid, connected);
-    m_futAccounts.ResetContent();
-    if (connected) {
-        for (const TradeAccountRec* account : FuturesAccounts())
-            m_futAccounts.AddString(account->displayText, m_futAccounts.GetCount());
-        if (m_futAccounts.GetCount() > 0)
-            m_futAccounts.SetCurSel(0);
-    }
+    CWarrantPane::EnableDeal(tsid, connected);
     ClearRows();
     UpdateSummary();
-}
-
-void CWarrViewR::EnableQueryUI(bool enable)
-{
-    m_queryButton.EnableWindow(enable);
-    m_accounts.EnableWindow(enable);
-}
-
-void CWarrViewR::SetLayoutMode(int mode)
-{
-    m_layoutMode = mode;
-    m_layoutButton.SetWindowText(mode == static_cast<int>(WarrantLayout::SellOnly) ? "還" : "大");
-}
-
-std::vector<const TradeAccountRec*> CWarrViewR::StockAccounts() const
-{
-    std::vector<const TradeAccountRec*> records;
-    for (const TradeAccountRec& account : m_accounts.GetAccounts())
-        records.push_back(&account);
-    return records;
-}
-
-std::vector<const TradeAccountRec*> CWarrViewR::FuturesAccounts() const
-{
-    return ServiceAccountsOf(MarketKind::FutOpt);
 }
 
 void CWarrViewR::SetFilterInfo(const CWarrantArgv& argv)
 {
     GetLogMgr()->WriteLog(kLogSource, "SetFilterInfo",
-                          Format("%s[%s][%s][S][%d][%d][%d] From[%d]", m_caption, argv.account, argv.underlying,
+                          Format("%s[%s][%s][S][%d][%d][%d] From[%d]", Caption(), argv.account, argv.underlying,
                                  argv.tabKind, argv.stockFutures ? 1 : 0, argv.futuresOnly ? 1 : 0, argv.origin));
     EndSendMode();
     m_argv = argv;
@@ -529,8 +409,7 @@ void CWarrViewR::SetFilterInfo(const CWarrantArgv& argv)
         m_underlyingKey = StockMgr()->AddPoolStockKey(underlying) ? underlying : CString();
     }
     const CStockKey* key = underlying.empty() ? nullptr : StockMgr()->GetPoolStockKey(underlying);
-    const std::vector<CString> futures =
-        key ? StockMgr()->GetGroupSymbols(key->GetInfo().futuresGroup) : std::vector<CString>{};
+    const std::vector<CString> futures = StockFuturesOf(underlying);
     m_stockFuture = futures.empty() ? CString() : futures.front();
     m_sellUnderlying.EnableWindow(key && key->GetInfo().kind == SymbolKind::Stock);
     m_sellFuture.EnableWindow(!m_stockFuture.empty());
@@ -596,45 +475,11 @@ bool CWarrViewR::ReadSellInputs()
     m_argv.volumeRatioLimit = ToInt(Trim(m_volumeRatioEdit.GetWindowText()));
     m_argv.targetSpreadRatio = Trim(m_targetRatioEdit.GetWindowText());
     m_argv.targetSpreadTicks = ToInt(Trim(m_targetTicksEdit.GetWindowText()));
-    CString message;
-    if (!CheckUnderlyings(message)) {
-        TellTrader(this, message);
-        return false;
-    }
-    return true;
-}
-
-// The underlyings' own spreads must lie within the user's limits before their warrants are sold.
-bool CWarrViewR::CheckUnderlyings(CString& message) const
-{
-    const CString& ratioLimit = m_argv.targetSpreadRatio;
-    const int tickLimit = m_argv.targetSpreadTicks;
+    // The underlyings' own spreads must lie within the user's limits before their warrants are sold.
     const CString symbols = m_argv.multiUnderlying ? m_argv.underlyingList : m_argv.underlying;
-    GetLogMgr()->WriteLog(
-        "CViewVorlWarrantAgent", "DoCheckTarget",
-        Format("[%d] [%s] Ratio([%s]) Tick [%d]", m_argv.multiUnderlying ? 1 : 0, symbols, ratioLimit, tickLimit));
-    if (ratioLimit.empty() && tickLimit < 1)
-        return true;
-    std::vector<CString> checked;
-    if (m_argv.multiUnderlying)
-        checked = m_underlyings;
-    else if (!Trim(symbols).empty())
-        checked = {ListedSymbol(Trim(symbols))};
-    for (const CString& symbol : checked) {
-        const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(symbol);
-        if (!key)
-            continue; // an underlying that the feed does not know is not held back
-        const double bid = key->GetNumber(QuoteField::BidPrice);
-        const double ask = key->GetNumber(QuoteField::AskPrice);
-        const int ticks = TicksBetween(key->GetInfo(), bid, ask);
-        const std::optional<SpreadFault> fault =
-            CheckUnderlyingSpread(ticks, SpreadRatio(bid, ask), ratioLimit, tickLimit);
-        if (!fault)
-            continue;
-        const char* format = *fault == SpreadFault::NotMeasured  ? kMsgSpreadNotMeasured
-                             : *fault == SpreadFault::RatioAbove ? kMsgSpreadRatio
-                                                                 : kMsgSpreadTicks;
-        message = Format(format, SymbolCode(symbol), key->GetInfo().name);
+    if (const std::optional<CString> fault =
+            DoCheckTarget(m_argv.multiUnderlying, symbols, m_argv.targetSpreadRatio, m_argv.targetSpreadTicks)) {
+        TellTrader(this, *fault);
         return false;
     }
     return true;
@@ -680,13 +525,13 @@ void CWarrViewR::StartRound()
     m_retired = std::exchange(m_subscribed, {});
     BuildQueryAccountLists();
     m_gathered.clear();
-    m_cancel.ClearCollected();
+    ForgetCancellable();
     if (m_sendMode == SellSendMode::Start) {
         ClearGrids();
         ReleaseSymbols(m_retired);
         UpdateSummary();
     } else {
-        EnableButtons(false);
+        EnableSendButtons(false);
     }
     GetLogMgr()->WriteLog(
         kLogSource, "MakeRequest[Size]",
@@ -984,10 +829,10 @@ void CWarrViewR::AddRecordsView()
     m_report.Populate();
     m_futReport.Populate();
     m_report.AdjustColWidth();
-    EnableButtons(true);
+    EnableSendButtons(true);
     if (rows == 0 || m_sendMode != SellSendMode::Start) {
         if (m_sendMode == SellSendMode::DelayIoc)
-            ArmDelayedIoc();
+            ArmDelayedIoc(false);
         EndSendMode();
         GetLogMgr()->WriteLog(kLogSource, "MakeResult", "AddRecordsView...");
     } else {
@@ -1005,7 +850,7 @@ void CWarrViewR::AddRecordsView()
 void CWarrViewR::EndSendMode()
 {
     m_sendMode = SellSendMode::Start;
-    EnableButtons(true);
+    EnableSendButtons(true);
 }
 
 void CWarrViewR::ClearRows()
@@ -1033,14 +878,9 @@ void CWarrViewR::ReleaseSymbols(std::vector<CString>& symbols)
     symbols.clear();
 }
 
-std::vector<CWarrViewR::Record*> CWarrViewR::RecordsOf(const CQvtReportCtrl& grid) const
+std::vector<CWarrViewR::Record*> CWarrViewR::RecordsOf(const CQvtReportCtrl& grid)
 {
-    std::vector<Record*> records;
-    for (const auto& record : grid.GetRecords()) {
-        if (auto* row = dynamic_cast<Record*>(record.get()))
-            records.push_back(row);
-    }
-    return records;
+    return RecordsOfGrid<Record>(grid);
 }
 
 // Every row of the symbol, in both grids and whatever its account, follows its quote.
@@ -1221,35 +1061,15 @@ OrderOutcome CWarrViewR::CheckOrders(RowCommand command, std::vector<COrder>& or
     });
 }
 
-PreparedOrders CWarrViewR::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)
-{
-    return {orders, OrderOutcome::Prepared};
-}
-
-OrderOutcome CWarrViewR::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
-{
-    const int count = static_cast<int>(orders.size());
-    if (count == 0) {
-        GetLogMgr()->WriteLog(kOrderLog, "TradeHandleResult", "COMPLETE");
-        return OrderOutcome::NothingToSend;
-    }
-    if (!sent.result && sent.count == 0) {
-        GetLogMgr()->WriteLog(kOrderLog, "TradeHandleResult", Format("USER_CANCEL [%d]", count));
-        return OrderOutcome::NotSent;
-    }
-    GetLogMgr()->WriteLog(kOrderLog, "TradeHandleResult", Format("SUCCESS [%d]", count));
-    return OrderOutcome::Sent;
-}
-
 void CWarrViewR::Start()
 {
-    EnableButtons(false);
+    EnableSendButtons(false);
     m_sendMode = SellSendMode::Start;
     GetLogMgr()->WriteLog(kOrderLog, "Send Order", "Start");
     const OrderOutcome outcome = RunOrderCommand();
-    EnableButtons(true);
+    EnableSendButtons(true);
     if (outcome == OrderOutcome::Sent && m_argv.afterStart == 'C')
-        RequestCloseTab();
+        CloseTab();
 }
 
 void CWarrViewR::SendMode(SellSendMode mode)
@@ -1293,30 +1113,19 @@ void CWarrViewR::Recalc()
 }
 
 // F4 sells the row that was clicked last, at once, split as a start would split it.
-void CWarrViewR::SendFocusedRow()
+bool CWarrViewR::SendChosenRow()
 {
+    const std::vector<Record*> rows = RecordsOf(m_report);
+    if (!m_focused || std::ranges::find(rows, m_focused) == rows.end())
+        return false;
     COrder order = m_focused->Row().order;
     DealMgr()->GetOrderTDate(order);
     if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
         TellTraderId(this, fault->message);
-        return;
+        return true;
     }
     SendOrders(RowCommand::Send, SplitOrder(order));
-}
-
-void CWarrViewR::RequestCloseTab()
-{
-    // The flag is read and cleared first: the agent deletes this pane once the handler that asked returns.
-    if (m_closeGuard.TakeClose() && m_agent != HWND::None)
-        SendMessage(m_agent, WM_WARRANT_CLOSE_TAB, 2);
-}
-
-void CWarrViewR::ToggleLayout()
-{
-    if (m_agent == HWND::None)
-        return;
-    SetLayoutMode(m_layoutMode == static_cast<int>(WarrantLayout::SellOnly) ? 1 : 3);
-    SendMessage(m_agent, WM_WARRANT_LAYOUT, m_layoutMode);
+    return true;
 }
 
 void CWarrViewR::HandOrder(bool future)
@@ -1380,7 +1189,7 @@ void CWarrViewR::SelectStocks()
     StartRound();
 }
 
-void CWarrViewR::EnableButtons(bool enable)
+void CWarrViewR::EnableSendButtons(bool enable)
 {
     for (CButton* button : {&m_iocButton, &m_appendButton, &m_delayButton})
         button->EnableWindow(enable);
@@ -1392,70 +1201,6 @@ void CWarrViewR::ShowGrids()
     m_futReport.ShowWindow(m_argv.stockFutures || m_argv.futuresOnly);
     m_underlyingList.ShowWindow(m_argv.multiUnderlying);
     m_selectStocks.ShowWindow(m_argv.multiUnderlying);
-}
-
-// The trading library sends the rest of a delayed IOC for each account of the round; the pane only arms it.
-void CWarrViewR::ArmDelayedIoc()
-{
-    std::vector<const TradeAccountRec*> accounts;
-    if (!m_accounts.IsAllAccountsSelected()) {
-        if (const TradeAccountRec* account = GetSelectedAccount())
-            accounts.push_back(account);
-    } else {
-        for (const TradeAccountRec* account : StockAccounts()) {
-            if (account->marketKind == MarketKind::Stock)
-                accounts.push_back(account);
-        }
-    }
-    ArmDelayedIocTimers(accounts, *this, m_argv.delayIoc);
-}
-
-void CWarrViewR::CancelAll()
-{
-    GetLogMgr()->WriteLog(kOrderLog, "OnDeleteOder", Format("IOC[%d]", static_cast<int>(m_sendMode)));
-    // While a round sends, the futures' list of the last pass is kept.
-    std::optional<std::vector<CString>> futures;
-    if (m_sendMode == SellSendMode::Start)
-        futures = CancelUserIds(FuturesAccounts(), MarketKind::FutOpt);
-    EnableButtons(false);
-    if (!m_cancel.Start(CancelUserIds(StockAccounts(), MarketKind::Stock), std::move(futures)))
-        EnableButtons(!m_cancel.IsRunning());
-}
-
-void CWarrViewR::QueryUserOrders(CancelMarket market, const CString& userId)
-{
-    QueryUserDayOrders(market, userId, kOrderLog);
-}
-
-std::vector<COrder> CWarrViewR::CollectCancellable(CancelMarket market, const CString& userId)
-{
-    return CancellableOrdersOf(market, market == CancelMarket::Stock ? StockAccounts() : FuturesAccounts(), userId,
-                               kOrderLog);
-}
-
-void CWarrViewR::SendCancels(CancelMarket market, const std::vector<COrder>& orders)
-{
-    GetLogMgr()->WriteLog(
-        kOrderLog, "Send CancelOrder",
-        Format(market == CancelMarket::Stock ? "[證券] OK [%d]" : "[期貨] OK [%d]", static_cast<int>(orders.size())));
-    SendOrders(RowCommand::Cancel, orders);
-}
-
-void CWarrViewR::TellNothingToCancel()
-{
-    TellTrader(this, kMsgNothingToCancel);
-}
-
-void CWarrViewR::CancelPassesEnded(bool lastPassSent)
-{
-    if (lastPassSent) {
-        EnableButtons(true);
-        return;
-    }
-    SetTimer(kCancelEndTimer, kCancelEndDelay, [this] {
-        KillTimer(kCancelEndTimer);
-        EnableButtons(true);
-    });
 }
 
 namespace {

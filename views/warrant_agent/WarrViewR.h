@@ -4,13 +4,9 @@
 #pragma once
 
 #include "framework/lists/SummaryList.h"
-#include "framework/report/ViewTitleReport.h"
-#include "platform/trade/WarrantArgv.h"
 #include "views/warrant_agent/SellRows.h"
-#include "views/warrant_common/CancelAll.h"
-#include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/QuoteCells.h"
-#include "views/warrant_common/TabContainer.h"
+#include "views/warrant_common/WarrantPane.h"
 
 #include <deque>
 #include <unordered_map>
@@ -60,16 +56,12 @@ struct SellRow
     void SetPick(double price, int pickedLots);
 };
 
-class CWarrViewR : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+class CWarrViewR : public CWarrantPane
 {
 public:
     CWarrViewR();
     ~CWarrViewR() override;
 
-    void SetAgentWnd(HWND agent) { m_agent = agent; }
-    void SetContainerWnd(HWND container) override { SetAgentWnd(container); }
-    void SetLayoutMode(int mode) override;
-    void SetTabCaption(const CString& caption) override { m_caption = caption; }
     // The tab's settings as the pane holds them now, for the agent to save.
     bool GetFilterInfo(CWarrantArgv& argv) const;
 
@@ -78,10 +70,6 @@ protected:
     void OnInitialUpdate() override;
     void OnDestroy() override;
     void EnableDeal(const CString& tsid, bool connected) override;
-    bool DoActive(bool) override { return true; }
-    int GetCheckColumn() const override { return 0; }
-    bool HasAllAccountsItem() const override { return m_allAccounts; }
-    void EnableQueryUI(bool enable) override;
     bool MakeRequest() override;
     bool ParseReply(const CString& text) override;
     void AfterQueryResult() override;
@@ -91,10 +79,10 @@ protected:
     void OnAccountChanged() override;
     void ClearRecords() override;
     std::vector<COrder> CollectCheckedOrders() override;
-    std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
-    PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override;
-    OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
+    void OnQuote(const CString& symbol) override;
+    void EnableSendButtons(bool enable) override;
+    bool SendChosenRow() override;
 
 private:
     class Record;
@@ -102,7 +90,6 @@ private:
     void SetFilterInfo(const CWarrantArgv& argv);
     void ShowFilterInputs();
     bool ReadSellInputs();
-    bool CheckUnderlyings(CString& message) const;
     void StartRound();
     void BuildQueryAccountLists();
     void AddHoldings(const std::vector<WarrantHoldingRow>& rows);
@@ -114,8 +101,7 @@ private:
     void ClearRows();
     void ClearGrids();
     void ReleaseSymbols(std::vector<CString>& symbols);
-    std::vector<Record*> RecordsOf(const CQvtReportCtrl& grid) const;
-    void OnQuote(const CString& symbol);
+    static std::vector<Record*> RecordsOf(const CQvtReportCtrl& grid);
     void UpdateRow(Record& record, bool pick);
     void PickRow(SellRow& row);
     void RefreshAllRows();
@@ -125,47 +111,21 @@ private:
     void Start();
     void SendMode(SellSendMode mode);
     void Recalc();
-    void SendFocusedRow();
-    void RequestCloseTab();
-    void ToggleLayout();
     void HandOrder(bool future);
     void SetSellRatio(int ratio);
     void SelectStocks();
-    void EnableButtons(bool enable);
     void ShowGrids();
     COrder FuturesAccountOrder(const CString& accountId) const;
-    std::vector<const TradeAccountRec*> StockAccounts() const;
-    std::vector<const TradeAccountRec*> FuturesAccounts() const;
-    void CancelAll();
-    void ArmDelayedIoc();
 
-    // The cancel-all passes.
-    void QueryUserOrders(CancelMarket market, const CString& userId) override;
-    std::vector<COrder> CollectCancellable(CancelMarket market, const CString& userId) override;
-    void SendCancels(CancelMarket market, const std::vector<COrder>& orders) override;
-    void TellNothingToCancel() override;
-    void CancelPassesEnded(bool lastPassSent) override;
-
-    CQvtReportCtrl m_futReport;
-    CComboBox m_futAccounts;
     CSummaryList m_summary;
     CSummaryList m_underlyingList;
-    CCheckButton m_editMode;
-    std::array<CCheckButton, kBookLevels> m_levels;
     std::array<CCheckButton, 2> m_profitDirections;
     std::array<CCheckButton, 4> m_ratios;
     CEdit m_spreadLowEdit, m_spreadHighEdit, m_spreadAddEdit, m_volumeRatioEdit, m_profitLimitEdit, m_targetRatioEdit,
         m_targetTicksEdit;
-    CButton m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_delayButton, m_sellUnderlying, m_sellFuture,
-        m_selectStocks;
+    CButton m_sellUnderlying, m_sellFuture, m_selectStocks;
 
-    CWarrantArgv m_argv; // the tab's settings, as the pane uses them
-    CString m_caption;
-    HWND m_agent = HWND::None;
-    int m_layoutMode = 1;
-    bool m_allAccounts = false;
     SellSendMode m_sendMode = SellSendMode::Start;
-    CString m_stockFuture;
     std::vector<CString> m_underlyings; // of several-underlying settings, with ".TW"
 
     // One round of queries: every stock account, then every futures account, one request at a time.
@@ -175,11 +135,9 @@ private:
     std::vector<SellRow> m_gathered;
 
     Record* m_focused = nullptr; // the upper row that was clicked last
-    CCloseGuard m_closeGuard;
     std::unordered_multimap<CString, Record*> m_bySymbol;
     std::unordered_multimap<CString, Record*> m_byUnderlying;
     std::vector<CString> m_subscribed; // of the rows shown and gathered
     std::vector<CString> m_retired;    // of the rows that a round's answer is to replace
     CString m_underlyingKey;           // the tab's underlying, followed while the tab has it
-    CCancelAllEngine m_cancel{*this};
 };

@@ -4,7 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
-#include "platform/report/ColumnTable.h"
+#include "platform/report/CheckColumn.h"
 #include "platform/report/EditItems.h"
 #include "platform/report/ReportCtrl.h"
 #include "platform/ui/Dialog.h"
@@ -39,15 +39,15 @@ CString LimitText(double limit)
     return text;
 }
 
-constexpr int kCheckItem = 0;
-constexpr int kLimitItem = 3;
+CellItem LimitCell(const IssuerChoice& row)
+{
+    auto cell = row.limit ? std::make_unique<CQvtRecItemEdit>(*row.limit) : std::make_unique<CQvtRecItemEdit>();
+    cell->SetDP(kLimitDecimals);
+    return cell;
+}
 
 const RecordColumn<IssuerChoice> kColumns[] = {
-    {.caption = IDS_COL_CHECK,
-     .width = 36,
-     .sortable = false,
-     .fitToText = false,
-     .cell = [](const IssuerChoice& row) -> CellItem { return std::make_unique<CQvtRecItemCheck>(row.chosen); }},
+    CheckColumn<IssuerChoice, &IssuerChoice::chosen>(IDS_COL_CHECK),
     {.caption = IDS_COL_ISSUER_ID,
      .width = 72,
      .align = Align::Left,
@@ -56,14 +56,11 @@ const RecordColumn<IssuerChoice> kColumns[] = {
      .width = 120,
      .align = Align::Left,
      .cell = [](const IssuerChoice& row) { return TextItem(row.name); }},
-    {.caption = IDS_COL_ISSUER_LIMIT,
-     .width = 90,
-     .cell = [](const IssuerChoice& row) -> CellItem {
-         auto cell = row.limit ? std::make_unique<CQvtRecItemEdit>(*row.limit) : std::make_unique<CQvtRecItemEdit>();
-         cell->SetDP(kLimitDecimals);
-         return cell;
-     }},
+    {.caption = IDS_COL_ISSUER_LIMIT, .width = 90, .cell = LimitCell},
 };
+
+constexpr int kCheckItem = 0;
+constexpr int kLimitItem = ItemOf(kColumns, &LimitCell);
 
 class IssuerRecord : public CTableRecord<IssuerChoice>
 {
@@ -74,8 +71,7 @@ public:
     IssuerChoice Choice() const
     {
         IssuerChoice choice = GetRow();
-        const auto* box = GetItem<CQvtRecItemCheck>(kCheckItem);
-        choice.chosen = box && box->IsChecked();
+        choice.chosen = IsItemChecked(*this, kCheckItem);
         const auto* limit = GetItem<CQvtRecItemEdit>(kLimitItem);
         choice.limit = limit && !limit->IsEmpty() ? std::optional<double>(limit->GetValue()) : std::nullopt;
         return choice;
@@ -89,12 +85,8 @@ public:
         : CDialog(kSelectIssuersForm, parent), m_report(this, IDC_REPORT), m_choices(std::move(choices))
     {
         m_report.InitHeader(ColumnLooks(kColumns));
-        OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify& notify) {
-            if (notify.item != kCheckItem)
-                return;
-            m_allChecked = !m_allChecked;
-            m_report.CheckAllItems(m_allChecked, kCheckItem);
-        });
+        OnMessage(NM_REPORT_HEADER_CLICK,
+                  [this](const ReportNotify& notify) { m_checkAll.OnHeaderClick(m_report, notify); });
     }
 
     const std::vector<IssuerChoice>& Choices() const { return m_choices; }
@@ -127,7 +119,7 @@ protected:
 private:
     CQvtReportCtrl m_report;
     std::vector<IssuerChoice> m_choices;
-    bool m_allChecked = false;
+    CCheckAllHeader m_checkAll{kCheckItem};
 };
 
 } // namespace

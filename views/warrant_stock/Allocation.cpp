@@ -74,6 +74,9 @@ bool Serve(const AllocRow& row, size_t index, int level, bool warrantPass, const
         limitTo(LotsWithinAmount(cap, price));
     if (settings.maxLots != -1 && lots > settings.maxLots)
         limitTo(settings.maxLots);
+    if (const auto issuerLots = settings.issuerLots.find(row.issuer);
+        warrantPass && issuerLots != settings.issuerLots.end() && issuerLots->second > 0 && lots > issuerLots->second)
+        limitTo(issuerLots->second);
     // Each level counts at its own price; only the lots that it adds are new to the total.
     const double increment = Amount(price, lots - counted);
     if (warrantPass) {

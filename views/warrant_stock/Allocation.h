@@ -6,6 +6,7 @@
 #include "views/warrant_stock/PriceDepth.h"
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -61,6 +62,8 @@ struct AllocSettings
     bool depthRule = false; // the "L-" tab types
     bool stockPass = false;
     IssuerCaps issuerCaps;
+    // Lots that one row of an issuer may take; absent, or not above 0: no limit.
+    std::map<int, int> issuerLots;
 };
 
 // What the run left in a row: a row that it did not write keeps its price and has no lots.

@@ -38,9 +38,11 @@ std::vector<COrder> SplitAndGroup(const std::vector<COrder>& orders)
 }
 
 std::optional<std::vector<COrder>> OrderByIssuers(const std::vector<COrder>& orders, const CString& mode,
-                                                  const CString& issuers, const IssuerOf& issuerOf)
+                                                  const CString& issuers, const IssuerOf& issuerOf, IssuerModeRule rule)
 {
-    if (mode.empty() || mode.front() != kIssuerOrderMode)
+    const bool issuerMode =
+        rule.exactMode ? mode == CString(1, kIssuerOrderMode) : !mode.empty() && mode.front() == kIssuerOrderMode;
+    if (!issuerMode)
         return orders;
     std::vector<int> listed;
     for (const CString& part : Split(issuers, ';')) {
@@ -54,6 +56,12 @@ std::optional<std::vector<COrder>> OrderByIssuers(const std::vector<COrder>& ord
     for (const int issuer : listed) {
         for (const COrder& order : orders) {
             if (issuerOf(order) == issuer)
+                result.push_back(order);
+        }
+    }
+    if (rule.unlistedLast) {
+        for (const COrder& order : orders) {
+            if (std::ranges::find(listed, issuerOf(order)) == listed.end())
                 result.push_back(order);
         }
     }

@@ -1,6 +1,7 @@
 #include "views/warrant_stock/StockPane.h"
 
 #include "framework/Library.h"
+#include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -28,8 +29,8 @@ bool CStockPaneRow::IsTicked() const
 CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const StockPaneStrip& strip)
     : CViewTitleReport(form, traits, columns), m_strip(strip), m_editByHand(this, IDC_EDIT_BY_HAND),
-      m_layoutButton(this, IDC_ENLARGE), m_cancelSelected(this, IDC_CANCEL_SELECTED),
-      m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
+      m_layoutButton(this, IDC_ENLARGE), m_addToGroup(this, IDC_ADD_TO_GROUP),
+      m_cancelSelected(this, IDC_CANCEL_SELECTED), m_cancelEvery(this, IDC_CANCEL_EVERY_ACCOUNT)
 {
     SetKeepRequestOnHide(true);
     WatchStockMgr();
@@ -54,12 +55,7 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
         }
         m_report.Populate();
     });
-    OnCommand(IDC_RECALC, [this] {
-        if (EditByHand())
-            RepriceByHand();
-        else
-            Requery();
-    });
+    OnCommand(IDC_RECALC, [this] { Recalculate(); });
     OnKeyDown([this](Key key) {
         if (key == Key::Enter) {
             m_closeGuard.OnEnter();
@@ -72,6 +68,12 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
     // Which accounts answered is not read: the flow asks for the next one on every notice.
     OnMessage(WM_ORDER_QUERY_DONE,
               [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
+    if (strip.addsToGroups) {
+        OnCommand(IDC_ADD_TO_GROUP, [this] {
+            if (const CString symbols = Join(GroupSymbols(), ","); !symbols.empty())
+                DoGroupSymbolAdd(this, symbols);
+        });
+    }
     OnCommand(IDC_CLOSE_OWN_TAB, [this] { CloseOwnTab(); });
     OnCommand(IDC_ENLARGE, [this] { ToggleLayout(); });
 }
@@ -80,6 +82,14 @@ void CWarrStockPane::ApplyFilter(const warr_stock::WarrFilterInfo& filter)
 {
     TakeFilter(filter);
     Requery();
+}
+
+void CWarrStockPane::Recalculate()
+{
+    if (EditByHand())
+        RepriceByHand();
+    else
+        Requery();
 }
 
 void CWarrStockPane::SetLayoutMode(int mode)
@@ -92,6 +102,8 @@ void CWarrStockPane::OnInitialUpdate()
 {
     CViewTitleReport::OnInitialUpdate();
     ShowTitleBand(false); // the tab's caption names the pane
+    m_layoutButton.ShowWindow(m_strip.showsEnlarge);
+    m_addToGroup.ShowWindow(m_strip.addsToGroups);
     m_editByHand.SetCheck(false);
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
 }
@@ -293,6 +305,17 @@ void CWarrStockPane::SendNow(COrder order)
     }
     FillOrderAccount(order);
     SendOrders(RowCommand::Send, SplitOrder(order));
+}
+
+std::vector<CString> CWarrStockPane::GroupSymbols() const
+{
+    std::vector<CString> symbols;
+    for (const auto& entry : m_report.GetRecords()) {
+        const auto* row = dynamic_cast<const CStockPaneRow*>(entry.get());
+        if (row && row->IsTicked() && row->GetOrder())
+            symbols.push_back(row->GetOrder()->symbol);
+    }
+    return symbols;
 }
 
 bool CWarrStockPane::SendClickedRow()

@@ -23,7 +23,18 @@ struct StockPaneStrip
     UINT layoutMessage = WM_WARR_STOCK_LAYOUT.id;
     // The first generation's container posts the filter with 0x614; a pane of the second is given it by the host.
     bool filterFromContainer = true;
+    // The second generation's combined pane fills its strip and has no enlarge button to show.
+    bool showsEnlarge = true;
+    // The second generation's sell pane puts nothing into the user's symbol groups.
+    bool addsToGroups = true;
 };
+
+// The order of a pane's row; a row of two kinds says which is its own.
+template <class Data>
+COrder& OrderOf(Data& row)
+{
+    return row.order;
+}
 
 // Cells that the rows of both panes make alike.
 template <class Data>
@@ -94,7 +105,7 @@ public:
     {
         AddCells(*this, m_columns, m_row);
         // The record's order is the row's own, so that the framework's copies come from the row.
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
+        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &OrderOf(m_row)));
         EnableEdits(editable);
     }
 
@@ -139,6 +150,8 @@ protected:
     virtual void TakeFilter(const warr_stock::WarrFilterInfo& filter) = 0;
     virtual void OnQuote(const CString& symbol) = 0;
     virtual void RepriceByHand() = 0;
+    // The recompute button: by hand, the rows are priced again; else they are asked for again.
+    virtual void Recalculate();
     // The filter is copied and asked for at once.
     void ApplyFilter(const warr_stock::WarrFilterInfo& filter);
 
@@ -162,6 +175,8 @@ protected:
     // The filter's account is selected without the query that another account asks for: the filter's own follows.
     void SelectFilterAccount(const CString& account);
     bool HasFilter() const { return m_hasFilter; }
+    // While the filter's account is being selected, which is no change of the user's.
+    bool TakingFilter() const { return m_takingFilter; }
     // Every query forgets the one before it: a late answer would list its rows again, or another account's.
     void Requery();
     // Another account's rows are asked for anew, never relabelled.
@@ -180,6 +195,9 @@ protected:
     OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
     // F4: the row's order at once, cut at the exchange's limit, without the send's checks of the rows.
     void SendNow(COrder order);
+    // The symbols that go into a symbol group of the user's: those of the ticked rows, in row order.
+    virtual std::vector<CString> GroupSymbols() const;
+    void ShowAddToGroup(bool show) { m_addToGroup.ShowWindow(show); }
 
 private:
     void ToggleLayout();
@@ -197,6 +215,7 @@ private:
     const StockPaneStrip& m_strip;
     CCheckButton m_editByHand;
     CButton m_layoutButton;
+    CButton m_addToGroup;
     CButton m_cancelSelected;
     CButton m_cancelEvery;
     CString m_caption;

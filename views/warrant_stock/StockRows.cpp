@@ -65,20 +65,20 @@ constexpr double kPercent = 100;
 constexpr double kAmountPerShareDollar = 0.0001;
 constexpr int kUnderlyingCodeChars = 4;
 
-CString LabelOf(const CString& baseId)
-{
-    const CStockKey* key = StockMgr()->GetPoolStockKey(ListedSymbol(baseId));
-    if (!key)
-        return "-";
-    return Format("%s(%s)", key->GetInfo().name, baseId.substr(0, kUnderlyingCodeChars));
-}
-
 double AmountOf(const StockBuyRow& row)
 {
     return row.order.price * static_cast<double>(row.order.volume) * kAmountPerShareDollar;
 }
 
 } // namespace
+
+CString UnderlyingLabel(const CString& baseId)
+{
+    const CStockKey* key = StockMgr()->GetPoolStockKey(ListedSymbol(baseId));
+    if (!key)
+        return "-";
+    return Format("%s(%s)", key->GetInfo().name, baseId.substr(0, kUnderlyingCodeChars));
+}
 
 std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml)
 {
@@ -158,7 +158,7 @@ std::optional<StockBuyRow> MakeWarrantBuyRow(const WarrantReplyRow& reply, int t
                     .reply = reply,
                     .leverage = ToDouble(reply.leverage),
                     .issuer = ToInt(reply.issuer),
-                    .underlyingLabel = LabelOf(reply.baseId)};
+                    .underlyingLabel = UnderlyingLabel(reply.baseId)};
     return row;
 }
 

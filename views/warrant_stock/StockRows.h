@@ -52,6 +52,9 @@ std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml);
 
 inline constexpr double kNoSpread = 9999.99;
 
+// "台積電(2330)" for an underlying's id; "-" when the feed does not know it.
+CString UnderlyingLabel(const CString& baseId);
+
 // The order of a row: the base's account, a round-lot stock order of the symbol on that side, good for the day.
 COrder RowOrder(const COrder& base, const CString& symbol, const CString& name, Side side);
 

@@ -108,7 +108,8 @@ private:
 
 const ViewClass<CViewVorlWarrStockAgent> kClass{"CViewVorlWarrStockAgent", kWarrStockFamily, "個股權證",
                                                 std::cref(kFirstGeneration)};
-// The second generation's screen is listed once its combined pane is built.
-[[maybe_unused]] const Generation& kSecondGenerationScreen = kSecondGeneration;
+// Its tabs buy, sell or do both in one pane.
+const ViewClass<CViewVorlWarrStockAgent> kSecondClass{"CViewVorlWarrStockAgent1", kWarrStockFamily, "個股權證買賣",
+                                                      std::cref(kSecondGeneration)};
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "resources/futopt/Forms.h"
@@ -91,6 +92,40 @@ TEST_F(OpenInterestScreenTest, AQuoteOfEitherLegMovesTheTotalByThePositionsChang
     EXPECT_EQ(ProfitTotals().at(2), "96,000 ");
 }
 
+// Each underlying's contracts weighted by their net quantities: an option by its quoted figures, a futures contract by
+// its product's delta (4 for the large index future). Gold is left out of the sums.
+TEST_F(OpenInterestScreenTest, TheUnderlyingListSumsEachUnderlyingAndFollowsItsOptionsQuotes)
+{
+    CSimulatedFeed& feed = Broker().Feed();
+    const char* const call = "TXO23000C.TF";
+    for (const auto& [field, value] : {std::pair{QuoteField::OptionDelta, 0.55},
+                                       {QuoteField::OptionGamma, 0.0004},
+                                       {QuoteField::OptionTheta, -9.5},
+                                       {QuoteField::OptionVega, 22.0}})
+        feed.SetNumber(call, field, value);
+    Reply({Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF"),
+           Position(KXP_TTType::Option, call, KXP_BSType::Sell, 2, 362, "TXO"),
+           Position(KXP_TTType::Futures, "CDF1.TF", KXP_BSType::Buy, 1, 985, "CDF"),
+           Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 1, 2300, "GDF", "USD")});
+    Query();
+    const Texts shares{"台積電", "Delta", "1.00", "Gamma", "0.0000", "Theta", "0.00", "Vega", "0.00"};
+    // 2 x 4 - 2 x 0.55; -2 x 0.0004; -2 x -9.5; -2 x 22.
+    EXPECT_THAT(List(IDC_UNDERLYINGS), ElementsAre(shares, Texts{"TXF TXO", "Delta", "6.90", "Gamma", "-0.0008",
+                                                                 "Theta", "19.00", "Vega", "-44.00"}));
+
+    feed.SetNumber(call, QuoteField::OptionDelta, 0.6);
+    feed.SetLastPrice("CDF1.TF", 1030);
+    Settle();
+    EXPECT_THAT(List(IDC_UNDERLYINGS), ElementsAre(shares, Contains("6.80")));
+
+    // The feed values the option again when the index future trades.
+    feed.SetLastPrice("TXF1.TF", 23300);
+    Settle();
+    EXPECT_GT(feed.GetNumber(call, QuoteField::OptionDelta), 0.6);
+    EXPECT_EQ(List(IDC_UNDERLYINGS).at(1).at(2),
+              Format("%.2f", 2 * 4 - 2 * feed.GetNumber(call, QuoteField::OptionDelta)));
+}
+
 // The query carries the service's open-interest default: the preset's word until the service sets its own.
 TEST_F(OpenInterestScreenTest, TheQueryCarriesTheActiveServicesOpenInterestDefault)
 {
@@ -110,6 +145,7 @@ TEST_F(OpenInterestScreenTest, AnotherAccountEmptiesTheRowsAndListsAtOnceAndNoth
     SelectAccount(kOtherAccount);
     EXPECT_EQ(Grid().RowCount(), 0);
     EXPECT_THAT(List(IDC_SUMMARY), IsEmpty());
+    EXPECT_THAT(List(IDC_UNDERLYINGS), IsEmpty());
     Settle();
     EXPECT_EQ(LastAccounts(), Texts{kOtherAccount});
     EXPECT_EQ(Grid().RowCount(), 0);
@@ -172,6 +208,39 @@ TEST_F(OpenInterestScreenTest, TheOptionsPositionsComeFromTheirOwnQueryAndOnlyKn
     Grid().ClickButton(0, RowCommand::Send);
     EXPECT_EQ(TradeBarOrder().side, Side::Buy);
     EXPECT_EQ(TradeBarOrder().volume, 2);
+}
+
+// On the simulated account's own positions: a row's closing order, sent from the trade bar, holds back what it closes
+// while it works, and once it fills the screen shows the smaller position by itself.
+TEST_F(ScreenTest, AClosingOrderFromARowFillsAndThePositionShrinksWithoutAQuery)
+{
+    constexpr const char* kContract = "商品";
+    constexpr const char* kClosable = "可平倉口數";
+    Open(kScreen);
+    Query(Customer::kFuturesAccount);
+    // Two bought six days ago, one of them already offered for sale today.
+    const int row = Grid().FindRow(kContract, "台指期近月(TXF1)");
+    EXPECT_EQ(Grid().Cell(row, kClosable), "1");
+    EXPECT_EQ(Grid().Cell(row, kProfit), "82000");
+
+    Grid().ClickButton(row, RowCommand::Send);
+    AcceptDialog();
+    Click(IDC_BAR_SEND);
+    const BookOrder& sent = Broker().Book().GetOrders().back();
+    EXPECT_EQ(sent.symbol, "TXF1.TF");
+    EXPECT_EQ(sent.side, KXP_BSType::Sell);
+    EXPECT_EQ(sent.offset, OrderOffset::Close);
+    EXPECT_EQ(Grid().Cell(row, kClosable), "0");
+
+    const size_t queries = RequestedServices().size();
+    ASSERT_TRUE(Broker().Book().Fill(sent.orderId));
+    Settle();
+    EXPECT_GT(RequestedServices().size(), queries);
+    EXPECT_EQ(LastService(), kServiceTFXQueryOI);
+    // One left, at (23085 - 22880) x 200; the other sale still works.
+    EXPECT_EQ(Grid().Cell(row, kContract), "台指期近月(TXF1)");
+    EXPECT_EQ(Grid().Cell(row, kProfit), "41000");
+    EXPECT_EQ(Grid().Cell(row, kClosable), "0");
 }
 
 class NetOffTest : public OpenInterestScreenTest

@@ -2,6 +2,8 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/trade/ServiceCenter.h"
+#include "platform/trade/StockMgr.h"
+#include "resources/dialogs/Forms.h"
 #include "resources/warrant_agent/Forms.h"
 #include "simulator/OrderBook.h"
 #include "simulator/SampleWarrants.h"
@@ -203,6 +205,33 @@ TEST_F(WarrantAgentTest, ThePickTicksTheNarrowestSpreadsUpToTheTotalCapAndStartB
     EXPECT_EQ(Tickets()[0].condition, OrderCondition::Rod);
 }
 
+TEST_F(WarrantAgentTest, TheTickedWarrantsGoIntoASymbolGroupOnTheHiddenCommand)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    AddTab(argv);
+    Advance(kFilterWait);
+    Grid().ClickCell(RowOf(second), kSelect);
+    // The button stays hidden: the host sends its command.
+    EXPECT_FALSE(IsShown(IDC_ADD_TO_GROUP));
+    OnDialog([&] {
+        EXPECT_EQ(Text(IDC_GROUP_SYMBOLS),
+                  Format("將2檔商品加入自選群組：%s、%s", SymbolCode(first), SymbolCode(second)));
+        Type(IDC_GROUP_NAME, "權證短線");
+        Click(IDC_OK);
+    });
+    CFormView* pane = nullptr;
+    for (QWidget* widget = &Widget(IDC_ADD_TO_GROUP); widget && !pane; widget = widget->parentWidget())
+        pane = dynamic_cast<CFormView*>(WindowOf(*widget));
+    ASSERT_TRUE(pane);
+    pane->SendCommand(IDC_ADD_TO_GROUP);
+    const std::vector<SymbolList> lists = StockMgr()->GetSymbolLists();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back().name, "權證短線");
+    EXPECT_THAT(lists.back().symbols, ElementsAre(first, second));
+}
+
 TEST_F(WarrantAgentTest, ALargeRowIsSentSplitAndWholeAgainAfterADeclinedConfirmation)
 {
     SetTwoWarrants(1200);
@@ -272,6 +301,28 @@ TEST_F(WarrantAgentTest, AFuturesOnlyTabFollowsItsQuotes)
     ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
     SetBook("CDF1.TF", 1012, 1013, 5);
     EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kBid1), "1012.00");
+}
+
+TEST_F(WarrantAgentTest, SavedLevelCountsOutsideOneToThreeAreClamped)
+{
+    SetTwoWarrants(60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    argv.priceLevels = 9;
+    argv.stockFutures = true;
+    argv.futures[FuturesSetting::NearMonth] = 1;
+    argv.futures[FuturesSetting::BoughtLevels] = 0;
+    argv.futures[FuturesSetting::SoldLevels] = 7;
+    argv.futures[FuturesSetting::Multiplier] = 2000;
+    argv.futures[FuturesSetting::TotalCap] = 2000;
+    AddTab(argv);
+    SetBook("CDF1.TF", 1012, 1013, 5);
+    EXPECT_TRUE(IsChecked(IDC_LEVELS_3));
+    Advance(kFilterWait);
+    // The pick walked the three levels of the warrants and the one level of the futures bought.
+    EXPECT_TRUE(Grid().Metrics(RowOf(first), kSelect).check->checked);
+    ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
+    EXPECT_TRUE(Grid(IDC_FUTURES_REPORT).Metrics(0, kSelect).check->checked);
 }
 
 TEST_F(WarrantAgentTest, APresetChosenInTheComboTakesThePlaceOfTheTabsOwnBounds)

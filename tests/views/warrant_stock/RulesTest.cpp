@@ -1,5 +1,6 @@
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_stock/Allocation.h"
+#include "views/warrant_stock/CombinedRows.h"
 #include "views/warrant_stock/PriceDepth.h"
 #include "views/warrant_stock/SellRows.h"
 #include "views/warrant_stock/StockOrders.h"
@@ -172,6 +173,27 @@ TEST(AllocationTest, CapsCutTheLotsAndAFallBackPriceRepricesTheAmount)
          {Warrant({{1, 2.50, 1000}}, 920)},
          {1000, 2.50, 250, true}},
         {"most lots 0", {.warrantLevels = 1, .maxLots = 0}, {Warrant({{1, 2.50, 10}}, 0, 2.50)}, {0, 2.50, 0, true}},
+        // The second generation limits an issuer's rows in lots.
+        {"issuer lots",
+         {.warrantLevels = 1, .issuerLots = {{920, 50}}},
+         {Warrant({{1, 2.00, 80}}, 920)},
+         {50, 2.00, 10, true}},
+        {"issuer lots at the second level",
+         {.warrantLevels = 2, .issuerLots = {{920, 10}}},
+         {Warrant({{1, 2.00, 10}, {2, 2.01, 5}}, 920)},
+         {10, 2.00, 2.0, true}},
+        {"issuer listed without lots",
+         {.warrantLevels = 1, .issuerLots = {{920, -1}}},
+         {Warrant({{1, 2.00, 80}}, 920)},
+         {80, 2.00, 16, true}},
+        {"issuer lots of 0",
+         {.warrantLevels = 1, .issuerLots = {{920, 0}}},
+         {Warrant({{1, 2.00, 80}}, 920)},
+         {80, 2.00, 16, true}},
+        {"another issuer's lots",
+         {.warrantLevels = 1, .issuerLots = {{921, 5}}},
+         {Warrant({{1, 2.00, 80}}, 920)},
+         {80, 2.00, 16, true}},
         {"spread above the bound",
          {.spreadHigh = "0.9", .warrantLevels = 1},
          {Warrant({{1, 2.50, 10}})},
@@ -317,7 +339,7 @@ TEST(StockOrdersTest, ALargeOrderIsFollowedByItsPiecesBeforeTheNextRow)
         EXPECT_EQ(Pieces(SplitAndGroup(c.orders)), c.pieces);
 }
 
-TEST(StockOrdersTest, TheIssuerModeSendsIssuerByIssuerAndLeavesOutTheUnlisted)
+TEST(StockOrdersTest, TheIssuerModeSendsIssuerByIssuerAndEachGenerationHasItsOwnUseOfTheUnlisted)
 {
     const std::vector<COrder> orders = {Order("030001.TW", 1000), Order("030002.TW", 1000), Order("030003.TW", 1000),
                                         Order("030004.TW", 1000)};
@@ -328,16 +350,23 @@ TEST(StockOrdersTest, TheIssuerModeSendsIssuerByIssuerAndLeavesOutTheUnlisted)
     {
         CString mode, list;
         std::optional<std::vector<CString>> symbols;
+        IssuerModeRule rule = {};
     };
+    const std::vector<CString> asChecked = {"030001.TW", "030002.TW", "030003.TW", "030004.TW"};
     const Case cases[] = {
         {"S", "1900;1901", std::vector<CString>{"030002.TW", "030004.TW", "030001.TW"}},
         {"Sx", "1901;0;1900", std::vector<CString>{"030001.TW"}},
         {"S", "1999", std::nullopt},
-        {"", "1999", std::vector<CString>{"030001.TW", "030002.TW", "030003.TW", "030004.TW"}},
+        {"", "1999", asChecked},
+        // The second generation sends the unlisted issuers last, and needs the mode to be "S" alone.
+        {"S", "1902;1901", std::vector<CString>{"030003.TW", "030001.TW", "030002.TW", "030004.TW"},
+         kSecondGenerationIssuerMode},
+        {"S", "1999", asChecked, kSecondGenerationIssuerMode},
+        {"Sx", "1902;1901", asChecked, kSecondGenerationIssuerMode},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.mode + " " + c.list);
-        const std::optional<std::vector<COrder>> ordered = OrderByIssuers(orders, c.mode, c.list, issuerOf);
+        SCOPED_TRACE(c.mode + " " + c.list + (c.rule.exactMode ? " second" : " first"));
+        const std::optional<std::vector<COrder>> ordered = OrderByIssuers(orders, c.mode, c.list, issuerOf, c.rule);
         ASSERT_EQ(ordered.has_value(), c.symbols.has_value());
         if (!ordered)
             continue;
@@ -346,6 +375,56 @@ TEST(StockOrdersTest, TheIssuerModeSendsIssuerByIssuerAndLeavesOutTheUnlisted)
             symbols.push_back(order.symbol);
         EXPECT_EQ(symbols, *c.symbols);
     }
+}
+
+TEST(CombinedSettingsTest, BrokerLotsKeepTheFirstOfAnIdAndEndWithIdZero)
+{
+    const struct
+    {
+        const char* text;
+        BrokerLotCaps caps;
+    } cases[] = {
+        {"1902_50;1901_;", {{1902, 50}, {1901, -1}, {0, -1}}},
+        {"1902_50;1902_70", {{1902, 50}, {0, -1}}},
+        {"1902_50;0_9;1901_5", {{1902, 50}, {0, 9}}},
+        {"1902", {{0, -1}}},
+        {"", {{0, -1}}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ParseBrokerLots(c.text), c.caps) << c.text;
+}
+
+TEST(CombinedSettingsTest, TheLiquidityRuleSellsFromTypeNineAndBuysFromTypeSeven)
+{
+    const struct
+    {
+        int type2;
+        bool buyRule;
+        bool sellRule;
+    } cases[] = {{1, false, false}, {6, false, false}, {7, true, false},
+                 {8, true, false},  {9, true, true},   {12, true, true}};
+    for (const auto& c : cases) {
+        WarrFilterInfo2 filter;
+        filter.nTabType2 = c.type2;
+        EXPECT_EQ(BuySettings(filter).depthRule, c.buyRule) << c.type2;
+        EXPECT_EQ(SellSettings(filter).depthRule, c.sellRule) << c.type2;
+    }
+}
+
+TEST(CombinedSettingsTest, TheBuySideAlwaysNamesTheMarketAndTheSellSideOnlyWithAnUnderlying)
+{
+    WarrFilterInfo2 filter;
+    filter.nTabType = 7; // sells calls under the liquidity rule in the first generation's numbering
+    filter.nIocMode = 1;
+    EXPECT_EQ(BuySettings(filter).underlying, ".TW");
+    EXPECT_EQ(SellSettings(filter).underlying, "");
+    EXPECT_EQ(SellSettings(filter).type, 3);
+    EXPECT_EQ(SellSettings(filter).condition, OrderCondition::StockIoc);
+    filter.strUnderlying = "2330";
+    filter.nIocMode = 2;
+    EXPECT_EQ(BuySettings(filter).underlying, "2330.TW");
+    EXPECT_EQ(SellSettings(filter).underlying, "2330.TW");
+    EXPECT_EQ(BuySettings(filter).condition, OrderCondition::Rod);
 }
 
 } // namespace

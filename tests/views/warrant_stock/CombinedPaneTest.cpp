@@ -1,0 +1,378 @@
+// The second generation's screen, whose one pane buys, sells, or sells one kind and buys the other.
+#include "framework/host/WarrStockMessages.h"
+#include "platform/base/Format.h"
+#include "platform/trade/StockMgr.h"
+#include "resources/dialogs/Forms.h"
+#include "resources/warrant_stock/Forms.h"
+#include "simulator/SampleWarrants.h"
+#include "tests/support/ScreenTest.h"
+
+namespace {
+
+using namespace warr_stock;
+
+constexpr int kSecondQueryWait = 1000;
+constexpr int kFirstPricingWait = 2000;
+
+constexpr const char* kSide = "買賣別";
+constexpr const char* kSymbol = "商品";
+constexpr const char* kPrice = "委託價";
+constexpr const char* kLots = "委託量";
+constexpr const char* kLeft = "剩餘";
+constexpr const char* kSelect = "選取";
+
+// The n-th sample warrant of 2330 that is a call, or a put.
+CString SampleOf(bool call, size_t n)
+{
+    for (const SampleWarrant& warrant : SampleWarrants()) {
+        if (warrant.call == call && warrant.info.spotId == "2330.TW" && n-- == 0)
+            return warrant.info.id;
+    }
+    return {};
+}
+
+struct Level
+{
+    double price;
+    int volume;
+};
+
+class CombinedPaneTest : public ScreenTest
+{
+protected:
+    // The host's own tab goes, so that the buttons of the test's pane are the only ones of their ids.
+    CombinedPaneTest()
+    {
+        Open("CViewVorlWarrStockAgent1");
+        Click(IDC_CLOSE_OWN_TAB);
+        Broker().ClearReceived();
+    }
+
+    // A tab of the type, in the second generation's numbering, that buys or sells by the first generation's type.
+    static WarrFilterInfo2 Filter(int type2, int type)
+    {
+        WarrFilterInfo2 filter;
+        filter.strAccount = Customer::kMainAccount;
+        filter.strUnderlying = "2330";
+        filter.strUnderlyingName = "台積電";
+        filter.nTabType2 = type2;
+        filter.nTabType = type;
+        filter.nBuyLevels = 1;
+        filter.nSellLevels = 1;
+        return filter;
+    }
+
+    // Buys calls and sells the puts held.
+    static WarrFilterList SwitchFilters()
+    {
+        WarrFilterInfo2 buy = Filter(5, 1);
+        buy.nTotalCap = 5;
+        return {buy, Filter(5, 4)};
+    }
+
+    void OpenTab(const WarrFilterList& filters, bool settle = true)
+    {
+        SendMessage(View().GetSafeHwnd(), WM_WARR_STOCK1_OPEN_TAB, kWarrantHostTag, filters);
+        if (settle)
+            Settle();
+    }
+
+    static void SetBook(const CString& id, std::vector<Level> bids, std::vector<Level> asks, CSimulatedBroker& broker)
+    {
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = bids.front().price;
+        for (size_t level = 0; level < bids.size(); ++level) {
+            quote.numbers[QuoteLevel(QuoteField::BidPrice, static_cast<int>(level))] = bids[level].price;
+            quote.numbers[QuoteLevel(QuoteField::BidVolume, static_cast<int>(level))] = bids[level].volume;
+        }
+        for (size_t level = 0; level < asks.size(); ++level) {
+            quote.numbers[QuoteLevel(QuoteField::AskPrice, static_cast<int>(level))] = asks[level].price;
+            quote.numbers[QuoteLevel(QuoteField::AskVolume, static_cast<int>(level))] = asks[level].volume;
+        }
+        broker.Feed().SetQuote(id, quote);
+    }
+    void SetBook(const CString& id, std::vector<Level> bids, std::vector<Level> asks)
+    {
+        SetBook(id, std::move(bids), std::move(asks), Broker());
+        Settle();
+    }
+
+    // Two calls of issuer 1900, and beside them in the reply's second block the underlying as the account holds it,
+    // with the fields of a holding.
+    void SetWarrants()
+    {
+        calls = {SampleOf(true, 0), SampleOf(true, 1)};
+        Texts rows;
+        for (const CString& id : calls)
+            rows.push_back(
+                Format("ID='%s' BaseID='2330' ValidLeverRatio='5.00' BrokerID='1900' BARatio='1.0'", SymbolCode(id)));
+        Broker().SetReply("eWBuyQuery", ReplyOfBlocks({{"Data1", rows},
+                                                       {"Data2",
+                                                        {"STOCK='2330' BaseID='2330' AORDQTY0='2' ORI_PRICE0='600' "
+                                                         "NETPL='1000'"}}}));
+        SetBook(calls[0], {{0.99, 50}}, {{1.00, 30}});
+        SetBook(calls[1], {{0.98, 50}}, {{1.00, 30}});
+    }
+
+    // Five lots of a put and of a call, bought at 1.00; the lots by account when `lotsOf` is given.
+    void HoldWarrants(const std::function<int(const CString& account)>& lotsOf = {})
+    {
+        put = SampleOf(false, 0);
+        call = SampleOf(true, 5);
+        const auto reply = [this, lotsOf](const ITSRequest& request) {
+            const CString account = request.GetAccounts().empty() ? CString() : request.GetAccounts()[0].accountId;
+            const int lots = lotsOf ? lotsOf(account) : 5;
+            Texts rows;
+            for (const auto& [id, kind] : {std::pair(put, "P"), std::pair(call, "C")})
+                rows.push_back(Format("STOCK='%s' BaseID='2330' Kind='%s' AORDQTY0='%d' ORI_PRICE0='1.00' NETPL='0'",
+                                      SymbolCode(id), kind, lots));
+            return TSReply{ReplyOfBlocks({{"Data1", rows}})};
+        };
+        Broker().SetHandler("eWSellQuery", reply);
+        SetBook(put, {{1.20, 10}}, {{1.21, 10}});
+        SetBook(call, {{1.30, 10}}, {{1.31, 10}});
+    }
+
+    int RowOf(const CString& id)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+            if (Grid().Cell(row, kSymbol).find(SymbolCode(id)) != CString::npos)
+                return row;
+        }
+        return -1;
+    }
+
+    struct Sent
+    {
+        CString symbol;
+        KXP_BSType side;
+        std::int64_t volume;
+        double price;
+        bool operator==(const Sent&) const = default;
+    };
+    std::vector<Sent> SentOrders()
+    {
+        std::vector<Sent> sent;
+        for (const KXP_ORDER_TICKET& ticket : Tickets())
+            sent.push_back({ticket.symbol, ticket.side, ticket.volume, ticket.price});
+        return sent;
+    }
+
+    std::vector<CString> calls;
+    CString put;
+    CString call;
+};
+
+TEST_F(CombinedPaneTest, ASwitchTabListsItsBuyRowsAndASecondLaterItsHoldingsAndSendsBothSides)
+{
+    SetWarrants();
+    HoldWarrants();
+    OpenTab(SwitchFilters());
+    // The buy reply holds the fields of holdings in its second block: it is still read as the buy reply.
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery"));
+    EXPECT_EQ(LastParams().GetTextAt(0), "2330.TW");
+    EXPECT_EQ(LastParams().GetTextAt(10), "C");
+    EXPECT_EQ(Grid().RowCount(), 0);
+
+    Advance(kSecondQueryWait);
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery", "eWSellQuery"));
+    EXPECT_EQ(LastParams(), (ITSParam{"2330.TW", ITSParam::Unset{}, ITSParam::Unset{}, "P", "0"}));
+    // The buy rows first, then the held puts; no row of the underlying, nor of the held call.
+    EXPECT_THAT(Grid().Column(kSide), ElementsAre("現買", "現買", "現賣"));
+    EXPECT_EQ(RowOf(put), 2);
+
+    Advance(kFirstPricingWait);
+    EXPECT_EQ(Grid().Cell(RowOf(put), kPrice), "1.20");
+    EXPECT_EQ(Grid().Cell(RowOf(put), kLots), "5");
+    EXPECT_EQ(Grid().Cell(RowOf(put), kLeft), "0");
+    EXPECT_TRUE(Grid().IsChecked(RowOf(put), kSelect));
+    // A buy row is allocated by its first quote: 30 lots at 1.00 each, and the second would bring the total to 6.
+    SetBook(calls[0], {{0.99, 50}}, {{1.00, 30}});
+    SetBook(calls[1], {{0.98, 50}}, {{1.00, 30}});
+    EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kLots), "30");
+    EXPECT_TRUE(Grid().IsChecked(RowOf(calls[0]), kSelect));
+    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kLots), "0");
+    EXPECT_FALSE(Grid().IsChecked(RowOf(calls[1]), kSelect));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "3.00", "預估賣出價金", "0.60")));
+    // A symbol group takes the ticked buy rows alone.
+    OnDialog([&] {
+        Type(IDC_GROUP_NAME, "換券");
+        Click(IDC_OK);
+    });
+    Click(IDC_ADD_TO_GROUP);
+    ASSERT_FALSE(StockMgr()->GetSymbolLists().empty());
+    EXPECT_EQ(StockMgr()->GetSymbolLists().back().name, "換券");
+    EXPECT_THAT(StockMgr()->GetSymbolLists().back().symbols, ElementsAre(calls[0]));
+
+    AcceptDialog();
+    Click(IDC_SEND_ROWS);
+    EXPECT_THAT(SentOrders(),
+                ElementsAre(Sent{calls[0], KXP_BSType::Buy, 30000, 1.00}, Sent{put, KXP_BSType::Sell, 5000, 1.20}));
+}
+
+TEST_F(CombinedPaneTest, ANewFilterForgetsTheQueriesOfTheLastAndItsKeptReply)
+{
+    SetWarrants();
+    HoldWarrants();
+    // The first filter's buy query waits; the second, whose sell side is the calls, comes before its answer.
+    Broker().SetSilent("eWBuyQuery");
+    OpenTab(SwitchFilters());
+    WarrFilterList second = SwitchFilters();
+    second[1].nTabType = 3;
+    SetWarrants();
+    OpenTab(second);
+    Broker().ReleaseHeldRequests();
+    Settle();
+    Advance(kSecondQueryWait);
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery", "eWBuyQuery", "eWSellQuery"));
+    EXPECT_EQ(LastParams().GetTextAt(3), "C");
+    EXPECT_THAT(Grid().Column(kSide), ElementsAre("現買", "現買", "現賣"));
+    EXPECT_EQ(RowOf(call), 2);
+
+    // A new filter while the last one's buy reply waits for its sell query: that reply and that query are dropped.
+    Broker().ClearReceived();
+    OpenTab(SwitchFilters());
+    Broker().SetSilent("eWBuyQuery");
+    OpenTab(SwitchFilters());
+    Advance(kSecondQueryWait);
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery", "eWBuyQuery"));
+    Broker().SetReply(
+        "eWBuyQuery",
+        ReplyOfBlocks({{"Data1", {Format("ID='%s' BaseID='2330' BrokerID='1900'", SymbolCode(calls[1]))}}}));
+    Broker().ReleaseHeldRequests();
+    Settle();
+    Advance(kSecondQueryWait);
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery", "eWBuyQuery", "eWSellQuery"));
+    EXPECT_THAT(Grid().Column(kSide), ElementsAre("現買", "現賣"));
+    EXPECT_EQ(RowOf(calls[1]), 0);
+}
+
+TEST_F(CombinedPaneTest, RecomputingASwitchTabAsksForBothSidesAgainUnderTheSellFilterItKept)
+{
+    SetWarrants();
+    HoldWarrants();
+    OpenTab(SwitchFilters());
+    Advance(kSecondQueryWait);
+    Broker().ClearReceived();
+    Click(IDC_RECALC);
+    Advance(kSecondQueryWait);
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery", "eWSellQuery"));
+    EXPECT_EQ(LastParams(), (ITSParam{"2330.TW", ITSParam::Unset{}, ITSParam::Unset{}, "P", "0"}));
+    EXPECT_THAT(Grid().Column(kSide), ElementsAre("現買", "現買", "現賣"));
+}
+
+TEST_F(CombinedPaneTest, AnotherAccountsHoldingsAreAskedForAnewWhileBuyRowsTakeTheNewAccount)
+{
+    HoldWarrants([](const CString& account) { return account == Customer::kMainAccount ? 5 : 9; });
+    OpenTab({Filter(4, 4)});
+    Advance(kFirstPricingWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "庫存"), "5");
+
+    // The user's choice empties the grid and asks again.
+    const auto lotsOf = [](const CString& account) { return account == Customer::kMainAccount ? 5 : 9; };
+    Broker().SetSilent("eWSellQuery");
+    SelectAccount(Customer::kSavingsAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kSavingsAccount));
+    HoldWarrants(lotsOf);
+    Broker().ReleaseHeldRequests();
+    Settle();
+    Advance(kFirstPricingWait);
+    EXPECT_EQ(Grid().Cell(0, "庫存"), "9");
+    // The host picks one account and then the other while the answers wait: the first one's comes too late.
+    Broker().SetSilent("eWSellQuery");
+    View().SetQueryData(Customer::kMainAccount, true);
+    Settle();
+    View().SetQueryData(Customer::kSavingsAccount, true);
+    Settle();
+    HoldWarrants(lotsOf);
+    Broker().ReleaseHeldRequests();
+    Settle();
+    Advance(kFirstPricingWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "庫存"), "9");
+    AcceptDialog();
+    Click(IDC_SEND_ROWS);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].account.accountId, Customer::kSavingsAccount);
+    EXPECT_EQ(Tickets()[0].volume, 9000);
+
+    // A buy tab keeps its rows, which order for the account chosen.
+    Click(IDC_CLOSE_OWN_TAB);
+    SetWarrants();
+    OpenTab({Filter(1, 1)});
+    Advance(kFirstPricingWait);
+    Broker().ClearReceived();
+    SelectAccount(Customer::kSavingsAccount);
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+    AcceptDialog();
+    Click(IDC_SEND_ROWS);
+    ASSERT_FALSE(Tickets().empty());
+    EXPECT_EQ(Tickets()[0].account.accountId, Customer::kSavingsAccount);
+}
+
+TEST_F(CombinedPaneTest, SellingAtALossOfTenPerCentAsksUnderTheLiquidityRuleFromTypeNine)
+{
+    const struct
+    {
+        int type2;
+        int type;
+        bool asks;
+    } cases[] = {{9, 7, true}, {3, 3, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type2);
+        Broker().ClearReceived();
+        HoldWarrants();
+        // 0.90 against a cost of 1.00 shows -10.00 %; asks 0.91 to 0.93 of 100 lots are a run that supports it.
+        SetBook(call, {{0.90, 10}}, {{0.91, 100}, {0.92, 100}, {0.93, 100}});
+        OpenTab({Filter(c.type2, c.type)});
+        Advance(kFirstPricingWait);
+        ASSERT_EQ(Grid().RowCount(), 1);
+        EXPECT_EQ(Grid().Cell(0, "損益率"), "-10.00%");
+        if (c.asks)
+            AnswerMessage(DialogResult::Cancel);
+        else
+            AcceptDialog();
+        Click(IDC_SEND_ROWS);
+        EXPECT_EQ(TakeMessages().size(), c.asks ? 1U : 0U);
+        EXPECT_EQ(Tickets().empty(), c.asks);
+        Click(IDC_CLOSE_OWN_TAB);
+    }
+}
+
+TEST_F(CombinedPaneTest, ATabThatClosesAfterASendClosesOnceAndEnterHoldsTheNextClose)
+{
+    HoldWarrants();
+    WarrFilterInfo2 filter = Filter(4, 4);
+    filter.chAfterSend = 'C';
+    OpenTab({filter});
+    Advance(kFirstPricingWait);
+    PressKey(IDC_CLOSE_OWN_TAB, Qt::Key_Return);
+    Click(IDC_CLOSE_OWN_TAB);
+    ASSERT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
+    AcceptDialog();
+    Click(IDC_SEND_ROWS);
+    EXPECT_EQ(Tickets().size(), 1U);
+    EXPECT_FALSE(IsShown(IDC_CLOSE_OWN_TAB));
+}
+
+TEST_F(CombinedPaneTest, ASellRowTakesNoMoreLotsThanAreHeld)
+{
+    HoldWarrants();
+    OpenTab({Filter(4, 4)});
+    Advance(kFirstPricingWait);
+    Click(IDC_EDIT_BY_HAND);
+    Grid().EditCell(0, kLots, "12");
+    EXPECT_THAT(TakeMessages(), ElementsAre("超出可用庫存，請重新輸入委託量!!"));
+    EXPECT_EQ(Grid().Cell(0, kLots), "5");
+    EXPECT_EQ(Grid().Cell(0, kLeft), "0");
+    Grid().EditCell(0, kLots, "2");
+    EXPECT_EQ(Grid().Cell(0, kLeft), "3");
+    AcceptDialog();
+    Click(IDC_SEND_ROWS);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].volume, 2000);
+}
+
+} // namespace

@@ -1,0 +1,1019 @@
+// The second generation's warrant-by-stock pane: in one grid, the warrants of one underlying to buy, the account's
+// held warrants to sell, or both at once (sell the held ones of one kind and buy the other kind), with the buy
+// amount allocated over the buy rows, the sell rows priced into the bids, and the estimated amounts of each side.
+#include "framework/Library.h"
+#include "framework/host/WarrStockMessages.h"
+#include "framework/lists/SummaryList.h"
+#include "framework/view/ViewClass.h"
+#include "framework/view/ViewMessage.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/Text.h"
+#include "platform/report/EditItems.h"
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
+#include "platform/ui/Palette.h"
+#include "resources/common/Strings.h"
+#include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/LossRules.h"
+#include "views/warrant_common/RowInfo.h"
+#include "views/warrant_stock/CombinedRows.h"
+#include "views/warrant_stock/StockOrders.h"
+#include "views/warrant_stock/StockPane.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+
+namespace {
+
+using namespace warr_stock;
+
+constexpr UINT kAllocateTimer = 26;
+constexpr UINT kSellPricingTimer = 27;
+constexpr UINT kSecondQueryTimer = 28;
+constexpr int kAllocateDelayMs = 2000;
+constexpr int kSellPricingDelayMs = 2000;
+constexpr int kSecondQueryDelayMs = 1000;
+
+constexpr const char* kLogSource = "CWarrStockViewL1";
+// The sell rows' skips are logged under the second generation's sell pane's name.
+constexpr const char* kSellLogSource = "CWarrStockViewR1";
+constexpr const char* kMsgOverHolding = "超出可用庫存，請重新輸入委託量!!";
+constexpr const char* kMsgLossFormat = "有%d筆交易,持股虧損10%%以上, 繼續賣出請按[確定],不賣請按[取消]";
+
+// The places of the buy query's 26 texts that the pane fills itself; the others are the filter's texts as they stand.
+enum BuyParam
+{
+    ParamUnderlying = 0,
+    ParamCallOrPut = 10,
+    ParamSide = 11,
+    ParamWithStock = 25,
+};
+constexpr int kBuyQueryParams = 26;
+enum SellParam
+{
+    SellParamUnderlying = 0,
+    SellParamCallOrPut = 3,
+    SellParamWithStock = 4,
+};
+constexpr int kSellQueryParams = 5;
+constexpr int kBuyPuts = 2;
+constexpr int kSellCalls = 3;
+
+// What the container's 0x65A asks of the pane: the tab's side, or both, or a fresh sell query alone.
+enum class FilterMode
+{
+    Buy = 0,
+    Sell = 1,
+    Switch = 2,
+    SellQueryOnly = 3,
+};
+
+// What the pane shows. A switch tab first asks for its buy rows and, a second after their reply, for its sell rows.
+enum class PaneSide
+{
+    Buy,
+    Sell,
+    Switch,
+};
+
+enum class Query
+{
+    Buy,
+    Sell,
+};
+
+CString Decimals2(double value)
+{
+    return FormatDecimals(value, 2);
+}
+
+CellItem Figure(double value)
+{
+    return NumberItem(Decimals2(value));
+}
+
+// Cells that buy and sell rows make alike from their book.
+CellItem Coloured(const CombinedRow& row, std::optional<double> value, QuoteFormat format)
+{
+    CellItem cell = TextItem(QuoteText(value, format));
+    cell->SetTextColor(ChangeColor(row.Book().change));
+    return cell;
+}
+
+CellItem AskCell(const CombinedRow& row, int level)
+{
+    return Coloured(row, row.Book().asks[static_cast<size_t>(level)].price, QuoteFormat::Price);
+}
+
+CellItem AskVolumeCell(const CombinedRow& row, int level)
+{
+    return TextItem(QuoteText(row.Book().asks[static_cast<size_t>(level)].volume));
+}
+
+// Only the sell rows show the lower bids.
+CellItem LowerBidCell(const CombinedRow& row, int level)
+{
+    if (!row.Sell())
+        return TextItem("");
+    return Coloured(row, row.Book().bids[static_cast<size_t>(level)].price, QuoteFormat::Price);
+}
+
+CellItem LowerBidVolumeCell(const CombinedRow& row, int level)
+{
+    if (!row.Sell())
+        return TextItem("");
+    return TextItem(QuoteText(row.Book().bids[static_cast<size_t>(level)].volume));
+}
+
+CellItem SpreadCell(const CombinedRow& row, int level)
+{
+    const size_t at = static_cast<size_t>(level);
+    if (const StockBuyRow* buy = row.Buy()) {
+        if (buy->spreadsShown)
+            return Figure(buy->spread[at]);
+        return NumberItem(level == 0 ? buy->reply.bidAskRatio : CString("0.0"));
+    }
+    const StockSellRow& sell = *row.Sell();
+    if (sell.priced)
+        return Figure(sell.spread[at]);
+    return NumberItem(level == 0 ? sell.reply.bidAskRatio : CString("0.0"));
+}
+
+// A text of the warrant's reply; empty in a stock row.
+template <class BuyField, class SellField>
+CellItem WarrantText(const CombinedRow& row, BuyField buyField, SellField sellField)
+{
+    if (!row.Warrant())
+        return TextItem("");
+    if (const StockBuyRow* buy = row.Buy())
+        return TextItem(buy->reply.*buyField);
+    return TextItem(row.Sell()->reply.*sellField);
+}
+
+CellItem SideCell(const CombinedRow& row)
+{
+    CellItem cell = TextItem(row.Buy() ? "現買" : "現賣");
+    cell->SetTextColor(GetColor(row.Buy() ? PaletteColor::BuyFrame : PaletteColor::SellFrame));
+    return cell;
+}
+
+CellItem KindCell(const CombinedRow& row)
+{
+    if (const StockBuyRow* buy = row.Buy())
+        return TextItem(!buy->warrant ? CString("-") : buy->tabType == 1 ? CString("認購") : CString("認售"));
+    const StockSellRow& sell = *row.Sell();
+    return TextItem(!sell.warrant ? CString() : sell.tabType == kSellCalls ? CString("認購") : CString("認售"));
+}
+
+CellItem UnderlyingPriceCell(const CombinedRow& row)
+{
+    const auto [price, change] =
+        std::visit([](const auto& side) { return std::pair(side.underlyingPrice, side.underlyingChange); }, row.kind);
+    if (!row.Warrant())
+        return TextItem("");
+    if (!price)
+        return TextItem("-");
+    CellItem cell = TextItem(Decimals2(*price));
+    cell->SetTextColor(ChangeColor(change));
+    return cell;
+}
+
+CellItem ProfitPercentCell(const CombinedRow& row)
+{
+    const StockSellRow* sell = row.Sell();
+    // A row that found no bid to sell into has no price to compare.
+    const std::optional<double> percent =
+        sell && sell->priced && sell->order.price > 0 ? sell->ProfitPercent() : std::nullopt;
+    return TextItem(percent ? Format("%.2f%%", *percent) : CString("-"));
+}
+
+// Named here, so that the table's item of each can be found.
+CellItem CheckCell(const CombinedRow& row)
+{
+    return std::make_unique<CQvtRecItemCheck>(row.Ticked());
+}
+CellItem PriceCell(const CombinedRow& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.Order().price);
+    cell->SetDP(2);
+    return cell;
+}
+CellItem LotsCell(const CombinedRow& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.Lots());
+    cell->SetDP(0);
+    return cell;
+}
+
+const RecordColumn<CombinedRow> kColumns[] = {
+    {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .fitToText = false, .cell = CheckCell},
+    {.caption = IDS_COL_ORDER_PRICE, .cell = PriceCell},
+    {.caption = IDS_COL_ORDER_VOLUME, .cell = LotsCell},
+    {.caption = IDS_COL_AMOUNT_TEN_THOUSANDS,
+     .cell = [](const CombinedRow& row) { return row.Buy() ? Figure(row.Buy()->amount) : NumberItem("0.0"); }},
+    {.caption = IDS_COL_VALUE_TEN_THOUSANDS,
+     .cell =
+         [](const CombinedRow& row) {
+             return row.Buy() && row.Warrant() ? Figure(row.Buy()->leveraged) : NumberItem("0.0");
+         }},
+    {.caption = IDS_COL_PRODUCT,
+     .width = 140,
+     .align = Align::Left,
+     .cell = [](const CombinedRow& row) { return TextItem(row.Order().FormatSymbolString(true)); }},
+    {.caption = IDS_COL_SIDE, .cell = SideCell},
+    {.caption = IDS_COL_WARRANT_KIND, .width = 52, .cell = KindCell},
+    {.caption = IDS_COL_TRADE_AMOUNT,
+     .width = 70,
+     .cell =
+         [](const CombinedRow& row) {
+             return TextItem(row.Ticked() && row.Amount() > 0 ? Decimals2(row.Amount()) : CString("-"));
+         }},
+    {.caption = IDS_COL_WARRANT_COST,
+     .cell = [](const CombinedRow& row) { return TextItem(row.Sell() ? row.Sell()->reply.costPrice : CString("-")); }},
+    {.caption = IDS_COL_PROFIT_AND_LOSS,
+     .width = 64,
+     .cell =
+         [](const CombinedRow& row) {
+             const StockSellRow* sell = row.Sell();
+             return TextItem(sell && sell->profit ? FormatDecimals(*sell->profit, 0) : CString("-"));
+         }},
+    {.caption = IDS_COL_PROFIT_RATE, .width = 64, .cell = ProfitPercentCell},
+    {.caption = IDS_COL_LAST_PRICE,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return Coloured(row, row.Book().last, QuoteFormat::Price); }},
+    {.caption = IDS_COL_BID_1,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return Coloured(row, row.Book().bids[0].price, QuoteFormat::Price); }},
+    {.caption = IDS_COL_BID_VOLUME_1,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return TextItem(QuoteText(row.Book().bids[0].volume)); }},
+    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const CombinedRow& row) { return AskCell(row, 0); }},
+    {.caption = IDS_COL_ASK_VOLUME_1,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return AskVolumeCell(row, 0); }},
+    {.caption = IDS_COL_CHANGE_PERCENT,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return Coloured(row, row.Book().changePercent, QuoteFormat::ArrowPercent); }},
+    {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const CombinedRow& row) { return SpreadCell(row, 0); }},
+    {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const CombinedRow& row) { return SpreadCell(row, 1); }},
+    {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const CombinedRow& row) { return SpreadCell(row, 2); }},
+    {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
+     .cell =
+         [](const CombinedRow& row) {
+             return WarrantText(row, &WarrantReplyRow::leverage, &HoldingReplyRow::leverage);
+         }},
+    {.caption = IDS_COL_MONEYNESS, .cell = [](const CombinedRow&) { return TextItem(""); }},
+    {.caption = IDS_COL_EXERCISE_RATIO,
+     .cell =
+         [](const CombinedRow& row) {
+             return TextItem(row.Buy() && row.Warrant() ? row.Buy()->reply.ratio : CString());
+         }},
+    {.caption = IDS_COL_REMAINING_DAYS,
+     .width = 76,
+     .cell =
+         [](const CombinedRow& row) {
+             return WarrantText(row, &WarrantReplyRow::remainDays, &HoldingReplyRow::remainDays);
+         }},
+    {.caption = IDS_COL_IMPLIED_VOLATILITY,
+     .width = 76,
+     .cell =
+         [](const CombinedRow& row) {
+             return WarrantText(row, &WarrantReplyRow::impliedVolatility, &HoldingReplyRow::impliedVolatility);
+         }},
+    {.caption = IDS_COL_BID_IMPLIED_VOL,
+     .width = 76,
+     .cell =
+         [](const CombinedRow& row) {
+             return TextItem(row.Buy() && row.Warrant() ? row.Buy()->reply.bidImpliedVolatility : CString());
+         }},
+    {.caption = IDS_COL_TOTAL_VOLUME,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return TextItem(QuoteText(row.Book().totalVolume)); }},
+    {.caption = IDS_COL_PRICE_CHANGE,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return Coloured(row, row.Book().change, QuoteFormat::Unsigned); }},
+    {.caption = IDS_COL_ASK_2, .width = 52, .cell = [](const CombinedRow& row) { return AskCell(row, 1); }},
+    {.caption = IDS_COL_ASK_VOLUME_2,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return AskVolumeCell(row, 1); }},
+    {.caption = IDS_COL_ASK_3, .width = 52, .cell = [](const CombinedRow& row) { return AskCell(row, 2); }},
+    {.caption = IDS_COL_ASK_VOLUME_3,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return AskVolumeCell(row, 2); }},
+    {.caption = IDS_COL_UNDERLYING_NAME,
+     .width = 76,
+     .cell = [](const CombinedRow& row) { return TextItem(row.Warrant() ? row.underlyingLabel : CString()); }},
+    {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
+    {.caption = IDS_COL_STRIKE,
+     .width = 76,
+     .cell =
+         [](const CombinedRow& row) { return WarrantText(row, &WarrantReplyRow::strike, &HoldingReplyRow::strike); }},
+    {.caption = IDS_COL_SORT_KEY,
+     .width = 76,
+     .cell =
+         [](const CombinedRow& row) {
+             return NumberItem(std::visit([](const auto& side) { return side.sortKey; }, row.kind));
+         }},
+    {.caption = IDS_COL_SPREAD,
+     .width = 76,
+     .cell =
+         [](const CombinedRow& row) {
+             return NumberItem(Format("%d", std::visit([](const auto& side) { return side.ticks; }, row.kind)));
+         }},
+    {.caption = IDS_COL_LOTS_LEFT,
+     .cell =
+         [](const CombinedRow& row) {
+             if (const StockSellRow* sell = row.Sell())
+                 return TextItem(Format("%d", sell->holding - sell->lots));
+             return NumberItem("-");
+         }},
+    {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const CombinedRow& row) { return LowerBidCell(row, 1); }},
+    {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const CombinedRow& row) { return LowerBidCell(row, 2); }},
+    {.caption = IDS_COL_BID_VOLUME_2,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return LowerBidVolumeCell(row, 1); }},
+    {.caption = IDS_COL_BID_VOLUME_3,
+     .width = 52,
+     .cell = [](const CombinedRow& row) { return LowerBidVolumeCell(row, 2); }},
+    {.caption = IDS_COL_HOLDING_LOTS,
+     .cell = [](const CombinedRow& row) { return TextItem(row.Sell() ? row.Sell()->reply.heldLots : CString()); }},
+    {.caption = IDS_COL_ESTIMATE_CONDITION,
+     .width = 52,
+     .sortable = false,
+     .cell =
+         [](const CombinedRow& row) {
+             return TextItem(row.Order().condition == OrderCondition::StockIoc ? LoadStringById(IDS_CONDITION_IOC)
+                                                                               : CString());
+         }},
+};
+
+constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
+constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
+constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
+
+constexpr ListColumn kEstimateColumns[] = {
+    {.align = Align::Left, .width = 100},
+    {.align = Align::Right, .width = 80},
+    {.align = Align::Left, .width = 100},
+    {.align = Align::Right, .width = 80},
+};
+
+constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
+constexpr StockPaneStrip kStrip{.closeStrip = 1,
+                                .enlarged = WarrantLayout::BuyOnly,
+                                .logSource = kLogSource,
+                                .closeMessage = WM_WARR_STOCK1_CLOSE_TAB.id,
+                                .layoutMessage = WM_WARR_STOCK1_LAYOUT.id,
+                                .filterFromContainer = false,
+                                .showsEnlarge = false};
+
+constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
+using CWarrStockViewL1Rec = CStockPaneRec<CombinedRow>;
+
+// The second generation sorts by the last price or by the spread; its sort mode 3 is the spread's.
+SortMode CombinedSort(int mode)
+{
+    return ToSortMode(mode) == SortMode::LastPrice ? SortMode::LastPrice : SortMode::Spread;
+}
+
+class CWarrStockViewL1 : public CWarrStockPane
+{
+public:
+    CWarrStockViewL1()
+        : CWarrStockPane(kWarrStockCombinedForm, kTraits, kColumns, kStrip),
+          m_estimate(this, IDC_SUMMARY, kEstimateColumns, 1)
+    {
+        OnMessage(WM_WARR_STOCK1_FILTER, [this](int mode, const WarrFilterList& filters) {
+            OnSetFilter(mode, filters);
+            return LRESULT{1};
+        });
+        OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
+        OnCommand(IDC_SEND_ROWS, [this] { SendChecked(); });
+    }
+
+protected:
+    void OnInitialUpdate() override
+    {
+        CWarrStockPane::OnInitialUpdate();
+        ShowEstimates();
+    }
+
+    int GetCheckColumn() const override { return kCheckItem; }
+
+    bool MakeRequest() override
+    {
+        // Nothing is asked before the container hands over a filter.
+        if (!HasFilter() || !GetQvtViewFace() || !GetSelectedAccount())
+            return false;
+        const bool sent = m_next == Query::Buy ? SendBuyQuery() : SendSellQuery();
+        if (sent)
+            m_sent = m_next;
+        return sent;
+    }
+
+    // Each reply is read as the answer to the query that was sent: a buy reply holds stock rows with the fields of
+    // holdings too. Any earlier query was forgotten when this one went out.
+    bool ParseReply(const CString& text) override
+    {
+        if (m_sent == Query::Buy) {
+            if (m_side == PaneSide::Switch) {
+                // The sell rows are asked for a second later, and both come in together.
+                m_firstReply = text;
+                if (m_switchSell)
+                    SetTimer(kSecondQueryTimer, kSecondQueryDelayMs, [this] { AskSwitchSellRows(); });
+                return true;
+            }
+            return LoadRows(text, std::nullopt);
+        }
+        if (m_side == PaneSide::Switch && m_firstReply)
+            return LoadRows(*m_firstReply, text);
+        return LoadRows(std::nullopt, text);
+    }
+
+    void AfterQueryResult() override { ShowEstimates(); }
+
+    void ClearRecords() override
+    {
+        ClearRows();
+        ShowEstimates();
+    }
+
+    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
+    {
+        if (command != RowCommand::Send)
+            return OrderOutcome::Refused;
+        if (const std::optional<OrderOutcome> fault = FindFault(orders))
+            return *fault;
+        orders = SplitAndGroup(orders);
+        return OrderOutcome::Checked;
+    }
+
+    PreparedOrders TradeSetOrder(RowCommand, const std::vector<COrder>& orders) override
+    {
+        const PaneSettings& settings = m_side == PaneSide::Sell ? m_sell : m_buy;
+        const std::optional<std::vector<COrder>> ordered = OrderByIssuers(
+            orders, settings.filter.strOrderMode, settings.filter.strParam1,
+            [](const COrder& order) {
+                auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
+                auto* row = record ? dynamic_cast<CWarrStockViewL1Rec*>(*record) : nullptr;
+                return row && row->Row().Buy() ? row->Row().Buy()->issuer : 0;
+            },
+            kSecondGenerationIssuerMode);
+        if (!ordered)
+            return {orders, OrderOutcome::NotPrepared};
+        return {*ordered, OrderOutcome::Prepared};
+    }
+
+private:
+    // 0x65A: a new filter forgets what the last one asked for and what came of it.
+    void OnSetFilter(int mode, const WarrFilterList& filters)
+    {
+        if (filters.empty())
+            return;
+        switch (static_cast<FilterMode>(mode)) {
+        case FilterMode::Buy:
+            Restart(PaneSide::Buy);
+            TakeBuyFilter(filters[0]);
+            break;
+        case FilterMode::Sell:
+            Restart(PaneSide::Sell);
+            TakeSellFilter(filters[0]);
+            break;
+        case FilterMode::Switch:
+            Restart(PaneSide::Switch);
+            // A copy: the host's list lives only while its message is handled, and every re-query needs it.
+            if (filters.size() > 1)
+                m_switchSell = filters[1];
+            TakeBuyFilter(filters[0]);
+            break;
+        case FilterMode::SellQueryOnly:
+            TakeSellFilter(filters[0]);
+            m_next = Query::Sell;
+            Requery();
+            return;
+        default:
+            return;
+        }
+        m_next = m_side == PaneSide::Sell ? Query::Sell : Query::Buy;
+        Requery();
+    }
+
+    void Restart(PaneSide side)
+    {
+        StopQuery();
+        KillTimer(kSecondQueryTimer);
+        ClearRecords();
+        m_firstReply.reset();
+        m_switchSell.reset();
+        m_side = side;
+    }
+
+    std::vector<CString> GroupSymbols() const override
+    {
+        std::vector<CString> symbols;
+        for (CWarrStockViewL1Rec* record : Records()) {
+            if (record->Row().Buy() && record->IsTicked())
+                symbols.push_back(record->Row().Order().symbol);
+        }
+        return symbols;
+    }
+
+    // A first generation's filter, which this pane's container never posts, is a filter to buy by.
+    void TakeFilter(const WarrFilterInfo& filter) override
+    {
+        WarrFilterInfo2 buy;
+        static_cast<WarrFilterInfo&>(buy) = filter;
+        Restart(PaneSide::Buy);
+        TakeBuyFilter(buy);
+        m_next = Query::Buy;
+    }
+
+    void TakeBuyFilter(const WarrFilterInfo2& filter)
+    {
+        GetLogMgr()->WriteLog(
+            kLogSource, "SetFilterInfo",
+            Format("%s[%s][%s][B][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
+        m_buy = BuySettings(filter);
+        HoldUnderlying(m_buy.underlying);
+        SelectFilterAccount(filter.strAccount);
+    }
+
+    void TakeSellFilter(const WarrFilterInfo2& filter)
+    {
+        GetLogMgr()->WriteLog(
+            kLogSource, "SetSellFilterInfo",
+            Format("%s[%s][%s][S][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
+        m_sell = SellSettings(filter);
+        // Only buy rows go into a symbol group.
+        ShowAddToGroup(m_side != PaneSide::Sell);
+        if (m_side == PaneSide::Sell)
+            HoldUnderlying(m_sell.underlying);
+        EndEditByHand();
+        SelectFilterAccount(filter.strAccount);
+    }
+
+    // Timer 28: the switch tab's second query, under its sell filter.
+    void AskSwitchSellRows()
+    {
+        KillTimer(kSecondQueryTimer);
+        if (!m_switchSell)
+            return;
+        TakeSellFilter(*m_switchSell);
+        m_next = Query::Sell;
+        StopQuery();
+        DoQuery();
+    }
+
+    // Every query of the tab again, on rows cleared first: a late answer for the account before is not listed.
+    void QueryAgain()
+    {
+        StopQuery();
+        KillTimer(kSecondQueryTimer);
+        ClearRecords();
+        m_firstReply.reset();
+        m_next = m_side == PaneSide::Sell ? Query::Sell : Query::Buy;
+        DoQuery();
+    }
+
+    // Another account's holdings are asked for anew, never relabelled; a buy tab's rows take the new account.
+    void OnAccountChanged() override
+    {
+        if (TakingFilter())
+            return;
+        if (m_side != PaneSide::Buy) {
+            QueryAgain();
+            return;
+        }
+        for (CWarrStockViewL1Rec* record : Records())
+            FillOrderAccount(record->Row().Order());
+    }
+    void OnAccountSetByHost() override { OnAccountChanged(); }
+
+    bool SendBuyQuery()
+    {
+        const WarrFilterInfo2& filter = m_buy.filter;
+        ITSParam params;
+        params.SetCount(kBuyQueryParams);
+        params.SetTextAt(ParamUnderlying, m_buy.underlying);
+        const std::pair<int, const CString*> texts[] = {
+            {1, &filter.strParam1},   {4, &filter.strParam4},   {5, &filter.strParam5},   {6, &filter.strParam6},
+            {7, &filter.strParam7},   {8, &filter.strParam8},   {9, &filter.strParam9},   {13, &filter.strParam13},
+            {14, &filter.strParam14}, {15, &filter.strParam15}, {16, &filter.strParam16}, {17, &filter.strParam17},
+            {18, &filter.strParam18}, {19, &filter.strParam19}, {20, &filter.strParam20}, {21, &filter.strParam21},
+            {22, &filter.strParam22}, {23, &filter.strParam23}, {24, &filter.strParam24}};
+        for (const auto& [place, text] : texts)
+            params.SetTextAt(static_cast<size_t>(place), *text);
+        params.SetTextAt(ParamCallOrPut, m_buy.type == kBuyPuts ? "P" : "C");
+        params.SetTextAt(ParamSide, "B");
+        params.SetTextAt(ParamWithStock, m_buy.withStock ? "1" : "0");
+        GetLogMgr()->WriteLog(kLogSource, "MakeRequest", m_buy.underlying);
+        return SendQuery("eWBuyQuery", std::move(params));
+    }
+
+    bool SendSellQuery()
+    {
+        ITSParam params;
+        params.SetCount(kSellQueryParams);
+        params.SetTextAt(SellParamUnderlying, m_sell.underlying);
+        params.SetTextAt(SellParamCallOrPut, m_sell.type == kSellCalls ? "C" : "P");
+        params.SetTextAt(SellParamWithStock, m_sell.withStock ? "1" : "0");
+        GetLogMgr()->WriteLog(kLogSource, "MakeSellRequest", m_sell.underlying);
+        return SendQuery("eWSellQuery", std::move(params));
+    }
+
+    // The buy rows of one reply and the sell rows of the other replace the grid's rows; false when a reply that is
+    // given has neither block (a switch tab then shows its buy rows alone).
+    bool LoadRows(const std::optional<CString>& buyReply, const std::optional<CString>& sellReply)
+    {
+        std::optional<BuyReply> buys;
+        if (buyReply && !(buys = ParseBuyReply(*buyReply)))
+            return false;
+        const std::optional<SellReply> sells = sellReply ? ParseSellReply(*sellReply) : std::nullopt;
+        ClearRows();
+        COrder base;
+        FillOrderAccount(base);
+        if (buys)
+            AddBuyRows(*buys, base);
+        if (sells)
+            AddSellRows(*sells, base);
+        UpdateUnderlyingPrices();
+        m_report.Populate();
+        if (buys)
+            SetTimer(kAllocateTimer, kAllocateDelayMs, [this] {
+                KillTimer(kAllocateTimer);
+                Recompute(false);
+            });
+        if (sells)
+            SetTimer(kSellPricingTimer, kSellPricingDelayMs, [this] {
+                KillTimer(kSellPricingTimer);
+                PriceSellRows();
+            });
+        ShowEstimates();
+        return !sellReply || sells.has_value();
+    }
+
+    void AddRow(CombinedRow row)
+    {
+        if (CStockKey* key = StockMgr()->GetPoolStockKey(row.Order().symbol)) {
+            key->UpdateQuote();
+            std::visit([key](auto& side) { side.book = ReadBookQuote(*key); }, row.kind);
+        }
+        auto& record = static_cast<CWarrStockViewL1Rec&>(
+            m_report.AddRecord(std::make_unique<CWarrStockViewL1Rec>(kColumns, kItems, std::move(row), EditByHand())));
+        m_bySymbol.emplace(record.Row().Order().symbol, &record);
+    }
+
+    // The warrants alone: a buy tab lists no stock rows.
+    void AddBuyRows(const BuyReply& reply, const COrder& base)
+    {
+        struct Listed
+        {
+            ListedRow key;
+            StockBuyRow row;
+        };
+        std::vector<Listed> warrants;
+        for (const WarrantReplyRow& warrant : reply.warrants) {
+            const CString symbol = ListedSymbol(warrant.id);
+            Subscribe(symbol);
+            std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, m_buy.type, base);
+            const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+            if (!row || !key)
+                continue;
+            row->order.condition = m_buy.condition;
+            warrants.push_back({{MeasureRow(*key), row->baseId}, std::move(*row)});
+        }
+        std::ranges::stable_sort(warrants,
+                                 CombinedSort(m_buy.filter.nSortMode) == SortMode::LastPrice ? CompareLastPriceDesc
+                                                                                             : CompareSpreadAsc,
+                                 &Listed::key);
+        for (Listed& listed : warrants) {
+            CString label = listed.row.underlyingLabel;
+            AddRow({.kind = std::move(listed.row), .underlyingLabel = std::move(label)});
+        }
+    }
+
+    // The held warrants of the tab's kind and underlying; the others are logged and left out.
+    void AddSellRows(const SellReply& reply, const COrder& base)
+    {
+        struct Listed
+        {
+            ListedRow key;
+            StockSellRow row;
+        };
+        std::vector<Listed> held;
+        for (const HoldingReplyRow& holding : reply.warrants) {
+            Subscribe(holding.symbol);
+            std::optional<StockSellRow> row = MakeWarrantSellRow(holding, m_sell.type, m_sell.underlying, base);
+            const CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
+            if (!row || !key) {
+                GetLogMgr()->WriteLog(kSellLogSource, "AddRecords SKIP",
+                                      Format("%s[%s][%s]", holding.symbol, holding.baseId, m_sell.underlying));
+                continue;
+            }
+            row->order.condition = m_sell.condition;
+            Subscribe(row->baseId);
+            const BookQuote book = ReadBookQuote(*key);
+            const double bid = book.bids[0].price.value_or(0);
+            const double ask = book.asks[0].price.value_or(0);
+            const RowMeasure measure{.lastPrice = book.last.value_or(0),
+                                     .spread = ask > 0 ? (ask - bid) / ask * 100 : kNoSpread};
+            held.push_back({{measure, row->baseId}, std::move(*row)});
+        }
+        std::ranges::stable_sort(held,
+                                 CombinedSort(m_sell.filter.nSortMode) == SortMode::LastPrice ? CompareLastPriceDesc
+                                                                                              : CompareSpreadAsc,
+                                 &Listed::key);
+        for (Listed& listed : held) {
+            CString label = UnderlyingLabel(listed.row.baseId);
+            AddRow({.kind = std::move(listed.row), .underlyingLabel = std::move(label)});
+        }
+    }
+
+    void ClearRows()
+    {
+        KillTimer(kAllocateTimer);
+        KillTimer(kSellPricingTimer);
+        m_bySymbol.clear();
+        ClearClickedSymbol();
+        m_report.RemoveAllRecords();
+        m_report.DoSortReset();
+        ReleaseSubscriptions();
+    }
+
+    std::vector<CWarrStockViewL1Rec*> Records() const { return GetRecordsOf<CWarrStockViewL1Rec>(); }
+
+    void OnQuote(const CString& symbol) override
+    {
+        const auto [first, last] = m_bySymbol.equal_range(symbol);
+        CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        bool allocate = false;
+        bool priced = false;
+        for (auto entry = first; key && entry != last; ++entry) {
+            CombinedRow& row = entry->second->Row();
+            if (StockBuyRow* buy = row.Buy()) {
+                // Only a row's first quote allocates.
+                if (TakeRowQuote(*buy, *key, CombinedSort(m_buy.filter.nSortMode), m_buy.filter.nMaxTicks)) {
+                    buy->firstQuoteDone = true;
+                    allocate = true;
+                }
+            } else if (StockSellRow* sell = row.Sell();
+                       TakeSellQuote(*sell, *key, static_cast<int>(CombinedSort(m_sell.filter.nSortMode)))) {
+                PriceSellRow(*sell, key);
+                priced = true;
+            }
+            entry->second->Refresh(EditByHand());
+        }
+        if (allocate && !EditByHand())
+            Allocate();
+        else if (priced)
+            TickSellRows();
+        UpdateUnderlyingPrices();
+        m_report.RedrawControl();
+        ShowEstimates();
+    }
+
+    // Each warrant row shows its underlying's last price.
+    void UpdateUnderlyingPrices()
+    {
+        for (CWarrStockViewL1Rec* record : Records()) {
+            CombinedRow& row = record->Row();
+            if (!row.Warrant())
+                continue;
+            const CString underlying = row.Buy() ? ListedSymbol(row.Buy()->baseId) : row.Sell()->baseId;
+            const CStockKey* key = StockMgr()->GetPoolStockKey(underlying);
+            const std::optional<BookQuote> quote = key ? std::optional(ReadBookQuote(*key)) : std::nullopt;
+            if (!quote || !quote->last)
+                continue;
+            std::visit(
+                [&quote](auto& side) {
+                    side.underlyingPrice = quote->last;
+                    side.underlyingChange = quote->change;
+                },
+                row.kind);
+            record->Refresh(EditByHand());
+        }
+    }
+
+    void PriceSellRow(StockSellRow& row, const CStockKey* key)
+    {
+        const PaneSettings& sell = m_sell;
+        const int levels = row.warrant ? sell.filter.nSellLevels : sell.filter.nSellStockLevels;
+        ApplySellPick(row, PriceSell(SellInput(row, levels, sell.filter.strSpreadLow, sell.filter.strSpreadHigh,
+                                               sell.filter.nMaxTicks, sell.depthRule, key)));
+    }
+
+    // Timer 27: every sell row is priced again as at its first quote.
+    void PriceSellRows()
+    {
+        for (CWarrStockViewL1Rec* record : Records()) {
+            StockSellRow* sell = record->Row().Sell();
+            if (!sell)
+                continue;
+            sell->priced = false;
+            if (CStockKey* key = StockMgr()->GetPoolStockKey(sell->order.symbol)) {
+                key->UpdateQuote();
+                TakeSellQuote(*sell, *key, static_cast<int>(CombinedSort(m_sell.filter.nSortMode)));
+                PriceSellRow(*sell, key);
+            }
+        }
+        TickSellRows();
+        m_report.Populate();
+        ShowEstimates();
+    }
+
+    // A sell row is ticked when it may be sold and has a price and a volume.
+    void TickSellRows()
+    {
+        if (m_side == PaneSide::Buy)
+            return;
+        for (CWarrStockViewL1Rec* record : Records()) {
+            if (StockSellRow* sell = record->Row().Sell()) {
+                TickSellRow(*sell);
+                record->Refresh(EditByHand());
+            }
+        }
+    }
+
+    AllocSettings BuyAllocSettings() const
+    {
+        const WarrFilterInfo2& filter = m_buy.filter;
+        // The second generation has no per-order cap, no most lots and no tick filter in its allocation; an issuer's
+        // limit is in lots.
+        return {.spreadLow = filter.strSpreadLow,
+                .spreadHigh = filter.strSpreadHigh,
+                .warrantLevels = filter.nBuyLevels,
+                .totalCap = filter.nTotalCap,
+                .sort = CombinedSort(filter.nSortMode),
+                .depthRule = m_buy.depthRule,
+                .issuerLots = m_buy.brokerLots};
+    }
+
+    // The buy rows are allocated anew and the sell rows ticked again.
+    void Allocate()
+    {
+        if (m_side != PaneSide::Sell) {
+            const AllocSettings settings = BuyAllocSettings();
+            std::vector<CWarrStockViewL1Rec*> records;
+            std::vector<AllocRow> rows;
+            for (CWarrStockViewL1Rec* record : Records()) {
+                StockBuyRow* buy = record->Row().Buy();
+                if (!buy)
+                    continue;
+                ResetAllocation(*buy);
+                records.push_back(record);
+                rows.push_back(ToAllocRow(*buy, StockMgr()->GetPoolStockKey(buy->order.symbol), settings));
+            }
+            const std::vector<AllocResult> results = warr_stock::Allocate(rows, settings);
+            for (size_t index = 0; index < records.size(); ++index) {
+                ApplyAllocation(*records[index]->Row().Buy(), results[index]);
+                records[index]->Refresh(EditByHand());
+            }
+        }
+        TickSellRows();
+        m_report.Populate();
+        ShowEstimates();
+    }
+
+    // Command 751, and timer 26 as `automatic`: a buy tab takes every quote again as its first and allocates; the
+    // other tabs query again when the user asks, and only redraw for the timer.
+    void Recompute(bool byUser)
+    {
+        if (EditByHand()) {
+            RepriceByHand();
+            return;
+        }
+        if (m_side != PaneSide::Buy) {
+            if (byUser)
+                QueryAgain();
+            else
+                m_report.RedrawControl();
+            return;
+        }
+        for (CWarrStockViewL1Rec* record : Records()) {
+            StockBuyRow* buy = record->Row().Buy();
+            if (!buy)
+                continue;
+            buy->firstQuoteDone = false;
+            if (const CStockKey* key = StockMgr()->GetPoolStockKey(buy->order.symbol)) {
+                TakeRowQuote(*buy, *key, CombinedSort(m_buy.filter.nSortMode), m_buy.filter.nMaxTicks);
+                buy->firstQuoteDone = true;
+            }
+        }
+        Allocate();
+        m_report.RedrawControl();
+    }
+
+    void Recalculate() override { Recompute(true); }
+
+    // By hand, the buy rows are priced at the ask of the filter's level and the sell rows at the bids as they stand,
+    // each keeping its lots.
+    void RepriceByHand() override
+    {
+        const int buyLevel = m_buy.filter.nBuyLevels;
+        for (CWarrStockViewL1Rec* record : Records()) {
+            CombinedRow& row = record->Row();
+            if (StockBuyRow* buy = row.Buy()) {
+                if (buyLevel >= 1 && buyLevel <= kBookLevels)
+                    buy->SetPrice(buy->book.asks[static_cast<size_t>(buyLevel - 1)].price.value_or(0));
+            } else if (StockSellRow* sell = row.Sell()) {
+                const SellPick pick = PriceSell(SellInput(*sell, m_sell.filter.nSellLevels, m_sell.filter.strSpreadLow,
+                                                          m_sell.filter.strSpreadHigh, 0, false, nullptr));
+                sell->order.price = pick.price;
+                sell->priced = true;
+            }
+            record->Refresh(true);
+        }
+        m_report.Populate();
+        ShowEstimates();
+    }
+
+    void OnValueChanged(const ReportNotify& notify)
+    {
+        auto* record = dynamic_cast<CWarrStockViewL1Rec*>(notify.record);
+        if (!record)
+            return;
+        CombinedRow& row = record->Row();
+        if (notify.item == kCheckItem) {
+            row.SetTicked(record->IsTicked());
+        } else if (notify.item == kPriceItem) {
+            const double price = record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue();
+            if (StockBuyRow* buy = row.Buy())
+                buy->SetPrice(price);
+            else
+                row.Order().price = price;
+            record->Refresh(EditByHand());
+        } else if (notify.item == kLotsItem) {
+            const int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue()));
+            bool taken = true;
+            if (StockBuyRow* buy = row.Buy())
+                buy->SetLots(lots);
+            else
+                taken = row.Sell()->SetLots(lots);
+            record->Refresh(EditByHand());
+            if (!taken)
+                ShowViewMessage(this, kMsgOverHolding);
+        }
+        m_report.RedrawControl();
+        ShowEstimates();
+    }
+
+    // The ticked rows' amounts, buying and selling.
+    void ShowEstimates()
+    {
+        double buying = 0;
+        double selling = 0;
+        for (CWarrStockViewL1Rec* record : Records()) {
+            const CombinedRow& row = record->Row();
+            if (record->IsTicked() && row.Warrant())
+                (row.Buy() ? buying : selling) += row.Amount();
+        }
+        m_estimate.SetRows({{"預估買進價金", COrderUtil::ConvertNumber(Decimals2(buying)), "預估賣出價金",
+                             COrderUtil::ConvertNumber(Decimals2(selling))}});
+    }
+
+    // Under the liquidity rule a sale at a loss of 10 % or more, as the rows show it, waits for the user's yes.
+    bool LossConfirmed()
+    {
+        if (m_side == PaneSide::Buy || !m_sell.depthRule)
+            return true;
+        int losing = 0;
+        for (CWarrStockViewL1Rec* record : Records()) {
+            const StockSellRow* sell = record->Row().Sell();
+            if (sell && record->IsTicked() && SaleNeedsLossConfirmation(sell->order.price, sell->cost))
+                ++losing;
+        }
+        if (losing == 0)
+            return true;
+        return ShowViewMessage(this, Format(kMsgLossFormat, losing), MessageIcon::Exclamation,
+                               MessageButtons::OkCancel) != DialogResult::Cancel;
+    }
+
+    void SendChecked()
+    {
+        if (!LossConfirmed())
+            return;
+        const char afterSend = (m_side == PaneSide::Sell ? m_sell : m_buy).filter.chAfterSend;
+        if (RunOrderCommand() == OrderOutcome::Sent && afterSend == 'C')
+            CloseOwnTab();
+    }
+
+    CSummaryList m_estimate;
+    PaneSide m_side = PaneSide::Buy;
+    PaneSettings m_buy;
+    PaneSettings m_sell;
+    // The sell filter of a switch tab, kept for every query of the tab.
+    std::optional<WarrFilterInfo2> m_switchSell;
+    // A switch tab's buy reply, until its sell reply comes.
+    std::optional<CString> m_firstReply;
+    Query m_next = Query::Buy;
+    Query m_sent = Query::Buy;
+    std::unordered_multimap<CString, CWarrStockViewL1Rec*> m_bySymbol;
+};
+
+const ViewClass<CWarrStockViewL1> kClass{"CWarrStockViewL1"};
+
+} // namespace
