@@ -122,8 +122,8 @@ CellItem LeverCell(const BuyRow& row, int level)
     return Figure(row.figuresDone ? row.figures.leverPerSpread[static_cast<size_t>(level)] : 0);
 }
 
-// The cells that a quote of the row's own symbol changes, each with the figure that it shows, how, and whether it
-// takes the colour of the change. A quote sets the figures in place; only a cell that the grid paints is formatted.
+// The cells that show the row's book, each with the figure that it shows, how, and whether it takes the colour of the
+// change. They follow the book as it stands, so a quote only redraws the grid.
 struct QuoteCell
 {
     UINT caption;
@@ -175,19 +175,11 @@ constexpr const QuoteCell& QuoteCellOf(UINT caption)
     throw "no quote cell has that caption";
 }
 
-void ColourQuoteCell(CQuoteCellItem& item, const QuoteCell& cell, const BookQuote& book)
-{
-    if (cell.coloured)
-        item.SetTextColor(ChangeColor(book.change));
-}
-
 template <UINT Caption>
 CellItem BookCell(const BuyRow& row)
 {
     constexpr const QuoteCell& cell = QuoteCellOf(Caption);
-    auto item = std::make_unique<CQuoteCellItem>(cell.figure(row.book), cell.format);
-    ColourQuoteCell(*item, cell, row.book);
-    return item;
+    return std::make_unique<CBookCellItem>(row.book, cell.figure, cell.format, cell.coloured);
 }
 
 CellItem PriceCell(const BuyRow& row)
@@ -267,19 +259,6 @@ const RecordColumn<BuyRow> kColumns[] = {
     {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_3>},
 };
 
-constexpr std::array<int, std::size(kQuoteCells)> QuoteItems()
-{
-    std::array<int, std::size(kQuoteCells)> items{};
-    for (size_t index = 0; index < items.size(); ++index) {
-        for (size_t item = 0; item < std::size(kColumns); ++item) {
-            if (kColumns[item].caption == kQuoteCells[index].caption)
-                items[index] = static_cast<int>(item);
-        }
-    }
-    return items;
-}
-constexpr std::array<int, std::size(kQuoteCells)> kQuoteItems = QuoteItems();
-
 constexpr int kCheckItem = 0;
 constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
 constexpr int kUnitsItem = ItemOf(kColumns, &UnitsCell);
@@ -303,19 +282,6 @@ public:
     explicit Record(BuyRow row)
         : CWarrantPaneRecord(kColumns, {.check = kCheckItem, .price = kPriceItem, .units = kUnitsItem}, std::move(row))
     {}
-
-    // The book has moved: the cells take its figures in place, and the colour of its change.
-    void RefreshQuoteCells()
-    {
-        const BookQuote& book = Row().book;
-        for (size_t index = 0; index < kQuoteItems.size(); ++index) {
-            const QuoteCell& cell = kQuoteCells[index];
-            // Every quote column's cell is made by BookCell.
-            auto& item = static_cast<CQuoteCellItem&>(*GetItem(kQuoteItems[index]));
-            item.SetFigure(cell.figure(book));
-            ColourQuoteCell(item, cell, book);
-        }
-    }
 };
 
 CWarrViewL::CWarrViewL()
@@ -796,7 +762,7 @@ void CWarrViewL::OnQuote(const CString& symbol)
         }
         return;
     }
-    // The stock manager has brought the key up to date; only the book's cells change.
+    // The stock manager has brought the key up to date; the book's cells show the row's book as it stands.
     const auto [first, last] = m_bySymbol.equal_range(symbol);
     const CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
     bool warrants = false;
@@ -804,7 +770,6 @@ void CWarrViewL::OnQuote(const CString& symbol)
     for (auto entry = first; key && entry != last; ++entry) {
         BuyRow& row = entry->second->Row();
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
-        entry->second->RefreshQuoteCells();
         (row.IsFuture() ? futures : warrants) = true;
     }
     if (warrants)

@@ -96,3 +96,11 @@ COLORREF ChangeColor(std::optional<double> change)
         return kFlatColor;
     return *change > 0 ? kRiseColor : kFallColor;
 }
+
+CellMetrics CBookCellItem::GetMetrics() const
+{
+    CellMetrics metrics = CXTPReportRecordItem::GetMetrics();
+    if (m_coloured)
+        metrics.color = ChangeColor(m_book.change);
+    return metrics;
+}
