@@ -11,12 +11,16 @@
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_stock/StockOrders.h"
 
 #include <utility>
 
 namespace {
 
 constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
+constexpr const char* kMsgOverHolding = "超出可用庫存，請重新輸入委託量!!";
+constexpr const char* kMsgLossFormat = "有%d筆交易,持股虧損10%%以上, 繼續賣出請按[確定],不賣請按[取消]";
+constexpr char kCloseAfterSend = 'C';
 
 } // namespace
 
@@ -281,10 +285,43 @@ std::optional<OrderOutcome> CWarrStockPane::FindFault(std::vector<COrder>& order
     return std::nullopt;
 }
 
+OrderOutcome CWarrStockPane::CheckOrders(RowCommand command, std::vector<COrder>& orders)
+{
+    if (command != RowCommand::Send)
+        return OrderOutcome::Refused;
+    if (const std::optional<OrderOutcome> fault = FindFault(orders))
+        return *fault;
+    orders = warr_stock::SplitAndGroup(orders);
+    return OrderOutcome::Checked;
+}
+
+bool CWarrStockPane::ConfirmLosses(int losing)
+{
+    if (losing == 0)
+        return true;
+    return ShowViewMessage(this, Format(kMsgLossFormat, losing), MessageIcon::Exclamation, MessageButtons::OkCancel) !=
+           DialogResult::Cancel;
+}
+
+void CWarrStockPane::TellOverHolding()
+{
+    ShowViewMessage(this, kMsgOverHolding);
+}
+
+void CWarrStockPane::SendTicked(char afterSend)
+{
+    if (RunOrderCommand() == OrderOutcome::Sent && afterSend == kCloseAfterSend)
+        CloseOwnTab();
+}
+
 OrderOutcome CWarrStockPane::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
 {
     if (orders.empty())
         return OrderOutcome::NothingToSend;
+    // The host's trade window goes on with the first order of a send that went out whole. Without a host the orders
+    // are still sent, and the send says so.
+    if (sent.result && sent.count != 0)
+        PostToTradeTab(orders.front());
     if (!sent.result && sent.count == 0)
         return OrderOutcome::NotSent;
     return OrderOutcome::Sent;

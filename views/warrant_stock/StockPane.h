@@ -128,6 +128,14 @@ protected:
     std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
     // The first order that may not go out, shown and its row focused; nothing when all may.
     std::optional<OrderOutcome> FindFault(std::vector<COrder>& orders);
+    // By default each large order is cut at the exchange's limit and the orders of one symbol go out together.
+    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
+    // The user's yes to selling `losing` rows at a loss of 10 % or more; true when there are none.
+    bool ConfirmLosses(int losing);
+    // The user typed more lots than are held.
+    void TellOverHolding();
+    // The ticked rows go out; a tab whose filter says 'C' closes once they have.
+    void SendTicked(char afterSend);
     OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
     // F4: the row's order at once, cut at the exchange's limit, without the send's checks of the rows.
     void SendNow(COrder order);
