@@ -30,6 +30,14 @@ constexpr double kDaysPerYear = 365;
 constexpr double kPercent = 100;
 // A warrant of about 1.5 dollars at the money.
 constexpr double kPriceAtTheMoney = 1.5;
+// The range that an implied volatility is looked for in, in per cent, and how finely.
+constexpr double kLowestVolatility = 1;
+constexpr double kHighestVolatility = 300;
+constexpr int kVolatilitySteps = 40;
+// A warrant on its last day is valued as if it had part of one left.
+constexpr double kShortestDays = 0.5;
+constexpr int kRatioDecimals = 3;
+constexpr int kFigureDecimals = 2;
 
 double RoundToStep(const SymbolInfo& info, double price)
 {
@@ -40,6 +48,51 @@ double RoundToStep(const SymbolInfo& info, double price)
 double NormalCdf(double x)
 {
     return 0.5 * std::erfc(-x / std::sqrt(2.0));
+}
+
+// The value per share of the underlying, and its delta.
+struct ShareValue
+{
+    double value;
+    double delta;
+};
+
+ShareValue ValuePerShare(bool call, double spot, double strike, double volatilityPercent, double years)
+{
+    const double sigma = volatilityPercent / kPercent;
+    const double d1 = (std::log(spot / strike) + sigma * sigma / 2 * years) / (sigma * std::sqrt(years));
+    const double d2 = d1 - sigma * std::sqrt(years);
+    if (call)
+        return {spot * NormalCdf(d1) - strike * NormalCdf(d2), NormalCdf(d1)};
+    return {strike * NormalCdf(-d2) - spot * NormalCdf(-d1), NormalCdf(d1) - 1};
+}
+
+double YearsToRun(const SymbolInfo& info)
+{
+    const double seconds = static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime());
+    return std::max(seconds / CTime::kSecondsPerDay, kShortestDays) / kDaysPerYear;
+}
+
+// The volatility at which the warrant is worth the price, found by halving; none when no volatility in the range
+// gives that price (a price below the intrinsic value, or far above any sensible one).
+std::optional<double> ImpliedVolatility(const SampleWarrant& warrant, double spot, double price)
+{
+    if (price <= 0 || spot <= 0)
+        return std::nullopt;
+    const double years = YearsToRun(warrant.info);
+    const double perShare = price / warrant.ratio;
+    const auto valueAt = [&](double volatility) {
+        return ValuePerShare(warrant.call, spot, warrant.strike, volatility, years).value;
+    };
+    double low = kLowestVolatility;
+    double high = kHighestVolatility;
+    if (perShare < valueAt(low) || perShare > valueAt(high))
+        return std::nullopt;
+    for (int step = 0; step < kVolatilitySteps; ++step) {
+        const double middle = (low + high) / 2;
+        (valueAt(middle) < perShare ? low : high) = middle;
+    }
+    return (low + high) / 2;
 }
 
 SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issuer, bool call, double moneyness,
@@ -61,23 +114,16 @@ SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issu
     const double sigma = warrant.impliedVolatility / kPercent;
     const double years = days / kDaysPerYear;
     const double spot = underlying.price;
-    const double d1 = (std::log(spot / warrant.strike) + sigma * sigma / 2 * years) / (sigma * std::sqrt(years));
-    const double d2 = d1 - sigma * std::sqrt(years);
-    const double perShare = call ? spot * NormalCdf(d1) - warrant.strike * NormalCdf(d2)
-                                 : warrant.strike * NormalCdf(-d2) - spot * NormalCdf(-d1);
-    const double delta = call ? NormalCdf(d1) : NormalCdf(d1) - 1;
+    const ShareValue perShare = ValuePerShare(call, spot, warrant.strike, warrant.impliedVolatility, years);
     // One ratio for all warrants of an underlying, so that those at the money cost about the same everywhere.
     const double atTheMoney =
         spot * (NormalCdf(sigma * std::sqrt(years) / 2) - NormalCdf(-sigma * std::sqrt(years) / 2));
     warrant.ratio = std::round(kPriceAtTheMoney / atTheMoney * 1000) / 1000;
     warrant.ratio = std::max(warrant.ratio, 0.001);
-    warrant.theoreticalPrice = perShare * warrant.ratio;
+    warrant.theoreticalPrice = perShare.value * warrant.ratio;
     warrant.price = RoundToStep(warrant.info, warrant.theoreticalPrice * (0.98 + (sequence % 5) * 0.01));
-    warrant.hedgeFactor = std::fabs(delta) * warrant.ratio;
-    warrant.leverage = std::fabs(delta) * spot * warrant.ratio / warrant.price;
-    const double breakEven =
-        call ? warrant.strike + warrant.price / warrant.ratio : warrant.strike - warrant.price / warrant.ratio;
-    warrant.premiumPercent = (call ? breakEven - spot : spot - breakEven) / spot * kPercent;
+    warrant.hedgeFactor = std::fabs(perShare.delta) * warrant.ratio;
+    warrant.leverage = std::fabs(perShare.delta) * spot * warrant.ratio / warrant.price;
     warrant.outstandingPercent = (sequence * 37 % 61) * 0.9;
     return warrant;
 }
@@ -117,6 +163,42 @@ SymbolInfo StockFuture(const char* code, const char* name, const char* underlyin
 
 } // namespace
 
+WarrantFigures WarrantFiguresAt(const SampleWarrant& warrant, double spot, double price, double bid, double ask)
+{
+    WarrantFigures figures;
+    const double inTheMoney = warrant.call ? spot - warrant.strike : warrant.strike - spot;
+    figures.moneynessPercent = inTheMoney / warrant.strike * kPercent;
+    if (spot > 0 && price > 0) {
+        const double delta =
+            ValuePerShare(warrant.call, spot, warrant.strike, warrant.impliedVolatility, YearsToRun(warrant.info))
+                .delta;
+        figures.leverage = std::fabs(delta) * spot * warrant.ratio / price;
+    }
+    figures.bidVolatility = ImpliedVolatility(warrant, spot, bid);
+    figures.askVolatility = ImpliedVolatility(warrant, spot, ask);
+    figures.remainingDays = static_cast<int>(std::lround(
+        static_cast<double>(warrant.info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
+    return figures;
+}
+
+std::map<QuoteField, CString> WarrantQuoteTexts(const SampleWarrant& warrant, const WarrantFigures& figures)
+{
+    using enum QuoteField;
+    std::map<QuoteField, CString> texts = {
+        {WarrantKind, warrant.call ? "C" : "P"},
+        {WarrantExerciseRatio, FormatDecimals(warrant.ratio, kRatioDecimals)},
+        {WarrantStrike, FormatDecimals(warrant.strike, kFigureDecimals)},
+        {WarrantMoneynessPercent, FormatDecimals(figures.moneynessPercent, kFigureDecimals)},
+        {WarrantRemainingDays, Format("%d", figures.remainingDays)},
+        {WarrantEffectiveLeverage, FormatDecimals(figures.leverage, kFigureDecimals)},
+        {WarrantImpliedVolatility, FormatDecimals(warrant.impliedVolatility, kFigureDecimals)}};
+    if (figures.bidVolatility)
+        texts[WarrantBidImpliedVolatility] = FormatDecimals(*figures.bidVolatility, kFigureDecimals);
+    if (figures.askVolatility)
+        texts[WarrantAskImpliedVolatility] = FormatDecimals(*figures.askVolatility, kFigureDecimals);
+    return texts;
+}
+
 std::vector<SampleIssuer> SampleIssuers()
 {
     return {std::begin(kIssuers), std::end(kIssuers)};
@@ -126,6 +208,18 @@ const std::vector<SampleWarrant>& SampleWarrants()
 {
     static const std::vector<SampleWarrant> warrants = MakeWarrants();
     return warrants;
+}
+
+const SampleWarrant* FindSampleWarrant(const CString& id)
+{
+    static const std::map<CString, const SampleWarrant*> byId = [] {
+        std::map<CString, const SampleWarrant*> map;
+        for (const SampleWarrant& warrant : SampleWarrants())
+            map.emplace(warrant.info.id, &warrant);
+        return map;
+    }();
+    const auto found = byId.find(id);
+    return found == byId.end() ? nullptr : found->second;
 }
 
 std::vector<SampleSymbol> SampleStockFutures()

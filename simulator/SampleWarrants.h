@@ -4,6 +4,9 @@
 
 #include "simulator/SampleMarket.h"
 
+#include <map>
+#include <optional>
+
 struct SampleWarrant
 {
     SymbolInfo info;
@@ -12,13 +15,29 @@ struct SampleWarrant
     double strike = 0;
     double ratio = 0;             // shares of the underlying per warrant
     double impliedVolatility = 0; // per cent
-    double leverage = 0;          // effective
+    double leverage = 0;          // effective, at the opening prices
     double outstandingPercent = 0;
     double price = 0;
-    double hedgeFactor = 0;    // delta x ratio
-    double premiumPercent = 0; // QuoteField::WarrantPremiumPercent
+    double hedgeFactor = 0; // delta x ratio
     double theoreticalPrice = 0;
 };
+
+// What a warrant's figures come to at the prices of the moment.
+struct WarrantFigures
+{
+    double moneynessPercent = 0;         // the underlying over the strike, in the money above 0
+    double leverage = 0;                 // effective: the hedge factor times the underlying's price, over the warrant's
+    std::optional<double> bidVolatility; // implied by the best bid, in per cent; none without a bid
+    std::optional<double> askVolatility;
+    int remainingDays = 0;
+};
+
+// The warrant's price is its last trade. A price of 0 (no trade, no book) leaves the figures that need it out: the
+// leverage is then 0.
+WarrantFigures WarrantFiguresAt(const SampleWarrant& warrant, double spot, double price, double bid, double ask);
+
+// The quote's texts of the warrant's own fields, as the warrant services word them too.
+std::map<QuoteField, CString> WarrantQuoteTexts(const SampleWarrant& warrant, const WarrantFigures& figures);
 
 struct SampleIssuer
 {
@@ -31,6 +50,9 @@ std::vector<SampleIssuer> SampleIssuers();
 
 // Ordered by code; the same every time for the same day.
 const std::vector<SampleWarrant>& SampleWarrants();
+
+// Null for a symbol that is not one of them.
+const SampleWarrant* FindSampleWarrant(const CString& id);
 
 // The stock futures of the underlyings that have them, with the group each underlying names.
 std::vector<SampleSymbol> SampleStockFutures();

@@ -157,8 +157,9 @@ void CSimulatedFeed::AddWarrantMarket()
         AddSymbol(warrant.info, warrant.price, warrant.price);
         Quote& quote = m_listings.at(warrant.info.id).quote;
         quote.numbers[QuoteField::WarrantHedgeFactor] = warrant.hedgeFactor;
-        quote.numbers[QuoteField::WarrantPremiumPercent] = warrant.premiumPercent;
         quote.numbers[QuoteField::WarrantTheoreticalPrice] = warrant.theoreticalPrice;
+        m_warrantsOfUnderlying[warrant.info.spotId].push_back(warrant.info.id);
+        ValueWarrant(warrant);
     }
     // An underlying with stock futures names their group.
     for (auto& [id, listing] : m_listings) {
@@ -361,8 +362,23 @@ void CSimulatedFeed::SetMoving(bool moving)
         m_timer.Stop();
 }
 
+void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
+{
+    Quote& quote = m_listings.at(warrant.info.id).quote;
+    const WarrantFigures figures =
+        WarrantFiguresAt(warrant, GetPriceNow(warrant.info.spotId), GetPriceNow(warrant.info.id),
+                         NumberOf(quote, BidPrice), NumberOf(quote, AskPrice));
+    for (const QuoteField field : {WarrantBidImpliedVolatility, WarrantAskImpliedVolatility})
+        quote.texts.erase(field);
+    for (auto& [field, text] : WarrantQuoteTexts(warrant, figures))
+        quote.texts[field] = std::move(text);
+}
+
 void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
 {
+    // A warrant's figures follow its own prices and its underlying's.
+    if (const SampleWarrant* warrant = FindSampleWarrant(id); warrant && m_listings.contains(id))
+        ValueWarrant(*warrant);
     if (GetQuoteFeed().get() == this)
         StockMgr()->PushQuote(id, notice);
     if (m_listener)
@@ -373,5 +389,9 @@ void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
             if (ValueOption(option, id))
                 Publish(option, QuoteNotice::Snapshot);
         }
+    }
+    if (const auto warrants = m_warrantsOfUnderlying.find(id); warrants != m_warrantsOfUnderlying.end()) {
+        for (const CString& warrant : warrants->second)
+            Publish(warrant, QuoteNotice::Snapshot);
     }
 }

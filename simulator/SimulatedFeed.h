@@ -1,5 +1,6 @@
 // The simulated quote feed: a small market whose prices stand still until they are told to move. Its options quote
-// their sensitivities, which follow the future that they are valued against.
+// their sensitivities, which follow the future that they are valued against, and its warrants their figures, which
+// follow the warrant's prices and its underlying's.
 #pragma once
 
 #include "platform/base/Clock.h"
@@ -7,6 +8,8 @@
 #include "platform/trade/TradeNotify.h"
 
 #include <random>
+
+struct SampleWarrant;
 
 class CSimulatedFeed : public IQuoteFeed
 {
@@ -68,10 +71,13 @@ private:
     void AddWarrantMarket();
     // Works out an option's sensitivities from the price of its future; false when it has none to give.
     bool ValueOption(const CString& id, const CString& future);
+    // Works out the texts of a warrant's figures from its prices and its underlying's.
+    void ValueWarrant(const SampleWarrant& warrant);
 
     std::map<CString, Listing> m_listings;
     std::map<CString, int> m_subscriptions;
     std::map<CString, std::vector<CString>> m_optionsOfFuture;
+    std::map<CString, std::vector<CString>> m_warrantsOfUnderlying;
     std::vector<SymbolList> m_lists;
     std::function<void(const CString&)> m_listener;
     std::minstd_rand m_random;

@@ -24,17 +24,27 @@ enum class QuoteField
     OptionGamma = 138,
     OptionTheta = 139,
     OptionVega = 140,
+    // A warrant's own figures are texts, as its issuer's data gives them; "--" when the feed has none.
+    WarrantImpliedVolatility = 142, // text, per cent: the volatility that the issuer prices at
     DayHigh = 174,
     DayLow = 175,
-    ProductCode = 184,           // text: the exchange's product of a futures or options contract, "TXO"
-    Underlying = 208,            // text: the symbol id of a warrant's or a contract's underlying
-    WarrantPremiumPercent = 213, // how far the underlying must move, in per cent, for exercise to break even
+    ProductCode = 184,          // text: the exchange's product of a futures or options contract, "TXO"
+    WarrantKind = 207,          // text: "C" for a call, "P" for a put
+    Underlying = 208,           // text: the symbol id of a warrant's or a contract's underlying
+    WarrantExerciseRatio = 209, // text: shares of the underlying that one warrant exercises into
+    WarrantStrike = 210,        // text: the exercise price
+    // text, per cent: how far the underlying stands in the money, over the strike; below 0 out of the money
+    WarrantMoneynessPercent = 213,
     WarrantTheoreticalPrice = 214,
     MarginLoanPercent = 215, // the share of a margin purchase that the broker lends
     ShortDepositPercent = 216,
     OddLotLastPrice = 228,
     OddLotTotalVolume = 229,
-    OddLotBidPrice = 827, // the odd-lot book, five levels each
+    WarrantRemainingDays = 254,        // text: calendar days to expiry
+    WarrantEffectiveLeverage = 265,    // text: the hedge factor times the underlying's price, over the warrant's
+    WarrantBidImpliedVolatility = 266, // text, per cent: the volatility that the best bid implies
+    WarrantAskImpliedVolatility = 267, // text, per cent: the volatility that the best ask implies
+    OddLotBidPrice = 827,              // the odd-lot book, five levels each
     OddLotBidVolume = 832,
     OddLotAskPrice = 837,
     OddLotAskVolume = 842,

@@ -7,7 +7,9 @@
 #include "simulator/SampleWarrants.h"
 #include "simulator/Service.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 
 namespace {
@@ -19,8 +21,9 @@ enum BuyParam
     Issuers = 1,
     RemainDayFrom = 4,
     RemainDayTo = 5,
-    PremiumFrom = 6,
-    PremiumTo = 7,
+    // The underlying's distance from the strike, in per cent.
+    MoneynessFrom = 6,
+    MoneynessTo = 7,
     OutstandingFrom = 8,
     OutstandingTo = 9,
     CallOrPut = 10,
@@ -86,18 +89,6 @@ enum SellParam
 constexpr const char* kWarrantBlock = "Data1";
 constexpr const char* kStockBlock = "Data2";
 
-const SampleWarrant* FindSampleWarrant(const CString& id)
-{
-    static const std::map<CString, const SampleWarrant*> byId = [] {
-        std::map<CString, const SampleWarrant*> map;
-        for (const SampleWarrant& warrant : SampleWarrants())
-            map.emplace(warrant.info.id, &warrant);
-        return map;
-    }();
-    const auto found = byId.find(id);
-    return found == byId.end() ? nullptr : found->second;
-}
-
 // What an account holds of one symbol, all its trades together, less what its working sell orders hold back.
 struct Holding
 {
@@ -141,38 +132,53 @@ bool SameUnderlying(const CString& wanted, const CString& symbol)
     return Trim(wanted).empty() || EqualsNoCase(SymbolCode(Trim(wanted)), SymbolCode(symbol));
 }
 
+// The texts of a warrant's figures as its quote gives them now, so that a reply and the quote agree.
+std::map<QuoteField, CString> FigureTexts(const ServiceCall& call, const SampleWarrant& warrant)
+{
+    const SymbolInfo& info = warrant.info;
+    return WarrantQuoteTexts(warrant, WarrantFiguresAt(warrant, call.feed.GetPriceNow(info.spotId),
+                                                       call.feed.GetPriceNow(info.id),
+                                                       call.feed.GetNumber(info.id, QuoteField::BidPrice),
+                                                       call.feed.GetNumber(info.id, QuoteField::AskPrice)));
+}
+
+CString TextOf(const std::map<QuoteField, CString>& texts, QuoteField field)
+{
+    const auto found = texts.find(field);
+    return found == texts.end() ? CString() : found->second;
+}
+
+// The figures that the buy and the sell replies both give, in their order, after the symbol and the underlying.
+ReplyFields FigureFields(const ServiceCall& call, const SymbolInfo& info, const std::map<QuoteField, CString>& texts)
+{
+    using enum QuoteField;
+    const double bid = call.feed.GetNumber(info.id, BidPrice);
+    const double ask = call.feed.GetNumber(info.id, AskPrice);
+    return {{"WBid", Decimals(bid)},
+            {"WAsk", Decimals(ask)},
+            {"IOM", TextOf(texts, WarrantMoneynessPercent)},
+            {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercent : 0)},
+            {"ImpVolalitity", TextOf(texts, WarrantImpliedVolatility)},
+            {"ValidLeverRatio", TextOf(texts, WarrantEffectiveLeverage)},
+            {"RemainDay", TextOf(texts, WarrantRemainingDays)},
+            {"XPrice", TextOf(texts, WarrantStrike)}};
+}
+
 ReplyFields WarrantHoldingRow(const ServiceCall& call, const CString& accountId, const Holding& holding, bool put)
 {
     const SymbolInfo& info = holding.symbol;
     const SampleWarrant* sample = FindSampleWarrant(info.id);
-    const double spot = call.feed.GetPriceNow(info.spotId);
-    const double bid = call.feed.GetNumber(info.id, QuoteField::BidPrice);
-    const double ask = call.feed.GetNumber(info.id, QuoteField::AskPrice);
-    const int remainDays = static_cast<int>(
-        std::lround(static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
-    const auto known = [sample](double SampleWarrant::*field, int decimals) {
-        return sample ? FormatDecimals(sample->*field, decimals) : CString();
-    };
-    CString moneyness;
-    if (sample && spot > 0)
-        moneyness = Decimals((put ? sample->strike - spot : spot - sample->strike) / sample->strike * kPercent);
-    return {{"STOCK", info.id},
-            {"BaseID", info.spotId},
-            {"WBid", Decimals(bid)},
-            {"WAsk", Decimals(ask)},
-            {"IOM", moneyness},
-            {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercent : 0)},
-            {"ImpVolalitity", known(&SampleWarrant::impliedVolatility, 2)},
-            {"ValidLeverRatio", known(&SampleWarrant::leverage, 2)},
-            {"RemainDay", info.expiry.GetTime() > 0 ? Format("%d", remainDays) : CString()},
-            {"XPrice", known(&SampleWarrant::strike, 2)},
-            {"Kind", put ? "P" : "C"},
-            {"AORDQTY0", holding.available / info.lotSize},
-            {"ORI_PRICE0", Decimals(holding.AveragePrice())},
-            {"NETPL", FormatDecimals(holding.profit, 0)},
-            {"Account", accountId},
-            {"QUNIT", info.lotSize},
-            {"PRICE_RATE", known(&SampleWarrant::ratio, 3)}};
+    const std::map<QuoteField, CString> texts = sample ? FigureTexts(call, *sample) : std::map<QuoteField, CString>{};
+    ReplyFields row = {{"STOCK", info.id}, {"BaseID", info.spotId}};
+    std::ranges::move(FigureFields(call, info, texts), std::back_inserter(row));
+    row.insert(row.end(), {{"Kind", put ? "P" : "C"},
+                           {"AORDQTY0", holding.available / info.lotSize},
+                           {"ORI_PRICE0", Decimals(holding.AveragePrice())},
+                           {"NETPL", FormatDecimals(holding.profit, 0)},
+                           {"Account", accountId},
+                           {"QUNIT", info.lotSize},
+                           {"PRICE_RATE", TextOf(texts, QuoteField::WarrantExerciseRatio)}});
+    return row;
 }
 
 ReplyFields StockHoldingRow(const Holding& holding)
@@ -211,37 +217,30 @@ TSReply AnswerBuyQuery(const ServiceCall& call)
         if ((!bothKinds && warrant.call != calls) || (!underlying.empty() && !EqualsNoCase(info.spotId, underlying)) ||
             !IssuerWanted(call.Param(Issuers), warrant.issuer))
             continue;
-        const double spot = call.feed.GetPriceNow(info.spotId);
         const double price = call.feed.GetPriceNow(info.id);
         const double bid = call.feed.GetNumber(info.id, QuoteField::BidPrice);
         const double ask = call.feed.GetNumber(info.id, QuoteField::AskPrice);
-        const int remainDays = static_cast<int>(
-            std::lround(static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
-        if (!InRange(call, RemainDayFrom, RemainDayTo, remainDays) ||
-            !InRange(call, PremiumFrom, PremiumTo, warrant.premiumPercent) ||
+        const WarrantFigures figures = WarrantFiguresAt(warrant, call.feed.GetPriceNow(info.spotId), price, bid, ask);
+        if (!InRange(call, RemainDayFrom, RemainDayTo, figures.remainingDays) ||
+            !InRange(call, MoneynessFrom, MoneynessTo, figures.moneynessPercent) ||
             !InRange(call, OutstandingFrom, OutstandingTo, warrant.outstandingPercent) ||
             !InRange(call, ImpliedVolFrom, ImpliedVolTo, warrant.impliedVolatility) ||
             !InRange(call, PriceFrom, PriceTo, price))
             continue;
-        const bool leverageIn = !bothKinds     ? InRange(call, LeverageFrom, LeverageTo, warrant.leverage)
-                                : warrant.call ? InRange(call, CallLeverageFrom, CallLeverageTo, warrant.leverage)
-                                               : InRange(call, PutLeverageFrom, PutLeverageTo, warrant.leverage);
+        const bool leverageIn = !bothKinds     ? InRange(call, LeverageFrom, LeverageTo, figures.leverage)
+                                : warrant.call ? InRange(call, CallLeverageFrom, CallLeverageTo, figures.leverage)
+                                               : InRange(call, PutLeverageFrom, PutLeverageTo, figures.leverage);
         if (!leverageIn)
             continue;
-        const double moneyness = (warrant.call ? spot - warrant.strike : warrant.strike - spot) / warrant.strike;
-        rows.push_back({{"ID", SymbolCode(info.id)},
-                        {"BaseID", info.spotId},
-                        {"WBid", Decimals(bid)},
-                        {"WAsk", Decimals(ask)},
-                        {"IOM", Decimals(moneyness * kPercent)},
-                        {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercent : 0)},
-                        {"ImpVolalitity", Decimals(warrant.impliedVolatility)},
-                        {"ValidLeverRatio", Decimals(warrant.leverage)},
-                        {"RemainDay", remainDays},
-                        {"XPrice", Decimals(warrant.strike)},
-                        {"BrokerID", warrant.issuer},
-                        {"Ratio", FormatDecimals(warrant.ratio, 3)},
-                        {"OutstandingRate", Decimals(warrant.outstandingPercent)}});
+        using enum QuoteField;
+        const std::map<QuoteField, CString> texts = WarrantQuoteTexts(warrant, figures);
+        ReplyFields row = {{"ID", SymbolCode(info.id)}, {"BaseID", info.spotId}};
+        std::ranges::move(FigureFields(call, info, texts), std::back_inserter(row));
+        row.insert(row.end(), {{"BrokerID", warrant.issuer},
+                               {"Ratio", TextOf(texts, WarrantExerciseRatio)},
+                               {"BidImpVolalitity", TextOf(texts, WarrantBidImpliedVolatility)},
+                               {"OutstandingRate", Decimals(warrant.outstandingPercent)}});
+        rows.push_back(std::move(row));
     }
     CString blocks = WriteRows(rows, "Data1");
     if (stockForm && call.Param(WithStock) == "1" && !underlying.empty())

@@ -1,5 +1,6 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/quotes/PriceSteps.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/SampleWarrants.h"
@@ -104,6 +105,77 @@ TEST_F(WarrantMarketTest, TheLongerFormNamesTheMarketAndMayListTheUnderlyingAsHe
     for (const ReplyRow& row : CTradeViewParser::ParseXml_Data1(all.GetReplyText(), kBase).value_or(ReplyRows{}))
         underlyings.insert(row[0]);
     EXPECT_GT(underlyings.size(), 1U);
+}
+
+// A warrant's quote gives its figures as the buy query words them; those that hang on prices follow them.
+TEST_F(WarrantMarketTest, TheQuoteGivesTheWarrantsFiguresAsTheReplyDoes)
+{
+    using enum QuoteField;
+    static constexpr ViewFieldDef kFields[] = {
+        {0, "ID"},        {1, "IOM"},    {2, "ImpVolalitity"}, {3, "ValidLeverRatio"},
+        {4, "RemainDay"}, {5, "XPrice"}, {6, "Ratio"},         {7, "BidImpVolalitity"}};
+    const auto replied = [](const SampleWarrant& warrant) {
+        ITSParam params;
+        params.SetCount(23);
+        params.SetTextAt(0, warrant.info.spotId);
+        params.SetTextAt(10, warrant.call ? "C" : "P");
+        const ITSResult result = Ask(Generic("eWBuyQuery", std::move(params)));
+        for (const ReplyRow& row :
+             CTradeViewParser::ParseXml_Data1(result.GetReplyText(), kFields).value_or(ReplyRows{})) {
+            if (row[0] == SymbolCode(warrant.info.id))
+                return row;
+        }
+        return ReplyRow{};
+    };
+    const struct
+    {
+        CString id;
+        CString kind;
+        double moveUnderlyingTo; // then the moneyness and leverage move, and the reply with them
+    } cases[] = {
+        {"070001.TW", "C", 1020}, // 2330, strike 0.9 of its price: in the money
+        {"07001P.TW", "P", 1020}, // strike 1.1 of it: in the money, less so when the underlying rises
+        {"070004.TW", "C", 1010}, // strike 1.2 of it: out of the money
+    };
+    CSimulatedFeed& feed = broker->Feed();
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.id);
+        const SampleWarrant* warrant = FindSampleWarrant(test.id);
+        ASSERT_TRUE(warrant);
+        for (const bool moved : {false, true}) {
+            if (moved)
+                feed.SetLastPrice(warrant->info.spotId, test.moveUnderlyingTo);
+            const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(test.id);
+            ASSERT_TRUE(key);
+            const double spot = feed.GetPriceNow(warrant->info.spotId);
+            const double inTheMoney = warrant->call ? spot - warrant->strike : warrant->strike - spot;
+            EXPECT_EQ(key->GetFieldString(WarrantKind), test.kind);
+            EXPECT_NEAR(ToDouble(key->GetFieldString(WarrantMoneynessPercent)), inTheMoney / warrant->strike * 100,
+                        0.005);
+            EXPECT_GT(ToDouble(key->GetFieldString(WarrantEffectiveLeverage)), 1);
+            EXPECT_LT(ToDouble(key->GetFieldString(WarrantBidImpliedVolatility)),
+                      ToDouble(key->GetFieldString(WarrantAskImpliedVolatility)));
+            const ReplyRow row = replied(*warrant);
+            ASSERT_EQ(row.size(), std::size(kFields));
+            EXPECT_EQ(row[1], key->GetFieldString(WarrantMoneynessPercent));
+            EXPECT_EQ(row[2], key->GetFieldString(WarrantImpliedVolatility));
+            EXPECT_EQ(row[3], key->GetFieldString(WarrantEffectiveLeverage));
+            EXPECT_EQ(row[4], key->GetFieldString(WarrantRemainingDays));
+            EXPECT_EQ(ToInt(row[4]), CStockMgr2::RemainDay(&*key));
+            EXPECT_EQ(row[5], key->GetFieldString(WarrantStrike));
+            EXPECT_EQ(row[6], key->GetFieldString(WarrantExerciseRatio));
+            EXPECT_EQ(row[7], key->GetFieldText(WarrantBidImpliedVolatility));
+        }
+    }
+    // A cheaper warrant on the same underlying gears more, and its bid implies a lower volatility.
+    const auto figure = [](QuoteField field) {
+        return ToDouble(StockMgr()->GetNewStockKey("070004.TW")->GetFieldString(field));
+    };
+    const double leverage = figure(WarrantEffectiveLeverage);
+    const double bidVolatility = figure(WarrantBidImpliedVolatility);
+    feed.SetLastPrice("070004.TW", NextPriceDown(FindSampleWarrant("070004.TW")->info, feed.GetPriceNow("070004.TW")));
+    EXPECT_GT(figure(WarrantEffectiveLeverage), leverage);
+    EXPECT_LT(figure(WarrantBidImpliedVolatility), bidVolatility);
 }
 
 TEST_F(WarrantMarketTest, AnUnderlyingNamesItsStockFuturesNearestMonthFirst)

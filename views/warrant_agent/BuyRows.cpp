@@ -119,8 +119,8 @@ void RefreshRowQuote(BuyRow& row, const CStockKey& key, int volumeRatioLimit)
         const std::optional<int> theoretical = key.GetField(QuoteField::WarrantTheoreticalPrice);
         row.referenceRatio = ReferenceRatio(
             bestBid, theoretical ? std::optional(key.GetNumber(QuoteField::WarrantTheoreticalPrice)) : std::nullopt);
-        const CString premium = key.GetFieldString(QuoteField::WarrantPremiumPercent);
-        row.priceDiffRatio = EqualsNoCase(premium, "--") ? 0 : ToDouble(premium);
+        const CString moneyness = key.GetFieldString(QuoteField::WarrantMoneynessPercent);
+        row.priceDiffRatio = EqualsNoCase(moneyness, "--") ? 0 : ToDouble(moneyness);
         row.volumeRatioOk =
             VolumeRatioOk(volumeRatioLimit, row.book.asks[0].volume.value_or(0), row.book.bids[0].volume.value_or(0));
     }
