@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/quotes/PriceSteps.h"
 
 #include <algorithm>
@@ -161,6 +162,14 @@ SymbolInfo StockFuture(const char* code, const char* name, const char* underlyin
             .expiry = Clock::Now().AddMonths(monthsAhead)};
 }
 
+CString MoneynessText(double percent)
+{
+    const CString shown = FormatDecimals(std::fabs(percent), kFigureDecimals);
+    if (ToDouble(shown) == 0)
+        return "價平";
+    return Format("%s%s%%", percent > 0 ? "價內" : "價外", shown);
+}
+
 } // namespace
 
 WarrantFigures WarrantFiguresAt(const SampleWarrant& warrant, double spot, double price, double bid, double ask)
@@ -191,7 +200,8 @@ std::map<QuoteField, CString> WarrantQuoteTexts(const SampleWarrant& warrant, co
         {WarrantMoneynessPercent, FormatDecimals(figures.moneynessPercent, kFigureDecimals)},
         {WarrantRemainingDays, Format("%d", figures.remainingDays)},
         {WarrantEffectiveLeverage, FormatDecimals(figures.leverage, kFigureDecimals)},
-        {WarrantImpliedVolatility, FormatDecimals(warrant.impliedVolatility, kFigureDecimals)}};
+        {WarrantImpliedVolatility, FormatDecimals(warrant.impliedVolatility, kFigureDecimals)},
+        {WarrantMoneyness, MoneynessText(figures.moneynessPercent)}};
     if (figures.bidVolatility)
         texts[WarrantBidImpliedVolatility] = FormatDecimals(*figures.bidVolatility, kFigureDecimals);
     if (figures.askVolatility)

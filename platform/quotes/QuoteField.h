@@ -44,7 +44,8 @@ enum class QuoteField
     WarrantEffectiveLeverage = 265,    // text: the hedge factor times the underlying's price, over the warrant's
     WarrantBidImpliedVolatility = 266, // text, per cent: the volatility that the best bid implies
     WarrantAskImpliedVolatility = 267, // text, per cent: the volatility that the best ask implies
-    OddLotBidPrice = 827,              // the odd-lot book, five levels each
+    WarrantMoneyness = 271, // text: the moneyness as a trader reads it, "價內5.23%", "價外12.30%", "價平"
+    OddLotBidPrice = 827,   // the odd-lot book, five levels each
     OddLotBidVolume = 832,
     OddLotAskPrice = 837,
     OddLotAskVolume = 842,

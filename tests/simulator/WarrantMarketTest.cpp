@@ -152,6 +152,8 @@ TEST_F(WarrantMarketTest, TheQuoteGivesTheWarrantsFiguresAsTheReplyDoes)
             EXPECT_EQ(key->GetFieldString(WarrantKind), test.kind);
             EXPECT_NEAR(ToDouble(key->GetFieldString(WarrantMoneynessPercent)), inTheMoney / warrant->strike * 100,
                         0.005);
+            EXPECT_TRUE(key->GetFieldString(WarrantMoneyness).starts_with(inTheMoney > 0 ? "價內" : "價外"))
+                << key->GetFieldString(WarrantMoneyness);
             EXPECT_GT(ToDouble(key->GetFieldString(WarrantEffectiveLeverage)), 1);
             EXPECT_LT(ToDouble(key->GetFieldString(WarrantBidImpliedVolatility)),
                       ToDouble(key->GetFieldString(WarrantAskImpliedVolatility)));

@@ -176,6 +176,8 @@ bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
         row.sortKey = SymbolCode(row.baseId);
     else
         row.sortKey = FormatDecimals(row.spread[0] != 0 ? row.spread[0] : kNoSpread, 2);
+    if (row.warrant)
+        row.quoted = ReadWarrantQuoteTexts(key);
     return true;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/trade/Order.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/WarrantFields.h"
+#include "views/warrant_common/WarrantQuoteTexts.h"
 #include "views/warrant_stock/PriceDepth.h"
 
 #include <array>
@@ -89,6 +90,7 @@ struct StockSellRow
     std::array<double, kSellLevels> spread{};
     CString sortKey;
     int ticks = kTicksUnknown;
+    WarrantQuoteTexts quoted; // a warrant's, from the first quote: its cells show these over the reply's
 
     int lots = 0;
     bool ticked = false;
@@ -107,8 +109,8 @@ std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int
 std::optional<StockSellRow> MakeStockSellRow(const HoldingReplyRow& reply, const CString& underlying,
                                              const COrder& base);
 
-// Refreshes the book and the profit; true when it was the row's first quote, which fixes its spreads, sort key and
-// tick count.
+// Refreshes the book and the profit; true when it was the row's first quote, which fixes its spreads, sort key,
+// tick count and a warrant's quoted figures.
 bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode);
 
 // The holdings of a sell reply that the tab lists (its warrants, and its stocks when asked), in the sort mode's

@@ -195,6 +195,8 @@ bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int max
     }
     row.ticks = ticks;
     row.checkable = maxTicks <= 0 || (ticks > 0 && ticks <= maxTicks);
+    if (row.warrant)
+        row.quoted = ReadWarrantQuoteTexts(key);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/trade/Order.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/WarrantFields.h"
+#include "views/warrant_common/WarrantQuoteTexts.h"
 #include "views/warrant_stock/Allocation.h"
 
 #include <array>
@@ -73,6 +74,7 @@ struct StockBuyRow
     std::array<double, kAllocLevels> spread{};
     CString sortKey;
     int ticks = kTicksUnknown;
+    WarrantQuoteTexts quoted; // a warrant's, from the first quote: its cells show these over the reply's
 
     // What the allocation, or the user, made of the row.
     int lots = 0;
@@ -109,8 +111,8 @@ bool CompareSpreadAsc(const ListedRow& left, const ListedRow& right);
 bool CompareLastPriceDesc(const ListedRow& left, const ListedRow& right);
 bool CompareUnderlyingAsc(const ListedRow& left, const ListedRow& right);
 
-// Refreshes the book; the first quote also fixes the spreads, the sort key, the tick count and whether the row may
-// be ticked. True when this was the row's first quote.
+// Refreshes the book; the first quote also fixes the spreads, the sort key, the tick count, a warrant's quoted
+// figures and whether the row may be ticked. True when this was the row's first quote.
 bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int maxTicks);
 
 // The warrants of a buy reply that the feed knows, listed in the sort mode's order by their quotes as they stand;

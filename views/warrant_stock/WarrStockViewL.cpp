@@ -113,9 +113,13 @@ const RecordColumn<StockBuyRow> kColumns[] = {
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 2); }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
      .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.leverage); }},
-    {.caption = IDS_COL_MONEYNESS, .cell = [](const StockBuyRow&) { return TextItem(""); }},
+    {.caption = IDS_COL_MONEYNESS,
+     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, QuotedOr(row.quoted.moneyness, "")); }},
     {.caption = IDS_COL_EXERCISE_RATIO,
-     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.ratio); }},
+     .cell =
+         [](const StockBuyRow& row) {
+             return WarrantTextCell(row, QuotedOr(row.quoted.exerciseRatio, row.reply.ratio));
+         }},
     {.caption = IDS_COL_MATCHED,
      .width = 52,
      .cell = [](const StockBuyRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
@@ -173,7 +177,10 @@ const RecordColumn<StockBuyRow> kColumns[] = {
      .cell = [](const StockBuyRow& row) { return NumberItem(Format("%d", row.ticks)); }},
     {.caption = IDS_COL_BID_IMPLIED_VOL,
      .width = 76,
-     .cell = [](const StockBuyRow& row) { return WarrantTextCell(row, row.reply.bidImpliedVolatility); }},
+     .cell =
+         [](const StockBuyRow& row) {
+             return WarrantTextCell(row, QuotedOr(row.quoted.bidImpliedVolatility, row.reply.bidImpliedVolatility));
+         }},
 };
 
 constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);

@@ -127,15 +127,19 @@ CellItem SpreadCell(const CombinedRow& row, int level)
     return NumberItem(level == 0 ? sell.reply.spreadRatio : CString("0.0"));
 }
 
-// A text of the warrant's reply; empty in a stock row.
+// A text of the warrant's reply; empty in a stock row. A held warrant shows its quoted figure in its place once its
+// first quote came, when `quoted` names one.
+using QuotedFigure = std::optional<CString> WarrantQuoteTexts::*;
 template <class BuyField, class SellField>
-CellItem WarrantText(const CombinedRow& row, BuyField buyField, SellField sellField)
+CellItem WarrantText(const CombinedRow& row, BuyField buyField, SellField sellField, QuotedFigure quoted = nullptr,
+                     CString (*shown)(const CString& text) = nullptr)
 {
     if (!row.Warrant())
         return TextItem("");
     if (const StockBuyRow* buy = row.Buy())
         return TextItem(buy->reply.*buyField);
-    return TextItem(row.Sell()->reply.*sellField);
+    const StockSellRow& sell = *row.Sell();
+    return TextItem(quoted ? QuotedOr(sell.quoted.*quoted, sell.reply.*sellField, shown) : sell.reply.*sellField);
 }
 
 CellItem SideCell(const CombinedRow& row)
@@ -248,31 +252,43 @@ const RecordColumn<CombinedRow> kColumns[] = {
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
      .cell =
          [](const CombinedRow& row) {
-             return WarrantText(row, &WarrantReplyRow::leverage, &HoldingReplyRow::leverage);
+             return WarrantText(row, &WarrantReplyRow::leverage, &HoldingReplyRow::leverage,
+                                &WarrantQuoteTexts::leverage);
          }},
-    {.caption = IDS_COL_MONEYNESS, .cell = [](const CombinedRow&) { return TextItem(""); }},
+    {.caption = IDS_COL_MONEYNESS,
+     .cell =
+         [](const CombinedRow& row) {
+             return TextItem(row.Buy() && row.Warrant() ? QuotedOr(row.Buy()->quoted.moneyness, "") : CString());
+         }},
     {.caption = IDS_COL_EXERCISE_RATIO,
      .cell =
          [](const CombinedRow& row) {
-             return TextItem(row.Buy() && row.Warrant() ? row.Buy()->reply.ratio : CString());
+             const StockBuyRow* buy = row.Buy();
+             return TextItem(buy && row.Warrant() ? QuotedOr(buy->quoted.exerciseRatio, buy->reply.ratio) : CString());
          }},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
      .cell =
          [](const CombinedRow& row) {
-             return WarrantText(row, &WarrantReplyRow::remainDays, &HoldingReplyRow::remainDays);
+             return WarrantText(row, &WarrantReplyRow::remainDays, &HoldingReplyRow::remainDays,
+                                &WarrantQuoteTexts::remainDays);
          }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
      .cell =
          [](const CombinedRow& row) {
-             return WarrantText(row, &WarrantReplyRow::impliedVolatility, &HoldingReplyRow::impliedVolatility);
+             return WarrantText(row, &WarrantReplyRow::impliedVolatility, &HoldingReplyRow::impliedVolatility,
+                                &WarrantQuoteTexts::impliedVolatility, TwoDecimalsOf);
          }},
     {.caption = IDS_COL_BID_IMPLIED_VOL,
      .width = 76,
      .cell =
          [](const CombinedRow& row) {
-             return TextItem(row.Buy() && row.Warrant() ? row.Buy()->reply.bidImpliedVolatility : CString());
+             if (!row.Warrant())
+                 return TextItem("");
+             if (const StockBuyRow* buy = row.Buy())
+                 return TextItem(QuotedOr(buy->quoted.bidImpliedVolatility, buy->reply.bidImpliedVolatility));
+             return TextItem(QuotedOr(row.Sell()->quoted.bidImpliedVolatility, ""));
          }},
     {.caption = IDS_COL_TOTAL_VOLUME,
      .width = 52,
@@ -295,7 +311,10 @@ const RecordColumn<CombinedRow> kColumns[] = {
     {.caption = IDS_COL_STRIKE,
      .width = 76,
      .cell =
-         [](const CombinedRow& row) { return WarrantText(row, &WarrantReplyRow::strike, &HoldingReplyRow::strike); }},
+         [](const CombinedRow& row) {
+             return WarrantText(row, &WarrantReplyRow::strike, &HoldingReplyRow::strike, &WarrantQuoteTexts::strike,
+                                StrikeTextOf);
+         }},
     {.caption = IDS_COL_SORT_KEY,
      .width = 76,
      .cell =

@@ -168,15 +168,28 @@ const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.strike); }},
+     .cell =
+         [](const StockSellRow& row) {
+             return WarrantTextCell(row, QuotedOr(row.quoted.strike, row.reply.strike, StrikeTextOf));
+         }},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.remainDays); }},
+     .cell =
+         [](const StockSellRow& row) {
+             return WarrantTextCell(row, QuotedOr(row.quoted.remainDays, row.reply.remainDays));
+         }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.leverage); }},
+     .cell =
+         [](const StockSellRow& row) {
+             return WarrantTextCell(row, QuotedOr(row.quoted.leverage, row.reply.leverage));
+         }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.reply.impliedVolatility); }},
+     .cell =
+         [](const StockSellRow& row) {
+             return WarrantTextCell(row,
+                                    QuotedOr(row.quoted.impliedVolatility, row.reply.impliedVolatility, TwoDecimalsOf));
+         }},
     {.caption = IDS_COL_SORT_KEY, .width = 76, .cell = [](const StockSellRow& row) { return NumberItem(row.sortKey); }},
     {.caption = IDS_COL_SPREAD,
      .width = 76,

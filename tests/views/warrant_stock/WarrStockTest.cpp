@@ -1,5 +1,7 @@
 #include "framework/host/WarrStockMessages.h"
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/trade/StockMgr.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
@@ -199,6 +201,45 @@ TEST_F(WarrStockTest, AQuickSecondFilterReplacesTheRowsOfTheFirst)
     EXPECT_EQ(Grid().RowCount(), 2);
 }
 
+// The moneyness, exercise ratio and bid volatility of a warrant come from its quote, as it stood at the row's first
+// quote; a new query takes them again.
+TEST_F(WarrStockTest, AWarrantsQuotedFiguresFillItsCellsAtItsFirstQuote)
+{
+    SetWarrants({1900});
+    // A reply older than the quote.
+    Broker().SetReply(kService, ReplyOfBlocks({{"Data1",
+                                                {Format("ID='%s' BaseID='2330' BrokerID='1900' Ratio='0.500' "
+                                                        "BidImpVolalitity='10.00'",
+                                                        SymbolCode(ids[0]))}}}));
+    OpenTab(CallsOf("2330"));
+    Advance(kAllocateWait);
+    const auto quoted = [&](QuoteField field) { return StockMgr()->GetNewStockKey(ids[0])->GetFieldText(field); };
+    const struct
+    {
+        const char* column;
+        QuoteField field;
+    } cells[] = {{"價內外", QuoteField::WarrantMoneyness},
+                 {"行使比例", QuoteField::WarrantExerciseRatio},
+                 {"買隱波", QuoteField::WarrantBidImpliedVolatility}};
+    const int row = RowOf(ids[0]);
+    ASSERT_GE(row, 0);
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.column);
+        EXPECT_FALSE(quoted(cell.field).empty());
+        EXPECT_EQ(Grid().Cell(row, cell.column), quoted(cell.field));
+    }
+
+    const CString before = Grid().Cell(row, "價內外");
+    Broker().Feed().SetLastPrice("2330.TW", Broker().Feed().GetPriceNow("2330.TW") + 20);
+    Settle();
+    ASSERT_NE(quoted(QuoteField::WarrantMoneyness), before);
+    EXPECT_EQ(Grid().Cell(RowOf(ids[0]), "價內外"), before);
+    Click(IDC_RECALC);
+    Settle();
+    Advance(kAllocateWait);
+    EXPECT_EQ(Grid().Cell(RowOf(ids[0]), "價內外"), quoted(QuoteField::WarrantMoneyness));
+}
+
 TEST_F(WarrStockTest, TabsAreFoundByCaptionAndAStripTakesFive)
 {
     const CString names[] = {"2317", "2454", "1101", "2882"};
@@ -291,6 +332,30 @@ TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanI
     // Without an underlying every held call is asked for.
     OpenTab(SellCallsOf("", 4, 1));
     EXPECT_EQ(LastParams(), (ITSParam{"", ITSParam::Unset{}, ITSParam::Unset{}, "P", "0"}));
+}
+
+// A held warrant's strike, days, leverage and volatility come from its quote once it has one: the reply has none.
+TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
+{
+    HoldOneCall({{1.20, 3}});
+    OpenTab(SellCallsOf("2330", 3, 1));
+    Advance(kAllocateWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(held);
+    const struct
+    {
+        const char* column;
+        CString shown;
+    } cells[] = {{"履約價", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantStrike)), 2)},
+                 {"剩餘天數", key->GetFieldText(QuoteField::WarrantRemainingDays)},
+                 {"實質槓桿", key->GetFieldText(QuoteField::WarrantEffectiveLeverage)},
+                 {"隱含波動率", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantImpliedVolatility)), 2)}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.column);
+        EXPECT_NE(cell.shown, "0.00");
+        EXPECT_FALSE(cell.shown.empty());
+        EXPECT_EQ(Grid().Cell(0, cell.column), cell.shown);
+    }
 }
 
 TEST_F(WarrStockSellTest, ALiquidityTabAsksBeforeSellingAtALossOfTenPerCentAsShown)
