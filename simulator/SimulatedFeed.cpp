@@ -274,6 +274,9 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     }
     if (info.market == SymbolMarket::FutOpt)
         quote.texts[ProductCode] = ContractProductOf(SymbolCode(info.id));
+    // A put warrant's code ends in P.
+    if (info.kind == SymbolKind::Warrant)
+        quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
     m_listings[info.id] = {info, std::move(quote)};
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];

@@ -19,6 +19,7 @@
 #include "resources/warrant_expert/Forms.h"
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/WarrantQuoteTexts.h"
 #include "views/warrant_expert/FolderRules.h"
 
 #include <filesystem>
@@ -388,7 +389,7 @@ bool CWarrFolderView::ParseReply(const CString& text)
                      .side = Side::Buy,
                      .condition = OrderCondition::Rod};
         FillOrderAccount(order);
-        const bool put = SymbolCode(symbol).ends_with('P'); // a put warrant's code ends in P
+        const CString kind = key ? key->GetFieldText(QuoteField::WarrantKind) : CString();
         const std::optional<CString> underlyingName =
             underlyingKey ? std::optional(underlyingKey->GetFieldString(QuoteField::Name)) : std::nullopt;
         const FolderRow row{.baseSymbol = underlying,
@@ -398,7 +399,9 @@ bool CWarrFolderView::ParseReply(const CString& text)
                             .leverage = reply[Leverage],
                             .impliedVol = reply[ImpliedVol],
                             .moneyness = reply[Moneyness],
-                            .kind = put ? kPutKind : kCallKind,
+                            .kind = kind == "C"   ? kCallKind
+                                    : kind == "P" ? kPutKind
+                                                  : "",
                             .target = UnderlyingLabel(underlyingName, SymbolCode(underlying)),
                             .strike = reply[Strike],
                             .bidImpliedVol = kNoValue,
@@ -464,6 +467,16 @@ void CWarrFolderView::FillRow(CWarrFolderRec& row, bool price)
         return;
     key->UpdateQuote();
     row.SetText(DealPriceItem, TwoDecimals(PriceField(*key, QuoteField::LastPrice)));
+    // The figures that move with the market follow every quote; a cell keeps its text while the quote has none.
+    const WarrantQuoteTexts quoted = ReadWarrantQuoteTexts(*key);
+    const auto show = [&](int item, const std::optional<CString>& text, CString (*shown)(const CString&) = nullptr) {
+        row.SetText(item, QuotedOr(text, row.Text(item), shown));
+    };
+    show(LeverageItem, quoted.leverage);
+    show(ImpliedVolItem, quoted.impliedVolatility, TwoDecimalsOf);
+    show(BidImpliedVolItem, quoted.bidImpliedVolatility, TwoDecimalsOf);
+    show(AskImpliedVolItem, quoted.askImpliedVolatility, TwoDecimalsOf);
+    show(MoneynessItem, quoted.moneynessPercent);
     if (!price)
         return;
 
@@ -482,6 +495,8 @@ void CWarrFolderView::FillRow(CWarrFolderRec& row, bool price)
             row.SetLimitPrice(chosen->price);
     }
     row.SetLots(std::max(m_criteria.buyVolume, 0));
+    show(RemainDaysItem, quoted.remainDays);
+    show(StrikeItem, quoted.strike, StrikeTextOf);
     row.SetPriceFilled(true);
     m_changed = true;
 }

@@ -94,6 +94,48 @@ TEST_F(FolderScreenTest, AFolderQueriesItsCriteriaPricesItsRowsAndSendsThem)
     EXPECT_EQ(Tickets()[0].price, 1.25);
 }
 
+// The figures that move with the market follow each quote of the warrant; its days and strike are taken when the row
+// is priced, and a quote without a figure leaves the cell as it was.
+TEST_F(FolderScreenTest, ARowsMarketFiguresFollowTheWarrantsQuote)
+{
+    const auto quoteWith = [&](const CString& leverage, const CString& volatility, const CString& strike) {
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = 2.10;
+        quote.texts = {{QuoteField::WarrantEffectiveLeverage, leverage},
+                       {QuoteField::WarrantImpliedVolatility, volatility},
+                       {QuoteField::WarrantBidImpliedVolatility, "31.456"},
+                       {QuoteField::WarrantAskImpliedVolatility, "33"},
+                       {QuoteField::WarrantMoneynessPercent, "-4.75"},
+                       {QuoteField::WarrantRemainingDays, "118"},
+                       {QuoteField::WarrantStrike, strike}};
+        Broker().Feed().SetQuote("030001.TW", quote);
+        Settle();
+    };
+    quoteWith("5.30", "32.1", "951");
+    Open(kScreen);
+    SendCriteria(OwnPrice(1.5));
+    const struct
+    {
+        const char* column;
+        CString first;
+        CString moved; // after a quote of leverage 6.01, volatility 35 and strike 0
+    } cells[] = {
+        {"有效槓桿", "5.30", "6.01"},   {"隱含波動率", "32.10", "35.00"}, {"買隱波", "31.46", "31.46"},
+        {"賣隱波", "33.00", "33.00"},   {"價內外", "-4.75", "-4.75"},     {"剩餘天數", "118", "118"},
+        {"履約價", "951.00", "951.00"},
+    };
+    for (const auto& cell : cells)
+        EXPECT_EQ(Grid().Cell(0, cell.column), cell.first) << cell.column;
+    quoteWith("6.01", "35", "0");
+    for (const auto& cell : cells)
+        EXPECT_EQ(Grid().Cell(0, cell.column), cell.moved) << cell.column;
+    // A quote without the figures leaves them; the reply's figures stand for a warrant that the quote has none of.
+    Broker().Feed().SetQuote("030001.TW", Quote{.numbers = {{QuoteField::LastPrice, 2.10}}});
+    Settle();
+    EXPECT_EQ(Grid().Cell(0, "有效槓桿"), "6.01");
+    EXPECT_EQ(Grid().Cell(1, "有效槓桿"), "4.00");
+}
+
 TEST_F(FolderScreenTest, FoldersAndTheirEditedRowsOutlastARestart)
 {
     Open(kScreen);
