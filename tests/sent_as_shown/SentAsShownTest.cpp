@@ -182,6 +182,8 @@ const SendingScreen kScreens[] = {
         .ticks = {}, // the pane ticks the holdings that the bids take
         .sortBy = "損益",
         .prepare = OpenAgentSellPane,
+        // Another program of the customer sells the whole holding of a call that the pane ticked.
+        .removesTickedRow = Trading(kMainAccount, "070002.TW", Sell, 1.60, 30000),
     },
     {
         .name = "CViewVorlWarrStockAgent",
@@ -194,6 +196,8 @@ const SendingScreen kScreens[] = {
         .ticks = {}, // the pane ticks the holdings that its allocation sells
         .sortBy = "張數",
         .prepare = OpenWarrStockSellPane,
+        // Another program of the customer sells the whole holding of a call that the pane ticked.
+        .removesTickedRow = Trading(kMainAccount, "070002.TW", Sell, 1.60, 30000),
     },
     {
         .name = "CViewVorlWarrFolder",
