@@ -179,7 +179,7 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
              {{Add("warrant_quotes", kWarrantRows,
                    [&](int rows) { return ChangeWarrantQuotes(broker, rows, kWarrantQuotes); }),
                Add("warrant_quotes_items", kWarrantRows,
-                   [](int rows) { return ChangeQuotesAsItems(rows, kWarrantQuotes); })}}},
+                   [&](int rows) { return ChangeQuotesAsItems(broker, rows, kWarrantQuotes); })}}},
             {"warrant_quote_growth", {AddGrowth("warrant_quote", kWarrantRows, [&](int rows) {
                  return ChangeWarrantQuotes(broker, rows, 1);
              })}}};

@@ -124,15 +124,18 @@ void SetTrade(const SymbolInfo& info, Quote& quote, double price, std::int64_t v
     numbers[Change] = change;
     numbers[ChangePercent] = reference > 0 ? change / reference * kPercent : 0;
     numbers[DayHigh] = std::max(NumberOf(quote, DayHigh), price);
-    numbers[DayLow] = std::min(numbers.try_emplace(DayLow, price).first->second, price);
+    const double low = numbers.try_emplace(DayLow, price).first->second;
+    numbers[DayLow] = std::min(low, price);
     if (IsListedShare(info)) {
         for (const auto& [oddLot, roundLot] : {std::pair{OddLotLastPrice, LastPrice},
                                                {OddLotTrialPrice, LastPrice},
                                                {OddLotLastVolume, LastVolume},
                                                {OddLotTotalVolume, TotalVolume},
                                                {OddLotHigh, DayHigh},
-                                               {OddLotLow, DayLow}})
-            numbers[oddLot] = numbers[roundLot];
+                                               {OddLotLow, DayLow}}) {
+            const double value = numbers[roundLot]; // read before the odd lot's entry may move it
+            numbers[oddLot] = value;
+        }
     }
     SetBook(info, quote, price);
 }
@@ -319,6 +322,15 @@ void CSimulatedFeed::SetNumber(const CString& id, QuoteField field, std::optiona
         quote.numbers[field] = *value;
     else
         quote.numbers.erase(field);
+    Publish(id, notice);
+}
+
+void CSimulatedFeed::SetNumbers(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
+                                QuoteNotice notice)
+{
+    Quote& quote = m_listings.at(id).quote;
+    for (const auto& [field, value] : numbers)
+        quote.numbers[field] = value;
     Publish(id, notice);
 }
 

@@ -45,6 +45,9 @@ public:
     // One field alone; nothing takes its value away.
     void SetNumber(const CString& id, QuoteField field, std::optional<double> value,
                    QuoteNotice notice = QuoteNotice::Trade);
+    // Several fields at once, as when a book moves, with one push.
+    void SetNumbers(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
+                    QuoteNotice notice = QuoteNotice::Trade);
     void SetQuote(const CString& id, Quote quote, QuoteNotice notice = QuoteNotice::Snapshot);
 
     // Some of the symbols trade once, at most one tick away and inside their limits.

@@ -1,6 +1,7 @@
 #include "framework/view/ViewBaseFooter.h"
 
 #include "framework/Library.h"
+#include "framework/host/HostMessages.h"
 #include "framework/orders/OrderSetup.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Files.h"
@@ -116,6 +117,19 @@ bool CViewBaseFooter::PrefillTradeBar(const COrder& order)
     if (!entry || !entry->IsReady())
         return false;
     entry->SetOrder(order);
+    return true;
+}
+
+bool CViewBaseFooter::PostToTradeTab(COrder order)
+{
+    const HWND host = GetHostHwnd();
+    if (host == HWND::None || !GetQvtViewFace())
+        return false;
+    order.origin = {}; // the host outlives the row
+    const TradeTabPosition tab = GetQvtViewFace()->FindTradeTab(
+        order.flags & OrderFlag::PreOrder ? TradeTabKind::Emerging : TradeTabKind::Stock);
+    PostMessage(host, WM_HOST_NEW_ORDER, static_cast<TradeTab>(tab.panel - kTradePanelBase), tab.index,
+                std::move(order));
     return true;
 }
 

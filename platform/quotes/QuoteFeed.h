@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/quotes/QuoteField.h"
+#include "platform/quotes/QuoteNumbers.h"
 #include "platform/quotes/SymbolInfo.h"
 
 #include <map>
@@ -12,7 +13,7 @@
 // A symbol's values at one moment. Prices are in currency units; a field without a value is left out.
 struct Quote
 {
-    std::map<QuoteField, double> numbers = {};
+    QuoteNumbers numbers = {};
     std::map<QuoteField, CString> texts = {};
 };
 

@@ -38,10 +38,7 @@ void CStockKey::UpdateQuote()
         feed->ReadQuote(GetID(), m_quote);
     else
         m_quote = {};
-    std::erase_if(m_quote.numbers, [](const auto& field) { return !std::isfinite(field.second); });
-    m_quote.texts.try_emplace(QuoteField::Name, GetInfo().name);
-    if (!GetSpotID().empty())
-        m_quote.texts.try_emplace(QuoteField::Underlying, GetSpotID());
+    m_quote.numbers.EraseIf([](QuoteField, double number) { return !std::isfinite(number); });
 }
 
 double CStockKey::GetNumber(QuoteField field) const
@@ -50,17 +47,33 @@ double CStockKey::GetNumber(QuoteField field) const
     return found == m_quote.numbers.end() ? 0 : found->second;
 }
 
+std::optional<double> CStockKey::FindNumber(QuoteField field) const
+{
+    const auto found = m_quote.numbers.find(field);
+    return found == m_quote.numbers.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::optional<int> CStockKey::GetField(QuoteField field) const
 {
-    if (!m_quote.numbers.contains(field))
-        return std::nullopt;
-    return ClampToInt(RoundToInt64(GetNumber(field) * (IsPriceField(field) ? GetDecimalBase() : 1)));
+    const std::optional<double> number = FindNumber(field);
+    return number ? std::optional(ToField(field, *number)) : std::nullopt;
+}
+
+int CStockKey::ToField(QuoteField field, double number) const
+{
+    return ClampToInt(RoundToInt64(number * (IsPriceField(field) ? GetDecimalBase() : 1)));
 }
 
 CString CStockKey::GetFieldString(QuoteField field) const
 {
     if (const auto text = m_quote.texts.find(field); text != m_quote.texts.end())
         return text->second;
+    // A feed that leaves out the name or the underlying has them in the symbol's information, which a quote does not
+    // copy each time.
+    if (field == QuoteField::Name)
+        return GetInfo().name;
+    if (field == QuoteField::Underlying && !GetSpotID().empty())
+        return GetSpotID();
     if (!m_quote.numbers.contains(field))
         return "--";
     const double number = GetNumber(field);

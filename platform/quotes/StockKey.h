@@ -32,8 +32,13 @@ public:
     // The field's number, prices in currency units; 0 when it has none.
     double GetNumber(QuoteField field) const;
 
+    // The field's number; empty when it has none.
+    std::optional<double> FindNumber(QuoteField field) const;
+
     // The field as an integer, prices multiplied by the decimal base.
     std::optional<int> GetField(QuoteField field) const;
+    // A number of the field as GetField gives it.
+    int ToField(QuoteField field, double number) const;
 
     // The field as shown, without digit grouping; "--" when it has no value.
     CString GetFieldString(QuoteField field) const;

@@ -122,13 +122,64 @@ CellItem LeverCell(const BuyRow& row, int level)
     return Figure(row.figuresDone ? row.figures.leverPerSpread[static_cast<size_t>(level)] : 0);
 }
 
-CellItem BidCell(const BuyRow& row, int level)
+// The cells that show the row's book, each with the figure that it shows, how, and whether it takes the colour of the
+// change. They follow the book as it stands, so a quote only redraws the grid.
+struct QuoteCell
 {
-    return ChangeColouredCell(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+    UINT caption;
+    std::optional<double> (*figure)(const BookQuote& book);
+    QuoteFormat format;
+    bool coloured;
+};
+
+template <bool Bid, size_t Level>
+std::optional<double> LevelPrice(const BookQuote& book)
+{
+    return (Bid ? book.bids : book.asks)[Level].price;
 }
-CellItem AskCell(const BuyRow& row, int level)
+
+template <bool Bid, size_t Level>
+std::optional<double> LevelVolume(const BookQuote& book)
 {
-    return ChangeColouredCell(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
+    const std::optional<int> volume = (Bid ? book.bids : book.asks)[Level].volume;
+    return volume ? std::optional<double>(*volume) : std::nullopt;
+}
+
+constexpr QuoteCell kQuoteCells[] = {
+    {IDS_COL_TOTAL_VOLUME,
+     [](const BookQuote& book) { return book.totalVolume ? std::optional<double>(*book.totalVolume) : std::nullopt; },
+     QuoteFormat::Volume, false},
+    {IDS_COL_BID_1, LevelPrice<true, 0>, QuoteFormat::Price, true},
+    {IDS_COL_BID_VOLUME_1, LevelVolume<true, 0>, QuoteFormat::Volume, false},
+    {IDS_COL_MATCHED, [](const BookQuote& book) { return book.last; }, QuoteFormat::Price, true},
+    {IDS_COL_PRICE_CHANGE, [](const BookQuote& book) { return book.change; }, QuoteFormat::Unsigned, true},
+    {IDS_COL_ASK_1, LevelPrice<false, 0>, QuoteFormat::Price, true},
+    {IDS_COL_ASK_VOLUME_1, LevelVolume<false, 0>, QuoteFormat::Volume, false},
+    {IDS_COL_ASK_2, LevelPrice<false, 1>, QuoteFormat::Price, true},
+    {IDS_COL_ASK_VOLUME_2, LevelVolume<false, 1>, QuoteFormat::Volume, false},
+    {IDS_COL_ASK_3, LevelPrice<false, 2>, QuoteFormat::Price, true},
+    {IDS_COL_ASK_VOLUME_3, LevelVolume<false, 2>, QuoteFormat::Volume, false},
+    {IDS_COL_CHANGE_PERCENT, [](const BookQuote& book) { return book.changePercent; }, QuoteFormat::ArrowPercent, true},
+    {IDS_COL_BID_2, LevelPrice<true, 1>, QuoteFormat::Price, true},
+    {IDS_COL_BID_VOLUME_2, LevelVolume<true, 1>, QuoteFormat::Volume, false},
+    {IDS_COL_BID_3, LevelPrice<true, 2>, QuoteFormat::Price, true},
+    {IDS_COL_BID_VOLUME_3, LevelVolume<true, 2>, QuoteFormat::Volume, false},
+};
+
+constexpr const QuoteCell& QuoteCellOf(UINT caption)
+{
+    for (const QuoteCell& cell : kQuoteCells) {
+        if (cell.caption == caption)
+            return cell;
+    }
+    throw "no quote cell has that caption";
+}
+
+template <UINT Caption>
+CellItem BookCell(const BuyRow& row)
+{
+    constexpr const QuoteCell& cell = QuoteCellOf(Caption);
+    return std::make_unique<CBookCellItem>(row.book, cell.figure, cell.format, cell.coloured);
 }
 
 CellItem PriceCell(const BuyRow& row)
@@ -160,9 +211,7 @@ const RecordColumn<BuyRow> kColumns[] = {
      .width = 76,
      .cell =
          [](const BuyRow& row) { return PaneTextCell(row.IsFuture() ? CString("-") : row.offer.impliedVolatility); }},
-    {.caption = IDS_COL_TOTAL_VOLUME,
-     .width = 52,
-     .cell = [](const BuyRow& row) { return PaneTextCell(QuoteText(row.book.totalVolume)); }},
+    {.caption = IDS_COL_TOTAL_VOLUME, .width = 52, .cell = BookCell<IDS_COL_TOTAL_VOLUME>},
     {.caption = IDS_COL_REMAINING_DAYS,
      .width = 76,
      .cell = [](const BuyRow& row) { return PaneTextCell(row.offer.remainDays); }},
@@ -174,31 +223,21 @@ const RecordColumn<BuyRow> kColumns[] = {
      .cell = [](const BuyRow& row) { return row.IsFuture() ? PaneTextCell("-") : Figure(OnePercentOf(row)); }},
     {.caption = IDS_COL_AMOUNT_TEN_THOUSANDS, .cell = [](const BuyRow& row) { return Figure(row.amount); }},
     {.caption = IDS_COL_VALUE_TEN_THOUSANDS, .cell = [](const BuyRow& row) { return Figure(row.value); }},
-    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const BuyRow& row) { return BidCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = [](const BuyRow& row) { return BookBidVolumeCell(row, 0); }},
-    {.caption = IDS_COL_MATCHED,
-     .width = 52,
-     .cell = [](const BuyRow& row) { return ChangeColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+    {.caption = IDS_COL_BID_1, .width = 52, .cell = BookCell<IDS_COL_BID_1>},
+    {.caption = IDS_COL_BID_VOLUME_1, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_1>},
+    {.caption = IDS_COL_MATCHED, .width = 52, .cell = BookCell<IDS_COL_MATCHED>},
     {.caption = IDS_COL_LEVER_PER_SPREAD_2, .width = 76, .cell = [](const BuyRow& row) { return LeverCell(row, 1); }},
     {.caption = IDS_COL_LEVER_PER_SPREAD_3, .width = 76, .cell = [](const BuyRow& row) { return LeverCell(row, 2); }},
     {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const BuyRow& row) { return SpreadCell(row, 1); }},
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const BuyRow& row) { return SpreadCell(row, 2); }},
-    {.caption = IDS_COL_PRICE_CHANGE,
-     .width = 52,
-     .cell =
-         [](const BuyRow& row) { return ChangeColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
-    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const BuyRow& row) { return AskCell(row, 0); }},
-    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = [](const BuyRow& row) { return BookAskVolumeCell(row, 0); }},
-    {.caption = IDS_COL_ASK_2, .width = 52, .cell = [](const BuyRow& row) { return AskCell(row, 1); }},
-    {.caption = IDS_COL_ASK_VOLUME_2, .width = 52, .cell = [](const BuyRow& row) { return BookAskVolumeCell(row, 1); }},
-    {.caption = IDS_COL_ASK_3, .width = 52, .cell = [](const BuyRow& row) { return AskCell(row, 2); }},
-    {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = [](const BuyRow& row) { return BookAskVolumeCell(row, 2); }},
-    {.caption = IDS_COL_CHANGE_PERCENT,
-     .width = 52,
-     .cell =
-         [](const BuyRow& row) {
-             return ChangeColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
-         }},
+    {.caption = IDS_COL_PRICE_CHANGE, .width = 52, .cell = BookCell<IDS_COL_PRICE_CHANGE>},
+    {.caption = IDS_COL_ASK_1, .width = 52, .cell = BookCell<IDS_COL_ASK_1>},
+    {.caption = IDS_COL_ASK_VOLUME_1, .width = 52, .cell = BookCell<IDS_COL_ASK_VOLUME_1>},
+    {.caption = IDS_COL_ASK_2, .width = 52, .cell = BookCell<IDS_COL_ASK_2>},
+    {.caption = IDS_COL_ASK_VOLUME_2, .width = 52, .cell = BookCell<IDS_COL_ASK_VOLUME_2>},
+    {.caption = IDS_COL_ASK_3, .width = 52, .cell = BookCell<IDS_COL_ASK_3>},
+    {.caption = IDS_COL_ASK_VOLUME_3, .width = 52, .cell = BookCell<IDS_COL_ASK_VOLUME_3>},
+    {.caption = IDS_COL_CHANGE_PERCENT, .width = 52, .cell = BookCell<IDS_COL_CHANGE_PERCENT>},
     {.caption = IDS_COL_WARRANT_KIND,
      .width = 52,
      .cell = [](const BuyRow& row) { return PaneTextCell(RowKindText(row)); }},
@@ -214,67 +253,11 @@ const RecordColumn<BuyRow> kColumns[] = {
     {.caption = IDS_COL_STRIKE,
      .width = 76,
      .cell = [](const BuyRow& row) { return PaneTextCell(row.IsFuture() ? CString("-") : row.offer.strike); }},
-    {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const BuyRow& row) { return BidCell(row, 1); }},
-    {.caption = IDS_COL_BID_VOLUME_2, .width = 52, .cell = [](const BuyRow& row) { return BookBidVolumeCell(row, 1); }},
-    {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const BuyRow& row) { return BidCell(row, 2); }},
-    {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = [](const BuyRow& row) { return BookBidVolumeCell(row, 2); }},
+    {.caption = IDS_COL_BID_2, .width = 52, .cell = BookCell<IDS_COL_BID_2>},
+    {.caption = IDS_COL_BID_VOLUME_2, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_2>},
+    {.caption = IDS_COL_BID_3, .width = 52, .cell = BookCell<IDS_COL_BID_3>},
+    {.caption = IDS_COL_BID_VOLUME_3, .width = 52, .cell = BookCell<IDS_COL_BID_VOLUME_3>},
 };
-
-// The cells that a quote of the row's own symbol changes, each with the figure that it shows and whether it takes
-// the colour of the change; a quote rewrites only the cells whose figure or colour moved.
-struct QuoteCell
-{
-    UINT caption;
-    std::optional<double> (*figure)(const BookQuote& book);
-    bool coloured;
-};
-
-template <bool Bid, size_t Level>
-std::optional<double> LevelPrice(const BookQuote& book)
-{
-    return (Bid ? book.bids : book.asks)[Level].price;
-}
-
-template <bool Bid, size_t Level>
-std::optional<double> LevelVolume(const BookQuote& book)
-{
-    const std::optional<int> volume = (Bid ? book.bids : book.asks)[Level].volume;
-    return volume ? std::optional<double>(*volume) : std::nullopt;
-}
-
-constexpr QuoteCell kQuoteCells[] = {
-    {IDS_COL_TOTAL_VOLUME,
-     [](const BookQuote& book) { return book.totalVolume ? std::optional<double>(*book.totalVolume) : std::nullopt; },
-     false},
-    {IDS_COL_BID_1, LevelPrice<true, 0>, true},
-    {IDS_COL_BID_VOLUME_1, LevelVolume<true, 0>, false},
-    {IDS_COL_MATCHED, [](const BookQuote& book) { return book.last; }, true},
-    {IDS_COL_PRICE_CHANGE, [](const BookQuote& book) { return book.change; }, true},
-    {IDS_COL_ASK_1, LevelPrice<false, 0>, true},
-    {IDS_COL_ASK_VOLUME_1, LevelVolume<false, 0>, false},
-    {IDS_COL_ASK_2, LevelPrice<false, 1>, true},
-    {IDS_COL_ASK_VOLUME_2, LevelVolume<false, 1>, false},
-    {IDS_COL_ASK_3, LevelPrice<false, 2>, true},
-    {IDS_COL_ASK_VOLUME_3, LevelVolume<false, 2>, false},
-    {IDS_COL_CHANGE_PERCENT, [](const BookQuote& book) { return book.changePercent; }, true},
-    {IDS_COL_BID_2, LevelPrice<true, 1>, true},
-    {IDS_COL_BID_VOLUME_2, LevelVolume<true, 1>, false},
-    {IDS_COL_BID_3, LevelPrice<true, 2>, true},
-    {IDS_COL_BID_VOLUME_3, LevelVolume<true, 2>, false},
-};
-
-constexpr std::array<int, std::size(kQuoteCells)> QuoteItems()
-{
-    std::array<int, std::size(kQuoteCells)> items{};
-    for (size_t index = 0; index < items.size(); ++index) {
-        for (size_t item = 0; item < std::size(kColumns); ++item) {
-            if (kColumns[item].caption == kQuoteCells[index].caption)
-                items[index] = static_cast<int>(item);
-        }
-    }
-    return items;
-}
-constexpr std::array<int, std::size(kQuoteCells)> kQuoteItems = QuoteItems();
 
 constexpr int kCheckItem = 0;
 constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
@@ -299,18 +282,6 @@ public:
     explicit Record(BuyRow row)
         : CWarrantPaneRecord(kColumns, {.check = kCheckItem, .price = kPriceItem, .units = kUnitsItem}, std::move(row))
     {}
-
-    // The book has moved from `before`: the cells that show what moved are made again, and only those.
-    void RefreshQuoteCells(const BookQuote& before)
-    {
-        const BookQuote& book = Row().book;
-        const bool recoloured = ChangeColor(before.change) != ChangeColor(book.change);
-        for (size_t index = 0; index < kQuoteItems.size(); ++index) {
-            const QuoteCell& cell = kQuoteCells[index];
-            if ((cell.coloured && recoloured) || cell.figure(before) != cell.figure(book))
-                RefreshItem(kQuoteItems[index]);
-        }
-    }
 };
 
 CWarrViewL::CWarrViewL()
@@ -791,16 +762,14 @@ void CWarrViewL::OnQuote(const CString& symbol)
         }
         return;
     }
-    // The stock manager has brought the key up to date; only the book's cells change.
+    // The stock manager has brought the key up to date; the book's cells show the row's book as it stands.
     const auto [first, last] = m_bySymbol.equal_range(symbol);
     const CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
     bool warrants = false;
     bool futures = false;
     for (auto entry = first; key && entry != last; ++entry) {
         BuyRow& row = entry->second->Row();
-        const BookQuote before = row.book;
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
-        entry->second->RefreshQuoteCells(before);
         (row.IsFuture() ? futures : warrants) = true;
     }
     if (warrants)

@@ -14,26 +14,26 @@ constexpr COLORREF kFlatColor = RGB(0, 0, 0);
 
 std::optional<double> PriceOf(const CStockKey& key, QuoteField field)
 {
-    const std::optional<int> raw = key.GetField(field);
-    if (!raw || *raw == 0 || *raw == INT_MIN)
+    const std::optional<double> number = key.FindNumber(field);
+    if (!number)
         return std::nullopt;
-    return key.GetNumber(field);
+    const int raw = key.ToField(field, *number);
+    return raw == 0 || raw == INT_MIN ? std::nullopt : number;
 }
 
 std::optional<double> SignedOf(const CStockKey& key, QuoteField field)
 {
-    const std::optional<int> raw = key.GetField(field);
-    if (!raw || *raw == INT_MIN)
-        return std::nullopt;
-    return key.GetNumber(field);
+    const std::optional<double> number = key.FindNumber(field);
+    return number && key.ToField(field, *number) == INT_MIN ? std::nullopt : number;
 }
 
 std::optional<int> VolumeOf(const CStockKey& key, QuoteField field)
 {
-    const std::optional<int> raw = key.GetField(field);
-    if (!raw || *raw == INT_MIN || *raw == 0)
+    const std::optional<double> number = key.FindNumber(field);
+    if (!number)
         return std::nullopt;
-    return raw;
+    const int raw = key.ToField(field, *number);
+    return raw == INT_MIN || raw == 0 ? std::nullopt : std::optional(raw);
 }
 
 BookPrices PricesOf(const std::array<BookLevel, kBookLevels>& levels)
@@ -95,4 +95,12 @@ COLORREF ChangeColor(std::optional<double> change)
     if (!change || *change == 0)
         return kFlatColor;
     return *change > 0 ? kRiseColor : kFallColor;
+}
+
+CellMetrics CBookCellItem::GetMetrics() const
+{
+    CellMetrics metrics = CXTPReportRecordItem::GetMetrics();
+    if (m_coloured)
+        metrics.color = ChangeColor(m_book.change);
+    return metrics;
 }

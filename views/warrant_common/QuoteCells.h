@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/quotes/QuoteField.h"
+#include "platform/report/RecordItem.h"
 #include "views/warrant_common/QuoteFigures.h"
 
 #include <array>
@@ -49,3 +50,25 @@ inline CString QuoteText(std::optional<int> volume)
 
 // Red for a rise, green for a fall, black when unchanged.
 COLORREF ChangeColor(std::optional<double> change);
+
+// A cell that shows a figure of its row's book as the book stands, optionally in the colour of the book's change. A
+// quote moves the book and nothing else: the cell makes its text only when the grid asks for it, so the cells out of
+// sight cost a quote nothing. The book must outlive the cell, as the row of the record that holds both does.
+class CBookCellItem : public CXTPReportRecordItem
+{
+public:
+    using Figure = std::optional<double> (*)(const BookQuote& book);
+
+    CBookCellItem(const BookQuote& book, Figure figure, QuoteFormat format, bool coloured)
+        : m_book(book), m_figure(figure), m_format(format), m_coloured(coloured)
+    {}
+
+    CString GetCaption() const override { return QuoteText(m_figure(m_book), m_format); }
+    CellMetrics GetMetrics() const override;
+
+private:
+    const BookQuote& m_book;
+    Figure m_figure;
+    QuoteFormat m_format;
+    bool m_coloured;
+};

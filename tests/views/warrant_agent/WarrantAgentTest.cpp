@@ -113,6 +113,74 @@ TEST_F(WarrantAgentTest, ATabListsTheWarrantsOfItsFilterWithLiveBooks)
     EXPECT_EQ(Grid().Cell(row, kAsk1), "1.25");
 }
 
+// A quote sets the book's cells in place: each shows what a row listed afresh from the same book shows, text and
+// colour, through a rise, a fall that empties a level and a volume, and a return to the reference.
+TEST_F(WarrantAgentTest, AQuoteShowsTheBookAsARowListedAfreshWould)
+{
+    using enum QuoteField;
+    constexpr COLORREF kRise = RGB(220, 0, 0);
+    constexpr COLORREF kFall = RGB(0, 140, 0);
+    constexpr COLORREF kFlat = RGB(0, 0, 0);
+    const char* const bookColumns[] = {"總量",   "買一價", "買一量", "成交",   "漲跌",   "賣一價", "賣一量", "賣二價",
+                                       "賣二量", "賣三價", "賣三量", "漲跌幅", "買二價", "買二量", "買三價", "買三量"};
+    struct Case
+    {
+        QuoteNumbers numbers;
+        std::vector<std::pair<const char*, CString>> texts;
+        COLORREF color;
+    };
+    const Case cases[] = {
+        {{{LastPrice, 1.25},
+          {Change, 0.05},
+          {ChangePercent, 4.17},
+          {TotalVolume, 120},
+          {BidPrice, 1.24},
+          {BidVolume, 40},
+          {AskPrice, 1.25},
+          {AskVolume, 50},
+          {QuoteLevel(AskPrice, 1), 1.26},
+          {QuoteLevel(AskVolume, 1), 60}},
+         {{"成交", "1.25"}, {"漲跌", "0.05"}, {"漲跌幅", "▲4.17"}, {"賣二價", "1.26"}, {"買二價", "-"}},
+         kRise},
+        {{{LastPrice, 1.15},
+          {Change, -0.05},
+          {ChangePercent, -4.17},
+          {TotalVolume, 130},
+          {BidPrice, 1.15},
+          {BidVolume, 0},
+          {AskPrice, 1.16},
+          {AskVolume, 10}},
+         {{"成交", "1.15"}, {"漲跌", "0.05"}, {"漲跌幅", "▼4.17"}, {"買一量", "-"}, {"賣二價", "-"}, {"總量", "130"}},
+         kFall},
+        {{{LastPrice, 1.20}, {Change, 0}, {ChangePercent, 0}, {BidPrice, 1.20}, {BidVolume, 5}},
+         {{"成交", "1.20"}, {"漲跌", "0.00"}, {"賣一價", "-"}, {"總量", "-"}},
+         kFlat},
+    };
+    AddTab(CallsOf("2330"));
+    const CString id = SampleWarrants()[0].info.id;
+    for (const Case& test : cases) {
+        Broker().Feed().SetQuote(id, {.numbers = test.numbers});
+        Settle();
+        const int live = RowOf(id);
+        ASSERT_GE(live, 0);
+        for (const auto& [column, text] : test.texts)
+            EXPECT_EQ(Grid().Cell(live, column), text) << column;
+        EXPECT_EQ(Grid().Metrics(live, "成交").color, test.color);
+        std::vector<CellMetrics> shown;
+        for (const char* column : bookColumns)
+            shown.push_back(Grid().Metrics(live, column));
+
+        Click(IDC_QUERY);
+        Settle();
+        const int fresh = RowOf(id);
+        for (size_t index = 0; index < std::size(bookColumns); ++index) {
+            const CellMetrics listed = Grid().Metrics(fresh, bookColumns[index]);
+            EXPECT_EQ(shown[index].text, listed.text) << bookColumns[index];
+            EXPECT_EQ(shown[index].color, listed.color) << bookColumns[index];
+        }
+    }
+}
+
 TEST_F(WarrantAgentTest, ThePickTicksTheNarrowestSpreadsUpToTheTotalCapAndStartBuysThem)
 {
     SetTwoWarrants(60);
