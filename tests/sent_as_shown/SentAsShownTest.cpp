@@ -222,6 +222,14 @@ const SendingScreen kScreens[] = {
                 OpenFolderPane(test);
             },
     },
+    {.name = "CViewVorlWarrStockAgent1",
+     .pane = "CWarrStockViewL1",
+     .send = IDC_SEND_ROWS,
+     .side = "買賣別",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the switch tab ticks what its allocation buys and what it sells
+     .sortBy = "委託量",
+     .prepare = OpenCombinedPane},
     {.name = "CViewVorlHKHoldingSell",
      .side = "下單",
      .volume = "賣出股數",

@@ -23,8 +23,11 @@ constexpr int kFolderBuyLots = 2;
 // The host's first tab, which the agent numbers from one.
 constexpr int kHostsAgentTab = 1;
 
-// The combined pane asks for the holdings a second after its buy reply, and prices its rows two seconds after that.
-constexpr int kCombinedPaneWait = 3000;
+// The combined pane asks for the holdings a second after its buy reply, and allocates and prices its rows two seconds
+// after that.
+constexpr int kCombinedPaneWait = 4000;
+// The switch tab buys for at most 50,000 NT$ (five units of ten thousand).
+constexpr int kCombinedBuyCap = 5;
 
 warr_stock::WarrFilterInfo SellFilter()
 {
@@ -89,6 +92,7 @@ void OpenCombinedPane(ScreenTest& test)
     buy.nBuyLevels = 1;
     warr_stock::WarrFilterInfo2 sell = buy;
     sell.nTabType = kSellHeldCalls;
+    buy.nTotalCap = kCombinedBuyCap;
     SendMessage(test.View().GetSafeHwnd(), WM_WARR_STOCK1_OPEN_TAB, kWarrantHostTag,
                 warr_stock::WarrFilterList{buy, sell});
     test.Settle();
