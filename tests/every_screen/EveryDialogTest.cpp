@@ -2,6 +2,7 @@
 // of kDialogs: the screen that opens it, and what the user does to open it.
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Text.h"
+#include "resources/tw_account/TradingForms.h"
 #include "tests/every_screen/BadReplies.h"
 #include "tests/support/ScreenTest.h"
 
@@ -31,9 +32,17 @@ const ScreenDialog kDialogs[] = {
     {"EstimateDetail", "CViewVorlStockOrderEstimate", [](ScreenTest& test) { test.Grid().ClickCell(0, "明細"); }},
     {"HistoryOrderSteps", "CViewVorlStockHisOrder",
      [](ScreenTest& test) { test.Grid().ClickButton(test.Grid().FindRow("商品", "鴻海(2317)"), RowCommand::Detail); },
-     [](ScreenTest& test) { test.Query(); }},
+     [](ScreenTest& test) {
+         test.Select(IDC_QUOTA_CATEGORY, 1);
+         test.Query();
+     }},
     {"DealFills", "CViewVorlStockMatchSum", [](ScreenTest& test) { test.Grid().ClickCell(0, "明細"); },
      [](ScreenTest& test) { test.Query(Customer::kMainAccount); }},
+    {"QuotaDetail", "CViewVorlQueryQuota", [](ScreenTest& test) { test.Grid().ClickButton(0, RowCommand::Detail); },
+     [](ScreenTest& test) {
+         test.Select(IDC_QUOTA_CATEGORY, 1);
+         test.Query();
+     }},
     {"TradeDetail", "CVorlViewStockRtTransDetail",
      [](ScreenTest& test) {
          const CGridDriver trades = test.Grid(IDC_REPORT);
