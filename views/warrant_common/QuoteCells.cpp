@@ -83,9 +83,13 @@ CString QuoteText(std::optional<double> value, QuoteFormat format)
     case QuoteFormat::Unsigned:
         return value ? ReplaceAll(FormatDecimals(*value, 2), "-", "") : "-";
     case QuoteFormat::ArrowPercent:
+    case QuoteFormat::MovedPercent: {
         if (!value)
             return "-";
-        return ReplaceAll(Format("%s%s", *value < 0 ? "▼" : "▲", FormatDecimals(*value, 2)), "-", "");
+        const bool marked = *value != 0 || format == QuoteFormat::ArrowPercent;
+        const char* marker = !marked ? "" : (*value < 0 ? "▼" : "▲");
+        return ReplaceAll(Format("%s%s", marker, FormatDecimals(*value, 2)), "-", "");
+    }
     }
     return "-";
 }

@@ -39,7 +39,8 @@ enum class QuoteFormat
     Price,        // "%.02f", "-" without a price
     Volume,       // "%d", "-" without a volume
     Unsigned,     // a price without its sign
-    ArrowPercent, // "▲1.50" or "▼1.50"
+    ArrowPercent, // "▲1.50" or "▼1.50"; "▲0.00" unchanged
+    MovedPercent, // the same, but "0.00" unchanged: only a move is marked
 };
 
 CString QuoteText(std::optional<double> value, QuoteFormat format);

@@ -758,14 +758,23 @@ private:
             return;
         key->UpdateQuote();
         const std::vector<CExpertRec*> records = SyncedRecords();
+        std::vector<CExpertRec*> quoted;
         bool figured = false;
         for (CExpertRec* record : records) {
-            if (EqualsNoCase(record->Row().order.symbol, symbol))
-                figured = UpdateRow(record->Row(), *key) || figured;
+            if (!EqualsNoCase(record->Row().order.symbol, symbol))
+                continue;
+            figured = UpdateRow(record->Row(), *key) || figured;
+            quoted.push_back(record);
         }
-        if (figured)
+        if (figured) {
             ChooseAgain(records);
-        RefreshRows();
+            RefreshRows();
+            return;
+        }
+        // A quote alone changes its own rows' cells.
+        for (CExpertRec* record : quoted)
+            record->Refresh(Editable());
+        m_report.RedrawControl();
     }
 
     // After the rows came, and again when the buy side's total cap is typed: every row figured from its quote anew.

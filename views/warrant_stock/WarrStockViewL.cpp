@@ -146,7 +146,7 @@ const RecordColumn<StockBuyRow> kColumns[] = {
      .width = 52,
      .cell =
          [](const StockBuyRow& row) {
-             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::MovedPercent), row);
          }},
     {.caption = IDS_COL_WARRANT_KIND,
      .width = 52,

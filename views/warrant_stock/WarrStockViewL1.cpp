@@ -241,7 +241,7 @@ const RecordColumn<CombinedRow> kColumns[] = {
      .cell = [](const CombinedRow& row) { return AskVolumeCell(row, 0); }},
     {.caption = IDS_COL_CHANGE_PERCENT,
      .width = 52,
-     .cell = [](const CombinedRow& row) { return Coloured(row, row.Book().changePercent, QuoteFormat::ArrowPercent); }},
+     .cell = [](const CombinedRow& row) { return Coloured(row, row.Book().changePercent, QuoteFormat::MovedPercent); }},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const CombinedRow& row) { return SpreadCell(row, 0); }},
     {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const CombinedRow& row) { return SpreadCell(row, 1); }},
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const CombinedRow& row) { return SpreadCell(row, 2); }},

@@ -152,7 +152,7 @@ const RecordColumn<StockSellRow> kColumns[] = {
      .width = 52,
      .cell =
          [](const StockSellRow& row) {
-             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
+             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::MovedPercent), row);
          }},
     {.caption = IDS_COL_WARRANT_KIND,
      .width = 52,
