@@ -1,9 +1,14 @@
 #include "tests/support/WarrantPanes.h"
 
 #include "framework/host/FolderCriteria.h"
+#include "framework/host/WarrExpertMessages.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/host/WarrantMessages.h"
+#include "platform/base/Text.h"
 #include "resources/warrant_stock/Forms.h"
+#include "simulator/SampleWarrants.h"
+
+#include <set>
 
 namespace {
 
@@ -14,6 +19,11 @@ constexpr const char* kUnderlyingName = "台積電";
 constexpr int kSellHeldCalls = 3;
 constexpr int kBuyCalls = 1;
 constexpr int kSwitchTab = 5;
+
+// An expert pane picks its rows a second after its filter comes; a buy row takes at most 500,000 NT$.
+constexpr int kExpertChoiceWait = 1000;
+constexpr int kExpertRowCap = 50;
+constexpr int kExpertSellHeldCalls = 3;
 
 // The folder's buy price type that buys at the price the criteria give.
 constexpr int kOwnBuyPrice = 7;
@@ -97,6 +107,42 @@ void OpenCombinedPane(ScreenTest& test)
                 warr_stock::WarrFilterList{buy, sell});
     test.Settle();
     test.Advance(kCombinedPaneWait);
+}
+
+warr_expert::WarrFilterInfo ExpertFilter(int kind)
+{
+    warr_expert::WarrFilterInfo filter;
+    filter.strAccount = Customer::kMainAccount;
+    filter.strUnderlying = kUnderlying;
+    filter.strUnderlyingName = kUnderlyingName;
+    filter.nKind = kind;
+    return filter;
+}
+
+void OpenExpertBuyPane(ScreenTest& test)
+{
+    warr_expert::WarrFilterInfo filter = ExpertFilter(kBuyCalls);
+    filter.nSingleCap = kExpertRowCap;
+    // Orders go out issuer by issuer, of the issuers that the host lists: here every issuer of the sample warrants.
+    std::set<int> issuers;
+    for (const SampleWarrant& warrant : SampleWarrants())
+        issuers.insert(warrant.issuer);
+    Texts ids;
+    for (const int issuer : issuers)
+        ids.push_back(std::to_string(issuer));
+    filter.strIssuers = Join(ids, ";");
+    SendMessage(test.View().GetSafeHwnd(), WM_WARR_EXPERT_BUY_OPEN, kWarrantHostTag, filter);
+    test.Settle();
+    test.Advance(kExpertChoiceWait);
+}
+
+void OpenExpertSellPane(ScreenTest& test)
+{
+    BidForHeldWarrants(test);
+    SendMessage(test.View().GetSafeHwnd(), WM_WARR_EXPERT_SELL_OPEN, kWarrantHostTag,
+                ExpertFilter(kExpertSellHeldCalls));
+    test.Settle();
+    test.Advance(kExpertChoiceWait);
 }
 
 void OpenFolderPane(ScreenTest& test)
