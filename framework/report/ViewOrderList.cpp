@@ -179,16 +179,10 @@ OrderOutcome CViewOrderList::TradeHandleResult(RowCommand, const std::vector<COr
     for (int index = 0; index < sent.count; ++index)
         m_sentRows.insert(RowOf(orders.at(index)));
 
-    COrder first = orders.front();
-    first.origin = {}; // the host outlives the row
-
+    const COrder& first = orders.front();
     if (sent.result && sent.count != 0) {
-        const HWND host = GetHostHwnd();
-        if (host == HWND::None)
+        if (!PostToTradeTab(first))
             return OrderOutcome::NoHost;
-        const TradeTabPosition tab = GetQvtViewFace()->FindTradeTab(
-            first.flags & OrderFlag::PreOrder ? TradeTabKind::Emerging : TradeTabKind::Stock);
-        PostMessage(host, WM_HOST_NEW_ORDER, static_cast<TradeTab>(tab.panel - kTradePanelBase), tab.index, first);
     } else if (std::ranges::any_of(orders, [](const COrder& order) { return order.flags & OrderFlag::InSession; })) {
         SelectAccount(first.accountId, false);
         PostRequery();

@@ -1,6 +1,7 @@
 #include "framework/view/ViewBaseFooter.h"
 
 #include "framework/Library.h"
+#include "framework/host/HostMessages.h"
 #include "framework/orders/OrderSetup.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Files.h"
@@ -92,11 +93,14 @@ HWND CViewBaseFooter::GetHostHwnd()
 bool CViewBaseFooter::PrefillTradeDialog(const COrder& order)
 {
     CTradeBar* bar = GetQvtViewFace() ? GetQvtViewFace()->GetTradeBar() : nullptr;
-    if (!bar || !bar->ChangeTrade(order.dealKind, DealMgr()->GetActServiceTSID()))
-        return false;
-    CTradeBarCtxInterface* dialog = bar->GetActiveTradeDlgInterface();
+    CTradeBarCtxInterface* dialog = bar ? bar->GetActiveTradeDlgInterface() : nullptr;
     if (!dialog)
         return false;
+    if (!bar->ChangeTrade(order.dealKind, DealMgr()->GetActServiceTSID())) {
+        // An order that the entry cannot take empties it: the one entered before must not stand for this one.
+        dialog->SetOrder(order);
+        return false;
+    }
     dialog->SetTradeType(TradeType::AllStock);
     dialog->SetCreditType(DealMgr()->GetCreditType());
     dialog->SetOrder(order);
@@ -113,6 +117,19 @@ bool CViewBaseFooter::PrefillTradeBar(const COrder& order)
     if (!entry || !entry->IsReady())
         return false;
     entry->SetOrder(order);
+    return true;
+}
+
+bool CViewBaseFooter::PostToTradeTab(COrder order)
+{
+    const HWND host = GetHostHwnd();
+    if (host == HWND::None || !GetQvtViewFace())
+        return false;
+    order.origin = {}; // the host outlives the row
+    const TradeTabPosition tab = GetQvtViewFace()->FindTradeTab(
+        order.flags & OrderFlag::PreOrder ? TradeTabKind::Emerging : TradeTabKind::Stock);
+    PostMessage(host, WM_HOST_NEW_ORDER, static_cast<TradeTab>(tab.panel - kTradePanelBase), tab.index,
+                std::move(order));
     return true;
 }
 

@@ -45,6 +45,9 @@ protected:
     // nothing is left for the view to free.
     bool ShowInOrderListTab(std::vector<COrder> orders);
     bool ShowInOrderEntry(const COrder& order) { return SendHostOrder(HostOrderCommand::FillOrderEntry, order); }
+    // After a send: the host's trade tab of the order's kind (the emerging market's for a pre-order) goes on with a
+    // copy of it. False without a host window.
+    bool PostToTradeTab(COrder order);
     bool ShowInQuickOrder(const COrder& order) { return SendHostOrder(HostOrderCommand::FillQuickOrder, order); }
     void ActivateTradeTab(DealKind kind, int tab, int param);
 

@@ -3,6 +3,7 @@
 #include "framework/host/FolderCriteria.h"
 #include "framework/host/WarrantMessages.h"
 #include "framework/view/ViewBase.h"
+#include "host/core/ExpertFilterTabs.h"
 #include "host/core/StockFilterTabs.h"
 #include "platform/base/QtText.h"
 #include "platform/base/StringTable.h"
@@ -103,9 +104,9 @@ CWarrantFilterPanel::CWarrantFilterPanel()
 
 bool CWarrantFilterPanel::TakesFilters(const CString& className)
 {
-    return TakesStockFilters(className) || std::ranges::any_of(kFilterScreens, [&](const FilterScreen& screen) {
-               return className == screen.className;
-           });
+    return TakesStockFilters(className) || TakesExpertFilters(className) ||
+           std::ranges::any_of(kFilterScreens,
+                               [&](const FilterScreen& screen) { return className == screen.className; });
 }
 
 void CWarrantFilterPanel::Follow(CViewBase* view)
@@ -114,8 +115,9 @@ void CWarrantFilterPanel::Follow(CViewBase* view)
     setVisible(m_view != nullptr);
     // What only the screens of one kind read.
     const bool byStock = m_view && TakesStockFilters(m_view->GetClassName());
+    const bool expert = m_view && TakesExpertFilters(m_view->GetClassName());
     for (QWidget* agentOnly : std::initializer_list<QWidget*>{m_ioc, m_futures, m_allAccounts, m_allot})
-        agentOnly->setVisible(!byStock);
+        agentOnly->setVisible(!byStock && !expert);
     m_liquidity->setVisible(byStock);
     m_withStock->setVisible(byStock);
     // The kinds that buy one kind and sell the other.
@@ -153,6 +155,10 @@ void CWarrantFilterPanel::OpenTab()
     }
     if (TakesStockFilters(m_view->GetClassName())) {
         OpenStockTab();
+        return;
+    }
+    if (TakesExpertFilters(m_view->GetClassName())) {
+        OpenExpertTab();
         return;
     }
     CWarrantArgv argv{.underlying = FromQt(m_underlying->text().trimmed()),
@@ -213,4 +219,21 @@ void CWarrantFilterPanel::OpenStockTab()
     if (const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(choice.underlying + ".TW"))
         choice.underlyingName = key->GetInfo().name;
     SendStockFilter(m_view->GetSafeHwnd(), m_view->GetClassName(), MakeStockFilters(choice));
+}
+
+// The expert screens take the kind's calls or puts, bought or sold as the screen does.
+void CWarrantFilterPanel::OpenExpertTab()
+{
+    const bool calls = std::ranges::find(kCallTabs, m_kind->currentData().toInt()) != std::end(kCallTabs);
+    ExpertFilterChoice choice{.underlying = FromQt(m_underlying->text().trimmed()),
+                              .puts = !calls,
+                              .issuers = ReplaceAll(FromQt(m_issuers->text().trimmed()), ",", ";"),
+                              .totalCap = m_totalCap->text().toInt(),
+                              .singleCap = m_singleCap->text().toInt(),
+                              .levels = m_levels->value(),
+                              .spreadHigh = FromQt(m_spreadHigh->text().trimmed()),
+                              .account = FirstStockAccountId()};
+    if (const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(choice.underlying + ".TW"))
+        choice.underlyingName = key->GetInfo().name;
+    SendExpertFilter(m_view->GetSafeHwnd(), m_view->GetClassName(), MakeExpertFilter(m_view->GetClassName(), choice));
 }

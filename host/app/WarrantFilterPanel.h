@@ -30,6 +30,7 @@ public:
 
 private:
     void OpenStockTab();
+    void OpenExpertTab();
 
     CViewBase* m_view = nullptr;
     QLineEdit* m_underlying;

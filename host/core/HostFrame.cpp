@@ -103,6 +103,13 @@ CViewBase& CHostFrame::OpenView(const CString& className, const std::function<vo
             choice.underlyingName = underlying->name;
         SendStockFilter(view.GetSafeHwnd(), className, MakeStockFilters(choice));
     }
+    if (settings.expertFilter) {
+        ExpertFilterChoice choice = *settings.expertFilter;
+        choice.account = FirstStockAccount();
+        if (const std::optional<SymbolInfo> underlying = LookUpSymbol(choice.underlying, SymbolMarket::Listed))
+            choice.underlyingName = underlying->name;
+        SendExpertFilter(view.GetSafeHwnd(), className, MakeExpertFilter(className, choice));
+    }
     return view;
 }
 

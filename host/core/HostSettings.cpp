@@ -75,6 +75,14 @@ void ReadEntry(const FamilyFile& file, const QJsonObject& entry, const QString& 
                                                    .orderCap = value["orderCap"].toInt(),
                                                    .levels = value["levels"].toInt(1),
                                                    .withStock = value["withStock"].toBool()};
+        else if (key == "expertFilter" && value.isObject())
+            screen.expertFilter = ExpertFilterChoice{.underlying = FromQt(value["underlying"].toString()),
+                                                     .puts = value["puts"].toBool(),
+                                                     .issuers = FromQt(value["issuers"].toString()),
+                                                     .totalCap = value["totalCap"].toInt(),
+                                                     .singleCap = value["singleCap"].toInt(),
+                                                     .levels = value["levels"].toInt(1),
+                                                     .spreadHigh = FromQt(value["spreadHigh"].toString())};
         else if (key == "footer" && value.isObject())
             screen.footer = FooterPage{.html = FromQt(value["html"].toString()), .height = value["height"].toInt()};
         else if (key != "class")

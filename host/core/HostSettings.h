@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/host/ReportConfig.h"
+#include "host/core/ExpertFilterTabs.h"
 #include "host/core/StockFilterTabs.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/WarrantArgv.h"
@@ -25,6 +26,8 @@ struct ScreenSettings
     std::optional<CWarrantArgv> warrantFilter;
     // The same for a warrant-by-stock screen.
     std::optional<StockFilterChoice> stockFilter;
+    // The same for an expert warrant screen.
+    std::optional<ExpertFilterChoice> expertFilter;
 };
 
 struct HostSettings

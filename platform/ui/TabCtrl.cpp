@@ -155,6 +155,16 @@ CString CTabCtrlEx::GetViewName(int index) const
     return index >= 0 && index < GetItemCount() ? m_tabs[static_cast<size_t>(index)]->caption : CString();
 }
 
+void CTabCtrlEx::SetViewName(int index, const CString& caption)
+{
+    if (index < 0 || index >= GetItemCount())
+        return;
+    Tab& tab = *m_tabs[static_cast<size_t>(index)];
+    tab.caption = caption;
+    tab.button->setText(QString::fromStdString(caption));
+    WidgetOf<Widget>(*this).rows->Relayout();
+}
+
 void CTabCtrlEx::SetActiveView(int index)
 {
     if (index >= 0 && index < GetItemCount())

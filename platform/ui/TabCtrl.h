@@ -24,6 +24,8 @@ public:
     CFormView* GetView(int index) const;
     CFormView* GetActiveView() const { return GetView(GetCurSel()); }
     CString GetViewName(int index) const;
+    // The tab's caption; nothing for an index without a tab.
+    void SetViewName(int index, const CString& caption);
     // Selects the tab and shows its view, without the selection hooks.
     void SetActiveView(int index);
     // Enables the view of the tab and gives it the focus.

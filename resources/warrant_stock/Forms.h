@@ -24,33 +24,35 @@ inline constexpr ControlId IDC_CANCEL_EVERY_ACCOUNT{758};
 
 inline constexpr UINT IDD_WARR_STOCK_PANE = 30063;
 
-inline const Form kWarrStockBuyForm{
-    IDD_WARR_STOCK_PANE,
-    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"}, Button{IDC_RECALC, "重新計算"},
-         Button{IDC_SEND_BUY, "下單"}, Button{IDC_CANCEL_SELECTED, "刪單"},
-         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
-         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
-    Slot{IDC_SUMMARY}, GridArea{}};
+// The band of every pane: its account, the edit switch, the recompute and send buttons, cancel-all, the symbol
+// group, and the buttons of its tab.
+inline Band StockPaneBand(ControlId send, Caption sendText, Caption recalcText)
+{
+    return Band{Label{"帳號"},
+                Combo{IDC_ACCOUNT},
+                CheckBox{IDC_EDIT_BY_HAND, "手動編輯"},
+                Button{IDC_RECALC, recalcText},
+                Button{send, sendText},
+                Button{IDC_CANCEL_SELECTED, "刪單"},
+                Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"},
+                Button{IDC_ADD_TO_GROUP, "加入自選"},
+                Stretch{},
+                Button{IDC_ENLARGE, "放大"},
+                Button{IDC_CLOSE_OWN_TAB, "關閉"}};
+}
+
+inline const Form kWarrStockBuyForm{IDD_WARR_STOCK_PANE, StockPaneBand(IDC_SEND_BUY, "下單", "重新計算"),
+                                    Slot{IDC_SUMMARY}, GridArea{}};
 
 // The sell pane.
 inline constexpr ControlId IDC_SEND_SELL{750};
 inline constexpr UINT IDD_WARR_STOCK_SELL_PANE = 30072;
 
-inline const Form kWarrStockSellForm{
-    IDD_WARR_STOCK_SELL_PANE,
-    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"}, Button{IDC_RECALC, "重新查詢"},
-         Button{IDC_SEND_SELL, "賣出"}, Button{IDC_CANCEL_SELECTED, "刪單"},
-         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
-         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
-    GridArea{}};
+inline const Form kWarrStockSellForm{IDD_WARR_STOCK_SELL_PANE, StockPaneBand(IDC_SEND_SELL, "賣出", "重新查詢"),
+                                     GridArea{}};
 
 // The second generation's combined pane, which buys, sells or does both in one grid.
 inline constexpr ControlId IDC_SEND_ROWS{750};
 
-inline const Form kWarrStockCombinedForm{
-    IDD_WARR_STOCK_PANE,
-    Band{Label{"帳號"}, Combo{IDC_ACCOUNT}, CheckBox{IDC_EDIT_BY_HAND, "手動編輯"}, Button{IDC_RECALC, "重新計算"},
-         Button{IDC_SEND_ROWS, "下單"}, Button{IDC_CANCEL_SELECTED, "刪單"},
-         Button{IDC_CANCEL_EVERY_ACCOUNT, "全部刪單"}, Button{IDC_ADD_TO_GROUP, "加入自選"}, Stretch{},
-         Button{IDC_ENLARGE, "放大"}, Button{IDC_CLOSE_OWN_TAB, "關閉"}},
-    Slot{IDC_SUMMARY}, GridArea{}};
+inline const Form kWarrStockCombinedForm{IDD_WARR_STOCK_PANE, StockPaneBand(IDC_SEND_ROWS, "下單", "重新計算"),
+                                         Slot{IDC_SUMMARY}, GridArea{}};

@@ -254,8 +254,11 @@ TSReply AnswerSellQuery(const ServiceCall& call)
 {
     const CString underlying = call.Param(SellUnderlying);
     const bool puts = call.Param(SellCallOrPut) == "P";
-    const bool withStocks =
-        call.request.GetParams().GetValues().size() > SellWithStocks && call.Param(SellWithStocks) == "1";
+    const bool fiveTexts = call.request.GetParams().GetValues().size() > SellWithStocks;
+    const bool withStocks = fiveTexts && call.Param(SellWithStocks) == "1";
+    // The five texts without stocks list calls and puts alike: the screens that ask so tell them apart by the kind
+    // of each row, whatever the third text says.
+    const bool bothKinds = fiveTexts && call.Param(SellWithStocks) == "0";
     std::vector<ReplyFields> warrants;
     std::vector<ReplyFields> stocks;
     for (const KXP_ACCOUNT_INFO& account : call.request.GetAccounts()) {
@@ -265,7 +268,7 @@ TSReply AnswerSellQuery(const ServiceCall& call)
                 continue;
             if (info.kind == SymbolKind::Warrant) {
                 const bool put = SymbolCode(info.id).ends_with('P');
-                if (put == puts && SameUnderlying(underlying, info.spotId))
+                if ((bothKinds || put == puts) && SameUnderlying(underlying, info.spotId))
                     warrants.push_back(WarrantHoldingRow(call, account.accountId, holding, put));
             } else if (withStocks && info.kind == SymbolKind::Stock && SameUnderlying(underlying, info.id)) {
                 stocks.push_back(StockHoldingRow(holding));

@@ -1,21 +1,44 @@
-// What every screen must survive. A new screen joins by being registered.
+// What every screen must survive. A new screen joins by being registered; a pane that a container makes only when
+// the host asks joins with one entry of kPanes.
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Text.h"
 #include "resources/common/Strings.h"
 #include "tests/every_screen/BadReplies.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantPanes.h"
 
 namespace {
 
-Texts ScreenNames()
+struct Case
 {
-    Texts names;
-    for (const CRuntimeClass* screen : CRuntimeClass::Screens())
-        names.push_back(screen->GetName());
-    return names;
+    CString name;   // of the screen, or of the pane
+    CString screen; // that the host lists
+    // Opens the pane in the screen once it is open; the screen itself is then no longer shown.
+    std::function<void(ScreenTest& test)> openPane = {};
+};
+
+void PrintTo(const Case& tested, std::ostream* out)
+{
+    *out << tested.name;
 }
 
-class EveryScreenTest : public ScreenTest, public testing::WithParamInterface<CString>
+const Case kPanes[] = {
+    {"CWarrViewR", "CViewVorlWarrantAgent", OpenAgentSellPane},
+    {"CWarrStockViewR", "CViewVorlWarrStockAgent", OpenWarrStockSellPane},
+    {"CWarrStockViewL1", "CViewVorlWarrStockAgent1", OpenCombinedPane},
+    {"CWarrFolderView", "CViewVorlWarrFolder", OpenFolderPane},
+};
+
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases;
+    for (const CRuntimeClass* screen : CRuntimeClass::Screens())
+        cases.push_back({screen->GetName(), screen->GetName()});
+    cases.insert(cases.end(), std::begin(kPanes), std::end(kPanes));
+    return cases;
+}
+
+class EveryScreenTest : public ScreenTest, public testing::WithParamInterface<Case>
 {
 protected:
     void SetUp() override
@@ -30,7 +53,7 @@ protected:
     void TearDown() override { EXPECT_THAT(Tickets(), IsEmpty()); }
 
     bool AsksServer() const { return m_asksServer; }
-    ControlId QueryButtonId() { return Settings().Screen(GetParam()).queryButton; }
+    ControlId QueryButtonId() { return Settings().Screen(GetParam().screen).queryButton; }
     bool HasSeveralAccounts()
     {
         return IsShown(IDC_ACCOUNT) && IsEnabled(IDC_ACCOUNT) && Items(IDC_ACCOUNT).size() > 1;
@@ -38,10 +61,12 @@ protected:
 
     void OpenScreen()
     {
-        Open(GetParam());
+        Open(GetParam().screen);
         SelectFirstAccount();
-        if (const CString symbol = Settings().Screen(GetParam()).sampleSymbol; !symbol.empty())
+        if (const CString symbol = Settings().Screen(GetParam().screen).sampleSymbol; !symbol.empty())
             Type(IDC_SYMBOL, symbol);
+        if (GetParam().openPane)
+            GetParam().openPane(*this);
     }
 
     void SelectFirstAccount()
@@ -107,6 +132,17 @@ protected:
         EXPECT_THAT(TakeMessages(), IsEmpty());
     }
 
+    // Each failed query reports once. A pane is asked for again by opening its container afresh, whose own first
+    // tab asks too before the pane takes its place: both may report.
+    void ExpectReported(const testing::Matcher<const CString&>& message)
+    {
+        if (GetParam().openPane) {
+            EXPECT_THAT(Messages(), testing::AllOf(testing::Not(IsEmpty()), testing::Each(message)));
+        } else {
+            EXPECT_THAT(Messages(), ElementsAre(message));
+        }
+    }
+
     Texts ReadTables()
     {
         Texts lines;
@@ -142,7 +178,11 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
     for (const BadReply& bad : BadReplies()) {
         SCOPED_TRACE(bad.name);
         Broker().SetReplyTransform([&](const CString&, const CString& text) { return bad.spoil(text); });
+        Broker().ClearReceived();
         Ask();
+        if (AsksServer()) {
+            EXPECT_THAT(RequestedServices(), testing::Not(IsEmpty())) << "the spoilt reply reaches the screen";
+        }
         LookAtEverything();
         ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
     }
@@ -152,7 +192,7 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
 TEST_P(EveryScreenTest, IsHeadedByTheTitleItIsListedUnder)
 {
     if (IsShown(IDC_TITLE)) {
-        EXPECT_EQ(Text(IDC_TITLE), CRuntimeClass::FromName(GetParam())->GetTitle());
+        EXPECT_EQ(Text(IDC_TITLE), CRuntimeClass::FromName(GetParam().screen)->GetTitle());
     }
 }
 
@@ -163,12 +203,12 @@ TEST_P(EveryScreenTest, ReportsTheServersFailures)
 
     Broker().SetError(kAllServices, 77, "%s%n 系統維護");
     Ask();
-    EXPECT_THAT(Messages(), ElementsAre(HasSubstr("%s%n 系統維護")));
+    ExpectReported(HasSubstr("%s%n 系統維護"));
     ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
 
     Broker().SetNoResult(kAllServices);
     Ask();
-    EXPECT_THAT(Messages(), ElementsAre(LoadStringById(IDS_MSG_NO_RESULT)));
+    ExpectReported(testing::Eq(LoadStringById(IDS_MSG_NO_RESULT)));
     ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
 
     StartSilentQuery();
@@ -276,7 +316,7 @@ TEST_P(EveryScreenTest, WorksWithoutTheHostsInterfaces)
     LookAtEverything();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, testing::ValuesIn(ScreenNames()),
-                         [](const testing::TestParamInfo<CString>& screen) { return screen.param; });
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& tested) { return tested.param.name; });
 
 } // namespace

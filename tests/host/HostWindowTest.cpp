@@ -2,6 +2,7 @@
 
 #include "host/app/HandoverList.h"
 #include "host/app/ScreenList.h"
+#include "host/app/WarrantFilterPanel.h"
 #include "host/core/ConfigFolder.h"
 #include "host/core/LiveScreen.h"
 #include "platform/base/Files.h"
@@ -10,6 +11,8 @@
 #include "simulator/SimulatedBroker.h"
 #include "tests/host/ProbeScreen.h"
 
+#include <QComboBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -199,3 +202,24 @@ TEST_F(HostWindowTest, ALinkOpensTheScreenOfItsKindWithItsOrders)
 }
 
 } // namespace
+
+// The panel's kind chooses calls or puts; the screen decides whether they are bought or sold.
+TEST_F(HostWindowTest, TheWarrantPanelOpensAnExpertTabOfTheScreensSide)
+{
+    window.OpenScreen("CViewVorlWarrExpertSell");
+    RunUntilIdle(broker);
+    auto& panel = Find<CWarrantFilterPanel>();
+    ASSERT_TRUE(panel.isVisible());
+    panel.findChild<QComboBox*>()->setCurrentText("買進認售 BP");
+    broker.ClearReceived();
+    panel.OpenTab();
+    RunUntilIdle(broker);
+    ASSERT_EQ(broker.GetRequests().size(), 1U);
+    EXPECT_EQ(broker.GetRequests().front()->GetService(), "eWSellQuery");
+    Texts tabs;
+    for (const QPushButton* button : window.Widget().findChildren<QPushButton*>()) {
+        if (button->isCheckable())
+            tabs.push_back(FromQt(button->text()));
+    }
+    EXPECT_THAT(tabs, Contains(CString("台積電(2330) 售")));
+}

@@ -1,26 +1,31 @@
 // What reaches the broker is exactly what the user saw ticked: the rows, and each row's account, side, symbol, volume
 // and price, whatever the user or the server did between the tick and the send. A screen that sends the rows a user
 // ticks joins with one entry of kScreens.
-#include "framework/host/FolderCriteria.h"
-#include "framework/host/WarrStockMessages.h"
-#include "framework/host/WarrantMessages.h"
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/trade/DealMgr.h"
 #include "resources/hk/Forms.h"
 #include "resources/tw_margin/Forms.h"
 #include "resources/warrant_agent/Forms.h"
 #include "resources/warrant_expert/Forms.h"
 #include "resources/warrant_stock/Forms.h"
+#include "tests/sent_as_shown/ShownOrders.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantPanes.h"
 
 #include <algorithm>
 
 namespace {
 
 using namespace Customer;
+using namespace shown;
 using enum KXP_BSType;
+
+// Accounts of kinds that the customer has one of.
+constexpr const char* kSecondHongKongAccount = "H901-1357937";
+constexpr const char* kSecondFuturesAccount = "F901-2468026";
 
 // How many shares or contracts one unit of a row's volume is.
 enum class Unit
@@ -34,9 +39,6 @@ struct CellEdit
     const char* column;
     const char* text;
 };
-
-// What a push does to the rows between the tick and the send.
-using Push = std::function<void(COrderBook& book)>;
 
 struct SendingScreen
 {
@@ -77,52 +79,6 @@ struct SendingScreen
 void PrintTo(const SendingScreen& screen, std::ostream* out)
 {
     *out << screen.name;
-}
-
-// Places an order as another program of the customer would, which the broker then pushes.
-Push Placing(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume)
-{
-    return [=](COrderBook& book) { book.Place(MakeTicket(account, symbol, side, price, volume)); };
-}
-
-// Fills a sample order whole, as the market would.
-Push Filling(const char* orderNo)
-{
-    return [=](COrderBook& book) {
-        const BookOrder* order = book.FindByOrderNo(orderNo);
-        ASSERT_NE(order, nullptr) << orderNo;
-        book.Fill(order->orderId);
-    };
-}
-
-// Places and fills an order.
-Push Trading(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume)
-{
-    return [=](COrderBook& book) {
-        const BookOrder* order = book.Place(MakeTicket(account, symbol, side, price, volume));
-        ASSERT_NE(order, nullptr);
-        book.Fill(order->orderId);
-    };
-}
-
-// How long the warrant panes wait before they pick the rows to buy or sell.
-constexpr int kWarrantFilterWait = 400;
-constexpr int kWarrantStockAllocateWait = 2000;
-
-// Bids for the customer's held calls, so that a sell pane's pick takes two of them and leaves the third.
-void BidForHeldWarrants(ScreenTest& test)
-{
-    const std::pair<const char*, double> bids[] = {{"070002.TW", 1.60}, {"070011.TW", 1.55}};
-    for (const auto& [id, bid] : bids) {
-        Quote quote;
-        quote.numbers[QuoteField::LastPrice] = bid;
-        quote.numbers[QuoteField::BidPrice] = bid;
-        quote.numbers[QuoteField::BidVolume] = 100;
-        quote.numbers[QuoteField::AskPrice] = bid + 0.05;
-        quote.numbers[QuoteField::AskVolume] = 10;
-        test.Broker().Feed().SetQuote(id, quote);
-    }
-    test.Settle();
 }
 
 const SendingScreen kScreens[] = {
@@ -179,7 +135,7 @@ const SendingScreen kScreens[] = {
      .ticks = {0, 1, 2},
      .sortBy = "商品",
      .account1 = kHongKongAccount,
-     .account2 = nullptr,
+     .account2 = kSecondHongKongAccount,
      .addsRow = Placing(kHongKongAccount, "0700.HK", Buy, 410, 100),
      .removesTickedRow = Filling("A0027")},
     {.name = "CViewVorlTFXQueryOI",
@@ -193,101 +149,75 @@ const SendingScreen kScreens[] = {
      .ticks = {0, 2}, // single legs, before the sort and after it
      .sortBy = "成交日期",
      .account1 = kFuturesAccount,
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrantAgent",
-     .send = IDC_START,
-     .side = nullptr,
-     .volume = "張數",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the warrants that it picks to buy
-     .sortBy = "實質槓桿",
-     .prepare = [](ScreenTest& test) { test.Advance(kWarrantFilterWait); },
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrStockAgent",
-     .send = IDC_SEND_BUY,
-     .side = nullptr,
-     .volume = "張數",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the warrants that its allocation buys
-     .sortBy = "張數",
-     .prepare = [](ScreenTest& test) { test.Advance(kWarrantStockAllocateWait); },
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrantAgent",
-     .pane = "CWarrViewR",
-     .send = IDC_START,
-     .side = nullptr,
-     .sideOfEveryRow = 'S',
-     .volume = "張數",
-     .account = "帳號",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the holdings that the bids take
-     .sortBy = "損益",
-     .prepare =
-         [](ScreenTest& test) {
-             // The host's buy tab goes, and a tab sells the calls of 2330 into their bids.
-             SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_CLOSE_TAB, 1);
-             test.Settle();
-             BidForHeldWarrants(test);
-             const CWarrantArgv argv = {.account = kMainAccount,
-                                        .underlying = "2330",
-                                        .underlyingName = "台積電",
-                                        .tabKind = 3,
-                                        .priceLevels = 1};
-             SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
-             test.Settle();
-             test.Advance(kWarrantFilterWait);
-         },
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrStockAgent",
-     .pane = "CWarrStockViewR",
-     .send = IDC_SEND_SELL,
-     .side = nullptr,
-     .sideOfEveryRow = 'S',
-     .volume = "張數",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // the pane ticks the holdings that its allocation sells
-     .sortBy = "張數",
-     .prepare =
-         [](ScreenTest& test) {
-             // The host's buy tab goes, and a tab sells the calls of 2330.
-             test.Click(IDC_CLOSE_OWN_TAB);
-             BidForHeldWarrants(test);
-             warr_stock::WarrFilterInfo filter;
-             filter.strAccount = kMainAccount;
-             filter.strUnderlying = "2330";
-             filter.strUnderlyingName = "台積電";
-             filter.nTabType = 3;
-             filter.nSellLevels = 1;
-             SendMessage(test.View().GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
-             test.Settle();
-             test.Advance(kWarrantStockAllocateWait);
-         },
-     .account2 = nullptr},
-    {.name = "CViewVorlWarrFolder",
-     .pane = "CWarrFolderView",
-     .send = IDC_FOLDER_SEND,
-     .side = nullptr,
-     .symbol = "權證",
-     .volume = "張數",
-     .price = "買進價",
-     .unit = Unit::TaiwanLots,
-     .ticks = {}, // a folder's rows come ticked
-     .sortBy = "權證",
-     .prepare =
-         [](ScreenTest& test) {
-             // The host gives the folder its criteria: two lots of every warrant of 2330 at 1.50.
-             test.Broker().SetReply(
-                 "eWBuyQuery",
-                 ReplyOfBlocks({{"Data1",
-                                 {"ID='030001' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100'",
-                                  "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050'",
-                                  "ID='070011' BaseID='2330.TW' RemainDay='60' XPrice='1000.00' Ratio='0.080'"}}}));
-             const FolderCriteria criteria = {
-                 .warrantKind = 0, .buyPriceType = 7, .buyPrice = 1.5, .buyVolume = 2, .symbol = "2330"};
-             SendMessage(test.View().GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
-             test.Settle();
-         },
-     .account2 = nullptr},
+     .account2 = kSecondFuturesAccount},
+    {
+        .name = "CViewVorlWarrantAgent",
+        .send = IDC_START,
+        .side = nullptr,
+        .volume = "張數",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the warrants that it picks to buy
+        .sortBy = "實質槓桿",
+        .prepare = [](ScreenTest& test) { test.Advance(kWarrantFilterWait); },
+    },
+    {
+        .name = "CViewVorlWarrStockAgent",
+        .send = IDC_SEND_BUY,
+        .side = nullptr,
+        .volume = "張數",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the warrants that its allocation buys
+        .sortBy = "張數",
+        .prepare = [](ScreenTest& test) { test.Advance(kWarrantStockAllocateWait); },
+    },
+    {
+        .name = "CViewVorlWarrantAgent",
+        .pane = "CWarrViewR",
+        .send = IDC_START,
+        .side = nullptr,
+        .sideOfEveryRow = 'S',
+        .volume = "張數",
+        .account = "帳號",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the holdings that the bids take
+        .sortBy = "損益",
+        .prepare = OpenAgentSellPane,
+    },
+    {
+        .name = "CViewVorlWarrStockAgent",
+        .pane = "CWarrStockViewR",
+        .send = IDC_SEND_SELL,
+        .side = nullptr,
+        .sideOfEveryRow = 'S',
+        .volume = "張數",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // the pane ticks the holdings that its allocation sells
+        .sortBy = "張數",
+        .prepare = OpenWarrStockSellPane,
+    },
+    {
+        .name = "CViewVorlWarrFolder",
+        .pane = "CWarrFolderView",
+        .send = IDC_FOLDER_SEND,
+        .side = nullptr,
+        .symbol = "權證",
+        .volume = "張數",
+        .price = "買進價",
+        .unit = Unit::TaiwanLots,
+        .ticks = {}, // a folder's rows come ticked
+        .sortBy = "權證",
+        .prepare =
+            [](ScreenTest& test) {
+                // The host gives the folder its criteria: two lots of every warrant of 2330 at 1.50.
+                test.Broker().SetReply(
+                    "eWBuyQuery",
+                    ReplyOfBlocks({{"Data1",
+                                    {"ID='030001' BaseID='2330.TW' RemainDay='120' XPrice='950.00' Ratio='0.100'",
+                                     "ID='03003P' BaseID='2330.TW' RemainDay='90' XPrice='1100.00' Ratio='0.050'",
+                                     "ID='070011' BaseID='2330.TW' RemainDay='60' XPrice='1000.00' Ratio='0.080'"}}}));
+                OpenFolderPane(test);
+            },
+    },
     {.name = "CViewVorlHKHoldingSell",
      .side = "下單",
      .volume = "賣出股數",
@@ -296,71 +226,8 @@ const SendingScreen kScreens[] = {
      .sortBy = "現價",
      .edits = {{"賣出股數", "400"}},
      .account1 = kHongKongAccount,
-     .account2 = nullptr},
+     .account2 = kSecondHongKongAccount},
 };
-
-// The parts of an order that a user reads off a row, in one line: "9A01-1234567 S 2330 3@191.000 #A0012".
-struct ShownOrder
-{
-    CString account;
-    char side = '?';
-    CString code;
-    CString volume;
-    CString price;
-    CString orderNo;
-
-    CString Line() const
-    {
-        return Format("%s %c %s %s@%s", account, side, code, volume, price) + (orderNo.empty() ? "" : " #" + orderNo);
-    }
-};
-
-// The first word that looks like an account number: "證 9A01-1234567 林曉雯" gives 9A01-1234567.
-CString AccountIn(const CString& text)
-{
-    for (const CString& word : Split(text, ' ')) {
-        if (word.find('-') != CString::npos && std::any_of(word.begin(), word.end(), ::isdigit))
-            return word;
-    }
-    return text;
-}
-
-// "台積電(2330)" gives 2330, "2330.TW" gives 2330.
-CString CodeIn(const CString& text)
-{
-    if (const size_t open = text.rfind('('); open != CString::npos && text.back() == ')')
-        return text.substr(open + 1, text.size() - open - 2);
-    return text.substr(0, text.find('.'));
-}
-
-char Reversed(char side)
-{
-    return side == 'B' ? 'S' : side == 'S' ? 'B' : side;
-}
-
-char SideIn(const CString& text)
-{
-    const bool buys = text.find("買") != CString::npos;
-    const bool sells = text.find("賣") != CString::npos;
-    return buys == sells ? '?' : buys ? 'B' : 'S';
-}
-
-CString Number(double value)
-{
-    return Format("%.3f", value);
-}
-
-// "1,200", "380股" and "3張" are numbers in the unit the row shows.
-CString NumberIn(const CString& text)
-{
-    CString plain = ReplaceAll(Trim(text), ",", "");
-    for (const char* unit : {"股", "張"}) {
-        if (plain.ends_with(unit))
-            plain.resize(plain.size() - CString(unit).size());
-    }
-    return plain.empty() || plain.find_first_not_of("0123456789.-") != CString::npos ? "'" + text + "'"
-                                                                                     : Number(ToDouble(plain));
-}
 
 std::int64_t SharesPerUnit(Unit unit, const KXP_ORDER_TICKET& ticket)
 {
@@ -380,6 +247,22 @@ protected:
     }
 
     const SendingScreen& Screen() const { return GetParam(); }
+
+    // The customer has one account of some kinds: the second is one that the server does not know, which is enough to
+    // show that nothing of the first is sent under it.
+    void AddSecondAccount()
+    {
+        const SendingScreen& screen = Screen();
+        if (!screen.account2 || Customer::FindAccount(screen.account2))
+            return;
+        std::vector<TradeAccountRec>& accounts = DealMgr()->GetTradeService(kServiceId)->accounts;
+        if (std::ranges::find(accounts, CString(screen.account2), &TradeAccountRec::accountId) != accounts.end())
+            return;
+        TradeAccountRec second = *Customer::FindAccount(screen.account1);
+        second.displayText = ReplaceAll(second.displayText, second.accountId, screen.account2);
+        second.accountId = screen.account2;
+        accounts.push_back(std::move(second));
+    }
 
     void OpenScreen()
     {
@@ -497,7 +380,7 @@ protected:
         return TakeSent();
     }
 
-    void Push(const ::Push& push)
+    void Push(const shown::Push& push)
     {
         push(Broker().Book());
         Settle();
@@ -528,6 +411,8 @@ TEST_P(SentAsShownTest, SendsOnlyTheRowsOfTheAccountShownAfterAnotherIsChosenDur
 {
     if (!Screen().account2)
         GTEST_SKIP() << "the customer has one account for this screen";
+    AddSecondAccount();
+    OpenScreen();
     const std::function<void()> choices[] = {
         // Screens that lock the account while they ask leave the user no choice.
         [this] {
@@ -543,7 +428,7 @@ TEST_P(SentAsShownTest, SendsOnlyTheRowsOfTheAccountShownAfterAnotherIsChosenDur
         SelectAccount(Screen().account1);
         Settle();
         Broker().SetSilent(kAllServices);
-        if (IsEnabled(IDC_QUERY))
+        if (IsShown(IDC_QUERY) && IsEnabled(IDC_QUERY))
             Click(IDC_QUERY);
         TickRows();
         chooseAnother();
@@ -578,8 +463,8 @@ TEST_P(SentAsShownTest, ADeclinedConfirmationSendsNothingAndTheNextSendSendsEach
 
 TEST_P(SentAsShownTest, APushBetweenTheTickAndTheSendSendsNothingUnseen)
 {
-    const std::pair<const char*, ::Push> pushes[] = {{"a row comes", Screen().addsRow},
-                                                     {"a ticked row goes", Screen().removesTickedRow}};
+    const std::pair<const char*, shown::Push> pushes[] = {{"a row comes", Screen().addsRow},
+                                                          {"a ticked row goes", Screen().removesTickedRow}};
     for (const auto& [name, push] : pushes) {
         if (!push)
             continue;

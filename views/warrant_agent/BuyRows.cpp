@@ -10,32 +10,8 @@
 
 namespace {
 
-enum Field
-{
-    Id,
-    Underlying,
-    BidAskRatio,
-    ImpliedVolatility,
-    Leverage,
-    RemainDays,
-    Strike,
-    Issuer,
-    Ratio,
-    OutstandingRate
-};
-
-constexpr ViewFieldDef kFields[] = {
-    {Id, "ID"},
-    {Underlying, "BaseID"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
-    {Issuer, "BrokerID"},
-    {Ratio, "Ratio"},
-    {OutstandingRate, "OutstandingRate"},
-};
+// After the figures that every warrant reply has.
+constexpr int kOutstandingRate = kFirstOwnField;
 
 constexpr double kAmountUnitsPerDollar = 0.0001;
 
@@ -51,22 +27,13 @@ std::optional<std::vector<WarrantOffer>> ParseWarrantOffers(const CString& reply
 {
     if (reply.empty())
         return std::vector<WarrantOffer>{};
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    const std::optional<ReplyRows> rows =
+        CTradeViewParser::ParseXml_Data1(reply, WarrantFieldTable("ID", {"OutstandingRate"}));
     if (!rows)
         return std::nullopt;
     std::vector<WarrantOffer> offers;
-    for (const ReplyRow& row : *rows) {
-        offers.push_back({.id = Trim(row[Id]),
-                          .underlying = Trim(row[Underlying]),
-                          .spreadRatio = row[BidAskRatio],
-                          .impliedVolatility = row[ImpliedVolatility],
-                          .leverage = row[Leverage],
-                          .remainDays = row[RemainDays],
-                          .strike = row[Strike],
-                          .issuer = row[Issuer],
-                          .ratio = row[Ratio],
-                          .outstandingRate = row[OutstandingRate]});
-    }
+    for (const ReplyRow& row : *rows)
+        offers.push_back({ReadWarrantFigures(row), row[kOutstandingRate]});
     return offers;
 }
 

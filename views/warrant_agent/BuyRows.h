@@ -5,6 +5,7 @@
 #include "platform/trade/Order.h"
 #include "views/warrant_common/BuyFilter.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/WarrantFields.h"
 
 #include <optional>
 #include <vector>
@@ -18,17 +19,8 @@ enum class BuyRowKind
 };
 
 // One row of the "eWBuyQuery" reply, as the server wrote it.
-struct WarrantOffer
+struct WarrantOffer : WarrantFigures
 {
-    CString id; // the code, without a market
-    CString underlying;
-    CString spreadRatio;
-    CString impliedVolatility;
-    CString leverage;
-    CString remainDays;
-    CString strike;
-    CString issuer;
-    CString ratio;
     CString outstandingRate;
 };
 

@@ -10,6 +10,9 @@
 #include "platform/base/Format.h"
 #include "platform/base/Settings.h"
 #include "platform/base/StringTable.h"
+#include "platform/base/Text.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/TabCtrl.h"
 #include "resources/warrant_expert/Forms.h"
 #include "views/warrant_expert/FolderRules.h"
@@ -20,6 +23,42 @@ namespace {
 constexpr const char* kFolderViewClass = "CWarrFolderView";
 constexpr int kColumnsTab = 0;
 constexpr int kFirstFolderTab = 1;
+// Enough for a name that a tab can show in full.
+constexpr int kMostFolderNameCharacters = 20;
+
+// Asks for a folder's new name, starting from its present one.
+class CFolderNameDlg : public CDialog
+{
+public:
+    CFolderNameDlg(CWnd* parent, CString name)
+        : CDialog(kFolderNameForm, parent), m_edit(this, IDC_FOLDER_NAME), m_name(std::move(name))
+    {}
+
+    const CString& Name() const { return m_name; }
+
+protected:
+    void OnInitDialog() override
+    {
+        m_edit.SetLimitText(kMostFolderNameCharacters);
+        m_edit.SetWindowText(m_name);
+        m_edit.SelectAll();
+    }
+
+    void OnOK() override
+    {
+        const CString name = Trim(m_edit.GetWindowText());
+        if (name.empty()) {
+            ShowViewMessageId(this, IDS_MSG_ENTER_FOLDER_NAME);
+            return;
+        }
+        m_name = name;
+        EndDialog(DialogResult::Ok);
+    }
+
+private:
+    CEdit m_edit;
+    CString m_name;
+};
 
 class CViewVorlWarrFolder : public CViewBaseFooter
 {
@@ -30,6 +69,7 @@ public:
     {
         m_strip.SetSelectionHooks([this] { m_previous = m_strip.GetCurSel(); }, [this] { OnSelChange(); });
         m_menu.AddCommand(IDS_NEW_FOLDER, [this] { NewFolder(); });
+        m_menu.AddCommand(IDS_RENAME_FOLDER, [this] { RenameFolder(); });
         m_menu.AddCommand(IDS_DELETE_FOLDER, [this] { DeleteFolder(); });
         OnMessage(WM_FOLDER_HOST_CRITERIA, [this](int tag, const FolderCriteria& criteria) {
             if (tag == kWarrantHostTag) {
@@ -205,6 +245,21 @@ private:
         if (!AddFolder(std::min(*number, m_strip.GetItemCount()), folder))
             return;
         SelectFolder(std::min(*number, m_strip.GetItemCount() - 1));
+        SaveSettings();
+    }
+
+    // The name goes to the tab and to the settings file at once.
+    void RenameFolder()
+    {
+        const int current = m_strip.GetCurSel();
+        CWarrFolderView* view = FolderAt(current);
+        if (!view)
+            return;
+        CFolderNameDlg dialog(this, view->GetFolderName());
+        if (dialog.DoModal() != DialogResult::Ok || dialog.Name() == view->GetFolderName())
+            return;
+        view->SetFolderName(dialog.Name());
+        m_strip.SetViewName(current, dialog.Name());
         SaveSettings();
     }
 

@@ -52,17 +52,6 @@ int UsedLevels(int levels)
 
 } // namespace
 
-int CountPriceTicks(const SymbolInfo& symbol, double from, double to)
-{
-    double price = from;
-    for (int ticks = 0; ticks < kMostCountedTicks; ++ticks) {
-        price = NextPriceUp(symbol, price);
-        if (price > to + kSamePrice)
-            return ticks;
-    }
-    return kMostCountedTicks;
-}
-
 std::optional<SupportedDepth> FindSupportedAskDepth(const SymbolInfo& symbol, const DepthBook& book, int levels)
 {
     const std::optional<double> start = FindRun(book.bids, [&](double price) { return NextPriceDown(symbol, price); });

@@ -1,8 +1,9 @@
-// How far into an order book the warrant-by-stock panes may buy or sell: the price ticks between two prices, and the
-// depth that a run of three well-filled levels on the other side supports.
+// How far into an order book the warrant-by-stock panes may buy or sell: the depth that a run of three well-filled
+// levels on the other side supports.
 #pragma once
 
 #include "platform/quotes/SymbolInfo.h"
+#include "views/warrant_common/PriceTicks.h"
 
 #include <array>
 #include <optional>
@@ -10,11 +11,6 @@
 namespace warr_stock {
 
 inline constexpr int kDepthLevels = 5;
-// A tick count stops here; it stands for this many ticks or more.
-inline constexpr int kMostCountedTicks = 601;
-// What the panes show for a symbol that they cannot count for.
-inline constexpr int kTicksUnknown = 999;
-
 struct DepthLevel
 {
     std::optional<double> price; // empty without a price
@@ -26,9 +22,6 @@ struct DepthBook
     std::array<DepthLevel, kDepthLevels> bids{};
     std::array<DepthLevel, kDepthLevels> asks{};
 };
-
-// The ticks up from `from` to `to`: 0 for equal prices or `to` below `from`, at most kMostCountedTicks.
-int CountPriceTicks(const SymbolInfo& symbol, double from, double to);
 
 struct SupportedDepth
 {

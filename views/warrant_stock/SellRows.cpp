@@ -15,39 +15,16 @@ namespace warr_stock {
 
 namespace {
 
-enum WarrantField
+// After the figures that every warrant reply has, whose code is the holding's symbol.
+enum HoldingField
 {
-    Stock,
-    BaseId,
-    WarrantBid,
+    WarrantBid = kFirstOwnField,
     WarrantAsk,
     InOutOfMoney,
-    BidAskRatio,
-    ImpliedVolatility,
-    Leverage,
-    RemainDays,
-    Strike,
     Kind,
     HeldLots,
     CostPrice,
     Profit,
-};
-
-constexpr ViewFieldDef kWarrantFields[] = {
-    {Stock, "STOCK"},
-    {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
-    {Kind, "Kind"},
-    {HeldLots, "AORDQTY0"},
-    {CostPrice, "ORI_PRICE0"},
-    {Profit, "NETPL"},
 };
 
 constexpr double kPercent = 100;
@@ -71,30 +48,30 @@ StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const C
 
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
+    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
+        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "Kind", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
     const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
     SellReply reply;
     for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
-        reply.warrants.push_back({.symbol = ListedSymbol(Trim(row[Stock])),
-                                  .baseId = Trim(row[BaseId]),
-                                  .kind = Trim(row[Kind]),
-                                  .bidAskRatio = row[BidAskRatio],
-                                  .impliedVolatility = row[ImpliedVolatility],
-                                  .leverage = row[Leverage],
-                                  .remainDays = row[RemainDays],
-                                  .strike = row[Strike],
-                                  .heldLots = row[HeldLots],
-                                  .costPrice = row[CostPrice],
-                                  .profit = row[Profit]});
+        HoldingReplyRow holding{ReadWarrantFigures(row)};
+        holding.symbol = ListedSymbol(holding.id);
+        holding.kind = Trim(row[Kind]);
+        holding.heldLots = row[HeldLots];
+        holding.costPrice = row[CostPrice];
+        holding.profit = row[Profit];
+        reply.warrants.push_back(std::move(holding));
     }
     for (const StockReplyRow& stock : stocks.value_or(std::vector<StockReplyRow>{})) {
-        reply.stocks.push_back({.symbol = stock.symbol,
-                                .baseId = stock.baseId,
-                                .heldLots = stock.heldLots,
-                                .costPrice = stock.costPrice,
-                                .profit = stock.profit});
+        HoldingReplyRow holding;
+        holding.id = stock.symbol;
+        holding.underlying = stock.baseId;
+        holding.symbol = stock.symbol;
+        holding.heldLots = stock.heldLots;
+        holding.costPrice = stock.costPrice;
+        holding.profit = stock.profit;
+        reply.stocks.push_back(std::move(holding));
     }
     return reply;
 }
@@ -149,7 +126,7 @@ std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int
     const bool put = reply.kind == "P";
     if ((tabType == 4) != put || (reply.kind != "C" && reply.kind != "P"))
         return std::nullopt;
-    const CString baseId = key->GetInfo().spotId.empty() ? ListedSymbol(reply.baseId) : key->GetInfo().spotId;
+    const CString baseId = key->GetInfo().spotId.empty() ? ListedSymbol(reply.underlying) : key->GetInfo().spotId;
     if (!OfUnderlying(underlying, baseId))
         return std::nullopt;
     StockSellRow row = HeldRow(reply, *key, base);
@@ -222,6 +199,75 @@ SellPriceInput SellInput(const StockSellRow& row, int levelCount, const CString&
     if (depthRule && key)
         input.depth = FindSupportedBidDepth(key->GetInfo(), ReadDepthBook(*key), levelCount, row.holding);
     return input;
+}
+
+std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing& listing, const COrder& base,
+                                       const std::function<void(const CString&)>& follow,
+                                       const std::function<void(const HoldingReplyRow&)>& skipped)
+{
+    struct Listed
+    {
+        ListedRow key;
+        StockSellRow row;
+    };
+    std::vector<Listed> rows;
+    const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
+        follow(holding.symbol);
+        std::optional<StockSellRow> row = warrant
+                                              ? MakeWarrantSellRow(holding, listing.tabType, listing.underlying, base)
+                                              : MakeStockSellRow(holding, listing.underlying, base);
+        CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
+        if (!row || !key) {
+            skipped(holding);
+            return;
+        }
+        row->order.condition = listing.condition;
+        key->UpdateQuote();
+        row->book = ReadBookQuote(*key);
+        const double bid = row->book.bids[0].price.value_or(0);
+        const double ask = row->book.asks[0].price.value_or(0);
+        const RowMeasure measure{.lastPrice = row->book.last.value_or(0),
+                                 .spread = ask > 0 ? (ask - bid) / ask * kPercent : kNoSpread};
+        rows.push_back({{measure, row->baseId}, std::move(*row)});
+    };
+    for (const HoldingReplyRow& warrant : reply.warrants)
+        add(warrant, true);
+    if (listing.withStocks) {
+        for (const HoldingReplyRow& stock : reply.stocks)
+            add(stock, false);
+    }
+    const auto compare = listing.sortMode == kSortByLastPrice    ? CompareLastPriceDesc
+                         : listing.sortMode == kSortByUnderlying ? CompareUnderlyingAsc
+                                                                 : CompareSpreadAsc;
+    std::ranges::stable_sort(rows, compare, &Listed::key);
+    std::vector<StockSellRow> listed;
+    for (Listed& row : rows)
+        listed.push_back(std::move(row.row));
+    return listed;
+}
+
+void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key)
+{
+    const int levels = row.warrant ? filter.nSellLevels : filter.nSellStockLevels;
+    ApplySellPick(row, PriceSell(SellInput(row, levels, filter.strSpreadLow, filter.strSpreadHigh, filter.nMaxTicks,
+                                           depthRule, key)));
+}
+
+void RepriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, int sortMode, bool depthRule)
+{
+    row.priced = false;
+    if (CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+        key->UpdateQuote();
+        TakeSellQuote(row, *key, sortMode);
+        PriceHeldRow(row, filter, depthRule, key);
+    }
+}
+
+void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter)
+{
+    const SellPick pick =
+        PriceSell(SellInput(row, filter.nSellLevels, filter.strSpreadLow, filter.strSpreadHigh, 0, false, nullptr));
+    row.order.price = pick.price;
 }
 
 void ApplySellPick(StockSellRow& row, const SellPick& pick)

@@ -2,11 +2,14 @@
 // it shows and the bid levels that it is sold into, never more than the holding.
 #pragma once
 
+#include "framework/host/WarrStockMessages.h"
 #include "platform/trade/Order.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/WarrantFields.h"
 #include "views/warrant_stock/PriceDepth.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,16 +20,10 @@ namespace warr_stock {
 inline constexpr int kSellLevels = 3;
 
 // One holding of the sell query's reply.
-struct HoldingReplyRow
+struct HoldingReplyRow : WarrantFigures
 {
-    CString symbol;
-    CString baseId;
-    CString kind; // of a warrant: "C" or "P"
-    CString bidAskRatio;
-    CString impliedVolatility;
-    CString leverage;
-    CString remainDays;
-    CString strike;
+    CString symbol; // "030001.TW"
+    CString kind;   // of a warrant: "C" or "P"
     CString heldLots;
     CString costPrice;
     CString profit;
@@ -113,6 +110,28 @@ std::optional<StockSellRow> MakeStockSellRow(const HoldingReplyRow& reply, const
 // Refreshes the book and the profit; true when it was the row's first quote, which fixes its spreads, sort key and
 // tick count.
 bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode);
+
+// The holdings of a sell reply that the tab lists (its warrants, and its stocks when asked), in the sort mode's
+// order by their quotes as they stand, each ordering with `condition`. `follow` is given each symbol first; a holding
+// that is not listed goes to `skipped`.
+struct HeldListing
+{
+    int tabType = 3;
+    CString underlying; // empty: every one
+    int sortMode = 1;
+    bool withStocks = false;
+    OrderCondition condition = OrderCondition::Rod;
+};
+std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing& listing, const COrder& base,
+                                       const std::function<void(const CString&)>& follow,
+                                       const std::function<void(const HoldingReplyRow&)>& skipped);
+
+// A row's first pricing into the bids, by the filter's levels and bounds, with the depth rule on the liquidity tabs.
+void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key);
+// The row's quote taken again as its first, and the row priced anew.
+void RepriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, int sortMode, bool depthRule);
+// By hand: the price from the bids as they stand, the lots as the user left them.
+void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter);
 
 SellPriceInput SellInput(const StockSellRow& row, int levelCount, const CString& spreadLow, const CString& spreadHigh,
                          int maxTicks, bool depthRule, const CStockKey* key);

@@ -11,20 +11,18 @@
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_stock/StockOrders.h"
 
 #include <utility>
 
 namespace {
 
 constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
+constexpr const char* kMsgOverHolding = "超出可用庫存，請重新輸入委託量!!";
+constexpr const char* kMsgLossFormat = "有%d筆交易,持股虧損10%%以上, 繼續賣出請按[確定],不賣請按[取消]";
+constexpr char kCloseAfterSend = 'C';
 
 } // namespace
-
-bool CStockPaneRow::IsTicked() const
-{
-    const auto* box = GetItem<CQvtRecItemCheck>(m_checkItem);
-    return box && box->IsChecked();
-}
 
 CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                const StockPaneStrip& strip)
@@ -45,12 +43,12 @@ CWarrStockPane::CWarrStockPane(const Form& form, const ViewTraits& traits, const
         });
     }
     OnMessage(NM_REPORT_ROW_CLICK, [this](const ReportNotify& notify) {
-        if (auto* row = dynamic_cast<CStockPaneRow*>(notify.record); row && row->GetOrder())
+        if (auto* row = dynamic_cast<CWarrPaneRow*>(notify.record); row && row->GetOrder())
             m_clickedSymbol = row->GetOrder()->symbol;
     });
     OnCommand(IDC_EDIT_BY_HAND, [this] {
         for (const auto& entry : m_report.GetRecords()) {
-            if (auto* row = dynamic_cast<CStockPaneRow*>(entry.get()))
+            if (auto* row = dynamic_cast<CWarrPaneRow*>(entry.get()))
                 row->Refresh(EditByHand());
         }
         m_report.Populate();
@@ -257,7 +255,7 @@ std::vector<COrder> CWarrStockPane::CollectCheckedOrders()
 {
     std::vector<COrder> orders;
     for (const auto& entry : m_report.GetRecords()) {
-        auto* row = dynamic_cast<CStockPaneRow*>(entry.get());
+        auto* row = dynamic_cast<CWarrPaneRow*>(entry.get());
         if (!row || !row->IsTicked() || !row->GetOrder())
             continue;
         COrder order = *row->GetOrder();
@@ -287,10 +285,43 @@ std::optional<OrderOutcome> CWarrStockPane::FindFault(std::vector<COrder>& order
     return std::nullopt;
 }
 
+OrderOutcome CWarrStockPane::CheckOrders(RowCommand command, std::vector<COrder>& orders)
+{
+    if (command != RowCommand::Send)
+        return OrderOutcome::Refused;
+    if (const std::optional<OrderOutcome> fault = FindFault(orders))
+        return *fault;
+    orders = warr_stock::SplitAndGroup(orders);
+    return OrderOutcome::Checked;
+}
+
+bool CWarrStockPane::ConfirmLosses(int losing)
+{
+    if (losing == 0)
+        return true;
+    return ShowViewMessage(this, Format(kMsgLossFormat, losing), MessageIcon::Exclamation, MessageButtons::OkCancel) !=
+           DialogResult::Cancel;
+}
+
+void CWarrStockPane::TellOverHolding()
+{
+    ShowViewMessage(this, kMsgOverHolding);
+}
+
+void CWarrStockPane::SendTicked(char afterSend)
+{
+    if (RunOrderCommand() == OrderOutcome::Sent && afterSend == kCloseAfterSend)
+        CloseOwnTab();
+}
+
 OrderOutcome CWarrStockPane::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
 {
     if (orders.empty())
         return OrderOutcome::NothingToSend;
+    // The host's trade window goes on with the first order of a send that went out whole. Without a host the orders
+    // are still sent, and the send says so.
+    if (sent.result && sent.count != 0)
+        PostToTradeTab(orders.front());
     if (!sent.result && sent.count == 0)
         return OrderOutcome::NotSent;
     return OrderOutcome::Sent;
@@ -311,7 +342,7 @@ std::vector<CString> CWarrStockPane::GroupSymbols() const
 {
     std::vector<CString> symbols;
     for (const auto& entry : m_report.GetRecords()) {
-        const auto* row = dynamic_cast<const CStockPaneRow*>(entry.get());
+        const auto* row = dynamic_cast<const CWarrPaneRow*>(entry.get());
         if (row && row->IsTicked() && row->GetOrder())
             symbols.push_back(row->GetOrder()->symbol);
     }
@@ -323,7 +354,7 @@ bool CWarrStockPane::SendClickedRow()
     if (m_clickedSymbol.empty())
         return false;
     for (const auto& entry : m_report.GetRecords()) {
-        const auto* row = dynamic_cast<const CStockPaneRow*>(entry.get());
+        const auto* row = dynamic_cast<const CWarrPaneRow*>(entry.get());
         if (row && row->GetOrder() && row->GetOrder()->symbol == m_clickedSymbol) {
             SendNow(*row->GetOrder());
             return true;

@@ -7,6 +7,7 @@
 #include "platform/report/EditItems.h"
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
+#include "views/warrant_common/PaneRecord.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/TabContainer.h"
 
@@ -28,13 +29,6 @@ struct StockPaneStrip
     // The second generation's sell pane puts nothing into the user's symbol groups.
     bool addsToGroups = true;
 };
-
-// The order of a pane's row; a row of two kinds says which is its own.
-template <class Data>
-COrder& OrderOf(Data& row)
-{
-    return row.order;
-}
 
 // Cells that the rows of both panes make alike.
 template <class Data>
@@ -73,64 +67,6 @@ CellItem LotsEditCell(const Data& row)
     cell->SetDP(0);
     return cell;
 }
-
-// A row of either pane: ticked by its check box, and ordering what its order holds.
-class CStockPaneRow : public CStockTradeRec
-{
-public:
-    explicit CStockPaneRow(int checkItem) : m_checkItem(checkItem) {}
-    bool IsTicked() const;
-    // Every cell again from the row; the price and lots may be typed in while `editable`.
-    virtual void Refresh(bool editable) = 0;
-
-private:
-    int m_checkItem;
-};
-
-// Where a pane's column table has its check box and the two cells that the user types in.
-struct PaneItems
-{
-    int check;
-    int price;
-    int lots;
-};
-
-// A row that keeps its typed row and makes its cells from the column table.
-template <class Data>
-class CStockPaneRec : public CStockPaneRow
-{
-public:
-    CStockPaneRec(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row, bool editable)
-        : CStockPaneRow(items.check), m_columns(columns), m_items(items), m_row(std::move(row))
-    {
-        AddCells(*this, m_columns, m_row);
-        // The record's order is the row's own, so that the framework's copies come from the row.
-        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &OrderOf(m_row)));
-        EnableEdits(editable);
-    }
-
-    Data& Row() { return m_row; }
-
-    void Refresh(bool editable) override
-    {
-        for (int item = 0; item < static_cast<int>(m_columns.size()); ++item)
-            ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row));
-        EnableEdits(editable);
-    }
-
-private:
-    void EnableEdits(bool editable)
-    {
-        for (const int item : {m_items.price, m_items.lots}) {
-            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
-                edit->Enable(editable);
-        }
-    }
-
-    std::span<const RecordColumn<Data>> m_columns;
-    PaneItems m_items;
-    Data m_row;
-};
 
 class CWarrStockPane : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
 {
@@ -192,6 +128,14 @@ protected:
     std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
     // The first order that may not go out, shown and its row focused; nothing when all may.
     std::optional<OrderOutcome> FindFault(std::vector<COrder>& orders);
+    // By default each large order is cut at the exchange's limit and the orders of one symbol go out together.
+    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
+    // The user's yes to selling `losing` rows at a loss of 10 % or more; true when there are none.
+    bool ConfirmLosses(int losing);
+    // The user typed more lots than are held.
+    void TellOverHolding();
+    // The ticked rows go out; a tab whose filter says 'C' closes once they have.
+    void SendTicked(char afterSend);
     OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
     // F4: the row's order at once, cut at the exchange's limit, without the send's checks of the rows.
     void SendNow(COrder order);

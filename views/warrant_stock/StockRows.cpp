@@ -14,37 +14,13 @@ namespace warr_stock {
 
 namespace {
 
-enum WarrantField
+// After the figures that every warrant reply has.
+enum BuyReplyField
 {
-    Id,
-    BaseId,
-    WarrantBid,
+    WarrantBid = kFirstOwnField,
     WarrantAsk,
     InOutOfMoney,
-    BidAskRatio,
-    ImpliedVolatility,
-    Leverage,
-    RemainDays,
-    Strike,
-    Issuer,
-    Ratio,
     BidImpliedVolatility,
-};
-
-constexpr ViewFieldDef kWarrantFields[] = {
-    {Id, "ID"},
-    {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
-    {Issuer, "BrokerID"},
-    {Ratio, "Ratio"},
-    {BidImpliedVolatility, "BidImpVolalitity"},
 };
 
 enum StockField
@@ -98,23 +74,14 @@ std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml)
 
 std::optional<BuyReply> ParseBuyReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(xml, kWarrantFields);
+    const std::optional<ReplyRows> warrants =
+        CTradeViewParser::ParseXml_Data1(xml, WarrantFieldTable("ID", {"WBid", "WAsk", "IOM", "BidImpVolalitity"}));
     std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
     BuyReply reply{.stocks = std::move(stocks).value_or(std::vector<StockReplyRow>{})};
-    for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
-        reply.warrants.push_back({.id = Trim(row[Id]),
-                                  .baseId = Trim(row[BaseId]),
-                                  .bidAskRatio = row[BidAskRatio],
-                                  .impliedVolatility = row[ImpliedVolatility],
-                                  .leverage = row[Leverage],
-                                  .remainDays = row[RemainDays],
-                                  .strike = row[Strike],
-                                  .issuer = row[Issuer],
-                                  .ratio = row[Ratio],
-                                  .bidImpliedVolatility = row[BidImpliedVolatility]});
-    }
+    for (const ReplyRow& row : warrants.value_or(ReplyRows{}))
+        reply.warrants.push_back({ReadWarrantFigures(row), row[BidImpliedVolatility]});
     return reply;
 }
 
@@ -154,11 +121,11 @@ std::optional<StockBuyRow> MakeWarrantBuyRow(const WarrantReplyRow& reply, int t
     StockBuyRow row{.warrant = true,
                     .tabType = tabType,
                     .order = RowOrder(base, symbol, key->GetInfo().name, Side::Buy),
-                    .baseId = reply.baseId,
+                    .baseId = reply.underlying,
                     .reply = reply,
                     .leverage = ToDouble(reply.leverage),
                     .issuer = ToInt(reply.issuer),
-                    .underlyingLabel = UnderlyingLabel(reply.baseId)};
+                    .underlyingLabel = UnderlyingLabel(reply.underlying)};
     return row;
 }
 
@@ -229,6 +196,54 @@ bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int max
     row.ticks = ticks;
     row.checkable = maxTicks <= 0 || (ticks > 0 && ticks <= maxTicks);
     return true;
+}
+
+std::vector<StockBuyRow> ListWarrantBuyRows(const BuyReply& reply, int tabType, const COrder& base, SortMode sort,
+                                            const FollowSymbol& follow)
+{
+    struct Listed
+    {
+        ListedRow key;
+        StockBuyRow row;
+    };
+    std::vector<Listed> warrants;
+    for (const WarrantReplyRow& warrant : reply.warrants) {
+        const CString symbol = ListedSymbol(warrant.id);
+        follow(symbol);
+        std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, tabType, base);
+        const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+        if (row && key)
+            warrants.push_back({{MeasureRow(*key), row->baseId}, std::move(*row)});
+    }
+    const auto compare = sort == SortMode::LastPrice    ? CompareLastPriceDesc
+                         : sort == SortMode::Underlying ? CompareUnderlyingAsc
+                                                        : CompareSpreadAsc;
+    std::ranges::stable_sort(warrants, compare, &Listed::key);
+    std::vector<StockBuyRow> rows;
+    for (Listed& listed : warrants)
+        rows.push_back(std::move(listed.row));
+    return rows;
+}
+
+void RetakeFirstQuote(StockBuyRow& row, SortMode sort, int maxTicks)
+{
+    row.firstQuoteDone = false;
+    if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
+        TakeRowQuote(row, *key, sort, maxTicks);
+        row.firstQuoteDone = true;
+    }
+}
+
+void AllocateBuyRows(const std::vector<StockBuyRow*>& rows, const AllocSettings& settings)
+{
+    std::vector<AllocRow> allocRows;
+    for (StockBuyRow* row : rows) {
+        ResetAllocation(*row);
+        allocRows.push_back(ToAllocRow(*row, StockMgr()->GetPoolStockKey(row->order.symbol), settings));
+    }
+    const std::vector<AllocResult> results = Allocate(allocRows, settings);
+    for (size_t index = 0; index < rows.size(); ++index)
+        ApplyAllocation(*rows[index], results[index]);
 }
 
 DepthBook ReadDepthBook(const CStockKey& key)

@@ -4,9 +4,11 @@
 
 #include "platform/trade/Order.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/WarrantFields.h"
 #include "views/warrant_stock/Allocation.h"
 
 #include <array>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -15,17 +17,8 @@ class CStockKey;
 namespace warr_stock {
 
 // One warrant of the buy query's first block, as the server wrote it.
-struct WarrantReplyRow
+struct WarrantReplyRow : WarrantFigures
 {
-    CString id; // a code without market
-    CString baseId;
-    CString bidAskRatio;
-    CString impliedVolatility; // "ImpVolalitity"
-    CString leverage;          // effective
-    CString remainDays;
-    CString strike;
-    CString issuer;
-    CString ratio;
     CString bidImpliedVolatility;
 };
 
@@ -119,6 +112,18 @@ bool CompareUnderlyingAsc(const ListedRow& left, const ListedRow& right);
 // Refreshes the book; the first quote also fixes the spreads, the sort key, the tick count and whether the row may
 // be ticked. True when this was the row's first quote.
 bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int maxTicks);
+
+// The warrants of a buy reply that the feed knows, listed in the sort mode's order by their quotes as they stand;
+// `follow` is given each symbol first, so that its quote is there.
+using FollowSymbol = std::function<void(const CString& symbol)>;
+std::vector<StockBuyRow> ListWarrantBuyRows(const BuyReply& reply, int tabType, const COrder& base, SortMode sort,
+                                            const FollowSymbol& follow);
+
+// A recompute: the row's quote is taken again as its first.
+void RetakeFirstQuote(StockBuyRow& row, SortMode sort, int maxTicks);
+
+// The amount allocated over the rows anew, from their quotes and cells.
+void AllocateBuyRows(const std::vector<StockBuyRow*>& rows, const AllocSettings& settings);
 
 // The book of five levels a side that the depth rule reads.
 DepthBook ReadDepthBook(const CStockKey& key);

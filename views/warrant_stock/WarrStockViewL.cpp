@@ -18,6 +18,7 @@
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/StockOrders.h"
 #include "views/warrant_stock/StockPane.h"
+#include "views/warrant_stock/StockQueries.h"
 #include "views/warrant_stock/StockRows.h"
 
 #include <unordered_map>
@@ -31,15 +32,7 @@ constexpr UINT kAllocateTimer = 26;
 constexpr int kAllocateDelayMs = 2000;
 constexpr const char* kLogSource = "CWarrStockViewL";
 
-// The places of the buy query's 26 texts that the pane fills itself; the others are the filter's texts as they stand.
-enum BuyParam
-{
-    ParamUnderlying = 0,
-    ParamCallOrPut = 10,
-    ParamSide = 11,
-    ParamWithStock = 25,
-};
-constexpr int kBuyQueryParams = 26;
+constexpr int kBuyPuts = 2;
 // The host's query scope that lists and allocates the underlying stock too.
 constexpr int kScopeWithStock = 8;
 // Tab types 5 and 6 are 1 and 2 under the liquidity rule.
@@ -59,7 +52,7 @@ CellItem SpreadCell(const StockBuyRow& row, int level)
 {
     if (row.spreadsShown)
         return Figure(row.spread[static_cast<size_t>(level)]);
-    return NumberItem(level == 0 ? row.reply.bidAskRatio : CString("0.0"));
+    return NumberItem(level == 0 ? row.reply.spreadRatio : CString("0.0"));
 }
 
 CellItem BidCell(const StockBuyRow& row)
@@ -197,7 +190,7 @@ constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = fa
 constexpr StockPaneStrip kStrip{.closeStrip = 1, .enlarged = WarrantLayout::BuyOnly, .logSource = kLogSource};
 
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
-using CWarrStockViewLRec = CStockPaneRec<StockBuyRow>;
+using CWarrStockViewLRec = CWarrPaneRec<StockBuyRow>;
 
 class CWarrStockViewL : public CWarrStockPane
 {
@@ -206,7 +199,7 @@ public:
         : CWarrStockPane(kWarrStockBuyForm, kTraits, kColumns, kStrip), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1)
     {
         OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
-        OnCommand(IDC_SEND_BUY, [this] { SendChecked(); });
+        OnCommand(IDC_SEND_BUY, [this] { SendTicked(m_filter.chAfterSend); });
     }
 
 protected:
@@ -223,24 +216,8 @@ protected:
         // Nothing is asked before the container hands over a filter.
         if (!HasFilter() || !GetQvtViewFace() || !GetSelectedAccount())
             return false;
-        ITSParam params;
-        params.SetCount(kBuyQueryParams);
-        params.SetTextAt(ParamUnderlying, Underlying());
-        const std::pair<int, const CString*> texts[] = {
-            {1, &m_filter.strParam1},   {4, &m_filter.strParam4},   {5, &m_filter.strParam5},
-            {6, &m_filter.strParam6},   {7, &m_filter.strParam7},   {8, &m_filter.strParam8},
-            {9, &m_filter.strParam9},   {13, &m_filter.strParam13}, {14, &m_filter.strParam14},
-            {15, &m_filter.strParam15}, {16, &m_filter.strParam16}, {17, &m_filter.strParam17},
-            {18, &m_filter.strParam18}, {19, &m_filter.strParam19}, {20, &m_filter.strParam20},
-            {21, &m_filter.strParam21}, {22, &m_filter.strParam22}, {23, &m_filter.strParam23},
-            {24, &m_filter.strParam24}};
-        for (const auto& [place, text] : texts)
-            params.SetTextAt(static_cast<size_t>(place), *text);
-        params.SetTextAt(ParamCallOrPut, m_type == 2 ? "P" : "C");
-        params.SetTextAt(ParamSide, "B");
-        params.SetTextAt(ParamWithStock, m_withStock ? "1" : "0");
         GetLogMgr()->WriteLog(kLogSource, "MakeRequest", Underlying());
-        return SendQuery("eWBuyQuery", std::move(params));
+        return SendQuery("eWBuyQuery", BuyQueryParams(m_filter, Underlying(), m_type == kBuyPuts, m_withStock));
     }
 
     bool ParseReply(const CString& text) override
@@ -260,16 +237,6 @@ protected:
     {
         ClearRows();
         UpdateSummary();
-    }
-
-    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
-    {
-        if (command != RowCommand::Send)
-            return OrderOutcome::Refused;
-        if (const std::optional<OrderOutcome> fault = FindFault(orders))
-            return *fault;
-        orders = SplitAndGroup(orders);
-        return OrderOutcome::Checked;
     }
 
     PreparedOrders TradeSetOrder(RowCommand, const std::vector<COrder>& orders) override
@@ -321,27 +288,8 @@ private:
     {
         COrder base;
         FillOrderAccount(base);
-        struct Listed
-        {
-            ListedRow key;
-            StockBuyRow row;
-        };
-        std::vector<Listed> warrants;
-        for (const WarrantReplyRow& warrant : reply.warrants) {
-            const CString symbol = ListedSymbol(warrant.id);
-            Subscribe(symbol);
-            std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, m_type, base);
-            const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
-            if (row && key)
-                warrants.push_back({{MeasureRow(*key), row->baseId}, std::move(*row)});
-        }
-        const auto compare = m_filter.nSortMode == static_cast<int>(SortMode::LastPrice)    ? CompareLastPriceDesc
-                             : m_filter.nSortMode == static_cast<int>(SortMode::Underlying) ? CompareUnderlyingAsc
-                                                                                            : CompareSpreadAsc;
-        std::ranges::stable_sort(warrants, compare, &Listed::key);
-        std::vector<StockBuyRow> rows;
-        for (Listed& listed : warrants)
-            rows.push_back(std::move(listed.row));
+        std::vector<StockBuyRow> rows = ListWarrantBuyRows(reply, m_type, base, ToSortMode(m_filter.nSortMode),
+                                                           [this](const CString& symbol) { Subscribe(symbol); });
         for (const StockReplyRow& stock : reply.stocks) {
             Subscribe(stock.symbol);
             if (std::optional<StockBuyRow> row = MakeStockBuyRow(stock, base))
@@ -435,33 +383,21 @@ private:
             RepriceByHand();
             return;
         }
-        for (CWarrStockViewLRec* record : Records()) {
-            StockBuyRow& row = record->Row();
-            row.firstQuoteDone = false;
-            if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
-                TakeRowQuote(row, *key, ToSortMode(m_filter.nSortMode), m_filter.nMaxTicks);
-                row.firstQuoteDone = true;
-            }
-        }
+        for (CWarrStockViewLRec* record : Records())
+            RetakeFirstQuote(record->Row(), ToSortMode(m_filter.nSortMode), m_filter.nMaxTicks);
         Allocate();
         m_report.RedrawControl();
     }
 
     void Allocate()
     {
-        const AllocSettings settings = Settings();
         const std::vector<CWarrStockViewLRec*> records = Records();
-        std::vector<AllocRow> rows;
-        for (CWarrStockViewLRec* record : records) {
-            ResetAllocation(record->Row());
-            rows.push_back(
-                ToAllocRow(record->Row(), StockMgr()->GetPoolStockKey(record->Row().order.symbol), settings));
-        }
-        const std::vector<AllocResult> results = warr_stock::Allocate(rows, settings);
-        for (size_t index = 0; index < records.size(); ++index) {
-            ApplyAllocation(records[index]->Row(), results[index]);
-            records[index]->Refresh(EditByHand());
-        }
+        std::vector<StockBuyRow*> rows;
+        for (CWarrStockViewLRec* record : records)
+            rows.push_back(&record->Row());
+        AllocateBuyRows(rows, Settings());
+        for (CWarrStockViewLRec* record : records)
+            record->Refresh(EditByHand());
         m_report.Populate();
         UpdateSummary();
     }
@@ -508,12 +444,6 @@ private:
         }
         m_summary.SetRows({{"權證預估成本", COrderUtil::ConvertNumber(Decimals2(warrants)), "股票預估成本",
                             COrderUtil::ConvertNumber(Decimals2(stocks))}});
-    }
-
-    void SendChecked()
-    {
-        if (RunOrderCommand() == OrderOutcome::Sent && m_filter.chAfterSend == 'C')
-            CloseOwnTab();
     }
 
     // F4 buys the row last clicked at once, without the send's regrouping.

@@ -21,6 +21,7 @@
 #include "views/warrant_stock/CombinedRows.h"
 #include "views/warrant_stock/StockOrders.h"
 #include "views/warrant_stock/StockPane.h"
+#include "views/warrant_stock/StockQueries.h"
 
 #include <algorithm>
 #include <optional>
@@ -41,25 +42,7 @@ constexpr int kSecondQueryDelayMs = 1000;
 constexpr const char* kLogSource = "CWarrStockViewL1";
 // The sell rows' skips are logged under the second generation's sell pane's name.
 constexpr const char* kSellLogSource = "CWarrStockViewR1";
-constexpr const char* kMsgOverHolding = "超出可用庫存，請重新輸入委託量!!";
-constexpr const char* kMsgLossFormat = "有%d筆交易,持股虧損10%%以上, 繼續賣出請按[確定],不賣請按[取消]";
 
-// The places of the buy query's 26 texts that the pane fills itself; the others are the filter's texts as they stand.
-enum BuyParam
-{
-    ParamUnderlying = 0,
-    ParamCallOrPut = 10,
-    ParamSide = 11,
-    ParamWithStock = 25,
-};
-constexpr int kBuyQueryParams = 26;
-enum SellParam
-{
-    SellParamUnderlying = 0,
-    SellParamCallOrPut = 3,
-    SellParamWithStock = 4,
-};
-constexpr int kSellQueryParams = 5;
 constexpr int kBuyPuts = 2;
 constexpr int kSellCalls = 3;
 
@@ -135,12 +118,12 @@ CellItem SpreadCell(const CombinedRow& row, int level)
     if (const StockBuyRow* buy = row.Buy()) {
         if (buy->spreadsShown)
             return Figure(buy->spread[at]);
-        return NumberItem(level == 0 ? buy->reply.bidAskRatio : CString("0.0"));
+        return NumberItem(level == 0 ? buy->reply.spreadRatio : CString("0.0"));
     }
     const StockSellRow& sell = *row.Sell();
     if (sell.priced)
         return Figure(sell.spread[at]);
-    return NumberItem(level == 0 ? sell.reply.bidAskRatio : CString("0.0"));
+    return NumberItem(level == 0 ? sell.reply.spreadRatio : CString("0.0"));
 }
 
 // A text of the warrant's reply; empty in a stock row.
@@ -372,7 +355,7 @@ constexpr StockPaneStrip kStrip{.closeStrip = 1,
                                 .showsEnlarge = false};
 
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
-using CWarrStockViewL1Rec = CStockPaneRec<CombinedRow>;
+using CWarrStockViewL1Rec = CWarrPaneRec<CombinedRow>;
 
 // The second generation sorts by the last price or by the spread; its sort mode 3 is the spread's.
 SortMode CombinedSort(int mode)
@@ -440,16 +423,6 @@ protected:
     {
         ClearRows();
         ShowEstimates();
-    }
-
-    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
-    {
-        if (command != RowCommand::Send)
-            return OrderOutcome::Refused;
-        if (const std::optional<OrderOutcome> fault = FindFault(orders))
-            return *fault;
-        orders = SplitAndGroup(orders);
-        return OrderOutcome::Checked;
     }
 
     PreparedOrders TradeSetOrder(RowCommand, const std::vector<COrder>& orders) override
@@ -595,34 +568,16 @@ private:
 
     bool SendBuyQuery()
     {
-        const WarrFilterInfo2& filter = m_buy.filter;
-        ITSParam params;
-        params.SetCount(kBuyQueryParams);
-        params.SetTextAt(ParamUnderlying, m_buy.underlying);
-        const std::pair<int, const CString*> texts[] = {
-            {1, &filter.strParam1},   {4, &filter.strParam4},   {5, &filter.strParam5},   {6, &filter.strParam6},
-            {7, &filter.strParam7},   {8, &filter.strParam8},   {9, &filter.strParam9},   {13, &filter.strParam13},
-            {14, &filter.strParam14}, {15, &filter.strParam15}, {16, &filter.strParam16}, {17, &filter.strParam17},
-            {18, &filter.strParam18}, {19, &filter.strParam19}, {20, &filter.strParam20}, {21, &filter.strParam21},
-            {22, &filter.strParam22}, {23, &filter.strParam23}, {24, &filter.strParam24}};
-        for (const auto& [place, text] : texts)
-            params.SetTextAt(static_cast<size_t>(place), *text);
-        params.SetTextAt(ParamCallOrPut, m_buy.type == kBuyPuts ? "P" : "C");
-        params.SetTextAt(ParamSide, "B");
-        params.SetTextAt(ParamWithStock, m_buy.withStock ? "1" : "0");
         GetLogMgr()->WriteLog(kLogSource, "MakeRequest", m_buy.underlying);
-        return SendQuery("eWBuyQuery", std::move(params));
+        return SendQuery("eWBuyQuery",
+                         BuyQueryParams(m_buy.filter, m_buy.underlying, m_buy.type == kBuyPuts, m_buy.withStock));
     }
 
     bool SendSellQuery()
     {
-        ITSParam params;
-        params.SetCount(kSellQueryParams);
-        params.SetTextAt(SellParamUnderlying, m_sell.underlying);
-        params.SetTextAt(SellParamCallOrPut, m_sell.type == kSellCalls ? "C" : "P");
-        params.SetTextAt(SellParamWithStock, m_sell.withStock ? "1" : "0");
         GetLogMgr()->WriteLog(kLogSource, "MakeSellRequest", m_sell.underlying);
-        return SendQuery("eWSellQuery", std::move(params));
+        return SendQuery("eWSellQuery",
+                         SellQueryParams(m_sell.underlying, m_sell.type != kSellCalls, m_sell.withStock));
     }
 
     // The buy rows of one reply and the sell rows of the other replace the grid's rows; false when a reply that is
@@ -670,66 +625,30 @@ private:
     // The warrants alone: a buy tab lists no stock rows.
     void AddBuyRows(const BuyReply& reply, const COrder& base)
     {
-        struct Listed
-        {
-            ListedRow key;
-            StockBuyRow row;
-        };
-        std::vector<Listed> warrants;
-        for (const WarrantReplyRow& warrant : reply.warrants) {
-            const CString symbol = ListedSymbol(warrant.id);
-            Subscribe(symbol);
-            std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, m_buy.type, base);
-            const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
-            if (!row || !key)
-                continue;
-            row->order.condition = m_buy.condition;
-            warrants.push_back({{MeasureRow(*key), row->baseId}, std::move(*row)});
-        }
-        std::ranges::stable_sort(warrants,
-                                 CombinedSort(m_buy.filter.nSortMode) == SortMode::LastPrice ? CompareLastPriceDesc
-                                                                                             : CompareSpreadAsc,
-                                 &Listed::key);
-        for (Listed& listed : warrants) {
-            CString label = listed.row.underlyingLabel;
-            AddRow({.kind = std::move(listed.row), .underlyingLabel = std::move(label)});
+        for (StockBuyRow& row : ListWarrantBuyRows(reply, m_buy.type, base, CombinedSort(m_buy.filter.nSortMode),
+                                                   [this](const CString& symbol) { Subscribe(symbol); })) {
+            row.order.condition = m_buy.condition;
+            CString label = row.underlyingLabel;
+            AddRow({.kind = std::move(row), .underlyingLabel = std::move(label)});
         }
     }
 
     // The held warrants of the tab's kind and underlying; the others are logged and left out.
     void AddSellRows(const SellReply& reply, const COrder& base)
     {
-        struct Listed
-        {
-            ListedRow key;
-            StockSellRow row;
-        };
-        std::vector<Listed> held;
-        for (const HoldingReplyRow& holding : reply.warrants) {
-            Subscribe(holding.symbol);
-            std::optional<StockSellRow> row = MakeWarrantSellRow(holding, m_sell.type, m_sell.underlying, base);
-            const CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
-            if (!row || !key) {
+        const HeldListing listing{.tabType = m_sell.type,
+                                  .underlying = m_sell.underlying,
+                                  .sortMode = static_cast<int>(CombinedSort(m_sell.filter.nSortMode)),
+                                  .condition = m_sell.condition};
+        const std::vector<StockSellRow> rows = ListHeldRows(
+            reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
+            [this](const HoldingReplyRow& holding) {
                 GetLogMgr()->WriteLog(kSellLogSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.baseId, m_sell.underlying));
-                continue;
-            }
-            row->order.condition = m_sell.condition;
-            Subscribe(row->baseId);
-            const BookQuote book = ReadBookQuote(*key);
-            const double bid = book.bids[0].price.value_or(0);
-            const double ask = book.asks[0].price.value_or(0);
-            const RowMeasure measure{.lastPrice = book.last.value_or(0),
-                                     .spread = ask > 0 ? (ask - bid) / ask * 100 : kNoSpread};
-            held.push_back({{measure, row->baseId}, std::move(*row)});
-        }
-        std::ranges::stable_sort(held,
-                                 CombinedSort(m_sell.filter.nSortMode) == SortMode::LastPrice ? CompareLastPriceDesc
-                                                                                              : CompareSpreadAsc,
-                                 &Listed::key);
-        for (Listed& listed : held) {
-            CString label = UnderlyingLabel(listed.row.baseId);
-            AddRow({.kind = std::move(listed.row), .underlyingLabel = std::move(label)});
+                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, m_sell.underlying));
+            });
+        for (const StockSellRow& row : rows) {
+            Subscribe(row.baseId);
+            AddRow({.kind = row, .underlyingLabel = UnderlyingLabel(row.baseId)});
         }
     }
 
@@ -762,7 +681,7 @@ private:
                 }
             } else if (StockSellRow* sell = row.Sell();
                        TakeSellQuote(*sell, *key, static_cast<int>(CombinedSort(m_sell.filter.nSortMode)))) {
-                PriceSellRow(*sell, key);
+                PriceHeldRow(*sell, m_sell.filter, m_sell.depthRule, key);
                 priced = true;
             }
             entry->second->Refresh(EditByHand());
@@ -798,27 +717,13 @@ private:
         }
     }
 
-    void PriceSellRow(StockSellRow& row, const CStockKey* key)
-    {
-        const PaneSettings& sell = m_sell;
-        const int levels = row.warrant ? sell.filter.nSellLevels : sell.filter.nSellStockLevels;
-        ApplySellPick(row, PriceSell(SellInput(row, levels, sell.filter.strSpreadLow, sell.filter.strSpreadHigh,
-                                               sell.filter.nMaxTicks, sell.depthRule, key)));
-    }
-
     // Timer 27: every sell row is priced again as at its first quote.
     void PriceSellRows()
     {
         for (CWarrStockViewL1Rec* record : Records()) {
-            StockSellRow* sell = record->Row().Sell();
-            if (!sell)
-                continue;
-            sell->priced = false;
-            if (CStockKey* key = StockMgr()->GetPoolStockKey(sell->order.symbol)) {
-                key->UpdateQuote();
-                TakeSellQuote(*sell, *key, static_cast<int>(CombinedSort(m_sell.filter.nSortMode)));
-                PriceSellRow(*sell, key);
-            }
+            if (StockSellRow* sell = record->Row().Sell())
+                RepriceHeldRow(*sell, m_sell.filter, static_cast<int>(CombinedSort(m_sell.filter.nSortMode)),
+                               m_sell.depthRule);
         }
         TickSellRows();
         m_report.Populate();
@@ -856,22 +761,14 @@ private:
     void Allocate()
     {
         if (m_side != PaneSide::Sell) {
-            const AllocSettings settings = BuyAllocSettings();
-            std::vector<CWarrStockViewL1Rec*> records;
-            std::vector<AllocRow> rows;
+            std::vector<StockBuyRow*> rows;
             for (CWarrStockViewL1Rec* record : Records()) {
-                StockBuyRow* buy = record->Row().Buy();
-                if (!buy)
-                    continue;
-                ResetAllocation(*buy);
-                records.push_back(record);
-                rows.push_back(ToAllocRow(*buy, StockMgr()->GetPoolStockKey(buy->order.symbol), settings));
+                if (StockBuyRow* buy = record->Row().Buy())
+                    rows.push_back(buy);
             }
-            const std::vector<AllocResult> results = warr_stock::Allocate(rows, settings);
-            for (size_t index = 0; index < records.size(); ++index) {
-                ApplyAllocation(*records[index]->Row().Buy(), results[index]);
-                records[index]->Refresh(EditByHand());
-            }
+            AllocateBuyRows(rows, BuyAllocSettings());
+            for (CWarrStockViewL1Rec* record : Records())
+                record->Refresh(EditByHand());
         }
         TickSellRows();
         m_report.Populate();
@@ -894,14 +791,8 @@ private:
             return;
         }
         for (CWarrStockViewL1Rec* record : Records()) {
-            StockBuyRow* buy = record->Row().Buy();
-            if (!buy)
-                continue;
-            buy->firstQuoteDone = false;
-            if (const CStockKey* key = StockMgr()->GetPoolStockKey(buy->order.symbol)) {
-                TakeRowQuote(*buy, *key, CombinedSort(m_buy.filter.nSortMode), m_buy.filter.nMaxTicks);
-                buy->firstQuoteDone = true;
-            }
+            if (StockBuyRow* buy = record->Row().Buy())
+                RetakeFirstQuote(*buy, CombinedSort(m_buy.filter.nSortMode), m_buy.filter.nMaxTicks);
         }
         Allocate();
         m_report.RedrawControl();
@@ -920,9 +811,7 @@ private:
                 if (buyLevel >= 1 && buyLevel <= kBookLevels)
                     buy->SetPrice(buy->book.asks[static_cast<size_t>(buyLevel - 1)].price.value_or(0));
             } else if (StockSellRow* sell = row.Sell()) {
-                const SellPick pick = PriceSell(SellInput(*sell, m_sell.filter.nSellLevels, m_sell.filter.strSpreadLow,
-                                                          m_sell.filter.strSpreadHigh, 0, false, nullptr));
-                sell->order.price = pick.price;
+                PriceHeldRowByHand(*sell, m_sell.filter);
                 sell->priced = true;
             }
             record->Refresh(true);
@@ -955,7 +844,7 @@ private:
                 taken = row.Sell()->SetLots(lots);
             record->Refresh(EditByHand());
             if (!taken)
-                ShowViewMessage(this, kMsgOverHolding);
+                TellOverHolding();
         }
         m_report.RedrawControl();
         ShowEstimates();
@@ -986,19 +875,13 @@ private:
             if (sell && record->IsTicked() && SaleNeedsLossConfirmation(sell->order.price, sell->cost))
                 ++losing;
         }
-        if (losing == 0)
-            return true;
-        return ShowViewMessage(this, Format(kMsgLossFormat, losing), MessageIcon::Exclamation,
-                               MessageButtons::OkCancel) != DialogResult::Cancel;
+        return ConfirmLosses(losing);
     }
 
     void SendChecked()
     {
-        if (!LossConfirmed())
-            return;
-        const char afterSend = (m_side == PaneSide::Sell ? m_sell : m_buy).filter.chAfterSend;
-        if (RunOrderCommand() == OrderOutcome::Sent && afterSend == 'C')
-            CloseOwnTab();
+        if (LossConfirmed())
+            SendTicked((m_side == PaneSide::Sell ? m_sell : m_buy).filter.chAfterSend);
     }
 
     CSummaryList m_estimate;

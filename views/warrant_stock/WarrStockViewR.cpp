@@ -19,6 +19,7 @@
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/SellRows.h"
 #include "views/warrant_stock/StockPane.h"
+#include "views/warrant_stock/StockQueries.h"
 #include "views/warrant_stock/StockRows.h"
 
 #include <algorithm>
@@ -32,16 +33,7 @@ using namespace warr_stock;
 
 constexpr UINT kPricingTimer = 27;
 constexpr int kPricingDelayMs = 2000;
-constexpr const char* kMsgOverHolding = "超出可用庫存，請重新輸入委託量!!";
-constexpr const char* kMsgLossFormat = "有%d筆交易,持股虧損10%%以上, 繼續賣出請按[確定],不賣請按[取消]";
 
-enum SellParam
-{
-    ParamUnderlying = 0,
-    ParamCallOrPut = 3,
-    ParamWithStock = 4,
-};
-constexpr int kSellQueryParams = 5;
 constexpr int kScopeWithStock = 8;
 constexpr int kPlainTypes = 4;
 constexpr int kSellPuts = 4;
@@ -65,7 +57,7 @@ CellItem SpreadCell(const StockSellRow& row, int level)
 {
     if (row.priced)
         return NumberItem(Decimals2(row.spread[static_cast<size_t>(level)]));
-    return NumberItem(level == 0 ? row.reply.bidAskRatio : CString("0.0"));
+    return NumberItem(level == 0 ? row.reply.spreadRatio : CString("0.0"));
 }
 
 CellItem ReturnCell(const StockSellRow& row)
@@ -208,7 +200,7 @@ constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
-using CWarrStockViewRRec = CStockPaneRec<StockSellRow>;
+using CWarrStockViewRRec = CWarrPaneRec<StockSellRow>;
 
 // What sets the two generations' sell panes apart.
 struct SellGeneration
@@ -267,12 +259,7 @@ protected:
         // Nothing is asked before the container hands over a filter.
         if (!HasFilter() || !GetQvtViewFace() || !GetSelectedAccount())
             return false;
-        ITSParam params;
-        params.SetCount(kSellQueryParams);
-        params.SetTextAt(ParamUnderlying, Underlying());
-        params.SetTextAt(ParamCallOrPut, m_type == kSellPuts ? "P" : "C");
-        params.SetTextAt(ParamWithStock, m_withStock ? "1" : "0");
-        return SendQuery("eWSellQuery", std::move(params));
+        return SendQuery("eWSellQuery", SellQueryParams(Underlying(), m_type == kSellPuts, m_withStock));
     }
 
     bool ParseReply(const CString& text) override
@@ -331,42 +318,20 @@ private:
     {
         COrder base;
         FillOrderAccount(base);
-        struct Listed
-        {
-            ListedRow key;
-            StockSellRow row;
-        };
-        std::vector<Listed> rows;
-        const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
-            Subscribe(holding.symbol);
-            std::optional<StockSellRow> row = warrant ? MakeWarrantSellRow(holding, m_type, Underlying(), base)
-                                                      : MakeStockSellRow(holding, Underlying(), base);
-            CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
-            if (!row || !key) {
+        const HeldListing listing{.tabType = m_type,
+                                  .underlying = Underlying(),
+                                  .sortMode = m_filter.nSortMode,
+                                  .withStocks = true,
+                                  .condition = m_condition};
+        std::vector<StockSellRow> rows = ListHeldRows(
+            reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
+            [this](const HoldingReplyRow& holding) {
                 GetLogMgr()->WriteLog(m_logSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.baseId, Underlying()));
-                return;
-            }
-            row->order.condition = m_condition;
-            key->UpdateQuote();
-            row->book = ReadBookQuote(*key);
-            const double bid = row->book.bids[0].price.value_or(0);
-            const double ask = row->book.asks[0].price.value_or(0);
-            const RowMeasure measure{.lastPrice = row->book.last.value_or(0),
-                                     .spread = ask > 0 ? (ask - bid) / ask * 100 : kNoSpread};
-            rows.push_back({{measure, row->baseId}, std::move(*row)});
-        };
-        for (const HoldingReplyRow& warrant : reply.warrants)
-            add(warrant, true);
-        for (const HoldingReplyRow& stock : reply.stocks)
-            add(stock, false);
-        const auto compare = m_filter.nSortMode == static_cast<int>(SortMode::LastPrice)    ? CompareLastPriceDesc
-                             : m_filter.nSortMode == static_cast<int>(SortMode::Underlying) ? CompareUnderlyingAsc
-                                                                                            : CompareSpreadAsc;
-        std::ranges::stable_sort(rows, compare, &Listed::key);
-        for (Listed& listed : rows) {
-            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(std::make_unique<CWarrStockViewRRec>(
-                m_generation.columns, kItems, std::move(listed.row), EditByHand())));
+                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, Underlying()));
+            });
+        for (StockSellRow& row : rows) {
+            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(
+                std::make_unique<CWarrStockViewRRec>(m_generation.columns, kItems, std::move(row), EditByHand())));
             m_bySymbol.emplace(record.Row().order.symbol, &record);
         }
         UpdateUnderlying();
@@ -420,7 +385,7 @@ private:
         bool priced = false;
         for (auto entry = first; key && entry != last; ++entry) {
             if (TakeSellQuote(entry->second->Row(), *key, m_filter.nSortMode)) {
-                PriceRow(entry->second->Row(), key);
+                PriceHeldRow(entry->second->Row(), m_filter, m_depthRule, key);
                 priced = true;
             }
             entry->second->Refresh(EditByHand());
@@ -432,25 +397,11 @@ private:
         m_report.RedrawControl();
     }
 
-    void PriceRow(StockSellRow& row, const CStockKey* key)
-    {
-        const int levels = row.warrant ? m_filter.nSellLevels : m_filter.nSellStockLevels;
-        ApplySellPick(row, PriceSell(SellInput(row, levels, m_filter.strSpreadLow, m_filter.strSpreadHigh,
-                                               m_filter.nMaxTicks, m_depthRule, key)));
-    }
-
     // The first pricing of a fresh list: every row's quote is taken as its first.
     void PriceAll()
     {
-        for (CWarrStockViewRRec* record : Records()) {
-            StockSellRow& row = record->Row();
-            row.priced = false;
-            if (CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
-                key->UpdateQuote();
-                TakeSellQuote(row, *key, m_filter.nSortMode);
-                PriceRow(row, key);
-            }
-        }
+        for (CWarrStockViewRRec* record : Records())
+            RepriceHeldRow(record->Row(), m_filter, m_filter.nSortMode, m_depthRule);
         RefreshChecks();
         m_report.Populate();
     }
@@ -469,10 +420,7 @@ private:
     void RepriceByHand() override
     {
         for (CWarrStockViewRRec* record : Records()) {
-            StockSellRow& row = record->Row();
-            const SellPick pick = PriceSell(
-                SellInput(row, m_filter.nSellLevels, m_filter.strSpreadLow, m_filter.strSpreadHigh, 0, false, nullptr));
-            row.order.price = pick.price;
+            PriceHeldRowByHand(record->Row(), m_filter);
             record->Refresh(true);
         }
         m_report.Populate();
@@ -494,7 +442,7 @@ private:
             const bool taken = row.SetLots(lots);
             record->Refresh(EditByHand());
             if (!taken)
-                ShowViewMessage(this, kMsgOverHolding);
+                TellOverHolding();
         }
         m_report.RedrawControl();
     }
@@ -510,18 +458,13 @@ private:
             if (record->IsTicked() && SaleNeedsLossConfirmation(row.order.price, row.cost))
                 ++losing;
         }
-        if (losing == 0)
-            return true;
-        return ShowViewMessage(this, Format(kMsgLossFormat, losing), MessageIcon::Exclamation,
-                               MessageButtons::OkCancel) != DialogResult::Cancel;
+        return ConfirmLosses(losing);
     }
 
     void SendChecked()
     {
-        if (!LossConfirmed())
-            return;
-        if (RunOrderCommand() == OrderOutcome::Sent && m_filter.chAfterSend == 'C')
-            CloseOwnTab();
+        if (LossConfirmed())
+            SendTicked(m_filter.chAfterSend);
     }
 
     // F4 sells the row last clicked at once, without the loss confirmation.

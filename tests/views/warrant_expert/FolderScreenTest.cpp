@@ -155,4 +155,28 @@ TEST_F(FolderScreenTest, FoldersComeAndGoAndAFolderShownAgainKeepsItsUnsavedEdit
     EXPECT_EQ(settings.folders.back()->number, 3);
 }
 
+TEST_F(FolderScreenTest, ARenamedFolderKeepsItsNameAcrossARestart)
+{
+    Open(kScreen);
+    ClickTab("資料夾2");
+    // An empty name is refused and the dialog stays.
+    OnDialog([&] {
+        Type(IDC_FOLDER_NAME, "  ");
+        Click(IDC_OK);
+        Type(IDC_FOLDER_NAME, "短線權證");
+        Click(IDC_OK);
+    });
+    AnswerMenu("重新命名資料夾");
+    Click(IDC_FOLDER_MENU);
+    EXPECT_THAT(TakeMessages(), ElementsAre("請輸入資料夾名稱"));
+    const FolderSettings settings = ParseFolderSettings(*ReadFileBytes(UserFile(kFolderSettingFile)));
+    ASSERT_EQ(settings.folders.size(), 3U);
+    EXPECT_EQ(settings.folders[1]->name, "短線權證");
+
+    Close();
+    Open(kScreen);
+    ClickTab("短線權證");
+    EXPECT_EQ(FolderCountInFile(), 3);
+}
+
 } // namespace

@@ -208,6 +208,12 @@ TEST_F(CombinedPaneTest, ASwitchTabListsItsBuyRowsAndASecondLaterItsHoldingsAndS
     Click(IDC_SEND_ROWS);
     EXPECT_THAT(SentOrders(),
                 ElementsAre(Sent{calls[0], KXP_BSType::Buy, 30000, 1.00}, Sent{put, KXP_BSType::Sell, 5000, 1.20}));
+    // The host's stock trade tab goes on with the first of them.
+    Settle();
+    const Handover& handed = LastHandover(HandoverKind::NewOrder);
+    EXPECT_EQ(handed.tab, TradeTab::Stock);
+    ASSERT_EQ(handed.orders.size(), 1U);
+    EXPECT_EQ(handed.orders[0].symbol, calls[0]);
 }
 
 TEST_F(CombinedPaneTest, ANewFilterForgetsTheQueriesOfTheLastAndItsKeptReply)

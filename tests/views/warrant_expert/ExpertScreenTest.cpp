@@ -1,0 +1,417 @@
+#include "framework/host/WarrExpertMessages.h"
+#include "platform/base/Format.h"
+#include "platform/trade/StockMgr.h"
+#include "resources/dialogs/Forms.h"
+#include "resources/warrant_expert/Forms.h"
+#include "simulator/Customer.h"
+#include "simulator/OrderBook.h"
+#include "simulator/SampleWarrants.h"
+#include "tests/support/ScreenTest.h"
+
+#include <QPushButton>
+
+namespace {
+
+using warr_expert::WarrFilterInfo;
+
+constexpr int kChoiceWait = 1000;
+constexpr const char* kSelect = "選取";
+constexpr const char* kPrice = "委託價";
+constexpr const char* kUnits = "委託量";
+constexpr const char* kAmount = "價金(萬)";
+constexpr const char* kLeft = "剩餘";
+constexpr const char* kSymbol = "商品";
+
+// One level of a book: price and trading units.
+using Level = std::pair<double, int>;
+
+class ExpertScreenTest : public ScreenTest
+{
+protected:
+    static WarrFilterInfo Filter(int kind, const CString& underlying = "2330")
+    {
+        WarrFilterInfo filter;
+        filter.strAccount = Customer::kMainAccount;
+        filter.strUnderlying = underlying;
+        filter.strUnderlyingName = underlying.empty() ? "" : "台積電";
+        filter.nKind = kind;
+        filter.strIssuers = "1902;1901";
+        return filter;
+    }
+
+    void OpenBuyScreen()
+    {
+        Open("CViewVorlWarrExpertBuy");
+        Broker().ClearReceived();
+    }
+
+    void OpenSellScreen()
+    {
+        Open("CViewVorlWarrExpertSell");
+        Broker().ClearReceived();
+    }
+
+    void SendFilter(const WarrFilterInfo& filter, bool settle = true)
+    {
+        if (filter.nKind <= 2)
+            SendMessage(View().GetSafeHwnd(), WM_WARR_EXPERT_BUY_OPEN, kWarrantHostTag, filter);
+        else
+            SendMessage(View().GetSafeHwnd(), WM_WARR_EXPERT_SELL_OPEN, kWarrantHostTag, filter);
+        if (settle)
+            Settle();
+    }
+
+    // The warrants that the buy query answers, each of its issuer.
+    void SetWarrants(const std::vector<int>& issuers)
+    {
+        Texts rows;
+        ids.clear();
+        for (size_t index = 0; index < issuers.size(); ++index) {
+            ids.push_back(SampleWarrants()[index].info.id);
+            rows.push_back(Format("ID='%s' BaseID='2330.TW' BARatio='1.0' ValidLeverRatio='5.00' BrokerID='%d'",
+                                  SymbolCode(ids.back()), issuers[index]));
+        }
+        Broker().SetReply("eWBuyQuery", ReplyOfBlocks({{"Data1", rows}}));
+    }
+
+    void SetBook(const CString& id, const std::vector<Level>& bids, const std::vector<Level>& asks)
+    {
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = bids.empty() ? asks.front().first : bids.front().first;
+        for (size_t level = 0; level < bids.size(); ++level) {
+            quote.numbers[QuoteLevel(QuoteField::BidPrice, static_cast<int>(level))] = bids[level].first;
+            quote.numbers[QuoteLevel(QuoteField::BidVolume, static_cast<int>(level))] = bids[level].second;
+        }
+        for (size_t level = 0; level < asks.size(); ++level) {
+            quote.numbers[QuoteLevel(QuoteField::AskPrice, static_cast<int>(level))] = asks[level].first;
+            quote.numbers[QuoteLevel(QuoteField::AskVolume, static_cast<int>(level))] = asks[level].second;
+        }
+        Broker().Feed().SetQuote(id, quote);
+        Settle();
+    }
+
+    int RowOf(const CString& id)
+    {
+        for (int row = 0; row < Grid().RowCount(); ++row) {
+            if (Grid().Cell(row, kSymbol).find(SymbolCode(id)) != CString::npos)
+                return row;
+        }
+        return -1;
+    }
+
+    // The strip's tabs are its checkable buttons.
+    int TabCount()
+    {
+        const QList<QPushButton*> buttons = Widget(IDC_EXPERT_STRIP).findChildren<QPushButton*>();
+        return static_cast<int>(
+            std::ranges::count_if(buttons, [](const QPushButton* button) { return button->isCheckable(); }));
+    }
+
+    std::vector<std::pair<CString, std::int64_t>> Sent()
+    {
+        std::vector<std::pair<CString, std::int64_t>> sent;
+        for (const KXP_ORDER_TICKET& ticket : Tickets())
+            sent.emplace_back(ticket.symbol, ticket.volume);
+        return sent;
+    }
+
+    std::vector<CString> ids;
+};
+
+TEST_F(ExpertScreenTest, ABuyTabAsksWithTheFiltersTextsInTheirPlacesAndEachCaptionHasOneTab)
+{
+    OpenBuyScreen();
+    const int hostTabs = TabCount();
+    WarrFilterInfo filter = Filter(2);
+    filter.strParam15 = "p15";
+    filter.strParam16 = "p16";
+    filter.strParam17 = "p17";
+    filter.strParam18 = "p18";
+    filter.strParam23 = "p23";
+    filter.strParam24 = "p24";
+    SendFilter(filter);
+    EXPECT_EQ(LastService(), "eWBuyQuery");
+    const ITSParam& params = LastParams();
+    ASSERT_EQ(params.GetValues().size(), 26U);
+    const std::pair<size_t, const char*> expected[] = {{0, "2330.TW"}, {1, "1902;1901"}, {2, ""},     {10, "P"},
+                                                       {11, "B"},      {15, "p15"},      {16, "p16"}, {17, "p17"},
+                                                       {18, "p18"},    {23, "p23"},      {24, "p24"}, {25, "0"}};
+    for (const auto& [place, text] : expected)
+        EXPECT_EQ(params.GetTextAt(place), text) << place;
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+    EXPECT_EQ(TabCount(), hostTabs + 1);
+
+    // The same caption again queries its own tab.
+    SendFilter(filter);
+    EXPECT_EQ(TabCount(), hostTabs + 1);
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery", "eWBuyQuery"));
+
+    // Without an underlying the market alone names every one; the strip takes eight tabs.
+    SendFilter(Filter(1, ""));
+    EXPECT_EQ(LastParams().GetTextAt(0), ".TW");
+    for (const char* code : {"2317", "2454", "1101", "2882", "2603", "2412"}) {
+        WarrFilterInfo other = Filter(1, code);
+        other.strUnderlyingName = code;
+        SendFilter(other);
+    }
+    EXPECT_EQ(TabCount(), 8);
+    EXPECT_THAT(TakeMessages(), ElementsAre("已達使用上限!!"));
+}
+
+TEST_F(ExpertScreenTest, TheWalkBuysTheNarrowestSpreadsUnderTheCapsAndSendsIssuerByIssuer)
+{
+    OpenBuyScreen();
+    SetWarrants({1901, 1902, 1000});
+    // The second level would take the first warrant past its cap of 50, so it keeps 476 units at 1.00: 47.60.
+    SetBook(SampleWarrants()[0].info.id, {{0.99, 50}}, {{1.00, 476}, {1.05, 10}});
+    SetBook(SampleWarrants()[1].info.id, {{1.95, 50}}, {{2.00, 30}});
+    SetBook(SampleWarrants()[2].info.id, {{0.50, 50}}, {{0.51, 10}});
+    WarrFilterInfo filter = Filter(1);
+    filter.nAskLevels = 2;
+    filter.nSingleCap = 50;
+    SendFilter(filter);
+    Advance(kChoiceWait);
+
+    ASSERT_EQ(Grid().RowCount(), 3);
+    const int capped = RowOf(ids[0]);
+    EXPECT_EQ(capped, 0);
+    EXPECT_EQ(Grid().Cell(capped, kPrice), "1.00");
+    EXPECT_EQ(Grid().Cell(capped, kUnits), "476");
+    EXPECT_EQ(Grid().Cell(capped, kAmount), "47.60");
+    EXPECT_EQ(Grid().Cell(RowOf(ids[1]), kAmount), "6.00");
+    for (const CString& id : ids)
+        EXPECT_TRUE(Grid().Metrics(RowOf(id), kSelect).check->checked) << id;
+    // 47.60 + 6.00 + 0.51 in units of 10,000.
+    EXPECT_EQ(Text(IDC_EXPERT_AMOUNT), "541,100(元)");
+
+    // The ticked warrants go into a symbol group.
+    OnDialog([&] {
+        EXPECT_THAT(Text(IDC_GROUP_SYMBOLS), HasSubstr("將3檔商品加入自選群組"));
+        Type(IDC_GROUP_NAME, "權證專家");
+        Click(IDC_OK);
+    });
+    Click(IDC_EXPERT_ADD_TO_GROUP);
+    const std::vector<SymbolList> lists = StockMgr()->GetSymbolLists();
+    ASSERT_FALSE(lists.empty());
+    EXPECT_EQ(lists.back().name, "權證專家");
+    EXPECT_THAT(lists.back().symbols, SizeIs(3));
+
+    // Issuer 1902 first, then 1901; 1000 is not the filter's and stays at home.
+    AcceptDialog();
+    Click(IDC_EXPERT_SEND);
+    EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[1], 30000), std::pair(ids[0], 476000)));
+    EXPECT_EQ(Tickets()[1].price, 1.00);
+    EXPECT_EQ(Tickets()[1].side, KXP_BSType::Buy);
+}
+
+TEST_F(ExpertScreenTest, ARecomputedRowLeavesAtTheLimitPriceThatItShows)
+{
+    OpenBuyScreen();
+    SetWarrants({1901});
+    SetBook(SampleWarrants()[0].info.id, {{0.99, 50}}, {{1.00, 20}});
+    WarrFilterInfo filter = Filter(1);
+    filter.nTotalCap = 100;
+    SendFilter(filter);
+    Advance(kChoiceWait);
+    Click(IDC_EXPERT_PRICE_LIMIT);
+    EXPECT_EQ(Grid().Cell(0, kPrice), "漲停");
+
+    // The total cap recomputes the row, which the walk prices at the ask again.
+    Type(IDC_EXPERT_TOTAL_CAP, "50");
+    Click(IDC_EXPERT_RECOMPUTE);
+    EXPECT_EQ(Grid().Cell(0, kPrice), "1.00");
+    AcceptDialog();
+    Click(IDC_EXPERT_SEND);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].priceKind, PriceKind::Limit);
+    EXPECT_EQ(Tickets()[0].price, 1.00);
+    EXPECT_EQ(Tickets()[0].volume, 20000);
+}
+
+TEST_F(ExpertScreenTest, ANewFilterForgetsTheLastOnesAnswerAndItsAutomaticSend)
+{
+    OpenBuyScreen();
+    SetWarrants({1901, 1902});
+    SetBook(SampleWarrants()[0].info.id, {{0.99, 50}}, {{1.00, 10}});
+    SetBook(SampleWarrants()[1].info.id, {{1.98, 50}}, {{2.00, 10}});
+
+    // Two filters in a row: the second's answer alone is listed.
+    SendFilter(Filter(1), false);
+    SendFilter(Filter(1), false);
+    Settle();
+    EXPECT_EQ(Grid().RowCount(), 2);
+
+    // A filter that sends by itself, replaced before its second is up: the new filter's rows are not sent.
+    WarrFilterInfo automatic = Filter(1);
+    automatic.nAutoSend = 1;
+    SendFilter(automatic);
+    Advance(kChoiceWait / 2);
+    AcceptDialog(); // taken by the one automatic send below, unless this one sends
+    SendFilter(Filter(1));
+    Advance(kChoiceWait * 2);
+    EXPECT_THAT(Tickets(), IsEmpty());
+    EXPECT_EQ(Grid().RowCount(), 2);
+    EXPECT_TRUE(Grid().Metrics(0, kSelect).check->checked);
+
+    // Left alone, it sends once, and keeps its tab even when a send by hand would close it.
+    automatic.chSendMode = 'C';
+    SendFilter(automatic);
+    Advance(kChoiceWait);
+    EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[1], 10000), std::pair(ids[0], 10000)));
+    Advance(kChoiceWait * 2);
+    EXPECT_EQ(Tickets().size(), 2U);
+    EXPECT_TRUE(IsShown(IDC_EXPERT_SEND));
+}
+
+TEST_F(ExpertScreenTest, FourSendsTheClickedRowAtOnceAndEnterKeepsTheTabOnce)
+{
+    OpenBuyScreen();
+    SetWarrants({1901});
+    SetBook(SampleWarrants()[0].info.id, {{0.99, 50}}, {{1.00, 20}});
+    SendFilter(Filter(1));
+    Advance(kChoiceWait);
+    // The limit kinds carry no price of their own, which F4 does not send.
+    Click(IDC_EXPERT_PRICE_LIMIT);
+    Grid().ClickCell(0, kSymbol);
+    PressKey(IDC_REPORT, Qt::Key_F4);
+    EXPECT_THAT(TakeMessages(), ElementsAre("請輸入委託價格"));
+    Click(IDC_EXPERT_PRICE_ASK);
+    AcceptDialog();
+    PressKey(IDC_REPORT, Qt::Key_F4);
+    EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[0], 20000)));
+    EXPECT_EQ(Tickets()[0].price, 1.00);
+
+    ASSERT_TRUE(IsShown(IDC_EXPERT_CLOSE));
+    PressKey(IDC_EXPERT_CLOSE, Qt::Key_Return);
+    Click(IDC_EXPERT_CLOSE);
+    EXPECT_TRUE(IsShown(IDC_EXPERT_SEND));
+    Click(IDC_EXPERT_CLOSE);
+    EXPECT_FALSE(IsShown(IDC_EXPERT_SEND));
+}
+
+TEST_F(ExpertScreenTest, CancelAllCancelsTheWorkingStockOrdersOfEveryAccount)
+{
+    OpenBuyScreen();
+    Broker().Book().Clear();
+    Click(IDC_EXPERT_CANCEL_ALL);
+    EXPECT_THAT(TakeMessages(), ElementsAre("無可刪除的委託單!!"));
+
+    Broker().Book().Add(MakeTicket(Customer::kMainAccount, "2330.TW", KXP_BSType::Buy, 1000, 1000));
+    Broker().Book().Add(MakeTicket(Customer::kSavingsAccount, "2317.TW", KXP_BSType::Buy, 180, 2000));
+    Broker().Book().Add(MakeTicket(Customer::kFuturesAccount, "CDF1.TF", KXP_BSType::Buy, 1000, 1));
+    Broker().ClearReceived();
+    AcceptDialog();
+    Click(IDC_EXPERT_CANCEL_ALL);
+    std::vector<CString> cancelled;
+    for (const KXP_ORDER_TICKET& ticket : Tickets()) {
+        EXPECT_EQ(ticket.action, OrderAction::Cancel);
+        cancelled.push_back(ticket.symbol);
+    }
+    EXPECT_THAT(cancelled, testing::UnorderedElementsAre("2330.TW", "2317.TW"));
+}
+
+class ExpertSellTest : public ExpertScreenTest
+{
+protected:
+    // A call held of 10 units and a put, both of 2330.
+    void HoldCallAndPut()
+    {
+        call = SampleWarrants()[0].info.id;
+        put =
+            std::ranges::find_if(SampleWarrants(), [](const SampleWarrant& warrant) { return !warrant.call; })->info.id;
+        Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1",
+                                                         {Format("STOCK='%s' Kind='C' AORDQTY0='10'", call),
+                                                          Format("STOCK='%s' Kind='P' AORDQTY0='4'", put)}}}));
+        SetBook(call, {{1.50, 6}, {1.45, 5}, {1.40, 8}}, {{1.55, 20}});
+        SetBook(put, {{0.80, 10}}, {{0.82, 10}});
+    }
+
+    CString call;
+    CString put;
+};
+
+TEST_F(ExpertSellTest, ASellTabSellsAtTheBidThatTakesTheHoldingAndNeverMoreThanIsHeld)
+{
+    OpenSellScreen();
+    HoldCallAndPut();
+    WarrFilterInfo filter = Filter(3);
+    filter.nBidLevels = 3;
+    SendFilter(filter);
+    EXPECT_EQ(LastService(), "eWSellQuery");
+    EXPECT_EQ(LastParams(), (ITSParam{"2330.TW", "", "", "C", "0"}));
+    Advance(kChoiceWait);
+    // The put is not the tab's kind. 6 + 5 units cover the 10 held: all ten at the second bid.
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, kPrice), "1.45");
+    EXPECT_EQ(Grid().Cell(0, kUnits), "10");
+    EXPECT_EQ(Grid().Cell(0, kLeft), "0");
+    EXPECT_TRUE(Grid().Metrics(0, kSelect).check->checked);
+
+    // What is typed stays within the holding.
+    Grid().EditCell(0, kUnits, "99");
+    EXPECT_EQ(Grid().Cell(0, kUnits), "10");
+    Grid().EditCell(0, kUnits, "4");
+    EXPECT_EQ(Grid().Cell(0, kLeft), "6");
+    AcceptDialog();
+    Click(IDC_EXPERT_SEND);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].symbol, call);
+    EXPECT_EQ(Tickets()[0].volume, 4000);
+    EXPECT_EQ(Tickets()[0].price, 1.45);
+    EXPECT_EQ(Tickets()[0].side, KXP_BSType::Sell);
+
+    // Every holding, whatever its kind or underlying.
+    SendFilter(Filter(5, ""));
+    EXPECT_EQ(LastParams(), (ITSParam{"", "", "", "C", "0"}));
+    Advance(kChoiceWait);
+    EXPECT_EQ(Grid().RowCount(), 2);
+}
+
+TEST_F(ExpertSellTest, AnotherAccountsHoldingsAreAskedForAndNeverRelabelled)
+{
+    OpenSellScreen();
+    HoldCallAndPut();
+    SendFilter(Filter(3));
+    Advance(kChoiceWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    Broker().ClearReceived();
+    Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", {}}}));
+    SelectAccount(Customer::kSavingsAccount);
+    EXPECT_THAT(RequestedServices(), ElementsAre("eWSellQuery"));
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kSavingsAccount));
+    EXPECT_EQ(Grid().RowCount(), 0);
+    Click(IDC_EXPERT_SEND);
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+TEST_F(ExpertSellTest, TheVolumeCommandsReachTheTickedRowsWithinTheHolding)
+{
+    OpenSellScreen();
+    HoldCallAndPut();
+    SendFilter(Filter(3));
+    Advance(kChoiceWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    for (const char* refused : {"", "12345", "0"}) {
+        Type(IDC_EXPERT_VOLUME, refused);
+        Click(IDC_EXPERT_SET_VOLUME);
+    }
+    EXPECT_THAT(TakeMessages(), ElementsAre("請輸入委託量!!", "委託量超過限定額度!!", "請輸入有效委託量!!"));
+    EXPECT_EQ(Grid().Cell(0, kUnits), "6");
+
+    Type(IDC_EXPERT_VOLUME, "99");
+    Click(IDC_EXPERT_SET_VOLUME);
+    EXPECT_EQ(Grid().Cell(0, kUnits), "10");
+    Type(IDC_EXPERT_VOLUME, "5");
+    Click(IDC_EXPERT_SET_VOLUME);
+    // Halving: 5, 2, 1, and then none, which unticks the row and leaves it alone from then on.
+    for (const char* halved : {"2", "1", "0", "0"}) {
+        Click(IDC_EXPERT_HALVE_VOLUME);
+        EXPECT_EQ(Grid().Cell(0, kUnits), halved);
+    }
+    EXPECT_FALSE(Grid().Metrics(0, kSelect).check->checked);
+    Type(IDC_EXPERT_VOLUME, "3");
+    Click(IDC_EXPERT_SET_VOLUME);
+    EXPECT_EQ(Grid().Cell(0, kUnits), "0");
+}
+
+} // namespace

@@ -1,0 +1,73 @@
+// The rows of the warrant panes: a typed row that makes its cells from the pane's column table, ticked by its check
+// box, with the price and volume that the user may type in.
+#pragma once
+
+#include "platform/report/ColumnTable.h"
+#include "platform/report/EditItems.h"
+
+#include <span>
+
+// The order of a pane's row; a row of two kinds says which is its own.
+template <class Data>
+COrder& OrderOf(Data& row)
+{
+    return row.order;
+}
+
+// A row of a warrant pane: ticked by its check box, and ordering what its order holds.
+class CWarrPaneRow : public CStockTradeRec
+{
+public:
+    explicit CWarrPaneRow(int checkItem) : m_checkItem(checkItem) {}
+    bool IsTicked() const;
+    // Every cell again from the row; the price and lots may be typed in while `editable`.
+    virtual void Refresh(bool editable) = 0;
+
+private:
+    int m_checkItem;
+};
+
+// Where a pane's column table has its check box and the two cells that the user types in.
+struct PaneItems
+{
+    int check;
+    int price;
+    int lots;
+};
+
+// A row that keeps its typed row and makes its cells from the column table.
+template <class Data>
+class CWarrPaneRec : public CWarrPaneRow
+{
+public:
+    CWarrPaneRec(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row, bool editable)
+        : CWarrPaneRow(items.check), m_columns(columns), m_items(items), m_row(std::move(row))
+    {
+        AddCells(*this, m_columns, m_row);
+        // The record's order is the row's own, so that the framework's copies come from the row.
+        SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &OrderOf(m_row)));
+        EnableEdits(editable);
+    }
+
+    Data& Row() { return m_row; }
+
+    void Refresh(bool editable) override
+    {
+        for (int item = 0; item < static_cast<int>(m_columns.size()); ++item)
+            ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row));
+        EnableEdits(editable);
+    }
+
+private:
+    void EnableEdits(bool editable)
+    {
+        for (const int item : {m_items.price, m_items.lots}) {
+            if (auto* edit = GetItem<CQvtRecItemEdit>(item))
+                edit->Enable(editable);
+        }
+    }
+
+    std::span<const RecordColumn<Data>> m_columns;
+    PaneItems m_items;
+    Data m_row;
+};

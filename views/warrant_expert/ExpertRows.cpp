@@ -1,0 +1,225 @@
+#include "views/warrant_expert/ExpertRows.h"
+
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/StockKey.h"
+#include "platform/trade/TradeViewParser.h"
+#include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/RowInfo.h"
+
+namespace {
+
+enum ReplyField
+{
+    Symbol,
+    BaseId,
+    WarrantBid,
+    WarrantAsk,
+    InOutOfMoney,
+    BidAskRatio,
+    ImpliedVolatility,
+    Leverage,
+    RemainDays,
+    Strike,
+    BrokerId, // the buy reply's issuer, the sell reply's kind
+    Ratio,    // the buy reply's exercise ratio, the sell reply's holding
+    BidImpliedVolatility,
+    Profit,
+};
+constexpr ReplyField kSellKind = BrokerId;
+constexpr ReplyField kSellHolding = Ratio;
+
+constexpr ViewFieldDef kBuyFields[] = {
+    {Symbol, "ID"},
+    {BaseId, "BaseID"},
+    {WarrantBid, "WBid"},
+    {WarrantAsk, "WAsk"},
+    {InOutOfMoney, "IOM"},
+    {BidAskRatio, "BARatio"},
+    {ImpliedVolatility, "ImpVolalitity"},
+    {Leverage, "ValidLeverRatio"},
+    {RemainDays, "RemainDay"},
+    {Strike, "XPrice"},
+    {BrokerId, "BrokerID"},
+    {Ratio, "Ratio"},
+    {BidImpliedVolatility, "BidImpVolalitity"},
+};
+
+constexpr ViewFieldDef kSellFields[] = {
+    {Symbol, "STOCK"},
+    {BaseId, "BaseID"},
+    {WarrantBid, "WBid"},
+    {WarrantAsk, "WAsk"},
+    {InOutOfMoney, "IOM"},
+    {BidAskRatio, "BARatio"},
+    {ImpliedVolatility, "ImpVolalitity"},
+    {Leverage, "ValidLeverRatio"},
+    {RemainDays, "RemainDay"},
+    {Strike, "XPrice"},
+    {kSellKind, "Kind"},
+    {kSellHolding, "AORDQTY0"},
+    {BidImpliedVolatility, "ORI_PRICE0"},
+    {Profit, "NETPL"},
+};
+
+constexpr double kPercent = 100;
+// A warrant's underlying that the feed leaves blank is shown so.
+constexpr const char* kNoUnderlying = "--";
+
+PriceKind OrderPriceKind(ExpertPriceKind kind)
+{
+    switch (kind) {
+    case ExpertPriceKind::MarketBuy:
+        return PriceKind::LimitUp;
+    case ExpertPriceKind::MarketSell:
+        return PriceKind::LimitDown;
+    case ExpertPriceKind::Limit:
+        break;
+    }
+    return PriceKind::Limit;
+}
+
+CString UnderlyingOf(const CStockKey& key)
+{
+    CString underlying = Trim(key.GetFieldString(QuoteField::Underlying));
+    if (underlying.empty() || EqualsNoCase(underlying, kNoUnderlying))
+        underlying = key.GetSpotID();
+    return ListedSymbol(Trim(underlying));
+}
+
+} // namespace
+
+std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, const CString& xml)
+{
+    const bool buy = side == ExpertSide::Buy;
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(
+        xml, buy ? CTradeViewParser::Table(kBuyFields) : CTradeViewParser::Table(kSellFields));
+    if (!rows || rows->empty())
+        return std::nullopt;
+    std::vector<ExpertReplyRow> parsed;
+    for (const ReplyRow& row : *rows) {
+        ExpertReplyRow reply{.symbol = ListedSymbol(Trim(row[Symbol])), .bidAskRatio = row[BidAskRatio]};
+        if (buy) {
+            reply.issuer = ToInt(row[BrokerId]);
+        } else {
+            reply.kind = Trim(row[kSellKind]);
+            reply.holding = ToInt(row[kSellHolding]);
+        }
+        parsed.push_back(std::move(reply));
+    }
+    return parsed;
+}
+
+std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
+                                       const COrder& base)
+{
+    ExpertRow row{.side = side, .order = base, .issuer = reply.issuer};
+    row.order.dealKind = DealKind::Stock;
+    row.order.tradeType = TradeType::RoundLot;
+    row.order.symbol = key.GetInfo().id;
+    row.order.symbolName = key.GetInfo().name;
+    row.order.side = side == ExpertSide::Buy ? Side::Buy : Side::Sell;
+    row.order.priceKind = PriceKind::Limit;
+    row.order.price = 0;
+    if (side == ExpertSide::Buy) {
+        row.firstSpreadText = reply.bidAskRatio;
+        return row;
+    }
+    row.underlying = UnderlyingOf(key);
+    row.kind = reply.kind == "C" ? kExpertSellCalls : reply.kind == "P" ? kExpertSellPuts : 0;
+    row.holding = std::max(reply.holding, 0);
+    // The whole holding until a choice is made.
+    SetExpertUnits(row, row.holding);
+    return row;
+}
+
+bool ExpertHoldingWanted(const ExpertRow& row, const CString& underlying, int kind)
+{
+    if (!underlying.empty() && !EqualsNoCase(underlying, row.underlying))
+        return false;
+    return kind == kExpertSellAll || row.kind == kind;
+}
+
+bool TakeExpertQuote(ExpertRow& row, const CStockKey& key, int maxTicks)
+{
+    row.book = ReadBookQuote(key);
+    const std::optional<double> bid = row.book.bids[0].price;
+    const std::optional<double> ask = row.book.asks[0].price;
+    std::array<double, kBookLevels> spread{};
+    int ticks = kTicksUnknown;
+    if (row.side == ExpertSide::Buy) {
+        spread = WarrantLevelFigures(bid, row.book.AskPrices(), 0).spread;
+        if (bid && ask)
+            ticks = CountPriceTicks(key.GetInfo(), *bid, *ask);
+    } else {
+        for (size_t level = 0; level < spread.size(); ++level) {
+            const std::optional<double> levelBid = row.book.bids[level].price;
+            if (levelBid && ask)
+                spread[level] = AtTwoDecimals((*ask - *levelBid) / *ask * kPercent);
+        }
+        if (bid && ask)
+            ticks = CountPriceTicks(key.GetInfo(), *bid, *ask);
+    }
+    if (row.figured)
+        return false;
+    row.spread = spread;
+    row.ticks = ticks;
+    if (row.side == ExpertSide::Buy)
+        row.eligible = ExpertTickEligible(ticks, maxTicks);
+    row.figured = true;
+    return true;
+}
+
+void SetExpertPrice(ExpertRow& row, const ExpertPrice& price)
+{
+    row.price = price;
+    row.order.price = price.price;
+    row.order.priceKind = OrderPriceKind(price.kind);
+    row.amount = ExpertAmount(row.units, price.AmountPrice());
+}
+
+void SetExpertUnits(ExpertRow& row, int units)
+{
+    row.units = std::max(units, 0);
+    row.order.volume = static_cast<std::int64_t>(row.units) * row.order.GetVolUnit();
+    row.amount = ExpertAmount(row.units, row.price.AmountPrice());
+}
+
+ExpertBuyRow ToExpertBuyRow(const ExpertRow& row)
+{
+    ExpertBuyRow rule{.ticks = row.ticks, .tickEligible = row.eligible, .issuer = row.issuer, .price = row.price};
+    for (size_t level = 0; level < rule.asks.size(); ++level) {
+        const BookLevel& ask = row.book.asks[level];
+        rule.asks[level] = {
+            .price = ask.price.value_or(0), .volume = ask.volume.value_or(0), .spread = row.spread[level]};
+    }
+    return rule;
+}
+
+ExpertSellRow ToExpertSellRow(const ExpertRow& row)
+{
+    ExpertSellRow rule{.ticks = row.ticks, .holding = row.holding, .price = row.price};
+    for (size_t level = 0; level < rule.bids.size(); ++level) {
+        const BookLevel& bid = row.book.bids[level];
+        rule.bids[level] = {
+            .price = bid.price.value_or(0), .volume = bid.volume.value_or(0), .distance = row.spread[level]};
+    }
+    return rule;
+}
+
+void ApplyExpertBuyPick(ExpertRow& row, const ExpertBuyPick& pick)
+{
+    row.units = pick.units;
+    SetExpertPrice(row, pick.price);
+    SetExpertUnits(row, pick.units);
+    row.amount = pick.amount;
+    row.ticked = pick.ticked;
+}
+
+void ApplyExpertSellPick(ExpertRow& row, const ExpertSellPick& pick)
+{
+    row.eligible = pick.sendable;
+    SetExpertUnits(row, pick.units);
+    SetExpertPrice(row, pick.price);
+    row.ticked = pick.Ticked();
+}

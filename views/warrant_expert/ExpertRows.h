@@ -1,0 +1,80 @@
+// The rows of the expert buy and sell tabs: a warrant of the buy query's reply or a holding of the sell query's,
+// with its live book, the spreads and ticks that its first quote after a recomputation fixes, and the price and
+// volume chosen for it. The row's order follows its price and volume.
+#pragma once
+
+#include "platform/trade/Order.h"
+#include "views/warrant_common/PriceTicks.h"
+#include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_expert/ExpertRules.h"
+
+#include <optional>
+#include <vector>
+
+class CStockKey;
+
+// One row of the buy query's or the sell query's reply, as the tabs read it.
+struct ExpertReplyRow
+{
+    CString symbol; // with its market: "034567.TW"
+    CString bidAskRatio;
+    CString kind; // a holding's: "C" or "P"
+    int issuer = 0;
+    int holding = 0; // a holding's trading units
+};
+
+// Nothing when the reply cannot be read or has no row.
+std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, const CString& xml);
+
+// A holding's kind as the sell filter names it.
+inline constexpr int kExpertSellCalls = 3;
+inline constexpr int kExpertSellPuts = 4;
+inline constexpr int kExpertSellAll = 5;
+
+struct ExpertRow
+{
+    ExpertSide side = ExpertSide::Buy;
+    COrder order;
+    CString underlying; // of a holding: "2330.TW"
+    int kind = 0;       // of a holding: a call, a put, or 0 for neither
+    int issuer = 0;
+    CString firstSpreadText; // what the first spread cell shows until the row is figured
+    int holding = 0;         // trading units
+    double listingDifference = kNoPriceDifference;
+
+    BookQuote book;
+    bool figured = false; // spreads, ticks and (sell) the choice are fixed until the next recomputation
+    std::array<double, kBookLevels> spread{}; // per cent, as shown: the asks over the bid, or the bids below the ask
+    int ticks = kTicksUnknown;
+    bool eligible = true; // buy: the filter may tick it; sell: it may be sent
+
+    ExpertPrice price;
+    int units = 0;
+    double amount = 0; // units of 10,000
+    bool ticked = false;
+
+    double SortKey() const { return ExpertSortKey(spread[0]); }
+    int UnitsLeft() const { return holding - units; }
+};
+
+// The row of a reply row whose symbol the quote feed knows, its order made from `base` (account and condition);
+// a holding also needs its underlying and kind. Nothing otherwise.
+std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
+                                       const COrder& base);
+
+// Whether a holding belongs to the sell filter's underlying ("2330.TW"; empty: any) and kind.
+bool ExpertHoldingWanted(const ExpertRow& row, const CString& underlying, int kind);
+
+// The row's book again. Once after each recomputation it also fixes the spreads and ticks, and, for the buy side,
+// whether the filter may tick it; true when it did.
+bool TakeExpertQuote(ExpertRow& row, const CStockKey& key, int maxTicks);
+
+// A new price, and the amount at it. The order leaves at what the row shows: a limit price, or the kind's text.
+void SetExpertPrice(ExpertRow& row, const ExpertPrice& price);
+void SetExpertUnits(ExpertRow& row, int units);
+
+ExpertBuyRow ToExpertBuyRow(const ExpertRow& row);
+ExpertSellRow ToExpertSellRow(const ExpertRow& row);
+void ApplyExpertBuyPick(ExpertRow& row, const ExpertBuyPick& pick);
+// A row that may not be sent keeps its price; the tick follows the pick either way.
+void ApplyExpertSellPick(ExpertRow& row, const ExpertSellPick& pick);

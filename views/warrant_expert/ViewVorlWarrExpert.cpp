@@ -1,0 +1,70 @@
+// The expert buy and sell screens: a strip of up to eight tabs, each an expert pane for one of the host's filters.
+// A filter whose caption is open reuses its tab. The two screens differ only in data.
+#include "framework/host/WarrExpertMessages.h"
+#include "framework/view/ViewClass.h"
+#include "resources/warrant_expert/Forms.h"
+#include "views/warrant_common/TabContainer.h"
+#include "views/warrant_expert/ExpertMessages.h"
+#include "views/warrant_expert/ExpertRules.h"
+
+namespace {
+
+using warr_expert::WarrFilterInfo;
+
+struct ExpertScreen
+{
+    ExpertSide side;
+    Message<int, WarrFilterInfo> openMessage;
+    const char* paneClass;
+};
+
+const ExpertScreen kBuyScreen{ExpertSide::Buy, WM_WARR_EXPERT_BUY_OPEN, kExpertBuyPaneClass};
+const ExpertScreen kSellScreen{ExpertSide::Sell, WM_WARR_EXPERT_SELL_OPEN, kExpertSellPaneClass};
+
+constexpr int kMostTabs = 8;
+// Only a lost connection reaches the tabs: each queries when its filter comes. The host's choice of account
+// reaches every tab.
+constexpr TabContainerTraits kTraits{.mostTabs = kMostTabs,
+                                     .startLayout = static_cast<int>(WarrantLayout::BuyOnly),
+                                     .forwardsConnect = false,
+                                     .forwardsAccounts = true};
+
+class CViewVorlWarrExpert : public CWarrantTabContainer
+{
+public:
+    explicit CViewVorlWarrExpert(const ExpertScreen& screen)
+        : CWarrantTabContainer(kWarrantExpertForm, kTraits, IDC_EXPERT_STRIP, IDC_EXPERT_SPARE_STRIP), m_screen(screen)
+    {
+        OnMessage(screen.openMessage, [this](int tag, const WarrFilterInfo& filter) {
+            if (tag == kWarrantHostTag)
+                Open(filter);
+            return LRESULT{1};
+        });
+        OnMessage(WM_EXPERT_CLOSE_TAB, [this](int) {
+            CloseTab(m_first);
+            ShowSelectedPanes();
+            return LRESULT{1};
+        });
+    }
+
+private:
+    void Open(const WarrFilterInfo& filter)
+    {
+        const ExpertCaptions captions =
+            ExpertCaptionsFor(m_screen.side, filter.nKind, filter.strUnderlying, filter.strUnderlyingName);
+        CViewBase* pane = OpenTab(m_first, captions.tab, m_screen.paneClass, true);
+        if (!pane)
+            return;
+        PostMessage(pane->GetSafeHwnd(), WM_EXPERT_FILTER, 0, ExpertTabFilter{filter, captions.title});
+        ShowSelectedPanes();
+    }
+
+    const ExpertScreen& m_screen;
+};
+
+const ViewClass<CViewVorlWarrExpert> kBuyClass{"CViewVorlWarrExpertBuy", kWarrantExpertFamily, "權證專家買進",
+                                               std::cref(kBuyScreen)};
+const ViewClass<CViewVorlWarrExpert> kSellClass{"CViewVorlWarrExpertSell", kWarrantExpertFamily, "權證專家賣出",
+                                                std::cref(kSellScreen)};
+
+} // namespace
