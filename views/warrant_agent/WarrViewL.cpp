@@ -18,6 +18,7 @@
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_agent/PaneCells.h"
 #include "views/warrant_common/BatchChecks.h"
+#include "views/warrant_common/Columns.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
@@ -201,7 +202,7 @@ double OnePercentOf(const BuyRow& row)
 const RecordColumn<BuyRow> kColumns[] = {
     CheckColumn<BuyRow, &BuyRow::ticked>(IDS_COL_SELECT),
     {.caption = IDS_COL_PRODUCT,
-     .width = 140,
+     .width = kWarrantNameWidth,
      .align = Align::Left,
      .cell = [](const BuyRow& row) { return PaneTextCell(row.order.FormatSymbolString(true)); }},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const BuyRow& row) { return SpreadCell(row, 0); }},

@@ -22,6 +22,7 @@
 #include "views/warrant_agent/PaneCells.h"
 #include "views/warrant_agent/SelWarrSellStockDlg.h"
 #include "views/warrant_common/BatchChecks.h"
+#include "views/warrant_common/Columns.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
@@ -104,7 +105,7 @@ const RecordColumn<SellRow> kColumns[] = {
      .cell = [](const SellRow& row) { return PaneTextCell(Format("%d", row.availableLots - row.lots)); }},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 0); }},
     {.caption = IDS_COL_PRODUCT,
-     .width = 140,
+     .width = kWarrantNameWidth,
      .align = Align::Left,
      .cell = [](const SellRow& row) { return PaneTextCell(row.order.FormatSymbolString(true)); }},
     {.caption = IDS_COL_PROFIT_AND_LOSS, .cell = [](const SellRow& row) { return ProfitCell(row, false); }},

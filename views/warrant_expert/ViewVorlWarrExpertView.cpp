@@ -21,6 +21,7 @@
 #include "resources/warrant_expert/Forms.h"
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/CancelAll.h"
+#include "views/warrant_common/Columns.h"
 #include "views/warrant_common/IssuerOrder.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/PaneKeys.h"
@@ -155,7 +156,8 @@ const RecordColumn<ExpertRow> kSelectColumn{.caption = IDS_COL_SELECT,
                                             .cell = CheckCell};
 const RecordColumn<ExpertRow> kPriceColumn{.caption = IDS_COL_ORDER_PRICE, .width = 80, .cell = PriceCell};
 const RecordColumn<ExpertRow> kUnitsColumn{.caption = IDS_COL_ORDER_VOLUME, .width = 80, .cell = UnitsCell};
-const RecordColumn<ExpertRow> kProductColumn{.caption = IDS_COL_PRODUCT, .width = 180, .cell = SymbolCell};
+const RecordColumn<ExpertRow> kProductColumn{
+    .caption = IDS_COL_PRODUCT, .width = kWarrantNameWidth, .cell = SymbolCell};
 const RecordColumn<ExpertRow> kSpreadColumns[] = {
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const ExpertRow& row) { return SpreadCell(row, 0); }},
     {.caption = IDS_COL_SPREAD_RATIO_2,
@@ -756,14 +758,23 @@ private:
             return;
         key->UpdateQuote();
         const std::vector<CExpertRec*> records = SyncedRecords();
+        std::vector<CExpertRec*> quoted;
         bool figured = false;
         for (CExpertRec* record : records) {
-            if (EqualsNoCase(record->Row().order.symbol, symbol))
-                figured = UpdateRow(record->Row(), *key) || figured;
+            if (!EqualsNoCase(record->Row().order.symbol, symbol))
+                continue;
+            figured = UpdateRow(record->Row(), *key) || figured;
+            quoted.push_back(record);
         }
-        if (figured)
+        if (figured) {
             ChooseAgain(records);
-        RefreshRows();
+            RefreshRows();
+            return;
+        }
+        // A quote alone changes its own rows' cells.
+        for (CExpertRec* record : quoted)
+            record->Refresh(Editable());
+        m_report.RedrawControl();
     }
 
     // After the rows came, and again when the buy side's total cap is typed: every row figured from its quote anew.

@@ -14,6 +14,7 @@
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/Columns.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/StockOrders.h"
@@ -104,7 +105,7 @@ const RecordColumn<StockBuyRow> kColumns[] = {
     {.caption = IDS_COL_VALUE_TEN_THOUSANDS,
      .cell = [](const StockBuyRow& row) { return row.warrant ? Figure(row.leveraged) : NumberItem("0.0"); }},
     {.caption = IDS_COL_PRODUCT,
-     .width = 140,
+     .width = kWarrantNameWidth,
      .align = Align::Left,
      .cell = [](const StockBuyRow& row) { return TextItem(row.order.FormatSymbolString(true)); }},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const StockBuyRow& row) { return SpreadCell(row, 0); }},

@@ -16,6 +16,7 @@
 #include "platform/ui/Palette.h"
 #include "resources/common/Strings.h"
 #include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/Columns.h"
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/CombinedRows.h"
@@ -204,7 +205,7 @@ const RecordColumn<CombinedRow> kColumns[] = {
              return row.Buy() && row.Warrant() ? Figure(row.Buy()->leveraged) : NumberItem("0.0");
          }},
     {.caption = IDS_COL_PRODUCT,
-     .width = 140,
+     .width = kWarrantNameWidth,
      .align = Align::Left,
      .cell = [](const CombinedRow& row) { return TextItem(row.Order().FormatSymbolString(true)); }},
     {.caption = IDS_COL_SIDE, .cell = SideCell},

@@ -14,6 +14,7 @@
 #include "platform/trade/TradeNotify.h"
 #include "resources/common/Strings.h"
 #include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/Columns.h"
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/RowInfo.h"
@@ -96,7 +97,7 @@ const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const StockSellRow& row) { return TextItem(row.reply.heldLots); }},
     {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
     {.caption = IDS_COL_PRODUCT,
-     .width = 140,
+     .width = kWarrantNameWidth,
      .align = Align::Left,
      .cell = [](const StockSellRow& row) { return TextItem(row.order.FormatSymbolString(true)); }},
     {.caption = IDS_COL_LOTS_LEFT,
