@@ -1,6 +1,7 @@
 #include "framework/host/CacheItem.h"
 #include "framework/host/WarrStockMessages.h"
 #include "platform/base/Format.h"
+#include "platform/trade/DealMgr.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
@@ -292,6 +293,32 @@ TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanI
     // Without an underlying every held call is asked for.
     OpenTab(SellCallsOf("", 4, 1));
     EXPECT_EQ(LastParams(), (ITSParam{"", ITSParam::Unset{}, ITSParam::Unset{}, "P", "0"}));
+}
+
+TEST_F(WarrStockSellTest, ATabStartsOnTheStockAccountLastTradedInUntilAFilterNamesOne)
+{
+    HoldOneCall({{1.20, 3}});
+    const struct
+    {
+        int type;
+        const char* underlying;
+        const char* name;
+    } tabs[] = {{1, "2317", "鴻海"}, {3, "2454", "聯發科"}};
+    for (const auto& [type, underlying, name] : tabs) {
+        SCOPED_TRACE(type);
+        CDealMgr::strAccLastTradeID = Customer::kSavingsAccount;
+        // A new tab, whose filter names no account.
+        WarrFilterInfo filter = SellCallsOf(underlying, type, 1);
+        filter.strUnderlyingName = name;
+        filter.strAccount = "";
+        OpenTab(filter);
+        EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kSavingsAccount));
+
+        filter.strAccount = Customer::kMainAccount;
+        OpenTab(filter);
+        EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+        CDealMgr::strAccLastTradeID.clear();
+    }
 }
 
 // The panes of a class keep their last list in one host cache item, which the latest answer of any of them fills.
