@@ -2,6 +2,7 @@
 // of kDialogs: the screen that opens it, and what the user does to open it.
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Text.h"
+#include "resources/tw_account/TradingForms.h"
 #include "tests/every_screen/BadReplies.h"
 #include "tests/support/ScreenTest.h"
 
@@ -15,6 +16,8 @@ struct ScreenDialog
     const char* screen;
     // What the user does to open it; it asks as it opens.
     std::function<void(ScreenTest& test)> open;
+    // What the screen needs first, such as a query of its own.
+    std::function<void(ScreenTest& test)> prepare = {};
 };
 
 void PrintTo(const ScreenDialog& dialog, std::ostream* out)
@@ -27,6 +30,29 @@ const ScreenDialog kDialogs[] = {
     {"UnrealizedLots", "CVorlViewUnrealizedProfit",
      [](ScreenTest& test) { test.Grid().ClickButton(test.Grid().FindRow("交易別", "現股"), RowCommand::Detail); }},
     {"EstimateDetail", "CViewVorlStockOrderEstimate", [](ScreenTest& test) { test.Grid().ClickCell(0, "明細"); }},
+    {"HistoryOrderSteps", "CViewVorlStockHisOrder",
+     [](ScreenTest& test) { test.Grid().ClickButton(test.Grid().FindRow("商品", "鴻海(2317)"), RowCommand::Detail); },
+     [](ScreenTest& test) {
+         test.Select(IDC_QUOTA_CATEGORY, 1);
+         test.Query();
+     }},
+    {"DealFills", "CViewVorlStockMatchSum", [](ScreenTest& test) { test.Grid().ClickCell(0, "明細"); },
+     [](ScreenTest& test) { test.Query(Customer::kMainAccount); }},
+    {"QuotaDetail", "CViewVorlQueryQuota", [](ScreenTest& test) { test.Grid().ClickButton(0, RowCommand::Detail); },
+     [](ScreenTest& test) {
+         test.Select(IDC_QUOTA_CATEGORY, 1);
+         test.Query();
+     }},
+    {"TradeDetail", "CVorlViewStockRtTransDetail",
+     [](ScreenTest& test) {
+         const CGridDriver trades = test.Grid(IDC_REPORT);
+         for (int row = 0; row < trades.RowCount(); ++row) {
+             if (!trades.Metrics(row, "明細").buttons.empty())
+                 return trades.ClickButton(row, "明細");
+         }
+         ADD_FAILURE() << "no trade has its details";
+     },
+     [](ScreenTest& test) { test.Query(Customer::kMainAccount); }},
 };
 
 class EveryDialogTest : public ScreenTest, public testing::WithParamInterface<ScreenDialog>
@@ -36,6 +62,8 @@ protected:
     {
         Open(GetParam().screen);
         Settle();
+        if (GetParam().prepare)
+            GetParam().prepare(*this);
         m_good = OpenAndRead();
         ASSERT_THAT(m_good, testing::Not(IsEmpty())) << "the dialog shows the sample customer's answer";
         ASSERT_THAT(TakeMessages(), IsEmpty());

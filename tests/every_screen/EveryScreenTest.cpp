@@ -27,6 +27,8 @@ const Case kPanes[] = {
     {"CWarrStockViewR", "CViewVorlWarrStockAgent", OpenWarrStockSellPane},
     {"CWarrStockViewL1", "CViewVorlWarrStockAgent1", OpenCombinedPane},
     {"CWarrFolderView", "CViewVorlWarrFolder", OpenFolderPane},
+    {"CViewVorlWarrExpertBuyView", "CViewVorlWarrExpertBuy", OpenExpertBuyPane},
+    {"CViewVorlWarrExpertSellView", "CViewVorlWarrExpertSell", OpenExpertSellPane},
 };
 
 std::vector<Case> Cases()

@@ -182,6 +182,8 @@ const SendingScreen kScreens[] = {
         .ticks = {}, // the pane ticks the holdings that the bids take
         .sortBy = "損益",
         .prepare = OpenAgentSellPane,
+        // Another program of the customer sells the whole holding of a call that the pane ticked.
+        .removesTickedRow = Trading(kMainAccount, "070002.TW", Sell, 1.60, 30000),
     },
     {
         .name = "CViewVorlWarrStockAgent",
@@ -194,6 +196,8 @@ const SendingScreen kScreens[] = {
         .ticks = {}, // the pane ticks the holdings that its allocation sells
         .sortBy = "張數",
         .prepare = OpenWarrStockSellPane,
+        // Another program of the customer sells the whole holding of a call that the pane ticked.
+        .removesTickedRow = Trading(kMainAccount, "070002.TW", Sell, 1.60, 30000),
     },
     {
         .name = "CViewVorlWarrFolder",
@@ -218,6 +222,32 @@ const SendingScreen kScreens[] = {
                 OpenFolderPane(test);
             },
     },
+    {.name = "CViewVorlWarrStockAgent1",
+     .pane = "CWarrStockViewL1",
+     .send = IDC_SEND_ROWS,
+     .side = "買賣別",
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the switch tab ticks what its allocation buys and what it sells
+     .sortBy = "委託量",
+     .prepare = OpenCombinedPane},
+    {.name = "CViewVorlWarrExpertBuy",
+     .pane = "CViewVorlWarrExpertBuyView",
+     .send = IDC_EXPERT_SEND,
+     .side = nullptr,
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the pane ticks the warrants that its walk buys
+     .sortBy = "委託量",
+     .prepare = OpenExpertBuyPane},
+    {.name = "CViewVorlWarrExpertSell",
+     .pane = "CViewVorlWarrExpertSellView",
+     .send = IDC_EXPERT_SEND,
+     .side = nullptr,
+     .sideOfEveryRow = 'S',
+     .unit = Unit::TaiwanLots,
+     .ticks = {}, // the pane ticks the holdings that the bids take
+     .sortBy = "委託量",
+     .prepare = OpenExpertSellPane,
+     .removesTickedRow = Trading(kMainAccount, "070002.TW", Sell, 1.60, 30000)},
     {.name = "CViewVorlHKHoldingSell",
      .side = "下單",
      .volume = "賣出股數",

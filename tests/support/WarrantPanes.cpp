@@ -1,9 +1,14 @@
 #include "tests/support/WarrantPanes.h"
 
 #include "framework/host/FolderCriteria.h"
+#include "framework/host/WarrExpertMessages.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/host/WarrantMessages.h"
+#include "platform/base/Text.h"
 #include "resources/warrant_stock/Forms.h"
+#include "simulator/SampleWarrants.h"
+
+#include <set>
 
 namespace {
 
@@ -15,6 +20,11 @@ constexpr int kSellHeldCalls = 3;
 constexpr int kBuyCalls = 1;
 constexpr int kSwitchTab = 5;
 
+// An expert pane picks its rows a second after its filter comes; a buy row takes at most 500,000 NT$.
+constexpr int kExpertChoiceWait = 1000;
+constexpr int kExpertRowCap = 50;
+constexpr int kExpertSellHeldCalls = 3;
+
 // The folder's buy price type that buys at the price the criteria give.
 constexpr int kOwnBuyPrice = 7;
 constexpr double kFolderBuyPrice = 1.5;
@@ -23,8 +33,11 @@ constexpr int kFolderBuyLots = 2;
 // The host's first tab, which the agent numbers from one.
 constexpr int kHostsAgentTab = 1;
 
-// The combined pane asks for the holdings a second after its buy reply, and prices its rows two seconds after that.
-constexpr int kCombinedPaneWait = 3000;
+// The combined pane asks for the holdings a second after its buy reply, and allocates and prices its rows two seconds
+// after that.
+constexpr int kCombinedPaneWait = 4000;
+// The switch tab buys for at most 50,000 NT$ (five units of ten thousand).
+constexpr int kCombinedBuyCap = 5;
 
 warr_stock::WarrFilterInfo SellFilter()
 {
@@ -89,10 +102,47 @@ void OpenCombinedPane(ScreenTest& test)
     buy.nBuyLevels = 1;
     warr_stock::WarrFilterInfo2 sell = buy;
     sell.nTabType = kSellHeldCalls;
+    buy.nTotalCap = kCombinedBuyCap;
     SendMessage(test.View().GetSafeHwnd(), WM_WARR_STOCK1_OPEN_TAB, kWarrantHostTag,
                 warr_stock::WarrFilterList{buy, sell});
     test.Settle();
     test.Advance(kCombinedPaneWait);
+}
+
+warr_expert::WarrFilterInfo ExpertFilter(int kind)
+{
+    warr_expert::WarrFilterInfo filter;
+    filter.strAccount = Customer::kMainAccount;
+    filter.strUnderlying = kUnderlying;
+    filter.strUnderlyingName = kUnderlyingName;
+    filter.nKind = kind;
+    return filter;
+}
+
+void OpenExpertBuyPane(ScreenTest& test)
+{
+    warr_expert::WarrFilterInfo filter = ExpertFilter(kBuyCalls);
+    filter.nSingleCap = kExpertRowCap;
+    // Orders go out issuer by issuer, of the issuers that the host lists: here every issuer of the sample warrants.
+    std::set<int> issuers;
+    for (const SampleWarrant& warrant : SampleWarrants())
+        issuers.insert(warrant.issuer);
+    Texts ids;
+    for (const int issuer : issuers)
+        ids.push_back(std::to_string(issuer));
+    filter.strIssuers = Join(ids, ";");
+    SendMessage(test.View().GetSafeHwnd(), WM_WARR_EXPERT_BUY_OPEN, kWarrantHostTag, filter);
+    test.Settle();
+    test.Advance(kExpertChoiceWait);
+}
+
+void OpenExpertSellPane(ScreenTest& test)
+{
+    BidForHeldWarrants(test);
+    SendMessage(test.View().GetSafeHwnd(), WM_WARR_EXPERT_SELL_OPEN, kWarrantHostTag,
+                ExpertFilter(kExpertSellHeldCalls));
+    test.Settle();
+    test.Advance(kExpertChoiceWait);
 }
 
 void OpenFolderPane(ScreenTest& test)

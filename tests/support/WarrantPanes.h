@@ -16,5 +16,10 @@ void OpenAgentSellPane(ScreenTest& test);     // CViewVorlWarrantAgent's CWarrVi
 void OpenWarrStockSellPane(ScreenTest& test); // CViewVorlWarrStockAgent's CWarrStockViewR
 void OpenCombinedPane(ScreenTest& test);      // CViewVorlWarrStockAgent1's switch tab: buys calls, sells those held
 
+// The expert screens' panes for a filter of the host's: CViewVorlWarrExpertBuy's buys calls of 2330 under a cap a
+// row, CViewVorlWarrExpertSell's sells the calls held into their bids.
+void OpenExpertBuyPane(ScreenTest& test);
+void OpenExpertSellPane(ScreenTest& test);
+
 // CViewVorlWarrFolder's pane, given the host's criteria: two lots of every warrant of 2330 at 1.50.
 void OpenFolderPane(ScreenTest& test);

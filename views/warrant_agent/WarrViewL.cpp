@@ -680,7 +680,7 @@ void CWarrViewL::AddRows(const std::vector<WarrantOffer>& offers)
             m_subscribed.push_back(symbol);
         auto& record = static_cast<Record&>(m_report.AddRecord(
             std::make_unique<Record>(MakeWarrantRow(offer, m_argv.tabKind, BaseOrder(BuyRowKind::Warrant)))));
-        m_bySymbol.emplace(record.Row().order.symbol, &record);
+        m_bySymbol[record.Row().order.symbol].push_back(&record);
     }
     if (m_argv.stockFutures) {
         for (const CString& future : m_stockFutures) {
@@ -689,7 +689,7 @@ void CWarrViewL::AddRows(const std::vector<WarrantOffer>& offers)
             auto& record = static_cast<Record&>(m_futReport.AddRecord(std::make_unique<Record>(
                 MakeFutureRow(m_argv.underlying, future, m_argv.tabKind, m_argv.futures[FuturesSetting::Multiplier],
                               BaseOrder(BuyRowKind::StockFuture)))));
-            m_bySymbol.emplace(record.Row().order.symbol, &record);
+            m_bySymbol[record.Row().order.symbol].push_back(&record);
         }
     }
     ResetRowsForFilter();
@@ -764,12 +764,14 @@ void CWarrViewL::OnQuote(const CString& symbol)
         return;
     }
     // The stock manager has brought the key up to date; the book's cells show the row's book as it stands.
-    const auto [first, last] = m_bySymbol.equal_range(symbol);
-    const CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+    const auto found = m_bySymbol.find(symbol);
+    const CStockKey* key = found != m_bySymbol.end() ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+    if (!key)
+        return;
     bool warrants = false;
     bool futures = false;
-    for (auto entry = first; key && entry != last; ++entry) {
-        BuyRow& row = entry->second->Row();
+    for (Record* record : found->second) {
+        BuyRow& row = record->Row();
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
         (row.IsFuture() ? futures : warrants) = true;
     }

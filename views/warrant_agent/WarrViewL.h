@@ -88,6 +88,6 @@ private:
     BuySendMode m_sendMode = BuySendMode::Start;
     std::vector<CString> m_stockFutures;
     CString m_clickedSymbol;
-    std::unordered_multimap<CString, Record*> m_bySymbol;
+    std::unordered_map<CString, std::vector<Record*>> m_bySymbol;
     std::vector<CString> m_subscribed;
 };

@@ -388,6 +388,8 @@ protected:
              std::initializer_list<CControl*>{&m_totalCapCaption, &m_totalCapEdit, &m_amountCaption, &m_amount})
             buyOnly->ShowWindow(Buying());
         UpdateFooter();
+        // A tab starts on the stock account last traded in; a filter that names an account moves it there.
+        SelectAccount(DealMgr()->GetAccountName("S"), false);
         TradeCenter()->AddNotifyWnd(GetSafeHwnd());
     }
 

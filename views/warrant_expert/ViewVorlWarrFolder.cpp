@@ -85,13 +85,19 @@ public:
         CViewBaseFooter::OnInitialUpdate();
         if (m_setUp)
             return;
-        m_setUp = true;
+        // A set-up after a disconnection reads the file again: it first takes what the tabs hold now.
+        if (m_readSettings)
+            SaveSettings();
+        m_setUp = m_readSettings = true;
         CreateFolderTabs(ParseFolderSettings(ReadSettings()));
     }
 
+    // After a disconnection the next initial update sets the screen up afresh.
     void EnableDeal(const CString& tsid, bool connected) override
     {
         ForEachFolder([&](CWarrFolderView& view) { view.EnableDeal(tsid, connected); });
+        if (!connected)
+            m_setUp = false;
     }
 
     // The host's choice of account reaches every folder.
@@ -106,7 +112,7 @@ private:
     void OnDestroy() override
     {
         // A container that never read the file must not write its empty state over it.
-        if (m_setUp)
+        if (m_readSettings)
             SaveSettings();
         CViewBaseFooter::OnDestroy();
     }
@@ -287,6 +293,8 @@ private:
     CFolderNumbers m_numbers;
     int m_previous = -1;
     bool m_setUp = false;
+    // Once the file was read, what the tabs hold is what it keeps.
+    bool m_readSettings = false;
 };
 
 const ViewClass<CViewVorlWarrFolder> kClass{"CViewVorlWarrFolder", kWarrantExpertFamily, "權證資料夾"};

@@ -34,11 +34,8 @@ constexpr RecordColumn<SettlementRow> kColumns[] = {
      .cell = [](const SettlementRow& row) { return TextItem(COrderUtil::ConvertNumber(row.netProfit, 0)); }},
 };
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount,
-                             .rememberedAccount = false,
-                             .lockAccount = true,
-                             .emptyOnConnect = true,
-                             .continueAlways = true};
+constexpr ViewTraits kTraits{
+    .accounts = IsStockAccount, .rememberedAccount = false, .lockAccount = true, .emptyOnConnect = true};
 
 class CViewVorlWarrSettlementAmountRec : public CTableRecord<SettlementRow>
 {
@@ -57,7 +54,8 @@ private:
     // Choosing another account queries it at once.
     void OnAccountChanged() override { OnQuery(); }
 
-    // A user's query starts on an empty grid; a continued one adds its rows to those shown.
+    // A user's query starts on an empty grid; a continued one (WM_CONTINUE_RESULT) goes through no preparation and
+    // adds its rows to those shown.
     bool PrepareQuery() override
     {
         ResetView();

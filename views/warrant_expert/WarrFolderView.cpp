@@ -303,6 +303,10 @@ void CWarrFolderView::OnDestroy()
 
 void CWarrFolderView::EnableDeal(const CString& tsid, bool connected)
 {
+    // The rows go with every change of connection. Edits not yet saved are saved first, or the emptied folder
+    // would later be saved over them.
+    if (m_changed)
+        SaveFolderData();
     CViewTitleReport::EnableDeal(tsid, connected);
     ResetView();
     m_fromFile = false;

@@ -103,6 +103,8 @@ void CWarrStockPane::OnInitialUpdate()
     m_layoutButton.ShowWindow(m_strip.showsEnlarge);
     m_addToGroup.ShowWindow(m_strip.addsToGroups);
     m_editByHand.SetCheck(false);
+    // A tab starts on the stock account last traded in; a filter that names an account moves it there.
+    SelectAccount(DealMgr()->GetAccountName("S"), false);
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
 }
 

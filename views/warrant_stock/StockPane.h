@@ -2,6 +2,7 @@
 // layout, closing their own tab), the underlying's quote, the account's stock accounts and cancel-all.
 #pragma once
 
+#include "framework/accounts/AccountKinds.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/report/ViewTitleReport.h"
 #include "platform/report/EditItems.h"
@@ -67,6 +68,11 @@ CellItem LotsEditCell(const Data& row)
     cell->SetDP(0);
     return cell;
 }
+
+// Every pane's last list answer is kept in the host's cache under the pane's class, the one item that all the panes
+// of a class share; a pane opened later still asks anew.
+inline constexpr ViewTraits kStockPaneTraits{
+    .accounts = IsStockAccount, .rememberedAccount = false, .cache = CachePolicy::Store};
 
 class CWarrStockPane : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
 {

@@ -194,7 +194,6 @@ constexpr ListColumn kSummaryColumns[] = {
     {.align = Align::Right, .width = 80},
 };
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 constexpr StockPaneStrip kStrip{.closeStrip = 1, .enlarged = WarrantLayout::BuyOnly, .logSource = kLogSource};
 
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
@@ -204,7 +203,8 @@ class CWarrStockViewL : public CWarrStockPane
 {
 public:
     CWarrStockViewL()
-        : CWarrStockPane(kWarrStockBuyForm, kTraits, kColumns, kStrip), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1)
+        : CWarrStockPane(kWarrStockBuyForm, kStockPaneTraits, kColumns, kStrip),
+          m_summary(this, IDC_SUMMARY, kSummaryColumns, 1)
     {
         OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
         OnCommand(IDC_SEND_BUY, [this] { SendTicked(m_filter.chAfterSend); });

@@ -365,7 +365,6 @@ constexpr ListColumn kEstimateColumns[] = {
     {.align = Align::Right, .width = 80},
 };
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 constexpr StockPaneStrip kStrip{.closeStrip = 1,
                                 .enlarged = WarrantLayout::BuyOnly,
                                 .logSource = kLogSource,
@@ -387,7 +386,7 @@ class CWarrStockViewL1 : public CWarrStockPane
 {
 public:
     CWarrStockViewL1()
-        : CWarrStockPane(kWarrStockCombinedForm, kTraits, kColumns, kStrip),
+        : CWarrStockPane(kWarrStockCombinedForm, kStockPaneTraits, kColumns, kStrip),
           m_estimate(this, IDC_SUMMARY, kEstimateColumns, 1)
     {
         OnMessage(WM_WARR_STOCK1_FILTER, [this](int mode, const WarrFilterList& filters) {

@@ -212,7 +212,6 @@ constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
 constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
 constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount, .rememberedAccount = false};
 constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
 using CWarrStockViewRRec = CWarrPaneRec<StockSellRow>;
 
@@ -251,8 +250,8 @@ class CWarrStockViewR : public CWarrStockPane
 {
 public:
     explicit CWarrStockViewR(const SellGeneration& generation)
-        : CWarrStockPane(kWarrStockSellForm, kTraits, generation.columns, generation.strip), m_generation(generation),
-          m_logSource(generation.strip.logSource)
+        : CWarrStockPane(kWarrStockSellForm, kStockPaneTraits, generation.columns, generation.strip),
+          m_generation(generation), m_logSource(generation.strip.logSource)
     {
         if (generation.takesIocMode) {
             OnMessage(WM_WARR_STOCK1_SELL_FILTER, [this](int, const WarrFilterInfo2& filter) {

@@ -1,5 +1,6 @@
 #include "framework/host/WarrExpertMessages.h"
 #include "platform/base/Format.h"
+#include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/dialogs/Forms.h"
 #include "resources/warrant_expert/Forms.h"
@@ -156,6 +157,32 @@ TEST_F(ExpertScreenTest, ABuyTabAsksWithTheFiltersTextsInTheirPlacesAndEachCapti
     }
     EXPECT_EQ(TabCount(), 8);
     EXPECT_THAT(TakeMessages(), ElementsAre("已達使用上限!!"));
+}
+
+TEST_F(ExpertScreenTest, ATabStartsOnTheStockAccountLastTradedInUntilAFilterNamesOne)
+{
+    const struct
+    {
+        int kind;
+        const char* service;
+    } sides[] = {{1, "eWBuyQuery"}, {3, "eWSellQuery"}};
+    for (const auto& [kind, service] : sides) {
+        SCOPED_TRACE(service);
+        Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", {}}}));
+        CDealMgr::strAccLastTradeID = Customer::kSavingsAccount;
+        kind <= 2 ? OpenBuyScreen() : OpenSellScreen();
+        // A new tab, whose filter names no account.
+        WarrFilterInfo filter = Filter(kind, "2317");
+        filter.strAccount = "";
+        SendFilter(filter);
+        EXPECT_EQ(LastService(), service);
+        EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kSavingsAccount));
+
+        filter.strAccount = Customer::kMainAccount;
+        SendFilter(filter);
+        EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+        CDealMgr::strAccLastTradeID.clear();
+    }
 }
 
 TEST_F(ExpertScreenTest, TheWalkBuysTheNarrowestSpreadsUnderTheCapsAndSendsIssuerByIssuer)

@@ -45,6 +45,17 @@ protected:
         FAIL() << "no tab " << caption.toStdString();
     }
 
+    // The strip's tabs are its checkable buttons; a closed tab's button is hidden until it is deleted.
+    Texts TabCaptions()
+    {
+        Texts captions;
+        for (const QPushButton* button : Widget(IDC_FOLDER_STRIP).findChildren<QPushButton*>()) {
+            if (button->isCheckable() && !button->isHidden())
+                captions.push_back(button->text().toStdString());
+        }
+        return captions;
+    }
+
     int FolderCountInFile()
     {
         return static_cast<int>(ParseFolderSettings(*ReadFileBytes(UserFile(kFolderSettingFile))).folders.size());
@@ -218,6 +229,44 @@ TEST_F(FolderScreenTest, ARenamedFolderKeepsItsNameAcrossARestart)
     Close();
     Open(kScreen);
     ClickTab("短線權證");
+    EXPECT_EQ(FolderCountInFile(), 3);
+}
+
+// A screen that was made but never set up has read no folders, so it must not write its empty state over the file.
+TEST_F(FolderScreenTest, AScreenNeverSetUpLeavesTheFoldersFileAlone)
+{
+    Open(kScreen);
+    AnswerMenu("新增資料夾");
+    Click(IDC_FOLDER_MENU);
+    Close();
+    const std::optional<std::string> saved = ReadFileBytes(UserFile(kFolderSettingFile));
+    ASSERT_TRUE(saved);
+    ASSERT_EQ(FolderCountInFile(), 4);
+
+    std::unique_ptr<CFormView> unused = CRuntimeClass::FromName(kScreen)->CreateObject();
+    unused->Create(&Host());
+    unused->DestroyWindow();
+    unused.reset();
+    EXPECT_EQ(ReadFileBytes(UserFile(kFolderSettingFile)), saved);
+}
+
+// After a disconnection the next initial update builds the tabs again from the file: each folder once, with the
+// edits that the disconnection took off the grid.
+TEST_F(FolderScreenTest, ASetUpAfterADisconnectionShowsEachFolderOnceWithItsEdits)
+{
+    Open(kScreen);
+    const Texts captions = TabCaptions();
+    ASSERT_EQ(captions.size(), 4U);
+    SendCriteria(OwnPrice(1.5));
+    Grid().EditCell(0, "張數", "7");
+
+    Disconnect();
+    Connect();
+    View().Dispatch([&] { View().OnInitialUpdate(); });
+    Settle();
+    EXPECT_EQ(TabCaptions(), captions);
+    EXPECT_THAT(Grid().Column("張數"), ElementsAre("7", "2"));
+    Close();
     EXPECT_EQ(FolderCountInFile(), 3);
 }
 

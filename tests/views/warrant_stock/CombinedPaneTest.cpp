@@ -1,4 +1,5 @@
 // The second generation's screen, whose one pane buys, sells, or sells one kind and buys the other.
+#include "framework/host/CacheItem.h"
 #include "framework/host/WarrStockMessages.h"
 #include "platform/base/Format.h"
 #include "platform/trade/StockMgr.h"
@@ -214,6 +215,23 @@ TEST_F(CombinedPaneTest, ASwitchTabListsItsBuyRowsAndASecondLaterItsHoldingsAndS
     EXPECT_EQ(handed.tab, TradeTab::Stock);
     ASSERT_EQ(handed.orders.size(), 1U);
     EXPECT_EQ(handed.orders[0].symbol, calls[0]);
+}
+
+// Each answer is cached in turn, so a switch tab leaves its sell answer there.
+TEST_F(CombinedPaneTest, ASwitchTabLeavesItsLastAnswerInTheCache)
+{
+    SetWarrants();
+    HoldWarrants();
+    OpenTab(SwitchFilters());
+    std::vector<CQvtCacheItem*> items = Host().FindCacheItems("CWarrStockViewL1");
+    ASSERT_THAT(items, SizeIs(1));
+    EXPECT_THAT(items[0]->text, HasSubstr(SymbolCode(calls[0])));
+    Advance(kSecondQueryWait);
+    items = Host().FindCacheItems("CWarrStockViewL1");
+    ASSERT_THAT(items, SizeIs(1));
+    EXPECT_EQ(items[0]->account, Customer::kMainAccount);
+    EXPECT_THAT(items[0]->text, HasSubstr(SymbolCode(put)));
+    EXPECT_THAT(items[0]->text, Not(HasSubstr(SymbolCode(calls[0]))));
 }
 
 TEST_F(CombinedPaneTest, ANewFilterForgetsTheQueriesOfTheLastAndItsKeptReply)

@@ -1,6 +1,8 @@
+#include "framework/host/CacheItem.h"
 #include "framework/host/WarrStockMessages.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
@@ -358,6 +360,61 @@ TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
     }
 }
 
+TEST_F(WarrStockSellTest, ATabStartsOnTheStockAccountLastTradedInUntilAFilterNamesOne)
+{
+    HoldOneCall({{1.20, 3}});
+    const struct
+    {
+        int type;
+        const char* underlying;
+        const char* name;
+    } tabs[] = {{1, "2317", "鴻海"}, {3, "2454", "聯發科"}};
+    for (const auto& [type, underlying, name] : tabs) {
+        SCOPED_TRACE(type);
+        CDealMgr::strAccLastTradeID = Customer::kSavingsAccount;
+        // A new tab, whose filter names no account.
+        WarrFilterInfo filter = SellCallsOf(underlying, type, 1);
+        filter.strUnderlyingName = name;
+        filter.strAccount = "";
+        OpenTab(filter);
+        EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kSavingsAccount));
+
+        filter.strAccount = Customer::kMainAccount;
+        OpenTab(filter);
+        EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+        CDealMgr::strAccLastTradeID.clear();
+    }
+}
+
+// The panes of a class keep their last list in one host cache item, which the latest answer of any of them fills.
+TEST_F(WarrStockSellTest, EachPaneClassKeepsItsLastListInOneCacheItem)
+{
+    SetWarrants({1900});
+    OpenTab(CallsOf("2330"));
+    WarrFilterInfo other = CallsOf("2317");
+    other.strUnderlyingName = "鴻海";
+    other.strAccount = Customer::kSavingsAccount;
+    SetWarrants({1901, 1900});
+    OpenTab(other);
+    HoldOneCall({{1.20, 3}});
+    OpenTab(SellCallsOf("2330", 3, 1));
+
+    const struct
+    {
+        const char* key;
+        CString account;
+        CString symbol;
+    } expected[] = {{"CWarrStockViewL", Customer::kSavingsAccount, SymbolCode(ids[1])},
+                    {"CWarrStockViewR", Customer::kMainAccount, SymbolCode(held)}};
+    for (const auto& [key, account, symbol] : expected) {
+        SCOPED_TRACE(key);
+        const std::vector<CQvtCacheItem*> items = Host().FindCacheItems(key);
+        ASSERT_THAT(items, SizeIs(1));
+        EXPECT_EQ(items[0]->account, account);
+        EXPECT_THAT(items[0]->text, HasSubstr(symbol));
+    }
+}
+
 TEST_F(WarrStockSellTest, ALiquidityTabAsksBeforeSellingAtALossOfTenPerCentAsShown)
 {
     // 0.90 against a cost of 1.00 shows -10.00 %, which asks, though in doubles it is a hair above.
@@ -463,6 +520,16 @@ protected:
 
     CString held;
 };
+
+TEST_F(WarrStockSecondSellTest, KeepsItsLastListInACacheItemOfItsOwnName)
+{
+    SendFilter(0);
+    const std::vector<CQvtCacheItem*> items = Host().FindCacheItems("CWarrStockViewR1");
+    ASSERT_THAT(items, SizeIs(1));
+    EXPECT_EQ(items[0]->account, Customer::kMainAccount);
+    EXPECT_THAT(items[0]->text, HasSubstr(SymbolCode(held)));
+    EXPECT_THAT(Host().FindCacheItems("CWarrStockViewR"), IsEmpty());
+}
 
 TEST_F(WarrStockSecondSellTest, TheHostsFilterChoosesWhetherTheHoldingsAreSoldImmediateOrCancel)
 {
