@@ -5,6 +5,8 @@
 #include "resources/warrant_common/Forms.h"
 #include "resources/warrant_stock/Strings.h"
 
+#include <algorithm>
+
 inline constexpr const char* kWarrStockFamily = "權證";
 
 // The containers.
@@ -48,8 +50,21 @@ inline const Form kWarrStockBuyForm{IDD_WARR_STOCK_PANE, StockPaneBand(IDC_SEND_
 inline constexpr ControlId IDC_SEND_SELL{750};
 inline constexpr UINT IDD_WARR_STOCK_SELL_PANE = 30072;
 
-inline const Form kWarrStockSellForm{IDD_WARR_STOCK_SELL_PANE, StockPaneBand(IDC_SEND_SELL, "賣出", "重新查詢"),
-                                     GridArea{}};
+inline constexpr ControlId IDC_SELL_THRESHOLD{716};
+
+// The first generation's sell band also takes the threshold by which hand pricing keeps a row at its price.
+inline Band SellPaneBand()
+{
+    Band band = StockPaneBand(IDC_SEND_SELL, "賣出", "重新查詢");
+    const auto stretch = std::ranges::find(band.children, FormItem::Kind::Stretch, &FormItem::kind);
+    band.children.insert(stretch, {Label{"門檻"}, Edit{IDC_SELL_THRESHOLD, 6}});
+    return band;
+}
+
+inline const Form kWarrStockSellForm{IDD_WARR_STOCK_SELL_PANE, SellPaneBand(), GridArea{}};
+// The second generation's sell pane has no threshold.
+inline const Form kWarrStockSecondSellForm{IDD_WARR_STOCK_PANE, StockPaneBand(IDC_SEND_SELL, "賣出", "重新查詢"),
+                                           GridArea{}};
 
 // The second generation's combined pane, which buys, sells or does both in one grid.
 inline constexpr ControlId IDC_SEND_ROWS{750};

@@ -33,6 +33,7 @@ struct PaneItems
     int check;
     int price;
     int lots;
+    int other = -1; // a further cell that the user types in, if any
 };
 
 // A row that keeps its typed row and makes its cells from the column table.
@@ -61,7 +62,7 @@ public:
 private:
     void EnableEdits(bool editable)
     {
-        for (const int item : {m_items.price, m_items.lots}) {
+        for (const int item : {m_items.price, m_items.lots, m_items.other}) {
             if (auto* edit = GetItem<CQvtRecItemEdit>(item))
                 edit->Enable(editable);
         }

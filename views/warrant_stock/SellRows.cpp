@@ -28,6 +28,7 @@ enum HoldingField
 };
 
 constexpr double kPercent = 100;
+constexpr double kThresholdTolerance = 1e-9;
 constexpr int kSortByLastPrice = 2;
 constexpr int kSortByUnderlying = 3;
 
@@ -272,14 +273,25 @@ void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter)
     row.order.price = pick.price;
 }
 
+bool HeldBySellThreshold(double reference, const CString& bidImpliedVolatility, const CString& threshold)
+{
+    const double bound = ToDouble(threshold);
+    if (Trim(threshold).empty() || bound == 0 || reference <= 0)
+        return false;
+    // A ratio that equals the threshold in decimals, as 2.70 against 3 for 10, is held though binary arithmetic
+    // lands just below it.
+    return (reference - ToDouble(bidImpliedVolatility)) * kPercent / reference >= bound - kThresholdTolerance;
+}
+
 void ApplySellPick(StockSellRow& row, const SellPick& pick)
 {
     row.checkable = pick.checkable;
+    row.eligible = true;
     row.SetLots(pick.lots);
     if (pick.checkable)
         row.order.price = pick.price;
     row.priced = true;
-    row.ticked = row.checkable && row.order.price > 0 && row.order.volume > 0;
+    row.ticked = row.eligible && row.checkable && row.order.price > 0 && row.order.volume > 0;
 }
 
 } // namespace warr_stock

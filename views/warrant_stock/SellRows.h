@@ -95,6 +95,8 @@ struct StockSellRow
     int lots = 0;
     bool ticked = false;
     std::optional<double> profit; // at the best bid, or the last price without one
+    double reference = 0;         // typed by the user in hand pricing: what the sell threshold measures against
+    bool eligible = true;         // false while the sell threshold holds the row at its price
 
     // Per cent against the cost; nothing without a cost.
     std::optional<double> ProfitPercent() const;
@@ -134,6 +136,11 @@ void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRul
 void RepriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, int sortMode, bool depthRule);
 // By hand: the price from the bids as they stand, the lots as the user left them.
 void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter);
+
+// The sell threshold of hand pricing: a row whose reference r and bid implied volatility q give (r - q) x 100 / r at
+// or above the threshold keeps the price it has. An empty or zero threshold, or r of 0 or below, holds no row; a
+// missing q reads as 0.
+bool HeldBySellThreshold(double reference, const CString& bidImpliedVolatility, const CString& threshold);
 
 SellPriceInput SellInput(const StockSellRow& row, int levelCount, const CString& spreadLow, const CString& spreadHigh,
                          int maxTicks, bool depthRule, const CStockKey* key);

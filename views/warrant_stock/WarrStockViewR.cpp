@@ -90,6 +90,12 @@ CellItem LotsCell(const StockSellRow& row)
 {
     return LotsEditCell(row);
 }
+CellItem ReferenceCell(const StockSellRow& row)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(row.reference);
+    cell->SetDP(0);
+    return cell;
+}
 
 const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .fitToText = false, .cell = CheckCell},
@@ -111,6 +117,7 @@ const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_MATCHED,
      .width = 52,
      .cell = [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
+    {.caption = IDS_COL_THRESHOLD_REFERENCE, .width = 60, .cell = ReferenceCell},
     {.caption = IDS_COL_SPREAD_RATIO_1,
      .width = 64,
      .cell = [](const StockSellRow& row) { return SpreadCell(row, 0); }},
@@ -194,12 +201,17 @@ const RecordColumn<StockSellRow> kColumns[] = {
     {.caption = IDS_COL_SPREAD,
      .width = 76,
      .cell = [](const StockSellRow& row) { return NumberItem(Format("%d", row.ticks)); }},
+    {.caption = IDS_COL_BID_IMPLIED_VOL,
+     .width = 76,
+     .cell = [](const StockSellRow& row) { return TextItem(row.quoted.bidImpliedVolatility.value_or(CString())); }},
 };
 
-// The second generation's row shows whether its order is immediate-or-cancel; its other cells are the first's.
+// The second generation's row has no threshold reference and shows whether its order is immediate-or-cancel; its
+// other cells are the first's.
 constexpr auto kColumns1 = [] {
-    std::array<RecordColumn<StockSellRow>, std::size(kColumns) + 1> columns{};
-    std::ranges::copy(kColumns, columns.begin());
+    std::array<RecordColumn<StockSellRow>, std::size(kColumns)> columns{};
+    std::ranges::remove_copy_if(kColumns, columns.begin(),
+                                [](const RecordColumn<StockSellRow>& column) { return column.cell == &ReferenceCell; });
     columns.back() = {
         .caption = IDS_COL_ESTIMATE_CONDITION, .width = 52, .sortable = false, .cell = [](const StockSellRow& row) {
             return TextItem(row.order.condition == OrderCondition::StockIoc ? LoadStringById(IDS_CONDITION_IOC)
@@ -212,14 +224,21 @@ constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
 constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
 constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
 
-constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
+constexpr int kReferenceItem = ItemOf(kColumns, &ReferenceCell);
+
+constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem, .other = kReferenceItem};
+constexpr PaneItems kItems1{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
 using CWarrStockViewRRec = CWarrPaneRec<StockSellRow>;
 
 // What sets the two generations' sell panes apart.
 struct SellGeneration
 {
+    const Form& form;
     StockPaneStrip strip;
     std::span<const RecordColumn<StockSellRow>> columns;
+    const PaneItems& items;
+    // Only the first generation holds rows by the sell threshold.
+    bool hasThreshold;
     // The second generation orders sort mode 3 by spread, as any other mode but the last price.
     bool sortsByUnderlying;
     // The second generation's filter chooses immediate-or-cancel orders.
@@ -227,13 +246,17 @@ struct SellGeneration
 };
 
 const SellGeneration kFirstSell{
+    .form = kWarrStockSellForm,
     .strip = {.closeStrip = 2, .enlarged = WarrantLayout::SellOnly, .logSource = "CWarrStockViewR"},
     .columns = kColumns,
+    .items = kItems,
+    .hasThreshold = true,
     .sortsByUnderlying = true,
     .takesIocMode = false};
 
 // Only the host makes it, by its class name, and hands it one filter with 0x65A.
-const SellGeneration kSecondSell{.strip = {.closeStrip = 2,
+const SellGeneration kSecondSell{.form = kWarrStockSecondSellForm,
+                                 .strip = {.closeStrip = 2,
                                            .enlarged = WarrantLayout::SellOnly,
                                            .logSource = "CWarrStockViewR1",
                                            .closeMessage = WM_WARR_STOCK1_CLOSE_TAB.id,
@@ -241,6 +264,8 @@ const SellGeneration kSecondSell{.strip = {.closeStrip = 2,
                                            .filterFromContainer = false,
                                            .addsToGroups = false},
                                  .columns = kColumns1,
+                                 .items = kItems1,
+                                 .hasThreshold = false,
                                  .sortsByUnderlying = false,
                                  .takesIocMode = true};
 
@@ -250,8 +275,8 @@ class CWarrStockViewR : public CWarrStockPane
 {
 public:
     explicit CWarrStockViewR(const SellGeneration& generation)
-        : CWarrStockPane(kWarrStockSellForm, kStockPaneTraits, generation.columns, generation.strip),
-          m_generation(generation), m_logSource(generation.strip.logSource)
+        : CWarrStockPane(generation.form, kStockPaneTraits, generation.columns, generation.strip),
+          m_generation(generation), m_logSource(generation.strip.logSource), m_threshold(this, IDC_SELL_THRESHOLD)
     {
         if (generation.takesIocMode) {
             OnMessage(WM_WARR_STOCK1_SELL_FILTER, [this](int, const WarrFilterInfo2& filter) {
@@ -343,8 +368,8 @@ private:
                                       Format("%s[%s][%s]", holding.symbol, holding.underlying, Underlying()));
             });
         for (StockSellRow& row : rows) {
-            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(
-                std::make_unique<CWarrStockViewRRec>(m_generation.columns, kItems, std::move(row), EditByHand())));
+            auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(std::make_unique<CWarrStockViewRRec>(
+                m_generation.columns, m_generation.items, std::move(row), EditByHand())));
             m_bySymbol.emplace(record.Row().order.symbol, &record);
         }
         UpdateUnderlying();
@@ -424,16 +449,23 @@ private:
     {
         for (CWarrStockViewRRec* record : Records()) {
             StockSellRow& row = record->Row();
-            row.ticked = row.checkable && row.order.price > 0 && row.order.volume > 0;
+            row.ticked = row.eligible && row.checkable && row.order.price > 0 && row.order.volume > 0;
             record->Refresh(EditByHand());
         }
     }
 
-    // By hand, each row is priced again from the bids as they stand, keeping its lots.
+    // By hand, each row is priced again from the bids as they stand, keeping its lots and its tick; a row that the
+    // sell threshold holds keeps its price too.
     void RepriceByHand() override
     {
+        const CString threshold = m_generation.hasThreshold ? m_threshold.GetWindowText() : CString();
         for (CWarrStockViewRRec* record : Records()) {
-            PriceHeldRowByHand(record->Row(), m_filter);
+            StockSellRow& row = record->Row();
+            row.eligible =
+                !HeldBySellThreshold(row.reference, row.quoted.bidImpliedVolatility.value_or(CString()), threshold);
+            if (!row.eligible)
+                continue;
+            PriceHeldRowByHand(row, m_filter);
             record->Refresh(true);
         }
         m_report.Populate();
@@ -450,6 +482,8 @@ private:
         } else if (notify.item == kPriceItem) {
             row.order.price = record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue();
             record->Refresh(EditByHand());
+        } else if (m_generation.hasThreshold && notify.item == kReferenceItem) {
+            row.reference = record->GetItem<CQvtRecItemEdit>(kReferenceItem)->GetValue();
         } else if (notify.item == kLotsItem) {
             const int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue()));
             const bool taken = row.SetLots(lots);
@@ -485,7 +519,8 @@ private:
     const char* m_logSource;
     OrderCondition m_condition = OrderCondition::Rod;
     WarrFilterInfo m_filter; // a copy: the host's record lives only while its message is handled
-    int m_type = 3;          // 3 calls, 4 puts
+    CEdit m_threshold;
+    int m_type = 3; // 3 calls, 4 puts
     bool m_depthRule = false;
     bool m_withStock = false;
     std::unordered_multimap<CString, CWarrStockViewRRec*> m_bySymbol;

@@ -283,6 +283,36 @@ TEST(SellPricingTest, BidsAreWalkedUntilTheHoldingIsCoveredAndNeverSoldBeyondIt)
     }
 }
 
+TEST(SellThresholdTest, ARowIsHeldWhenItsReferenceIsAboveTheVolatilityByTheThresholdOrMore)
+{
+    struct Case
+    {
+        const char* what;
+        double reference;
+        const char* volatility;
+        const char* threshold;
+        bool held;
+    };
+    const Case cases[] = {
+        {"over the threshold", 100, "70", "20", true},
+        {"at the threshold", 100, "80", "20", true},
+        {"at the threshold in decimals", 3, "2.70", "10", true},
+        {"just under it", 100, "80.5", "20", false},
+        {"a volatility over the reference", 100, "120", "20", false},
+        {"no reference", 0, "80", "20", false},
+        {"a negative reference", -100, "80", "20", false},
+        {"no volatility reads as 0", 100, "", "20", true},
+        {"no threshold", 100, "10", "", false},
+        {"a threshold of 0", 100, "10", "0", false},
+        {"a threshold that is no number", 100, "10", "abc", false},
+        {"a negative threshold", 100, "120", "-30", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(HeldBySellThreshold(c.reference, c.volatility, c.threshold), c.held);
+    }
+}
+
 TEST(ListedRowsTest, TheOrderingsAreStrictOnTheirKeys)
 {
     using Compare = bool (*)(const ListedRow&, const ListedRow&);

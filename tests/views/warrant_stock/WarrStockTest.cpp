@@ -436,6 +436,55 @@ TEST_F(WarrStockSellTest, ALiquidityTabAsksBeforeSellingAtALossOfTenPerCentAsSho
     EXPECT_EQ(Tickets()[0].price, 0.90);
 }
 
+// By hand, a row whose typed reference stands the threshold or more above its bid volatility keeps its price; any
+// other row is priced into the bids as they stand. Neither loses its tick.
+TEST_F(WarrStockSellTest, TheSellThresholdKeepsARowsPriceOnAHandRecalculation)
+{
+    // Bids near the warrant's value, so that the best of them implies a volatility.
+    HoldOneCall({{2.79, 3}, {2.78, 4}});
+    OpenTab(SellCallsOf("2330", 3, 2));
+    Advance(kAllocateWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    ASSERT_EQ(Grid().Cell(0, kPrice), "2.78");
+    const double volatility = ToDouble(Grid().Cell(0, "買隱波"));
+    ASSERT_GT(volatility, 0);
+    Click(IDC_EDIT_BY_HAND);
+    Type(IDC_SELL_THRESHOLD, "10");
+
+    const struct
+    {
+        const char* what;
+        double reference;
+        double bid; // after the book moves
+        const char* price;
+    } cases[] = {
+        {"twice the volatility is 50 over it", 2 * volatility + 1, 2.70, "2.78"},
+        {"at the volatility", volatility, 2.70, "2.70"},
+        {"no reference", 0, 2.65, "2.65"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Grid().EditCell(0, "參考值", FormatDecimals(c.reference, 0));
+        Quote quote;
+        quote.numbers[QuoteField::LastPrice] = c.bid;
+        quote.numbers[QuoteField::AskPrice] = 2.80;
+        quote.numbers[QuoteField::AskVolume] = 100;
+        quote.numbers[QuoteField::BidPrice] = c.bid;
+        quote.numbers[QuoteField::BidVolume] = 100;
+        Broker().Feed().SetQuote(held, quote);
+        Settle();
+        Click(IDC_RECALC);
+        EXPECT_EQ(Grid().Cell(0, kPrice), c.price);
+        EXPECT_TRUE(Grid().Metrics(0, kSelect).check->checked);
+        EXPECT_EQ(Grid().Cell(0, kLots), "5");
+    }
+    // Off hand pricing the box is not read: the list is asked for again.
+    Click(IDC_EDIT_BY_HAND);
+    Broker().ClearReceived();
+    Click(IDC_RECALC);
+    EXPECT_EQ(LastService(), "eWSellQuery");
+}
+
 TEST_F(WarrStockSellTest, AnotherAccountsLateAnswerIsNeverSoldFromThisOne)
 {
     HoldOneCall({{1.20, 10}});
