@@ -68,10 +68,16 @@ ShareValue ValuePerShare(bool call, double spot, double strike, double volatilit
     return {strike * NormalCdf(-d2) - spot * NormalCdf(-d1), NormalCdf(d1) - 1};
 }
 
+int RemainingDays(const SymbolInfo& info)
+{
+    return static_cast<int>(
+        std::lround(static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
+}
+
+// Counted in whole days, so that the figures hold still through a day as the days shown do.
 double YearsToRun(const SymbolInfo& info)
 {
-    const double seconds = static_cast<double>(info.expiry.GetTime() - Clock::Now().GetTime());
-    return std::max(seconds / CTime::kSecondsPerDay, kShortestDays) / kDaysPerYear;
+    return std::max(static_cast<double>(RemainingDays(info)), kShortestDays) / kDaysPerYear;
 }
 
 // The volatility at which the warrant is worth the price, found by halving; none when no volatility in the range
@@ -185,8 +191,7 @@ WarrantFigures WarrantFiguresAt(const SampleWarrant& warrant, double spot, doubl
     }
     figures.bidVolatility = ImpliedVolatility(warrant, spot, bid);
     figures.askVolatility = ImpliedVolatility(warrant, spot, ask);
-    figures.remainingDays = static_cast<int>(std::lround(
-        static_cast<double>(warrant.info.expiry.GetTime() - Clock::Now().GetTime()) / CTime::kSecondsPerDay));
+    figures.remainingDays = RemainingDays(warrant.info);
     return figures;
 }
 

@@ -94,6 +94,13 @@ CString ReplyText(const SellRow& row, const CString& text)
     return row.IsFuture() || Trim(text).empty() ? CString("-") : text;
 }
 
+// A warrant's figure as its quote gave it when the row was picked, else as the reply gave it.
+CString WarrantFigure(const SellRow& row, const std::optional<CString>& quoted, const CString& replied,
+                      CString (*shown)(const CString& text) = nullptr)
+{
+    return row.IsFuture() ? CString("-") : QuotedOr(quoted, ReplyText(row, replied), shown);
+}
+
 // One entry a column, in the order that the grids show them; both grids share the table.
 const RecordColumn<SellRow> kColumns[] = {
     CheckColumn<SellRow, &SellRow::ticked>(IDS_COL_SELECT),
@@ -114,7 +121,8 @@ const RecordColumn<SellRow> kColumns[] = {
      .width = 76,
      .cell =
          [](const SellRow& row) {
-             return PaneTextCell(row.IsFuture() ? row.reply.remainDays : ReplyText(row, row.reply.remainDays));
+             return PaneTextCell(QuotedOr(
+                 row.quoted.remainDays, row.IsFuture() ? row.reply.remainDays : ReplyText(row, row.reply.remainDays)));
          }},
     {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 0); }},
     {.caption = IDS_COL_BID_VOLUME_1,
@@ -128,14 +136,22 @@ const RecordColumn<SellRow> kColumns[] = {
      .cell = [](const SellRow& row) { return BookBidVolumeCell(row, 2); }},
     {.caption = IDS_COL_IMPLIED_VOLATILITY,
      .width = 76,
-     .cell = [](const SellRow& row) { return PaneTextCell(ReplyText(row, row.reply.impliedVolatility)); }},
+     .cell =
+         [](const SellRow& row) {
+             return PaneTextCell(
+                 WarrantFigure(row, row.quoted.impliedVolatility, row.reply.impliedVolatility, TwoDecimalsOf));
+         }},
     {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell = [](const SellRow& row) { return PaneTextCell(ReplyText(row, row.reply.leverage)); }},
+     .cell =
+         [](const SellRow& row) { return PaneTextCell(WarrantFigure(row, row.quoted.leverage, row.reply.leverage)); }},
     {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 1); }},
     {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 2); }},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
-     .cell = [](const SellRow& row) { return PaneTextCell(ReplyText(row, row.reply.strike)); }},
+     .cell =
+         [](const SellRow& row) {
+             return PaneTextCell(WarrantFigure(row, row.quoted.strike, row.reply.strike, StrikeTextOf));
+         }},
     {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 1); }},
     {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 2); }},
     {.caption = IDS_COL_TOTAL_VOLUME,
@@ -922,8 +938,10 @@ void CWarrViewR::UpdateRow(Record& record, bool pick)
                                                        row.book.BidPrices())
                                      : WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
         row.profit = row.ProfitNow();
-        if (pick && !row.processed)
+        if (pick && !row.processed) {
+            row.quoted = ReadWarrantQuoteTexts(*key);
             PickRow(row);
+        }
     }
     record.Refresh(m_editMode.GetCheck());
 }

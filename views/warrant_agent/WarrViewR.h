@@ -7,6 +7,7 @@
 #include "views/warrant_agent/SellRows.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/WarrantPane.h"
+#include "views/warrant_common/WarrantQuoteTexts.h"
 
 #include <deque>
 #include <unordered_map>
@@ -37,6 +38,7 @@ struct SellRow
     std::optional<double> underlyingPrice;
     std::array<double, kBookLevels> spreads{};
     std::optional<SellProfit> profit;
+    WarrantQuoteTexts quoted; // from the quote that picked the row: its cells show these over the reply's
 
     int lots = 0;
     bool ticked = false;

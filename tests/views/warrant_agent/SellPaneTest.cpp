@@ -1,8 +1,10 @@
 #include "framework/host/WarrantMessages.h"
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/trade/ServiceCenter.h"
+#include "platform/trade/StockMgr.h"
 #include "resources/warrant_agent/Forms.h"
 #include "simulator/OrderBook.h"
 #include "tests/support/ScreenTest.h"
@@ -129,6 +131,35 @@ TEST_F(SellPaneTest, ATabListsTheHoldingsAndPositionsOfItsUnderlyingWithLiveQuot
     // A long future is valued at the bid: (1,010 - 985) x 2,000 x 2.
     SetBook("CDF1.TF", 1010, 3, 1012);
     EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kProfit), "100000") << Join(Grid(IDC_FUTURES_REPORT).Lines(), "\n");
+}
+
+// A held warrant's days, volatility, leverage and strike are its quote's as they stood when the row was picked.
+TEST_F(SellPaneTest, AHeldWarrantShowsItsQuotedFiguresAsPicked)
+{
+    SetBook(kHeldTwice, 1.62, 40);
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    const auto quoted = [](QuoteField field) { return StockMgr()->GetNewStockKey(kHeldTwice)->GetFieldText(field); };
+    const auto twoDecimals = [&](QuoteField field) { return FormatDecimals(ToDouble(quoted(field)), 2); };
+    const CString picked = quoted(QuoteField::WarrantEffectiveLeverage);
+    const struct
+    {
+        const char* column;
+        CString shown;
+    } cells[] = {{"剩餘天數", quoted(QuoteField::WarrantRemainingDays)},
+                 {"隱含波動率", twoDecimals(QuoteField::WarrantImpliedVolatility)},
+                 {"實質槓桿", picked},
+                 {"履約價", twoDecimals(QuoteField::WarrantStrike)}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(cell.column);
+        EXPECT_FALSE(cell.shown.empty());
+        EXPECT_NE(cell.shown, "0.00");
+        EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), cell.column), cell.shown);
+    }
+    // A cheaper bid gears more; the row keeps the figure that it was picked at.
+    SetBook(kHeldTwice, 1.40, 40);
+    ASSERT_NE(quoted(QuoteField::WarrantEffectiveLeverage), picked);
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), "實質槓桿"), picked);
 }
 
 TEST_F(SellPaneTest, TheStartPickTicksWhatTheBidsTakeAndStartSellsExactlyThat)
