@@ -229,7 +229,7 @@ const RecordColumn<CombinedRow> kColumns[] = {
              const StockSellRow* sell = row.Sell();
              return TextItem(sell && sell->profit ? FormatDecimals(*sell->profit, 0) : CString("-"));
          }},
-    {.caption = IDS_COL_PROFIT_RATE, .width = 64, .cell = ProfitPercentCell},
+    {.caption = IDS_COL_PROFIT_RATE, .width = kWarrantPercentWidth, .cell = ProfitPercentCell},
     {.caption = IDS_COL_LAST_PRICE,
      .width = 52,
      .cell = [](const CombinedRow& row) { return Coloured(row, row.Book().last, QuoteFormat::Price); }},

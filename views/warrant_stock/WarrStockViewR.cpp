@@ -113,7 +113,7 @@ const RecordColumn<StockSellRow> kColumns[] = {
      .width = 64,
      .cell =
          [](const StockSellRow& row) { return TextItem(row.profit ? FormatDecimals(*row.profit, 0) : CString("-")); }},
-    {.caption = IDS_COL_PROFIT_RATE, .width = 64, .cell = ReturnCell},
+    {.caption = IDS_COL_PROFIT_RATE, .width = kWarrantPercentWidth, .cell = ReturnCell},
     {.caption = IDS_COL_MATCHED,
      .width = 52,
      .cell = [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
