@@ -1,7 +1,9 @@
 #include "framework/orders/OrderChecks.h"
 
+#include "framework/view/ViewMessage.h"
 #include "resources/common/Strings.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -33,4 +35,15 @@ std::optional<OrderFault> FindOrderFault(const COrder& order)
 bool IsNamedPrice(PriceKind kind)
 {
     return kind >= PriceKind::LimitUp && kind <= PriceKind::Market;
+}
+
+OrderOutcome CheckTickedRows(CWnd* view, RowCommand command, std::initializer_list<RowCommand> taken,
+                             const std::vector<COrder>& orders)
+{
+    if (std::ranges::find(taken, command) == taken.end())
+        return OrderOutcome::Refused;
+    if (!orders.empty())
+        return OrderOutcome::Checked;
+    ShowViewMessageId(view, IDS_MSG_NOTHING_CHECKED);
+    return OrderOutcome::NothingChecked;
 }

@@ -3,6 +3,10 @@
 
 #include "framework/orders/OrderPipeline.h"
 
+#include <initializer_list>
+
+class CWnd;
+
 struct OrderFault
 {
     OrderOutcome outcome;
@@ -14,3 +18,8 @@ std::optional<OrderFault> FindOrderFault(const COrder& order);
 
 // Limit up, limit down, the reference price and the market price: the kinds that need no price from the user.
 bool IsNamedPrice(PriceKind kind);
+
+// The check of a screen whose rows' buttons act on orders the server holds: a command that the screen does not take
+// is refused, and with no row ticked the trader is told so.
+OrderOutcome CheckTickedRows(CWnd* view, RowCommand command, std::initializer_list<RowCommand> taken,
+                             const std::vector<COrder>& orders);

@@ -21,8 +21,10 @@
 #include "tests/support/PopupScript.h"
 #include "tests/support/Replies.h"
 
+#include <cstdint>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <utility>
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -125,6 +127,14 @@ public:
     const ITSParam& LastParams() { return LastRequest().GetParams(); }
     Texts LastAccounts();
     const std::vector<KXP_ORDER_TICKET>& Tickets() { return Broker().GetTickets(); }
+    // Each ticket's symbol and volume, as a split order's pieces are compared.
+    std::vector<std::pair<CString, std::int64_t>> SentPieces()
+    {
+        std::vector<std::pair<CString, std::int64_t>> pieces;
+        for (const KXP_ORDER_TICKET& ticket : Tickets())
+            pieces.emplace_back(ticket.symbol, ticket.volume);
+        return pieces;
+    }
     const std::vector<Handover>& Handovers() const { return m_handovers; }
     const Handover& LastHandover(HandoverKind kind) const;
     // The order as it stands in the trade bar.

@@ -1,4 +1,5 @@
 // The Hong Kong good-till-date orders that stand now, newest first, each cancelled from its row.
+#include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "resources/hk/Forms.h"
@@ -83,12 +84,7 @@ private:
 
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
     {
-        if (command != RowCommand::Cancel)
-            return OrderOutcome::Refused;
-        if (!orders.empty())
-            return OrderOutcome::Checked;
-        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-        return OrderOutcome::NothingChecked;
+        return CheckTickedRows(this, command, {RowCommand::Cancel}, orders);
     }
 
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override

@@ -4,6 +4,7 @@
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/CellTexts.h"
 #include "framework/orders/OrderCheckMenu.h"
+#include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
@@ -349,12 +350,8 @@ private:
 
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override
     {
-        if (command != RowCommand::Cancel && command != RowCommand::Change && command != RowCommand::CancelStanding)
-            return OrderOutcome::Refused;
-        if (!orders.empty())
-            return OrderOutcome::Checked;
-        ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-        return OrderOutcome::NothingChecked;
+        return CheckTickedRows(this, command, {RowCommand::Cancel, RowCommand::Change, RowCommand::CancelStanding},
+                               orders);
     }
 
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override

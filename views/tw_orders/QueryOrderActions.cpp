@@ -2,6 +2,7 @@
 #include "framework/detail/ViewVorlDetailDlg.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/OrderCheckMenu.h"
+#include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/tw_orders/Forms.h"
@@ -84,12 +85,7 @@ int CViewVorlQueryOrder::GetCheckColumn() const
 
 OrderOutcome CViewVorlQueryOrder::CheckOrders(RowCommand command, std::vector<COrder>& orders)
 {
-    if (command != RowCommand::Cancel && command != RowCommand::Change && command != RowCommand::Reduce)
-        return OrderOutcome::Refused;
-    if (!orders.empty())
-        return OrderOutcome::Checked;
-    ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
-    return OrderOutcome::NothingChecked;
+    return CheckTickedRows(this, command, {RowCommand::Cancel, RowCommand::Change, RowCommand::Reduce}, orders);
 }
 
 PreparedOrders CViewVorlQueryOrder::TradeSetOrder(RowCommand command, const std::vector<COrder>& orders)

@@ -108,14 +108,6 @@ protected:
             std::ranges::count_if(buttons, [](const QPushButton* button) { return button->isCheckable(); }));
     }
 
-    std::vector<std::pair<CString, std::int64_t>> Sent()
-    {
-        std::vector<std::pair<CString, std::int64_t>> sent;
-        for (const KXP_ORDER_TICKET& ticket : Tickets())
-            sent.emplace_back(ticket.symbol, ticket.volume);
-        return sent;
-    }
-
     std::vector<CString> ids;
 };
 
@@ -226,7 +218,7 @@ TEST_F(ExpertScreenTest, TheWalkBuysTheNarrowestSpreadsUnderTheCapsAndSendsIssue
     // Issuer 1902 first, then 1901; 1000 is not the filter's and stays at home.
     AcceptDialog();
     Click(IDC_EXPERT_SEND);
-    EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[1], 30000), std::pair(ids[0], 476000)));
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(ids[1], 30000), std::pair(ids[0], 476000)));
     EXPECT_EQ(Tickets()[1].price, 1.00);
     EXPECT_EQ(Tickets()[1].side, KXP_BSType::Buy);
 }
@@ -284,7 +276,7 @@ TEST_F(ExpertScreenTest, ANewFilterForgetsTheLastOnesAnswerAndItsAutomaticSend)
     automatic.chSendMode = 'C';
     SendFilter(automatic);
     Advance(kChoiceWait);
-    EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[1], 10000), std::pair(ids[0], 10000)));
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(ids[1], 10000), std::pair(ids[0], 10000)));
     Advance(kChoiceWait * 2);
     EXPECT_EQ(Tickets().size(), 2U);
     EXPECT_TRUE(IsShown(IDC_EXPERT_SEND));
@@ -305,7 +297,7 @@ TEST_F(ExpertScreenTest, FourSendsTheClickedRowAtOnceAndEnterKeepsTheTabOnce)
     Click(IDC_EXPERT_PRICE_ASK);
     AcceptDialog();
     PressKey(IDC_REPORT, Qt::Key_F4);
-    EXPECT_THAT(Sent(), ElementsAre(std::pair(ids[0], 20000)));
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(ids[0], 20000)));
     EXPECT_EQ(Tickets()[0].price, 1.00);
 
     ASSERT_TRUE(IsShown(IDC_EXPERT_CLOSE));

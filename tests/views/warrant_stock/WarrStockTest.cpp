@@ -87,14 +87,6 @@ protected:
         return -1;
     }
 
-    std::vector<std::pair<CString, std::int64_t>> SentPieces()
-    {
-        std::vector<std::pair<CString, std::int64_t>> pieces;
-        for (const KXP_ORDER_TICKET& ticket : Tickets())
-            pieces.emplace_back(ticket.symbol, ticket.volume);
-        return pieces;
-    }
-
     std::vector<CString> ids;
 };
 
