@@ -5,6 +5,7 @@
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/TradeViewParser.h"
 #include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/QuotedWarrant.h"
 #include "views/warrant_common/RowInfo.h"
 
 namespace {
@@ -21,12 +22,11 @@ enum ReplyField
     Leverage,
     RemainDays,
     Strike,
-    BrokerId, // the buy reply's issuer, the sell reply's kind
-    Ratio,    // the buy reply's exercise ratio, the sell reply's holding
+    BrokerId,
+    Ratio, // the buy reply's exercise ratio, the sell reply's holding
     BidImpliedVolatility,
     Profit,
 };
-constexpr ReplyField kSellKind = BrokerId;
 constexpr ReplyField kSellHolding = Ratio;
 
 constexpr ViewFieldDef kBuyFields[] = {
@@ -56,15 +56,12 @@ constexpr ViewFieldDef kSellFields[] = {
     {Leverage, "ValidLeverRatio"},
     {RemainDays, "RemainDay"},
     {Strike, "XPrice"},
-    {kSellKind, "Kind"},
     {kSellHolding, "AORDQTY0"},
     {BidImpliedVolatility, "ORI_PRICE0"},
     {Profit, "NETPL"},
 };
 
 constexpr double kPercent = 100;
-// A warrant's underlying that the feed leaves blank is shown so.
-constexpr const char* kNoUnderlying = "--";
 
 PriceKind OrderPriceKind(ExpertPriceKind kind)
 {
@@ -77,14 +74,6 @@ PriceKind OrderPriceKind(ExpertPriceKind kind)
         break;
     }
     return PriceKind::Limit;
-}
-
-CString UnderlyingOf(const CStockKey& key)
-{
-    CString underlying = Trim(key.GetFieldString(QuoteField::Underlying));
-    if (underlying.empty() || EqualsNoCase(underlying, kNoUnderlying))
-        underlying = key.GetSpotID();
-    return ListedSymbol(Trim(underlying));
 }
 
 } // namespace
@@ -102,7 +91,6 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
         if (buy) {
             reply.issuer = ToInt(row[BrokerId]);
         } else {
-            reply.kind = Trim(row[kSellKind]);
             reply.holding = ToInt(row[kSellHolding]);
         }
         parsed.push_back(std::move(reply));
@@ -125,8 +113,9 @@ std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& re
         row.firstSpreadText = reply.bidAskRatio;
         return row;
     }
-    row.underlying = UnderlyingOf(key);
-    row.kind = reply.kind == "C" ? kExpertSellCalls : reply.kind == "P" ? kExpertSellPuts : 0;
+    const QuotedWarrant quoted = ReadQuotedWarrant(key);
+    row.underlying = quoted.underlying;
+    row.kind = quoted.type ? static_cast<int>(*quoted.type) : 0;
     row.holding = std::max(reply.holding, 0);
     // The whole holding until a choice is made.
     SetExpertUnits(row, row.holding);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/trade/Order.h"
+#include "platform/trade/ServiceCenter.h"
 #include "views/warrant_common/PriceTicks.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_expert/ExpertRules.h"
@@ -18,7 +19,6 @@ struct ExpertReplyRow
 {
     CString symbol; // with its market: "034567.TW"
     CString bidAskRatio;
-    CString kind; // a holding's: "C" or "P"
     int issuer = 0;
     int holding = 0; // a holding's trading units
 };
@@ -26,9 +26,9 @@ struct ExpertReplyRow
 // Nothing when the reply cannot be read or has no row.
 std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, const CString& xml);
 
-// A holding's kind as the sell filter names it.
-inline constexpr int kExpertSellCalls = 3;
-inline constexpr int kExpertSellPuts = 4;
+// A holding's kind as the sell filter names it: a call and a put as their warrant type, or any.
+inline constexpr int kExpertSellCalls = static_cast<int>(WarrantType::Call);
+inline constexpr int kExpertSellPuts = static_cast<int>(WarrantType::Put);
 inline constexpr int kExpertSellAll = 5;
 
 struct ExpertRow
@@ -58,7 +58,7 @@ struct ExpertRow
 };
 
 // The row of a reply row whose symbol the quote feed knows, its order made from `base` (account and condition);
-// a holding also needs its underlying and kind. Nothing otherwise.
+// a holding takes its underlying and kind from the quote.
 std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
                                        const COrder& base);
 

@@ -610,7 +610,11 @@ private:
             if (StockMgr()->AddPoolStockKey(reply.symbol))
                 m_subscribed.push_back(reply.symbol);
             CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);
-            std::optional<ExpertRow> row = key ? MakeExpertRow(m_pane.side, reply, *key, base) : std::nullopt;
+            if (!key)
+                continue;
+            // A holding's kind and underlying are in its quote as it stands now.
+            key->UpdateQuote();
+            std::optional<ExpertRow> row = MakeExpertRow(m_pane.side, reply, *key, base);
             if (!row)
                 continue;
             if (!Buying() && !ExpertHoldingWanted(*row, m_underlying, m_filter.nKind)) {
@@ -619,7 +623,6 @@ private:
                     Format("%s[%s][%d][%d]", row->order.symbol, row->underlying, row->kind, m_filter.nKind));
                 continue;
             }
-            key->UpdateQuote();
             row->book = ReadBookQuote(*key);
             if (row->book.asks[0].price)
                 row->listingDifference =

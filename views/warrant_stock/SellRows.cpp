@@ -8,6 +8,7 @@
 #include "platform/trade/TradeViewParser.h"
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/QuotedWarrant.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/StockRows.h"
 
@@ -21,7 +22,6 @@ enum HoldingField
     WarrantBid = kFirstOwnField,
     WarrantAsk,
     InOutOfMoney,
-    Kind,
     HeldLots,
     CostPrice,
     Profit,
@@ -50,7 +50,7 @@ StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const C
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
     const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
-        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "Kind", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
+        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
     const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
@@ -58,7 +58,6 @@ std::optional<SellReply> ParseSellReply(const CString& xml)
     for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
         HoldingReplyRow holding{ReadWarrantFigures(row)};
         holding.symbol = ListedSymbol(holding.id);
-        holding.kind = Trim(row[Kind]);
         holding.heldLots = row[HeldLots];
         holding.costPrice = row[CostPrice];
         holding.profit = row[Profit];
@@ -122,14 +121,12 @@ std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int
                                                const COrder& base)
 {
     const CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);
-    if (!key || key->GetInfo().kind != SymbolKind::Warrant)
+    if (!key)
         return std::nullopt;
-    const bool put = reply.kind == "P";
-    if ((tabType == 4) != put || (reply.kind != "C" && reply.kind != "P"))
+    const QuotedWarrant quoted = ReadQuotedWarrant(*key);
+    if (!quoted.type || static_cast<int>(*quoted.type) != tabType || !OfUnderlying(underlying, quoted.underlying))
         return std::nullopt;
-    const CString baseId = key->GetInfo().spotId.empty() ? ListedSymbol(reply.underlying) : key->GetInfo().spotId;
-    if (!OfUnderlying(underlying, baseId))
-        return std::nullopt;
+    const CString& baseId = quoted.underlying;
     StockSellRow row = HeldRow(reply, *key, base);
     row.warrant = true;
     row.tabType = tabType;
@@ -216,16 +213,19 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
     std::vector<Listed> rows;
     const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
         follow(holding.symbol);
-        std::optional<StockSellRow> row = warrant
+        CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
+        // A warrant's kind and underlying are in its quote as it stands now.
+        if (key)
+            key->UpdateQuote();
+        std::optional<StockSellRow> row = !key ? std::nullopt
+                                          : warrant
                                               ? MakeWarrantSellRow(holding, listing.tabType, listing.underlying, base)
                                               : MakeStockSellRow(holding, listing.underlying, base);
-        CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
-        if (!row || !key) {
+        if (!row) {
             skipped(holding);
             return;
         }
         row->order.condition = listing.condition;
-        key->UpdateQuote();
         row->book = ReadBookQuote(*key);
         const double bid = row->book.bids[0].price.value_or(0);
         const double ask = row->book.asks[0].price.value_or(0);

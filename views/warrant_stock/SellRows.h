@@ -24,7 +24,6 @@ inline constexpr int kSellLevels = 3;
 struct HoldingReplyRow : WarrantFigures
 {
     CString symbol; // "030001.TW"
-    CString kind;   // of a warrant: "C" or "P"
     CString heldLots;
     CString costPrice;
     CString profit;
@@ -104,8 +103,9 @@ struct StockSellRow
     bool SetLots(int lots);
 };
 
-// The row of a held warrant whose call or put kind is the tab's and whose underlying is the tab's (any, when it has
-// none); of a held stock of the tab's underlying. Nothing otherwise, or when the feed does not know the symbol.
+// The row of a held warrant whose call or put kind, by its quote, is the tab's and whose underlying, by its quote, is
+// the tab's (any, when it has none); of a held stock of the tab's underlying. Nothing otherwise, or when the feed does
+// not know the symbol.
 std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int tabType, const CString& underlying,
                                                const COrder& base);
 std::optional<StockSellRow> MakeStockSellRow(const HoldingReplyRow& reply, const CString& underlying,

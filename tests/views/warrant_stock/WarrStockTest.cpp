@@ -7,6 +7,7 @@
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantPanes.h"
 
 namespace {
 
@@ -273,7 +274,7 @@ protected:
         held = SampleWarrants()[0].info.id;
         Broker().SetReply("eWSellQuery",
                           ReplyOfBlocks({{"Data1",
-                                          {Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='5' ORI_PRICE0='1.00' "
+                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='5' ORI_PRICE0='1.00' "
                                                   "NETPL='0' BARatio='1.1'",
                                                   SymbolCode(held))}}}));
         Quote quote;
@@ -329,6 +330,18 @@ TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanI
 }
 
 // A held warrant's strike, days, leverage and volatility come from its quote once it has one: the reply has none.
+TEST_F(WarrStockSellTest, AHoldingIsACallOrAPutOfTheUnderlyingThatItsQuoteNames)
+{
+    HoldQuotedWarrants(*this);
+    for (const QuotedHoldingCase& c : QuotedHoldingCases()) {
+        SCOPED_TRACE(testing::Message() << c.underlying << " " << c.type);
+        OpenTab(SellCallsOf(c.underlying, c.type, 1));
+        Advance(kAllocateWait);
+        EXPECT_THAT(ListedQuotedWarrants(*this, kSymbol), testing::UnorderedElementsAreArray(c.listed));
+        Click(IDC_CLOSE_OWN_TAB);
+    }
+}
+
 TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
 {
     HoldOneCall({{1.20, 3}});
@@ -484,9 +497,9 @@ TEST_F(WarrStockSellTest, AnotherAccountsLateAnswerIsNeverSoldFromThisOne)
     const auto answer = [this](const ITSRequest& request) {
         const bool main =
             !request.GetAccounts().empty() && request.GetAccounts()[0].accountId == Customer::kMainAccount;
-        return TSReply{ReplyOfBlocks({{"Data1",
-                                       {Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='%d' ORI_PRICE0='1.00'",
-                                               SymbolCode(held), main ? 5 : 9)}}})};
+        return TSReply{ReplyOfBlocks(
+            {{"Data1",
+              {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='1.00'", SymbolCode(held), main ? 5 : 9)}}})};
     };
     Broker().SetHandler("eWSellQuery", answer);
     OpenTab(SellCallsOf("2330", 3, 1));
@@ -532,7 +545,7 @@ protected:
     {
         Texts rows;
         for (const Holding& holding : holdings) {
-            rows.push_back(Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='5' ORI_PRICE0='1.00' NETPL='0' "
+            rows.push_back(Format("STOCK='%s' BaseID='2330' AORDQTY0='5' ORI_PRICE0='1.00' NETPL='0' "
                                   "BARatio='1.1'",
                                   SymbolCode(holding.id)));
             Quote quote;
@@ -546,12 +559,12 @@ protected:
         Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", rows}}));
     }
 
-    void SendFilter(int iocMode, int sortMode = 1)
+    void SendFilter(int iocMode, int sortMode = 1, int type = 3, const char* underlying = "2330")
     {
         WarrFilterInfo2 filter;
         filter.strAccount = Customer::kMainAccount;
-        filter.strUnderlying = "2330";
-        filter.nTabType = 3;
+        filter.strUnderlying = underlying;
+        filter.nTabType = type;
         filter.nIocMode = iocMode;
         filter.nSortMode = sortMode;
         SendMessage(View().GetSafeHwnd(), WM_WARR_STOCK1_SELL_FILTER, 0, filter);
@@ -561,6 +574,16 @@ protected:
 
     CString held;
 };
+
+TEST_F(WarrStockSecondSellTest, AHoldingIsACallOrAPutOfTheUnderlyingThatItsQuoteNames)
+{
+    HoldQuotedWarrants(*this);
+    for (const QuotedHoldingCase& c : QuotedHoldingCases()) {
+        SCOPED_TRACE(testing::Message() << c.underlying << " " << c.type);
+        SendFilter(0, 1, c.type, c.underlying);
+        EXPECT_THAT(ListedQuotedWarrants(*this, kSymbol), testing::UnorderedElementsAreArray(c.listed));
+    }
+}
 
 TEST_F(WarrStockSecondSellTest, KeepsItsLastListInACacheItemOfItsOwnName)
 {
