@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/report/NumberText.h"
 #include "platform/trade/OrderItems.h"
 #include "platform/trade/OrderUtil.h"
@@ -309,6 +310,10 @@ public:
         m_tradeKind.SetCurSel(1);
         m_book.SetDayTradeTerms([](const CString& symbol, PositionClass positionClass) {
             return EntryDayTrade(DealMgr()->GetDayTradeOptions(symbol), positionClass);
+        });
+        m_book.SetSymbolKinds([](const CString& symbol) {
+            const std::optional<SymbolInfo> info = LookUpSymbol(symbol);
+            return info ? info->kind : SymbolKind::Stock;
         });
         WatchStockMgr();
         WatchTradeEvents(kEveryOrderCategory);
