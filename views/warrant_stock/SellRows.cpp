@@ -131,6 +131,7 @@ std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int
     row.warrant = true;
     row.tabType = tabType;
     row.baseId = baseId;
+    row.underlyingLabel = UnderlyingLabel(baseId);
     return row;
 }
 

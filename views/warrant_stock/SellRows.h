@@ -75,7 +75,8 @@ struct StockSellRow
     bool warrant = true;
     int tabType = 3; // 3 sells calls, 4 puts
     COrder order;
-    CString baseId; // "2330.TW"
+    CString baseId;          // "2330.TW"
+    CString underlyingLabel; // of a warrant: "台積電(2330)"
     HoldingReplyRow reply;
     int holding = 0; // lots
     double cost = 0;

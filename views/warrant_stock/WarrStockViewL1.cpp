@@ -186,15 +186,11 @@ CellItem CheckCell(const CombinedRow& row)
 }
 CellItem PriceCell(const CombinedRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.Order().price);
-    cell->SetDP(2);
-    return cell;
+    return PaneEditCell(row.Order().price, kPriceDecimals);
 }
 CellItem LotsCell(const CombinedRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.Lots());
-    cell->SetDP(0);
-    return cell;
+    return PaneEditCell(row.Lots(), 0);
 }
 
 const RecordColumn<CombinedRow> kColumns[] = {
@@ -667,7 +663,7 @@ private:
             });
         for (const StockSellRow& row : rows) {
             Subscribe(row.baseId);
-            AddRow({.kind = row, .underlyingLabel = UnderlyingLabel(row.baseId)});
+            AddRow({.kind = row, .underlyingLabel = row.underlyingLabel});
         }
     }
 

@@ -165,13 +165,11 @@ const RecordColumn<StockSellRow> kColumns[] = {
      .width = 52,
      .cell =
          [](const StockSellRow& row) {
-             return TextItem(!row.warrant               ? CString("-")
-                             : row.tabType == kSellPuts ? CString("認售")
-                                                        : CString("認購"));
+             return TextItem(!row.warrant ? CString() : row.tabType == kSellPuts ? CString("認售") : CString("認購"));
          }},
     {.caption = IDS_COL_UNDERLYING,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return TextItem(SymbolCode(row.baseId)); }},
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.underlyingLabel); }},
     {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
     {.caption = IDS_COL_STRIKE,
      .width = 76,

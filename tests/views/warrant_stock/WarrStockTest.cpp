@@ -269,14 +269,14 @@ protected:
 
     // One held call of 2330, five lots bought at 1.00; its bids as given, and asks 0.91 to 0.93 of 100 lots each,
     // a run that the depth rule accepts.
-    void HoldOneCall(std::vector<std::pair<double, int>> bids)
+    void HoldOneCall(std::vector<std::pair<double, int>> bids, int lots = 5)
     {
         held = SampleWarrants()[0].info.id;
         Broker().SetReply("eWSellQuery",
                           ReplyOfBlocks({{"Data1",
-                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='5' ORI_PRICE0='1.00' "
+                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='1.00' "
                                                   "NETPL='0' BARatio='1.1'",
-                                                  SymbolCode(held))}}}));
+                                                  SymbolCode(held), lots)}}}));
         Quote quote;
         quote.numbers[QuoteField::LastPrice] = bids.front().first;
         for (int level = 0; level < 3; ++level) {
@@ -356,13 +356,28 @@ TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
     } cells[] = {{"履約價", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantStrike)), 2)},
                  {"剩餘天數", key->GetFieldText(QuoteField::WarrantRemainingDays)},
                  {"實質槓桿", key->GetFieldText(QuoteField::WarrantEffectiveLeverage)},
-                 {"隱含波動率", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantImpliedVolatility)), 2)}};
+                 {"隱含波動率", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantImpliedVolatility)), 2)},
+                 {"種類", "認購"},
+                 {"標的", "台積電(2330)"}};
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.column);
         EXPECT_NE(cell.shown, "0.00");
         EXPECT_FALSE(cell.shown.empty());
         EXPECT_EQ(Grid().Cell(0, cell.column), cell.shown);
     }
+}
+
+TEST_F(WarrStockSellTest, ALargeHoldingsLotsReadAsTyped)
+{
+    // 1,200 lots held, all of them taken by the best bid.
+    HoldOneCall({{1.20, 2000}}, 1200);
+    OpenTab(SellCallsOf("2330", 3, 1));
+    Advance(kAllocateWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "庫存"), "1200");
+    EXPECT_EQ(Grid().Cell(0, kLots), "1200");
+    EXPECT_EQ(Grid().Cell(0, kPrice), "1.20");
+    EXPECT_EQ(Grid().Cell(0, "剩餘"), "0");
 }
 
 TEST_F(WarrStockSellTest, ATabStartsOnTheStockAccountLastTradedInUntilAFilterNamesOne)
