@@ -46,6 +46,14 @@ CString ProductOf(const CString& symbol)
     return ContractProductOf(SymbolCode(symbol));
 }
 
+// What a point of a contract's price is worth: 200 dollars for the index future, the ten ounces of gold for gold.
+double MultiplierOf(const CString& symbol)
+{
+    const std::span<const ProductRow> products = TaifexProducts();
+    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
+    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
+}
+
 // An option's name has its right as the second word, as the exchange writes it: "台指選 C 23000".
 CString ContractName(const ServiceCall& call, const CString& symbol)
 {
@@ -188,7 +196,7 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
         if (found != netOffs.byKey.end())
             position.quantity -= std::min(found->second, position.quantity);
         position.quantity2 = position.symbol2.empty() ? 0 : position.quantity;
-        position.futuresValue = position.priceAmount * position.quantity;
+        position.futuresValue = position.priceAmount * position.quantity * MultiplierOf(position.symbol);
         position.optionsCount = position.quantity;
         position.reference = {static_cast<int>(&position - positions.data()) + 1,
                               PositionKey(position),
@@ -251,13 +259,6 @@ TSReply AnswerNetOff(const ServiceCall& call)
 CString SumKey(const CString& symbol, const CString& symbol2)
 {
     return symbol + "|" + symbol2;
-}
-
-double MultiplierOf(const CString& symbol)
-{
-    const std::span<const ProductRow> products = TaifexProducts();
-    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
-    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
 }
 
 int& SideOf(BuySellQuantities& quantities, KXP_BSType side)

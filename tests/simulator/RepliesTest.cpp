@@ -173,6 +173,34 @@ TEST_F(RepliesTest, ACodedServiceKeepsStateForOneBrokerAndYieldsToTheDataFolder)
     EXPECT_EQ(Ask(Generic("eTestCounter")).GetReplyText(), "file");
 }
 
+// What a futures position held from before is worth: its price, its lots and the size of its contract.
+TEST_F(RepliesTest, AFuturesPositionIsWorthItsPriceByItsLotsByItsContractsSize)
+{
+    const std::vector<KXP_TFX_QUERYOI_REC> positions =
+        KXPResult_TFXQueryOI(
+            Ask(KXPRequest_TFXQueryOI(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kFuturesAccount}))
+            .value();
+    const struct
+    {
+        const char* symbol;
+        int quantity;
+        double value;
+    } cases[] = {
+        {"GDF1.TF", 2, 46370},   // 2,318.5 US dollars an ounce, ten ounces a contract
+        {"CDF1.TF", 2, 3940000}, // 985 a share, 2,000 shares
+        {"MXF1.TF", 3, 3472500}, // 23,150 points, 50 dollars a point
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const auto held = std::ranges::find_if(positions, [&c](const KXP_TFX_QUERYOI_REC& position) {
+            return position.symbol == c.symbol && position.kind == KXP_TTType::Futures && position.openDate != kToday;
+        });
+        ASSERT_NE(held, positions.end());
+        EXPECT_EQ(held->quantity, c.quantity);
+        EXPECT_DOUBLE_EQ(held->futuresValue, c.value);
+    }
+}
+
 // Today's combination was filled at 104, its second leg's price less its first's: each leg is held at its own price,
 // which make up those 104, and the combination held from before keeps its own averages.
 TEST_F(RepliesTest, EachLegOfTodaysCombinationIsHeldAtItsOwnPrice)
