@@ -1,5 +1,6 @@
 #include "views/warrant_expert/ExpertRows.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
@@ -122,11 +123,13 @@ std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& re
     return row;
 }
 
-bool ExpertHoldingWanted(const ExpertRow& row, const CString& underlying, int kind)
+std::optional<CString> ExpertHoldingSkip(const ExpertRow& row, const CString& underlying, int kind)
 {
     if (!underlying.empty() && !EqualsNoCase(underlying, row.underlying))
-        return false;
-    return kind == kExpertSellAll || row.kind == kind;
+        return Format("%s[%s][%s]", row.order.symbol, row.underlying, underlying);
+    if (kind != kExpertSellAll && row.kind != kind)
+        return Format("%s[%d][%d]", row.order.symbol, row.kind, kind);
+    return std::nullopt;
 }
 
 bool TakeExpertQuote(ExpertRow& row, const CStockKey& key, int maxTicks)

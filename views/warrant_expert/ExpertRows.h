@@ -62,8 +62,9 @@ struct ExpertRow
 std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
                                        const COrder& base);
 
-// Whether a holding belongs to the sell filter's underlying ("2330.TW"; empty: any) and kind.
-bool ExpertHoldingWanted(const ExpertRow& row, const CString& underlying, int kind);
+// Why the sell filter leaves a holding out, as its log line tells it: the holding's underlying against the filter's
+// ("2330.TW"; empty: any), or its kind against the filter's. Nothing for a holding that the filter keeps.
+std::optional<CString> ExpertHoldingSkip(const ExpertRow& row, const CString& underlying, int kind);
 
 // The row's book again. Once after each recomputation it also fixes the spreads and ticks, and, for the buy side,
 // whether the filter may tick it; true when it did.

@@ -617,10 +617,9 @@ private:
             std::optional<ExpertRow> row = MakeExpertRow(m_pane.side, reply, *key, base);
             if (!row)
                 continue;
-            if (!Buying() && !ExpertHoldingWanted(*row, m_underlying, m_filter.nKind)) {
-                GetLogMgr()->WriteLog(
-                    m_pane.logSource, "AddRecords SKIP",
-                    Format("%s[%s][%d][%d]", row->order.symbol, row->underlying, row->kind, m_filter.nKind));
+            if (const std::optional<CString> skip =
+                    Buying() ? std::nullopt : ExpertHoldingSkip(*row, m_underlying, m_filter.nKind)) {
+                GetLogMgr()->WriteLog(m_pane.logSource, "AddRecords SKIP", *skip);
                 continue;
             }
             row->book = ReadBookQuote(*key);

@@ -657,10 +657,7 @@ private:
                                   .condition = m_sell.condition};
         const std::vector<StockSellRow> rows = ListHeldRows(
             reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
-            [this](const HoldingReplyRow& holding) {
-                GetLogMgr()->WriteLog(kSellLogSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, m_sell.underlying));
-            });
+            [this](const CString& detail) { GetLogMgr()->WriteLog(kSellLogSource, "AddRecords SKIP", detail); });
         for (const StockSellRow& row : rows) {
             Subscribe(row.baseId);
             AddRow({.kind = row, .underlyingLabel = row.underlyingLabel});

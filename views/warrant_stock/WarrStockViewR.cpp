@@ -361,10 +361,7 @@ private:
                                   .condition = m_condition};
         std::vector<StockSellRow> rows = ListHeldRows(
             reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
-            [this](const HoldingReplyRow& holding) {
-                GetLogMgr()->WriteLog(m_logSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, Underlying()));
-            });
+            [this](const CString& detail) { GetLogMgr()->WriteLog(m_logSource, "AddRecords SKIP", detail); });
         for (StockSellRow& row : rows) {
             auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(std::make_unique<CWarrStockViewRRec>(
                 m_generation.columns, m_generation.items, std::move(row), EditByHand())));

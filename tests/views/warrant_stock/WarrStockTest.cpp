@@ -1,13 +1,19 @@
+#include "framework/Library.h"
 #include "framework/host/CacheItem.h"
 #include "framework/host/WarrStockMessages.h"
+#include "platform/base/Files.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/QtText.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WarrantPanes.h"
+
+#include <QDir>
 
 namespace {
 
@@ -333,6 +339,18 @@ TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanI
 TEST_F(WarrStockSellTest, AHoldingIsACallOrAPutOfTheUnderlyingThatItsQuoteNames)
 {
     HoldQuotedWarrants(*this);
+    CQVLog log;
+    log.storage(UserFile("log"), "TS", "Qv", true, true);
+    GetLogMgr()->Init(&log);
+    OpenTab(SellCallsOf("2330", 3, 1));
+    GetLogMgr()->Init(nullptr);
+    // What is left out is logged with the quote's underlying against the tab's, or its kind against the tab's.
+    const QString file = QDir(ToQt(UserFile("log"))).entryInfoList(QDir::Files).value(0).filePath();
+    EXPECT_THAT(ReadFileBytes(FromQt(file)).value_or(""),
+                testing::AllOf(HasSubstr("089002.TW[4][3]"), HasSubstr("089004.TW[2317.TW][2330.TW]"),
+                               HasSubstr("089006.TW[0][3]"), testing::Not(HasSubstr("089001.TW["))));
+    Click(IDC_CLOSE_OWN_TAB);
+
     for (const QuotedHoldingCase& c : QuotedHoldingCases()) {
         SCOPED_TRACE(testing::Message() << c.underlying << " " << c.type);
         OpenTab(SellCallsOf(c.underlying, c.type, 1));
