@@ -54,11 +54,10 @@ CellItem BidVolumeCell(const StockSellRow& row, int level)
     return TextItem(QuoteText(row.book.bids[static_cast<size_t>(level)].volume));
 }
 
+// Empty until the first pricing: a list of holdings gives no spread.
 CellItem SpreadCell(const StockSellRow& row, int level)
 {
-    if (row.priced)
-        return NumberItem(Decimals2(row.spread[static_cast<size_t>(level)]));
-    return NumberItem(level == 0 ? row.reply.spreadRatio : CString("0.0"));
+    return NumberItem(row.priced ? Decimals2(row.spread[static_cast<size_t>(level)]) : CString());
 }
 
 CellItem ReturnCell(const StockSellRow& row)

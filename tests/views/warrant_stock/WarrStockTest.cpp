@@ -385,11 +385,15 @@ TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
     }
 }
 
-TEST_F(WarrStockSellTest, ALargeHoldingsLotsReadAsTyped)
+TEST_F(WarrStockSellTest, AHoldingsLotsReadAsTypedAndItsSpreadsWaitForItsPricing)
 {
     // 1,200 lots held, all of them taken by the best bid.
     HoldOneCall({{1.20, 2000}}, 1200);
     OpenTab(SellCallsOf("2330", 3, 1));
+    // Until its first pricing a holding has no spread: its list gives none.
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "價差比1"), "");
+    EXPECT_EQ(Grid().Cell(0, "價差比2"), "");
     Advance(kAllocateWait);
     ASSERT_EQ(Grid().RowCount(), 1);
     EXPECT_EQ(Grid().Cell(0, "庫存"), "1200");
