@@ -99,8 +99,7 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
     return parsed;
 }
 
-std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
-                                       const COrder& base)
+ExpertRow MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key, const COrder& base)
 {
     ExpertRow row{.side = side, .order = base, .issuer = reply.issuer};
     row.order.dealKind = DealKind::Stock;

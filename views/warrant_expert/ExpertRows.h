@@ -57,10 +57,9 @@ struct ExpertRow
     int UnitsLeft() const { return holding - units; }
 };
 
-// The row of a reply row whose symbol the quote feed knows, its order made from `base` (account and condition);
-// a holding takes its underlying and kind from the quote.
-std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
-                                       const COrder& base);
+// The row of a reply row, its order made from `base` (account and condition); a holding takes its underlying and
+// kind from the symbol's quote.
+ExpertRow MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key, const COrder& base);
 
 // Why the sell filter leaves a holding out, as its log line tells it: the holding's underlying against the filter's
 // ("2330.TW"; empty: any), or its kind against the filter's. Nothing for a holding that the filter keeps.

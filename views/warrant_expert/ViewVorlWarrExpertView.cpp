@@ -614,19 +614,17 @@ private:
                 continue;
             // A holding's kind and underlying are in its quote as it stands now.
             key->UpdateQuote();
-            std::optional<ExpertRow> row = MakeExpertRow(m_pane.side, reply, *key, base);
-            if (!row)
-                continue;
+            ExpertRow row = MakeExpertRow(m_pane.side, reply, *key, base);
             if (const std::optional<CString> skip =
-                    Buying() ? std::nullopt : ExpertHoldingSkip(*row, m_underlying, m_filter.nKind)) {
+                    Buying() ? std::nullopt : ExpertHoldingSkip(row, m_underlying, m_filter.nKind)) {
                 GetLogMgr()->WriteLog(m_pane.logSource, "AddRecords SKIP", *skip);
                 continue;
             }
-            row->book = ReadBookQuote(*key);
-            if (row->book.asks[0].price)
-                row->listingDifference =
-                    ExpertPriceDifference(m_pane.side, row->book.bids[0].price, *row->book.asks[0].price);
-            rows.push_back(std::move(*row));
+            row.book = ReadBookQuote(*key);
+            if (row.book.asks[0].price)
+                row.listingDifference =
+                    ExpertPriceDifference(m_pane.side, row.book.bids[0].price, *row.book.asks[0].price);
+            rows.push_back(std::move(row));
         }
         std::ranges::stable_sort(rows, std::less{}, &ExpertRow::listingDifference);
         for (ExpertRow& row : rows)
