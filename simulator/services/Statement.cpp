@@ -4,7 +4,7 @@
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Bills.h"
-#include "simulator/Placeholders.h"
+#include "simulator/MarketCalendar.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
