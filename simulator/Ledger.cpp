@@ -19,25 +19,33 @@ struct SoldOutHolding
 constexpr SoldOutHolding kSoldOut[] = {{Customer::kMainAccount, "2882.TW", 58.6},
                                        {Customer::kMainAccount, "2891.TW", 35.95}};
 
-// A sale before the day took its shares from the oldest lot of what was left when the day began.
-std::optional<double> PastBoughtAt(const ServiceCall& call, const CString& accountId, const CString& symbol)
-{
-    for (const Customer::Position& position : Customer::OpeningPositions(accountId)) {
-        if (position.symbol == symbol && position.orderType == OrderType::Cash)
-            return OldestLotPrice(call, position);
-    }
-    for (const SoldOutHolding& holding : kSoldOut) {
-        if (holding.accountId == accountId && holding.symbol == symbol)
-            return holding.price;
-    }
-    return std::nullopt;
-}
+constexpr int kSoldOutBoughtDaysBack = 70; // trade days
+constexpr const char* kSoldOutOrderNo = "W0001";
 
-Purchase PurchaseOf(double boughtAmount)
+Purchase PurchaseOf(double boughtAmount, int tradeDate, const CString& orderNo)
 {
     constexpr TaxAndFee kRates;
     const double amount = Floor(boughtAmount);
-    return {amount, std::max(Floor(amount * kRates.feeRate), static_cast<double>(kRates.minimumFee))};
+    return {amount, std::max(Floor(amount * kRates.feeRate), static_cast<double>(kRates.minimumFee)), tradeDate,
+            orderNo};
+}
+
+// A sale before the day took its shares from the oldest lot of what was left when the day began.
+std::optional<Purchase> PastPurchase(const ServiceCall& call, const BookOrder& sale)
+{
+    const auto shares = static_cast<double>(sale.matchedVolume);
+    for (const Customer::Position& position : Customer::OpeningPositions(sale.accountId)) {
+        if (position.symbol != sale.symbol || position.orderType != OrderType::Cash)
+            continue;
+        const std::optional<OpenPosition> lot = OldestLot(call, position);
+        return lot ? std::optional(PurchaseOf(lot->price * shares, lot->tradeDate, lot->orderNo)) : std::nullopt;
+    }
+    for (const SoldOutHolding& holding : kSoldOut) {
+        if (holding.accountId == sale.accountId && holding.symbol == sale.symbol)
+            return PurchaseOf(holding.price * shares, SampleTradeDay(kSoldOutBoughtDaysBack).GetDateNumber(),
+                              kSoldOutOrderNo);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -66,11 +74,10 @@ std::vector<LedgerTrade> LedgerTradesOf(const ServiceCall& call, const CString& 
             order.marketKind != MarketKind::Stock)
             continue;
         if (order.tradeDate < today) {
-            if (const std::optional<double> price = PastBoughtAt(call, accountId, order.symbol))
-                trade.purchase = PurchaseOf(*price * static_cast<double>(order.matchedVolume));
+            trade.purchase = PastPurchase(call, order);
         } else if (const auto found = closed.find(order.orderId);
                    found != closed.end() && found->second.shares == order.matchedVolume) {
-            trade.purchase = PurchaseOf(found->second.boughtAmount);
+            trade.purchase = PurchaseOf(found->second.boughtAmount, found->second.tradeDate, found->second.orderNo);
         }
     }
     return trades;

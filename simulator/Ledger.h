@@ -5,11 +5,13 @@
 
 #include "simulator/Bills.h"
 
-// What the shares of a sale had been bought for.
+// What the shares of a sale had been bought for, and the oldest trade that they came from.
 struct Purchase
 {
     double amount = 0;
     double fee = 0;
+    int tradeDate = 0;
+    CString orderNo = {};
 
     double Cost() const { return amount + fee; }
 };

@@ -49,6 +49,10 @@ std::int64_t Close(std::vector<OpenPosition>& positions, const CString& symbol, 
     for (OpenPosition& position : positions) {
         if (position.symbol.id == symbol && position.kind == kind) {
             const std::int64_t taken = std::min(shares, position.shares);
+            if (taken > 0 && closed.shares == 0) {
+                closed.tradeDate = position.tradeDate;
+                closed.orderNo = position.orderNo;
+            }
             position.shares -= taken;
             shares -= taken;
             closed.shares += taken;
@@ -166,12 +170,18 @@ std::map<CString, ClosedShares> ClosedSharesOf(const ServiceCall& call, const CS
     return closed;
 }
 
-std::optional<double> OldestLotPrice(const ServiceCall& call, const Customer::Position& opening)
+std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::Position& opening)
 {
-    const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(opening.symbol);
-    if (!symbol)
-        return std::nullopt;
+    // Numbered as among all the account's positions.
     std::vector<OpenPosition> lots;
-    AddOpening(lots, *symbol, opening);
-    return lots.empty() ? std::nullopt : std::optional(lots.front().price);
+    for (const Customer::Position& held : Customer::OpeningPositions(opening.accountId)) {
+        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(held.symbol);
+        if (!symbol)
+            continue;
+        const std::size_t first = lots.size();
+        AddOpening(lots, *symbol, held);
+        if (held.symbol == opening.symbol && held.orderType == opening.orderType)
+            return lots.size() > first ? std::optional(lots[first]) : std::nullopt;
+    }
+    return std::nullopt;
 }

@@ -36,13 +36,15 @@ struct ClosedShares
 {
     std::int64_t shares = 0;
     double boughtAmount = 0;
+    int tradeDate = 0; // of the oldest position taken from
+    CString orderNo = {};
 };
 
 // Of the day's stock orders of the account that closed positions, by order id.
 std::map<CString, ClosedShares> ClosedSharesOf(const ServiceCall& call, const CString& accountId);
 
-// The price of the oldest position that an opening holding makes up: the one that sales before the day took from.
-std::optional<double> OldestLotPrice(const ServiceCall& call, const Customer::Position& opening);
+// The oldest position that an opening holding makes up: the one that sales before the day took from.
+std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::Position& opening);
 
 // The open positions of the request's futures account, one entry a trade day and side, as the open-interest
 // query lists them; a price is per contract. None for any other account.

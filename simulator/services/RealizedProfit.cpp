@@ -6,7 +6,6 @@
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Ledger.h"
-#include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
 #include <cmath>
@@ -16,8 +15,6 @@ namespace {
 
 constexpr double kPercent = 100;
 constexpr int kRateDecimals = 2;
-// The shares that were sold had been bought this many trade days before the sample past, in one lot.
-constexpr int kBoughtDaysBack = 70;
 
 // The cost that the customer has set for a sale in place of the one worked out here, by account, trade date, trade
 // number and stock.
@@ -42,6 +39,8 @@ struct Sale
     double tax = 0;
     double boughtAmount = 0;
     double boughtFee = 0;
+    int boughtDate = 0;
+    CString boughtOrderNo;
 
     double NetAmount() const { return amount - fee - tax; }
     double Cost() const { return boughtAmount + boughtFee; }
@@ -64,7 +63,9 @@ std::vector<Sale> SalesOf(const ServiceCall& call)
                          .fee = trade.bill.fee,
                          .tax = trade.bill.tax,
                          .boughtAmount = trade.purchase->amount,
-                         .boughtFee = trade.purchase->fee});
+                         .boughtFee = trade.purchase->fee,
+                         .boughtDate = trade.purchase->tradeDate,
+                         .boughtOrderNo = trade.purchase->orderNo});
     }
     return sales;
 }
@@ -155,11 +156,11 @@ TSReply AnswerRealizedDetail(const ServiceCall& call)
         const BookOrder& order = sale.order;
         if (sale.Stock() != stock || order.tradeDate != date || order.orderNo != termSeqNo)
             continue;
-        const int bought = SampleTradeDay(kBoughtDaysBack).GetDateNumber();
+        const int bought = sale.boughtDate;
         const ReplyFields buy{{"SEQ", 1},
                               {"TDATE", bought},
                               {"OTDATE", "--"},
-                              {"TERMSEQNO", "W0001"},
+                              {"TERMSEQNO", sale.boughtOrderNo},
                               {"OTYPE", order.orderType},
                               {"BSTYPE", "B"},
                               {"TYPENAME", COrderUtil::FormatOTString(CreditType::Single, order.orderType) +

@@ -64,23 +64,28 @@ struct LedgerTest : BrokerTest, testing::WithParamInterface<int>
 
 const CString kStockAccounts[] = {kMainAccount, kSavingsAccount, kBranchAccount, kFamilyAccount};
 
-// Today's trades of the real-time detail, the realised profit and the warrant settlement: one trade, one figure.
+// Today's trades of the real-time detail, the statement, the realised profit and the warrant settlement: one trade,
+// one figure.
 TEST_P(LedgerTest, ATradeOfTodayHasOneAmountFeeTaxAndProfit)
 {
     const Fields kFigures = {"TERMSEQNO", "STOCK", "BSTYPE", "AMT", "FEE", "TAX", "NETAMT", "NETPL"};
     for (const CString& account : kStockAccounts) {
         SCOPED_TRACE(account);
         const std::vector<Row> trades = Read("eRtTransEX1000", {"", "D"}, kFigures, account);
+        const std::vector<Row> billed = Read("eCustomersBills", {"", Today(), Today(), ""}, kFigures, account);
         const std::vector<Row> sales = Read("eRealizedProfitLoss", {"", Today(), Today(), ""}, kFigures, account);
+        ASSERT_EQ(billed.size(), trades.size());
         for (const Row& sale : sales) {
             SCOPED_TRACE(sale.at("TERMSEQNO"));
-            const auto trade = std::ranges::find_if(
-                trades, [&](const Row& row) { return row.at("TERMSEQNO") == sale.at("TERMSEQNO"); });
-            ASSERT_NE(trade, trades.end());
-            EXPECT_EQ(trade->at("STOCK"), sale.at("STOCK"));
-            EXPECT_EQ(trade->at("BSTYPE"), sale.at("BSTYPE"));
-            for (const char* field : {"AMT", "FEE", "TAX", "NETAMT", "NETPL"})
-                EXPECT_EQ(Number(*trade, field), Number(sale, field)) << field;
+            for (const std::vector<Row>* listing : {&trades, &billed}) {
+                const auto trade = std::ranges::find_if(
+                    *listing, [&](const Row& row) { return row.at("TERMSEQNO") == sale.at("TERMSEQNO"); });
+                ASSERT_NE(trade, listing->end());
+                EXPECT_EQ(trade->at("STOCK"), sale.at("STOCK"));
+                EXPECT_EQ(trade->at("BSTYPE"), sale.at("BSTYPE"));
+                for (const char* field : {"AMT", "FEE", "TAX", "NETAMT", "NETPL"})
+                    EXPECT_EQ(Number(*trade, field), Number(sale, field)) << field;
+            }
         }
         for (const Row& trade : trades) {
             const bool realised = std::ranges::any_of(
@@ -104,6 +109,35 @@ TEST_P(LedgerTest, ATradeOfTodayHasOneAmountFeeTaxAndProfit)
             EXPECT_EQ(Number(settlement[0], "NETAMT"), net);
             EXPECT_EQ(Number(settlement[0], "NETPL"), profit);
         }
+    }
+}
+
+// A sale of today shows the lot that its shares came from: the oldest, which the holdings still list with what is left.
+TEST_P(LedgerTest, ASaleComesFromTheOldestLot)
+{
+    const std::vector<Row> sales =
+        Read("eRealizedProfitLoss", {"", Today(), Today(), ""}, {"STOCK", "TDATE", "TERMSEQNO"}, kMainAccount);
+    const std::vector<Row> lots =
+        Read("ePositionListEx1000", {}, {"StockID", "TDate", "SeqNo", "Price"}, kMainAccount, 0);
+    ASSERT_FALSE(sales.empty());
+    for (const Row& sale : sales) {
+        SCOPED_TRACE(sale.at("STOCK"));
+        const std::vector<Row> detail =
+            Read("eRealizedProfitLossDetail", {"", sale.at("STOCK"), sale.at("TDATE"), sale.at("TERMSEQNO")},
+                 {"BSTYPE", "TDATE", "TERMSEQNO", "ORI_PRICE"}, kMainAccount);
+        ASSERT_EQ(detail.size(), 2U);
+        const Row& bought = detail[0];
+        EXPECT_EQ(bought.at("BSTYPE"), "B");
+        std::vector<Row> sameStock;
+        std::ranges::copy_if(lots, std::back_inserter(sameStock),
+                             [&](const Row& lot) { return lot.at("StockID") == sale.at("STOCK"); });
+        ASSERT_FALSE(sameStock.empty());
+        const Row& oldest = *std::ranges::min_element(sameStock, [](const Row& left, const Row& right) {
+            return ToInt(left.at("TDate")) < ToInt(right.at("TDate"));
+        });
+        EXPECT_EQ(bought.at("TDATE"), oldest.at("TDate"));
+        EXPECT_EQ(bought.at("TERMSEQNO"), oldest.at("SeqNo"));
+        EXPECT_EQ(Number(bought, "ORI_PRICE"), Number(oldest, "Price"));
     }
 }
 
