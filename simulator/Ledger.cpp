@@ -9,18 +9,19 @@ namespace {
 
 constexpr int kSettlementDays = 2;
 
-// What the customer had paid a share for the holdings that were sold out before the day began.
+// What the customer had paid a share for the holdings that were sold out before the day began, and the number of
+// that purchase: one beyond those of the lots still held.
 struct SoldOutHolding
 {
     const char* accountId;
     const char* symbol;
     double price;
+    const char* orderNo;
 };
-constexpr SoldOutHolding kSoldOut[] = {{Customer::kMainAccount, "2882.TW", 58.6},
-                                       {Customer::kMainAccount, "2891.TW", 35.95}};
+constexpr SoldOutHolding kSoldOut[] = {{Customer::kMainAccount, "2882.TW", 58.6, "W0091"},
+                                       {Customer::kMainAccount, "2891.TW", 35.95, "W0092"}};
 
 constexpr int kSoldOutBoughtDaysBack = 70; // trade days
-constexpr const char* kSoldOutOrderNo = "W0001";
 
 Purchase PurchaseOf(double boughtAmount, int tradeDate, const CString& orderNo)
 {
@@ -43,7 +44,7 @@ std::optional<Purchase> PastPurchase(const ServiceCall& call, const BookOrder& s
     for (const SoldOutHolding& holding : kSoldOut) {
         if (holding.accountId == sale.accountId && holding.symbol == sale.symbol)
             return PurchaseOf(holding.price * shares, SampleTradeDay(kSoldOutBoughtDaysBack).GetDateNumber(),
-                              kSoldOutOrderNo);
+                              holding.orderNo);
     }
     return std::nullopt;
 }

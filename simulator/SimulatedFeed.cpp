@@ -65,10 +65,11 @@ unsigned Scatter(const CString& id, unsigned seed)
 {
     constexpr unsigned kBasis = 2166136261U;
     constexpr unsigned kPrime = 16777619U;
+    constexpr unsigned kFold = 16; // the high half onto the low one, which the small moduli read
     unsigned hash = kBasis ^ seed;
     for (const char letter : id)
         hash = (hash ^ static_cast<unsigned char>(letter)) * kPrime;
-    return hash ^ (hash >> 16U);
+    return hash ^ (hash >> kFold);
 }
 
 double NumberOf(const Quote& quote, QuoteField field)
