@@ -6,6 +6,7 @@
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
+#include "simulator/MarketCalendar.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/OptionFigures.h"
 #include "simulator/SamplePast.h"
@@ -433,9 +434,9 @@ ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
     const double offsetGain = std::round(points * multiplier * lot.quantity);
     const CString code = SymbolCode(lot.symbol);
     const CString product = ProductOf(lot.symbol);
-    // Contracts numbered 2 settle next month; the rest, options among them, this month.
+    // Contracts numbered 2 are of the month after the near one; the rest, options among them, of the near month.
     const bool nextMonth = !option && code.back() == '2';
-    const CString month = SampleTradeDay(0).AddMonths(nextMonth ? 1 : 0).Format("%Y%m");
+    const int month = ContractMonthOn(SampleTradeDay(0), nextMonth ? 1 : 0);
     const CString strike =
         option ? CString(code.begin() + static_cast<std::ptrdiff_t>(product.size()), code.end() - 1) : CString();
     const CString callPut = option ? CString(1, code.back()) : CString();
