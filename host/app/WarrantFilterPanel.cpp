@@ -36,6 +36,9 @@ constexpr int kCallTabs[] = {1, 3};
 // Buy and sell calls or puts.
 constexpr int kPlainKinds = 4;
 
+// Close enough that the whole row fits beside the list of screens at the host's size.
+constexpr int kFieldSpacing = 4;
+
 constexpr int kStockFutureShares = 2000;
 constexpr int kSmallStockFutureShares = 100;
 
@@ -77,6 +80,7 @@ CWarrantFilterPanel::CWarrantFilterPanel()
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(kFieldSpacing);
     const auto add = [layout](const char* caption, QWidget* field) {
         if (caption)
             layout->addWidget(new QLabel(caption));
