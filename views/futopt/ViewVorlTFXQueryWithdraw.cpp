@@ -3,7 +3,6 @@
 #include "framework/controls/CurrencyCombo.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "platform/base/DigitGroups.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
@@ -34,7 +33,7 @@ constexpr RecordColumn<WithdrawalRow> kColumns[] = {
      .cell = [](const WithdrawalRow& row) { return TextItem(row.currencyName); }},
     // With the decimals that the server sends, which are the currency's.
     {.caption = IDS_COL_WITHDRAWAL_HISTORY_AMOUNT,
-     .cell = [](const WithdrawalRow& row) { return TextItem(GroupDigits(row.record.amount)); }},
+     .cell = [](const WithdrawalRow& row) { return NumberItem(row.record.amount); }},
     {.caption = IDS_COL_WITHDRAWAL_SOURCE,
      .cell = [](const WithdrawalRow& row) { return TextItem(row.record.source); }},
 };

@@ -3,7 +3,6 @@
 #include "framework/dialogs/VorlPanApplyComFirmDB.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "platform/base/DigitGroups.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
@@ -48,7 +47,7 @@ constexpr RecordColumn<ApplicationRow> kColumns[] = {
     {.caption = IDS_COL_APPLICATION_CURRENCY,
      .cell = [](const ApplicationRow& row) { return TextOf(row.currencyName); }},
     {.caption = IDS_COL_APPLICATION_AMOUNT,
-     .cell = [](const ApplicationRow& row) { return TextOf(GroupDigits(row.application.amount)); }},
+     .cell = [](const ApplicationRow& row) { return NumberItem(row.application.amount); }},
     {.caption = IDS_COL_APPLICATION_BANK_NAME,
      .cell = [](const ApplicationRow& row) { return TextOf(row.application.bankName); }},
     {.caption = IDS_COL_APPLICATION_BANK,

@@ -4,7 +4,6 @@
 #include "framework/query/TypedSymbol.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "platform/base/DigitGroups.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/trade/OrderUtil.h"
@@ -42,14 +41,6 @@ CellItem VerbatimNumber(const CString& text)
 {
     auto item = std::make_unique<CXTPReportRecordItemNumber>(ToDouble(text));
     item->SetCaption(text);
-    return item;
-}
-
-// A quantity or an amount: the server's figure grouped as the totals are, with the decimals that it has.
-CellItem GroupedNumber(const CString& text)
-{
-    auto item = std::make_unique<CXTPReportRecordItemNumber>(ToDouble(text));
-    item->SetCaption(GroupDigits(text));
     return item;
 }
 
@@ -104,15 +95,14 @@ constexpr RecordColumn<Line> kColumns[] = {
      .cell = EntryCell<[](const CollateralEntry& entry) { return TextItem(entry.orderNo); }>},
     {.caption = IDS_COL_COLLATERAL_STOCK, .cell = EntryCell<PledgedStockItem>},
     {.caption = IDS_COL_COLLATERAL_QUANTITY,
-     .cell = EntryCell<[](const CollateralEntry& entry) { return GroupedNumber(entry.quantity); }>},
+     .cell = EntryCell<[](const CollateralEntry& entry) { return NumberItem(entry.quantity); }>},
     {.caption = IDS_COL_COLLATERAL_DISCOUNT,
      .cell = EntryCell<[](const CollateralEntry& entry) { return NumberItem(entry.discount, "%.2f"); }>},
     {.caption = IDS_COL_COLLATERAL_PRICE, .cell = EntryCell<PriceItem>},
     {.caption = IDS_COL_COLLATERAL_AMOUNT,
      .cell =
          [](const Line& line) {
-             return line.entry ? GroupedNumber(line.entry->amount)
-                               : Bold(NumberItem(CString(std::to_string(line.total))));
+             return line.entry ? NumberItem(line.entry->amount) : Bold(NumberItem(CString(std::to_string(line.total))));
          }},
 };
 
