@@ -30,7 +30,8 @@ constexpr int kTradeVolume = 10;
 constexpr double kPercent = 100;
 // The header of the best ask, which every pane shows as a price of two decimals.
 constexpr const char* kAskCaption = "賣一價";
-// The kind of the expert's filter that buys calls.
+// The kinds of the by-stock and the expert's filters that buy calls.
+constexpr int kStockBuyCalls = 1;
 constexpr int kExpertBuyCalls = 1;
 // The agent's strip of buy tabs, as its close message names it.
 constexpr int kBuyStrip = 1;
@@ -82,26 +83,31 @@ void OpenAgentTab(CViewBase& agent, const CString& account, WarrantTabKind tab, 
         CWarrantArgv{.account = account, .underlying = "2330", .tabKind = static_cast<int>(tab), .issuerIds = "1900"});
 }
 
-// The screen opens with a tab of calls on the underlying, which a filter of the same caption takes over.
-void OpenStockTab(CViewBase& screen, const CString& account, int tabType, const CSimulatedBroker& /*broker*/)
+// A filter of a screen's own kind on the underlying, for the customer's account.
+template <class Filter>
+Filter FilterOnUnderlying(const CString& account)
 {
-    warr_stock::WarrFilterInfo filter;
+    Filter filter;
     filter.strAccount = account;
     filter.strUnderlying = "2330";
     filter.strUnderlyingName = "台積電";
-    filter.nTabType = tabType;
+    return filter;
+}
+
+// The by-stock screen opens with a tab of calls on the underlying, which a filter of the same caption takes over; so
+// does the expert's screen.
+void OpenStockTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
+{
+    auto filter = FilterOnUnderlying<warr_stock::WarrFilterInfo>(account);
+    filter.nTabType = kStockBuyCalls;
     filter.nBuyLevels = 1;
     filter.strParam1 = "1900";
     SendMessage(screen.GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
 }
 
-// The screen opens with a tab of its own, which a filter of the same caption takes over.
 void OpenExpertTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
 {
-    warr_expert::WarrFilterInfo filter;
-    filter.strAccount = account;
-    filter.strUnderlying = "2330";
-    filter.strUnderlyingName = "台積電";
+    auto filter = FilterOnUnderlying<warr_expert::WarrFilterInfo>(account);
     filter.nKind = kExpertBuyCalls;
     filter.strIssuers = "1900";
     SendMessage(screen.GetSafeHwnd(), WM_WARR_EXPERT_BUY_OPEN, kWarrantHostTag, filter);
@@ -116,8 +122,6 @@ struct PaneSetup
     void (*open)(CViewBase& screen, const CString& account, const CSimulatedBroker& broker);
 };
 
-constexpr int kStockBuyCalls = 1;
-
 const PaneSetup& SetupOf(WarrantPaneKind kind)
 {
     static const std::map<WarrantPaneKind, PaneSetup> setups = {
@@ -131,11 +135,7 @@ const PaneSetup& SetupOf(WarrantPaneKind kind)
           [](CViewBase& screen, const CString& account, const CSimulatedBroker& broker) {
               OpenAgentTab(screen, account, WarrantTabKind::SellCall, broker);
           }}},
-        {WarrantPaneKind::StockBuy,
-         {"CViewVorlWarrStockAgent", "eWBuyQuery", BuyReply,
-          [](CViewBase& screen, const CString& account, const CSimulatedBroker& broker) {
-              OpenStockTab(screen, account, kStockBuyCalls, broker);
-          }}},
+        {WarrantPaneKind::StockBuy, {"CViewVorlWarrStockAgent", "eWBuyQuery", BuyReply, OpenStockTab}},
         {WarrantPaneKind::ExpertBuy, {"CViewVorlWarrExpertBuy", "eWBuyQuery", BuyReply, OpenExpertTab}},
     };
     return setups.at(kind);
