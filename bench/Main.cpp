@@ -153,6 +153,18 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
         return AddGrowth(family, kMostStocks, [&broker, until](int size) { return ChangePrice(broker, size, until); });
     };
 
+    // A warrant pane's stream of quote changes against a table of items; and one change, against a tenth of the rows.
+    const auto warrantQuotes = [&broker](const char* family, WarrantPaneKind kind) {
+        return Pair{Add(Format("%s_quotes", family), kWarrantRows,
+                        [&broker, kind](int rows) { return ChangeWarrantQuotes(broker, kind, rows, kWarrantQuotes); }),
+                    Add(Format("%s_quotes_items", family), kWarrantRows,
+                        [&broker, kind](int rows) { return ChangeQuotesAsItems(broker, kind, rows, kWarrantQuotes); })};
+    };
+    const auto warrantGrowth = [&broker](const char* family, WarrantPaneKind kind) {
+        return AddGrowth(Format("%s_quote", family), kWarrantRows,
+                         [&broker, kind](int rows) { return ChangeWarrantQuotes(broker, kind, rows, 1); });
+    };
+
     const Pair history = compare(kFillHistory, "floor", ShowAsFloor);
     const Pair firstHistory = {
         Add("first_history", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnScreen); }),
@@ -175,14 +187,14 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
             {"push_growth",
              {AddGrowth("push", kMostOrders, [&](int size) { return PushOrder(broker, size); }),
               AddGrowth("estimate_push", kMostOrders, [&](int size) { return PushEstimateOrder(broker, size); })}},
-            {"warrant_quotes_vs_items",
-             {{Add("warrant_quotes", kWarrantRows,
-                   [&](int rows) { return ChangeWarrantQuotes(broker, rows, kWarrantQuotes); }),
-               Add("warrant_quotes_items", kWarrantRows,
-                   [&](int rows) { return ChangeQuotesAsItems(broker, rows, kWarrantQuotes); })}}},
-            {"warrant_quote_growth", {AddGrowth("warrant_quote", kWarrantRows, [&](int rows) {
-                 return ChangeWarrantQuotes(broker, rows, 1);
-             })}}};
+            {"warrant_quotes_vs_items", {warrantQuotes("warrant", WarrantPaneKind::AgentBuy)}},
+            {"warrant_quote_growth", {warrantGrowth("warrant", WarrantPaneKind::AgentBuy)}},
+            {"warrant_sell_quotes_vs_items", {warrantQuotes("warrant_sell", WarrantPaneKind::AgentSell)}},
+            {"warrant_sell_quote_growth", {warrantGrowth("warrant_sell", WarrantPaneKind::AgentSell)}},
+            {"warrant_stock_buy_quotes_vs_items", {warrantQuotes("warrant_stock_buy", WarrantPaneKind::StockBuy)}},
+            {"warrant_stock_buy_quote_growth", {warrantGrowth("warrant_stock_buy", WarrantPaneKind::StockBuy)}},
+            {"warrant_expert_buy_quotes_vs_items", {warrantQuotes("warrant_expert_buy", WarrantPaneKind::ExpertBuy)}},
+            {"warrant_expert_buy_quote_growth", {warrantGrowth("warrant_expert_buy", WarrantPaneKind::ExpertBuy)}}};
 }
 
 } // namespace

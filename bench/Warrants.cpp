@@ -1,17 +1,22 @@
 #include "bench/Warrants.h"
 
+#include "framework/host/WarrExpertMessages.h"
+#include "framework/host/WarrStockMessages.h"
 #include "framework/host/WarrantMessages.h"
 #include "host/core/ConfigFolder.h"
 #include "host/core/HostFrame.h"
 #include "host/core/LiveScreen.h"
 #include "platform/base/Format.h"
+#include "platform/base/QtText.h"
 #include "platform/report/ReportCtrl.h"
 #include "platform/trade/StockMgr.h"
 #include "simulator/SimulatedBroker.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <map>
 #include <optional>
+#include <stdexcept>
 
 namespace {
 
@@ -23,8 +28,13 @@ constexpr double kTick = 0.01;
 constexpr int kLevelDepth = 40;
 constexpr int kTradeVolume = 10;
 constexpr double kPercent = 100;
-// Row 0's ask, which the pane shows in this column.
-constexpr int kAskColumn = 21;
+// The header of the best ask, which every pane shows as a price of two decimals.
+constexpr const char* kAskCaption = "賣一價";
+// The kinds of the by-stock and the expert's filters that buy calls.
+constexpr int kStockBuyCalls = 1;
+constexpr int kExpertBuyCalls = 1;
+// The agent's strip of buy tabs, as its close message names it.
+constexpr int kBuyStrip = 1;
 
 CString WarrantId(int index)
 {
@@ -42,7 +52,7 @@ void ListWarrants(CSimulatedBroker& broker, int rows)
     }
 }
 
-CString BuyReply(int rows)
+CString BuyReply(const CString& /*account*/, int rows)
 {
     CString reply = "<Result><Data1>";
     for (int index = 0; index < rows; ++index)
@@ -50,6 +60,85 @@ CString BuyReply(int rows)
                         "RemainDay='90' XPrice='1000' BrokerID='1900' Ratio='0.020' OutstandingRate='10'/>",
                         SymbolCode(WarrantId(index)), kUnderlying);
     return reply + "</Data1></Result>";
+}
+
+// The customer holds ten lots of each warrant, bought at the start price.
+CString SellReply(const CString& account, int rows)
+{
+    CString reply = "<Result><Data1>";
+    for (int index = 0; index < rows; ++index)
+        reply += Format("<Row STOCK='%s' BaseID='%s' AORDQTY0='10' ORI_PRICE0='%.2f' NETPL='0' Account='%s' "
+                        "ImpVolalitity='35.00' ValidLeverRatio='5.00' RemainDay='90' XPrice='1000'/>",
+                        WarrantId(index), kUnderlying, kStartPrice, account);
+    return reply + "</Data1></Result>";
+}
+
+// The agent opens with a buy tab of its own, which lists the same warrants: the pane is measured alone.
+void OpenAgentTab(CViewBase& agent, const CString& account, WarrantTabKind tab, const CSimulatedBroker& broker)
+{
+    SendMessage(agent.GetSafeHwnd(), WM_WARRANT_CLOSE_TAB, kBuyStrip);
+    RunUntilIdle(broker);
+    SendMessage(
+        agent.GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag,
+        CWarrantArgv{.account = account, .underlying = "2330", .tabKind = static_cast<int>(tab), .issuerIds = "1900"});
+}
+
+// A filter of a screen's own kind on the underlying, for the customer's account.
+template <class Filter>
+Filter FilterOnUnderlying(const CString& account)
+{
+    Filter filter;
+    filter.strAccount = account;
+    filter.strUnderlying = "2330";
+    filter.strUnderlyingName = "台積電";
+    return filter;
+}
+
+// The by-stock screen opens with a tab of calls on the underlying, which a filter of the same caption takes over; so
+// does the expert's screen.
+void OpenStockTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
+{
+    auto filter = FilterOnUnderlying<warr_stock::WarrFilterInfo>(account);
+    filter.nTabType = kStockBuyCalls;
+    filter.nBuyLevels = 1;
+    filter.strParam1 = "1900";
+    SendMessage(screen.GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
+}
+
+void OpenExpertTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
+{
+    auto filter = FilterOnUnderlying<warr_expert::WarrFilterInfo>(account);
+    filter.nKind = kExpertBuyCalls;
+    filter.strIssuers = "1900";
+    SendMessage(screen.GetSafeHwnd(), WM_WARR_EXPERT_BUY_OPEN, kWarrantHostTag, filter);
+}
+
+// How the benchmark opens a pane: its screen, the query that lists its rows and its answer, and the tab.
+struct PaneSetup
+{
+    const char* screen;
+    const char* query;
+    CString (*reply)(const CString& account, int rows);
+    void (*open)(CViewBase& screen, const CString& account, const CSimulatedBroker& broker);
+};
+
+const PaneSetup& SetupOf(WarrantPaneKind kind)
+{
+    static const std::map<WarrantPaneKind, PaneSetup> setups = {
+        {WarrantPaneKind::AgentBuy,
+         {"CViewVorlWarrantAgent", "eWBuyQuery", BuyReply,
+          [](CViewBase& screen, const CString& account, const CSimulatedBroker& broker) {
+              OpenAgentTab(screen, account, WarrantTabKind::BuyCall, broker);
+          }}},
+        {WarrantPaneKind::AgentSell,
+         {"CViewVorlWarrantAgent", "eWSellQuery", SellReply,
+          [](CViewBase& screen, const CString& account, const CSimulatedBroker& broker) {
+              OpenAgentTab(screen, account, WarrantTabKind::SellCall, broker);
+          }}},
+        {WarrantPaneKind::StockBuy, {"CViewVorlWarrStockAgent", "eWBuyQuery", BuyReply, OpenStockTab}},
+        {WarrantPaneKind::ExpertBuy, {"CViewVorlWarrExpertBuy", "eWBuyQuery", BuyReply, OpenExpertTab}},
+    };
+    return setups.at(kind);
 }
 
 // A row's `pass`-th change; the first pass goes to the rows in sight first, then all over the pane.
@@ -88,46 +177,59 @@ Book MovedBook(const CSimulatedFeed& feed, int pass)
     return book;
 }
 
-// The host with the warrant agent, and its buy pane listing `rows` warrants, all painted.
-class CBuyPane
+// The host with a warrant screen, and one pane of it listing `rows` warrants, all painted.
+class CWarrantPane
 {
 public:
-    CBuyPane(CSimulatedBroker& broker, int rows)
-        : m_broker(broker), m_reply(BuyReply(rows)), m_host(LoadHostSettings(ConfigFolder()), broker)
+    CWarrantPane(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
+        : m_broker(broker), m_host(LoadHostSettings(ConfigFolder()), broker)
     {
+        const PaneSetup& setup = SetupOf(kind);
+        const CString account = m_host.FirstStockAccount();
+        m_reply = setup.reply(account, rows);
         StockMgr()->ReclaimPoolStockKey();
         ListWarrants(broker, rows);
-        broker.SetHandler("eWBuyQuery", [this](const ITSRequest&) { return TSReply{m_reply}; });
+        broker.SetHandler(setup.query, [this](const ITSRequest&) { return TSReply{m_reply}; });
         m_host.GetWidget()->resize(kWindowSize);
         m_host.ShowWindow(true);
-        QWidget* agent = nullptr;
-        CViewBase& view = m_host.OpenView("CViewVorlWarrantAgent", [&](CViewBase& opened) {
-            agent = opened.GetWidget();
-            agent->setParent(m_host.GetWidget());
-            agent->resize(kWindowSize);
+        QWidget* screen = nullptr;
+        CViewBase& view = m_host.OpenView(setup.screen, [&](CViewBase& opened) {
+            screen = opened.GetWidget();
+            screen->setParent(m_host.GetWidget());
+            screen->resize(kWindowSize);
         });
         RunUntilIdle(broker);
-        SendMessage(
-            view.GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag,
-            CWarrantArgv{
-                .account = m_host.FirstStockAccount(), .underlying = "2330", .tabKind = 1, .issuerIds = "1900"});
+        setup.open(view, account, broker);
         RunUntilIdle(broker);
-        m_table = ShownGrids(*agent).at(0);
+        // The pane has followed every row's quote once, as a pane does soon after its list comes: what a row does
+        // at its first quote (a by-stock pane allocates its amount) is done.
+        for (int row = 0; row < rows; ++row)
+            broker.Feed().SetNumbers(WarrantId(row), {});
+        RunUntilIdle(broker);
+        m_table = ShownGrids(*screen).at(0);
         m_grid = &dynamic_cast<CQvtReportCtrl&>(*WindowOf(*m_table));
         Require(m_grid->GetRowCount() == rows, Format("%d rows are shown instead of %d", m_grid->GetRowCount(), rows));
         const CPaintWatch settled(*m_table, [] { return true; });
         m_table->viewport()->update();
         settled.Wait();
     }
-    ~CBuyPane() { m_broker.ClearReply(); }
+    ~CWarrantPane() { m_broker.ClearReply(); }
 
     QTableView& Table() { return *m_table; }
     CString TextAt(int row, int column) const { return m_grid->GetCellMetrics(row, column).text; }
+    int ColumnOf(const char* caption) const
+    {
+        for (int column = 0; column < m_table->model()->columnCount(); ++column) {
+            if (FromQt(m_table->model()->headerData(column, Qt::Horizontal).toString()) == caption)
+                return column;
+        }
+        throw std::runtime_error(Format("the pane has no column %s", caption));
+    }
 
 private:
     CSimulatedBroker& m_broker;
-    CString m_reply;
     CHostFrame m_host;
+    CString m_reply;
     QTableView* m_table = nullptr;
     CQvtReportCtrl* m_grid = nullptr;
 };
@@ -142,9 +244,9 @@ struct GridShape
     std::vector<std::pair<int, bool>> bookColumns;
 };
 
-GridShape MeasureShape(CSimulatedBroker& broker, int rows)
+GridShape MeasureShape(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
 {
-    CBuyPane pane(broker, rows);
+    CWarrantPane pane(broker, kind, rows);
     QTableView& table = pane.Table();
     GridShape shape{.size = table.size(), .rowHeight = table.rowHeight(0)};
     const int columns = table.model()->columnCount();
@@ -165,9 +267,9 @@ GridShape MeasureShape(CSimulatedBroker& broker, int rows)
 
 } // namespace
 
-Cost ChangeWarrantQuotes(CSimulatedBroker& broker, int rows, int changes)
+Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes)
 {
-    CBuyPane pane(broker, rows);
+    CWarrantPane pane(broker, kind, rows);
     // The feed is handed books made beforehand: what is measured is their way to the pane, not their invention.
     std::vector<CString> ids;
     for (int row = 0; row < rows; ++row)
@@ -186,14 +288,17 @@ Cost ChangeWarrantQuotes(CSimulatedBroker& broker, int rows, int changes)
 
     const int last = changes - 1;
     const CString ask = FormatDecimals(PriceOf(PassOf(last, rows)) + kTick, 2);
-    const CString shown = pane.TextAt(last % rows, kAskColumn);
+    const CString shown = pane.TextAt(last % rows, pane.ColumnOf(kAskCaption));
     Require(shown == ask, Format("the last ask shows %s instead of %s", shown, ask));
     return cost;
 }
 
-Cost ChangeQuotesAsItems(CSimulatedBroker& broker, int rows, int changes)
+Cost ChangeQuotesAsItems(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes)
 {
-    static const GridShape shape = MeasureShape(broker, rows);
+    static std::map<WarrantPaneKind, GridShape> shapes;
+    if (!shapes.contains(kind))
+        shapes.emplace(kind, MeasureShape(broker, kind, rows));
+    const GridShape& shape = shapes.at(kind);
     const int columns = static_cast<int>(shape.widths.size());
     QTableWidget table(rows, columns);
     table.verticalHeader()->hide();
@@ -222,6 +327,8 @@ Cost ChangeQuotesAsItems(CSimulatedBroker& broker, int rows, int changes)
                                    : QString::number(kLevelDepth * figure + pass));
         }
     }
+    // The pane redraws its grid after its quotes, whether or not a changed cell is in sight; so does the table.
+    table.viewport()->update();
     painted.Wait();
     return {stopwatch.Seconds()};
 }

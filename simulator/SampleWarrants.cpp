@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -227,8 +228,9 @@ const std::vector<SampleWarrant>& SampleWarrants()
 
 const SampleWarrant* FindSampleWarrant(const CString& id)
 {
-    static const std::map<CString, const SampleWarrant*> byId = [] {
-        std::map<CString, const SampleWarrant*> map;
+    // Asked of every quote that the market publishes.
+    static const std::unordered_map<CString, const SampleWarrant*> byId = [] {
+        std::unordered_map<CString, const SampleWarrant*> map;
         for (const SampleWarrant& warrant : SampleWarrants())
             map.emplace(warrant.info.id, &warrant);
         return map;

@@ -9,6 +9,7 @@
 #include "simulator/SampleWarrants.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace {
 
@@ -217,8 +218,8 @@ std::vector<CString> CSimulatedFeed::GetGroupSymbols(const CString& group) const
 
 std::optional<SymbolInfo> CSimulatedFeed::FindSymbol(const CString& id) const
 {
-    const auto found = m_listings.find(id);
-    return found == m_listings.end() ? std::nullopt : std::optional(found->second.info);
+    const Listing* listing = FindListing(id);
+    return listing ? std::optional(listing->info) : std::nullopt;
 }
 
 Quote CSimulatedFeed::GetQuote(const CString& id) const
@@ -227,13 +228,18 @@ Quote CSimulatedFeed::GetQuote(const CString& id) const
     return found == m_listings.end() ? Quote{} : found->second.quote;
 }
 
+CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
+{
+    const auto found = m_listingsById.find(id);
+    return found == m_listingsById.end() ? nullptr : found->second;
+}
+
 void CSimulatedFeed::ReadQuote(const CString& id, Quote& quote) const
 {
-    const auto found = m_listings.find(id);
-    if (found == m_listings.end())
-        quote = {};
+    if (const Listing* listing = FindListing(id))
+        quote = listing->quote; // reuses the nodes that the kept quote has
     else
-        quote = found->second.quote; // reuses the nodes that the kept quote has
+        quote = {};
 }
 
 void CSimulatedFeed::Subscribe(const CString& id)
@@ -307,7 +313,9 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     // A put warrant's code ends in P.
     if (info.kind == SymbolKind::Warrant)
         quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
-    m_listings[info.id] = {info, std::move(quote)};
+    Listing& listing = m_listings[info.id];
+    listing = {info, std::move(quote)};
+    m_listingsById[info.id] = &listing;
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];
         if (std::ranges::find(options, info.id) == options.end())
@@ -362,9 +370,11 @@ void CSimulatedFeed::SetNumber(const CString& id, QuoteField field, std::optiona
 void CSimulatedFeed::SetNumbers(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
                                 QuoteNotice notice)
 {
-    Quote& quote = m_listings.at(id).quote;
+    Listing* listing = FindListing(id);
+    if (!listing)
+        throw std::out_of_range("no such symbol: " + id);
     for (const auto& [field, value] : numbers)
-        quote.numbers[field] = value;
+        listing->quote.numbers[field] = value;
     Publish(id, notice);
 }
 
@@ -410,7 +420,7 @@ void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
 void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
 {
     // A warrant's figures follow its own prices and its underlying's.
-    if (const SampleWarrant* warrant = FindSampleWarrant(id); warrant && m_listings.contains(id))
+    if (const SampleWarrant* warrant = FindSampleWarrant(id); warrant && FindListing(id))
         ValueWarrant(*warrant);
     if (GetQuoteFeed().get() == this)
         StockMgr()->PushQuote(id, notice);

@@ -8,6 +8,7 @@
 #include "platform/trade/TradeNotify.h"
 
 #include <random>
+#include <unordered_map>
 
 struct SampleWarrant;
 
@@ -74,7 +75,13 @@ private:
     // Works out the texts of a warrant's figures from its prices and its underlying's.
     void ValueWarrant(const SampleWarrant& warrant);
 
-    std::map<CString, Listing> m_listings;
+    // Null for an unknown symbol.
+    Listing* FindListing(const CString& id) const;
+
+    std::map<CString, Listing> m_listings; // in the order of their ids, as the market moves them
+    // The same listings by id, for the look-ups of every quote: a tree of the whole market costs a quote more than
+    // what the library does with it.
+    std::unordered_map<CString, Listing*> m_listingsById;
     std::map<CString, int> m_subscriptions;
     std::map<CString, std::vector<CString>> m_optionsOfFuture;
     std::map<CString, std::vector<CString>> m_warrantsOfUnderlying;

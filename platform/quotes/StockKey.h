@@ -34,6 +34,8 @@ public:
 
     // The field's number; empty when it has none.
     std::optional<double> FindNumber(QuoteField field) const;
+    // Every number that the quote has, in the order of their fields.
+    const QuoteNumbers& GetNumbers() const { return m_quote.numbers; }
 
     // The field as an integer, prices multiplied by the decimal base.
     std::optional<int> GetField(QuoteField field) const;

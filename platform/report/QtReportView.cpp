@@ -4,6 +4,7 @@
 #include "platform/report/QtReportDelegate.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 namespace {
 
@@ -129,10 +130,19 @@ void CReportView::SetSort(SortState sort)
     Populate();
 }
 
+// A stream of quotes asks for many redraws before the next paint; one request covers them all.
 void CReportView::Redraw()
 {
     m_editor.FollowCell();
+    if (std::exchange(m_redrawAsked, true))
+        return;
     viewport()->update();
+}
+
+void CReportView::paintEvent(QPaintEvent* event)
+{
+    m_redrawAsked = false;
+    QTableView::paintEvent(event);
 }
 
 void CReportView::RemoveRecord(const CXTPReportRecord& record)

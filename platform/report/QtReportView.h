@@ -58,6 +58,7 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     int sizeHintForColumn(int column) const override;
     void OnHeaderClick(int column);
 
@@ -66,4 +67,5 @@ private:
     CReportHeader* m_header; // belongs to the table
     CReportPointer m_pointer{*this};
     CCellEditor m_editor{*this};
+    bool m_redrawAsked = false; // until the next paint, which draws whatever was asked since
 };

@@ -163,8 +163,10 @@ void CStockMgr2::PushQuote(const CString& symbol, QuoteNotice notice)
     if (found == m_pool.end())
         return;
     found->second.key.UpdateQuote();
-    if (found->second.users > 0)
-        ForEachWindow([&](HWND window) { SendMessage(window, WM_QUOTE_UPDATE, notice, symbol); });
+    if (found->second.users == 0)
+        return;
+    const std::any payload = MessagePayload(WM_QUOTE_UPDATE, notice, symbol);
+    ForEachWindow([&](HWND window) { MessageQueue::Send(window, WM_QUOTE_UPDATE.id, payload); });
 }
 
 void CStockMgr2::PushTradeEvent(TradeNotifyKind kind, const TradeNotifyRecord* record)

@@ -47,6 +47,13 @@ LRESULT SendMessage(HWND window, Message<Arguments...> message, std::type_identi
     return MessageQueue::Send(window, message.id, std::tuple<Arguments...>(std::move(arguments)...));
 }
 
+// The arguments of a message that goes to many windows, made once: MessageQueue::Send(window, message.id, payload).
+template <class... Arguments>
+std::any MessagePayload(Message<Arguments...> /*message*/, std::type_identity_t<Arguments>... arguments)
+{
+    return std::tuple<Arguments...>(std::move(arguments)...);
+}
+
 // Queues the message, first in first out. It is dropped, payload and all, if the window is gone by its turn.
 // False when the window is gone already.
 template <class... Arguments>

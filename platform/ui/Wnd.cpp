@@ -194,8 +194,11 @@ LRESULT MessageQueue::Send(HWND window, UINT id, const std::any& payload)
 {
     LRESULT result = 0;
     if (CWnd* target = CWnd::FromHandle(window)) {
-        if (const auto handler = CopyHandler(target->m_state->messages, id))
-            target->Dispatch([&] { result = handler(payload); });
+        // Dispatched in place: the handler is a copy already, and the call that runs it ends here.
+        if (const auto handler = CopyHandler(target->m_state->messages, id); handler && !target->m_state->retired) {
+            const CDeletionGuard guard;
+            result = handler(payload);
+        }
     }
     return result;
 }

@@ -29,7 +29,6 @@
 #include "views/warrant_common/TargetCheck.h"
 
 #include <algorithm>
-#include <set>
 #include <utility>
 
 namespace {
@@ -905,24 +904,21 @@ void CWarrViewR::OnQuote(const CString& symbol)
 {
     if (symbol.empty())
         return;
-    bool changed = false;
-    std::set<CQvtReportCtrl*> grids;
-    const auto [first, last] = m_bySymbol.equal_range(symbol);
-    for (auto entry = first; entry != last; ++entry) {
-        UpdateRow(*entry->second, true);
-        grids.insert(entry->second->Row().IsFuture() ? &m_futReport : &m_report);
-        changed = true;
+    bool warrants = false;
+    bool futures = false;
+    for (const auto& rows : {m_bySymbol.equal_range(symbol), m_byUnderlying.equal_range(symbol)}) {
+        for (auto entry = rows.first; entry != rows.second; ++entry) {
+            UpdateRow(*entry->second, true);
+            (entry->second->Row().IsFuture() ? futures : warrants) = true;
+        }
     }
-    const auto [from, to] = m_byUnderlying.equal_range(symbol);
-    for (auto entry = from; entry != to; ++entry) {
-        UpdateRow(*entry->second, true);
-        grids.insert(entry->second->Row().IsFuture() ? &m_futReport : &m_report);
-        changed = true;
-    }
-    for (CQvtReportCtrl* grid : grids)
-        grid->RedrawControl();
-    if (changed)
-        UpdateSummary();
+    if (warrants)
+        m_report.RedrawControl();
+    if (futures)
+        m_futReport.RedrawControl();
+    // The totals run over every row: a burst of quotes makes them once.
+    if (warrants || futures)
+        m_summaryDue.Ask();
 }
 
 void CWarrViewR::UpdateRow(Record& record, bool pick)
@@ -1032,10 +1028,11 @@ void CWarrViewR::OnValueChanged(const ReportNotify& notify)
 void CWarrViewR::UpdateSummary()
 {
     std::vector<SellSummaryRow> rows;
-    int volumeUnit = 1;
-    for (Record* record : RecordsOf(m_report)) {
+    const std::vector<Record*> records = RecordsOf(m_report);
+    // The last row's unit counts for all of them.
+    const int volumeUnit = records.empty() ? 1 : records.back()->Row().VolumeUnit();
+    for (Record* record : records) {
         const SellRow& row = record->Row();
-        volumeUnit = row.VolumeUnit();
         rows.push_back({.availableLots = row.availableLots,
                         .cost = row.cost,
                         .profit = row.profit ? row.profit->amount : 0,

@@ -6,6 +6,7 @@
 #include "framework/lists/SummaryList.h"
 #include "views/warrant_agent/SellRows.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/WarrantPane.h"
 #include "views/warrant_common/WarrantQuoteTexts.h"
 
@@ -142,4 +143,5 @@ private:
     std::vector<CString> m_subscribed; // of the rows shown and gathered
     std::vector<CString> m_retired;    // of the rows that a round's answer is to replace
     CString m_underlyingKey;           // the tab's underlying, followed while the tab has it
+    CQuotesDue m_summaryDue{*this, [this] { UpdateSummary(); }};
 };

@@ -4,6 +4,7 @@
 
 #include "platform/report/ColumnTable.h"
 #include "platform/report/EditItems.h"
+#include "views/warrant_common/RowCell.h"
 
 #include <span>
 
@@ -42,9 +43,9 @@ class CWarrPaneRec : public CWarrPaneRow
 {
 public:
     CWarrPaneRec(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row, bool editable)
-        : CWarrPaneRow(items.check), m_columns(columns), m_items(items), m_row(std::move(row))
+        : CWarrPaneRow(items.check), m_columns(columns), m_items(items), m_row(std::move(row)),
+          m_cells(*this, m_columns, m_row, std::array{m_items.check, m_items.price, m_items.lots, m_items.other})
     {
-        AddCells(*this, m_columns, m_row);
         // The record's order is the row's own, so that the framework's copies come from the row.
         SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &OrderOf(m_row)));
         EnableEdits(editable);
@@ -52,10 +53,17 @@ public:
 
     Data& Row() { return m_row; }
 
+    // Only the row's book has moved: the cells that follow the row show it at their next paint, and the check box
+    // and what the user may be typing in stay as they are.
+    void BookMoved() { m_cells.Stale(); }
+
     void Refresh(bool editable) override
     {
-        for (int item = 0; item < static_cast<int>(m_columns.size()); ++item)
-            ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row));
+        m_cells.Stale();
+        for (const int item : {m_items.check, m_items.price, m_items.lots, m_items.other}) {
+            if (item >= 0)
+                ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row));
+        }
         EnableEdits(editable);
     }
 
@@ -71,4 +79,5 @@ private:
     std::span<const RecordColumn<Data>> m_columns;
     PaneItems m_items;
     Data m_row;
+    CRowCells<Data> m_cells;
 };

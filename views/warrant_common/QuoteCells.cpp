@@ -1,10 +1,13 @@
 #include "views/warrant_common/QuoteCells.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
 
+#include <array>
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -12,29 +15,70 @@ constexpr COLORREF kRiseColor = RGB(220, 0, 0);
 constexpr COLORREF kFallColor = RGB(0, 140, 0);
 constexpr COLORREF kFlatColor = RGB(0, 0, 0);
 
-std::optional<double> PriceOf(const CStockKey& key, QuoteField field)
+constexpr double kHalf = 0.5;
+
+// A price or a change is compared in whole steps of the symbol's prices, as the key gives it rounded: the least
+// integer is how a feed marks a figure that it lacks. Compared in place, since rounding each figure of every quote
+// cost more than the rest of its reading.
+bool IsMissingMark(double steps)
 {
-    const std::optional<double> number = key.FindNumber(field);
-    if (!number)
-        return std::nullopt;
-    const int raw = key.ToField(field, *number);
-    return raw == 0 || raw == INT_MIN ? std::nullopt : number;
+    return steps <= INT_MIN + kHalf;
 }
 
-std::optional<double> SignedOf(const CStockKey& key, QuoteField field)
+// A price that rounds to no step is none.
+std::optional<double> PriceOf(double number, int decimalBase)
 {
-    const std::optional<double> number = key.FindNumber(field);
-    return number && key.ToField(field, *number) == INT_MIN ? std::nullopt : number;
+    const double steps = number * decimalBase;
+    return std::abs(steps) < kHalf || IsMissingMark(steps) ? std::nullopt : std::optional(number);
 }
 
-std::optional<int> VolumeOf(const CStockKey& key, QuoteField field)
+std::optional<double> SignedOf(double number, int decimalBase)
 {
-    const std::optional<double> number = key.FindNumber(field);
-    if (!number)
-        return std::nullopt;
-    const int raw = key.ToField(field, *number);
+    return IsMissingMark(number * decimalBase) ? std::nullopt : std::optional(number);
+}
+
+std::optional<int> VolumeOf(double number)
+{
+    const int raw = ClampToInt(RoundToInt64(number));
     return raw == INT_MIN || raw == 0 ? std::nullopt : std::optional(raw);
 }
+
+// Where a quote's field goes in the book that a pane shows, by the field's number.
+enum class BookSlot : unsigned char
+{
+    None,
+    LevelPrice,
+    LevelVolume,
+    Last,
+    TotalVolume,
+    Change,
+    ChangePercent,
+};
+
+struct BookPlace
+{
+    BookSlot slot = BookSlot::None;
+    bool ask = false;
+    unsigned char level = 0;
+};
+
+constexpr int kLastBookField = static_cast<int>(QuoteField::ChangePercent);
+
+constexpr std::array<BookPlace, kLastBookField + 1> kBookPlaces = [] {
+    using enum QuoteField;
+    std::array<BookPlace, kLastBookField + 1> places{};
+    for (unsigned char level = 0; level < kBookLevels; ++level) {
+        places[static_cast<size_t>(QuoteLevel(BidPrice, level))] = {BookSlot::LevelPrice, false, level};
+        places[static_cast<size_t>(QuoteLevel(BidVolume, level))] = {BookSlot::LevelVolume, false, level};
+        places[static_cast<size_t>(QuoteLevel(AskPrice, level))] = {BookSlot::LevelPrice, true, level};
+        places[static_cast<size_t>(QuoteLevel(AskVolume, level))] = {BookSlot::LevelVolume, true, level};
+    }
+    places[static_cast<size_t>(LastPrice)] = {BookSlot::Last};
+    places[static_cast<size_t>(TotalVolume)] = {BookSlot::TotalVolume};
+    places[static_cast<size_t>(Change)] = {BookSlot::Change};
+    places[static_cast<size_t>(ChangePercent)] = {BookSlot::ChangePercent};
+    return places;
+}();
 
 BookPrices PricesOf(const std::array<BookLevel, kBookLevels>& levels)
 {
@@ -56,20 +100,43 @@ BookPrices BookQuote::AskPrices() const
     return PricesOf(asks);
 }
 
+// One pass over the key's numbers, which are in the order of their fields: a quote reaches every row of its symbol,
+// and a look-up a figure cost more than the rest of the row's update.
 BookQuote ReadBookQuote(const CStockKey& key)
 {
     BookQuote quote;
-    for (int level = 0; level < kBookLevels; ++level) {
-        const size_t at = static_cast<size_t>(level);
-        quote.bids[at] = {PriceOf(key, QuoteLevel(QuoteField::BidPrice, level)),
-                          VolumeOf(key, QuoteLevel(QuoteField::BidVolume, level))};
-        quote.asks[at] = {PriceOf(key, QuoteLevel(QuoteField::AskPrice, level)),
-                          VolumeOf(key, QuoteLevel(QuoteField::AskVolume, level))};
+    const int base = key.GetDecimalBase();
+    for (const auto& [field, number] : key.GetNumbers()) {
+        const int at = static_cast<int>(field);
+        if (at > kLastBookField)
+            break;
+        if (at < 0)
+            continue;
+        const BookPlace place = kBookPlaces[static_cast<size_t>(at)];
+        BookLevel& level = (place.ask ? quote.asks : quote.bids)[place.level];
+        switch (place.slot) {
+        case BookSlot::None:
+            break;
+        case BookSlot::LevelPrice:
+            level.price = PriceOf(number, base);
+            break;
+        case BookSlot::LevelVolume:
+            level.volume = VolumeOf(number);
+            break;
+        case BookSlot::Last:
+            quote.last = PriceOf(number, base);
+            break;
+        case BookSlot::TotalVolume:
+            quote.totalVolume = VolumeOf(number);
+            break;
+        case BookSlot::Change:
+            quote.change = SignedOf(number, base);
+            break;
+        case BookSlot::ChangePercent:
+            quote.changePercent = SignedOf(number, base);
+            break;
+        }
     }
-    quote.last = PriceOf(key, QuoteField::LastPrice);
-    quote.totalVolume = VolumeOf(key, QuoteField::TotalVolume);
-    quote.change = SignedOf(key, QuoteField::Change);
-    quote.changePercent = SignedOf(key, QuoteField::ChangePercent);
     return quote;
 }
 

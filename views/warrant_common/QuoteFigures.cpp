@@ -3,17 +3,36 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kPercent = 100;
 constexpr double kOnePercent = 0.01;
 constexpr double kSharesPerLot = 1000;
+constexpr double kHundredths = 100;
+constexpr double kHalf = 0.5;
+constexpr double kWholeFrom = 0x1p52;
 
 } // namespace
 
+// The value as it reads written with two decimals, an exact half away from zero; found without writing it, since a
+// quote works out such figures for every level of every row that it reaches.
 double AtTwoDecimals(double value)
 {
-    return ToDouble(FormatDecimals(value, 2));
+    const double magnitude = std::fabs(value);
+    const double scaled = magnitude * kHundredths;
+    // From 2^52 on a double has no fraction left to round; so rare a figure is written out.
+    if (!std::isfinite(scaled) || scaled >= kWholeFrom)
+        return ToDouble(FormatDecimals(value, 2));
+    // The product rounded, and what that rounding took off: together they are the exact hundredths.
+    const double error = std::fma(magnitude, kHundredths, -scaled);
+    const double whole = std::floor(scaled);
+    // Exact, and when it is not 0 larger than the error: so it alone says on which side of the half the value lies.
+    const double pastHalf = (scaled - whole) - kHalf;
+    const bool up = pastHalf > 0 || (pastHalf == 0 && error >= 0);
+    const double rounded = (whole + (up ? 1 : 0)) / kHundredths;
+    return rounded == 0 ? 0.0 : std::copysign(rounded, value);
 }
 
 LevelFigures WarrantLevelFigures(std::optional<double> bestBid, const BookPrices& asks, double effectiveLeverage)

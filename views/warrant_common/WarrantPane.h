@@ -10,6 +10,7 @@
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/RowCell.h"
 #include "views/warrant_common/TabContainer.h"
 
 #include <array>
@@ -39,21 +40,19 @@ class CWarrantPaneRecord : public CStockTradeRec
 {
 public:
     CWarrantPaneRecord(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row)
-        : m_columns(columns), m_items(items), m_row(std::move(row))
+        : m_columns(columns), m_items(items), m_row(std::move(row)),
+          m_cells(*this, m_columns, m_row, std::array{m_items.check, m_items.price, m_items.units})
     {
-        AddCells(*this, m_columns, m_row);
         SetOrder(std::shared_ptr<COrder>(std::shared_ptr<void>(), &m_row.order));
     }
 
     Data& Row() { return m_row; }
 
-    // Every cell but those that the user may be typing in, which are made again as edit mode says.
+    // Every cell again from the row; those that the user may be typing in are made again as edit mode says.
     void Refresh(bool editable)
     {
-        for (int item = 0; item < static_cast<int>(m_columns.size()); ++item) {
-            if (item != m_items.price && item != m_items.units)
-                RefreshItem(item);
-        }
+        m_cells.Stale();
+        RefreshItem(m_items.check);
         RefreshEdits(editable);
     }
 
@@ -66,8 +65,6 @@ public:
         }
     }
 
-    void RefreshItem(int item) { ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row)); }
-
     bool IsTicked() const { return IsItemChecked(*this, m_items.check); }
 
     void SetTicked(bool ticked)
@@ -78,9 +75,12 @@ public:
     }
 
 private:
+    void RefreshItem(int item) { ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row)); }
+
     std::span<const RecordColumn<Data>> m_columns;
     PaneItems m_items;
     Data m_row;
+    CRowCells<Data> m_cells;
 };
 
 // The rows of the grid that are of the pane's record class, in grid order.

@@ -134,6 +134,9 @@ std::optional<CString> ExpertHoldingSkip(const ExpertRow& row, const CString& un
 bool TakeExpertQuote(ExpertRow& row, const CStockKey& key, int maxTicks)
 {
     row.book = ReadBookQuote(key);
+    // Later quotes move the book alone: the spreads and the ticks are the first quote's.
+    if (row.figured)
+        return false;
     const std::optional<double> bid = row.book.bids[0].price;
     const std::optional<double> ask = row.book.asks[0].price;
     std::array<double, kBookLevels> spread{};
@@ -151,8 +154,6 @@ bool TakeExpertQuote(ExpertRow& row, const CStockKey& key, int maxTicks)
         if (bid && ask)
             ticks = CountPriceTicks(key.GetInfo(), *bid, *ask);
     }
-    if (row.figured)
-        return false;
     row.spread = spread;
     row.ticks = ticks;
     if (row.side == ExpertSide::Buy)

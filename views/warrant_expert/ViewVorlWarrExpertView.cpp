@@ -27,6 +27,8 @@
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/PaneRecord.h"
+#include "views/warrant_common/QuotesDue.h"
+#include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_common/TabContainer.h"
 #include "views/warrant_expert/ExpertMessages.h"
 #include "views/warrant_expert/ExpertRows.h"
@@ -627,8 +629,11 @@ private:
             rows.push_back(std::move(row));
         }
         std::ranges::stable_sort(rows, std::less{}, &ExpertRow::listingDifference);
-        for (ExpertRow& row : rows)
-            m_report.AddRecord(std::make_unique<CExpertRec>(m_pane.columns, m_items, std::move(row), Editable()));
+        for (ExpertRow& row : rows) {
+            auto& record = static_cast<CExpertRec&>(
+                m_report.AddRecord(std::make_unique<CExpertRec>(m_pane.columns, m_items, std::move(row), Editable())));
+            m_bySymbol.Add(record.Row().order.symbol, record);
+        }
         m_report.SetSort(m_sortItem,
                          m_filter.nSortMode == kDescending ? SortDirection::Descending : SortDirection::Ascending);
         m_report.Populate();
@@ -659,6 +664,7 @@ private:
     {
         StopTimers();
         m_clickedSymbol.clear();
+        m_bySymbol.Clear();
         m_report.RemoveAllRecords();
         m_report.DoSortReset();
         for (const CString& symbol : m_subscribed)
@@ -756,26 +762,25 @@ private:
     void OnQuote(const CString& symbol)
     {
         CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+        // The stock manager has brought the key up to date.
         if (!key || m_report.GetRecords().empty())
             return;
-        key->UpdateQuote();
-        const std::vector<CExpertRec*> records = SyncedRecords();
-        std::vector<CExpertRec*> quoted;
+        const std::span<CExpertRec* const> quoted = m_bySymbol.Of(symbol);
         bool figured = false;
-        for (CExpertRec* record : records) {
-            if (!EqualsNoCase(record->Row().order.symbol, symbol))
-                continue;
-            figured = UpdateRow(record->Row(), *key) || figured;
-            quoted.push_back(record);
+        for (CExpertRec* record : quoted) {
+            record->Row().ticked = record->IsTicked();
+            // A row's first quote figures it; a later one moves its book alone.
+            if (UpdateRow(record->Row(), *key)) {
+                figured = true;
+                record->Refresh(Editable());
+            } else {
+                record->BookMoved();
+            }
         }
-        if (figured) {
-            ChooseAgain(records);
-            RefreshRows();
-            return;
-        }
-        // A quote alone changes its own rows' cells.
-        for (CExpertRec* record : quoted)
-            record->Refresh(Editable());
+        // The choice runs over every row: the first quotes of a fresh list make it once. The quoted rows show what
+        // their quote made of them until then.
+        if (figured)
+            m_choiceDue.Ask();
         m_report.RedrawControl();
     }
 
@@ -1037,6 +1042,11 @@ private:
     CString m_underlying; // "2330.TW"; ".TW" alone asks for every underlying
     bool m_underlyingHeld = false;
     std::vector<CString> m_subscribed;
+    CRowsBySymbol<CExpertRec> m_bySymbol;
+    CQuotesDue m_choiceDue{*this, [this] {
+                               ChooseAgain(SyncedRecords());
+                               RefreshRows();
+                           }};
     CString m_clickedSymbol;
     CCloseGuard m_closeGuard;
     CCancelAllEngine m_cancel{*this};

@@ -170,6 +170,9 @@ bool CompareUnderlyingAsc(const ListedRow& left, const ListedRow& right)
 bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int maxTicks)
 {
     row.book = ReadBookQuote(key);
+    // Later quotes move the book alone: the spreads and the ticks are the first quote's.
+    if (row.firstQuoteDone)
+        return false;
     const double bid = row.book.bids[0].price.value_or(0);
     std::array<double, kAllocLevels> spread{};
     for (size_t level = 0; level < spread.size(); ++level) {
@@ -178,8 +181,6 @@ bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int max
     }
     const int ticks = bid > 0 && row.book.asks[0].price ? CountPriceTicks(key.GetInfo(), bid, *row.book.asks[0].price)
                                                         : kTicksUnknown;
-    if (row.firstQuoteDone)
-        return false;
     row.spread = spread;
     row.spreadsShown = true;
     switch (sort) {

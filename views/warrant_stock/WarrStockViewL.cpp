@@ -16,6 +16,7 @@
 #include "resources/warrant_stock/Forms.h"
 #include "views/warrant_common/Columns.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/StockOrders.h"
 #include "views/warrant_stock/StockPane.h"
@@ -354,15 +355,20 @@ private:
         bool allocate = false;
         for (auto entry = first; entry != last; ++entry) {
             StockBuyRow& row = entry->second->Row();
+            const bool first = TakeRowQuote(row, *key, ToSortMode(m_filter.nSortMode), m_filter.nMaxTicks);
             // Only a row's first quote allocates; a sell tab of this pane's kind never does.
-            if (TakeRowQuote(row, *key, ToSortMode(m_filter.nSortMode), m_filter.nMaxTicks) && m_type <= 2) {
+            if (first && m_type <= 2) {
                 row.firstQuoteDone = true;
                 allocate = true;
             }
-            entry->second->Refresh(EditByHand());
+            if (first)
+                entry->second->Refresh(EditByHand());
+            else
+                entry->second->BookMoved();
         }
-        if (allocate && !EditByHand())
-            Allocate();
+        // The allocation runs over every row: the first quotes of a fresh list make it once.
+        if (allocate)
+            m_allocationDue.Ask();
         m_report.RedrawControl();
     }
 
@@ -462,6 +468,10 @@ private:
     bool m_depthRule = false;
     bool m_withStock = false;
     std::unordered_multimap<CString, CWarrStockViewLRec*> m_bySymbol;
+    CQuotesDue m_allocationDue{*this, [this] {
+                                   if (!EditByHand())
+                                       Allocate();
+                               }};
 };
 
 const ViewClass<CWarrStockViewL> kClass{"CWarrStockViewL"};
