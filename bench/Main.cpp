@@ -1,4 +1,5 @@
 // qvbench: the screens' speed on large accounts; see docs/benchmarks.md.
+#include "bench/HKAccount.h"
 #include "bench/LargeAccount.h"
 #include "bench/References.h"
 #include "bench/Screens.h"
@@ -134,6 +135,14 @@ int PrintFirstReplyCost(CSimulatedBroker& broker, std::string_view which)
     return EXIT_SUCCESS;
 }
 
+// The Hong Kong bank balances turn each currency of the reply into a column of the grid.
+Ratio HKAccountGrowth(CSimulatedBroker& broker)
+{
+    constexpr int kMostCurrencies = 20'000;
+    const auto fill = [&broker](int currencies) { return Fill(broker, kHKAccount, currencies); };
+    return {"hk_account_growth", {AddGrowth(kHKAccount.name, kMostCurrencies, fill)}};
+}
+
 std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 {
     constexpr int kMostRows = 20'000;
@@ -223,7 +232,8 @@ int main(int argc, char** argv)
     if (!first.empty())
         return PrintFirstReplyCost(broker, first);
 
-    const std::vector<Ratio> ratios = AddBenchmarks(broker);
+    std::vector<Ratio> ratios = AddBenchmarks(broker);
+    ratios.push_back(HKAccountGrowth(broker));
     CBestReporter reporter;
     if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0 || reporter.HasFailed())
         return EXIT_FAILURE;

@@ -1,7 +1,9 @@
 #include "framework/dialogs/QueryDialog.h"
 
+#include "framework/Library.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/trade/DealMgr.h"
+#include "resources/common/Strings.h"
 
 #include <utility>
 
@@ -37,10 +39,15 @@ void CQueryDialog::OnAnswer(const RequestAnswer& answer)
 {
     m_cycle.Forget(answer.ids);
     SetQueryState(false);
-    if (answer.outcome == RequestOutcome::Answered)
-        OnQueryResult(*answer.result);
-    else {
+    if (answer.outcome == RequestOutcome::Answered) {
+        const std::optional<CString> unreadable =
+            CRequestCycle::ReadReply(answer, [&] { OnQueryResult(*answer.result); });
+        if (!unreadable)
+            return;
+        GetLogMgr()->WriteLog("CQueryDialog", "CHECK_RESULT", *unreadable);
+        ShowViewMessageId(this, IDS_MSG_UNREADABLE_REPLY, MessageIcon::Error);
+    } else {
         ShowViewMessage(this, answer.failure, MessageIcon::Error);
-        OnQueryFailed();
     }
+    OnQueryFailed();
 }

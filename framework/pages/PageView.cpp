@@ -1,5 +1,6 @@
 #include "framework/pages/PageView.h"
 
+#include "platform/base/ReplyReading.h"
 #include "platform/ui/StandardDialogs.h"
 #include "resources/common/PageForms.h"
 
@@ -131,6 +132,12 @@ bool CPageView::MakeRequest()
 
 bool CPageView::ParseReply(const CString& text)
 {
+    // A longer reply without both marks of its address has been cut short: that is no answer of "no page".
+    const bool bare = IsBareEnvelope(text, m_page.envelopeBytes);
+    if (!bare && m_page.reply != PageReply::HtmlText && !CutRowContent(text)) {
+        NoteUnreadableReply("no page address in", text);
+        return false;
+    }
     if (!ShowReply(text))
         ShowNoData(0);
     return true;

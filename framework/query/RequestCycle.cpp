@@ -2,6 +2,8 @@
 
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
+#include "platform/base/ReplyReading.h"
+#include "platform/proxy/TSRequest.h"
 #include "platform/proxy/TSResult.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/ui/Wnd.h"
@@ -79,6 +81,16 @@ CString CRequestCycle::DescribeFailure(const ITSResult* result) const
     if (m_traits.wording == ServerErrorWording::MessageThenCode)
         return Format("%s %s", result->GetCodeMsg(), result->GetCodeText());
     return Format("%s %s", result->GetCodeText(), result->GetCodeMsg());
+}
+
+std::optional<CString> CRequestCycle::ReadReply(const RequestAnswer& answer, const std::function<void()>& read)
+{
+    const CReplyReading reading;
+    read();
+    if (reading.IsSound())
+        return std::nullopt;
+    return Format("Service:%s Unreadable:%s", answer.request ? answer.request->GetService() : CString(),
+                  reading.GetFlaw());
 }
 
 // Another window's completion, or one of a request that is no longer pending, changes nothing: the time-out goes on.

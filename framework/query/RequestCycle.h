@@ -101,6 +101,11 @@ public:
     // The text for a failed result, as this holder words it; empty for an answer.
     CString DescribeFailure(const ITSResult* result) const;
 
+    // Runs `read` over an answered reply. When the reply proves unreadable (ReplyReading.h), the holder is to show
+    // none of its figures and to tell the user IDS_MSG_UNREADABLE_REPLY: the result is the log line, which names the
+    // service and the flaw.
+    static std::optional<CString> ReadReply(const RequestAnswer& answer, const std::function<void()>& read);
+
 private:
     void OnComplete(const RequestContext& context);
     void OnResultReady(RequestIds ids);

@@ -148,10 +148,23 @@ void CViewTitleBase::HandleResult(const RequestAnswer& answer)
     case RequestOutcome::Answered: {
         const CString accountId = m_queried.accountId;
         const bool list = IsListQuery();
-        ProcessResult(result);
-        if (list && accountId == m_queried.accountId)
-            CacheResult(*result);
-        return;
+        bool made = false;
+        const std::optional<CString> unreadable =
+            CRequestCycle::ReadReply(answer, [&] { made = ProcessResult(result); });
+        if (!unreadable) {
+            if (list && accountId == m_queried.accountId)
+                CacheResult(*result);
+            return;
+        }
+        // Nothing of a damaged reply stays on the screen, nor comes back with the next choice of account. A view
+        // that refused the reply has already shown what it shows for one that it cannot read.
+        if (list)
+            ForgetKeptResult();
+        if (made)
+            ResetView();
+        ShowQueryError(LoadStringById(IDS_MSG_UNREADABLE_REPLY));
+        Log(kResultTag, *unreadable);
+        break;
     }
     case RequestOutcome::ErrorCode:
         ShowQueryError(answer.failure);

@@ -1,5 +1,6 @@
 #include "platform/base/Numbers.h"
 
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -25,23 +26,32 @@ std::string_view SkipBlanksAndPlus(std::string_view text)
 
 int ToInt(std::string_view text)
 {
-    return ClampToInt(ToInt64(text));
+    const std::int64_t value = ToInt64(text);
+    const int clamped = ClampToInt(value);
+    if (clamped != value)
+        NoteUnreadableReply("a number beyond its field", text);
+    return clamped;
 }
 
 std::int64_t ToInt64(std::string_view text)
 {
-    text = SkipBlanksAndPlus(text);
+    const std::string_view number = SkipBlanksAndPlus(text);
     std::int64_t value = 0;
-    if (std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc::result_out_of_range)
-        return text.starts_with('-') ? kMin : kMax;
+    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
+        NoteUnreadableReply("a number beyond its field", text);
+        return number.starts_with('-') ? kMin : kMax;
+    }
     return value;
 }
 
 double ToDouble(std::string_view text)
 {
-    text = SkipBlanksAndPlus(text);
+    const std::string_view number = SkipBlanksAndPlus(text);
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
+    // Written so that a NaN fails too.
+    if (!(std::fabs(value) < kLargestReplyFigure) || error == std::errc::result_out_of_range)
+        NoteUnreadableReply("not a finite figure", text);
     return std::fabs(value) < kImpossibleAmount ? value : 0;
 }
 

@@ -33,7 +33,7 @@ void KXP_HK_WITHDRAWAL::Fields(CFieldVisitor& field)
     field("SeqNo", number);
     field("AID", accountId);
     field("Currency", currency);
-    field("ApplyDate", date);
+    field.Date("ApplyDate", date);
     field("Amount", amount);
     field("Status", status);
     field("Memo", note);
@@ -55,7 +55,7 @@ std::optional<std::vector<KXP_HK_WITHDRAWAL>> KXPResult_HKQueryHistWithdraw(cons
 void KXP_HK_WITHDRAW_STATE::Fields(CFieldVisitor& field)
 {
     field("AID", accountId);
-    field("ApplyDate", date);
+    field.Date("ApplyDate", date);
     field("CurrencyName", currencyName);
     field("Pending", pending);
     field("UsableToday", usableToday);

@@ -22,7 +22,7 @@ void KXP_QUERYMATCH_RECORD_HK::Fields(CFieldVisitor& field)
     field("Market", market);
     field("Symbol", symbol);
     field("Name", symbolName);
-    field("TDate", tradeDate);
+    field.Date("TDate", tradeDate);
     field("BS", side);
     field("Currency", currency);
     field("Price", price);
@@ -30,7 +30,7 @@ void KXP_QUERYMATCH_RECORD_HK::Fields(CFieldVisitor& field)
     field("Amount", amount);
     field("Fee", fee);
     field("MatchTime", matchTime);
-    field("OrderDate", orderDate);
+    field.Date("OrderDate", orderDate);
     field("OrderTime", orderTime);
     field("Settle", settlement);
     field("StateMsg", statusText);

@@ -8,7 +8,7 @@ void ReferenceFields(CFieldVisitor& field, const CString& prefix, PositionRefere
 {
     field((prefix + "Seq").c_str(), reference.sequence);
     field((prefix + "Key").c_str(), reference.positionKey);
-    field((prefix + "TDate").c_str(), reference.tradeDate);
+    field.Date((prefix + "TDate").c_str(), reference.tradeDate);
     field((prefix + "OrderNo").c_str(), reference.orderNo);
 }
 
@@ -51,7 +51,7 @@ void KXP_TFX_QUERYOI_REC::Fields(CFieldVisitor& field)
     field("CurrencyName", currencyName);
     field("Product", productCode);
     field("Product2", productCode2);
-    field("OpenDate", openDate);
+    field.Date("OpenDate", openDate);
     field("Closable", closable);
     ReferenceFields(field, "Ref", reference);
     ReferenceFields(field, "Ref2", reference2);

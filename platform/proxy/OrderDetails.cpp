@@ -4,7 +4,7 @@
 
 void KXP_ORDERDETAIL_REC_BASE::Fields(CFieldVisitor& field)
 {
-    field("TDate", tradeDate);
+    field.Date("TDate", tradeDate);
     field("TT", tradeType);
     field("Symbol", symbol);
     field("BS", side);
@@ -14,7 +14,7 @@ void KXP_ORDERDETAIL_REC_BASE::Fields(CFieldVisitor& field)
     field("Accepted", accepted);
     field("StateMsg", statusText);
     field("Action", action);
-    field("StepDate", stepDate);
+    field.Date("StepDate", stepDate);
     field("StepTime", stepTime);
     field("Qcancel", cancelledVolume);
     field("MatchPrice", matchPrice);

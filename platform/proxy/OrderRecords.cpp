@@ -7,7 +7,7 @@ void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
     field("AID", accountId);
     field("OID", orderId);
     field("OrderNo", orderNo);
-    field("TDate", tradeDate);
+    field.Date("TDate", tradeDate);
     field("PreOrder", preOrder);
     field("TT", tradeType);
     field("Symbol", symbol);
@@ -27,10 +27,10 @@ void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
     field("StateMsg", statusText);
     field("Code", errorCode);
     field("CodeMsg", errorMessage);
-    field("OrderDate", orderDate);
+    field.Date("OrderDate", orderDate);
     field("OrderTime", orderTime);
     field("OrderMs", orderMilliseconds);
-    field("UpdateDate", updateDate);
+    field.Date("UpdateDate", updateDate);
     field("UpdateTime", updateTime);
     field("CID", sourceCode);
     field("Source", sourceName);
@@ -58,7 +58,7 @@ void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("OID", orderId);
     field("OrderNo", orderNo);
     field("OMID", fillId);
-    field("TDate", tradeDate);
+    field.Date("TDate", tradeDate);
     field("TT", tradeType);
     field("Symbol", symbol);
     field("Name", symbolName);
@@ -79,7 +79,7 @@ void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("OID", orderId);
     field("OrderNo", orderNo);
     field("OMID", fillId);
-    field("TDate", tradeDate);
+    field.Date("TDate", tradeDate);
     field("MatchTime", matchTime);
     field("Symbol", symbol);
     field("Name", symbolName);
@@ -100,7 +100,7 @@ void KXP_QUERYMATCHSUM_RECORD::Fields(CFieldVisitor& field)
     field("AID", accountId);
     field("OID", orderId);
     field("OrderNo", orderNo);
-    field("OrderDate", orderDate);
+    field.Date("OrderDate", orderDate);
     field("OrderTime", orderTime);
     field("TT", tradeType);
     field("OT", orderType);

@@ -1,5 +1,6 @@
 #include "platform/proxy/RecordXml.h"
 
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/base/Xml.h"
 #include "platform/proxy/ReplyDocument.h"
@@ -8,9 +9,6 @@
 #include <cmath>
 
 namespace {
-
-// Beyond any real volume or amount, and small enough for sums over a reply to stay within 64 bits.
-constexpr double kLargestFigure = 1e14;
 
 class CFieldWriter final : public CFieldVisitor
 {
@@ -54,8 +52,20 @@ public:
     void operator()(const char* name, std::int64_t& value) override { ReadNumber(name, value); }
     void operator()(const char* name, double& value) override { ReadNumber(name, value); }
     void operator()(const char* name, int& value) override { ReadNumber(name, value); }
+    void Date(const char* name, int& value) override { ReadDate(name, value); }
+    void Date(const char* name, CString& value) override { ReadDate(name, value); }
 
 private:
+    template <class Value>
+    void ReadDate(const char* name, Value& value)
+    {
+        const std::string_view text = Read(name);
+        if (CheckReplyField(ReplyFieldKind::Date, text))
+            (*this)(name, value);
+        else
+            m_sound = false;
+    }
+
     // The hint makes the search start behind the attribute found last, which is where the next one usually is.
     std::string_view Read(const char* name) { return m_element.attribute(name, m_hint).value(); }
 
@@ -69,10 +79,12 @@ private:
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
         // Written so that a NaN fails too.
         if (error == std::errc() && end == text.data() + text.size() &&
-            std::abs(static_cast<double>(number)) <= kLargestFigure)
+            std::abs(static_cast<double>(number)) < kLargestReplyFigure) {
             value = number;
-        else
+        } else {
+            NoteUnreadableReply(CString("not a figure in ") + name + ":", text);
             m_sound = false;
+        }
     }
 
     pugi::xml_node m_element;

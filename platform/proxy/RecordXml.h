@@ -22,6 +22,9 @@ public:
     virtual void operator()(const char* name, int& value) = 0;
     void operator()(const char* name, bool& value);
     void operator()(const char* name, char& value);
+    // A date as yyyymmdd, 0 or empty for none. On reading, one that is no day of the calendar fails the whole text.
+    virtual void Date(const char* name, int& value) { (*this)(name, value); }
+    virtual void Date(const char* name, CString& value) { (*this)(name, value); }
 
     // As its number, or as its letter when it is based on char.
     template <class Enum>

@@ -10,6 +10,12 @@ CQvtReportCol::CQvtReportCol(CReportView& view, int position, const ColumnLook& 
     m_field.visible = field.visible && !field.exportOnly;
 }
 
+CQvtReportCol::CQvtReportCol(CReportView& view, int position, const ColumnLook& field, CString caption)
+    : CQvtReportCol(view, position, field)
+{
+    m_caption = std::move(caption);
+}
+
 CQvtReportCol::~CQvtReportCol() = default;
 
 void CQvtReportCol::SetCaption(const CString& caption)

@@ -36,6 +36,8 @@ class CQvtReportCol
 {
 public:
     CQvtReportCol(CReportView& view, int position, const ColumnLook& field);
+    // Headed by that text rather than by the field's string id.
+    CQvtReportCol(CReportView& view, int position, const ColumnLook& field, CString caption);
     ~CQvtReportCol();
 
     int GetItemIndex() const { return m_field.item; }

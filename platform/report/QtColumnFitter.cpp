@@ -3,6 +3,9 @@
 #include "platform/report/QtReportLook.h"
 #include "platform/report/QtReportView.h"
 
+#include <algorithm>
+#include <unordered_map>
+
 namespace {
 
 constexpr int kRowsFromTop = 25;
@@ -56,6 +59,26 @@ void CColumnFitter::FitAll() const
 {
     for (int column = 0; column < m_view.Model().columnCount(); ++column)
         Fit(column);
+    WidenForGroups();
+}
+
+void CColumnFitter::FitNew() const
+{
+    const int count = m_view.Model().columnCount();
+    std::vector<int> widths(count);
+    std::unordered_map<int, int> columnsOfWidth;
+    for (int column = 0; column < count; ++column) {
+        if (m_view.Model().ColumnAt(column).IsVisible())
+            ++columnsOfWidth[widths[column] = Measure(column)];
+    }
+    if (!columnsOfWidth.empty()) {
+        const auto most = std::ranges::max_element(columnsOfWidth, {}, [](const auto& width) { return width.second; });
+        m_view.horizontalHeader()->setDefaultSectionSize(most->first);
+    }
+    for (int column = 0; column < count; ++column) {
+        if (m_view.Model().ColumnAt(column).IsVisible())
+            m_view.setColumnWidth(column, widths[column]); // nothing to do where the width is already right
+    }
     WidenForGroups();
 }
 

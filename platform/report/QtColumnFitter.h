@@ -16,6 +16,9 @@ public:
     void Fit(int column) const;
     void WidenForGroups() const;
     void FitAll() const;
+    // The same for columns just made, none of them sized by the user. Each width that the header is given costs
+    // a pass over all its columns, so the width that most of them take is given to all of them at once.
+    void FitNew() const;
 
     static void KeepUserWidth(CQvtReportCol& column) { column.m_sizedByUser = true; }
 

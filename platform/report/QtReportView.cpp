@@ -51,12 +51,18 @@ CReportView::~CReportView()
     setModel(nullptr);
 }
 
-void CReportView::SetColumns(std::span<const ColumnLook> fields, std::span<const TreeReportHeaderField> groups)
+void CReportView::SetColumns(std::span<const ColumnLook> fields, std::span<const TreeReportHeaderField> groups,
+                             std::span<const CString> captions)
 {
     CReportModel::Columns columns;
     for (const ColumnLook& field : fields) {
-        if (field.item != 0 || field.caption != 0 || field.width != 0)
-            columns.push_back(std::make_unique<CQvtReportCol>(*this, static_cast<int>(columns.size()), field));
+        if (field.item == 0 && field.caption == 0 && field.width == 0)
+            continue;
+        const auto position = static_cast<int>(columns.size());
+        if (static_cast<std::size_t>(position) < captions.size())
+            columns.push_back(std::make_unique<CQvtReportCol>(*this, position, field, captions[position]));
+        else
+            columns.push_back(std::make_unique<CQvtReportCol>(*this, position, field));
     }
     m_editor.Discard();
     m_header->SetGroups({});
@@ -64,7 +70,7 @@ void CReportView::SetColumns(std::span<const ColumnLook> fields, std::span<const
     m_header->SetGroups(groups);
     for (int column = 0; column < m_model.columnCount(); ++column)
         setColumnHidden(column, !m_model.ColumnAt(column).IsVisible());
-    CColumnFitter(*this).FitAll();
+    CColumnFitter(*this).FitNew();
     updateGeometries();
 }
 

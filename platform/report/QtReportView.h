@@ -22,7 +22,9 @@ public:
     const CReportPointer& Pointer() const { return m_pointer; }
     CCellEditor& Editor() { return m_editor; }
 
-    void SetColumns(std::span<const ColumnLook> fields, std::span<const TreeReportHeaderField> groups);
+    // A column whose place has a caption among `captions` is headed by it rather than by its string id.
+    void SetColumns(std::span<const ColumnLook> fields, std::span<const TreeReportHeaderField> groups,
+                    std::span<const CString> captions = {});
     // After a change of its caption, visibility or picker.
     void UpdateColumn(int column);
     // Widens the column if that cell does not fit.

@@ -51,6 +51,11 @@ void CQvtReportCtrl::InitHeader(std::span<const ColumnLook> columns, std::span<c
     View().SetColumns(columns, groups);
 }
 
+void CQvtReportCtrl::InitHeader(std::span<const ColumnLook> columns, std::span<const CString> captions)
+{
+    View().SetColumns(columns, {}, captions);
+}
+
 int CQvtReportCtrl::GetColumnCount() const
 {
     return View().Model().columnCount();

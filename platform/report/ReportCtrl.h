@@ -52,6 +52,9 @@ public:
 
     // Replaces the columns. Groups may nest once, for a header of up to three levels.
     void InitHeader(std::span<const ColumnLook> columns, std::span<const TreeReportHeaderField> groups = {});
+    // The same with a caption of its own for each column, for a header of as many columns as a reply has rows:
+    // captions set one by one would fit the header again each time.
+    void InitHeader(std::span<const ColumnLook> columns, std::span<const CString> captions);
     int GetColumnCount() const;
     CQvtReportCol& GetColumnAt(int index) const;
     CQvtReportCol* FindColumn(int item) const;

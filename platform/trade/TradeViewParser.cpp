@@ -30,6 +30,8 @@ public:
                 continue;
             m_places[field.name].push_back(field.index);
             m_width = std::max(m_width, static_cast<std::size_t>(field.index) + 1);
+            if (field.kind != ReplyFieldKind::Text)
+                m_checked.push_back({field.index, field.kind});
         }
     }
 
@@ -51,20 +53,25 @@ public:
                         row[place] = field.value();
                 }
             }
+            for (const auto& [place, kind] : m_checked)
+                m_sound = CheckReplyField(kind, row[place]) && m_sound;
             take(row);
             ++count;
         }
         return count;
     }
 
-    ReplyRows Read(pugi::xml_node block)
+    // Nothing when a field does not hold its kind.
+    std::optional<ReplyRows> Read(pugi::xml_node block)
     {
         ReplyRows rows;
         ReadInPlace(
             block, [&rows](ReplyFieldViews fields) { rows.emplace_back(fields.begin(), fields.end()); },
             [&rows](std::size_t count) { rows.reserve(count); });
-        return rows;
+        return IsSound() ? std::optional(std::move(rows)) : std::nullopt;
     }
+
+    bool IsSound() const { return m_sound; }
 
 private:
     struct Known
@@ -86,7 +93,15 @@ private:
         return known.places;
     }
 
+    struct Checked
+    {
+        int place;
+        ReplyFieldKind kind;
+    };
+
     std::unordered_map<std::string_view, std::vector<int>> m_places;
+    std::vector<Checked> m_checked;
+    bool m_sound = true;
     std::vector<Known> m_previous;
     std::size_t m_width = 0;
 };
@@ -159,7 +174,9 @@ std::optional<std::size_t> CTradeViewParser::ReadXml(const CString& xml, Table t
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
     if (!root)
         return std::nullopt;
-    return CRowReader(table).ReadInPlace(root.child("Data"), take, expect);
+    CRowReader reader(table);
+    const std::size_t count = reader.ReadInPlace(root.child("Data"), take, expect);
+    return reader.IsSound() ? std::optional(count) : std::nullopt;
 }
 
 std::optional<ReplyRows> CTradeViewParser::ParseXml_Data1(const CString& xml, Table table)
@@ -184,7 +201,10 @@ std::optional<ReplyWithDetails> CTradeViewParser::ParseXmlWithDetails(const CStr
     if (!root)
         return std::nullopt;
     const pugi::xml_node block = root.child("Data");
-    ReplyWithDetails reply{.rows = CRowReader(table).Read(block)};
+    std::optional<ReplyRows> rows = CRowReader(table).Read(block);
+    if (!rows)
+        return std::nullopt;
+    ReplyWithDetails reply{.rows = std::move(*rows)};
     for (const pugi::xml_node row : block.children(kReplyRow)) {
         if (const pugi::xml_node detail = row.child(kDetailRoot)) {
             std::ostringstream text;

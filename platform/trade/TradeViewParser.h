@@ -1,6 +1,7 @@
 // Turns the XML reply of a generic query into rows of texts, and those texts into codes.
 #pragma once
 
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Types.h"
 #include "platform/trade/OrderCodes.h"
 
@@ -10,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
-// A reply's attribute, and the place in each row that takes its value.
+// A reply's attribute, and the place in each row that takes its value. A field of a kind other than text that does
+// not hold that kind makes the whole reply unreadable (ReplyReading.h).
 struct ViewFieldDef
 {
     int index;
     const char* name;
+    ReplyFieldKind kind = ReplyFieldKind::Text;
 };
 
 // Every row is as long as the table's highest index needs; a missing field is empty.
@@ -44,10 +47,11 @@ public:
     using Table = std::span<const ViewFieldDef>;
 
     // Read <Result><Data><Row FIELD="value"/></Data></Result>, or the blocks Data1 to Data3. The text is UTF-8
-    // whatever it declares. A missing block has no rows; malformed XML, or another root, gives nothing.
+    // whatever it declares. A missing block has no rows; malformed XML, another root, or a field that does not hold
+    // its kind gives nothing.
     static std::optional<ReplyRows> ParseXml(const CString& xml, Table table);
     // The rows of <Data> handed over one by one and left in place, which spares a long reply a text for every field.
-    // `expect` hears how many rows will come, before the first. The count of rows, or nothing for malformed XML.
+    // `expect` hears how many rows will come, before the first. The count of rows, or nothing as above.
     using RowTaker = std::function<void(ReplyFieldViews fields)>;
     using RowCounter = std::function<void(std::size_t rows)>;
     static std::optional<std::size_t> ReadXml(const CString& xml, Table table, const RowTaker& take,

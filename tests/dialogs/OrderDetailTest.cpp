@@ -253,7 +253,8 @@ TEST_F(OrderDetailTest, QueryingAgainReplacesTheRowsOrReportsWhyNot)
         Broker().SetHandler(kAllServices,
                             [](auto&) { return TSReply{.code = 7, .codeText = "E7", .codeMsg = "壞了"}; });
         Click(IDC_DETAIL_QUERY);
-        EXPECT_THAT(Messages(), ElementsAre("無法取得交易主機的回覆結果", "E7 壞了"));
+        EXPECT_THAT(Messages(),
+                    ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY), "無法取得交易主機的回覆結果", "E7 壞了"));
         EXPECT_THAT(Lines(), SizeIs(3));
     });
 }

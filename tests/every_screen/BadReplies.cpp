@@ -9,8 +9,25 @@ namespace {
 enum class Fields
 {
     All,
-    Figures // with its account, symbol and codes intact, a row gets past the filters and into the sums
+    Figures,   // with its account, symbol and codes intact, a row gets past the filters and into the sums
+    OneFigure, // the first of them, in an otherwise sound reply
+    OneDate    // the first date given as yyyymmdd
 };
+
+bool IsDate(const CString& name, std::string_view value)
+{
+    constexpr std::size_t kDateDigits = 8;
+    return ToUpper(name).find("DATE") != CString::npos && value.size() == kDateDigits &&
+           value.find_first_not_of("0123456789") == CString::npos;
+}
+
+// A bank account or a branch code is digits and dashes too, but no number.
+bool IsNumber(std::string_view value)
+{
+    if (value.starts_with('-'))
+        value.remove_prefix(1);
+    return !value.empty() && value.find('-') == std::string_view::npos && std::ranges::count(value, '.') <= 1;
+}
 
 bool IsFigure(const CString& name, std::string_view value)
 {
@@ -18,6 +35,20 @@ bool IsFigure(const CString& name, std::string_view value)
     constexpr const char* kCodeWords[] = {"STOCK", "SYMBOL", "ID", "DATE", "TIME", "TYPE", "KIND", "SIDE", "STATE"};
     return name.size() > 2 && value.find_first_not_of("-.0123456789") == CString::npos &&
            std::ranges::none_of(kCodeWords, inName);
+}
+
+bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
+{
+    switch (fields) {
+    case Fields::All:
+        return true;
+    case Fields::Figures:
+        return IsFigure(name, value);
+    case Fields::OneFigure:
+        return IsFigure(name, value) && IsNumber(value);
+    default:
+        return IsDate(name, value);
+    }
 }
 
 // Gives those attributes this value. A reply without any is the value alone.
@@ -32,11 +63,14 @@ CString WithValue(const CString& reply, Fields fields, const CString& value)
         if (end == CString::npos)
             continue;
         const size_t name = reply.find_last_of(" \n", equals) + 1;
-        if (fields == Fields::Figures &&
-            !IsFigure(reply.substr(name, equals - name), reply.substr(equals + 2, end - equals - 2)))
+        const CString field = reply.substr(name, equals - name);
+        const CString old = reply.substr(equals + 2, end - equals - 2);
+        if (!IsSpoilt(fields, field, old))
             continue;
         spoilt.append(reply, copied, equals + 2 - copied).append(value);
         copied = equals = end;
+        if (fields == Fields::OneFigure || fields == Fields::OneDate)
+            break;
     }
     return copied == 0 ? value : spoilt.append(reply, copied);
 }
@@ -59,8 +93,8 @@ CString WithLoneLeadByte(CString reply)
 std::vector<BadReply> MakeBadReplies()
 {
     std::vector<BadReply> replies = {
-        {"empty", [](const CString&) { return CString(); }},
-        {"cut off", [](const CString& good) { return good.substr(0, good.size() / 2); }},
+        {"empty", [](const CString&) { return CString(); }, BadReply::Check::Unreadable},
+        {"cut off", [](const CString& good) { return good.substr(0, good.size() / 2); }, BadReply::Check::Unreadable},
         {"random bytes", RandomBytes},
         {"lone lead byte", WithLoneLeadByte},
     };
@@ -74,10 +108,27 @@ std::vector<BadReply> MakeBadReplies()
         replies.push_back({"every figure " + value,
                            [value](const CString& good) { return WithValue(good, Fields::Figures, value); }});
     }
+    const CString twentyNines(20, '9');
+    for (const CString value : {"NaN", "1e308", twentyNines.c_str()}) {
+        replies.push_back({"one figure " + value,
+                           [value](const CString& good) { return WithValue(good, Fields::OneFigure, value); },
+                           BadReply::Check::NoImpossibleFigure});
+    }
+    replies.push_back({"one date 99999999",
+                       [](const CString& good) { return WithValue(good, Fields::OneDate, "99999999"); },
+                       BadReply::Check::NoImpossibleFigure});
     return replies;
 }
 
 } // namespace
+
+bool IsImpossibleFigure(const CString& shown)
+{
+    const CString upper = ToUpper(shown);
+    constexpr const char* kImpossible[] = {
+        "NAN", "INF", "E+", "E308", "1E30", "9223372036854775807", "99999999999999999999", "9999/99/99", "99999999"};
+    return std::ranges::any_of(kImpossible, [&](const char* text) { return upper.find(text) != CString::npos; });
+}
 
 const std::vector<BadReply>& BadReplies()
 {

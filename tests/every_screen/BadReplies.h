@@ -10,6 +10,16 @@ struct BadReply
 {
     CString name;
     std::function<CString(const CString& good)> spoil;
+    enum class Check
+    {
+        Survived,
+        NoImpossibleFigure,
+        Unreadable // whatever the screen reads of it, the reply cannot pass for a sound one, empty or not
+    };
+    Check check = Check::Survived;
 };
+
+// What no cell may show of a damaged reply: a number that no server sends, or one that a reader has clamped.
+bool IsImpossibleFigure(const CString& shown);
 
 const std::vector<BadReply>& BadReplies();

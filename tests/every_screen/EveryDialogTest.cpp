@@ -2,6 +2,7 @@
 // of kDialogs: the screen that opens it, and what the user does to open it.
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Text.h"
+#include "resources/common/Strings.h"
 #include "resources/tw_account/TradingForms.h"
 #include "tests/every_screen/BadReplies.h"
 #include "tests/support/ScreenTest.h"
@@ -96,8 +97,17 @@ TEST_P(EveryDialogTest, SurvivesBadRepliesAndShowsTheNextGoodOneAsTheFirst)
     for (const BadReply& bad : BadReplies()) {
         SCOPED_TRACE(bad.name);
         Broker().SetReplyTransform([&](const CString&, const CString& text) { return bad.spoil(text); });
-        OpenAndRead();
+        Broker().ClearReceived();
+        const Texts spoilt = OpenAndRead();
+        // A dialog that shows what its screen holds asks nothing of its own.
+        const bool asked = !RequestedServices().empty();
         Broker().SetReplyTransform(nullptr);
+        if (bad.check != BadReply::Check::Survived) {
+            EXPECT_THAT(spoilt, testing::Not(Contains(testing::Truly(IsImpossibleFigure))));
+        }
+        if (bad.check == BadReply::Check::Unreadable && asked) {
+            EXPECT_THAT(TakeMessages(), Contains(LoadStringById(IDS_MSG_UNREADABLE_REPLY))) << "nothing says so";
+        }
         TakeMessages();
         EXPECT_EQ(OpenAndRead(), m_good);
         EXPECT_THAT(TakeMessages(), IsEmpty());

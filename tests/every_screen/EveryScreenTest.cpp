@@ -50,6 +50,8 @@ protected:
         ASSERT_THAT(m_good, testing::Not(IsEmpty()));
         ASSERT_THAT(TakeMessages(), IsEmpty());
         m_asksServer = !RequestedServices().empty();
+        m_showsPage = !Page().empty() || !BrowserAddresses().empty();
+        m_htmlPage = !Page().empty() && !Page().starts_with("http");
     }
 
     void TearDown() override { EXPECT_THAT(Tickets(), IsEmpty()); }
@@ -145,6 +147,21 @@ protected:
         }
     }
 
+    // A page that comes as HTML text is the reply itself: one cut short cannot be told from a whole one.
+    bool MustSayUnreadable(const BadReply& bad) const
+    {
+        return bad.check == BadReply::Check::Unreadable && AsksServer() && !(m_htmlPage && bad.name == "cut off");
+    }
+
+    // A page that comes as an empty reply has its own message: that there is no page to show.
+    Texts UnreadableMessages(const BadReply& bad) const
+    {
+        Texts messages{LoadStringById(IDS_MSG_UNREADABLE_REPLY)};
+        if (m_showsPage && bad.name == "empty")
+            messages.push_back(LoadStringById(IDS_NO_DATA));
+        return messages;
+    }
+
     Texts ReadTables()
     {
         Texts lines;
@@ -173,6 +190,8 @@ private:
 
     Texts m_good;
     bool m_asksServer = false;
+    bool m_showsPage = false;
+    bool m_htmlPage = false;
 };
 
 TEST_P(EveryScreenTest, SurvivesBadReplies)
@@ -186,6 +205,12 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
             EXPECT_THAT(RequestedServices(), testing::Not(IsEmpty())) << "the spoilt reply reaches the screen";
         }
         LookAtEverything();
+        if (bad.check != BadReply::Check::Survived) {
+            EXPECT_THAT(ReadTables(), testing::Not(Contains(testing::Truly(IsImpossibleFigure))));
+        }
+        if (MustSayUnreadable(bad)) {
+            EXPECT_THAT(Messages(), Contains(testing::AnyOfArray(UnreadableMessages(bad)))) << "nothing says so";
+        }
         ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
     }
 }

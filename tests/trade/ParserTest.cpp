@@ -49,6 +49,25 @@ TEST(Parser, AReplyCutOffAnywhereIsAFailureAndNotAShorterList)
         EXPECT_FALSE(Parser::ParseXml(other, kFields));
 }
 
+TEST(Parser, AFieldThatDoesNotHoldItsKindMakesTheReplyUnreadable)
+{
+    using enum ReplyFieldKind;
+    constexpr ViewFieldDef kKinds[] = {{0, "NAME"}, {1, "QTY", Quantity}, {2, "PRICE", Figure}, {3, "TDATE", Date}};
+    const CString sound = R"(<Result><Data><Row NAME="NaN" QTY="-300" PRICE="12.5" TDATE="20260105"/>)"
+                          R"(<Row NAME="乙"/></Data></Result>)";
+    EXPECT_EQ(Parser::ParseXml(sound, kKinds), (ReplyRows{{"NaN", "-300", "12.5", "20260105"}, {"乙", "", "", ""}}));
+
+    const char* const spoilt[] = {R"(QTY="99999999999999999999")", R"(PRICE="NaN")", R"(PRICE="1e308")",
+                                  R"(TDATE="99999999")"};
+    for (const char* field : spoilt) {
+        const CString xml = CString(R"(<Result><Data><Row NAME="a"/><Row )") + field + "/></Data></Result>";
+        const CReplyReading reading;
+        EXPECT_FALSE(Parser::ParseXml(xml, kKinds)) << field;
+        EXPECT_FALSE(Parser::ReadXml(xml, kKinds, [](ReplyFieldViews) {})) << field;
+        EXPECT_FALSE(reading.IsSound()) << field;
+    }
+}
+
 TEST(Parser, NeverExpandsAnEntity)
 {
     QTemporaryFile file;
@@ -83,8 +102,16 @@ TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
         return ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data><Row Price='" + price + "'/></Data></Result>");
     };
     EXPECT_EQ(read("12.35").value().at(0).price, 12.35);
-    for (const char* price : {"nan", "inf", "1e308", "12x", "%s%n"})
+    EXPECT_EQ(read("-999999999999999").value().at(0).price, -999999999999999.0);
+    for (const char* price : {"nan", "inf", "1e308", "1e15", "12x", "%s%n"}) {
+        const CReplyReading reading;
         EXPECT_FALSE(read(price)) << price;
+        EXPECT_NE(reading.GetFlaw().find("Price"), CString::npos) << "the log names the field: " << reading.GetFlaw();
+    }
+    const CReplyReading reading;
+    EXPECT_FALSE(read("1").value().empty());
+    EXPECT_FALSE(ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data><Row Price='1'/>"));
+    EXPECT_NE(reading.GetFlaw().find("XML"), CString::npos) << reading.GetFlaw();
 }
 
 TEST(OrderXml, KeepsEveryTermOfAnOrder)

@@ -21,8 +21,14 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {TradeDate, "TDate"},         {Movement, "WD"}, {Amount, "Amount"}, {Currency, "Currency"}, {BankNo, "BankNo"},
-    {BankAccount, "BankAccount"}, {Type, "Type"},   {Source, "Source"},
+    {TradeDate, "TDate", ReplyFieldKind::Date},
+    {Movement, "WD"},
+    {Amount, "Amount", ReplyFieldKind::Figure},
+    {Currency, "Currency"},
+    {BankNo, "BankNo"},
+    {BankAccount, "BankAccount"},
+    {Type, "Type"},
+    {Source, "Source"},
 };
 
 constexpr int kLastType = 19;
@@ -126,10 +132,10 @@ enum ApplicationField
 };
 
 constexpr ViewFieldDef kApplicationFields[] = {
-    {ApplicationDate, "TDate"},
+    {ApplicationDate, "TDate", ReplyFieldKind::Date},
     {WebId, "WebID"},
     {ApplicationId, "OID"},
-    {ApplicationAmount, "Amount"},
+    {ApplicationAmount, "Amount", ReplyFieldKind::Figure},
     {ApplicationCurrency, "Currency"},
     {ApplicationBankNo, "BankNo"},
     {ApplicationBankAccount, "BankAccount"},

@@ -110,16 +110,17 @@ private:
         return true;
     }
 
+    // A column a currency: the header is made once with all its captions, at a cost that grows with the columns.
     void ShowColumns(const ColumnLook& first, const std::vector<CString>& captions)
     {
         std::vector<ColumnLook> looks{first};
+        std::vector<CString> headings{Caption(first.caption).Text()};
         for (std::size_t index = 0; index < captions.size(); ++index) {
             looks.push_back(
                 {.item = static_cast<int>(index) + 1, .width = kAmountWidth, .align = Align::Right, .sortable = false});
+            headings.push_back(captions[index]);
         }
-        m_report.InitHeader(looks);
-        for (std::size_t index = 0; index < captions.size(); ++index)
-            m_report.FindColumn(static_cast<int>(index) + 1)->SetCaption(captions[index]);
+        m_report.InitHeader(looks, headings);
     }
 
     bool m_singleBank = false; // how the last request was made

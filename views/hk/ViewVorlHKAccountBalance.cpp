@@ -21,8 +21,13 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {DateField, "TDate"},        {TypeField, "Type"},     {BankNoField, "BankNo"}, {BankAccountField, "BankAccount"},
-    {CurrencyField, "Currency"}, {AmountField, "Amount"}, {SourceField, "Source"},
+    {DateField, "TDate", ReplyFieldKind::Date},
+    {TypeField, "Type"},
+    {BankNoField, "BankNo"},
+    {BankAccountField, "BankAccount"},
+    {CurrencyField, "Currency"},
+    {AmountField, "Amount", ReplyFieldKind::Figure},
+    {SourceField, "Source"},
 };
 
 template <Field field>

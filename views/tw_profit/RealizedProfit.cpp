@@ -33,7 +33,7 @@ enum LineField
 constexpr ViewFieldDef kLineFields[] = {
     {Stock, "STOCK"},
     {Name, "SNAME"},
-    {TradeDate, "TDATE"},
+    {TradeDate, "TDATE", ReplyFieldKind::Date},
     {TermSeqNo, "TERMSEQNO"},
     {Kind, "OTYPE"},
     {TypeName, "TYPENAME"},
@@ -78,8 +78,8 @@ enum TradeField
 constexpr ViewFieldDef kTradeFields[] = {
     {TradeStock, "STOCK"},
     {TradeName, "SNAME"},
-    {TradeTradeDate, "TDATE"},
-    {TradeOriginalDate, "OTDATE"},
+    {TradeTradeDate, "TDATE", ReplyFieldKind::Date},
+    {TradeOriginalDate, "OTDATE", ReplyFieldKind::Date},
     {TradeTermSeqNo, "TERMSEQNO"},
     {TradeKind, "OTYPE"},
     {TradeSide, "BSTYPE"},

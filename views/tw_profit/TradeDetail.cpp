@@ -142,7 +142,7 @@ constexpr ViewFieldDef kSettlementFields[] = {
     {SrTypeName, "OTYPENAME"},
     {SrKind, "OTYPE"},
     {SrSide, "BSTYPE"},
-    {SrTradeDate, "TDATE"},
+    {SrTradeDate, "TDATE", ReplyFieldKind::Date},
     {SrStock, "STOCK"},
     {SrName, "SNAME"},
     {SrTermSeqNo, "TERMSEQNO"},

@@ -31,12 +31,24 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {Number, "SEQ"},           {Name, "SNAME"},          {Stock, "STOCK"},
-    {TradeDate, "TDATE"},      {OriginalDate, "OTDATE"}, {TermSeqNo, "TERMSEQNO"},
-    {Kind, "OTYPE"},           {Quantity, "RQTY"},       {MatchPrice, "ORI_PRICE"},
-    {Price, "SF_PRICE"},       {Cost, "COST"},           {MarketValue, "ASSET_REAL"},
-    {Profit, "SF_PNL"},        {Rate, "PNL_RATE"},       {BreakEven, "RLPRICE"},
-    {SetPrice, "SW_SETPRICE"}, {Mark, "SF_MARK"},        {CurrencyName, "CURR_NAME"},
+    {Number, "SEQ"},
+    {Name, "SNAME"},
+    {Stock, "STOCK"},
+    {TradeDate, "TDATE", ReplyFieldKind::Date},
+    {OriginalDate, "OTDATE", ReplyFieldKind::Date},
+    {TermSeqNo, "TERMSEQNO"},
+    {Kind, "OTYPE"},
+    {Quantity, "RQTY"},
+    {MatchPrice, "ORI_PRICE"},
+    {Price, "SF_PRICE"},
+    {Cost, "COST"},
+    {MarketValue, "ASSET_REAL"},
+    {Profit, "SF_PNL"},
+    {Rate, "PNL_RATE"},
+    {BreakEven, "RLPRICE"},
+    {SetPrice, "SW_SETPRICE"},
+    {Mark, "SF_MARK"},
+    {CurrencyName, "CURR_NAME"},
     {Currency, "CURRENCY"},
 };
 
@@ -145,10 +157,21 @@ enum AdjustmentField
 };
 
 constexpr ViewFieldDef kAdjustmentFields[] = {
-    {CaStock, "STOCK"},       {CaName, "SNAME"},           {CaType, "TRTYPE"},         {CaTradeDate, "TDATE"},
-    {CaTermSeqNo, "MTHSEQ2"}, {CaPrice, "ORI_PRICE"},      {CaQuantity, "ORI_QTY"},    {CaAmount, "ORI_AMT"},
-    {CaFee, "ORI_FEE"},       {CaInterest, "ORI_BINT"},    {CaSoldAmount, "SAMT"},     {CaSoldFee, "SFEE"},
-    {CaTax, "TAX"},           {CaBondInterest, "SBONINT"}, {CaOriginalDate, "OTDATE"},
+    {CaStock, "STOCK"},
+    {CaName, "SNAME"},
+    {CaType, "TRTYPE"},
+    {CaTradeDate, "TDATE", ReplyFieldKind::Date},
+    {CaTermSeqNo, "MTHSEQ2"},
+    {CaPrice, "ORI_PRICE"},
+    {CaQuantity, "ORI_QTY"},
+    {CaAmount, "ORI_AMT"},
+    {CaFee, "ORI_FEE"},
+    {CaInterest, "ORI_BINT"},
+    {CaSoldAmount, "SAMT"},
+    {CaSoldFee, "SFEE"},
+    {CaTax, "TAX"},
+    {CaBondInterest, "SBONINT"},
+    {CaOriginalDate, "OTDATE", ReplyFieldKind::Date},
 };
 
 CString OriginalDateOf(const CString& text)

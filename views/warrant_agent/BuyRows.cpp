@@ -25,8 +25,6 @@ CString LabelOfUnderlying(const CString& underlying)
 
 std::optional<std::vector<WarrantOffer>> ParseWarrantOffers(const CString& reply)
 {
-    if (reply.empty())
-        return std::vector<WarrantOffer>{};
     const std::optional<ReplyRows> rows =
         CTradeViewParser::ParseXml_Data1(reply, WarrantFieldTable("ID", {"OutstandingRate"}));
     if (!rows)

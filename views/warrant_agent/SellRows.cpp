@@ -77,8 +77,6 @@ bool ClosesByBuying(int positionType)
 
 std::optional<std::vector<WarrantHoldingRow>> ParseWarrantHoldings(const CString& reply)
 {
-    if (reply.empty())
-        return std::vector<WarrantHoldingRow>{};
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kHoldingFields);
     if (!rows)
         return std::nullopt;
@@ -99,8 +97,6 @@ std::optional<std::vector<WarrantHoldingRow>> ParseWarrantHoldings(const CString
 
 std::optional<std::vector<FuturesPositionRow>> ParseFuturesPositions(const CString& reply)
 {
-    if (reply.empty())
-        return std::vector<FuturesPositionRow>{};
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kPositionFields);
     if (!rows)
         return std::nullopt;

@@ -20,7 +20,8 @@ enum Field
     NetProfit
 };
 
-constexpr ViewFieldDef kFields[] = {{NetAmount, "NETAMT"}, {NetProfit, "NETPL"}};
+constexpr ViewFieldDef kFields[] = {{NetAmount, "NETAMT", ReplyFieldKind::Figure},
+                                    {NetProfit, "NETPL", ReplyFieldKind::Figure}};
 
 constexpr RecordColumn<SettlementRow> kColumns[] = {
     {.caption = IDS_COL_SETTLEMENT_KIND,

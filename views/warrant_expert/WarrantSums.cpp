@@ -21,8 +21,13 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {Account, "Account"}, {BaseId, "BaseID"},        {WarrantAsset, "IDActAsset"}, {BaseAsset, "BaseIDActAsset"},
-    {Costs, "Costs"},     {Gains, "GainsAndLosses"}, {KindName, "TypeNme"}, // sic: the server's spelling
+    {Account, "Account"},
+    {BaseId, "BaseID"},
+    {WarrantAsset, "IDActAsset", ReplyFieldKind::Figure},
+    {BaseAsset, "BaseIDActAsset", ReplyFieldKind::Figure},
+    {Costs, "Costs", ReplyFieldKind::Figure},
+    {Gains, "GainsAndLosses", ReplyFieldKind::Figure},
+    {KindName, "TypeNme"}, // sic: the server's spelling
 };
 
 CString TotalText(double sum, TotalFormat format)

@@ -419,7 +419,10 @@ protected:
     {
         if (m_sent == Query::Buy) {
             if (m_side == PaneSide::Switch) {
-                // The sell rows are asked for a second later, and both come in together.
+                // The sell rows are asked for a second later, and both come in together; a buy reply that cannot
+                // be read is told at once, and nothing more is asked.
+                if (!ParseBuyReply(text))
+                    return false;
                 m_firstReply = text;
                 if (m_switchSell)
                     SetTimer(kSecondQueryTimer, kSecondQueryDelayMs, [this] { AskSwitchSellRows(); });

@@ -26,17 +26,19 @@ TEST_F(BuySellReportTest, OpensTheAccountsReportPage)
 }
 
 // Only an http or https address between both markers is opened. A reply without the opening marker used to be read
-// as an address from its sixth byte.
+// as an address from its sixth byte; one without a marker has been cut short, and says so.
 TEST_F(BuySellReportTest, AReplyThatHoldsNoAddressBetweenItsMarkersLeavesThePage)
 {
     Query(Customer::kFuturesAccount);
     const CString shown = Page();
-    for (const CString& reply :
-         {CString("<Row>https://a.tw/p</Row>"), CString("12345https://a.tw/report]]></Row>"),
-          CString("<Row><![CDATA[https://a.tw/report"), CString("<Row><![CDATA[report.exe]]></Row>")}) {
+    const std::pair<CString, UINT> replies[] = {{"<Row>https://a.tw/p</Row>", IDS_MSG_UNREADABLE_REPLY},
+                                                {"12345https://a.tw/report]]></Row>", IDS_MSG_UNREADABLE_REPLY},
+                                                {"<Row><![CDATA[https://a.tw/report", IDS_MSG_UNREADABLE_REPLY},
+                                                {"<Row><![CDATA[report.exe]]></Row>", IDS_NO_DATA}};
+    for (const auto& [reply, message] : replies) {
         Broker().SetReply(kService, reply);
         Query();
-        EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_NO_DATA))) << reply;
+        EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(message))) << reply;
         EXPECT_EQ(Page(), shown) << reply;
     }
     Broker().SetReply(kService, "<Row><![CDATA[https://a.tw/next]]></Row><Data/>");

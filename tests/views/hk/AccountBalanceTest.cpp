@@ -1,6 +1,12 @@
+#include "framework/Library.h"
+#include "platform/base/Files.h"
+#include "platform/base/QtText.h"
+#include "resources/common/Strings.h"
 #include "resources/hk/Forms.h"
 #include "tests/support/ScreenTest.h"
+
 #include "tests/views/hk/HKTestAccounts.h"
+#include <QDir>
 
 namespace {
 
@@ -54,6 +60,37 @@ TEST_F(HKAccountBalanceTest, TheReplyIsShownOnlyForTheAccountQueried)
     EXPECT_THAT(Text(IDC_ACCOUNT), HasSubstr(kHongKongAccount));
     EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/01");
     EXPECT_EQ(RequestedServices().size(), requests);
+}
+
+// One amount that is no figure spoils the whole reply: it is said and logged, none of its rows is shown, and the
+// queried account does not bring it back. The next sound reply is shown again.
+TEST_F(HKAccountBalanceTest, AReplyWithAnAmountThatIsNoFigureIsSaidToBeUnreadable)
+{
+    AddSecondHKAccount();
+    Open(kScreen);
+    SetDate(IDC_DATE_FROM, 20260301);
+    Query(kHongKongAccount);
+    ASSERT_EQ(Grid().RowCount(), 4);
+
+    CQVLog log;
+    log.storage(UserFile("log"), "TS", "Qv", true, true);
+    GetLogMgr()->Init(&log);
+    Broker().SetReply(kService, ReplyOf({"TDate='2026/03/18' Amount='500,000.00'", "TDate='2026/03/18' Amount='NaN'"}));
+    Query();
+    GetLogMgr()->Init(nullptr);
+    EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+    EXPECT_EQ(Grid().RowCount(), 0);
+    const QString file = QDir(ToQt(UserFile("log"))).entryInfoList(QDir::Files).value(0).filePath();
+    EXPECT_THAT(ReadFileBytes(FromQt(file)).value_or(""), testing::AllOf(HasSubstr(kService), HasSubstr("\"NaN\"")));
+
+    SelectAccount(kSecondHKAccount);
+    SelectAccount(kHongKongAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+
+    Broker().ClearReply();
+    Query();
+    EXPECT_EQ(Grid().RowCount(), 4);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 
 } // namespace

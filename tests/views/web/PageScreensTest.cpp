@@ -190,10 +190,13 @@ TEST_F(PageScreensTest, APageLoadsAndStaysUntilTheConnectionChanges)
     Query();
     EXPECT_THAT(PageText(), testing::AllOf(HasSubstr("公開申購"), HasSubstr(kMainAccount)));
     const CString address = Page();
-    for (const CString& reply : {CString("<Row><![CDATA[http://127.0.0.1/cut"), RowOf("file:///etc/passwd")}) {
+    // A reply cut short is not one of no page; either way the page stays.
+    const std::pair<CString, UINT> replies[] = {{"<Row><![CDATA[http://127.0.0.1/cut", IDS_MSG_UNREADABLE_REPLY},
+                                                {RowOf("file:///etc/passwd"), IDS_NO_DATA}};
+    for (const auto& [reply, message] : replies) {
         Broker().SetReply("eAuthApply", reply);
         Query();
-        ExpectMessage(IDS_NO_DATA);
+        ExpectMessage(message);
         EXPECT_EQ(Page(), address);
     }
 

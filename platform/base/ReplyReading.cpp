@@ -1,0 +1,131 @@
+#include "platform/base/ReplyReading.h"
+
+#include "platform/base/Text.h"
+
+#include <cctype>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+constexpr std::size_t kQuotedLength = 24;
+constexpr std::size_t kDateDigits = 8;
+
+// Replies are read on the thread of the windows; a reading never spans threads.
+thread_local CReplyReading* g_reading = nullptr;
+
+// A whole number of digits alone, as a year, a month or a day is written.
+std::optional<int> PartOfDate(std::string_view digits)
+{
+    constexpr std::size_t kMostDigits = 4;
+    int value = 0;
+    if (digits.empty() || digits.size() > kMostDigits ||
+        std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr != digits.data() + digits.size())
+        return std::nullopt;
+    return value;
+}
+
+// yyyymmdd, or the three parts with a mark between them: 2026/01/05, 2026-1-5.
+bool IsCalendarDate(std::string_view text)
+{
+    constexpr std::string_view kMarks = "/-.";
+    constexpr std::size_t kYearDigits = 4;
+    constexpr std::size_t kMonthDigits = 2;
+    std::string_view parts[3];
+    if (text.find_first_of(kMarks) == std::string_view::npos) {
+        if (text.size() != kDateDigits)
+            return false;
+        parts[0] = text.substr(0, kYearDigits);
+        parts[1] = text.substr(kYearDigits, kMonthDigits);
+        parts[2] = text.substr(kYearDigits + kMonthDigits);
+    } else {
+        for (std::string_view& part : parts) {
+            const std::size_t mark = text.find_first_of(kMarks);
+            part = text.substr(0, mark);
+            text = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+        }
+        if (!text.empty() || parts[2].data() == nullptr)
+            return false;
+    }
+    const std::optional<int> year = PartOfDate(parts[0]);
+    const std::optional<int> month = PartOfDate(parts[1]);
+    const std::optional<int> day = PartOfDate(parts[2]);
+    constexpr int kFirstYear = 1;
+    using namespace std::chrono;
+    return year && month && day && *year >= kFirstYear &&
+           year_month_day(std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                          std::chrono::day(static_cast<unsigned>(*day)))
+               .ok();
+}
+
+} // namespace
+
+CReplyReading::CReplyReading() : m_outer(g_reading)
+{
+    g_reading = this;
+}
+
+CReplyReading::~CReplyReading()
+{
+    g_reading = m_outer;
+}
+
+void NoteUnreadableReply(std::string_view what, std::string_view text)
+{
+    if (!g_reading || !g_reading->m_flaw.empty())
+        return;
+    CString quoted(text.substr(0, kQuotedLength));
+    if (text.size() > kQuotedLength)
+        quoted += "...";
+    g_reading->m_flaw = CString(what) + " \"" + quoted + "\"";
+}
+
+namespace {
+
+bool IsOfKind(ReplyFieldKind kind, std::string_view value)
+{
+    if (value.starts_with('+'))
+        value.remove_prefix(1);
+    const char* const end = value.data() + value.size();
+    switch (kind) {
+    case ReplyFieldKind::Quantity: {
+        std::int64_t quantity = 0;
+        return std::from_chars(value.data(), end, quantity).ec == std::errc();
+    }
+    case ReplyFieldKind::Figure: {
+        double figure = 0;
+        // Written so that a NaN fails too.
+        return std::from_chars(value.data(), end, figure).ec == std::errc() && std::fabs(figure) < kLargestReplyFigure;
+    }
+    case ReplyFieldKind::Date:
+        return value == "0" || IsCalendarDate(value);
+    case ReplyFieldKind::Month: {
+        // The first day of it is a day of the calendar. A weekly contract's month ends in its week: 202603W2.
+        constexpr std::size_t kMonthDigits = 6;
+        constexpr std::string_view kWeekMark = "W";
+        if (value.size() == kMonthDigits + kWeekMark.size() + 1 && value.substr(kMonthDigits, 1) == kWeekMark &&
+            std::isdigit(static_cast<unsigned char>(value.back())))
+            value = value.substr(0, kMonthDigits);
+        const bool marked = value.find_first_not_of("0123456789") != std::string_view::npos;
+        return value == "0" ||
+               ((marked || value.size() == kMonthDigits) && IsCalendarDate(CString(value) + (marked ? "/01" : "01")));
+    }
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+bool CheckReplyField(ReplyFieldKind kind, std::string_view text)
+{
+    // Dashes alone stand for a field that has no value, as "--" for a sale without an original trade date.
+    const std::string_view value = TrimView(text);
+    if (value.find_first_not_of('-') == std::string_view::npos || IsOfKind(kind, value))
+        return true;
+    const bool date = kind == ReplyFieldKind::Date || kind == ReplyFieldKind::Month;
+    NoteUnreadableReply(date ? "not a date" : "not a figure", text);
+    return false;
+}
