@@ -211,6 +211,12 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
         if (MustSayUnreadable(bad)) {
             EXPECT_THAT(Messages(), Contains(testing::AnyOfArray(UnreadableMessages(bad)))) << "nothing says so";
         }
+        // One spoilt figure may be left out or said to be unreadable, but never drop the whole reply unsaid, as if
+        // the account had nothing to show.
+        if (bad.check == BadReply::Check::NoImpossibleFigure && AsksServer()) {
+            EXPECT_TRUE(!Messages().empty() || !ReadTables().empty() || !Page().empty())
+                << "the reply vanished without a word";
+        }
         ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
     }
 }
