@@ -310,7 +310,8 @@ void COrderBook::Record(BookOrder& order, OrderStep step)
 {
     const CTime now = Clock::Now();
     step.time = m_timeOfDay.value_or(now.GetTimeNumber());
-    step.milliseconds = m_timeOfDay ? 0 : static_cast<int>(Clock::NowMilliseconds() % kMillisecondsPerSecond);
+    step.milliseconds =
+        m_timeOfDay ? m_millisecondsOfDay : static_cast<int>(Clock::NowMilliseconds() % kMillisecondsPerSecond);
     step.openAfter = order.OpenVolume();
 
     // A failed order keeps the reason for its failure.

@@ -32,8 +32,12 @@ public:
     void SetListener(Listener listener) { m_listener = std::move(listener); }
     // Whether orders fill by themselves when the quote reaches them.
     void SetAutomaticFills(bool automatic) { m_automaticFills = automatic; }
-    // Stamps what follows with that time of day (hhmmss); nothing goes back to the clock.
-    void SetTimeOfDay(std::optional<int> time) { m_timeOfDay = time; }
+    // Stamps what follows with that time of day (hhmmss) and milliseconds; nothing goes back to the clock.
+    void SetTimeOfDay(std::optional<int> time, int milliseconds = 0)
+    {
+        m_timeOfDay = time;
+        m_millisecondsOfDay = milliseconds;
+    }
 
     // Carries out a ticket, with its events. A new order that breaks a rule enters the book as failed, and a refused
     // change leaves its message on the order. Null only when the ticket names an order that its account lacks.
@@ -72,6 +76,7 @@ private:
     Listener m_listener;
     bool m_automaticFills = false;
     std::optional<int> m_timeOfDay;
+    int m_millisecondsOfDay = 0;
     int m_lastOrder = 0;
     int m_lastFill = 0;
     std::deque<BookOrder> m_orders;

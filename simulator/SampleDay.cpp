@@ -2,6 +2,7 @@
 
 #include "simulator/Customer.h"
 #include "simulator/OrderBook.h"
+#include "simulator/SamplePast.h"
 
 namespace {
 
@@ -16,14 +17,14 @@ public:
 
     CDayScript& Order(int time, const KXP_ORDER_TICKET& ticket)
     {
-        m_book.SetTimeOfDay(time);
+        m_book.SetTimeOfDay(time, SampleMilliseconds(time));
         m_order = m_book.Place(ticket);
         return *this;
     }
 
     CDayScript& Fill(int time, std::optional<std::int64_t> volume = {}, std::optional<double> price = {})
     {
-        m_book.SetTimeOfDay(time);
+        m_book.SetTimeOfDay(time, SampleMilliseconds(time));
         m_book.Fill(m_order->orderId, volume, price);
         return *this;
     }

@@ -62,16 +62,9 @@ const PastOrder kOrders[] = {
 };
 // clang-format on
 
-// Any figure will do, as long as it is the same in every reply.
-int MillisecondsAt(int time)
-{
-    constexpr int kModulus = 997;
-    return time % kModulus;
-}
-
 OrderStep& AddStep(BookOrder& order, StepKind kind, int time, double price, std::int64_t volume)
 {
-    return order.steps.emplace_back(OrderStep{kind, time, MillisecondsAt(time), price, volume});
+    return order.steps.emplace_back(OrderStep{kind, time, SampleMilliseconds(time), price, volume});
 }
 
 void AddOutcome(BookOrder& order, const PastOrder& past)
@@ -97,7 +90,7 @@ BookOrder MakeOrder(const PastOrder& past, int serial)
     order.orderId = Format("9%06d", serial);
     order.tradeDate = order.orderDate = SampleTradeDay(past.daysBack).GetDateNumber();
     order.orderTime = past.time;
-    order.orderMilliseconds = MillisecondsAt(past.time);
+    order.orderMilliseconds = SampleMilliseconds(past.time);
     order.tradeType = past.board;
     order.orderType = past.type;
     order.symbol = past.symbol;
@@ -127,6 +120,12 @@ BookOrder MakeOrder(const PastOrder& past, int serial)
 }
 
 } // namespace
+
+int SampleMilliseconds(int time)
+{
+    constexpr int kModulus = 997;
+    return time % kModulus;
+}
 
 CTime SampleTradeDay(int daysBack)
 {

@@ -8,5 +8,9 @@
 // Today for 0, and otherwise that many business days ago: no trade falls on a weekend.
 CTime SampleTradeDay(int daysBack);
 
+// The milliseconds of a sample step made at that time of day, as HHMMSS: any figure will do, as long as it is the
+// same in every reply.
+int SampleMilliseconds(int time);
+
 // Oldest first.
 std::vector<BookOrder> SamplePastOrders(const CString& accountId);

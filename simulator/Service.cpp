@@ -1,5 +1,6 @@
 #include "simulator/Service.h"
 
+#include "platform/base/Xml.h"
 #include "simulator/ReplyFiles.h"
 #include "simulator/ReplyTemplate.h"
 #include "simulator/SampleFolder.h"
@@ -83,6 +84,14 @@ ReplyField::ReplyField(const char* name, const FormatArgument& value) : name(nam
         text = std::to_string(value.integer);
     else if (value.kind == FormatArgument::Kind::Real)
         text = WithoutTrailingZeros(value.real);
+}
+
+CString WriteRow(const ReplyFields& fields, const CString& content)
+{
+    CString text = "<Row";
+    for (const ReplyField& field : fields)
+        text += Format(" %s=\"%s\"", field.name, CXMLHelper::Escape(field.text));
+    return text + ">" + content + "</Row>";
 }
 
 CString WriteRows(const std::vector<ReplyFields>& rows, const char* block)

@@ -68,5 +68,8 @@ struct ReplyField
 
 using ReplyFields = std::vector<ReplyField>;
 
+// One row, with what it holds: the steps of an order.
+CString WriteRow(const ReplyFields& fields, const CString& content = {});
+
 // One block, for WriteResult: WriteRows({{{"STOCK", code}, {"QTY", 1000}}}).
 CString WriteRows(const std::vector<ReplyFields>& rows, const char* block = kDataBlock);

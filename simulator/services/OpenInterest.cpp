@@ -6,6 +6,7 @@
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
+#include "simulator/FuturesPast.h"
 #include "simulator/MarketCalendar.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/OptionFigures.h"
@@ -17,30 +18,26 @@ namespace {
 // What was open at the start of the day, in the futures account.
 struct OpeningPosition
 {
-    const char* symbol;
+    CString symbol;
     KXP_TTType kind;
     KXP_BSType side;
     int quantity;
     double price;
-    int daysAgo;
-    const char* symbol2 = "";
+    int openDate;
+    CString symbol2 = {};
     KXP_BSType side2 = KXP_BSType::None;
     double price2 = 0;
 };
 
-constexpr OpeningPosition kOpening[] = {
-    {"TXF1.TF", KXP_TTType::Futures, KXP_BSType::Buy, 2, 22880, 6},
-    {"MXF1.TF", KXP_TTType::Futures, KXP_BSType::Sell, 3, 23150, 2},
-    {"CDF1.TF", KXP_TTType::Futures, KXP_BSType::Buy, 2, 985, 9},
-    {"TXF2.TF", KXP_TTType::AfterHoursFutures, KXP_BSType::Buy, 1, 23010, 1},
-    {"GDF1.TF", KXP_TTType::Futures, KXP_BSType::Buy, 2, 2318.5, 4},
-    {"TXO23000C.TF", KXP_TTType::Option, KXP_BSType::Sell, 2, 362, 3},
-    {"TXO22800P.TF", KXP_TTType::Option, KXP_BSType::Buy, 4, 205, 5},
-    {"TXO22000P.TF", KXP_TTType::AfterHoursOption, KXP_BSType::Buy, 5, 52, 1},
-    {"TXO23400C.TF", KXP_TTType::Option, KXP_BSType::Buy, 3, 118, 2},
-    {"TXO23000C.TF", KXP_TTType::OptionCombo, KXP_BSType::Buy, 1, 300, 7, "TXO23200C.TF", KXP_BSType::Sell, 205},
-    {"TXF1.TF", KXP_TTType::FuturesSpread, KXP_BSType::Sell, 1, 22990, 8, "TXF2.TF", KXP_BSType::Buy, 23050},
-};
+// Oldest first.
+std::vector<OpeningPosition> OpeningPositions()
+{
+    std::vector<OpeningPosition> positions;
+    for (const auto& [fill, lots] : WorkOutFuturesPast().open)
+        positions.push_back({fill->symbol, fill->kind, fill->side, lots, fill->price,
+                             SampleTradeDay(fill->daysBack).GetDateNumber(), fill->symbol2, fill->side2, fill->price2});
+    return positions;
+}
 
 CString ProductOf(const CString& symbol)
 {
@@ -166,11 +163,10 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
     if (call.AccountId() != Customer::kFuturesAccount)
         return {};
     std::vector<KXP_TFX_QUERYOI_REC> positions;
-    for (const OpeningPosition& opening : kOpening) {
-        KXP_TFX_QUERYOI_REC& record =
-            positions.emplace_back(MakeRecord(call, opening.kind, opening.symbol, opening.side, opening.quantity,
-                                              opening.price, SampleTradeDay(opening.daysAgo).GetDateNumber()));
-        if (*opening.symbol2)
+    for (const OpeningPosition& opening : OpeningPositions()) {
+        KXP_TFX_QUERYOI_REC& record = positions.emplace_back(MakeRecord(
+            call, opening.kind, opening.symbol, opening.side, opening.quantity, opening.price, opening.openDate));
+        if (!opening.symbol2.empty())
             AddSecondLeg(call, record, opening.symbol2, opening.side2, opening.price2);
     }
     const int today = SampleTradeDay(0).GetDateNumber();
@@ -346,7 +342,7 @@ TSReply AnswerPositionSum(const ServiceCall& call)
     if (call.AccountId() != Customer::kFuturesAccount)
         return {WriteRecords(std::vector<KXP_TFX_POSITIONSUM_REC>{})};
     PositionSums sums;
-    for (const OpeningPosition& opening : kOpening)
+    for (const OpeningPosition& opening : OpeningPositions())
         SideOf(sums.Of(call, opening.kind, opening.symbol, opening.symbol2).carried, opening.side) += opening.quantity;
     for (const BookOrder* order : call.Orders()) {
         if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount)
@@ -372,20 +368,24 @@ struct ClosedLot
     int closingDate;
 };
 
-// What closed before today, as the fill history shows it: the small index futures bought nine days ago, sold on the
-// third.
+// What closed before today, as the fill history shows it.
 std::vector<ClosedLot> PastCloses()
 {
-    return {{"MXF1.TF", KXP_BSType::Buy, 2, 23050, SampleTradeDay(9).GetDateNumber(), 23210,
-             SampleTradeDay(3).GetDateNumber()}};
+    std::vector<ClosedLot> lots;
+    for (const PastFuturesClose& close : WorkOutFuturesPast().closes)
+        lots.push_back({close.opening->symbol, close.opening->side, close.quantity, close.opening->price,
+                        SampleTradeDay(close.opening->daysBack).GetDateNumber(), close.closing->price,
+                        SampleTradeDay(close.closing->daysBack).GetDateNumber()});
+    return lots;
 }
 
 // Today's closing fills take from the oldest open position on the other side, as the open interest has them do.
 std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
 {
+    const std::vector<OpeningPosition> openings = OpeningPositions();
     std::vector<int> left;
-    for (const OpeningPosition& opening : kOpening)
-        left.push_back(*opening.symbol2 ? 0 : opening.quantity);
+    for (const OpeningPosition& opening : openings)
+        left.push_back(opening.symbol2.empty() ? opening.quantity : 0);
     std::vector<ClosedLot> lots;
     const int today = SampleTradeDay(0).GetDateNumber();
     for (const BookOrder* order : call.Orders()) {
@@ -393,15 +393,14 @@ std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
             order->offset != OrderOffset::Close || order->matchedVolume <= 0)
             continue;
         auto unmatched = static_cast<int>(order->matchedVolume);
-        for (size_t index = 0; index < std::size(kOpening) && unmatched > 0; ++index) {
-            const OpeningPosition& opening = kOpening[index];
+        for (size_t index = 0; index < openings.size() && unmatched > 0; ++index) {
+            const OpeningPosition& opening = openings[index];
             if (opening.symbol != order->symbol || opening.side != Opposite(order->side) || left[index] == 0)
                 continue;
             const int taken = std::min(unmatched, left[index]);
             left[index] -= taken;
             unmatched -= taken;
-            lots.push_back({opening.symbol, opening.side, taken, opening.price,
-                            SampleTradeDay(opening.daysAgo).GetDateNumber(),
+            lots.push_back({opening.symbol, opening.side, taken, opening.price, opening.openDate,
                             order->MatchedAmount() / static_cast<double>(order->matchedVolume), today});
         }
     }

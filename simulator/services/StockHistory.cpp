@@ -1,6 +1,5 @@
 // The stock orders and fills of earlier days.
 #include "platform/base/Numbers.h"
-#include "platform/base/Xml.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -54,14 +53,6 @@ ReplyFields DescribeOrder(const BookOrder& order, const OrderStep& created, cons
         {"DAYTRD", 0}};
     fields.insert(fields.end(), own.begin(), own.end());
     return fields;
-}
-
-CString WriteRow(const ReplyFields& fields, const CString& content = {})
-{
-    CString text = "<Row";
-    for (const ReplyField& field : fields)
-        text += Format(" %s=\"%s\"", field.name, CXMLHelper::Escape(field.text));
-    return text + ">" + content + "</Row>";
 }
 
 Action ActionOf(const OrderStep& step)

@@ -53,18 +53,19 @@ protected:
     }
 };
 
+// A sample step made at hhmmss is stamped with hhmmss modulo 997 milliseconds: 91120 is 91 x 997 + 393.
 TEST_F(OrderDetailTest, StockStepsAgreeWithTheBook)
 {
     EXPECT_THAT(LinesOf(QueryType::Stock, SampleOrder("0050.TW")),
-                ElementsAre("委託|09:11:20.000|買進|元大台灣50(0050)|189.00|3|--|--|--|--|--",
-                            "改價成功|09:22:10.000|買進|元大台灣50(0050)|190.50|--|--|--|--|--|--",
-                            "改量成功|09:24:05.000|買進|元大台灣50(0050)|--|--|1|--|--|--|--"));
+                ElementsAre("委託|09:11:20.393|買進|元大台灣50(0050)|189.00|3|--|--|--|--|--",
+                            "改價成功|09:22:10.486|買進|元大台灣50(0050)|190.50|--|--|--|--|--|--",
+                            "改量成功|09:24:05.681|買進|元大台灣50(0050)|--|--|1|--|--|--|--"));
     EXPECT_THAT(LinesOf(QueryType::Stock, SampleOrder("3008.TW")),
-                ElementsAre("委託|09:19:02.000|買進|大立光(3008)|2520.00|15股|--|--|--|--|--",
-                            "成交|09:20:00.000|買進|大立光(3008)|--|--|--|15股|2520.00|--|--"));
+                ElementsAre("委託|09:19:02.178|買進|大立光(3008)|2520.00|15股|--|--|--|--|--",
+                            "成交|09:20:00.276|買進|大立光(3008)|--|--|--|15股|2520.00|--|--"));
     const COrder failed = SampleOrder("2382.TW");
     EXPECT_THAT(LinesOf(QueryType::Stock, failed),
-                ElementsAre("委託失敗|09:31:05.000|買進|廣達(2382)|320.00|1|--|--|--|" + failed.errorCode + "|" +
+                ElementsAre("委託失敗|09:31:05.384|買進|廣達(2382)|320.00|1|--|--|--|" + failed.errorCode + "|" +
                             failed.errorMessage));
 }
 
@@ -177,8 +178,8 @@ TEST_F(OrderDetailTest, MatchDetailListsTheFillsOrElseTheOrder)
 {
     CViewVorlMatchDetailDlg filled(Customer::kServiceId, SampleOrder("2330.TW"), nullptr);
     Run(filled, [&] {
-        EXPECT_THAT(Lines(), ElementsAre("台積電(2330)|買進|1,005.00|1,000|09:00:06.000|A0001|00000001",
-                                         "台積電(2330)|買進|1,010.00|1,000|09:00:41.000|A0001|00000002"));
+        EXPECT_THAT(Lines(), ElementsAre("台積電(2330)|買進|1,005.00|1,000|09:00:06.276|A0001|00000001",
+                                         "台積電(2330)|買進|1,010.00|1,000|09:00:41.311|A0001|00000002"));
     });
     EXPECT_EQ(filled.GetHeaderText().product, "整股 現股買進 台積電(2330)");
 

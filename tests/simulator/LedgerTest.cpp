@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/HKBalances.h"
+#include "platform/proxy/OpenInterestQuery.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/MarketCalendar.h"
 #include "simulator/SampleWarrants.h"
@@ -279,6 +280,77 @@ TEST_P(LedgerTest, NoTradeFallsOnADayTheMarketIsClosed)
         EXPECT_LE(ToInt(close.at("OrgTDate")), last);
         EXPECT_GE(ToInt(close.at("TDate")), ToInt(close.at("OrgTDate")));
     }
+}
+
+// A futures trade of an earlier day tells one story: the order history gives it the price and lots of its fill, and
+// what it opened is held in the open interest at that price and date, less what the closed positions took from it,
+// each at the price of its closing fill.
+TEST_P(LedgerTest, AFuturesTradeHasOnePriceLotsAndDate)
+{
+    const std::vector<Row> fills =
+        Read("efHisMatch", {},
+             {"TDate", "OrderNo", "Offset", "CommID", "BS", "PriceMatch", "QtyMatch", "CommID2", "PriceMatch2"},
+             kFuturesAccount, 0);
+    const std::vector<Row> orders =
+        Read("efQueryHisOrder", {}, {"TDate", "OrderNo", "CommID", "BS", "AvgPrice", "Qmatched"}, kFuturesAccount, 0);
+    ASSERT_FALSE(fills.empty());
+    ASSERT_EQ(orders.size(), fills.size());
+
+    // By contract, side, date and the prices of both legs: the lots still open.
+    using Key = std::tuple<CString, CString, CString, double, double>;
+    std::map<Key, double> open;
+    std::map<std::tuple<CString, CString, CString, double>, double> closing; // lots that the closing fills closed
+    for (const Row& fill : fills) {
+        SCOPED_TRACE(fill.at("OrderNo"));
+        EXPECT_LT(ToInt(fill.at("TDate")), GetParam());
+        const auto order =
+            std::ranges::find(orders, fill.at("OrderNo"), [](const Row& row) { return row.at("OrderNo"); });
+        ASSERT_NE(order, orders.end());
+        EXPECT_EQ(order->at("TDate"), fill.at("TDate"));
+        EXPECT_EQ(order->at("CommID"), fill.at("CommID"));
+        EXPECT_EQ(order->at("BS"), fill.at("BS"));
+        EXPECT_EQ(Number(*order, "Qmatched"), Number(fill, "QtyMatch"));
+        if (fill.at("CommID2").empty()) {
+            EXPECT_EQ(Number(*order, "AvgPrice"), Number(fill, "PriceMatch"));
+        }
+        if (fill.at("Offset") == "1") {
+            closing[{fill.at("CommID"), fill.at("BS"), fill.at("TDate"), Number(fill, "PriceMatch")}] +=
+                Number(fill, "QtyMatch");
+        } else {
+            open[{fill.at("CommID"), fill.at("BS"), fill.at("TDate"), Number(fill, "PriceMatch"),
+                  fill.at("CommID2").empty() ? 0 : Number(fill, "PriceMatch2")}] += Number(fill, "QtyMatch");
+        }
+    }
+
+    for (const Row& close :
+         Read("efClosedPosition", {"", "0", "99999999"},
+              {"CommID", "TDate", "BS", "Qty", "AvgPrice", "OrgTDate", "OrgBS", "OrgPrice"}, kFuturesAccount, 0)) {
+        SCOPED_TRACE(close.at("CommID") + " " + close.at("TDate"));
+        const Key opening{close.at("CommID"), close.at("OrgBS"), close.at("OrgTDate"), Number(close, "OrgPrice"), 0};
+        ASSERT_TRUE(open.contains(opening));
+        open[opening] -= Number(close, "Qty");
+        if (close.at("TDate") != Today()) {
+            const std::tuple key{close.at("CommID"), close.at("BS"), close.at("TDate"), Number(close, "AvgPrice")};
+            ASSERT_TRUE(closing.contains(key));
+            closing[key] -= Number(close, "Qty");
+        }
+    }
+    for (const auto& [key, lots] : closing)
+        EXPECT_EQ(lots, 0) << std::get<0>(key) << " closed on " << std::get<2>(key);
+
+    const std::optional<std::vector<KXP_TFX_QUERYOI_REC>> positions = KXPResult_TFXQueryOI(
+        Ask(KXPRequest_TFXQueryOI(DealMgr()->GetTSObject(), {.tradeDate = GetParam()}), {kFuturesAccount}));
+    ASSERT_TRUE(positions);
+    std::map<Key, double> held;
+    for (const KXP_TFX_QUERYOI_REC& position : *positions) {
+        if (position.openDate == GetParam())
+            continue;
+        held[{SymbolCode(position.symbol), position.side == KXP_BSType::Buy ? "B" : "S",
+              Format("%d", position.openDate), position.priceAmount,
+              position.symbol2.empty() ? 0 : position.priceAmount2}] += position.quantity;
+    }
+    std::erase_if(open, [](const auto& lot) { return lot.second == 0; });
+    EXPECT_EQ(held, open);
 }
 
 // A warrant's name belongs to one code.

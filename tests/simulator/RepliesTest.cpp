@@ -224,7 +224,7 @@ TEST_F(RepliesTest, EachLegOfTodaysCombinationIsHeldAtItsOwnPrice)
         if (!row.symbol2.empty())
             averages[row.symbol + "|" + row.symbol2] = {std::max(row.averageLong, row.averageShort), row.average2};
     }
-    EXPECT_EQ(averages.at("TXO23000C.TF|TXO23200C.TF"), std::pair(300.0, 205.0));
+    EXPECT_EQ(averages.at("TXO23000C.TF|TXO23200C.TF"), std::pair(312.0, 216.0));
     EXPECT_EQ(averages.at("TXO23200C.TF|TXO23000C.TF"), std::pair(today->priceAmount, today->priceAmount2));
 }
 

@@ -196,15 +196,16 @@ TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
                             "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
                             "合計|||||||2|2||TWD||16,000|120|92|15,788"));
 
-    // Today's close takes from the oldest long position, bought at 22,880 on the sixth day back.
+    // Today's close takes from the oldest long position, bought at 22,980 yesterday: (23,150 - 22,980) x 200 less the
+    // fees of 30 each way and the taxes of 22,980 x 200 x 0.00002 and 23,150 x 200 x 0.00002, rounded.
     Broker().Book().Fill(TodaysClosingOrder(Broker().Book()).orderId);
     Query();
     EXPECT_THAT(Grid().Lines(),
                 ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
                             "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
-                            "2|2026/03/10|台指期近月|2026/03|0||23,000.0000|1||22,880.0000|TWD|0|54,000|30|92|53,755",
+                            "2|2026/03/17|台指期近月|2026/03|0||23,000.0000|1||22,980.0000|TWD|0|34,000|30|92|33,755",
                             "|2026/03/18|台指期近月|2026/03|0||23,000.0000||1|23,150.0000|TWD|0||30|93|",
-                            "合計|||||||3|3||TWD||70,000|180|277|69,543"));
+                            "合計|||||||3|3||TWD||50,000|180|277|49,543"));
     Screenshot("/tmp/futopt-closed-profit.png");
 }
 

@@ -218,10 +218,16 @@ TEST_F(ScreenTest, AClosingOrderFromARowFillsAndThePositionShrinksWithoutAQuery)
     constexpr const char* kClosable = "可平倉口數";
     Open(kScreen);
     Query(Customer::kFuturesAccount);
-    // Two bought six days ago, one of them already offered for sale today.
-    const int row = Grid().FindRow(kContract, "台指期近月(TXF1)");
+    // Two bought yesterday, one of them already offered for sale today; the older spread that sold the same contract
+    // is a row of its own.
+    int row = 0;
+    while (row < Grid().RowCount() &&
+           (Grid().Cell(row, kContract) != "台指期近月(TXF1)" || Grid().Cell(row, "買賣") != "買進"))
+        ++row;
+    ASSERT_LT(row, Grid().RowCount());
     EXPECT_EQ(Grid().Cell(row, kClosable), "1");
-    EXPECT_EQ(Grid().Cell(row, kProfit), "82000");
+    // (23085 - 22980) x 2 x 200.
+    EXPECT_EQ(Grid().Cell(row, kProfit), "42000");
 
     Grid().ClickButton(row, RowCommand::Send);
     AcceptDialog();
@@ -237,9 +243,9 @@ TEST_F(ScreenTest, AClosingOrderFromARowFillsAndThePositionShrinksWithoutAQuery)
     Settle();
     EXPECT_GT(RequestedServices().size(), queries);
     EXPECT_EQ(LastService(), kServiceTFXQueryOI);
-    // One left, at (23085 - 22880) x 200; the other sale still works.
+    // One left, at (23085 - 22980) x 200; the other sale still works.
     EXPECT_EQ(Grid().Cell(row, kContract), "台指期近月(TXF1)");
-    EXPECT_EQ(Grid().Cell(row, kProfit), "41000");
+    EXPECT_EQ(Grid().Cell(row, kProfit), "21000");
     EXPECT_EQ(Grid().Cell(row, kClosable), "0");
 }
 

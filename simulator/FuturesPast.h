@@ -1,0 +1,51 @@
+// The futures account's fills of the days before today, from which its fill and order histories, the positions that
+// today began with and the positions closed before today are all worked out, so that one trade has one price, lots
+// and date on every screen.
+#pragma once
+
+#include "platform/proxy/TradeCodes.h"
+
+#include <span>
+#include <vector>
+
+// One order of an earlier day, filled whole at one price a leg; only a two-leg order has a second symbol.
+struct FuturesFill
+{
+    int daysBack; // business days before today
+    int orderTime;
+    int matchTime;
+    const char* orderNo;
+    KXP_TTType kind;
+    OrderOffset offset; // Open or Close
+    const char* symbol;
+    KXP_BSType side;
+    double price;
+    int quantity;
+    const char* symbol2 = "";
+    KXP_BSType side2 = KXP_BSType::None;
+    double price2 = 0;
+    int cancelled = 0;  // lots cancelled before the fill
+    int cancelTime = 0; // when they were
+    const char* source = "網路";
+};
+
+// Oldest first.
+std::span<const FuturesFill> PastFuturesFills();
+
+// A closing fill and the opening fill that it took lots from.
+struct PastFuturesClose
+{
+    const FuturesFill* opening;
+    const FuturesFill* closing;
+    int quantity;
+};
+
+// What the past left: the lots still open of each opening fill as today began, and the closes.
+struct FuturesPast
+{
+    std::vector<std::pair<const FuturesFill*, int>> open; // the opening fill, and its lots still open
+    std::vector<PastFuturesClose> closes;
+};
+
+// A close takes from the oldest opening fill of the same single contract on the other side.
+FuturesPast WorkOutFuturesPast();
