@@ -111,3 +111,9 @@ CString WriteRows(const std::vector<ReplyFields>& rows, const char* block)
         records.push_back({fields});
     return WriteBlock(block, std::move(records));
 }
+
+CString CurrencyOf(const ServiceCall& call, const CString& symbol)
+{
+    const std::optional<SymbolInfo> info = call.feed.FindSymbol(symbol);
+    return info ? info->currency : CString("TWD");
+}

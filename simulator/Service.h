@@ -54,6 +54,9 @@ public:
     static const ServiceFunction* Find(const CString& name);
 };
 
+// The currency in which the feed quotes the symbol; Taiwan dollars for one that it does not know.
+CString CurrencyOf(const ServiceCall& call, const CString& symbol);
+
 // With the service's own text for the code, unless a message is given.
 TSReply ErrorReply(int code, CString message = {});
 

@@ -51,12 +51,6 @@ CString NameOf(const ServiceCall& call, const char* symbol)
     return info ? info->name : SymbolCode(symbol);
 }
 
-CString CurrencyOf(const ServiceCall& call, const char* symbol)
-{
-    const std::optional<SymbolInfo> info = call.feed.FindSymbol(symbol);
-    return info ? info->currency : CString("TWD");
-}
-
 bool IsTwoLegged(const FuturesFill& fill)
 {
     return *fill.symbol2 != '\0';

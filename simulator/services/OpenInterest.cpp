@@ -66,12 +66,6 @@ CString ContractName(const ServiceCall& call, const CString& symbol)
     return Format("%s %c %s", product, code.back(), strike);
 }
 
-CString CurrencyOf(const ServiceCall& call, const CString& symbol)
-{
-    const std::optional<SymbolInfo> info = call.feed.FindSymbol(symbol);
-    return info ? info->currency : CString("TWD");
-}
-
 CString CurrencyName(const CString& code)
 {
     for (const CCurrencyInfo& currency : Customer::DescribeService().currencies) {
