@@ -38,6 +38,8 @@ constexpr int kPlainKinds = 4;
 
 // Close enough that the whole row fits beside the list of screens at the host's size.
 constexpr int kFieldSpacing = 4;
+// What an edit keeps on either side of its text, with its frame.
+constexpr int kEditTextMargins = 2 * 6;
 
 constexpr int kStockFutureShares = 2000;
 constexpr int kSmallStockFutureShares = 100;
@@ -55,7 +57,7 @@ CWarrantFilterPanel::CWarrantFilterPanel()
     : m_underlying(NewEdit("2330", 60)), m_kind(new QComboBox), m_issuers(NewEdit("1900,1901,1902,1903", 160)),
       m_totalCap(NewEdit("100", 60)), m_singleCap(NewEdit("20", 50)), m_levels(new QSpinBox),
       m_spreadHigh(NewEdit("3", 40)), m_ioc(new QCheckBox("IOC")), m_futures(new QCheckBox("含股期")),
-      m_allAccounts(new QCheckBox("全部帳號")), m_allot(NewEdit("1", 120)), m_allotCaption(new QLabel("分配")),
+      m_allAccounts(new QCheckBox("全部帳號")), m_allot(NewEdit("1", 40)), m_allotCaption(new QLabel("分配")),
       m_liquidity(new QCheckBox("L-")), m_withStock(new QCheckBox("含母股"))
 {
     setObjectName("warrantFilter");
@@ -79,18 +81,20 @@ CWarrantFilterPanel::CWarrantFilterPanel()
     });
 
     auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(8, 4, 8, 4);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->setSpacing(kFieldSpacing);
     const auto add = [layout](const char* caption, QWidget* field) {
         if (caption)
             layout->addWidget(new QLabel(caption));
         layout->addWidget(field);
     };
-    add("權證篩選　標的", m_underlying);
+    add("標的", m_underlying);
     add(nullptr, m_kind);
     add("發行券商", m_issuers);
-    // The longest text of the row takes room that is left over, up to its widest, before the gap at the end does.
+    // The longest text of the row takes room that is left over, up to its widest, before the gap at the end does;
+    // the issuers that the panel starts with are always shown whole.
     layout->setStretchFactor(m_issuers, 1);
+    m_issuers->setMinimumWidth(m_issuers->fontMetrics().horizontalAdvance(m_issuers->text()) + kEditTextMargins);
     add("總金(萬)", m_totalCap);
     add("單金(萬)", m_singleCap);
     add("檔數", m_levels);
