@@ -43,10 +43,27 @@ Bill MakeBill(const BookOrder& order)
     return bill;
 }
 
+Bill MakeLotBill(const CString& symbol, OrderType type, KXP_BSType side, double price, std::int64_t shares)
+{
+    BookOrder order;
+    order.symbol = symbol;
+    order.orderType = type;
+    order.side = side;
+    order.matchPrice = price;
+    order.matchedVolume = shares;
+    order.steps = {{StepKind::Fill, 0, 0, price, shares}};
+    return MakeBill(order);
+}
+
 std::vector<Bill> BillsBetween(const ServiceCall& call, int from, int to)
 {
-    std::vector<BookOrder> orders = SamplePastOrders(call.AccountId());
-    for (const BookOrder* order : call.Orders())
+    return BillsOf(call, call.AccountId(), from, to);
+}
+
+std::vector<Bill> BillsOf(const ServiceCall& call, const CString& accountId, int from, int to)
+{
+    std::vector<BookOrder> orders = SamplePastOrders(accountId);
+    for (const BookOrder* order : call.book.GetOrders(accountId))
         orders.push_back(*order);
     std::vector<Bill> bills;
     for (const BookOrder& order : orders) {

@@ -24,8 +24,13 @@ double Floor(double value, double unit = 1);
 
 Bill MakeBill(const BookOrder& order);
 
+// The bill of one fill at that price: what a lot that is still open came to when it was traded.
+Bill MakeLotBill(const CString& symbol, OrderType type, KXP_BSType side, double price, std::int64_t shares);
+
 // The filled orders of the request's first account traded between the two dates, the sample past's and today's.
 std::vector<Bill> BillsBetween(const ServiceCall& call, int from, int to);
+// The same of one account.
+std::vector<Bill> BillsOf(const ServiceCall& call, const CString& accountId, int from, int to);
 
 // The fields that every reply about a bill has: kind, side, stock, trade number, quantity, price and the amounts.
 ReplyFields BillFields(const Bill& bill);

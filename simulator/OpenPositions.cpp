@@ -2,6 +2,7 @@
 
 #include "platform/base/Clock.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Bills.h"
 #include "simulator/SamplePast.h"
 
 #include <cmath>
@@ -10,9 +11,6 @@ namespace {
 
 constexpr int kCentDecimals = 2;
 constexpr int kLongAgo = 70; // trade days
-constexpr double kLoanShare = 0.6;
-constexpr double kDepositShare = 0.9;
-constexpr double kLoanUnit = 1000;
 constexpr double kDailyInterest = 0.065 / 365;
 
 bool Opens(const BookOrder& order)
@@ -43,32 +41,59 @@ void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, 
     positions.insert(positions.end(), known.begin(), known.end());
 }
 
-// Returns the shares for which there was no position.
-std::int64_t Close(std::vector<OpenPosition>& positions, const CString& symbol, OrderType kind, std::int64_t shares)
+// Takes the shares from the oldest positions first, adding what they had cost to `closed`. Returns the shares for
+// which there was no position.
+std::int64_t Close(std::vector<OpenPosition>& positions, const CString& symbol, OrderType kind, std::int64_t shares,
+                   ClosedShares& closed)
 {
     for (OpenPosition& position : positions) {
         if (position.symbol.id == symbol && position.kind == kind) {
             const std::int64_t taken = std::min(shares, position.shares);
+            if (taken > 0 && closed.shares == 0) {
+                closed.tradeDate = position.tradeDate;
+                closed.orderNo = position.orderNo;
+            }
             position.shares -= taken;
             shares -= taken;
+            closed.shares += taken;
+            closed.boughtAmount += position.price * static_cast<double>(taken);
         }
     }
     return shares;
 }
 
-void ApplyFills(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, const BookOrder& order)
+void ApplyFills(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, const BookOrder& order,
+                ClosedShares& closed)
 {
     OrderType kind = PositionKindOf(order.orderType);
     std::int64_t shares = order.matchedVolume;
     if (!Opens(order)) {
-        shares = Close(positions, symbol.id, kind, shares);
+        shares = Close(positions, symbol.id, kind, shares, closed);
         if (kind != OrderType::Cash)
             return;
         kind = OrderType::DayTradeShort;
     } else if (kind == OrderType::Cash) {
-        shares = Close(positions, symbol.id, OrderType::DayTradeShort, shares);
+        ClosedShares covered;
+        shares = Close(positions, symbol.id, OrderType::DayTradeShort, shares, covered);
     }
     positions.push_back({symbol, kind, order.tradeDate, order.orderNo, order.matchPrice, order.matchedVolume, shares});
+}
+
+// The positions that the day began with, moved by the day's fills; with what each closing fill took.
+std::vector<OpenPosition> WalkPositions(const ServiceCall& call, const CString& accountId,
+                                        std::map<CString, ClosedShares>& closed)
+{
+    std::vector<OpenPosition> positions;
+    for (const Customer::Position& opening : Customer::OpeningPositions(accountId)) {
+        if (const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(opening.symbol))
+            AddOpening(positions, *symbol, opening);
+    }
+    for (const BookOrder* order : call.book.GetOrders(accountId)) {
+        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(order->symbol);
+        if (symbol && order->marketKind == MarketKind::Stock && order->matchedVolume > 0)
+            ApplyFills(positions, *symbol, *order, closed[order->orderId]);
+    }
+    return positions;
 }
 
 int DaysHeld(const OpenPosition& position)
@@ -96,20 +121,26 @@ void Value(OpenPosition& position, double lastPrice)
     position.lastPrice = lastPrice;
     position.marketValue = value;
     position.outlay = traded + fee(traded);
-    if (position.kind == OrderType::Margin) {
-        position.loanOrCollateral = std::floor(traded * kLoanShare / kLoanUnit) * kLoanUnit;
-        position.interest = cut(position.loanOrCollateral * kDailyInterest * DaysHeld(position));
-        position.ownFunds = traded - position.loanOrCollateral;
-        position.outlay -= position.loanOrCollateral;
-    } else if (position.kind == OrderType::Short) {
-        position.loanOrCollateral = proceeds(traded);
-        position.outlay = position.ownFunds = cut(traded * kDepositShare);
+    if (position.kind == OrderType::Margin || position.kind == OrderType::Short) {
+        const bool margin = position.kind == OrderType::Margin;
+        const Bill bill = MakeLotBill(position.symbol.id, position.kind, margin ? KXP_BSType::Buy : KXP_BSType::Sell,
+                                      position.price, position.shares);
+        if (margin) {
+            position.loanOrCollateral = bill.loan;
+            position.interest = cut(position.loanOrCollateral * kDailyInterest * DaysHeld(position));
+            position.ownFunds = bill.ownFunds;
+            position.outlay -= position.loanOrCollateral;
+        } else {
+            position.loanOrCollateral = bill.collateral;
+            position.shortFee = bill.shortFee;
+            position.outlay = position.ownFunds = bill.deposit;
+        }
     }
 
     const bool owed = position.kind == OrderType::Short || position.kind == OrderType::DayTradeShort;
     const double sold = owed ? traded : value;
     const double bought = owed ? value : traded;
-    position.profit = cut(proceeds(sold) - bought - fee(bought) - position.interest);
+    position.profit = cut(proceeds(sold) - bought - fee(bought) - position.interest - position.shortFee);
 }
 
 } // namespace
@@ -123,18 +154,34 @@ OrderType PositionKindOf(OrderType type)
 
 std::vector<OpenPosition> OpenPositionsOf(const ServiceCall& call, const CString& accountId)
 {
-    std::vector<OpenPosition> positions;
-    for (const Customer::Position& opening : Customer::OpeningPositions(accountId)) {
-        if (const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(opening.symbol))
-            AddOpening(positions, *symbol, opening);
-    }
-    for (const BookOrder* order : call.book.GetOrders(accountId)) {
-        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(order->symbol);
-        if (symbol && order->marketKind == MarketKind::Stock && order->matchedVolume > 0)
-            ApplyFills(positions, *symbol, *order);
-    }
+    std::map<CString, ClosedShares> closed;
+    std::vector<OpenPosition> positions = WalkPositions(call, accountId, closed);
     std::erase_if(positions, [](const OpenPosition& position) { return position.shares == 0; });
     for (OpenPosition& position : positions)
         Value(position, call.feed.GetPriceNow(position.symbol.id));
     return positions;
+}
+
+std::map<CString, ClosedShares> ClosedSharesOf(const ServiceCall& call, const CString& accountId)
+{
+    std::map<CString, ClosedShares> closed;
+    WalkPositions(call, accountId, closed);
+    std::erase_if(closed, [](const auto& entry) { return entry.second.shares == 0; });
+    return closed;
+}
+
+std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::Position& opening)
+{
+    // Numbered as among all the account's positions.
+    std::vector<OpenPosition> lots;
+    for (const Customer::Position& held : Customer::OpeningPositions(opening.accountId)) {
+        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(held.symbol);
+        if (!symbol)
+            continue;
+        const std::size_t first = lots.size();
+        AddOpening(lots, *symbol, held);
+        if (held.symbol == opening.symbol && held.orderType == opening.orderType)
+            return lots.size() > first ? std::optional(lots[first]) : std::nullopt;
+    }
+    return std::nullopt;
 }

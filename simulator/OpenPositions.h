@@ -21,7 +21,8 @@ struct OpenPosition
     double ownFunds = 0;
     double loanOrCollateral = 0;
     double interest = 0;
-    double profit = 0; // after the fees and tax of closing it now
+    double shortFee = 0; // the lending fee of a short sale, held back from its collateral
+    double profit = 0;   // after the fees and tax of closing it now
 };
 
 // Cash, Margin or Short, whoever lends and however a day trade began.
@@ -29,6 +30,21 @@ OrderType PositionKindOf(OrderType type);
 
 // A fill closes the oldest positions first.
 std::vector<OpenPosition> OpenPositionsOf(const ServiceCall& call, const CString& accountId);
+
+// What a closing fill took from the positions: the shares, and what they had been traded for.
+struct ClosedShares
+{
+    std::int64_t shares = 0;
+    double boughtAmount = 0;
+    int tradeDate = 0; // of the oldest position taken from
+    CString orderNo = {};
+};
+
+// Of the day's stock orders of the account that closed positions, by order id.
+std::map<CString, ClosedShares> ClosedSharesOf(const ServiceCall& call, const CString& accountId);
+
+// The oldest position that an opening holding makes up: the one that sales before the day took from.
+std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::Position& opening);
 
 // The open positions of the request's futures account, one entry a trade day and side, as the open-interest
 // query lists them; a price is per contract. None for any other account.

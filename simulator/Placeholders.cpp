@@ -6,6 +6,7 @@
 #include "platform/base/Xml.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "simulator/Customer.h"
+#include "simulator/MarketCalendar.h"
 #include "simulator/SimulatedFeed.h"
 
 #include <charconv>
@@ -19,7 +20,6 @@ constexpr std::string_view kClose = "}}";
 constexpr std::string_view kDate = "date";
 constexpr std::string_view kParam = "param";
 constexpr int kRocEpoch = 1911;
-constexpr int kFriday = 5;
 
 // `shift` is empty, or a signed count with an optional unit: "-3", "+2b", "-1m".
 std::optional<CTime> ShiftToday(std::string_view shift)
@@ -135,14 +135,4 @@ CString ExpandPlaceholders(std::string_view text, const PlaceholderValues& value
             text.remove_prefix(start);
         }
     }
-}
-
-CTime AddBusinessDays(CTime time, int days)
-{
-    for (int left = std::abs(days); left > 0;) {
-        time = time.AddDays(days < 0 ? -1 : 1);
-        if (time.GetDayOfWeek() <= kFriday)
-            --left;
-    }
-    return time;
 }

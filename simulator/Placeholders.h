@@ -25,6 +25,3 @@ enum class Escaping
 
 // What is no placeholder stays as it is, and what a placeholder gives is never expanded again.
 CString ExpandPlaceholders(std::string_view text, const PlaceholderValues& values, Escaping escaping);
-
-// Weekends are skipped; the simulated market has no holidays.
-CTime AddBusinessDays(CTime time, int days);

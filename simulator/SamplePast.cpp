@@ -4,7 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "simulator/Customer.h"
-#include "simulator/Placeholders.h"
+#include "simulator/MarketCalendar.h"
 
 namespace {
 

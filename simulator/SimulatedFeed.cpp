@@ -18,8 +18,12 @@ using enum QuoteField;
 constexpr int kMoveMilliseconds = 800;
 constexpr int kOneMoveIn = 4;
 constexpr int kLargestTrade = 20;
-constexpr int kLastTradeVolume = 1;
-constexpr int kDepthPerLevel = 37;
+constexpr int kSmallestDepth = 5;
+constexpr int kDepthSpread = 60;
+// How far a warrant's price has moved since the day opened, in ticks either way.
+constexpr int kWarrantMoveTicks = 3;
+constexpr int kWarrantVolumeSpread = 1800;
+constexpr int kSmallestWarrantVolume = 20;
 constexpr int kFinestDecimals = 4;
 
 constexpr double kPercent = 100;
@@ -57,6 +61,18 @@ CString FutureOfOption(const SymbolInfo& info)
 }
 constexpr double kDepositPercent = 90;
 
+// A figure that stays the same for a symbol and a seed, and differs from one symbol or seed to the next.
+unsigned Scatter(const CString& id, unsigned seed)
+{
+    constexpr unsigned kBasis = 2166136261U;
+    constexpr unsigned kPrime = 16777619U;
+    constexpr unsigned kFold = 16; // the high half onto the low one, which the small moduli read
+    unsigned hash = kBasis ^ seed;
+    for (const char letter : id)
+        hash = (hash ^ static_cast<unsigned char>(letter)) * kPrime;
+    return hash ^ (hash >> kFold);
+}
+
 double NumberOf(const Quote& quote, QuoteField field)
 {
     const auto found = quote.numbers.find(field);
@@ -87,13 +103,16 @@ bool IsInsideLimits(const Quote& quote, double price)
     return price > 0 && price >= NumberOf(quote, LimitDown) && (limitUp == 0 || price <= limitUp);
 }
 
-// Bids from `price` down and asks above it, as far as the limits allow.
+// Bids from `price` down and asks above it, as far as the limits allow. The sizes differ by symbol, side and level,
+// and change with every trade.
 void SetBook(const SymbolInfo& info, Quote& quote, double price)
 {
+    const auto seed = static_cast<unsigned>(NumberOf(quote, TotalVolume));
     const auto setLevel = [&](QuoteField prices, QuoteField volumes, int level, double levelPrice) {
         if (IsInsideLimits(quote, levelPrice)) {
+            const unsigned scatter = Scatter(info.id, seed + static_cast<unsigned>(volumes) * kQuoteLevels + level);
             quote.numbers[QuoteLevel(prices, level)] = levelPrice;
-            quote.numbers[QuoteLevel(volumes, level)] = kDepthPerLevel * (level + 1);
+            quote.numbers[QuoteLevel(volumes, level)] = kSmallestDepth + scatter % kDepthSpread * (level + 1);
         } else {
             quote.numbers.erase(QuoteLevel(prices, level));
             quote.numbers.erase(QuoteLevel(volumes, level));
@@ -155,7 +174,17 @@ void CSimulatedFeed::AddWarrantMarket()
     for (const SampleSymbol& future : SampleStockFutures())
         AddSymbol(future.info, future.referencePrice, future.lastPrice, future.volume);
     for (const SampleWarrant& warrant : SampleWarrants()) {
-        AddSymbol(warrant.info, warrant.price, warrant.price);
+        // The warrant trades at its price, having moved a few ticks from where the day opened.
+        const unsigned scatter = Scatter(warrant.info.id, 0);
+        double reference = warrant.price;
+        const int ticks = static_cast<int>(scatter % (2 * kWarrantMoveTicks + 1)) - kWarrantMoveTicks;
+        for (int tick = 0; tick < std::abs(ticks); ++tick) {
+            const double next =
+                ticks > 0 ? NextPriceDown(warrant.info, reference) : NextPriceUp(warrant.info, reference);
+            reference = next > 0 ? next : reference;
+        }
+        AddSymbol(warrant.info, reference, warrant.price,
+                  kSmallestWarrantVolume + static_cast<std::int64_t>(scatter % kWarrantVolumeSpread));
         Quote& quote = m_listings.at(warrant.info.id).quote;
         quote.numbers[QuoteField::WarrantHedgeFactor] = warrant.hedgeFactor;
         quote.numbers[QuoteField::WarrantTheoreticalPrice] = warrant.theoreticalPrice;
@@ -271,10 +300,11 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
         quote.numbers[ShortDepositPercent] = kDepositPercent;
     }
     if (lastPrice > 0) {
-        // The day opened at the reference price, and what has traded since was all at once.
+        // The day opened at the reference price, and what has traded since was all at once but the last trade.
+        const std::int64_t lastVolume = std::min<std::int64_t>(1 + Scatter(info.id, 0) % kLargestTrade, volume);
         if (referencePrice > 0)
-            SetTrade(info, quote, referencePrice, std::max<std::int64_t>(volume - kLastTradeVolume, 0));
-        SetTrade(info, quote, lastPrice, kLastTradeVolume);
+            SetTrade(info, quote, referencePrice, std::max<std::int64_t>(volume - lastVolume, 0));
+        SetTrade(info, quote, lastPrice, std::max<std::int64_t>(lastVolume, 1));
     } else {
         SetBook(info, quote, referencePrice);
     }

@@ -1,5 +1,6 @@
 #include "framework/view/ViewTitleBase.h"
 
+#include "framework/controls/CurrencyName.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/query/QueryTime.h"
 #include "framework/query/TypedSymbol.h"
@@ -135,9 +136,5 @@ std::optional<ResolvedSymbol> CViewTitleBase::ResolveTypedSymbol(CEdit& edit)
 
 CString CViewTitleBase::GetCurrencyName(const CString& id)
 {
-    for (const CCurrencyInfo& currency : DealMgr()->GetSupportCurrency(DealMgr()->GetActServiceTSID())) {
-        if (currency.id == id)
-            return currency.name;
-    }
-    return id;
+    return CurrencyName(id);
 }

@@ -22,7 +22,6 @@ namespace {
 
 constexpr QSize kWindowSize{1440, 860};
 constexpr QSize kCloseButtonSize{18, 18};
-constexpr int kScreenListWidth = 200;
 constexpr int kHandoverListHeight = 130;
 constexpr QMargins kBannerMargins{14, 7, 10, 7};
 constexpr int kBannerSpacing = 12;
@@ -84,7 +83,8 @@ CHostWindow::CHostWindow(HostSettings settings, CSimulatedBroker& broker)
     layout->setContentsMargins({});
     layout->setSpacing(0);
     layout->addWidget(MakeBanner());
-    layout->addWidget(NewSplitter(Qt::Horizontal, m_screens, desk, {kScreenListWidth, kWindowSize.width()}), 1);
+    const int listWidth = m_screens->sizeHint().width();
+    layout->addWidget(NewSplitter(Qt::Horizontal, m_screens, desk, {listWidth, kWindowSize.width() - listWidth}), 1);
 
     Widget().setWindowTitle("qvTradeView - 模擬券商 (simulated broker)");
     Widget().resize(kWindowSize);

@@ -3,11 +3,16 @@
 #include "platform/base/QtText.h"
 #include "platform/ui/FormView.h"
 
+#include <QScrollBar>
+#include <QTreeWidgetItemIterator>
+
 namespace {
 
 constexpr int kClassNameRole = Qt::UserRole;
 constexpr int kRowHeight = 25;
 constexpr int kIndentation = 16;
+// Room at either side of a title, as the style leaves it.
+constexpr int kTextMargins = 2 * 4;
 
 } // namespace
 
@@ -37,6 +42,8 @@ CScreenList::CScreenList(const HostSettings& settings, std::function<void(const 
         item->setSizeHint(0, {0, kRowHeight});
     }
     expandAll();
+    // However narrow the window, no title is cut short.
+    setMinimumWidth(sizeHint().width());
 
     const auto pick = [open = std::move(open)](const QTreeWidgetItem* item) {
         if (item->parent())
@@ -49,4 +56,16 @@ CScreenList::CScreenList(const HostSettings& settings, std::function<void(const 
 void CScreenList::Mark(const CString& className)
 {
     setCurrentItem(m_screens.contains(className) ? m_screens.at(className) : nullptr);
+}
+
+QSize CScreenList::sizeHint() const
+{
+    int widest = 0;
+    for (QTreeWidgetItemIterator item(const_cast<CScreenList*>(this)); *item; ++item) {
+        // The families stand one indentation in, for the expander; their screens one further.
+        const int depth = (*item)->parent() ? 2 : 1;
+        const int text = QFontMetrics((*item)->font(0)).horizontalAdvance((*item)->text(0));
+        widest = std::max(widest, depth * indentation() + text + kTextMargins);
+    }
+    return {widest + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), QTreeWidget::sizeHint().height()};
 }

@@ -15,6 +15,9 @@ public:
     // An empty name marks none.
     void Mark(const CString& className);
 
+    // Wide enough for every title in full, beside the scroll bar.
+    QSize sizeHint() const override;
+
 private:
     std::map<CString, QTreeWidgetItem*> m_screens;
 };

@@ -36,6 +36,9 @@ constexpr int kCallTabs[] = {1, 3};
 // Buy and sell calls or puts.
 constexpr int kPlainKinds = 4;
 
+// Close enough that the whole row fits beside the list of screens at the host's size.
+constexpr int kFieldSpacing = 4;
+
 constexpr int kStockFutureShares = 2000;
 constexpr int kSmallStockFutureShares = 100;
 
@@ -52,8 +55,8 @@ CWarrantFilterPanel::CWarrantFilterPanel()
     : m_underlying(NewEdit("2330", 60)), m_kind(new QComboBox), m_issuers(NewEdit("1900,1901,1902,1903", 160)),
       m_totalCap(NewEdit("100", 60)), m_singleCap(NewEdit("20", 50)), m_levels(new QSpinBox),
       m_spreadHigh(NewEdit("3", 40)), m_ioc(new QCheckBox("IOC")), m_futures(new QCheckBox("含股期")),
-      m_allAccounts(new QCheckBox("全部帳號")), m_allot(NewEdit("1", 120)), m_liquidity(new QCheckBox("L-")),
-      m_withStock(new QCheckBox("含母股"))
+      m_allAccounts(new QCheckBox("全部帳號")), m_allot(NewEdit("1", 120)), m_allotCaption(new QLabel("分配")),
+      m_liquidity(new QCheckBox("L-")), m_withStock(new QCheckBox("含母股"))
 {
     setObjectName("warrantFilter");
     m_kind->addItem("買進認購 BC", 1);
@@ -77,6 +80,7 @@ CWarrantFilterPanel::CWarrantFilterPanel()
 
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 4, 8, 4);
+    layout->setSpacing(kFieldSpacing);
     const auto add = [layout](const char* caption, QWidget* field) {
         if (caption)
             layout->addWidget(new QLabel(caption));
@@ -85,6 +89,8 @@ CWarrantFilterPanel::CWarrantFilterPanel()
     add("權證篩選　標的", m_underlying);
     add(nullptr, m_kind);
     add("發行券商", m_issuers);
+    // The longest text of the row takes room that is left over, up to its widest, before the gap at the end does.
+    layout->setStretchFactor(m_issuers, 1);
     add("總金(萬)", m_totalCap);
     add("單金(萬)", m_singleCap);
     add("檔數", m_levels);
@@ -92,10 +98,11 @@ CWarrantFilterPanel::CWarrantFilterPanel()
     add(nullptr, m_ioc);
     add(nullptr, m_futures);
     add(nullptr, m_allAccounts);
-    add("分配", m_allot);
+    add(nullptr, m_allotCaption);
+    add(nullptr, m_allot);
     add(nullptr, m_liquidity);
     add(nullptr, m_withStock);
-    layout->addStretch(1);
+    layout->addStretch();
     layout->addWidget(open);
     layout->addWidget(save);
     layout->addWidget(load);
@@ -116,7 +123,7 @@ void CWarrantFilterPanel::Follow(CViewBase* view)
     // What only the screens of one kind read.
     const bool byStock = m_view && TakesStockFilters(m_view->GetClassName());
     const bool expert = m_view && TakesExpertFilters(m_view->GetClassName());
-    for (QWidget* agentOnly : std::initializer_list<QWidget*>{m_ioc, m_futures, m_allAccounts, m_allot})
+    for (QWidget* agentOnly : std::initializer_list<QWidget*>{m_ioc, m_futures, m_allAccounts, m_allotCaption, m_allot})
         agentOnly->setVisible(!byStock && !expert);
     m_liquidity->setVisible(byStock);
     m_withStock->setVisible(byStock);

@@ -9,6 +9,7 @@
 class CViewBase;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 
@@ -44,6 +45,7 @@ private:
     QCheckBox* m_futures;
     QCheckBox* m_allAccounts;
     QLineEdit* m_allot;
+    QLabel* m_allotCaption; // goes with its field
     QCheckBox* m_liquidity;
     QCheckBox* m_withStock;
 };

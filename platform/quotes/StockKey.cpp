@@ -12,6 +12,8 @@ namespace {
 constexpr int kMaxDecimals = 6;
 // Of a figure that is neither a price nor whole, such as a ratio.
 constexpr int kRatioDecimals = 2;
+// What a field without a value shows.
+constexpr const char* kNoValue = "--";
 
 } // namespace
 
@@ -75,7 +77,7 @@ CString CStockKey::GetFieldString(QuoteField field) const
     if (field == QuoteField::Underlying && !GetSpotID().empty())
         return GetSpotID();
     if (!m_quote.numbers.contains(field))
-        return "--";
+        return kNoValue;
     const double number = GetNumber(field);
     if (IsPriceField(field))
         return FormatDecimals(number, GetInfo().decimals);
@@ -86,6 +88,12 @@ CString CStockKey::GetFieldText(QuoteField field) const
 {
     const auto text = m_quote.texts.find(field);
     return text == m_quote.texts.end() ? CString() : text->second;
+}
+
+CString CStockKey::GetUnderlyingID() const
+{
+    const CString underlying = Trim(GetFieldString(QuoteField::Underlying));
+    return underlying.empty() || EqualsNoCase(underlying, kNoValue) ? Trim(GetSpotID()) : underlying;
 }
 
 CString CStockKey::GetBrokerName(const CString& code)

@@ -46,6 +46,8 @@ public:
     CString GetFieldString(QuoteField field) const;
     // A text field; empty when the quote has none.
     CString GetFieldText(QuoteField field) const;
+    // The underlying that the quote names, trimmed; the symbol's spot id when the quote leaves it blank or "--".
+    CString GetUnderlyingID() const;
 
     // The name of the market maker with this code; empty when there is none.
     static CString GetBrokerName(const CString& code);

@@ -36,9 +36,17 @@ CString CQvtRecItemEdit::FormatValue() const
     return m_decimals ? FormatDecimals(GetValue(), *m_decimals) : FormatCellNumber(GetValue());
 }
 
+CQvtRecItemEdit& CQvtRecItemEdit::SetGrouping(bool grouped)
+{
+    m_grouped = grouped;
+    return *this;
+}
+
 CString CQvtRecItemEdit::GetCaption() const
 {
-    return m_caption ? *m_caption : GroupDigits(GetEditText());
+    if (m_caption)
+        return *m_caption;
+    return m_grouped ? GroupDigits(GetEditText()) : GetEditText();
 }
 
 CString CQvtRecItemEdit::GetEditText() const

@@ -54,6 +54,8 @@ public:
     CQvtRecItemEdit& SetDP(int decimals);
     // The most that the user can enter.
     CQvtRecItemEdit& SetMaxValue(double most);
+    // Without this the cell groups the digits of what it shows; its editor never does.
+    CQvtRecItemEdit& SetGrouping(bool grouped);
     bool IsInRange(double value) const { return value >= 0 && value <= m_most; }
 
     CString GetCaption() const override;
@@ -81,6 +83,7 @@ private:
     std::optional<int> m_decimals;
     double m_most = kNoLimit;
     bool m_mayBeEmpty = true;
+    bool m_grouped = true;
 };
 
 // A number with step arrows; the up and down keys of its editor step too.

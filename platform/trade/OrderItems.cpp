@@ -95,9 +95,18 @@ void CQvtRecItemComboSpinButton2::SetPriceKind(PriceKind kind)
     SetValue(GetValue());
 }
 
+CQvtRecItemComboSpinButton2::CQvtRecItemComboSpinButton2(double price, PriceKind kind)
+    : CSpinItem(price), m_kind(kind), m_leastDecimals(kPriceDecimals)
+{}
+
 CString CQvtRecItemComboSpinButton2::FormatPrice(double price)
 {
     return FormatCellNumber(price, kPriceDecimals);
+}
+
+CString CQvtRecItemComboSpinButton2::FormatValue() const
+{
+    return FormatCellNumber(GetValue(), m_leastDecimals);
 }
 
 CString CQvtRecItemComboSpinButton2::GetCaption() const

@@ -33,11 +33,11 @@ using CQvtSellingRecItemComboSpin = CQvtRecItemComboSpin;
 class CQvtRecItemComboSpinButton2 : public CSpinItem
 {
 public:
-    explicit CQvtRecItemComboSpinButton2(double price, PriceKind kind = PriceKind::Limit)
-        : CSpinItem(price), m_kind(kind)
-    {}
+    explicit CQvtRecItemComboSpinButton2(double price, PriceKind kind = PriceKind::Limit);
 
     PriceKind GetPriceKind() const { return m_kind; }
+    // No fewer decimals than the symbol's, so that the price reads as the symbol's quote does beside it.
+    void SetLeastDecimals(int decimals) { m_leastDecimals = decimals; }
     // Also drops a caption that was set.
     void SetPriceKind(PriceKind kind);
     // Whether the list offers price kinds, or prices only.
@@ -54,9 +54,10 @@ public:
     static CString FormatPrice(double price);
 
 private:
-    CString FormatValue() const override { return FormatPrice(GetValue()); }
+    CString FormatValue() const override;
 
     PriceKind m_kind;
+    int m_leastDecimals;
     bool m_offersKinds = true;
 };
 

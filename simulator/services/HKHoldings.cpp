@@ -4,6 +4,9 @@
 #include "platform/base/Format.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/RecordXml.h"
+#include "simulator/HongKongTrades.h"
+#include "simulator/MarketCalendar.h"
+#include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
 #include <map>
@@ -137,8 +140,30 @@ const CSimulatedService kServices[] = {
 
 } // namespace
 
-// The customer banks with two banks in Hong Kong dollars; each bank's balance is a record of its own.
+// The customer banks with two banks in Hong Kong dollars; each bank's balance is a record of its own. The trades
+// settle through the first bank of their currency, on the day that the ledger gives them.
 namespace {
+
+void AddSettlements(const ServiceCall& call, std::vector<KXP_BANK_BALANCE_HK>& balances)
+{
+    const int today = SampleTradeDay(0).GetDateNumber();
+    const int nextDay = AddBusinessDays(SampleTradeDay(0), 1).GetDateNumber();
+    const int secondDay = AddBusinessDays(SampleTradeDay(0), 2).GetDateNumber();
+    for (const HongKongTrade& trade : HongKongTradesOf(call, call.AccountId())) {
+        const auto bank = std::ranges::find(balances, trade.currency, &KXP_BANK_BALANCE_HK::currency);
+        if (bank == balances.end())
+            continue;
+        const double amount = trade.side == KXP_BSType::Buy ? -trade.Settlement() : trade.Settlement();
+        double* day = trade.settlementDate == today       ? &bank->settleToday
+                      : trade.settlementDate == nextDay   ? &bank->settleNextDay
+                      : trade.settlementDate == secondDay ? &bank->settleSecondDay
+                                                          : nullptr;
+        if (day) {
+            *day += amount;
+            bank->receivable += amount;
+        }
+    }
+}
 
 TSReply AnswerBankBalances(const ServiceCall& call)
 {
@@ -148,16 +173,14 @@ TSReply AnswerBankBalances(const ServiceCall& call)
         {.currency = "HKD",
          .usable = 251'740,
          .balance = 300'000,
-         .settleToday = -82'380,
-         .settleNextDay = 29'160,
          .interest = 12.5,
          .available = 246'740,
-         .held = 53'260,
-         .receivable = -53'220},
+         .held = 53'260},
         {.currency = "HKD", .usable = 80'000, .balance = 80'000, .available = 80'000},
         {.currency = "CNY", .usable = 12'948, .balance = 20'000, .available = 12'948, .held = 7'052},
         {.currency = "USD", .usable = 5'200.35, .balance = 5'200.35, .available = 5'200.35},
     };
+    AddSettlements(call, balances);
     return {WriteRecords(std::move(balances))};
 }
 

@@ -90,6 +90,7 @@ std::vector<OpenPosition> Combine(std::vector<OpenPosition> positions, bool perS
         same->ownFunds += position.ownFunds;
         same->loanOrCollateral += position.loanOrCollateral;
         same->interest += position.interest;
+        same->shortFee += position.shortFee;
         same->orderNo = {};
     }
     return combined;
@@ -142,7 +143,7 @@ ReplyFields DetailRow(int sequence, const OpenPosition& position)
             {"CRSFAMT", purchase ? 0 : funds},
             {"RTAMT", purchase ? funds : 0},
             {"CRDBINT", std::llround(position.interest)},
-            {"BFINT", 0},
+            {"BFINT", std::llround(position.shortFee)},
             {"SUTRATE", Rate(CoverOf(position))},
             {"ADDAMTCODE", ""},
             {"QUNIT", std::max(position.symbol.lotSize, 1)}};

@@ -6,6 +6,7 @@
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
+#include "simulator/MarketCalendar.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/OptionFigures.h"
 #include "simulator/SamplePast.h"
@@ -44,6 +45,14 @@ constexpr OpeningPosition kOpening[] = {
 CString ProductOf(const CString& symbol)
 {
     return ContractProductOf(SymbolCode(symbol));
+}
+
+// What a point of a contract's price is worth: 200 dollars for the index future, the ten ounces of gold for gold.
+double MultiplierOf(const CString& symbol)
+{
+    const std::span<const ProductRow> products = TaifexProducts();
+    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
+    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
 }
 
 // An option's name has its right as the second word, as the exchange writes it: "台指選 C 23000".
@@ -188,7 +197,7 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
         if (found != netOffs.byKey.end())
             position.quantity -= std::min(found->second, position.quantity);
         position.quantity2 = position.symbol2.empty() ? 0 : position.quantity;
-        position.futuresValue = position.priceAmount * position.quantity;
+        position.futuresValue = position.priceAmount * position.quantity * MultiplierOf(position.symbol);
         position.optionsCount = position.quantity;
         position.reference = {static_cast<int>(&position - positions.data()) + 1,
                               PositionKey(position),
@@ -251,13 +260,6 @@ TSReply AnswerNetOff(const ServiceCall& call)
 CString SumKey(const CString& symbol, const CString& symbol2)
 {
     return symbol + "|" + symbol2;
-}
-
-double MultiplierOf(const CString& symbol)
-{
-    const std::span<const ProductRow> products = TaifexProducts();
-    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
-    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
 }
 
 int& SideOf(BuySellQuantities& quantities, KXP_BSType side)
@@ -432,9 +434,9 @@ ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
     const double offsetGain = std::round(points * multiplier * lot.quantity);
     const CString code = SymbolCode(lot.symbol);
     const CString product = ProductOf(lot.symbol);
-    // Contracts numbered 2 settle next month; the rest, options among them, this month.
+    // Contracts numbered 2 are of the month after the near one; the rest, options among them, of the near month.
     const bool nextMonth = !option && code.back() == '2';
-    const CString month = SampleTradeDay(0).AddMonths(nextMonth ? 1 : 0).Format("%Y%m");
+    const int month = ContractMonthOn(SampleTradeDay(0), nextMonth ? 1 : 0);
     const CString strike =
         option ? CString(code.begin() + static_cast<std::ptrdiff_t>(product.size()), code.end() - 1) : CString();
     const CString callPut = option ? CString(1, code.back()) : CString();

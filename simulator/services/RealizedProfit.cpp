@@ -5,8 +5,7 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
-#include "simulator/Bills.h"
-#include "simulator/SamplePast.h"
+#include "simulator/Ledger.h"
 #include "simulator/Service.h"
 
 #include <cmath>
@@ -16,18 +15,6 @@ namespace {
 
 constexpr double kPercent = 100;
 constexpr int kRateDecimals = 2;
-// The shares that were sold had been bought this many trade days before the sample past, in one lot.
-constexpr int kBoughtDaysBack = 70;
-
-// What the customer had paid a share for the holdings that were sold out before the day began.
-struct SoldOutHolding
-{
-    const char* accountId;
-    const char* symbol;
-    double price;
-};
-constexpr SoldOutHolding kSoldOut[] = {{Customer::kMainAccount, "2882.TW", 58.6},
-                                       {Customer::kMainAccount, "2891.TW", 35.95}};
 
 // The cost that the customer has set for a sale in place of the one worked out here, by account, trade date, trade
 // number and stock.
@@ -52,43 +39,33 @@ struct Sale
     double tax = 0;
     double boughtAmount = 0;
     double boughtFee = 0;
+    int boughtDate = 0;
+    CString boughtOrderNo;
 
     double NetAmount() const { return amount - fee - tax; }
     double Cost() const { return boughtAmount + boughtFee; }
     CString Stock() const { return SymbolCode(order.symbol); }
 };
 
-std::optional<double> BoughtAt(const CString& accountId, const CString& symbol)
-{
-    for (const Customer::Position& position : Customer::OpeningPositions(accountId)) {
-        if (position.symbol == symbol && position.orderType == OrderType::Cash)
-            return position.averagePrice;
-    }
-    for (const SoldOutHolding& holding : kSoldOut) {
-        if (holding.accountId == accountId && holding.symbol == symbol)
-            return holding.price;
-    }
-    return std::nullopt;
-}
-
 std::vector<Sale> SalesOf(const ServiceCall& call)
 {
-    constexpr TaxAndFee kRates;
     std::vector<Sale> sales;
-    for (const Bill& bill : BillsBetween(call, 0, std::numeric_limits<int>::max())) {
-        const BookOrder& order = bill.order;
+    for (const LedgerTrade& trade : LedgerTradesBetween(call, 0, std::numeric_limits<int>::max())) {
+        const BookOrder& order = trade.bill.order;
         const std::optional<SymbolInfo> symbol = LookUpSymbol(order.symbol);
-        const std::optional<double> boughtAt = BoughtAt(call.AccountId(), order.symbol);
-        if (order.side != KXP_BSType::Sell || order.orderType != OrderType::Cash ||
-            order.marketKind != MarketKind::Stock || !symbol || !boughtAt)
+        if (!trade.purchase || !symbol)
             continue;
-        Sale sale{.order = order, .symbol = *symbol, .boughtAt = *boughtAt};
-        sale.amount = bill.amount;
-        sale.fee = bill.fee;
-        sale.tax = bill.tax;
-        sale.boughtAmount = Floor(*boughtAt * static_cast<double>(order.matchedVolume));
-        sale.boughtFee = std::max(Floor(sale.boughtAmount * kRates.feeRate), static_cast<double>(kRates.minimumFee));
-        sales.push_back(std::move(sale));
+        const auto shares = static_cast<double>(order.matchedVolume);
+        sales.push_back({.order = order,
+                         .symbol = *symbol,
+                         .boughtAt = CTradeUtility::Rounding(trade.purchase->amount / shares, kRateDecimals),
+                         .amount = trade.bill.amount,
+                         .fee = trade.bill.fee,
+                         .tax = trade.bill.tax,
+                         .boughtAmount = trade.purchase->amount,
+                         .boughtFee = trade.purchase->fee,
+                         .boughtDate = trade.purchase->tradeDate,
+                         .boughtOrderNo = trade.purchase->orderNo});
     }
     return sales;
 }
@@ -179,11 +156,11 @@ TSReply AnswerRealizedDetail(const ServiceCall& call)
         const BookOrder& order = sale.order;
         if (sale.Stock() != stock || order.tradeDate != date || order.orderNo != termSeqNo)
             continue;
-        const int bought = SampleTradeDay(kBoughtDaysBack).GetDateNumber();
+        const int bought = sale.boughtDate;
         const ReplyFields buy{{"SEQ", 1},
                               {"TDATE", bought},
                               {"OTDATE", "--"},
-                              {"TERMSEQNO", "W0001"},
+                              {"TERMSEQNO", sale.boughtOrderNo},
                               {"OTYPE", order.orderType},
                               {"BSTYPE", "B"},
                               {"TYPENAME", COrderUtil::FormatOTString(CreditType::Single, order.orderType) +

@@ -3,8 +3,8 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
-#include "simulator/Bills.h"
-#include "simulator/Placeholders.h"
+#include "simulator/Ledger.h"
+#include "simulator/MarketCalendar.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -25,7 +25,9 @@ TSReply AnswerStatement(const ServiceCall& call)
     };
     const CString stock = call.Param(StockParam);
     std::vector<ReplyFields> rows;
-    for (const Bill& bill : BillsBetween(call, ToInt(call.Param(FromParam)), ToInt(call.Param(ToParam)))) {
+    for (const LedgerTrade& trade :
+         LedgerTradesBetween(call, ToInt(call.Param(FromParam)), ToInt(call.Param(ToParam)))) {
+        const Bill& bill = trade.bill;
         const BookOrder& order = bill.order;
         if (!stock.empty() && stock != SymbolCode(order.symbol))
             continue;
@@ -36,6 +38,7 @@ TSReply AnswerStatement(const ServiceCall& call)
                                {"TDATE", order.tradeDate},
                                {"TYPENAME", type},
                                {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
+                               {"NETPL", trade.Profit()},
                                {"CURRENCY", order.currency},
                                {"CURR_NAME", CurrencyName(order.currency)}});
     }

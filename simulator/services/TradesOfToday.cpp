@@ -2,7 +2,7 @@
 // receives for it.
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
-#include "simulator/Bills.h"
+#include "simulator/Ledger.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
@@ -15,8 +15,9 @@ CString TypeName(const BookOrder& order)
            COrderUtil::FormatBSString(COrderUtil::Transform(order.side));
 }
 
-ReplyFields TradeRow(int sequence, const Bill& bill, const CString& accountId)
+ReplyFields TradeRow(int sequence, const LedgerTrade& trade, const CString& accountId)
 {
+    const Bill& bill = trade.bill;
     const BookOrder& order = bill.order;
     ReplyFields row = BillFields(bill);
     row.insert(row.end(), {{"SEQ", sequence},
@@ -28,7 +29,7 @@ ReplyFields TradeRow(int sequence, const Bill& bill, const CString& accountId)
                            {"BNFEE", 0},
                            {"RECAMT", bill.net > 0 ? bill.net : 0},
                            {"PAYAMT", bill.net < 0 ? -bill.net : 0},
-                           {"NETPL", 0},
+                           {"NETPL", trade.Profit()},
                            {"SOURCE", order.sourceCode},
                            {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
                            {"BONDINT", 0},
@@ -37,13 +38,22 @@ ReplyFields TradeRow(int sequence, const Bill& bill, const CString& accountId)
     return row;
 }
 
-std::vector<Bill> TodaysBills(const ServiceCall& call, const CString& stock)
+std::vector<LedgerTrade> TodaysTrades(const ServiceCall& call, const CString& stock)
 {
     const int today = SampleTradeDay(0).GetDateNumber();
-    std::vector<Bill> bills = BillsBetween(call, today, today);
-    std::erase_if(bills, [&](const Bill& bill) {
-        return bill.order.marketKind != MarketKind::Stock || (!stock.empty() && SymbolCode(bill.order.symbol) != stock);
+    std::vector<LedgerTrade> trades = LedgerTradesBetween(call, today, today);
+    std::erase_if(trades, [&](const LedgerTrade& trade) {
+        const BookOrder& order = trade.bill.order;
+        return order.marketKind != MarketKind::Stock || (!stock.empty() && SymbolCode(order.symbol) != stock);
     });
+    return trades;
+}
+
+std::vector<Bill> TodaysBills(const ServiceCall& call, const CString& stock)
+{
+    std::vector<Bill> bills;
+    for (const LedgerTrade& trade : TodaysTrades(call, stock))
+        bills.push_back(trade.bill);
     return bills;
 }
 
@@ -113,22 +123,28 @@ ReplyFields DayTradeRow(int sequence, const DayTrade& pair)
 TSReply AnswerTradesOfToday(const ServiceCall& call)
 {
     const bool detail = call.Param(1) == "D";
-    const std::vector<Bill> bills = TodaysBills(call, detail ? call.Param(0) : CString());
+    const std::vector<LedgerTrade> trades = TodaysTrades(call, detail ? call.Param(0) : CString());
     std::vector<ReplyFields> rows;
-    for (const Bill& bill : bills)
-        rows.push_back(TradeRow(static_cast<int>(rows.size()) + 1, bill, call.AccountId()));
+    for (const LedgerTrade& trade : trades)
+        rows.push_back(TradeRow(static_cast<int>(rows.size()) + 1, trade, call.AccountId()));
     if (!detail)
         return {WriteResult(WriteRows(rows, "Data1"))};
 
+    std::vector<Bill> bills;
+    for (const LedgerTrade& trade : trades)
+        bills.push_back(trade.bill);
     std::vector<ReplyFields> pairs;
+    std::map<CString, std::pair<double, double>> nets; // the net amount and profit of each currency
     for (const DayTrade& pair : DayTradesOf(bills))
         pairs.push_back(DayTradeRow(static_cast<int>(pairs.size()) + 1, pair));
-    std::map<CString, double> nets;
-    for (const Bill& bill : bills)
-        nets[bill.order.currency] += bill.net;
+    for (const LedgerTrade& trade : trades) {
+        nets[trade.bill.order.currency].first += trade.bill.net;
+        nets[trade.bill.order.currency].second += trade.Profit();
+    }
     std::vector<ReplyFields> sums;
-    for (const auto& [currency, net] : nets)
-        sums.push_back({{"SEQ", sums.size() + 1}, {"NETAMT", net}, {"NETPL", 0}, {"CURRENCY", currency}});
+    for (const auto& [currency, sum] : nets)
+        sums.push_back(
+            {{"SEQ", sums.size() + 1}, {"NETAMT", sum.first}, {"NETPL", sum.second}, {"CURRENCY", currency}});
     return {WriteResult(WriteRows(rows, "Data1") + WriteRows(pairs, "Data2") + WriteRows(sums, "Data3"))};
 }
 

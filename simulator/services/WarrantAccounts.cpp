@@ -1,7 +1,8 @@
 // The warrant account services: the profit of an account's warrants on each underlying, the same figures with what
-// the account holds of the underlying, and the net settlement of the warrants traded today. All follow the warrants
-// that the customer held when the day began and what was filled since.
-#include "simulator/Service.h"
+// the account holds of the underlying, and the net settlement of the warrants traded today. All follow the ledger.
+#include "simulator/Ledger.h"
+#include "simulator/OpenPositions.h"
+#include "simulator/SamplePast.h"
 
 #include <map>
 
@@ -10,74 +11,47 @@ namespace {
 constexpr const char* kCallKind = "認購";
 constexpr const char* kPutKind = "認售";
 
-struct Holding
-{
-    std::int64_t shares = 0;
-    double cost = 0;
-};
-
 struct WarrantSum
 {
     double asset = 0;
     double cost = 0;
+    double profit = 0;
 };
-
-// Of each account and symbol: what it held when the day began, with today's fills.
-std::map<std::pair<CString, CString>, Holding> HoldingsOf(const ServiceCall& call)
-{
-    std::map<std::pair<CString, CString>, Holding> holdings;
-    for (const Customer::Position& position : call.OpeningPositions()) {
-        Holding& holding = holdings[{position.accountId, position.symbol}];
-        holding.shares += position.shares;
-        holding.cost += static_cast<double>(position.shares) * position.averagePrice;
-    }
-    for (const BookOrder* order : call.Orders()) {
-        if (order->matchedVolume == 0)
-            continue;
-        Holding& holding = holdings[{order->accountId, order->symbol}];
-        if (order->side == KXP_BSType::Buy) {
-            holding.cost += order->MatchedAmount();
-            holding.shares += order->matchedVolume;
-        } else if (holding.shares > 0) {
-            const std::int64_t sold = std::min(order->matchedVolume, holding.shares);
-            holding.cost -= holding.cost * static_cast<double>(sold) / static_cast<double>(holding.shares);
-            holding.shares -= sold;
-        }
-    }
-    return holdings;
-}
 
 CString Whole(double amount)
 {
     return FormatDecimals(amount, 0);
 }
 
-// One row an account, underlying and kind of warrant.
+// One row an account, underlying and kind of warrant. The cost and the profit are those of the unrealised profit's
+// lots: with the fee of buying, and the fee and tax that selling at the last price would take.
 std::vector<ReplyFields> WarrantRows(const ServiceCall& call, bool withUnderlying)
 {
-    const auto holdings = HoldingsOf(call);
     std::map<std::tuple<CString, CString, bool>, WarrantSum> sums;
-    for (const auto& [key, holding] : holdings) {
-        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(key.second);
-        if (!symbol || symbol->kind != SymbolKind::Warrant || holding.shares <= 0)
-            continue;
-        const bool put = SymbolCode(symbol->id).ends_with('P'); // a put warrant's code ends in P
-        WarrantSum& sum = sums[{key.first, symbol->spotId, put}];
-        sum.asset += static_cast<double>(holding.shares) * call.feed.GetPriceNow(symbol->id);
-        sum.cost += holding.cost;
+    std::map<std::pair<CString, CString>, double> heldValues;
+    for (const KXP_ACCOUNT_INFO& account : call.request.GetAccounts()) {
+        for (const OpenPosition& lot : OpenPositionsOf(call, account.accountId)) {
+            if (lot.kind == OrderType::Cash || lot.kind == OrderType::Margin)
+                heldValues[{account.accountId, lot.symbol.id}] += lot.marketValue;
+            if (lot.symbol.kind != SymbolKind::Warrant || lot.kind != OrderType::Cash)
+                continue;
+            const bool put = SymbolCode(lot.symbol.id).ends_with('P'); // a put warrant's code ends in P
+            WarrantSum& sum = sums[{account.accountId, lot.symbol.spotId, put}];
+            sum.asset += lot.marketValue;
+            sum.cost += lot.outlay;
+            sum.profit += lot.profit;
+        }
     }
     std::vector<ReplyFields> rows;
     for (const auto& [key, sum] : sums) {
         const auto& [account, underlying, put] = key;
-        const auto held = holdings.find({account, underlying});
-        const double underlyingAsset =
-            held == holdings.end() ? 0 : static_cast<double>(held->second.shares) * call.feed.GetPriceNow(underlying);
+        const auto held = heldValues.find({account, underlying});
         ReplyFields row{{"Account", account},
                         {"BaseID", SymbolCode(underlying)},
                         {"IDActAsset", Whole(sum.asset)},
-                        {"BaseIDActAsset", Whole(underlyingAsset)},
+                        {"BaseIDActAsset", Whole(held == heldValues.end() ? 0 : held->second)},
                         {"Costs", Whole(sum.cost)},
-                        {"GainsAndLosses", Whole(sum.asset - sum.cost)}};
+                        {"GainsAndLosses", Whole(sum.profit)}};
         if (!withUnderlying)
             row.push_back({"TypeNme", put ? kPutKind : kCallKind});
         rows.push_back(std::move(row));
@@ -95,26 +69,22 @@ TSReply AnswerFunds(const ServiceCall& call)
     return {WriteResult(WriteRows(WarrantRows(call, true), "Data1"))};
 }
 
-// Sales bring money in, purchases take it out; the profit is that of the warrants sold.
+// What today's warrant trades of the account bring in, less what they take out, and the profit of those sold: the
+// figures of the trades of today and of the realised profit.
 TSReply AnswerSettlement(const ServiceCall& call)
 {
     double net = 0;
     double profit = 0;
     bool traded = false;
-    for (const BookOrder* order : call.Orders()) {
-        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(order->symbol);
-        if (!symbol || symbol->kind != SymbolKind::Warrant || order->matchedVolume == 0)
-            continue;
-        traded = true;
-        const bool sale = order->side == KXP_BSType::Sell;
-        net += sale ? order->MatchedAmount() : -order->MatchedAmount();
-        if (sale) {
-            double averageCost = 0;
-            for (const Customer::Position& position : call.OpeningPositions()) {
-                if (position.accountId == order->accountId && position.symbol == order->symbol)
-                    averageCost = position.averagePrice;
-            }
-            profit += order->MatchedAmount() - averageCost * static_cast<double>(order->matchedVolume);
+    const int today = SampleTradeDay(0).GetDateNumber();
+    for (const KXP_ACCOUNT_INFO& account : call.request.GetAccounts()) {
+        for (const LedgerTrade& trade : LedgerTradesOf(call, account.accountId, today, today)) {
+            const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(trade.bill.order.symbol);
+            if (!symbol || symbol->kind != SymbolKind::Warrant)
+                continue;
+            traded = true;
+            net += trade.bill.net;
+            profit += trade.Profit();
         }
     }
     std::vector<ReplyFields> rows;

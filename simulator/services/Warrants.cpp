@@ -164,15 +164,15 @@ ReplyFields FigureFields(const ServiceCall& call, const SymbolInfo& info, const 
             {"XPrice", TextOf(texts, WarrantStrike)}};
 }
 
-ReplyFields WarrantHoldingRow(const ServiceCall& call, const CString& accountId, const Holding& holding, bool put)
+// A holding names no kind: the screens read whether it is a call or a put from its quote.
+ReplyFields WarrantHoldingRow(const ServiceCall& call, const CString& accountId, const Holding& holding)
 {
     const SymbolInfo& info = holding.symbol;
     const SampleWarrant* sample = FindSampleWarrant(info.id);
     const std::map<QuoteField, CString> texts = sample ? FigureTexts(call, *sample) : std::map<QuoteField, CString>{};
     ReplyFields row = {{"STOCK", info.id}, {"BaseID", info.spotId}};
     std::ranges::move(FigureFields(call, info, texts), std::back_inserter(row));
-    row.insert(row.end(), {{"Kind", put ? "P" : "C"},
-                           {"AORDQTY0", holding.available / info.lotSize},
+    row.insert(row.end(), {{"AORDQTY0", holding.available / info.lotSize},
                            {"ORI_PRICE0", Decimals(holding.AveragePrice())},
                            {"NETPL", FormatDecimals(holding.profit, 0)},
                            {"Account", accountId},
@@ -255,8 +255,8 @@ TSReply AnswerSellQuery(const ServiceCall& call)
     const bool puts = call.Param(SellCallOrPut) == "P";
     const bool fiveTexts = call.request.GetParams().GetValues().size() > SellWithStocks;
     const bool withStocks = fiveTexts && call.Param(SellWithStocks) == "1";
-    // The five texts without stocks list calls and puts alike: the screens that ask so tell them apart by the kind
-    // of each row, whatever the third text says.
+    // The five texts without stocks list calls and puts alike: the screens that ask so tell them apart by each
+    // warrant's quote, whatever the third text says.
     const bool bothKinds = fiveTexts && call.Param(SellWithStocks) == "0";
     std::vector<ReplyFields> warrants;
     std::vector<ReplyFields> stocks;
@@ -268,7 +268,7 @@ TSReply AnswerSellQuery(const ServiceCall& call)
             if (info.kind == SymbolKind::Warrant) {
                 const bool put = SymbolCode(info.id).ends_with('P');
                 if ((bothKinds || put == puts) && SameUnderlying(underlying, info.spotId))
-                    warrants.push_back(WarrantHoldingRow(call, account.accountId, holding, put));
+                    warrants.push_back(WarrantHoldingRow(call, account.accountId, holding));
             } else if (withStocks && info.kind == SymbolKind::Stock && SameUnderlying(underlying, info.id)) {
                 stocks.push_back(StockHoldingRow(holding));
             }

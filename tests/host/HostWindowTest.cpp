@@ -11,12 +11,15 @@
 #include "simulator/SimulatedBroker.h"
 #include "tests/host/ProbeScreen.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItemIterator>
 #include <gmock/gmock.h>
 
 using namespace testing;
@@ -111,6 +114,34 @@ TEST(HostWindowFooterTest, TheTradeServiceHasTheConfiguredPagesOfScreensAndOfFix
     const CHostWindow window{LoadHostSettings(ConfigFolder()), broker};
     for (const DWORD netOffPage : {9000001, 9000002})
         EXPECT_THAT(html(netOffPage), HasSubstr("互抵")) << netOffPage;
+}
+
+// A title cut short with "…" leaves the user guessing which screen it opens, whatever font the desktop has.
+TEST(HostWindowListTest, TheScreenListShowsEveryTitleInFull)
+{
+    const QFont usual = QApplication::font();
+    QFont large = usual;
+    if (usual.pointSizeF() > 0)
+        large.setPointSizeF(usual.pointSizeF() * 2);
+    else
+        large.setPixelSize(usual.pixelSize() * 2);
+    QApplication::setFont(large);
+    {
+        CSimulatedBroker broker;
+        CHostWindow window{LoadHostSettings(ConfigFolder()), broker};
+        window.Widget().show();
+        const auto* list = window.Widget().findChild<CScreenList*>();
+        ASSERT_NE(list, nullptr);
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        int titles = 0;
+        for (QTreeWidgetItemIterator item(const_cast<CScreenList*>(list)); *item; ++item) {
+            const int needed = QFontMetrics((*item)->font(0)).horizontalAdvance((*item)->text(0)) + margins;
+            EXPECT_GE(list->visualItemRect(*item).width(), needed) << FromQt((*item)->text(0));
+            ++titles;
+        }
+        EXPECT_GT(titles, 0);
+    }
+    QApplication::setFont(usual);
 }
 
 TEST_F(HostWindowTest, GivesEachScreenItsOwnConfigurationBeforeItsWindow)

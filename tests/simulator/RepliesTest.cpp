@@ -40,7 +40,7 @@ TEST_F(RepliesTest, ExpandsPlaceholders)
     const std::pair<const char*, const char*> cases[] = {
         {"{{date}} {{time}}", "20260105 103000"},
         {"{{date-3}} {{date-1b}} {{date+5b}} {{date-2m}}", "20260102 20260102 20260112 20251105"},
-        {"{{date-3b:yyyy/mm/dd}} {{date:roc/mm/dd}}", "2025/12/31 115/01/05"},
+        {"{{date-3b:yyyy/mm/dd}} {{date:roc/mm/dd}}", "2025/12/30 115/01/05"}, // New Year's Day is no trading day
         {"{{account}} {{account:branch}} {{account:number}}", "9A01-1234567 9A01 1234567"},
         {"{{param0}}|{{param1}}|{{param9}}|{{name:param0}}|{{name:param1}}", "2317|{{date}}&||鴻海|"},
         {"{{name:2330}} {{last:2330}} {{last:2330*3000}} {{last:1301}}", "台積電 1015.00 3045000 45.20"},
@@ -55,7 +55,7 @@ TEST_F(RepliesTest, ExpandsPlaceholders)
     }
 }
 
-TEST(SamplePastTest, TradesOnBusinessDaysOnly)
+TEST(SamplePastTest, TradesOnTradingDaysOnly)
 {
     const struct
     {
@@ -65,8 +65,8 @@ TEST(SamplePastTest, TradesOnBusinessDaysOnly)
     } cases[] = {
         {20260105, 0, 20260105}, // a Monday
         {20260105, 1, 20260102}, {20260106, 1, 20260105}, {20260106, 2, 20260102},
-        {20260104, 0, 20260104}, // a Sunday is still today
-        {20260104, 1, 20260102}, {20260103, 1, 20260102}, {20260105, 10, 20251222},
+        {20260104, 0, 20260104},                                                    // a Sunday is still today
+        {20260104, 1, 20260102}, {20260103, 1, 20260102}, {20260105, 10, 20251218}, // past two holidays
     };
     for (const auto& [today, daysBack, expected] : cases) {
         SCOPED_TRACE(testing::Message() << today << " less " << daysBack);
@@ -171,6 +171,34 @@ TEST_F(RepliesTest, ACodedServiceKeepsStateForOneBrokerAndYieldsToTheDataFolder)
     EXPECT_EQ(Values(Ask(Generic("eTestCounter", {"x"}))), "1 0.3 x");
     WriteFile("data/eTestCounter.xml", "file");
     EXPECT_EQ(Ask(Generic("eTestCounter")).GetReplyText(), "file");
+}
+
+// What a futures position held from before is worth: its price, its lots and the size of its contract.
+TEST_F(RepliesTest, AFuturesPositionIsWorthItsPriceByItsLotsByItsContractsSize)
+{
+    const std::vector<KXP_TFX_QUERYOI_REC> positions =
+        KXPResult_TFXQueryOI(
+            Ask(KXPRequest_TFXQueryOI(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kFuturesAccount}))
+            .value();
+    const struct
+    {
+        const char* symbol;
+        int quantity;
+        double value;
+    } cases[] = {
+        {"GDF1.TF", 2, 46370},   // 2,318.5 US dollars an ounce, ten ounces a contract
+        {"CDF1.TF", 2, 3940000}, // 985 a share, 2,000 shares
+        {"MXF1.TF", 3, 3472500}, // 23,150 points, 50 dollars a point
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.symbol);
+        const auto held = std::ranges::find_if(positions, [&c](const KXP_TFX_QUERYOI_REC& position) {
+            return position.symbol == c.symbol && position.kind == KXP_TTType::Futures && position.openDate != kToday;
+        });
+        ASSERT_NE(held, positions.end());
+        EXPECT_EQ(held->quantity, c.quantity);
+        EXPECT_DOUBLE_EQ(held->futuresValue, c.value);
+    }
 }
 
 // Today's combination was filled at 104, its second leg's price less its first's: each leg is held at its own price,

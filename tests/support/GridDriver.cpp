@@ -29,6 +29,16 @@ CQvtReportCol& CGridDriver::ColumnOf(const ColumnRef& column) const
     return *found;
 }
 
+int CGridDriver::WidthBeyondView() const
+{
+    int width = 0;
+    for (int column = 0; column < m_table.model()->columnCount(); ++column) {
+        if (!m_table.isColumnHidden(column))
+            width += m_table.columnWidth(column);
+    }
+    return std::max(width - m_table.viewport()->width(), 0);
+}
+
 Texts CGridDriver::Captions() const
 {
     Texts captions;

@@ -40,6 +40,8 @@ public:
     CellMetrics Metrics(int row, const ColumnRef& column) const;
     bool IsChecked(int row, const ColumnRef& column) const;
     bool IsColumnShown(const ColumnRef& column) const { return ColumnOf(column).IsVisible(); }
+    // How far the shown columns reach beyond the grid's width, so that the user must scroll to see them; 0 if not.
+    int WidthBeyondView() const;
     // The first row with that text in the column.
     int FindRow(const ColumnRef& column, const CString& text) const;
 

@@ -4,6 +4,7 @@
 #include "framework/host/WarrExpertMessages.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/host/WarrantMessages.h"
+#include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
@@ -17,6 +18,7 @@ constexpr const char* kUnderlyingName = "台積電";
 
 // The tab types of the warrant screens.
 constexpr int kSellHeldCalls = 3;
+constexpr int kSellHeldPuts = 4;
 constexpr int kBuyCalls = 1;
 constexpr int kSwitchTab = 5;
 
@@ -29,6 +31,22 @@ constexpr int kExpertSellHeldCalls = 3;
 constexpr int kOwnBuyPrice = 7;
 constexpr double kFolderBuyPrice = 1.5;
 constexpr int kFolderBuyLots = 2;
+
+// The tests' own warrants: the letter and the underlying that each quote carries.
+struct QuotedWarrant
+{
+    const char* id;
+    const char* letter;
+    const char* underlying;
+};
+constexpr QuotedWarrant kQuotedWarrants[] = {
+    {"089001.TW", "C", "2330.TW"}, {"089002.TW", "P", "2330.TW"}, // a put, though its code says nothing of it
+    {"089003.TW", "C", "--"},                                     // the listing's underlying
+    {"089004.TW", "C", "2317.TW"},                                // another underlying's, though listed under 2330
+    {"089005.TW", "P", " "},                                      // the listing's underlying
+    {"089006.TW", "c", "2330.TW"},                                // neither a call nor a put
+};
+constexpr double kQuotedWarrantPrice = 1.0;
 
 // The host's first tab, which the agent numbers from one.
 constexpr int kHostsAgentTab = 1;
@@ -151,4 +169,43 @@ void OpenFolderPane(ScreenTest& test)
         .buyPriceType = kOwnBuyPrice, .buyPrice = kFolderBuyPrice, .buyVolume = kFolderBuyLots, .symbol = kUnderlying};
     SendMessage(test.View().GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
     test.Settle();
+}
+
+void HoldQuotedWarrants(ScreenTest& test)
+{
+    Texts rows;
+    for (const QuotedWarrant& warrant : kQuotedWarrants) {
+        const SymbolInfo info = {.id = warrant.id,
+                                 .name = Format("台積測%s", SymbolCode(warrant.id)),
+                                 .kind = SymbolKind::Warrant,
+                                 .spotId = "2330.TW"};
+        test.Broker().Feed().AddSymbol(info, kQuotedWarrantPrice, kQuotedWarrantPrice);
+        Quote quote = test.Broker().Feed().GetQuote(warrant.id);
+        quote.texts[QuoteField::WarrantKind] = warrant.letter;
+        quote.texts[QuoteField::Underlying] = warrant.underlying;
+        test.Broker().Feed().SetQuote(warrant.id, quote);
+        rows.push_back(Format("STOCK='%s' BaseID='%s' AORDQTY0='5' ORI_PRICE0='0.90' NETPL='500'",
+                              SymbolCode(warrant.id), kUnderlying));
+    }
+    test.Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", rows}}));
+    test.Settle();
+}
+
+std::vector<QuotedHoldingCase> QuotedHoldingCases()
+{
+    return {{kUnderlying, kSellHeldCalls, {"089001.TW", "089003.TW"}},
+            {kUnderlying, kSellHeldPuts, {"089002.TW", "089005.TW"}},
+            {"", kSellHeldCalls, {"089001.TW", "089003.TW", "089004.TW"}}};
+}
+
+Texts ListedQuotedWarrants(ScreenTest& test, const char* symbolColumn)
+{
+    Texts listed;
+    for (const CString& cell : test.Grid().Column(symbolColumn)) {
+        for (const QuotedWarrant& warrant : kQuotedWarrants) {
+            if (cell.find(SymbolCode(warrant.id)) != CString::npos)
+                listed.push_back(warrant.id);
+        }
+    }
+    return listed;
 }

@@ -23,3 +23,18 @@ void OpenExpertSellPane(ScreenTest& test);
 
 // CViewVorlWarrFolder's pane, given the host's criteria: two lots of every warrant of 2330 at 1.50.
 void OpenFolderPane(ScreenTest& test);
+
+// Holdings of warrants that the sample market lacks, each on 2330 by its listing, whose quotes alone say whether it is
+// a call or a put and what it is on (one names 2317, two leave the underlying to the listing). The "eWSellQuery"
+// reply names them with nothing but what a list of holdings carries: no kind, and 2330 as every one's BaseID.
+void HoldQuotedWarrants(ScreenTest& test);
+// A sell tab of them, of the underlying's (empty: every underlying's) calls or puts, and the ones it lists.
+struct QuotedHoldingCase
+{
+    const char* underlying;
+    int type; // 3 calls, 4 puts
+    Texts listed;
+};
+std::vector<QuotedHoldingCase> QuotedHoldingCases();
+// Those of them that a column of the grid names, in the grid's order.
+Texts ListedQuotedWarrants(ScreenTest& test, const char* symbolColumn);

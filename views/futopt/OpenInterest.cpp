@@ -1,5 +1,6 @@
 #include "views/futopt/OpenInterest.h"
 
+#include "framework/controls/CurrencyName.h"
 #include "platform/base/Big5.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
@@ -176,7 +177,7 @@ void ProfitTotals::Clear()
 double& ProfitTotals::TotalOf(const CString& currency)
 {
     for (auto& [id, total] : m_totals) {
-        if (id == currency)
+        if (SameCurrency(id, currency))
             return total;
     }
     return m_totals.emplace_back(currency, 0.0).second;

@@ -1,5 +1,6 @@
 #include "views/futopt/PositionSum.h"
 
+#include "framework/controls/CurrencyName.h"
 #include "platform/proxy/OpenInterestQuery.h"
 
 #include <algorithm>
@@ -45,7 +46,9 @@ PositionSumTotals TotalPositionSums(std::span<const PositionSumRecord> records)
             else if (record.side2 == KXP_BSType::Sell)
                 totals.shortContracts += record.quantity2;
         }
-        const auto total = std::ranges::find(totals.amounts, record.currency, &std::pair<CString, double>::first);
+        // The seeded US$ is the USD of the records.
+        const auto total = std::ranges::find_if(
+            totals.amounts, [&](const auto& amount) { return SameCurrency(amount.first, record.currency); });
         if (total == totals.amounts.end())
             totals.amounts.emplace_back(record.currency, record.amount);
         else

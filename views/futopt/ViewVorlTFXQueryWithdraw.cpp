@@ -31,9 +31,9 @@ constexpr RecordColumn<WithdrawalRow> kColumns[] = {
      .cell = [](const WithdrawalRow& row) { return TextItem(row.record.bankAccount); }},
     {.caption = IDS_COL_WITHDRAWAL_CURRENCY_NAME,
      .cell = [](const WithdrawalRow& row) { return TextItem(row.currencyName); }},
-    // As the server sends it: its decimals are the currency's.
+    // With the decimals that the server sends, which are the currency's.
     {.caption = IDS_COL_WITHDRAWAL_HISTORY_AMOUNT,
-     .cell = [](const WithdrawalRow& row) { return TextItem(row.record.amount); }},
+     .cell = [](const WithdrawalRow& row) { return NumberItem(row.record.amount); }},
     {.caption = IDS_COL_WITHDRAWAL_SOURCE,
      .cell = [](const WithdrawalRow& row) { return TextItem(row.record.source); }},
 };

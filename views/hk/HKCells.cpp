@@ -1,5 +1,6 @@
 #include "views/hk/HKCells.h"
 
+#include "framework/controls/CurrencyName.h"
 #include "framework/orders/CellTexts.h"
 #include "platform/base/Format.h"
 #include "platform/proxy/HKQueries.h"
@@ -39,6 +40,11 @@ CString HKPriceOrDash(const COrder& order, double price)
 CString HKAmountText(double amount)
 {
     return amount == 0 ? CString(kNoValueText) : FormatPriceCell(amount, kCents);
+}
+
+CString HKCurrencyName(const COrder& order)
+{
+    return CurrencyName(order.currency);
 }
 
 CString HKSettlementText(int code)

@@ -12,6 +12,8 @@ CString HKPriceText(const COrder& order, double price);
 CString HKPriceOrDash(const COrder& order, double price);
 // To the cent, grouped; "--" for 0.
 CString HKAmountText(double amount);
+// The name of the order's currency, as the service lists it; the code where it lists none.
+CString HKCurrencyName(const COrder& order);
 // The settlement currency of a code; empty for an unknown code.
 CString HKSettlementText(int code);
 

@@ -17,6 +17,7 @@ struct HKSellRow
 {
     KXP_HOLDING_HK holding;
     COrder order;
+    std::optional<int> priceDecimals; // of the symbol's quotes, when the feed knows it
 };
 
 CellItem Tick(const HKSellRow&)
@@ -44,7 +45,10 @@ CellItem VolumeEditor(const HKSellRow& row)
 
 CellItem PriceEditor(const HKSellRow& row)
 {
-    return std::make_unique<CPriceCell>(row.order.price, row.order.priceKind);
+    auto cell = std::make_unique<CPriceCell>(row.order.price, row.order.priceKind);
+    if (row.priceDecimals)
+        cell->SetLeastDecimals(*row.priceDecimals);
+    return cell;
 }
 
 constexpr RecordColumn<HKSellRow> kColumns[] = {
@@ -150,8 +154,10 @@ private:
                 continue;
             HKSellRow row{.holding = holding, .order = MakeHKHoldingOrder(holding, GetActiveConfigFace(), m_accounts)};
             row.order.volume = sellable;
-            if (const CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol))
+            if (const CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol)) {
                 row.order.price = COrderUtil::GetFitPrice(key, Side::Sell);
+                row.priceDecimals = key->GetInfo().decimals;
+            }
             m_report.AddRecord(std::make_unique<CVorlHKHoldingSellRec>(row));
             symbols.push_back(holding.symbol);
         }

@@ -1,5 +1,6 @@
 // The screen of the day's Hong Kong fills, one by one or merged by account, symbol and market.
 #include "framework/controls/ComboChoices.h"
+#include "framework/controls/CurrencyName.h"
 #include "framework/orders/CellTexts.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
@@ -131,8 +132,8 @@ constexpr Column kColumns[] = {
              return EntrySortKey{row.record.amount, {}};
          }},
     {.caption = IDS_COL_CURRENCY,
-     .cell = [](const HKFillRow& row) { return PlainCell(row.record.currency); },
-     .sortKey = [](const HKFillRow& row) { return TextKey(row.record.currency); }},
+     .cell = [](const HKFillRow& row) { return PlainCell(CurrencyName(row.record.currency)); },
+     .sortKey = [](const HKFillRow& row) { return TextKey(CurrencyName(row.record.currency)); }},
     {.caption = IDS_COL_HK_SETTLEMENT,
      .cell = [](const HKFillRow& row) { return PlainCell(HKSettlementText(row.record.settlement)); },
      .sortKey =

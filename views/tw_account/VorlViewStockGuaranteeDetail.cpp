@@ -95,15 +95,14 @@ constexpr RecordColumn<Line> kColumns[] = {
      .cell = EntryCell<[](const CollateralEntry& entry) { return TextItem(entry.orderNo); }>},
     {.caption = IDS_COL_COLLATERAL_STOCK, .cell = EntryCell<PledgedStockItem>},
     {.caption = IDS_COL_COLLATERAL_QUANTITY,
-     .cell = EntryCell<[](const CollateralEntry& entry) { return VerbatimNumber(entry.quantity); }>},
+     .cell = EntryCell<[](const CollateralEntry& entry) { return NumberItem(entry.quantity); }>},
     {.caption = IDS_COL_COLLATERAL_DISCOUNT,
      .cell = EntryCell<[](const CollateralEntry& entry) { return NumberItem(entry.discount, "%.2f"); }>},
     {.caption = IDS_COL_COLLATERAL_PRICE, .cell = EntryCell<PriceItem>},
     {.caption = IDS_COL_COLLATERAL_AMOUNT,
      .cell =
          [](const Line& line) {
-             return line.entry ? VerbatimNumber(line.entry->amount)
-                               : Bold(NumberItem(CString(std::to_string(line.total))));
+             return line.entry ? NumberItem(line.entry->amount) : Bold(NumberItem(CString(std::to_string(line.total))));
          }},
 };
 

@@ -82,8 +82,7 @@ CString UnderlyingOf(const CString& symbol)
     const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(symbol);
     if (!key)
         return {};
-    const CString underlying = key->GetFieldString(QuoteField::Underlying);
-    return underlying.empty() || underlying == "--" ? key->GetSpotID() : underlying;
+    return key->GetUnderlyingID();
 }
 
 HoldingSelection SelectHoldings(const std::vector<Holding>& holdings, PositionKind kind)

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/trade/Fees.h"
+#include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 
 namespace {
@@ -56,10 +57,14 @@ double CutTax(double rate, double amount, double ratio = 1)
     return Tax({.rate = rate, .ratio = ratio, .rounding = MoneyRounding::TowardZero}, amount);
 }
 
-// The tax of a sale of that amount: a day trade of cash shares pays the user's ratio in per mille.
-double SaleTax(bool dayTrade, double amount, const EstimateSettings& settings)
+// The tax of a sale of that amount: the exchange's rate of the symbol's kind, lower for funds and warrants than for
+// shares; a day trade of cash shares pays the user's ratio in per mille. A fund or a warrant pays its own rate on a
+// day trade too, which is already below a share's day-trade rate.
+double SaleTax(bool dayTrade, SymbolKind kind, double amount, const EstimateSettings& settings)
 {
-    return dayTrade ? CutTax(kPerMille, amount, settings.dayTradeTaxRatio) : CutTax(kStockTaxRate, amount);
+    if (dayTrade && kind == SymbolKind::Stock)
+        return CutTax(kPerMille, amount, settings.dayTradeTaxRatio);
+    return CutTax(SaleTax(TaxAndFee{}, kind).rate, amount);
 }
 
 double LendingFee(double amount, const EstimateSettings& settings)
@@ -187,6 +192,7 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
                       .positionClass = entry.positionClass,
                       .rowType = RowTypeOf(entry, pairing.openSide),
                       .dayTrade = entry.dayTrade,
+                      .kind = entry.kind,
                       .pairing = pairing};
 
     estimate.openCost =
@@ -201,7 +207,7 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
         estimate.sellFee = EstimateFee(settings, pairing.pairedSellAmount);
         estimate.sellAveragePrice = pairing.pairedSellAmount / paired;
         const bool cashDayTrade = entry.dayTrade.dayTrade && entry.positionClass == PositionClass::Other;
-        estimate.tax = SaleTax(cashDayTrade, pairing.pairedSellAmount, settings);
+        estimate.tax = SaleTax(cashDayTrade, entry.kind, pairing.pairedSellAmount, settings);
         estimate.lendingFee =
             entry.positionClass == PositionClass::Opening ? LendingFee(pairing.pairedSellAmount, settings) : 0;
         estimate.profit = pairing.pairedSellAmount - pairing.pairedBuyAmount - estimate.buyFee - estimate.sellFee -
@@ -241,16 +247,17 @@ void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& se
     // Closing pays a fee and a sale its tax; an open short sale still owes the fee and the tax of its opening.
     if (estimate.positionClass == PositionClass::Opening) {
         if (buy)
-            estimate.gain = marketValue - cost - SaleTax(false, marketValue, settings) -
+            estimate.gain = marketValue - cost - SaleTax(false, estimate.kind, marketValue, settings) -
                             EstimateFee(settings, marketValue) - LendingFee(marketValue, settings);
         else
-            estimate.gain = cost - marketValue - SaleTax(false, amount, settings) - EstimateFee(settings, marketValue) -
-                            EstimateFee(settings, amount) - LendingFee(amount, settings);
+            estimate.gain = cost - marketValue - SaleTax(false, estimate.kind, amount, settings) -
+                            EstimateFee(settings, marketValue) - EstimateFee(settings, amount) -
+                            LendingFee(amount, settings);
     } else if (buy) {
-        estimate.gain = marketValue - cost - SaleTax(estimate.dayTrade.dayTrade, marketValue, settings) -
+        estimate.gain = marketValue - cost - SaleTax(estimate.dayTrade.dayTrade, estimate.kind, marketValue, settings) -
                         EstimateFee(settings, marketValue);
     } else {
-        estimate.gain = cost - marketValue - SaleTax(estimate.dayTrade.dayTrade, amount, settings) -
+        estimate.gain = cost - marketValue - SaleTax(estimate.dayTrade.dayTrade, estimate.kind, amount, settings) -
                         EstimateFee(settings, marketValue) - EstimateFee(settings, amount);
     }
     if (cost != 0)
@@ -290,6 +297,8 @@ EstimateEntry& CEstimateBook::EntryOf(const COrder& record)
         entry.positionClass = GetPositionClass(record.side, record.orderType);
         if (m_dayTradeTerms)
             entry.dayTrade = m_dayTradeTerms(record.symbol, entry.positionClass);
+        if (m_symbolKinds)
+            entry.kind = m_symbolKinds(record.symbol);
     }
     return entry;
 }

@@ -2,6 +2,7 @@
 // and profit, and what is still open with the order that would close it and its gain at the live price.
 #pragma once
 
+#include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/DayTrade.h"
 #include "platform/trade/Order.h"
 #include "views/tw_margin/EstimateSettings.h"
@@ -38,6 +39,7 @@ struct EstimateEntry
     Side side = Side::None;                // likewise
     PositionClass positionClass = PositionClass::Other;
     DayTradeOption dayTrade;
+    SymbolKind kind = SymbolKind::Stock; // what a sale of it is taxed by
     std::map<CString, COrder> orders;
     std::map<CString, COrder> fills;
 };
@@ -67,6 +69,7 @@ struct Estimate
     PositionClass positionClass = PositionClass::Other;
     int rowType = 0; // an order type, or 3 and 4 for the two sides of an opening position
     DayTradeOption dayTrade;
+    SymbolKind kind = SymbolKind::Stock;
     Pairing pairing;
 
     double openCost = 0;
@@ -122,6 +125,9 @@ public:
     // The terms a new entry takes; by default none.
     using DayTradeTerms = std::function<DayTradeOption(const CString& symbol, PositionClass)>;
     void SetDayTradeTerms(DayTradeTerms terms) { m_dayTradeTerms = std::move(terms); }
+    // The kind of a new entry's symbol; by default a share.
+    using SymbolKinds = std::function<SymbolKind(const CString& symbol)>;
+    void SetSymbolKinds(SymbolKinds kinds) { m_symbolKinds = std::move(kinds); }
 
     const EstimateEntry* Find(const CString& key) const;
     const std::map<CString, EstimateEntry>& GetEntries() const { return m_entries; }
@@ -141,4 +147,5 @@ private:
 
     std::map<CString, EstimateEntry> m_entries;
     DayTradeTerms m_dayTradeTerms;
+    SymbolKinds m_symbolKinds;
 };

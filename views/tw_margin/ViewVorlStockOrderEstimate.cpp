@@ -17,6 +17,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/report/NumberText.h"
 #include "platform/trade/OrderItems.h"
 #include "platform/trade/OrderUtil.h"
@@ -154,7 +155,7 @@ constexpr RecordColumn<Line> kEstimateColumns[] = {
     ButtonColumn(IDS_COL_ACTION, &SendCell),
     {.caption = IDS_COL_ESTIMATE_CONDITION, .sortable = false, .cell = ConditionCell},
     {.caption = IDS_COL_KIND, .cell = OpenTypeItem},
-    {.caption = IDS_COL_SYMBOL, .width = 180, .cell = SymbolItem},
+    {.caption = IDS_COL_SYMBOL, .cell = SymbolItem},
     {.caption = IDS_COL_DAY_TRADE, .cell = [](const Line& line) { return TextItem(line.estimate.dayTrade.text); }},
     {.caption = IDS_COL_OPEN_UNITS,
      .align = Align::Right,
@@ -182,8 +183,9 @@ constexpr RecordColumn<Line> kEstimateColumns[] = {
     {.caption = IDS_COL_COST,
      .align = Align::Right,
      .cell = [](const Line& line) { return MoneyItem(line.estimate.openCost); }},
-    {.caption = IDS_COL_ORDER_VOLUME, .width = 110, .align = Align::Right, .sortable = false, .cell = VolumeCell},
-    {.caption = IDS_COL_ORDER_PRICE, .width = 160, .align = Align::Right, .sortable = false, .cell = PriceCell},
+    // The editable cells take the room that their text and buttons need, so that the last columns fit beside them.
+    {.caption = IDS_COL_ORDER_VOLUME, .align = Align::Right, .sortable = false, .cell = VolumeCell},
+    {.caption = IDS_COL_ORDER_PRICE, .align = Align::Right, .sortable = false, .cell = PriceCell},
     {.caption = IDS_COL_LAST_PRICE, .width = 64, .align = Align::Right, .cell = LivePriceCell},
     {.caption = IDS_COL_PRICE_CHANGE, .width = 52, .align = Align::Right, .cell = PriceChangeCell},
     {.caption = IDS_COL_GAIN, .align = Align::Right, .cell = GainCell},
@@ -309,6 +311,10 @@ public:
         m_tradeKind.SetCurSel(1);
         m_book.SetDayTradeTerms([](const CString& symbol, PositionClass positionClass) {
             return EntryDayTrade(DealMgr()->GetDayTradeOptions(symbol), positionClass);
+        });
+        m_book.SetSymbolKinds([](const CString& symbol) {
+            const std::optional<SymbolInfo> info = LookUpSymbol(symbol);
+            return info ? info->kind : SymbolKind::Stock;
         });
         WatchStockMgr();
         WatchTradeEvents(kEveryOrderCategory);

@@ -42,6 +42,10 @@ struct UnrealizedPosition
     std::int64_t boardLot = 0; // QUNIT
     CString currencyName;
     CString currency;
+    // From the quotes, not the reply: what the row is named by (the symbol's name, or for a warrant or another
+    // derivative its underlying's) and the underlying's name; SNAME and nothing for a symbol that they do not know.
+    CString displayName;
+    CString underlyingName;
 };
 
 // Nothing for a malformed reply.

@@ -11,10 +11,13 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/quotes/QuoteProxy.h"
+#include "platform/quotes/StockKey.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
+#include "resources/common/Strings.h"
 #include "resources/tw_profit/Forms.h"
 #include "resources/tw_profit/Strings.h"
 #include "views/tw_profit/UnrealizedProfit.h"
@@ -47,6 +50,32 @@ CString KindText(const CString& kind)
     return kind;
 }
 
+// The names that the quotes give a position. A symbol on an underlying, such as a warrant, is named by it.
+void NamePosition(UnrealizedPosition& position)
+{
+    position.displayName = position.name;
+    if (position.stock.empty())
+        return;
+    const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(GuessStockSymbol(position.stock));
+    if (!key)
+        return;
+    position.displayName = key->GetFieldString(QuoteField::Name);
+    const CString underlying = key->GetUnderlyingID();
+    if (underlying.empty())
+        return;
+    position.underlyingName = COrderUtil::ConvertSymbol(underlying, DealKind::Stock).name;
+    position.displayName = position.underlyingName;
+}
+
+// The reply's name and code, and the underlying's name unless the reply's name already brackets one.
+CString PositionLabel(const UnrealizedPosition& position)
+{
+    CString label = Format("%s(%s)", position.name, position.stock);
+    if (!position.underlyingName.empty() && label.find('[') == CString::npos)
+        label += Format(" [%s]", position.underlyingName);
+    return label;
+}
+
 CellItem SignedNumber(double value, const char* format, double sign)
 {
     CellItem cell = NumberItem(value, format);
@@ -76,7 +105,7 @@ const Column kColumns[] = {
      .cell = [](const UnrealizedPosition& p) { return TextItem(Format("%d", p.number)); }},
     {.caption = IDS_COL_UP_STOCK,
      .cell = [](const UnrealizedPosition& p) -> CellItem {
-         return std::make_unique<CReportRecordItemProdID>(Format("%s(%s)", p.name, p.stock), p.stock);
+         return std::make_unique<CReportRecordItemProdID>(PositionLabel(p), p.stock);
      }},
     {.caption = IDS_COL_UP_KIND, .cell = [](const UnrealizedPosition& p) { return TextItem(KindText(p.kind)); }},
     {.caption = IDS_COL_UP_QUANTITY,
@@ -108,6 +137,7 @@ const Column kColumns[] = {
     kTrialProfitColumn,
     {.caption = IDS_COL_CURRENCY, .cell = [](const UnrealizedPosition& p) { return TextItem(p.currencyName); }},
     kCurrencyColumn,
+    {.caption = IDS_COL_UNDERLYING, .cell = [](const UnrealizedPosition& p) { return TextItem(p.displayName); }},
     ButtonColumn(
         IDS_COL_UP_DETAIL,
         +[](const UnrealizedPosition&) -> CellItem {
@@ -161,7 +191,7 @@ public:
         AddText(); // the sum of the rows' trial profits
         AddText(name);
         AddText(code);
-        AddText();
+        AddText(); // no underlying
     }
 
     const CString& GetCode() const { return m_code; }
@@ -264,6 +294,8 @@ private:
         std::optional<std::vector<UnrealizedPosition>> positions = ParseUnrealizedPositions(text);
         if (!positions)
             return false;
+        for (UnrealizedPosition& position : *positions)
+            NamePosition(position);
         m_totals = SumPositions(*positions);
         for (const UnrealizedPosition& position : *positions)
             m_report.AddRecord(std::make_unique<CPositionRec>(kColumns, position));

@@ -1,10 +1,12 @@
 #include "views/warrant_expert/ExpertRows.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/TradeViewParser.h"
 #include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/QuotedWarrant.h"
 #include "views/warrant_common/RowInfo.h"
 
 namespace {
@@ -21,12 +23,11 @@ enum ReplyField
     Leverage,
     RemainDays,
     Strike,
-    BrokerId, // the buy reply's issuer, the sell reply's kind
-    Ratio,    // the buy reply's exercise ratio, the sell reply's holding
+    BrokerId,
+    Ratio, // the buy reply's exercise ratio, the sell reply's holding
     BidImpliedVolatility,
     Profit,
 };
-constexpr ReplyField kSellKind = BrokerId;
 constexpr ReplyField kSellHolding = Ratio;
 
 constexpr ViewFieldDef kBuyFields[] = {
@@ -56,15 +57,12 @@ constexpr ViewFieldDef kSellFields[] = {
     {Leverage, "ValidLeverRatio"},
     {RemainDays, "RemainDay"},
     {Strike, "XPrice"},
-    {kSellKind, "Kind"},
     {kSellHolding, "AORDQTY0"},
     {BidImpliedVolatility, "ORI_PRICE0"},
     {Profit, "NETPL"},
 };
 
 constexpr double kPercent = 100;
-// A warrant's underlying that the feed leaves blank is shown so.
-constexpr const char* kNoUnderlying = "--";
 
 PriceKind OrderPriceKind(ExpertPriceKind kind)
 {
@@ -77,14 +75,6 @@ PriceKind OrderPriceKind(ExpertPriceKind kind)
         break;
     }
     return PriceKind::Limit;
-}
-
-CString UnderlyingOf(const CStockKey& key)
-{
-    CString underlying = Trim(key.GetFieldString(QuoteField::Underlying));
-    if (underlying.empty() || EqualsNoCase(underlying, kNoUnderlying))
-        underlying = key.GetSpotID();
-    return ListedSymbol(Trim(underlying));
 }
 
 } // namespace
@@ -102,7 +92,6 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
         if (buy) {
             reply.issuer = ToInt(row[BrokerId]);
         } else {
-            reply.kind = Trim(row[kSellKind]);
             reply.holding = ToInt(row[kSellHolding]);
         }
         parsed.push_back(std::move(reply));
@@ -110,8 +99,7 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
     return parsed;
 }
 
-std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
-                                       const COrder& base)
+ExpertRow MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key, const COrder& base)
 {
     ExpertRow row{.side = side, .order = base, .issuer = reply.issuer};
     row.order.dealKind = DealKind::Stock;
@@ -125,19 +113,22 @@ std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& re
         row.firstSpreadText = reply.bidAskRatio;
         return row;
     }
-    row.underlying = UnderlyingOf(key);
-    row.kind = reply.kind == "C" ? kExpertSellCalls : reply.kind == "P" ? kExpertSellPuts : 0;
+    const QuotedWarrant quoted = ReadQuotedWarrant(key);
+    row.underlying = quoted.underlying;
+    row.kind = quoted.type ? static_cast<int>(*quoted.type) : 0;
     row.holding = std::max(reply.holding, 0);
     // The whole holding until a choice is made.
     SetExpertUnits(row, row.holding);
     return row;
 }
 
-bool ExpertHoldingWanted(const ExpertRow& row, const CString& underlying, int kind)
+std::optional<CString> ExpertHoldingSkip(const ExpertRow& row, const CString& underlying, int kind)
 {
     if (!underlying.empty() && !EqualsNoCase(underlying, row.underlying))
-        return false;
-    return kind == kExpertSellAll || row.kind == kind;
+        return Format("%s[%s][%s]", row.order.symbol, row.underlying, underlying);
+    if (kind != kExpertSellAll && row.kind != kind)
+        return Format("%s[%d][%d]", row.order.symbol, row.kind, kind);
+    return std::nullopt;
 }
 
 bool TakeExpertQuote(ExpertRow& row, const CStockKey& key, int maxTicks)

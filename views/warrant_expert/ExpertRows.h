@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/trade/Order.h"
+#include "platform/trade/ServiceCenter.h"
 #include "views/warrant_common/PriceTicks.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_expert/ExpertRules.h"
@@ -18,7 +19,6 @@ struct ExpertReplyRow
 {
     CString symbol; // with its market: "034567.TW"
     CString bidAskRatio;
-    CString kind; // a holding's: "C" or "P"
     int issuer = 0;
     int holding = 0; // a holding's trading units
 };
@@ -26,9 +26,9 @@ struct ExpertReplyRow
 // Nothing when the reply cannot be read or has no row.
 std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, const CString& xml);
 
-// A holding's kind as the sell filter names it.
-inline constexpr int kExpertSellCalls = 3;
-inline constexpr int kExpertSellPuts = 4;
+// A holding's kind as the sell filter names it: a call and a put as their warrant type, or any.
+inline constexpr int kExpertSellCalls = static_cast<int>(WarrantType::Call);
+inline constexpr int kExpertSellPuts = static_cast<int>(WarrantType::Put);
 inline constexpr int kExpertSellAll = 5;
 
 struct ExpertRow
@@ -57,13 +57,13 @@ struct ExpertRow
     int UnitsLeft() const { return holding - units; }
 };
 
-// The row of a reply row whose symbol the quote feed knows, its order made from `base` (account and condition);
-// a holding also needs its underlying and kind. Nothing otherwise.
-std::optional<ExpertRow> MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key,
-                                       const COrder& base);
+// The row of a reply row, its order made from `base` (account and condition); a holding takes its underlying and
+// kind from the symbol's quote.
+ExpertRow MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CStockKey& key, const COrder& base);
 
-// Whether a holding belongs to the sell filter's underlying ("2330.TW"; empty: any) and kind.
-bool ExpertHoldingWanted(const ExpertRow& row, const CString& underlying, int kind);
+// Why the sell filter leaves a holding out, as its log line tells it: the holding's underlying against the filter's
+// ("2330.TW"; empty: any), or its kind against the filter's. Nothing for a holding that the filter keeps.
+std::optional<CString> ExpertHoldingSkip(const ExpertRow& row, const CString& underlying, int kind);
 
 // The row's book again. Once after each recomputation it also fixes the spreads and ticks, and, for the buy side,
 // whether the filter may tick it; true when it did.

@@ -612,21 +612,21 @@ private:
             if (StockMgr()->AddPoolStockKey(reply.symbol))
                 m_subscribed.push_back(reply.symbol);
             CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);
-            std::optional<ExpertRow> row = key ? MakeExpertRow(m_pane.side, reply, *key, base) : std::nullopt;
-            if (!row)
+            if (!key)
                 continue;
-            if (!Buying() && !ExpertHoldingWanted(*row, m_underlying, m_filter.nKind)) {
-                GetLogMgr()->WriteLog(
-                    m_pane.logSource, "AddRecords SKIP",
-                    Format("%s[%s][%d][%d]", row->order.symbol, row->underlying, row->kind, m_filter.nKind));
+            // A holding's kind and underlying are in its quote as it stands now.
+            key->UpdateQuote();
+            ExpertRow row = MakeExpertRow(m_pane.side, reply, *key, base);
+            if (const std::optional<CString> skip =
+                    Buying() ? std::nullopt : ExpertHoldingSkip(row, m_underlying, m_filter.nKind)) {
+                GetLogMgr()->WriteLog(m_pane.logSource, "AddRecords SKIP", *skip);
                 continue;
             }
-            key->UpdateQuote();
-            row->book = ReadBookQuote(*key);
-            if (row->book.asks[0].price)
-                row->listingDifference =
-                    ExpertPriceDifference(m_pane.side, row->book.bids[0].price, *row->book.asks[0].price);
-            rows.push_back(std::move(*row));
+            row.book = ReadBookQuote(*key);
+            if (row.book.asks[0].price)
+                row.listingDifference =
+                    ExpertPriceDifference(m_pane.side, row.book.bids[0].price, *row.book.asks[0].price);
+            rows.push_back(std::move(row));
         }
         std::ranges::stable_sort(rows, std::less{}, &ExpertRow::listingDifference);
         for (ExpertRow& row : rows) {

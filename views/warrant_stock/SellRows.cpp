@@ -8,6 +8,7 @@
 #include "platform/trade/TradeViewParser.h"
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/QuoteFigures.h"
+#include "views/warrant_common/QuotedWarrant.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/StockRows.h"
 
@@ -21,7 +22,6 @@ enum HoldingField
     WarrantBid = kFirstOwnField,
     WarrantAsk,
     InOutOfMoney,
-    Kind,
     HeldLots,
     CostPrice,
     Profit,
@@ -45,12 +45,50 @@ StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const C
                         .cost = ToDouble(reply.costPrice)};
 }
 
+// What a tab that leaves a holding out logs of it: the holding's underlying against the tab's, or its kind against
+// the tab's type. Nothing for a holding that the tab lists.
+std::optional<CString> UnderlyingSkip(const CString& symbol, const CString& held, const CString& underlying)
+{
+    if (OfUnderlying(underlying, held))
+        return std::nullopt;
+    return Format("%s[%s][%s]", symbol, held, underlying);
+}
+
+std::optional<CString> WarrantSkip(const CString& symbol, const QuotedWarrant& quoted, const HeldListing& listing)
+{
+    if (std::optional<CString> skip = UnderlyingSkip(symbol, quoted.underlying, listing.underlying))
+        return skip;
+    const int sellType = quoted.type ? static_cast<int>(*quoted.type) : 0;
+    if (sellType != listing.tabType)
+        return Format("%s[%d][%d]", symbol, sellType, listing.tabType);
+    return std::nullopt;
+}
+
+StockSellRow WarrantRow(const HoldingReplyRow& reply, const CStockKey& key, const QuotedWarrant& quoted, int tabType,
+                        const COrder& base)
+{
+    StockSellRow row = HeldRow(reply, key, base);
+    row.warrant = true;
+    row.tabType = tabType;
+    row.baseId = quoted.underlying;
+    row.underlyingLabel = UnderlyingLabel(quoted.underlying);
+    return row;
+}
+
+StockSellRow StockRow(const HoldingReplyRow& reply, const CStockKey& key, const COrder& base)
+{
+    StockSellRow row = HeldRow(reply, key, base);
+    row.warrant = false;
+    row.baseId = key.GetInfo().id;
+    return row;
+}
+
 } // namespace
 
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
     const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
-        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "Kind", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
+        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
     const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
     if (!warrants && !stocks)
         return std::nullopt;
@@ -58,7 +96,6 @@ std::optional<SellReply> ParseSellReply(const CString& xml)
     for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
         HoldingReplyRow holding{ReadWarrantFigures(row)};
         holding.symbol = ListedSymbol(holding.id);
-        holding.kind = Trim(row[Kind]);
         holding.heldLots = row[HeldLots];
         holding.costPrice = row[CostPrice];
         holding.profit = row[Profit];
@@ -118,37 +155,6 @@ bool StockSellRow::SetLots(int newLots)
     return taken;
 }
 
-std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int tabType, const CString& underlying,
-                                               const COrder& base)
-{
-    const CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);
-    if (!key || key->GetInfo().kind != SymbolKind::Warrant)
-        return std::nullopt;
-    const bool put = reply.kind == "P";
-    if ((tabType == 4) != put || (reply.kind != "C" && reply.kind != "P"))
-        return std::nullopt;
-    const CString baseId = key->GetInfo().spotId.empty() ? ListedSymbol(reply.underlying) : key->GetInfo().spotId;
-    if (!OfUnderlying(underlying, baseId))
-        return std::nullopt;
-    StockSellRow row = HeldRow(reply, *key, base);
-    row.warrant = true;
-    row.tabType = tabType;
-    row.baseId = baseId;
-    return row;
-}
-
-std::optional<StockSellRow> MakeStockSellRow(const HoldingReplyRow& reply, const CString& underlying,
-                                             const COrder& base)
-{
-    const CStockKey* key = StockMgr()->GetPoolStockKey(ListedSymbol(reply.symbol));
-    if (!key || key->GetInfo().kind != SymbolKind::Stock || !OfUnderlying(underlying, key->GetInfo().id))
-        return std::nullopt;
-    StockSellRow row = HeldRow(reply, *key, base);
-    row.warrant = false;
-    row.baseId = key->GetInfo().id;
-    return row;
-}
-
 bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
 {
     row.book = ReadBookQuote(key);
@@ -206,7 +212,7 @@ SellPriceInput SellInput(const StockSellRow& row, int levelCount, const CString&
 
 std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing& listing, const COrder& base,
                                        const std::function<void(const CString&)>& follow,
-                                       const std::function<void(const HoldingReplyRow&)>& skipped)
+                                       const std::function<void(const CString& detail)>& skipped)
 {
     struct Listed
     {
@@ -216,22 +222,28 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
     std::vector<Listed> rows;
     const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
         follow(holding.symbol);
-        std::optional<StockSellRow> row = warrant
-                                              ? MakeWarrantSellRow(holding, listing.tabType, listing.underlying, base)
-                                              : MakeStockSellRow(holding, listing.underlying, base);
         CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
-        if (!row || !key) {
-            skipped(holding);
+        // Neither a symbol that the feed does not know nor a stock of another kind is the tab's to mention.
+        if (!key || (!warrant && key->GetInfo().kind != SymbolKind::Stock))
+            return;
+        // A warrant's kind and underlying are in its quote as it stands now.
+        key->UpdateQuote();
+        const QuotedWarrant quoted = ReadQuotedWarrant(*key);
+        if (const std::optional<CString> skip =
+                warrant ? WarrantSkip(holding.symbol, quoted, listing)
+                        : UnderlyingSkip(holding.symbol, key->GetInfo().id, listing.underlying)) {
+            skipped(*skip);
             return;
         }
-        row->order.condition = listing.condition;
-        key->UpdateQuote();
-        row->book = ReadBookQuote(*key);
-        const double bid = row->book.bids[0].price.value_or(0);
-        const double ask = row->book.asks[0].price.value_or(0);
-        const RowMeasure measure{.lastPrice = row->book.last.value_or(0),
+        StockSellRow row =
+            warrant ? WarrantRow(holding, *key, quoted, listing.tabType, base) : StockRow(holding, *key, base);
+        row.order.condition = listing.condition;
+        row.book = ReadBookQuote(*key);
+        const double bid = row.book.bids[0].price.value_or(0);
+        const double ask = row.book.asks[0].price.value_or(0);
+        const RowMeasure measure{.lastPrice = row.book.last.value_or(0),
                                  .spread = ask > 0 ? (ask - bid) / ask * kPercent : kNoSpread};
-        rows.push_back({{measure, row->baseId}, std::move(*row)});
+        rows.push_back({{measure, row.baseId}, std::move(row)});
     };
     for (const HoldingReplyRow& warrant : reply.warrants)
         add(warrant, true);

@@ -24,7 +24,6 @@ inline constexpr int kSellLevels = 3;
 struct HoldingReplyRow : WarrantFigures
 {
     CString symbol; // "030001.TW"
-    CString kind;   // of a warrant: "C" or "P"
     CString heldLots;
     CString costPrice;
     CString profit;
@@ -76,7 +75,8 @@ struct StockSellRow
     bool warrant = true;
     int tabType = 3; // 3 sells calls, 4 puts
     COrder order;
-    CString baseId; // "2330.TW"
+    CString baseId;          // "2330.TW"
+    CString underlyingLabel; // of a warrant: "台積電(2330)"
     HoldingReplyRow reply;
     int holding = 0; // lots
     double cost = 0;
@@ -104,20 +104,15 @@ struct StockSellRow
     bool SetLots(int lots);
 };
 
-// The row of a held warrant whose call or put kind is the tab's and whose underlying is the tab's (any, when it has
-// none); of a held stock of the tab's underlying. Nothing otherwise, or when the feed does not know the symbol.
-std::optional<StockSellRow> MakeWarrantSellRow(const HoldingReplyRow& reply, int tabType, const CString& underlying,
-                                               const COrder& base);
-std::optional<StockSellRow> MakeStockSellRow(const HoldingReplyRow& reply, const CString& underlying,
-                                             const COrder& base);
-
 // Refreshes the book and the profit; true when it was the row's first quote, which fixes its spreads, sort key,
 // tick count and a warrant's quoted figures.
 bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode);
 
-// The holdings of a sell reply that the tab lists (its warrants, and its stocks when asked), in the sort mode's
-// order by their quotes as they stand, each ordering with `condition`. `follow` is given each symbol first; a holding
-// that is not listed goes to `skipped`.
+// The holdings of a sell reply that the tab lists, in the sort mode's order by their quotes as they stand, each
+// ordering with `condition`: its warrants whose call or put kind and whose underlying, by the warrant's quote, are the
+// tab's (any underlying, when it has none), and when asked its stocks of the tab's underlying. `follow` is given each
+// symbol first; of a holding of another kind or underlying `skipped` is told what the log says of it. A symbol that
+// the feed does not know is left out without a word.
 struct HeldListing
 {
     int tabType = 3;
@@ -128,7 +123,7 @@ struct HeldListing
 };
 std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing& listing, const COrder& base,
                                        const std::function<void(const CString&)>& follow,
-                                       const std::function<void(const HoldingReplyRow&)>& skipped);
+                                       const std::function<void(const CString& detail)>& skipped);
 
 // A row's first pricing into the bids, by the filter's levels and bounds, with the depth rule on the liquidity tabs.
 void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key);

@@ -53,20 +53,26 @@ CellItem CheckBoxCell(const Data& row)
     return std::make_unique<CQvtRecItemCheck>(row.ticked);
 }
 
+inline constexpr int kPriceDecimals = 2;
+
+// The price and the lots read as the user types them: "%.02f" and "%d", without grouping.
+inline CellItem PaneEditCell(double value, int decimals)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>(value);
+    cell->SetDP(decimals).SetGrouping(false);
+    return cell;
+}
+
 template <class Data>
 CellItem PriceEditCell(const Data& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
-    cell->SetDP(2);
-    return cell;
+    return PaneEditCell(row.order.price, kPriceDecimals);
 }
 
 template <class Data>
 CellItem LotsEditCell(const Data& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.lots);
-    cell->SetDP(0);
-    return cell;
+    return PaneEditCell(row.lots, 0);
 }
 
 // Every pane's last list answer is kept in the host's cache under the pane's class, the one item that all the panes

@@ -186,15 +186,11 @@ CellItem CheckCell(const CombinedRow& row)
 }
 CellItem PriceCell(const CombinedRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.Order().price);
-    cell->SetDP(2);
-    return cell;
+    return PaneEditCell(row.Order().price, kPriceDecimals);
 }
 CellItem LotsCell(const CombinedRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.Lots());
-    cell->SetDP(0);
-    return cell;
+    return PaneEditCell(row.Lots(), 0);
 }
 
 const RecordColumn<CombinedRow> kColumns[] = {
@@ -661,13 +657,10 @@ private:
                                   .condition = m_sell.condition};
         const std::vector<StockSellRow> rows = ListHeldRows(
             reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
-            [this](const HoldingReplyRow& holding) {
-                GetLogMgr()->WriteLog(kSellLogSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, m_sell.underlying));
-            });
+            [this](const CString& detail) { GetLogMgr()->WriteLog(kSellLogSource, "AddRecords SKIP", detail); });
         for (const StockSellRow& row : rows) {
             Subscribe(row.baseId);
-            AddRow({.kind = row, .underlyingLabel = UnderlyingLabel(row.baseId)});
+            AddRow({.kind = row, .underlyingLabel = row.underlyingLabel});
         }
     }
 

@@ -54,11 +54,10 @@ CellItem BidVolumeCell(const StockSellRow& row, int level)
     return TextItem(QuoteText(row.book.bids[static_cast<size_t>(level)].volume));
 }
 
+// Empty until the first pricing: a list of holdings gives no spread.
 CellItem SpreadCell(const StockSellRow& row, int level)
 {
-    if (row.priced)
-        return NumberItem(Decimals2(row.spread[static_cast<size_t>(level)]));
-    return NumberItem(level == 0 ? row.reply.spreadRatio : CString("0.0"));
+    return NumberItem(row.priced ? Decimals2(row.spread[static_cast<size_t>(level)]) : CString());
 }
 
 CellItem ReturnCell(const StockSellRow& row)
@@ -165,13 +164,11 @@ const RecordColumn<StockSellRow> kColumns[] = {
      .width = 52,
      .cell =
          [](const StockSellRow& row) {
-             return TextItem(!row.warrant               ? CString("-")
-                             : row.tabType == kSellPuts ? CString("認售")
-                                                        : CString("認購"));
+             return TextItem(!row.warrant ? CString() : row.tabType == kSellPuts ? CString("認售") : CString("認購"));
          }},
     {.caption = IDS_COL_UNDERLYING,
      .width = 76,
-     .cell = [](const StockSellRow& row) { return TextItem(SymbolCode(row.baseId)); }},
+     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.underlyingLabel); }},
     {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
     {.caption = IDS_COL_STRIKE,
      .width = 76,
@@ -363,10 +360,7 @@ private:
                                   .condition = m_condition};
         std::vector<StockSellRow> rows = ListHeldRows(
             reply, listing, base, [this](const CString& symbol) { Subscribe(symbol); },
-            [this](const HoldingReplyRow& holding) {
-                GetLogMgr()->WriteLog(m_logSource, "AddRecords SKIP",
-                                      Format("%s[%s][%s]", holding.symbol, holding.underlying, Underlying()));
-            });
+            [this](const CString& detail) { GetLogMgr()->WriteLog(m_logSource, "AddRecords SKIP", detail); });
         for (StockSellRow& row : rows) {
             auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(std::make_unique<CWarrStockViewRRec>(
                 m_generation.columns, m_generation.items, std::move(row), EditByHand())));

@@ -56,6 +56,15 @@ TEST_F(FutOptHistoryTest, AnotherAccountShowsNoneOfTheRowsUntilTheirOwnIsPickedA
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 }
 
+// The sample's orders of the days before match their fills: 22,980 for the future, and 312 less 216 for the
+// combination of two calls.
+TEST_F(FutOptHistoryTest, TheSampleOrdersShowTheAveragePriceOfTheirFills)
+{
+    QueryWeek(kOrderScreen);
+    EXPECT_THAT(Grid().Column("委託書號"), ElementsAre("F0412", "F0437", ""));
+    EXPECT_THAT(Grid().Column("成交均價"), ElementsAre("22,980.0000", "96.0000", ""));
+}
+
 TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink)
 {
     Broker().SetReply(

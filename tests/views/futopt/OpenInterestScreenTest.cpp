@@ -72,7 +72,7 @@ TEST_F(OpenInterestScreenTest, ValuesEveryPositionLiveWithBothLegsOnItsFirstRowA
     EXPECT_THAT(Grid().Column(kProfit), ElementsAre("82000", "318", "-4600", ""));
     EXPECT_THAT(Grid().Column("買賣"), ElementsAre("買進", "買進", "賣出", "買進"));
     EXPECT_THAT(ProfitTotals(),
-                ElementsAre("未實現損益", " 台幣", "77,400 ", " 美元", "318 ", " CN$", "0 ", " JP$", "0 "));
+                ElementsAre("未實現損益", " 台幣", "77,400 ", " 美元", "318 ", " 人民幣", "0 ", " JP$", "0 "));
 }
 
 // The total is the sum of the positions' own figures, however the quotes come and the rows are sorted.

@@ -119,10 +119,11 @@ TEST_F(PositionSumTest, ShowsThePositionsByTradeTypeEachCombinationWithItsSecond
                             "台指選23200買權|||||||| |1|248.0000| |205.0000| |-43.0000||台幣",
                             "台指期近月|0|1|0|0|0|0|0|0|1|23,085.0000| |22,990.0000| |-95.0000|-4,600|台幣",
                             "台指期次月||||||||1| |23,122.0000|23,050.0000| |72.0000| ||台幣"));
-    // The list has room for four currencies, and they are always the same four.
-    EXPECT_THAT(List(IDC_SUMMARY),
-                ElementsAre(ElementsAre("口數合計", " 買進", "5 ", " 賣出", "2 ", "", "", "", ""),
-                            ElementsAre("未實現損益", " 台幣", "37,000 ", " US$", "0 ", " CN$", "0 ", " JP$", "0 ")));
+    // The list has room for four currencies, and they are always the same four. The gold's USD is the list's US$,
+    // under the name that the grid gives it; a currency that the service does not list keeps its sign.
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", " 買進", "5 ", " 賣出", "2 ", "", "", "", ""),
+                                               ElementsAre("未實現損益", " 台幣", "37,000 ", " 美元", "266 ", " 人民幣",
+                                                           "0 ", " JP$", "0 ")));
 }
 
 // Rows go with the account that they were asked for; the other account's are not asked for by a change of account.

@@ -28,8 +28,8 @@ TEST_F(WithdrawalCancelTest, ListsTheApplicationsWithAButtonWhereTheyMayBeCancel
 {
     EXPECT_EQ(LastParams(), ITSParam{0});
     EXPECT_THAT(Grid().Lines(),
-                ElementsAre("取消|W1|台幣|15000.75|晨光銀行|905-0531-220|處理中|2026/03/18|09:35:18|網路|N1|5",
-                            "|W2|EUR|50000||901-0012|已匯出|2026/03/18|08:30:11|||"));
+                ElementsAre("取消|W1|台幣|15,000.75|晨光銀行|905-0531-220|處理中|2026/03/18|09:35:18|網路|N1|5",
+                            "|W2|EUR|50,000||901-0012|已匯出|2026/03/18|08:30:11|||"));
 }
 
 TEST_F(WithdrawalCancelTest, ACancellationSendsTheRowsApplicationAndQueriesAgain)

@@ -32,8 +32,8 @@ TEST_F(WithdrawalHistoryTest, ShowsTheChosenKindAndCurrencyOfTheKeptReply)
     EXPECT_EQ(LastParams(), (ITSParam{20260301, kToday}));
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kFuturesAccount));
     EXPECT_THAT(Items(ControlId{kCurrency}), ElementsAre("台幣", "港幣", "美元", "人民幣"));
-    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/10|網路出金|901|0012-100|台幣|200000|網路",
-                                            "2026/03/05|匯款入金|901|0012-100|台幣|500000|網路",
+    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/10|網路出金|901|0012-100|台幣|200,000|網路",
+                                            "2026/03/05|匯款入金|901|0012-100|台幣|500,000|網路",
                                             "2026/03/03|其他|901|0012-100|台幣|1|網路"));
 
     const struct
@@ -41,19 +41,24 @@ TEST_F(WithdrawalHistoryTest, ShowsTheChosenKindAndCurrencyOfTheKeptReply)
         int kind;
         const char* currency;
         std::vector<CString> dates;
+        std::vector<CString> amounts; // grouped, with the decimals that the server sent
     } cases[] = {
-        {1, "台幣", {"2026/03/10"}},
-        {2, "台幣", {"2026/03/05"}},
-        {1, "美元", {"2026/03/01"}},
-        {0, "港幣", {}},
+        {1, "台幣", {"2026/03/10"}, {"200,000"}},
+        {2, "台幣", {"2026/03/05"}, {"500,000"}},
+        {1, "美元", {"2026/03/01"}, {"3,000.50"}},
+        {0, "港幣", {}, {}},
     };
     for (const auto& c : cases) {
         Select(ControlId{kMovementKind}, c.kind);
         Select(ControlId{kCurrency}, c.currency);
         std::vector<CString> dates;
-        for (int row = 0; row < Grid().RowCount(); ++row)
+        std::vector<CString> amounts;
+        for (int row = 0; row < Grid().RowCount(); ++row) {
             dates.push_back(Grid().Cell(row, 0));
+            amounts.push_back(Grid().Cell(row, 5));
+        }
         EXPECT_EQ(dates, c.dates) << c.kind << c.currency;
+        EXPECT_EQ(amounts, c.amounts) << c.kind << c.currency;
     }
     EXPECT_THAT(RequestedServices(), SizeIs(1)) << "the filters ask the server nothing";
 }

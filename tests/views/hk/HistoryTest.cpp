@@ -38,7 +38,7 @@ TEST_F(HKHistoryTest, ShowsEachFillAsTheServerListsIt)
                       ReplyOf({"TT='1' BS='B' StockID='0700' Price='372.4' Qmatched='300' TDate='20260312' "
                                "MatchTime='093518' Currency='HKD' Source='網路' SettleCurrency='1'",
                                "TT='2' BS='S' StockID='0005' Price='0' PriceType='5' Qmatched='400' TDate='2026' "
-                               "Currency='HKD' Source='語音'"}));
+                               "Currency='EUR' Source='語音'"}));
     Open(kFills);
     SetDate(IDC_DATE_FROM, 20260309);
     Query(kHongKongAccount);
@@ -46,6 +46,8 @@ TEST_F(HKHistoryTest, ShowsEachFillAsTheServerListsIt)
     EXPECT_EQ(Grid().Column("市場別"), (Texts{"香港主板", "香港創業板"}));
     EXPECT_EQ(Grid().Column("買賣別"), (Texts{"買進", "賣出"}));
     EXPECT_EQ(Grid().Column("成交金額"), (Texts{"111,720.00", "--"}));
+    // A currency under the name that the service gives it, as the other screens name it; the code for one it lacks.
+    EXPECT_EQ(Grid().Column("幣別"), (Texts{"港幣", "EUR"}));
     EXPECT_EQ(Grid().Column("交割幣別"), (Texts{"台幣", "原幣"}));
     EXPECT_EQ(Grid().Column("來源"), (Texts{"網路", "語音(競價盤)"}));
 }

@@ -20,7 +20,9 @@ constexpr int kReferenceValueItem = 11;
 // The sell list.
 constexpr int kTickItem = 0;
 constexpr int kListSymbolItem = 3;
+constexpr int kListLivePriceItem = 4;
 constexpr int kListVolumeItem = 6;
+constexpr int kListPriceItem = 7;
 
 class HKHoldingTest : public ScreenTest
 {
@@ -108,6 +110,9 @@ TEST_F(HKHoldingTest, ABatchSellSendsTheTickedRowsInTheQuantitiesShown)
     ASSERT_EQ(Grid().Column(kListSymbolItem),
               (Texts{"匯豐控股(0005)", "騰訊控股(0700)", "盈富基金(2800)", "騰訊控股-R(80700)"}));
     EXPECT_EQ(Grid().Column(kListVolumeItem), (Texts{"800", "300", "5,000", "200"}));
+    // The price to sell at starts at the live price, in the decimals of the symbol's quotes.
+    EXPECT_EQ(Grid().Column(kListPriceItem), (Texts{"72.850", "415.200", "20.250", "380.600"}));
+    EXPECT_EQ(Grid().Column(kListPriceItem), Grid().Column(kListLivePriceItem));
 
     Grid().ClickCell(0, kTickItem);
     Grid().ClickCell(2, kTickItem);

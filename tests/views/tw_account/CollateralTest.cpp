@@ -27,7 +27,7 @@ TEST_F(CollateralTest, SplitsTheEntriesByTypeAndTotalsEachGrid)
     QueryRows({kEntry + CString("OTYPE='3' RTAMT='2000000012.5'"), "OTYPE='5' RTAMT='1'", "OTYPE='4' RTAMT='7'",
                "OTYPE='3' SEQ='10' RPRICE='10.0' ADJPRICE='10' RTAMT='2000000000.9'"});
     EXPECT_EQ(Grid().Lines().front(),
-              "9|" + m_account + "|聯電(2303)|2026/03/02|X01|台灣50(0050)|1000|0.70|1,000.00|2000000012.5");
+              "9|" + m_account + "|聯電(2303)|2026/03/02|X01|台灣50(0050)|1,000|0.70|1,000.00|2,000,000,012.5");
     EXPECT_EQ(Grid().Lines().back(), "合計|||||||||4,000,000,012");
     EXPECT_EQ(Grid().Metrics(0, "抵繳價格").color, std::nullopt);
     EXPECT_EQ(Grid().Metrics(1, "抵繳價格").color, RGB(255, 0, 0));

@@ -59,6 +59,17 @@ TEST_F(OrderEstimateTest, ShowsWhatIsOpenWithItsClosingOrderAndWhatHasPairedOff)
     EXPECT_THAT(GainRows(), ElementsAre("台積電(2330)|1|6,767"));
 }
 
+// The editable volume and price take no more room than they need, so that the estimate and its rate are in view.
+TEST_F(OrderEstimateTest, EveryColumnIsInViewWithoutScrolling)
+{
+    Fill(Place("2330.TW", Buy, 1000, 3000), 3000, 1000);
+    Fill(Place("2303.TW", Buy, 48, 5000), 5000, 48);
+    OpenOn(kMainAccount);
+    Query();
+    ASSERT_EQ(Grid().RowCount(), 2);
+    EXPECT_EQ(Grid().WidthBeyondView(), 0);
+}
+
 TEST_F(OrderEstimateTest, PushedSalesThatLeaveAShortWithoutDayTradingTakeTheStocksRowsAway)
 {
     Fill(Place("2330.TW", Buy, 1000, 1000), 1000, 1000);

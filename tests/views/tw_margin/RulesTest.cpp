@@ -172,35 +172,64 @@ TEST(OrderEstimate, PairsTheDaysBuysAndSells)
     EXPECT_EQ(pairing.openAmount, 100000);
     EXPECT_TRUE(HasEstimate(entry, pairing));
 
+    // The sale of 52,000 and the open 2,000 shares at 55 (110,000) pay 0.3% for a share, 0.15% for a share's day
+    // trade, and 0.1% for a fund or a warrant, day trade or not.
     const struct
     {
         bool dayTrade;
+        SymbolKind kind;
         double tax;
         double profit;
         double rate;
         double gain;
         double gainRate;
     } cases[] = {
-        {false, 156, 1758, 3.51, 9491, 9.48},
-        {true, 78, 1836, 3.66, 9656, 9.64},
+        {false, SymbolKind::Stock, 156, 1758, 3.51, 9491, 9.48},
+        {true, SymbolKind::Stock, 78, 1836, 3.66, 9656, 9.64},
+        {false, SymbolKind::Fund, 52, 1862, 3.72, 9711, 9.70},
+        {false, SymbolKind::Warrant, 52, 1862, 3.72, 9711, 9.70},
+        {true, SymbolKind::Fund, 52, 1862, 3.72, 9711, 9.70},
     };
-    for (const auto& [dayTrade, tax, profit, rate, gain, gainRate] : cases) {
+    for (const auto& [dayTrade, kind, tax, profit, rate, gain, gainRate] : cases) {
+        SCOPED_TRACE(testing::Message() << dayTrade << " " << static_cast<int>(kind));
         EstimateEntry traded = entry;
         traded.dayTrade.dayTrade = dayTrade;
+        traded.kind = kind;
         const Estimate estimate = MakeEstimate(traded, pairing, 55, {});
-        EXPECT_EQ(estimate.openCost, 100085) << dayTrade;
-        EXPECT_EQ(estimate.openAveragePrice, 50) << dayTrade;
-        EXPECT_EQ(estimate.buyFee, 42) << dayTrade;
-        EXPECT_EQ(estimate.sellFee, 44) << dayTrade;
-        EXPECT_EQ(estimate.tax, tax) << dayTrade;
-        EXPECT_EQ(estimate.lendingFee, 0) << dayTrade;
-        EXPECT_EQ(estimate.profit, profit) << dayTrade;
-        EXPECT_EQ(estimate.base, 50042) << dayTrade;
-        EXPECT_DOUBLE_EQ(estimate.rate, rate) << dayTrade;
-        EXPECT_EQ(estimate.gain, gain) << dayTrade;
-        EXPECT_DOUBLE_EQ(estimate.gainRate, gainRate) << dayTrade;
+        EXPECT_EQ(estimate.openCost, 100085);
+        EXPECT_EQ(estimate.openAveragePrice, 50);
+        EXPECT_EQ(estimate.buyFee, 42);
+        EXPECT_EQ(estimate.sellFee, 44);
+        EXPECT_EQ(estimate.tax, tax);
+        EXPECT_EQ(estimate.lendingFee, 0);
+        EXPECT_EQ(estimate.profit, profit);
+        EXPECT_EQ(estimate.base, 50042);
+        EXPECT_DOUBLE_EQ(estimate.rate, rate);
+        EXPECT_EQ(estimate.gain, gain);
+        EXPECT_DOUBLE_EQ(estimate.gainRate, gainRate);
         EXPECT_EQ(estimate.CloseSide(), Sell);
         EXPECT_EQ(estimate.CloseOrderType(), Cash);
+    }
+}
+
+TEST(OrderEstimate, AnEntryTakesItsSymbolsKindAndAFundThatRoseShowsAProfit)
+{
+    // 2,000 shares bought at 7.82 and sold at 7.86: 80 less two minimum fees of 20, less a tax of 15 at 0.1%, or of
+    // 47 at a share's 0.3%.
+    const struct
+    {
+        SymbolKind kind;
+        double profit;
+    } cases[] = {{SymbolKind::Fund, 25}, {SymbolKind::Stock, -7}};
+    for (const auto& [kind, profit] : cases) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Book book;
+        book.book.SetSymbolKinds(
+            [kind](const CString& symbol) { return symbol == "2330.TW" ? kind : SymbolKind::Gold; });
+        const EstimateEntry& entry = book.Add({Fill("A", Buy, Cash, 2000, 15640), Fill("B", Sell, Cash, 2000, 15720)});
+        EXPECT_EQ(entry.kind, kind);
+        const Estimate estimate = MakeEstimate(entry, PairOrders(entry), 7.86, {});
+        EXPECT_EQ(estimate.profit, profit);
     }
 }
 

@@ -1,4 +1,6 @@
+#include "platform/base/Format.h"
 #include "resources/tw_profit/Forms.h"
+#include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
 
 namespace {
@@ -116,6 +118,34 @@ TEST_F(UnrealizedProfitTest, AnAccountChangeStopsTheQueryAndShowsOnlyItsOwnAnswe
     Broker().ReleaseHeldRequests();
     Settle();
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kBranchAccount));
+}
+
+TEST_F(UnrealizedProfitTest, AWarrantIsNamedByItsUnderlying)
+{
+    const CString warrant = SymbolCode(SampleWarrants()[0].info.id); // of 2330
+    const struct
+    {
+        CString stock;
+        CString replyName;
+        CString label;
+        CString underlying;
+    } cases[] = {
+        {"2330", "台積", "台積(2330)", "台積電"},
+        {warrant, "台積購", Format("台積購(%s) [台積電]", warrant), "台積電"},
+        {warrant, "台積購[元大]", Format("台積購[元大](%s)", warrant), "台積電"},
+        {"9999", "其他", "其他(9999)", "其他"},
+    };
+    Texts rows;
+    for (const auto& c : cases)
+        rows.push_back(Format("OTYPE='0' STOCK='%s' SNAME='%s' RQTY='1000' CURRENCY='TWD'", c.stock, c.replyName));
+    QueryRows(rows);
+    ASSERT_EQ(Grid().RowCount(), static_cast<int>(std::size(cases)) + 1);
+    for (int row = 0; row < static_cast<int>(std::size(cases)); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Grid().Cell(row, "股票"), cases[row].label);
+        EXPECT_EQ(Grid().Cell(row, "標的"), cases[row].underlying);
+    }
+    EXPECT_EQ(Grid().Cell(static_cast<int>(std::size(cases)), "標的"), "");
 }
 
 TEST_F(UnrealizedProfitTest, TheSampleBrokerAnswersWithTheHoldings)

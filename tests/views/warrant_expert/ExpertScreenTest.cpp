@@ -8,6 +8,7 @@
 #include "simulator/OrderBook.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantPanes.h"
 
 #include <QPushButton>
 
@@ -338,9 +339,10 @@ protected:
         call = SampleWarrants()[0].info.id;
         put =
             std::ranges::find_if(SampleWarrants(), [](const SampleWarrant& warrant) { return !warrant.call; })->info.id;
-        Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1",
-                                                         {Format("STOCK='%s' Kind='C' AORDQTY0='10'", call),
-                                                          Format("STOCK='%s' Kind='P' AORDQTY0='4'", put)}}}));
+        Broker().SetReply(
+            "eWSellQuery",
+            ReplyOfBlocks(
+                {{"Data1", {Format("STOCK='%s' AORDQTY0='10'", call), Format("STOCK='%s' AORDQTY0='4'", put)}}}));
         SetBook(call, {{1.50, 6}, {1.45, 5}, {1.40, 8}}, {{1.55, 20}});
         SetBook(put, {{0.80, 10}}, {{0.82, 10}});
     }
@@ -384,6 +386,19 @@ TEST_F(ExpertSellTest, ASellTabSellsAtTheBidThatTakesTheHoldingAndNeverMoreThanI
     EXPECT_EQ(LastParams(), (ITSParam{"", "", "", "C", "0"}));
     Advance(kChoiceWait);
     EXPECT_EQ(Grid().RowCount(), 2);
+}
+
+TEST_F(ExpertSellTest, AHoldingIsACallOrAPutOfTheUnderlyingThatItsQuoteNames)
+{
+    OpenSellScreen();
+    HoldQuotedWarrants(*this);
+    // The filter's kinds are the tabs' types.
+    for (const QuotedHoldingCase& c : QuotedHoldingCases()) {
+        SCOPED_TRACE(testing::Message() << c.underlying << " " << c.type);
+        SendFilter(Filter(c.type, c.underlying));
+        Advance(kChoiceWait);
+        EXPECT_THAT(ListedQuotedWarrants(*this, kSymbol), testing::UnorderedElementsAreArray(c.listed));
+    }
 }
 
 TEST_F(ExpertSellTest, AnotherAccountsHoldingsAreAskedForAndNeverRelabelled)

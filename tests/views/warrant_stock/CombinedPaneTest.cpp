@@ -7,6 +7,7 @@
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantPanes.h"
 
 namespace {
 
@@ -124,9 +125,9 @@ protected:
             const CString account = request.GetAccounts().empty() ? CString() : request.GetAccounts()[0].accountId;
             const int lots = lotsOf ? lotsOf(account) : 5;
             Texts rows;
-            for (const auto& [id, kind] : {std::pair(put, "P"), std::pair(call, "C")})
-                rows.push_back(Format("STOCK='%s' BaseID='2330' Kind='%s' AORDQTY0='%d' ORI_PRICE0='1.00' NETPL='0'",
-                                      SymbolCode(id), kind, lots));
+            for (const CString& id : {put, call})
+                rows.push_back(
+                    Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='1.00' NETPL='0'", SymbolCode(id), lots));
             return TSReply{ReplyOfBlocks({{"Data1", rows}})};
         };
         Broker().SetHandler("eWSellQuery", reply);
@@ -283,6 +284,21 @@ TEST_F(CombinedPaneTest, RecomputingASwitchTabAsksForBothSidesAgainUnderTheSellF
     EXPECT_THAT(RequestedServices(), ElementsAre("eWBuyQuery", "eWSellQuery"));
     EXPECT_EQ(LastParams(), (ITSParam{"2330.TW", ITSParam::Unset{}, ITSParam::Unset{}, "P", "0"}));
     EXPECT_THAT(Grid().Column(kSide), ElementsAre("現買", "現買", "現賣"));
+}
+
+TEST_F(CombinedPaneTest, AHoldingIsACallOrAPutOfTheUnderlyingThatItsQuoteNames)
+{
+    HoldQuotedWarrants(*this);
+    for (const QuotedHoldingCase& c : QuotedHoldingCases()) {
+        SCOPED_TRACE(testing::Message() << c.underlying << " " << c.type);
+        WarrFilterInfo2 filter = Filter(4, c.type);
+        filter.strUnderlying = c.underlying;
+        OpenTab({filter});
+        Advance(kFirstPricingWait);
+        EXPECT_THAT(ListedQuotedWarrants(*this, kSymbol), testing::UnorderedElementsAreArray(c.listed));
+        EXPECT_THAT(Grid().Column(kSide), testing::Each(testing::Eq("現賣")));
+        Click(IDC_CLOSE_OWN_TAB);
+    }
 }
 
 TEST_F(CombinedPaneTest, AnotherAccountsHoldingsAreAskedForAnewWhileBuyRowsTakeTheNewAccount)

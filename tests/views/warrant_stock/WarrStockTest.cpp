@@ -1,12 +1,19 @@
+#include "framework/Library.h"
 #include "framework/host/CacheItem.h"
 #include "framework/host/WarrStockMessages.h"
+#include "platform/base/Files.h"
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/QtText.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantPanes.h"
+
+#include <QDir>
 
 namespace {
 
@@ -268,14 +275,14 @@ protected:
 
     // One held call of 2330, five lots bought at 1.00; its bids as given, and asks 0.91 to 0.93 of 100 lots each,
     // a run that the depth rule accepts.
-    void HoldOneCall(std::vector<std::pair<double, int>> bids)
+    void HoldOneCall(std::vector<std::pair<double, int>> bids, int lots = 5)
     {
         held = SampleWarrants()[0].info.id;
         Broker().SetReply("eWSellQuery",
                           ReplyOfBlocks({{"Data1",
-                                          {Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='5' ORI_PRICE0='1.00' "
+                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='1.00' "
                                                   "NETPL='0' BARatio='1.1'",
-                                                  SymbolCode(held))}}}));
+                                                  SymbolCode(held), lots)}}}));
         Quote quote;
         quote.numbers[QuoteField::LastPrice] = bids.front().first;
         for (int level = 0; level < 3; ++level) {
@@ -329,6 +336,30 @@ TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanI
 }
 
 // A held warrant's strike, days, leverage and volatility come from its quote once it has one: the reply has none.
+TEST_F(WarrStockSellTest, AHoldingIsACallOrAPutOfTheUnderlyingThatItsQuoteNames)
+{
+    HoldQuotedWarrants(*this);
+    CQVLog log;
+    log.storage(UserFile("log"), "TS", "Qv", true, true);
+    GetLogMgr()->Init(&log);
+    OpenTab(SellCallsOf("2330", 3, 1));
+    GetLogMgr()->Init(nullptr);
+    // What is left out is logged with the quote's underlying against the tab's, or its kind against the tab's.
+    const QString file = QDir(ToQt(UserFile("log"))).entryInfoList(QDir::Files).value(0).filePath();
+    EXPECT_THAT(ReadFileBytes(FromQt(file)).value_or(""),
+                testing::AllOf(HasSubstr("089002.TW[4][3]"), HasSubstr("089004.TW[2317.TW][2330.TW]"),
+                               HasSubstr("089006.TW[0][3]"), testing::Not(HasSubstr("089001.TW["))));
+    Click(IDC_CLOSE_OWN_TAB);
+
+    for (const QuotedHoldingCase& c : QuotedHoldingCases()) {
+        SCOPED_TRACE(testing::Message() << c.underlying << " " << c.type);
+        OpenTab(SellCallsOf(c.underlying, c.type, 1));
+        Advance(kAllocateWait);
+        EXPECT_THAT(ListedQuotedWarrants(*this, kSymbol), testing::UnorderedElementsAreArray(c.listed));
+        Click(IDC_CLOSE_OWN_TAB);
+    }
+}
+
 TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
 {
     HoldOneCall({{1.20, 3}});
@@ -343,13 +374,32 @@ TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
     } cells[] = {{"履約價", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantStrike)), 2)},
                  {"剩餘天數", key->GetFieldText(QuoteField::WarrantRemainingDays)},
                  {"實質槓桿", key->GetFieldText(QuoteField::WarrantEffectiveLeverage)},
-                 {"隱含波動率", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantImpliedVolatility)), 2)}};
+                 {"隱含波動率", FormatDecimals(ToDouble(key->GetFieldText(QuoteField::WarrantImpliedVolatility)), 2)},
+                 {"種類", "認購"},
+                 {"標的", "台積電(2330)"}};
     for (const auto& cell : cells) {
         SCOPED_TRACE(cell.column);
         EXPECT_NE(cell.shown, "0.00");
         EXPECT_FALSE(cell.shown.empty());
         EXPECT_EQ(Grid().Cell(0, cell.column), cell.shown);
     }
+}
+
+TEST_F(WarrStockSellTest, AHoldingsLotsReadAsTypedAndItsSpreadsWaitForItsPricing)
+{
+    // 1,200 lots held, all of them taken by the best bid.
+    HoldOneCall({{1.20, 2000}}, 1200);
+    OpenTab(SellCallsOf("2330", 3, 1));
+    // Until its first pricing a holding has no spread: its list gives none.
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "價差比1"), "");
+    EXPECT_EQ(Grid().Cell(0, "價差比2"), "");
+    Advance(kAllocateWait);
+    ASSERT_EQ(Grid().RowCount(), 1);
+    EXPECT_EQ(Grid().Cell(0, "庫存"), "1200");
+    EXPECT_EQ(Grid().Cell(0, kLots), "1200");
+    EXPECT_EQ(Grid().Cell(0, kPrice), "1.20");
+    EXPECT_EQ(Grid().Cell(0, "剩餘"), "0");
 }
 
 TEST_F(WarrStockSellTest, ATabStartsOnTheStockAccountLastTradedInUntilAFilterNamesOne)
@@ -484,9 +534,9 @@ TEST_F(WarrStockSellTest, AnotherAccountsLateAnswerIsNeverSoldFromThisOne)
     const auto answer = [this](const ITSRequest& request) {
         const bool main =
             !request.GetAccounts().empty() && request.GetAccounts()[0].accountId == Customer::kMainAccount;
-        return TSReply{ReplyOfBlocks({{"Data1",
-                                       {Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='%d' ORI_PRICE0='1.00'",
-                                               SymbolCode(held), main ? 5 : 9)}}})};
+        return TSReply{ReplyOfBlocks(
+            {{"Data1",
+              {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='1.00'", SymbolCode(held), main ? 5 : 9)}}})};
     };
     Broker().SetHandler("eWSellQuery", answer);
     OpenTab(SellCallsOf("2330", 3, 1));
@@ -532,7 +582,7 @@ protected:
     {
         Texts rows;
         for (const Holding& holding : holdings) {
-            rows.push_back(Format("STOCK='%s' BaseID='2330' Kind='C' AORDQTY0='5' ORI_PRICE0='1.00' NETPL='0' "
+            rows.push_back(Format("STOCK='%s' BaseID='2330' AORDQTY0='5' ORI_PRICE0='1.00' NETPL='0' "
                                   "BARatio='1.1'",
                                   SymbolCode(holding.id)));
             Quote quote;
@@ -546,12 +596,12 @@ protected:
         Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", rows}}));
     }
 
-    void SendFilter(int iocMode, int sortMode = 1)
+    void SendFilter(int iocMode, int sortMode = 1, int type = 3, const char* underlying = "2330")
     {
         WarrFilterInfo2 filter;
         filter.strAccount = Customer::kMainAccount;
-        filter.strUnderlying = "2330";
-        filter.nTabType = 3;
+        filter.strUnderlying = underlying;
+        filter.nTabType = type;
         filter.nIocMode = iocMode;
         filter.nSortMode = sortMode;
         SendMessage(View().GetSafeHwnd(), WM_WARR_STOCK1_SELL_FILTER, 0, filter);
@@ -561,6 +611,16 @@ protected:
 
     CString held;
 };
+
+TEST_F(WarrStockSecondSellTest, AHoldingIsACallOrAPutOfTheUnderlyingThatItsQuoteNames)
+{
+    HoldQuotedWarrants(*this);
+    for (const QuotedHoldingCase& c : QuotedHoldingCases()) {
+        SCOPED_TRACE(testing::Message() << c.underlying << " " << c.type);
+        SendFilter(0, 1, c.type, c.underlying);
+        EXPECT_THAT(ListedQuotedWarrants(*this, kSymbol), testing::UnorderedElementsAreArray(c.listed));
+    }
+}
 
 TEST_F(WarrStockSecondSellTest, KeepsItsLastListInACacheItemOfItsOwnName)
 {
