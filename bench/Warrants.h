@@ -9,7 +9,9 @@ enum class WarrantPaneKind
 {
     AgentBuy,
     AgentSell,
-    StockBuy,  // the first generation of the by-stock screen
+    StockBuy,      // the first generation of the by-stock screen
+    StockSell,     // its sell pane
+    StockCombined, // the second generation's pane, on a tab that buys
     ExpertBuy, // the expert's buy tab
 };
 
