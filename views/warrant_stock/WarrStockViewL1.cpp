@@ -687,8 +687,10 @@ private:
     {
         const auto [first, last] = m_bySymbol.equal_range(symbol);
         CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        bool warrant = false;
         for (auto entry = first; key && entry != last; ++entry) {
             CombinedRow& row = entry->second->Row();
+            warrant |= row.Warrant();
             bool firstQuote = false;
             if (StockBuyRow* buy = row.Buy()) {
                 // Only a row's first quote allocates.
@@ -708,7 +710,9 @@ private:
             else
                 entry->second->BookMoved();
         }
-        m_due.underlying |= m_underlyings.contains(ToUpper(symbol));
+        // A warrant is no row's underlying.
+        if (!warrant)
+            m_due.underlying |= m_underlyings.contains(ToUpper(symbol));
         // What runs over every row is done once for a burst of quotes.
         if (m_due.allocate || m_due.tick || m_due.underlying)
             m_rowsDue.Ask();
