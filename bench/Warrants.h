@@ -12,7 +12,7 @@ enum class WarrantPaneKind
     StockBuy,      // the first generation of the by-stock screen
     StockSell,     // its sell pane
     StockCombined, // the second generation's pane, on a tab that buys
-    ExpertBuy, // the expert's buy tab
+    ExpertBuy,     // the expert's buy tab
 };
 
 // That many quote changes on a pane of that many warrant rows, handled and painted. Each moves a row's whole book.
