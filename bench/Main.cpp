@@ -202,6 +202,10 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
             {"warrant_sell_quote_growth", {warrantGrowth("warrant_sell", WarrantPaneKind::AgentSell)}},
             {"warrant_stock_buy_quotes_vs_items", {warrantQuotes("warrant_stock_buy", WarrantPaneKind::StockBuy)}},
             {"warrant_stock_buy_quote_growth", {warrantGrowth("warrant_stock_buy", WarrantPaneKind::StockBuy)}},
+            {"warrant_stock_sell_quotes_vs_items", {warrantQuotes("warrant_stock_sell", WarrantPaneKind::StockSell)}},
+            {"warrant_stock_sell_quote_growth", {warrantGrowth("warrant_stock_sell", WarrantPaneKind::StockSell)}},
+            {"warrant_combined_quotes_vs_items", {warrantQuotes("warrant_combined", WarrantPaneKind::StockCombined)}},
+            {"warrant_combined_quote_growth", {warrantGrowth("warrant_combined", WarrantPaneKind::StockCombined)}},
             {"warrant_expert_buy_quotes_vs_items", {warrantQuotes("warrant_expert_buy", WarrantPaneKind::ExpertBuy)}},
             {"warrant_expert_buy_quote_growth", {warrantGrowth("warrant_expert_buy", WarrantPaneKind::ExpertBuy)}}};
 }

@@ -30,8 +30,9 @@ constexpr int kTradeVolume = 10;
 constexpr double kPercent = 100;
 // The header of the best ask, which every pane shows as a price of two decimals.
 constexpr const char* kAskCaption = "賣一價";
-// The kinds of the by-stock and the expert's filters that buy calls.
+// The kinds of the by-stock and the expert's filters that buy calls, and the by-stock kind that sells them.
 constexpr int kStockBuyCalls = 1;
+constexpr int kStockSellCalls = 3;
 constexpr int kExpertBuyCalls = 1;
 // The agent's strip of buy tabs, as its close message names it.
 constexpr int kBuyStrip = 1;
@@ -105,6 +106,24 @@ void OpenStockTab(CViewBase& screen, const CString& account, const CSimulatedBro
     SendMessage(screen.GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
 }
 
+// The first generation's sell tab, beside the screen's first tab, which takes no filter and so lists nothing.
+void OpenStockSellTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
+{
+    auto filter = FilterOnUnderlying<warr_stock::WarrFilterInfo>(account);
+    filter.nTabType = kStockSellCalls;
+    SendMessage(screen.GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, filter);
+}
+
+// The second generation's combined pane, on a tab that buys calls.
+void OpenCombinedTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
+{
+    auto filter = FilterOnUnderlying<warr_stock::WarrFilterInfo2>(account);
+    filter.nTabType = kStockBuyCalls;
+    filter.nTabType2 = kStockBuyCalls;
+    filter.strParam1 = "1900";
+    SendMessage(screen.GetSafeHwnd(), WM_WARR_STOCK1_OPEN_TAB, kWarrantHostTag, warr_stock::WarrFilterList{filter});
+}
+
 void OpenExpertTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
 {
     auto filter = FilterOnUnderlying<warr_expert::WarrFilterInfo>(account);
@@ -136,6 +155,8 @@ const PaneSetup& SetupOf(WarrantPaneKind kind)
               OpenAgentTab(screen, account, WarrantTabKind::SellCall, broker);
           }}},
         {WarrantPaneKind::StockBuy, {"CViewVorlWarrStockAgent", "eWBuyQuery", BuyReply, OpenStockTab}},
+        {WarrantPaneKind::StockSell, {"CViewVorlWarrStockAgent", "eWSellQuery", SellReply, OpenStockSellTab}},
+        {WarrantPaneKind::StockCombined, {"CViewVorlWarrStockAgent1", "eWBuyQuery", BuyReply, OpenCombinedTab}},
         {WarrantPaneKind::ExpertBuy, {"CViewVorlWarrExpertBuy", "eWBuyQuery", BuyReply, OpenExpertTab}},
     };
     return setups.at(kind);
@@ -206,8 +227,15 @@ public:
         for (int row = 0; row < rows; ++row)
             broker.Feed().SetNumbers(WarrantId(row), {});
         RunUntilIdle(broker);
-        m_table = ShownGrids(*screen).at(0);
-        m_grid = &dynamic_cast<CQvtReportCtrl&>(*WindowOf(*m_table));
+        // The pane's grid is the one that lists the warrants; another tab in sight may show an empty one.
+        for (QTableView* table : ShownGrids(*screen)) {
+            auto& grid = dynamic_cast<CQvtReportCtrl&>(*WindowOf(*table));
+            if (!m_table || grid.GetRowCount() > m_grid->GetRowCount()) {
+                m_table = table;
+                m_grid = &grid;
+            }
+        }
+        Require(m_grid != nullptr, "the screen shows no grid");
         Require(m_grid->GetRowCount() == rows, Format("%d rows are shown instead of %d", m_grid->GetRowCount(), rows));
         const CPaintWatch settled(*m_table, [] { return true; });
         m_table->viewport()->update();

@@ -9,8 +9,10 @@ enum class WarrantPaneKind
 {
     AgentBuy,
     AgentSell,
-    StockBuy,  // the first generation of the by-stock screen
-    ExpertBuy, // the expert's buy tab
+    StockBuy,      // the first generation of the by-stock screen
+    StockSell,     // its sell pane
+    StockCombined, // the second generation's pane, on a tab that buys
+    ExpertBuy,     // the expert's buy tab
 };
 
 // That many quote changes on a pane of that many warrant rows, handled and painted. Each moves a row's whole book.

@@ -410,7 +410,9 @@ bool CWarrFolderView::ParseReply(const CString& text)
                             .strike = reply[Strike],
                             .bidImpliedVol = kNoValue,
                             .askImpliedVol = kNoValue};
-        m_report.AddRecord(std::make_unique<CWarrFolderRec>(row, order, false));
+        auto& record =
+            static_cast<CWarrFolderRec&>(m_report.AddRecord(std::make_unique<CWarrFolderRec>(row, order, false)));
+        m_bySymbol.Add(symbol, record);
     }
     m_report.Populate();
     RefillAllRows();
@@ -432,6 +434,7 @@ bool CWarrFolderView::ParseReply(const CString& text)
 void CWarrFolderView::ClearRecords()
 {
     KillTimer(kRefillTimer);
+    m_bySymbol.Clear();
     CViewTitleReport::ClearRecords();
 }
 
@@ -452,14 +455,10 @@ void CWarrFolderView::RefillAllRows()
 
 void CWarrFolderView::UpdateSymbolRows(const CString& symbol)
 {
-    bool changed = false;
-    for (CWarrFolderRec* row : Rows()) {
-        if (EqualsNoCase(row->Order().symbol, symbol)) {
-            FillRow(*row, !row->IsPriceFilled());
-            changed = true;
-        }
-    }
-    if (changed)
+    const std::span<CWarrFolderRec* const> rows = m_bySymbol.Of(symbol);
+    for (CWarrFolderRec* row : rows)
+        FillRow(*row, !row->IsPriceFilled());
+    if (!rows.empty())
         m_report.RedrawControl();
 }
 
@@ -549,7 +548,7 @@ void CWarrFolderView::LoadFolderData()
         FillOrderAccount(order);
         auto row = std::make_unique<CWarrFolderRec>(saved, order, true);
         row->Order().volume = saved.buyLots * row->Order().GetVolUnit(); // the saved shares are not read
-        m_report.AddRecord(std::move(row));
+        m_bySymbol.Add(saved.symbol, static_cast<CWarrFolderRec&>(m_report.AddRecord(std::move(row))));
     }
     m_report.Populate();
     m_fromFile = true;

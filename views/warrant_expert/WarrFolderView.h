@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/report/ViewTitleReport.h"
+#include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_expert/FolderFiles.h"
 
 #include <span>
@@ -78,4 +79,5 @@ private:
     bool m_changed = false;  // the rows changed since the file was written
     CStatic m_countLabel;
     CEdit m_priceEdit;
+    CRowsBySymbol<CWarrFolderRec> m_bySymbol; // a quote's rows, found with one look-up
 };

@@ -158,7 +158,9 @@ bool StockSellRow::SetLots(int newLots)
 bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
 {
     row.book = ReadBookQuote(key);
-    const double unit = std::max(row.order.GetVolUnit(), 1);
+    if (row.unitShares <= 0)
+        row.unitShares = std::max(row.order.GetVolUnit(), 1);
+    const double unit = row.unitShares;
     const double bid = row.book.bids[0].price.value_or(0);
     const double last = row.book.last.value_or(0);
     if (bid > 0)

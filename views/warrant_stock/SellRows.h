@@ -95,6 +95,7 @@ struct StockSellRow
     int lots = 0;
     bool ticked = false;
     std::optional<double> profit; // at the best bid, or the last price without one
+    int unitShares = 0;           // of a lot, found at the first quote: the profit of every quote needs it
     double reference = 0;         // typed by the user in hand pricing: what the sell threshold measures against
     bool eligible = true;         // false while the sell threshold holds the row at its price
 

@@ -18,6 +18,7 @@
 #include "resources/warrant_stock/Forms.h"
 #include "views/warrant_common/Columns.h"
 #include "views/warrant_common/LossRules.h"
+#include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/CombinedRows.h"
 #include "views/warrant_stock/StockOrders.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -638,6 +640,8 @@ private:
         auto& record = static_cast<CWarrStockViewL1Rec&>(
             m_report.AddRecord(std::make_unique<CWarrStockViewL1Rec>(kColumns, kItems, std::move(row), EditByHand())));
         m_bySymbol.emplace(record.Row().Order().symbol, &record);
+        if (record.Row().Warrant())
+            m_underlyings.insert(ToUpper(UnderlyingOf(record.Row())));
     }
 
     // The warrants alone: a buy tab lists no stock rows.
@@ -671,7 +675,9 @@ private:
     {
         KillTimer(kAllocateTimer);
         KillTimer(kSellPricingTimer);
+        m_due = {};
         m_bySymbol.clear();
+        m_underlyings.clear();
         ClearClickedSymbol();
         m_report.RemoveAllRecords();
         m_report.DoSortReset();
@@ -684,30 +690,56 @@ private:
     {
         const auto [first, last] = m_bySymbol.equal_range(symbol);
         CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
-        bool allocate = false;
-        bool priced = false;
+        bool warrant = false;
         for (auto entry = first; key && entry != last; ++entry) {
             CombinedRow& row = entry->second->Row();
+            warrant |= row.Warrant();
+            bool firstQuote = false;
             if (StockBuyRow* buy = row.Buy()) {
                 // Only a row's first quote allocates.
                 if (TakeRowQuote(*buy, *key, CombinedSort(m_buy.filter.nSortMode), m_buy.filter.nMaxTicks)) {
                     buy->firstQuoteDone = true;
-                    allocate = true;
+                    m_due.allocate = firstQuote = true;
                 }
             } else if (StockSellRow* sell = row.Sell();
                        TakeSellQuote(*sell, *key, static_cast<int>(CombinedSort(m_sell.filter.nSortMode)))) {
                 PriceHeldRow(*sell, m_sell.filter, m_sell.depthRule, key);
-                priced = true;
+                m_due.tick = firstQuote = true;
             }
-            entry->second->Refresh(EditByHand());
+            // A later quote moves the book (and a sell row's profit) alone, which the following cells show; the
+            // amounts and the ticks stay, and so do the estimates.
+            if (firstQuote)
+                entry->second->Refresh(EditByHand());
+            else
+                entry->second->BookMoved();
         }
-        if (allocate && !EditByHand())
+        // A warrant is no row's underlying.
+        if (!warrant)
+            m_due.underlying |= m_underlyings.contains(ToUpper(symbol));
+        // What runs over every row is done once for a burst of quotes.
+        if (m_due.allocate || m_due.tick || m_due.underlying)
+            m_rowsDue.Ask();
+        m_report.RedrawControl();
+    }
+
+    // After a burst of quotes: the allocation or the ticks that first quotes ask for, the underlying's price, the
+    // estimates.
+    void UpdateEveryRow()
+    {
+        const DueWork due = std::exchange(m_due, DueWork{});
+        if (due.allocate && !EditByHand())
             Allocate();
-        else if (priced)
+        else if (due.tick)
             TickSellRows();
-        UpdateUnderlyingPrices();
+        if (due.underlying)
+            UpdateUnderlyingPrices();
         m_report.RedrawControl();
         ShowEstimates();
+    }
+
+    static CString UnderlyingOf(CombinedRow& row)
+    {
+        return row.Buy() ? ListedSymbol(row.Buy()->baseId) : row.Sell()->baseId;
     }
 
     // Each warrant row shows its underlying's last price.
@@ -717,8 +749,7 @@ private:
             CombinedRow& row = record->Row();
             if (!row.Warrant())
                 continue;
-            const CString underlying = row.Buy() ? ListedSymbol(row.Buy()->baseId) : row.Sell()->baseId;
-            const CStockKey* key = StockMgr()->GetPoolStockKey(underlying);
+            const CStockKey* key = StockMgr()->GetPoolStockKey(UnderlyingOf(row));
             const std::optional<BookQuote> quote = key ? std::optional(ReadBookQuote(*key)) : std::nullopt;
             if (!quote || !quote->last)
                 continue;
@@ -910,6 +941,16 @@ private:
     Query m_next = Query::Buy;
     Query m_sent = Query::Buy;
     std::unordered_multimap<CString, CWarrStockViewL1Rec*> m_bySymbol;
+    // The underlyings of the warrant rows, in capitals: only their quotes move the rows' underlying prices.
+    std::unordered_set<CString> m_underlyings;
+    struct DueWork
+    {
+        bool allocate = false;
+        bool tick = false;
+        bool underlying = false;
+    };
+    DueWork m_due;
+    CQuotesDue m_rowsDue{*this, [this] { UpdateEveryRow(); }};
 };
 
 const ViewClass<CWarrStockViewL1> kClass{"CWarrStockViewL1"};

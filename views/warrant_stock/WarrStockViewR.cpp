@@ -17,6 +17,7 @@
 #include "views/warrant_common/Columns.h"
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_stock/SellRows.h"
 #include "views/warrant_stock/StockPane.h"
@@ -27,6 +28,7 @@
 #include <array>
 #include <span>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -377,6 +379,7 @@ private:
     void ClearRows()
     {
         KillTimer(kPricingTimer);
+        m_checksDue = false;
         m_bySymbol.clear();
         ClearClickedSymbol();
         m_report.RemoveAllRecords();
@@ -419,13 +422,25 @@ private:
             if (TakeSellQuote(entry->second->Row(), *key, m_filter.nSortMode)) {
                 PriceHeldRow(entry->second->Row(), m_filter, m_depthRule, key);
                 priced = true;
+                entry->second->Refresh(EditByHand());
+            } else {
+                // A later quote moves the book and the profit, which the following cells show.
+                entry->second->BookMoved();
             }
-            entry->second->Refresh(EditByHand());
         }
-        if (priced)
-            RefreshChecks();
+        // The checks and the underlying's price run over every row: a burst of first pricings, or of the
+        // underlying's quotes, makes them once.
+        m_checksDue |= priced;
         if (EqualsNoCase(symbol, Underlying()) || priced)
-            UpdateUnderlying();
+            m_rowsDue.Ask();
+        m_report.RedrawControl();
+    }
+
+    void UpdateEveryRow()
+    {
+        if (std::exchange(m_checksDue, false))
+            RefreshChecks();
+        UpdateUnderlying();
         m_report.RedrawControl();
     }
 
@@ -518,6 +533,8 @@ private:
     bool m_depthRule = false;
     bool m_withStock = false;
     std::unordered_multimap<CString, CWarrStockViewRRec*> m_bySymbol;
+    bool m_checksDue = false;
+    CQuotesDue m_rowsDue{*this, [this] { UpdateEveryRow(); }};
 };
 
 const ViewClass<CWarrStockViewR> kClass{"CWarrStockViewR", {}, {}, std::cref(kFirstSell)};

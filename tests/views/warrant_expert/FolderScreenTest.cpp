@@ -163,6 +163,10 @@ TEST_F(FolderScreenTest, FoldersAndTheirEditedRowsOutlastARestart)
     Open(kScreen);
     EXPECT_THAT(Grid().Column("買進價"), ElementsAre("1.35", "1.35"));
     EXPECT_THAT(RequestedServices(), SizeIs(1)); // read from the file, not asked again
+    // The rows read from the file follow their quotes as the queried ones do.
+    Broker().Feed().SetQuote("030001.TW", Quote{.numbers = {{QuoteField::LastPrice, 2.20}}});
+    Settle();
+    EXPECT_EQ(Grid().Cell(0, "成交價"), "2.20");
 
     // A damaged settings file gives the three default folders, with no rows.
     Close();

@@ -416,3 +416,29 @@ TEST_F(CombinedPaneTest, ASellRowTakesNoMoreLotsThanAreHeld)
 }
 
 } // namespace
+
+// The underlying's quote moves every warrant row's underlying price; a warrant's later quote moves its book alone and
+// keeps its allocation and the estimates.
+TEST_F(CombinedPaneTest, TheUnderlyingsQuoteMovesEveryRowAndALaterQuoteOnlyItsRowsBook)
+{
+    constexpr const char* kUnderlyingPrice = "標的價";
+    constexpr const char* kAsk = "賣一價";
+    const CString underlying = "2330.TW";
+    SetWarrants();
+    SetBook(underlying, {{600, 10}}, {{601, 10}});
+    OpenTab({Filter(1, 1)});
+    SetBook(calls[0], {{0.99, 50}}, {{1.00, 30}});
+    SetBook(calls[1], {{0.98, 50}}, {{1.00, 20}});
+    const auto estimates = ElementsAre(ElementsAre("預估買進價金", "5.00", "預估賣出價金", "0.00"));
+    EXPECT_THAT(List(IDC_SUMMARY), estimates);
+    EXPECT_THAT(Grid().Column(kUnderlyingPrice), ElementsAre("600.00", "600.00"));
+
+    SetBook(underlying, {{610, 10}}, {{611, 10}});
+    EXPECT_THAT(Grid().Column(kUnderlyingPrice), ElementsAre("610.00", "610.00"));
+
+    SetBook(calls[1], {{0.95, 50}}, {{0.96, 80}});
+    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kAsk), "0.96");
+    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kLots), "20");
+    EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kLots), "30");
+    EXPECT_THAT(List(IDC_SUMMARY), estimates);
+}
