@@ -207,7 +207,9 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
             {"warrant_combined_quotes_vs_items", {warrantQuotes("warrant_combined", WarrantPaneKind::StockCombined)}},
             {"warrant_combined_quote_growth", {warrantGrowth("warrant_combined", WarrantPaneKind::StockCombined)}},
             {"warrant_expert_buy_quotes_vs_items", {warrantQuotes("warrant_expert_buy", WarrantPaneKind::ExpertBuy)}},
-            {"warrant_expert_buy_quote_growth", {warrantGrowth("warrant_expert_buy", WarrantPaneKind::ExpertBuy)}}};
+            {"warrant_expert_buy_quote_growth", {warrantGrowth("warrant_expert_buy", WarrantPaneKind::ExpertBuy)}},
+            {"warrant_folder_quotes_vs_items", {warrantQuotes("warrant_folder", WarrantPaneKind::Folder)}},
+            {"warrant_folder_quote_growth", {warrantGrowth("warrant_folder", WarrantPaneKind::Folder)}}};
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "bench/Warrants.h"
 
+#include "framework/host/FolderCriteria.h"
 #include "framework/host/WarrExpertMessages.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/host/WarrantMessages.h"
@@ -30,12 +31,16 @@ constexpr int kTradeVolume = 10;
 constexpr double kPercent = 100;
 // The header of the best ask, which every pane shows as a price of two decimals.
 constexpr const char* kAskCaption = "賣一價";
+constexpr const char* kLastCaption = "成交價";
 // The kinds of the by-stock and the expert's filters that buy calls, and the by-stock kind that sells them.
 constexpr int kStockBuyCalls = 1;
 constexpr int kStockSellCalls = 3;
 constexpr int kExpertBuyCalls = 1;
 // The agent's strip of buy tabs, as its close message names it.
 constexpr int kBuyStrip = 1;
+// The folder prices its rows at the best ask, a lot each, as the host's filter panel asks.
+constexpr int kFolderBestAsk = 3;
+constexpr int kFolderLots = 1;
 
 CString WarrantId(int index)
 {
@@ -124,12 +129,35 @@ void OpenCombinedTab(CViewBase& screen, const CString& account, const CSimulated
     SendMessage(screen.GetSafeHwnd(), WM_WARR_STOCK1_OPEN_TAB, kWarrantHostTag, warr_stock::WarrFilterList{filter});
 }
 
+// The folder of calls on the underlying, from the issuer.
+void OpenFolder(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
+{
+    const FolderCriteria criteria{.account = account,
+                                  .brokerId = "1900",
+                                  .warrantKind = kStockBuyCalls,
+                                  .buyPriceType = kFolderBestAsk,
+                                  .buyVolume = kFolderLots,
+                                  .symbol = "2330"};
+    SendMessage(screen.GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
+}
+
 void OpenExpertTab(CViewBase& screen, const CString& account, const CSimulatedBroker& /*broker*/)
 {
     auto filter = FilterOnUnderlying<warr_expert::WarrFilterInfo>(account);
     filter.nKind = kExpertBuyCalls;
     filter.strIssuers = "1900";
     SendMessage(screen.GetSafeHwnd(), WM_WARR_EXPERT_BUY_OPEN, kWarrantHostTag, filter);
+}
+
+// A row's `pass`-th change; the first pass goes to the rows in sight first, then all over the pane.
+int PassOf(int change, int rows)
+{
+    return 1 + change / rows;
+}
+
+double PriceOf(int pass)
+{
+    return kStartPrice + kTick * pass;
 }
 
 // How the benchmark opens a pane: its screen, the query that lists its rows and its answer, and the tab.
@@ -139,6 +167,9 @@ struct PaneSetup
     const char* query;
     CString (*reply)(const CString& account, int rows);
     void (*open)(CViewBase& screen, const CString& account, const CSimulatedBroker& broker);
+    // The column whose text tells that the last change was shown, and the figure it then shows.
+    const char* lastCaption = kAskCaption;
+    double (*lastFigure)(int pass) = [](int pass) { return PriceOf(pass) + kTick; };
 };
 
 const PaneSetup& SetupOf(WarrantPaneKind kind)
@@ -158,19 +189,10 @@ const PaneSetup& SetupOf(WarrantPaneKind kind)
         {WarrantPaneKind::StockSell, {"CViewVorlWarrStockAgent", "eWSellQuery", SellReply, OpenStockSellTab}},
         {WarrantPaneKind::StockCombined, {"CViewVorlWarrStockAgent1", "eWBuyQuery", BuyReply, OpenCombinedTab}},
         {WarrantPaneKind::ExpertBuy, {"CViewVorlWarrExpertBuy", "eWBuyQuery", BuyReply, OpenExpertTab}},
+        // The folder asks for its warrants as it opens.
+        {WarrantPaneKind::Folder, {"CViewVorlWarrFolder", "eWBuyQuery", BuyReply, OpenFolder, kLastCaption, PriceOf}},
     };
     return setups.at(kind);
-}
-
-// A row's `pass`-th change; the first pass goes to the rows in sight first, then all over the pane.
-int PassOf(int change, int rows)
-{
-    return 1 + change / rows;
-}
-
-double PriceOf(int pass)
-{
-    return kStartPrice + kTick * pass;
 }
 
 // The start book moved up by `pass` ticks, its levels deeper and more traded: every figure that the pane shows of a
@@ -315,9 +337,10 @@ Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int row
     const Cost cost{stopwatch.Seconds()};
 
     const int last = changes - 1;
-    const CString ask = FormatDecimals(PriceOf(PassOf(last, rows)) + kTick, 2);
-    const CString shown = pane.TextAt(last % rows, pane.ColumnOf(kAskCaption));
-    Require(shown == ask, Format("the last ask shows %s instead of %s", shown, ask));
+    const PaneSetup& setup = SetupOf(kind);
+    const CString figure = FormatDecimals(setup.lastFigure(PassOf(last, rows)), 2);
+    const CString shown = pane.TextAt(last % rows, pane.ColumnOf(setup.lastCaption));
+    Require(shown == figure, Format("the last change shows %s instead of %s", shown, figure));
     return cost;
 }
 

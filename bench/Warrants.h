@@ -13,6 +13,7 @@ enum class WarrantPaneKind
     StockSell,     // its sell pane
     StockCombined, // the second generation's pane, on a tab that buys
     ExpertBuy,     // the expert's buy tab
+    Folder,        // a warrant folder, which shows a row's last trade and no book
 };
 
 // That many quote changes on a pane of that many warrant rows, handled and painted. Each moves a row's whole book.
