@@ -237,7 +237,7 @@ CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
 void CSimulatedFeed::ReadQuote(const CString& id, Quote& quote) const
 {
     if (const Listing* listing = FindListing(id))
-        quote = listing->quote; // reuses the nodes that the kept quote has
+        CopyQuote(listing->quote, quote);
     else
         quote = {};
 }
@@ -373,8 +373,19 @@ void CSimulatedFeed::SetNumbers(const CString& id, const std::vector<std::pair<Q
     Listing* listing = FindListing(id);
     if (!listing)
         throw std::out_of_range("no such symbol: " + id);
-    for (const auto& [field, value] : numbers)
-        listing->quote.numbers[field] = value;
+    listing->quote.numbers.Assign(numbers);
+    Publish(id, notice);
+}
+
+void CSimulatedFeed::SetFields(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
+                               const std::vector<std::pair<QuoteField, CString>>& texts, QuoteNotice notice)
+{
+    Listing* listing = FindListing(id);
+    if (!listing)
+        throw std::out_of_range("no such symbol: " + id);
+    listing->quote.numbers.Assign(numbers);
+    for (const auto& [field, text] : texts)
+        listing->quote.texts[field] = text;
     Publish(id, notice);
 }
 

@@ -52,6 +52,9 @@ public:
     // Several fields at once, as when a book moves, with one push.
     void SetNumbers(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
                     QuoteNotice notice = QuoteNotice::Trade);
+    // Numbers and texts at once, as when a warrant's book moves and its figures with it, with one push.
+    void SetFields(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
+                   const std::vector<std::pair<QuoteField, CString>>& texts, QuoteNotice notice = QuoteNotice::Trade);
     void SetQuote(const CString& id, Quote quote, QuoteNotice notice = QuoteNotice::Snapshot);
 
     // Some of the symbols trade once, at most one tick away and inside their limits.
