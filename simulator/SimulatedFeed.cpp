@@ -230,8 +230,13 @@ Quote CSimulatedFeed::GetQuote(const CString& id) const
 
 CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
 {
+    if (m_lastFound && m_lastFound->info.id == id)
+        return m_lastFound;
     const auto found = m_listingsById.find(id);
-    return found == m_listingsById.end() ? nullptr : found->second;
+    if (found == m_listingsById.end())
+        return nullptr;
+    m_lastFound = found->second;
+    return m_lastFound;
 }
 
 void CSimulatedFeed::ReadQuote(const CString& id, Quote& quote) const
@@ -314,7 +319,7 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     if (info.kind == SymbolKind::Warrant)
         quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
     Listing& listing = m_listings[info.id];
-    listing = {info, std::move(quote)};
+    listing = {info, std::move(quote), FindSampleWarrant(info.id)};
     m_listingsById[info.id] = &listing;
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];
@@ -431,8 +436,8 @@ void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
 void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
 {
     // A warrant's figures follow its own prices and its underlying's.
-    if (const SampleWarrant* warrant = FindSampleWarrant(id); warrant && FindListing(id))
-        ValueWarrant(*warrant);
+    if (const Listing* listing = FindListing(id); listing && listing->warrant)
+        ValueWarrant(*listing->warrant);
     if (GetQuoteFeed().get() == this)
         StockMgr()->PushQuote(id, notice);
     if (m_listener)

@@ -281,7 +281,7 @@ CWarrFolderView::CWarrFolderView()
         return LRESULT{1};
     });
     OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice, const CString& symbol) {
-        if (!m_report.GetRecords().empty() && !symbol.empty())
+        if (!symbol.empty())
             UpdateSymbolRows(symbol);
     });
     OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
