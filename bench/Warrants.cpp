@@ -222,13 +222,12 @@ Book MovedBook(const CSimulatedFeed& feed, int pass)
         book.numbers.emplace_back(QuoteLevel(BidVolume, level), kLevelDepth * (level + 1) + pass);
         book.numbers.emplace_back(QuoteLevel(AskVolume, level), kLevelDepth * (level + 1) + 2 * pass);
     }
-    book.numbers.insert(book.numbers.end(),
-                        {{LastPrice, price},
-                         {LastVolume, kTradeVolume},
-                         {TotalVolume, feed.GetNumber(id, TotalVolume) + kTradeVolume * pass},
-                         {Change, change},
-                         {ChangePercent, change / feed.GetNumber(id, ReferencePrice) * kPercent},
-                         {DayHigh, price}});
+    book.numbers.insert(book.numbers.end(), {{LastPrice, price},
+                                             {LastVolume, kTradeVolume},
+                                             {TotalVolume, feed.GetNumber(id, TotalVolume) + kTradeVolume * pass},
+                                             {Change, change},
+                                             {ChangePercent, change / feed.GetNumber(id, ReferencePrice) * kPercent},
+                                             {DayHigh, price}});
     // In the order of the fields, as a feed keeps them.
     std::ranges::sort(book.numbers, {}, &std::pair<QuoteField, double>::first);
     const double moved = kFigureStep * pass;

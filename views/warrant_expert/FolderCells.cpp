@@ -12,9 +12,9 @@ constexpr int kPriceDecimals = 2;
 
 } // namespace
 
-CFolderQuoteCell::CFolderQuoteCell(const CString& symbol, QuoteField field, Make make, CString text,
+CFolderQuoteCell::CFolderQuoteCell(CString symbol, QuoteField field, Make make, CString text,
                                    const CRowVersion& version)
-    : m_symbol(symbol), m_field(field), m_make(make), m_version(version), m_text(std::move(text)),
+    : m_symbol(std::move(symbol)), m_field(field), m_make(make), m_version(version), m_text(std::move(text)),
       m_madeAt(version.Count())
 {}
 

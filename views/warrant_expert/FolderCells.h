@@ -14,14 +14,14 @@ public:
     // What the cell shows of the key's quote, given what it showed before.
     using Make = CString (*)(const CStockKey& key, QuoteField field, const CString& before);
 
-    // The symbol and the version, which counts the row's quotes, must outlive the cell, as the row that holds them
-    // does. The cell shows `text` until the row's first quote.
-    CFolderQuoteCell(const CString& symbol, QuoteField field, Make make, CString text, const CRowVersion& version);
+    // The version, which counts the row's quotes, must outlive the cell, as the row that holds both does. The cell
+    // shows `text` until the row's first quote.
+    CFolderQuoteCell(CString symbol, QuoteField field, Make make, CString text, const CRowVersion& version);
 
     CString GetCaption() const override;
 
 private:
-    const CString& m_symbol;
+    CString m_symbol;
     QuoteField m_field;
     Make m_make;
     const CRowVersion& m_version;

@@ -499,8 +499,7 @@ void CWarrFolderView::PriceRow(CWarrFolderRec& row)
     }
     row.SetLots(std::max(m_criteria.buyVolume, 0));
     row.SetText(RemainDaysItem, QuotedOr(QuotedText(*key, QuoteField::WarrantRemainingDays), row.Text(RemainDaysItem)));
-    row.SetText(StrikeItem,
-                QuotedOr(QuotedText(*key, QuoteField::WarrantStrike), row.Text(StrikeItem), StrikeTextOf));
+    row.SetText(StrikeItem, QuotedOr(QuotedText(*key, QuoteField::WarrantStrike), row.Text(StrikeItem), StrikeTextOf));
     row.SetPriceFilled(true);
     m_changed = true;
 }

@@ -1,5 +1,5 @@
-#include "platform/quotes/QuoteFeed.h"
 #include "platform/quotes/QuoteNumbers.h"
+#include "platform/quotes/QuoteFeed.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -113,10 +113,10 @@ TEST(QuoteNumbersTest, ACopiedQuoteIsTheQuoteItWasCopiedFrom)
                      .texts = {{Name, "台積電模擬購01甲乙丙"}, {WarrantEffectiveLeverage, "5.01"}}};
     const Texts befores[] = {
         {},
-        {{Name, "台積電模擬購01甲乙丙丁"}, {WarrantEffectiveLeverage, "4.99"}}, // the same fields
-        {{Name, "x"}},                                                           // fewer
+        {{Name, "台積電模擬購01甲乙丙丁"}, {WarrantEffectiveLeverage, "4.99"}},    // the same fields
+        {{Name, "x"}},                                                             // fewer
         {{Name, "x"}, {WarrantEffectiveLeverage, "4.99"}, {WarrantStrike, "100"}}, // more
-        {{Name, "x"}, {WarrantStrike, "100"}},                                    // others
+        {{Name, "x"}, {WarrantStrike, "100"}},                                     // others
     };
     for (const Texts& before : befores) {
         Quote to{.numbers = {{AskPrice, 9}}, .texts = before};
