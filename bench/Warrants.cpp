@@ -15,6 +15,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -195,9 +196,19 @@ const PaneSetup& SetupOf(WarrantPaneKind kind)
     return setups.at(kind);
 }
 
-// The start book moved up by `pass` ticks, its levels deeper and more traded: every figure that the pane shows of a
-// book moves, and again at the next pass.
-using Book = std::vector<std::pair<QuoteField, double>>;
+// The start book moved up by `pass` ticks, its levels deeper and more traded, and the warrant's figures that follow
+// its prices (the leverage, and the volatilities that the best bid and ask imply) moved with it: every figure that the
+// pane shows of a quote moves, and again at the next pass.
+struct Book
+{
+    std::vector<std::pair<QuoteField, double>> numbers;
+    std::vector<std::pair<QuoteField, CString>> texts;
+};
+
+constexpr double kStartLeverage = 5.00;
+constexpr double kStartBidVolatility = 30.00;
+constexpr double kStartAskVolatility = 40.00;
+constexpr double kFigureStep = 0.01;
 
 Book MovedBook(const CSimulatedFeed& feed, int pass)
 {
@@ -206,18 +217,29 @@ Book MovedBook(const CSimulatedFeed& feed, int pass)
     const double change = price - feed.GetNumber(id, ReferencePrice);
     Book book;
     for (int level = 0; level < kQuoteLevels; ++level) {
-        book.emplace_back(QuoteLevel(BidPrice, level), price - kTick * level);
-        book.emplace_back(QuoteLevel(AskPrice, level), price + kTick * (level + 1));
-        book.emplace_back(QuoteLevel(BidVolume, level), kLevelDepth * (level + 1) + pass);
-        book.emplace_back(QuoteLevel(AskVolume, level), kLevelDepth * (level + 1) + 2 * pass);
+        book.numbers.emplace_back(QuoteLevel(BidPrice, level), price - kTick * level);
+        book.numbers.emplace_back(QuoteLevel(AskPrice, level), price + kTick * (level + 1));
+        book.numbers.emplace_back(QuoteLevel(BidVolume, level), kLevelDepth * (level + 1) + pass);
+        book.numbers.emplace_back(QuoteLevel(AskVolume, level), kLevelDepth * (level + 1) + 2 * pass);
     }
-    book.insert(book.end(), {{LastPrice, price},
-                             {LastVolume, kTradeVolume},
-                             {TotalVolume, feed.GetNumber(id, TotalVolume) + kTradeVolume * pass},
-                             {Change, change},
-                             {ChangePercent, change / feed.GetNumber(id, ReferencePrice) * kPercent},
-                             {DayHigh, price}});
+    book.numbers.insert(book.numbers.end(), {{LastPrice, price},
+                                             {LastVolume, kTradeVolume},
+                                             {TotalVolume, feed.GetNumber(id, TotalVolume) + kTradeVolume * pass},
+                                             {Change, change},
+                                             {ChangePercent, change / feed.GetNumber(id, ReferencePrice) * kPercent},
+                                             {DayHigh, price}});
+    // In the order of the fields, as a feed keeps them.
+    std::ranges::sort(book.numbers, {}, &std::pair<QuoteField, double>::first);
+    const double moved = kFigureStep * pass;
+    book.texts = {{WarrantEffectiveLeverage, FormatDecimals(kStartLeverage + moved, 2)},
+                  {WarrantBidImpliedVolatility, FormatDecimals(kStartBidVolatility + moved, 2)},
+                  {WarrantAskImpliedVolatility, FormatDecimals(kStartAskVolatility + moved, 2)}};
     return book;
+}
+
+void Publish(CSimulatedFeed& feed, const CString& id, const Book& book)
+{
+    feed.SetFields(id, book.numbers, book.texts);
 }
 
 // The host with a warrant screen, and one pane of it listing `rows` warrants, all painted.
@@ -305,7 +327,7 @@ GridShape MeasureShape(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
         shape.widths.push_back(table.columnWidth(column));
         before.push_back(pane.TextAt(0, column));
     }
-    broker.Feed().SetNumbers(WarrantId(0), MovedBook(broker.Feed(), 1));
+    Publish(broker.Feed(), WarrantId(0), MovedBook(broker.Feed(), 1));
     RunUntilIdle(broker);
     for (int column = 0; column < columns; ++column) {
         if (const CString after = pane.TextAt(0, column); after != before[static_cast<size_t>(column)])
@@ -331,8 +353,8 @@ Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int row
     const CPaintWatch painted(pane.Table(), [] { return true; });
     const CStopwatch stopwatch;
     for (int change = 0; change < changes; ++change)
-        broker.Feed().SetNumbers(ids[static_cast<size_t>(change % rows)],
-                                 books[static_cast<size_t>(PassOf(change, rows) - 1)]);
+        Publish(broker.Feed(), ids[static_cast<size_t>(change % rows)],
+                books[static_cast<size_t>(PassOf(change, rows) - 1)]);
     painted.Wait();
     const Cost cost{stopwatch.Seconds()};
 

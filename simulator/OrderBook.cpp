@@ -147,8 +147,10 @@ bool COrderBook::Fill(const CString& orderId, std::optional<std::int64_t> volume
 
 void COrderBook::MatchResting(const CString& symbol)
 {
+    if (!m_automaticFills || m_resting.empty())
+        return;
     const auto found = m_resting.find(symbol);
-    if (!m_automaticFills || found == m_resting.end())
+    if (found == m_resting.end())
         return;
     // A copy: a filled order leaves the set.
     for (const CString& orderId : std::set(found->second)) {

@@ -230,14 +230,19 @@ Quote CSimulatedFeed::GetQuote(const CString& id) const
 
 CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
 {
+    if (m_lastFound && m_lastFound->info.id == id)
+        return m_lastFound;
     const auto found = m_listingsById.find(id);
-    return found == m_listingsById.end() ? nullptr : found->second;
+    if (found == m_listingsById.end())
+        return nullptr;
+    m_lastFound = found->second;
+    return m_lastFound;
 }
 
 void CSimulatedFeed::ReadQuote(const CString& id, Quote& quote) const
 {
     if (const Listing* listing = FindListing(id))
-        quote = listing->quote; // reuses the nodes that the kept quote has
+        CopyQuote(listing->quote, quote);
     else
         quote = {};
 }
@@ -314,7 +319,7 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     if (info.kind == SymbolKind::Warrant)
         quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
     Listing& listing = m_listings[info.id];
-    listing = {info, std::move(quote)};
+    listing = {info, std::move(quote), FindSampleWarrant(info.id)};
     m_listingsById[info.id] = &listing;
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];
@@ -373,8 +378,19 @@ void CSimulatedFeed::SetNumbers(const CString& id, const std::vector<std::pair<Q
     Listing* listing = FindListing(id);
     if (!listing)
         throw std::out_of_range("no such symbol: " + id);
-    for (const auto& [field, value] : numbers)
-        listing->quote.numbers[field] = value;
+    listing->quote.numbers.Assign(numbers);
+    Publish(id, notice);
+}
+
+void CSimulatedFeed::SetFields(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
+                               const std::vector<std::pair<QuoteField, CString>>& texts, QuoteNotice notice)
+{
+    Listing* listing = FindListing(id);
+    if (!listing)
+        throw std::out_of_range("no such symbol: " + id);
+    listing->quote.numbers.Assign(numbers);
+    for (const auto& [field, text] : texts)
+        listing->quote.texts[field] = text;
     Publish(id, notice);
 }
 
@@ -420,8 +436,8 @@ void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
 void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
 {
     // A warrant's figures follow its own prices and its underlying's.
-    if (const SampleWarrant* warrant = FindSampleWarrant(id); warrant && FindListing(id))
-        ValueWarrant(*warrant);
+    if (const Listing* listing = FindListing(id); listing && listing->warrant)
+        ValueWarrant(*listing->warrant);
     if (GetQuoteFeed().get() == this)
         StockMgr()->PushQuote(id, notice);
     if (m_listener)

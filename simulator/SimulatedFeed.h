@@ -52,6 +52,9 @@ public:
     // Several fields at once, as when a book moves, with one push.
     void SetNumbers(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
                     QuoteNotice notice = QuoteNotice::Trade);
+    // Numbers and texts at once, as when a warrant's book moves and its figures with it, with one push.
+    void SetFields(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
+                   const std::vector<std::pair<QuoteField, CString>>& texts, QuoteNotice notice = QuoteNotice::Trade);
     void SetQuote(const CString& id, Quote quote, QuoteNotice notice = QuoteNotice::Snapshot);
 
     // Some of the symbols trade once, at most one tick away and inside their limits.
@@ -66,6 +69,7 @@ private:
     {
         SymbolInfo info;
         Quote quote;
+        const SampleWarrant* warrant = nullptr; // the sample warrant that it is, whose figures follow its prices
     };
 
     void Publish(const CString& id, QuoteNotice notice);
@@ -75,13 +79,15 @@ private:
     // Works out the texts of a warrant's figures from its prices and its underlying's.
     void ValueWarrant(const SampleWarrant& warrant);
 
-    // Null for an unknown symbol.
+    // Null for an unknown symbol. The listing found last is kept: a quote that the feed publishes is read back at once
+    // by the keys of its symbol.
     Listing* FindListing(const CString& id) const;
 
     std::map<CString, Listing> m_listings; // in the order of their ids, as the market moves them
     // The same listings by id, for the look-ups of every quote: a tree of the whole market costs a quote more than
     // what the library does with it.
     std::unordered_map<CString, Listing*> m_listingsById;
+    mutable Listing* m_lastFound = nullptr;
     std::map<CString, int> m_subscriptions;
     std::map<CString, std::vector<CString>> m_optionsOfFuture;
     std::map<CString, std::vector<CString>> m_warrantsOfUnderlying;

@@ -17,6 +17,10 @@ struct Quote
     std::map<QuoteField, CString> texts = {};
 };
 
+// `to` becomes a copy of `from`. While the two have the same text fields, as a key refreshed from its feed mostly
+// does, each text is written over the one before it, which allocates nothing.
+void CopyQuote(const Quote& from, Quote& to);
+
 // A securities firm that makes a market in emerging stocks.
 struct BrokerInfo
 {

@@ -1,6 +1,7 @@
 #include "platform/quotes/QuoteNumbers.h"
 
 #include <algorithm>
+#include <iterator>
 
 QuoteNumbers::QuoteNumbers(std::initializer_list<value_type> numbers)
 {
@@ -24,6 +25,23 @@ std::pair<QuoteNumbers::iterator, bool> QuoteNumbers::try_emplace(QuoteField fie
     if (at != m_numbers.end() && at->first == field)
         return {at, false};
     return {m_numbers.emplace(at, field, number), true};
+}
+
+void QuoteNumbers::Assign(std::span<const value_type> numbers)
+{
+    iterator at = m_numbers.begin();
+    for (const auto& [field, number] : numbers) {
+        // From where the field before it was, while the fields come in order; searched for otherwise.
+        if (at != m_numbers.begin() && std::prev(at)->first >= field)
+            at = LowerBound(field);
+        while (at != m_numbers.end() && at->first < field)
+            ++at;
+        if (at == m_numbers.end() || at->first != field)
+            at = m_numbers.emplace(at, field, number);
+        else
+            at->second = number;
+        ++at;
+    }
 }
 
 QuoteNumbers::iterator QuoteNumbers::find(QuoteField field)

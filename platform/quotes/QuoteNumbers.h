@@ -5,6 +5,7 @@
 #include "platform/quotes/QuoteField.h"
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
     double& operator[](QuoteField field);
     // Leaves a number that the field has.
     std::pair<iterator, bool> try_emplace(QuoteField field, double number);
+    // Sets each field's number, adding the fields that have none. Numbers in the order of their fields take one pass
+    // over the block; others cost a search each.
+    void Assign(std::span<const value_type> numbers);
     iterator find(QuoteField field);
     const_iterator find(QuoteField field) const;
     bool contains(QuoteField field) const { return find(field) != end(); }

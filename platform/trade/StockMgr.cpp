@@ -16,13 +16,16 @@ CStockMgr2* StockMgr()
 CStockMgr2::PoolEntry* CStockMgr2::FindOrLoad(const CString& symbol)
 {
     if (const auto found = m_pool.find(symbol); found != m_pool.end())
-        return &found->second;
+        return found->second.get();
     std::optional<CStockKey> key = GetNewStockKey(symbol);
     if (!key)
         return nullptr;
     // Filed under the feed's id, which the caller may have spelt otherwise.
     const CString id = key->GetID();
-    return &m_pool.try_emplace(id, PoolEntry{std::move(*key)}).first->second;
+    std::unique_ptr<PoolEntry>& entry = m_pool[id];
+    if (!entry)
+        entry = std::make_unique<PoolEntry>(PoolEntry{std::move(*key)});
+    return entry.get();
 }
 
 bool CStockMgr2::AddPoolStockKey(const CString& symbol)
@@ -45,7 +48,7 @@ void CStockMgr2::DelPoolStockKey(const CString& symbol)
 
 void CStockMgr2::ReclaimPoolStockKey()
 {
-    std::erase_if(m_pool, [](const auto& entry) { return entry.second.users == 0; });
+    std::erase_if(m_pool, [](const auto& entry) { return entry.second->users == 0; });
 }
 
 CStockKey* CStockMgr2::GetPoolStockKey(const CString& symbol)
@@ -162,8 +165,8 @@ void CStockMgr2::PushQuote(const CString& symbol, QuoteNotice notice)
     const auto found = m_pool.find(symbol);
     if (found == m_pool.end())
         return;
-    found->second.key.UpdateQuote();
-    if (found->second.users == 0)
+    found->second->key.UpdateQuote();
+    if (found->second->users == 0)
         return;
     const std::any payload = MessagePayload(WM_QUOTE_UPDATE, notice, symbol);
     ForEachWindow([&](HWND window) { MessageQueue::Send(window, WM_QUOTE_UPDATE.id, payload); });

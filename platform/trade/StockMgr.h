@@ -73,7 +73,9 @@ private:
     template <class Notify>
     void ForEachWindow(Notify notify);
 
-    std::unordered_map<CString, PoolEntry> m_pool;
+    // Each entry on its own: the table's nodes stay small and close together, and a quote's look-up, which every
+    // pushed quote makes, touches little memory.
+    std::unordered_map<CString, std::unique_ptr<PoolEntry>> m_pool;
     std::vector<HWND> m_windows;
 };
 

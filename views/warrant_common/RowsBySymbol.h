@@ -18,6 +18,8 @@ public:
     // The rows in the order they were added; none for a symbol that no row has.
     std::span<Record* const> Of(const CString& symbol) const
     {
+        if (m_rows.empty())
+            return {};
         const auto found = m_rows.find(ToUpper(symbol));
         return found == m_rows.end() ? std::span<Record* const>() : std::span<Record* const>(found->second);
     }

@@ -11,7 +11,9 @@ namespace {
 
 constexpr const char* kNoFigure = "--";
 
-std::optional<CString> Quoted(const CStockKey& key, QuoteField field)
+} // namespace
+
+std::optional<CString> QuotedText(const CStockKey& key, QuoteField field)
 {
     const CString text = Trim(key.GetFieldText(field));
     if (text.empty() || text == kNoFigure || ToDouble(text) == static_cast<double>(INT_MIN))
@@ -19,20 +21,18 @@ std::optional<CString> Quoted(const CStockKey& key, QuoteField field)
     return text;
 }
 
-} // namespace
-
 WarrantQuoteTexts ReadWarrantQuoteTexts(const CStockKey& key)
 {
     using enum QuoteField;
-    return {.impliedVolatility = Quoted(key, WarrantImpliedVolatility),
-            .exerciseRatio = Quoted(key, WarrantExerciseRatio),
-            .strike = Quoted(key, WarrantStrike),
-            .moneynessPercent = Quoted(key, WarrantMoneynessPercent),
-            .remainDays = Quoted(key, WarrantRemainingDays),
-            .leverage = Quoted(key, WarrantEffectiveLeverage),
-            .bidImpliedVolatility = Quoted(key, WarrantBidImpliedVolatility),
-            .askImpliedVolatility = Quoted(key, WarrantAskImpliedVolatility),
-            .moneyness = Quoted(key, WarrantMoneyness)};
+    return {.impliedVolatility = QuotedText(key, WarrantImpliedVolatility),
+            .exerciseRatio = QuotedText(key, WarrantExerciseRatio),
+            .strike = QuotedText(key, WarrantStrike),
+            .moneynessPercent = QuotedText(key, WarrantMoneynessPercent),
+            .remainDays = QuotedText(key, WarrantRemainingDays),
+            .leverage = QuotedText(key, WarrantEffectiveLeverage),
+            .bidImpliedVolatility = QuotedText(key, WarrantBidImpliedVolatility),
+            .askImpliedVolatility = QuotedText(key, WarrantAskImpliedVolatility),
+            .moneyness = QuotedText(key, WarrantMoneyness)};
 }
 
 CString TwoDecimalsOf(const CString& text)

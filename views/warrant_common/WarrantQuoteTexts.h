@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/quotes/QuoteField.h"
 
 #include <optional>
 
@@ -23,6 +24,8 @@ struct WarrantQuoteTexts
 };
 
 WarrantQuoteTexts ReadWarrantQuoteTexts(const CStockKey& key);
+// One of them: the quote's text trimmed, none for an empty one, "--" or the missing marker.
+std::optional<CString> QuotedText(const CStockKey& key, QuoteField field);
 
 // "%.02f" of the number that a quoted text holds.
 CString TwoDecimalsOf(const CString& text);

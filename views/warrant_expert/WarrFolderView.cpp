@@ -20,6 +20,7 @@
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/WarrantQuoteTexts.h"
+#include "views/warrant_expert/FolderCells.h"
 #include "views/warrant_expert/FolderRules.h"
 
 #include <filesystem>
@@ -126,11 +127,6 @@ std::optional<double> PriceField(const CStockKey& key, QuoteField field)
     return static_cast<double>(*value) / CStockMgr2::GetDecimalBase(&key);
 }
 
-CString TwoDecimals(std::optional<double> value)
-{
-    return value ? Format("%.2f", *value) : CString(kNoValue);
-}
-
 } // namespace
 
 UINT FolderColumnCaption(int item)
@@ -154,13 +150,26 @@ public:
             price.SetCaption(row.priceText);
         m_priceTextMode = row.priceTextMode;
         AddItem<CQvtRecItemEdit>(static_cast<double>(row.buyLots)).SetDP(0);
-        for (const CString* text : {&row.dealPrice})
-            AddText(*text);
+        // The figures that move with the market follow every quote; a cell keeps its text while the quote has none.
+        using enum QuoteField;
+        const CString& symbol = Order().symbol;
+        const auto follow = [&](QuoteField field, CFolderQuoteCell::Make make, const CString& text) {
+            AddItem<CFolderQuoteCell>(symbol, field, make, text, m_quotes);
+        };
+        follow(LastPrice, LastTradeText, row.dealPrice);
         AddNumber(row.ratio);
-        for (const CString* text : {&row.remainDays, &row.leverage, &row.impliedVol, &row.bidImpliedVol,
-                                    &row.askImpliedVol, &row.moneyness, &row.kind, &row.target, &row.strike})
+        AddText(row.remainDays);
+        follow(WarrantEffectiveLeverage, QuotedFigureText, row.leverage);
+        follow(WarrantImpliedVolatility, QuotedTwoDecimalsText, row.impliedVol);
+        follow(WarrantBidImpliedVolatility, QuotedTwoDecimalsText, row.bidImpliedVol);
+        follow(WarrantAskImpliedVolatility, QuotedTwoDecimalsText, row.askImpliedVol);
+        follow(WarrantMoneynessPercent, QuotedFigureText, row.moneyness);
+        for (const CString* text : {&row.kind, &row.target, &row.strike})
             AddText(*text);
     }
+
+    // A quote of the row's warrant.
+    void QuoteMoved() { m_quotes.Changed(); }
 
     COrder& Order() const { return *GetOrder(); }
     const CString& Underlying() const { return m_underlying; }
@@ -229,6 +238,7 @@ private:
     CString m_underlying;
     bool m_priceFilled;
     bool m_priceTextMode = false;
+    CRowVersion m_quotes; // counts the warrant's quotes, for the cells that follow them
 };
 
 CWarrFolderView::CWarrFolderView()
@@ -271,7 +281,7 @@ CWarrFolderView::CWarrFolderView()
         return LRESULT{1};
     });
     OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice, const CString& symbol) {
-        if (!m_report.GetRecords().empty() && !symbol.empty())
+        if (!symbol.empty())
             UpdateSymbolRows(symbol);
     });
     OnMessage(NM_REPORT_VALUE_CHANGED, [this](const ReportNotify& notify) { OnValueChanged(notify); });
@@ -449,40 +459,30 @@ void CWarrFolderView::RefillAllRows()
 {
     for (CWarrFolderRec* row : Rows()) {
         row->SetPriceFilled(false);
-        FillRow(*row, true);
+        row->QuoteMoved();
+        PriceRow(*row);
     }
 }
 
 void CWarrFolderView::UpdateSymbolRows(const CString& symbol)
 {
     const std::span<CWarrFolderRec* const> rows = m_bySymbol.Of(symbol);
-    for (CWarrFolderRec* row : rows)
-        FillRow(*row, !row->IsPriceFilled());
+    for (CWarrFolderRec* row : rows) {
+        row->QuoteMoved();
+        if (!row->IsPriceFilled())
+            PriceRow(*row);
+    }
     if (!rows.empty())
         m_report.RedrawControl();
 }
 
-// The market cells from the quote; with `price`, also the buy price and volume that the criteria choose.
-void CWarrFolderView::FillRow(CWarrFolderRec& row, bool price)
+// The buy price and volume that the criteria choose, with the warrant's days and strike as they stand then.
+void CWarrFolderView::PriceRow(CWarrFolderRec& row)
 {
     CStockKey* key = StockMgr()->GetPoolStockKey(row.Order().symbol);
     if (!key)
         return;
     key->UpdateQuote();
-    row.SetText(DealPriceItem, TwoDecimals(PriceField(*key, QuoteField::LastPrice)));
-    // The figures that move with the market follow every quote; a cell keeps its text while the quote has none.
-    const WarrantQuoteTexts quoted = ReadWarrantQuoteTexts(*key);
-    const auto show = [&](int item, const std::optional<CString>& text, CString (*shown)(const CString&) = nullptr) {
-        row.SetText(item, QuotedOr(text, row.Text(item), shown));
-    };
-    show(LeverageItem, quoted.leverage);
-    show(ImpliedVolItem, quoted.impliedVolatility, TwoDecimalsOf);
-    show(BidImpliedVolItem, quoted.bidImpliedVolatility, TwoDecimalsOf);
-    show(AskImpliedVolItem, quoted.askImpliedVolatility, TwoDecimalsOf);
-    show(MoneynessItem, quoted.moneynessPercent);
-    if (!price)
-        return;
-
     const std::optional<SymbolInfo> symbol = LookUpSymbol(row.Order().symbol);
     const FolderQuote quote{.reference = PriceField(*key, QuoteField::LimitDown),
                             .bestAsk = PriceField(*key, QuoteField::AskPrice),
@@ -498,8 +498,8 @@ void CWarrFolderView::FillRow(CWarrFolderRec& row, bool price)
             row.SetLimitPrice(chosen->price);
     }
     row.SetLots(std::max(m_criteria.buyVolume, 0));
-    show(RemainDaysItem, quoted.remainDays);
-    show(StrikeItem, quoted.strike, StrikeTextOf);
+    row.SetText(RemainDaysItem, QuotedOr(QuotedText(*key, QuoteField::WarrantRemainingDays), row.Text(RemainDaysItem)));
+    row.SetText(StrikeItem, QuotedOr(QuotedText(*key, QuoteField::WarrantStrike), row.Text(StrikeItem), StrikeTextOf));
     row.SetPriceFilled(true);
     m_changed = true;
 }

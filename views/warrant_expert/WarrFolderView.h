@@ -55,7 +55,7 @@ private:
     std::vector<CWarrFolderRec*> Rows() const;
     void UpdateSymbolRows(const CString& symbol);
     void RefillAllRows();
-    void FillRow(CWarrFolderRec& row, bool price);
+    void PriceRow(CWarrFolderRec& row);
     void UpdateCheckedCount();
 
     CString DataPath() const;

@@ -1,4 +1,5 @@
 #include "platform/quotes/QuoteNumbers.h"
+#include "platform/quotes/QuoteFeed.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -68,6 +69,61 @@ TEST(QuoteNumbersTest, AFieldNamedTwiceInAListKeepsItsFirstNumber)
 {
     const QuoteNumbers numbers{{LastPrice, 2}, {BidPrice, 1}, {LastPrice, 3}};
     EXPECT_THAT(numbers, ElementsAre(Pair(BidPrice, 1), Pair(LastPrice, 2)));
+}
+
+// A whole book set at once gives what setting its fields one by one gives, whether its fields come in order or not,
+// are new, are there already or are named twice.
+TEST(QuoteNumbersTest, AssigningNumbersAtOnceSetsEachAsOneAtATimeWould)
+{
+    using Numbers = std::vector<std::pair<QuoteField, double>>;
+    const Numbers held = {{BidPrice, 1.00}, {AskPrice, 1.01}, {LastPrice, 1.00}, {TotalVolume, 50}};
+    const struct
+    {
+        const char* name;
+        Numbers numbers;
+    } cases[] = {
+        {"in order, all held", {{BidPrice, 1.01}, {AskPrice, 1.02}, {LastPrice, 1.01}, {TotalVolume, 60}}},
+        {"in order, some new", {{Name, 7}, {BidPrice, 1.01}, {BidVolume, 30}, {TotalVolume, 60}, {DayHigh, 1.05}}},
+        {"out of order", {{TotalVolume, 70}, {BidPrice, 0.99}, {DayHigh, 1.04}, {Name, 8}, {AskPrice, 1.00}}},
+        {"a field twice", {{LastPrice, 1.03}, {AskPrice, 1.04}, {LastPrice, 1.05}, {LastPrice, 1.06}}},
+        {"none", {}},
+    };
+    for (const auto& test : cases) {
+        for (const bool empty : {false, true}) {
+            QuoteNumbers numbers;
+            std::map<QuoteField, double> expected;
+            if (!empty) {
+                for (const auto& [field, number] : held)
+                    numbers[field] = expected[field] = number;
+            }
+            numbers.Assign(test.numbers);
+            for (const auto& [field, number] : test.numbers)
+                expected[field] = number;
+            EXPECT_EQ(std::vector(numbers.begin(), numbers.end()), Numbers(expected.begin(), expected.end()))
+                << test.name << (empty ? ", into none" : "");
+        }
+    }
+}
+
+// A key refreshed from its feed ends with the feed's quote, whether the two had the same texts or not.
+TEST(QuoteNumbersTest, ACopiedQuoteIsTheQuoteItWasCopiedFrom)
+{
+    using Texts = std::map<QuoteField, CString>;
+    const Quote from{.numbers = {{LastPrice, 2.25}, {BidPrice, 2.20}},
+                     .texts = {{Name, "台積電模擬購01甲乙丙"}, {WarrantEffectiveLeverage, "5.01"}}};
+    const Texts befores[] = {
+        {},
+        {{Name, "台積電模擬購01甲乙丙丁"}, {WarrantEffectiveLeverage, "4.99"}},    // the same fields
+        {{Name, "x"}},                                                             // fewer
+        {{Name, "x"}, {WarrantEffectiveLeverage, "4.99"}, {WarrantStrike, "100"}}, // more
+        {{Name, "x"}, {WarrantStrike, "100"}},                                     // others
+    };
+    for (const Texts& before : befores) {
+        Quote to{.numbers = {{AskPrice, 9}}, .texts = before};
+        CopyQuote(from, to);
+        EXPECT_EQ(to.numbers, from.numbers);
+        EXPECT_EQ(to.texts, from.texts) << before.size();
+    }
 }
 
 } // namespace
