@@ -209,6 +209,7 @@ constexpr double kStartLeverage = 5.00;
 constexpr double kStartBidVolatility = 30.00;
 constexpr double kStartAskVolatility = 40.00;
 constexpr double kFigureStep = 0.01;
+constexpr int kFigureDecimals = 2;
 
 Book MovedBook(const CSimulatedFeed& feed, int pass)
 {
@@ -231,9 +232,9 @@ Book MovedBook(const CSimulatedFeed& feed, int pass)
     // In the order of the fields, as a feed keeps them.
     std::ranges::sort(book.numbers, {}, &std::pair<QuoteField, double>::first);
     const double moved = kFigureStep * pass;
-    book.texts = {{WarrantEffectiveLeverage, FormatDecimals(kStartLeverage + moved, 2)},
-                  {WarrantBidImpliedVolatility, FormatDecimals(kStartBidVolatility + moved, 2)},
-                  {WarrantAskImpliedVolatility, FormatDecimals(kStartAskVolatility + moved, 2)}};
+    book.texts = {{WarrantEffectiveLeverage, FormatDecimals(kStartLeverage + moved, kFigureDecimals)},
+                  {WarrantBidImpliedVolatility, FormatDecimals(kStartBidVolatility + moved, kFigureDecimals)},
+                  {WarrantAskImpliedVolatility, FormatDecimals(kStartAskVolatility + moved, kFigureDecimals)}};
     return book;
 }
 
