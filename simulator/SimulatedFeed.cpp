@@ -232,17 +232,17 @@ CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
 {
     if (m_lastFound && m_lastFound->info.id == id)
         return m_lastFound;
-    const auto found = m_listingsById.find(id);
-    if (found == m_listingsById.end())
+    Listing* const* found = m_listingsById.Find(id);
+    if (!found)
         return nullptr;
-    m_lastFound = found->second;
+    m_lastFound = *found;
     return m_lastFound;
 }
 
 void CSimulatedFeed::ReadQuote(const CString& id, Quote& quote) const
 {
     if (const Listing* listing = FindListing(id))
-        CopyQuote(listing->quote, quote);
+        quote = listing->quote;
     else
         quote = {};
 }
@@ -320,7 +320,7 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
         quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
     Listing& listing = m_listings[info.id];
     listing = {info, std::move(quote), FindSampleWarrant(info.id)};
-    m_listingsById[info.id] = &listing;
+    m_listingsById.FindOrAdd(info.id, [&] { return &listing; });
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];
         if (std::ranges::find(options, info.id) == options.end())
@@ -389,8 +389,7 @@ void CSimulatedFeed::SetFields(const CString& id, const std::vector<std::pair<Qu
     if (!listing)
         throw std::out_of_range("no such symbol: " + id);
     listing->quote.numbers.Assign(numbers);
-    for (const auto& [field, text] : texts)
-        listing->quote.texts[field] = text;
+    listing->quote.texts.Assign(texts);
     Publish(id, notice);
 }
 
@@ -443,14 +442,14 @@ void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
     if (m_listener)
         m_listener(id);
     // The options valued against a future move with it.
-    if (const auto options = m_optionsOfFuture.find(id); options != m_optionsOfFuture.end()) {
-        for (const CString& option : options->second) {
+    if (const std::vector<CString>* options = m_optionsOfFuture.Find(id)) {
+        for (const CString& option : *options) {
             if (ValueOption(option, id))
                 Publish(option, QuoteNotice::Snapshot);
         }
     }
-    if (const auto warrants = m_warrantsOfUnderlying.find(id); warrants != m_warrantsOfUnderlying.end()) {
-        for (const CString& warrant : warrants->second)
+    if (const std::vector<CString>* warrants = m_warrantsOfUnderlying.Find(id)) {
+        for (const CString& warrant : *warrants)
             Publish(warrant, QuoteNotice::Snapshot);
     }
 }

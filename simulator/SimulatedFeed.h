@@ -4,11 +4,11 @@
 #pragma once
 
 #include "platform/base/Clock.h"
+#include "platform/base/FlatHashTable.h"
 #include "platform/quotes/QuoteFeed.h"
 #include "platform/trade/TradeNotify.h"
 
 #include <random>
-#include <unordered_map>
 
 struct SampleWarrant;
 
@@ -83,14 +83,20 @@ private:
     // by the keys of its symbol.
     Listing* FindListing(const CString& id) const;
 
+    struct IdOfListing
+    {
+        const CString& operator()(const Listing* listing) const { return listing->info.id; }
+    };
+
     std::map<CString, Listing> m_listings; // in the order of their ids, as the market moves them
     // The same listings by id, for the look-ups of every quote: a tree of the whole market costs a quote more than
     // what the library does with it.
-    std::unordered_map<CString, Listing*> m_listingsById;
+    CFlatTextTable<Listing*, IdOfListing> m_listingsById;
     mutable Listing* m_lastFound = nullptr;
     std::map<CString, int> m_subscriptions;
-    std::map<CString, std::vector<CString>> m_optionsOfFuture;
-    std::map<CString, std::vector<CString>> m_warrantsOfUnderlying;
+    // Looked up at every quote as well.
+    CFlatTextMap<std::vector<CString>> m_optionsOfFuture;
+    CFlatTextMap<std::vector<CString>> m_warrantsOfUnderlying;
     std::vector<SymbolList> m_lists;
     std::function<void(const CString&)> m_listener;
     std::minstd_rand m_random;

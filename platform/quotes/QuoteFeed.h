@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/quotes/QuoteField.h"
-#include "platform/quotes/QuoteNumbers.h"
+#include "platform/quotes/QuoteFieldMap.h"
 #include "platform/quotes/SymbolInfo.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,12 +13,8 @@
 struct Quote
 {
     QuoteNumbers numbers = {};
-    std::map<QuoteField, CString> texts = {};
+    QuoteTexts texts = {};
 };
-
-// `to` becomes a copy of `from`. While the two have the same text fields, as a key refreshed from its feed mostly
-// does, each text is written over the one before it, which allocates nothing.
-void CopyQuote(const Quote& from, Quote& to);
 
 // A securities firm that makes a market in emerging stocks.
 struct BrokerInfo
@@ -62,4 +57,6 @@ public:
 
 // The host plugs its feed in at start; null unplugs it, and then no symbol is known.
 void SetQuoteFeed(std::shared_ptr<IQuoteFeed> feed);
-std::shared_ptr<IQuoteFeed> GetQuoteFeed();
+// The plugged pointer itself, which every quote asks for on its way; a caller that keeps the feed across a call that
+// may plug another keeps a copy.
+const std::shared_ptr<IQuoteFeed>& GetQuoteFeed();

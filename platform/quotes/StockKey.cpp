@@ -35,8 +35,7 @@ CStockKey::CStockKey(SymbolInfo info) : CStockAttr(std::move(info))
 
 void CStockKey::UpdateQuote()
 {
-    const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
-    if (feed)
+    if (const std::shared_ptr<IQuoteFeed>& feed = GetQuoteFeed())
         feed->ReadQuote(GetID(), m_quote);
     else
         m_quote = {};
