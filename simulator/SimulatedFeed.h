@@ -20,7 +20,7 @@ public:
 
     std::optional<SymbolInfo> FindSymbol(const CString& id) const override;
     Quote GetQuote(const CString& id) const override;
-    void ReadQuote(const CString& id, Quote& quote) const override;
+    std::shared_ptr<const Quote> ShareQuote(const CString& id) const override;
     void Subscribe(const CString& id) override;
     void Unsubscribe(const CString& id) override;
     std::vector<BrokerInfo> GetBrokers() const override;
@@ -68,8 +68,18 @@ private:
     struct Listing
     {
         SymbolInfo info;
-        Quote quote;
+        // Shared with the keys that read it last, which keep it as it was: a change is made to a copy of the
+        // listing's own, copied once while a key still has it.
+        std::shared_ptr<Quote> quote;
         const SampleWarrant* warrant = nullptr; // the sample warrant that it is, whose figures follow its prices
+
+        const Quote& Current() const { return *quote; }
+        Quote& Changed()
+        {
+            if (quote.use_count() > 1)
+                quote = std::make_shared<Quote>(*quote);
+            return *quote;
+        }
     };
 
     void Publish(const CString& id, QuoteNotice notice);

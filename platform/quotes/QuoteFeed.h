@@ -40,8 +40,12 @@ public:
     // By exact symbol id.
     virtual std::optional<SymbolInfo> FindSymbol(const CString& id) const = 0;
     virtual Quote GetQuote(const CString& id) const = 0;
-    // The same into a quote that is kept, so that a feed can reuse what it holds.
-    virtual void ReadQuote(const CString& id, Quote& quote) const { quote = GetQuote(id); }
+    // The same as a snapshot that nobody changes, which a feed may share with every key of the symbol instead of
+    // copying it to each at every change; the feed then changes a copy of its own, once, when the quote next moves.
+    virtual std::shared_ptr<const Quote> ShareQuote(const CString& id) const
+    {
+        return std::make_shared<const Quote>(GetQuote(id));
+    }
 
     // Calls come in pairs and nest: a symbol is wanted while it has more subscriptions than cancellations.
     virtual void Subscribe(const CString& id) = 0;
