@@ -21,8 +21,9 @@ const CLaidOutTexts::Text& CLaidOutTexts::Of(const QString& line, const QFont& f
     return *texts.insert(line, Text{std::move(layout), size});
 }
 
+// Never destroyed: its fonts must not outlive the application's, which go first.
 CLaidOutTexts& LaidOutTexts()
 {
-    static CLaidOutTexts texts;
-    return texts;
+    static auto* texts = new CLaidOutTexts;
+    return *texts;
 }
