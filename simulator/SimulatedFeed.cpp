@@ -185,7 +185,7 @@ void CSimulatedFeed::AddWarrantMarket()
         }
         AddSymbol(warrant.info, reference, warrant.price,
                   kSmallestWarrantVolume + static_cast<std::int64_t>(scatter % kWarrantVolumeSpread));
-        Quote& quote = m_listings.at(warrant.info.id).quote;
+        Quote& quote = m_listings.at(warrant.info.id).Changed();
         quote.numbers[QuoteField::WarrantHedgeFactor] = warrant.hedgeFactor;
         quote.numbers[QuoteField::WarrantTheoreticalPrice] = warrant.theoreticalPrice;
         m_warrantsOfUnderlying[warrant.info.spotId].push_back(warrant.info.id);
@@ -225,26 +225,24 @@ std::optional<SymbolInfo> CSimulatedFeed::FindSymbol(const CString& id) const
 Quote CSimulatedFeed::GetQuote(const CString& id) const
 {
     const auto found = m_listings.find(id);
-    return found == m_listings.end() ? Quote{} : found->second.quote;
+    return found == m_listings.end() ? Quote{} : found->second.Current();
 }
 
 CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
 {
     if (m_lastFound && m_lastFound->info.id == id)
         return m_lastFound;
-    const auto found = m_listingsById.find(id);
-    if (found == m_listingsById.end())
+    Listing* const* found = m_listingsById.Find(id);
+    if (!found)
         return nullptr;
-    m_lastFound = found->second;
+    m_lastFound = *found;
     return m_lastFound;
 }
 
-void CSimulatedFeed::ReadQuote(const CString& id, Quote& quote) const
+std::shared_ptr<const Quote> CSimulatedFeed::ShareQuote(const CString& id) const
 {
-    if (const Listing* listing = FindListing(id))
-        CopyQuote(listing->quote, quote);
-    else
-        quote = {};
+    const Listing* listing = FindListing(id);
+    return listing ? listing->quote : nullptr;
 }
 
 void CSimulatedFeed::Subscribe(const CString& id)
@@ -282,7 +280,7 @@ std::vector<SymbolInfo> CSimulatedFeed::GetSymbols() const
 double CSimulatedFeed::GetNumber(const CString& id, QuoteField field) const
 {
     const auto found = m_listings.find(id);
-    return found == m_listings.end() ? 0 : NumberOf(found->second.quote, field);
+    return found == m_listings.end() ? 0 : NumberOf(found->second.Current(), field);
 }
 
 double CSimulatedFeed::GetPriceNow(const CString& id) const
@@ -319,8 +317,8 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     if (info.kind == SymbolKind::Warrant)
         quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
     Listing& listing = m_listings[info.id];
-    listing = {info, std::move(quote), FindSampleWarrant(info.id)};
-    m_listingsById[info.id] = &listing;
+    listing = {info, std::make_shared<Quote>(std::move(quote)), FindSampleWarrant(info.id)};
+    m_listingsById.FindOrAdd(info.id, [&] { return &listing; });
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];
         if (std::ranges::find(options, info.id) == options.end())
@@ -342,10 +340,11 @@ bool CSimulatedFeed::ValueOption(const CString& id, const CString& future)
               : std::nullopt;
     if (!figures)
         return false;
-    option.quote.numbers[OptionDelta] = CTradeUtility::Rounding(figures->delta, kDeltaDecimals);
-    option.quote.numbers[OptionGamma] = CTradeUtility::Rounding(figures->gamma, kGammaDecimals);
-    option.quote.numbers[OptionTheta] = CTradeUtility::Rounding(figures->theta, kThetaDecimals);
-    option.quote.numbers[OptionVega] = CTradeUtility::Rounding(figures->vega, kVegaDecimals);
+    QuoteNumbers& numbers = option.Changed().numbers;
+    numbers[OptionDelta] = CTradeUtility::Rounding(figures->delta, kDeltaDecimals);
+    numbers[OptionGamma] = CTradeUtility::Rounding(figures->gamma, kGammaDecimals);
+    numbers[OptionTheta] = CTradeUtility::Rounding(figures->theta, kThetaDecimals);
+    numbers[OptionVega] = CTradeUtility::Rounding(figures->vega, kVegaDecimals);
     return true;
 }
 
@@ -358,13 +357,13 @@ void CSimulatedFeed::SetSymbolLists(std::vector<SymbolList> lists)
 void CSimulatedFeed::SetLastPrice(const CString& id, double price, int volume)
 {
     Listing& listing = m_listings.at(id);
-    SetTrade(listing.info, listing.quote, price, volume);
+    SetTrade(listing.info, listing.Changed(), price, volume);
     Publish(id, QuoteNotice::Trade);
 }
 
 void CSimulatedFeed::SetNumber(const CString& id, QuoteField field, std::optional<double> value, QuoteNotice notice)
 {
-    Quote& quote = m_listings.at(id).quote;
+    Quote& quote = m_listings.at(id).Changed();
     if (value)
         quote.numbers[field] = *value;
     else
@@ -378,7 +377,7 @@ void CSimulatedFeed::SetNumbers(const CString& id, const std::vector<std::pair<Q
     Listing* listing = FindListing(id);
     if (!listing)
         throw std::out_of_range("no such symbol: " + id);
-    listing->quote.numbers.Assign(numbers);
+    listing->Changed().numbers.Assign(numbers);
     Publish(id, notice);
 }
 
@@ -388,15 +387,15 @@ void CSimulatedFeed::SetFields(const CString& id, const std::vector<std::pair<Qu
     Listing* listing = FindListing(id);
     if (!listing)
         throw std::out_of_range("no such symbol: " + id);
-    listing->quote.numbers.Assign(numbers);
-    for (const auto& [field, text] : texts)
-        listing->quote.texts[field] = text;
+    Quote& quote = listing->Changed();
+    quote.numbers.Assign(numbers);
+    quote.texts.Assign(texts);
     Publish(id, notice);
 }
 
 void CSimulatedFeed::SetQuote(const CString& id, Quote quote, QuoteNotice notice)
 {
-    m_listings.at(id).quote = std::move(quote);
+    m_listings.at(id).quote = std::make_shared<Quote>(std::move(quote));
     Publish(id, notice);
 }
 
@@ -408,7 +407,7 @@ void CSimulatedFeed::Move()
             continue;
         const double now = GetPriceNow(id);
         const std::array prices = {NextPriceDown(listing.info, now), now, NextPriceUp(listing.info, now)};
-        if (const double price = prices[draw(prices.size())]; IsInsideLimits(listing.quote, price))
+        if (const double price = prices[draw(prices.size())]; IsInsideLimits(listing.Current(), price))
             SetLastPrice(id, price, 1 + draw(kLargestTrade));
     }
 }
@@ -423,7 +422,7 @@ void CSimulatedFeed::SetMoving(bool moving)
 
 void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
 {
-    Quote& quote = m_listings.at(warrant.info.id).quote;
+    Quote& quote = m_listings.at(warrant.info.id).Changed();
     const WarrantFigures figures =
         WarrantFiguresAt(warrant, GetPriceNow(warrant.info.spotId), GetPriceNow(warrant.info.id),
                          NumberOf(quote, BidPrice), NumberOf(quote, AskPrice));
@@ -443,14 +442,14 @@ void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
     if (m_listener)
         m_listener(id);
     // The options valued against a future move with it.
-    if (const auto options = m_optionsOfFuture.find(id); options != m_optionsOfFuture.end()) {
-        for (const CString& option : options->second) {
+    if (const std::vector<CString>* options = m_optionsOfFuture.Find(id)) {
+        for (const CString& option : *options) {
             if (ValueOption(option, id))
                 Publish(option, QuoteNotice::Snapshot);
         }
     }
-    if (const auto warrants = m_warrantsOfUnderlying.find(id); warrants != m_warrantsOfUnderlying.end()) {
-        for (const CString& warrant : warrants->second)
+    if (const std::vector<CString>* warrants = m_warrantsOfUnderlying.Find(id)) {
+        for (const CString& warrant : *warrants)
             Publish(warrant, QuoteNotice::Snapshot);
     }
 }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "platform/base/Clock.h"
+#include "platform/base/FlatHashTable.h"
 #include "platform/quotes/QuoteFeed.h"
 #include "platform/trade/TradeNotify.h"
 
 #include <random>
-#include <unordered_map>
 
 struct SampleWarrant;
 
@@ -20,7 +20,7 @@ public:
 
     std::optional<SymbolInfo> FindSymbol(const CString& id) const override;
     Quote GetQuote(const CString& id) const override;
-    void ReadQuote(const CString& id, Quote& quote) const override;
+    std::shared_ptr<const Quote> ShareQuote(const CString& id) const override;
     void Subscribe(const CString& id) override;
     void Unsubscribe(const CString& id) override;
     std::vector<BrokerInfo> GetBrokers() const override;
@@ -68,8 +68,18 @@ private:
     struct Listing
     {
         SymbolInfo info;
-        Quote quote;
+        // Shared with the keys that read it last, which keep it as it was: a change is made to a copy of the
+        // listing's own, copied once while a key still has it.
+        std::shared_ptr<Quote> quote;
         const SampleWarrant* warrant = nullptr; // the sample warrant that it is, whose figures follow its prices
+
+        const Quote& Current() const { return *quote; }
+        Quote& Changed()
+        {
+            if (quote.use_count() > 1)
+                quote = std::make_shared<Quote>(*quote);
+            return *quote;
+        }
     };
 
     void Publish(const CString& id, QuoteNotice notice);
@@ -83,14 +93,20 @@ private:
     // by the keys of its symbol.
     Listing* FindListing(const CString& id) const;
 
+    struct IdOfListing
+    {
+        const CString& operator()(const Listing* listing) const { return listing->info.id; }
+    };
+
     std::map<CString, Listing> m_listings; // in the order of their ids, as the market moves them
     // The same listings by id, for the look-ups of every quote: a tree of the whole market costs a quote more than
     // what the library does with it.
-    std::unordered_map<CString, Listing*> m_listingsById;
+    CFlatTextTable<Listing*, IdOfListing> m_listingsById;
     mutable Listing* m_lastFound = nullptr;
     std::map<CString, int> m_subscriptions;
-    std::map<CString, std::vector<CString>> m_optionsOfFuture;
-    std::map<CString, std::vector<CString>> m_warrantsOfUnderlying;
+    // Looked up at every quote as well.
+    CFlatTextMap<std::vector<CString>> m_optionsOfFuture;
+    CFlatTextMap<std::vector<CString>> m_warrantsOfUnderlying;
     std::vector<SymbolList> m_lists;
     std::function<void(const CString&)> m_listener;
     std::minstd_rand m_random;

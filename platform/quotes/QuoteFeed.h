@@ -2,10 +2,9 @@
 #pragma once
 
 #include "platform/quotes/QuoteField.h"
-#include "platform/quotes/QuoteNumbers.h"
+#include "platform/quotes/QuoteFieldMap.h"
 #include "platform/quotes/SymbolInfo.h"
 
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -14,12 +13,8 @@
 struct Quote
 {
     QuoteNumbers numbers = {};
-    std::map<QuoteField, CString> texts = {};
+    QuoteTexts texts = {};
 };
-
-// `to` becomes a copy of `from`. While the two have the same text fields, as a key refreshed from its feed mostly
-// does, each text is written over the one before it, which allocates nothing.
-void CopyQuote(const Quote& from, Quote& to);
 
 // A securities firm that makes a market in emerging stocks.
 struct BrokerInfo
@@ -45,8 +40,12 @@ public:
     // By exact symbol id.
     virtual std::optional<SymbolInfo> FindSymbol(const CString& id) const = 0;
     virtual Quote GetQuote(const CString& id) const = 0;
-    // The same into a quote that is kept, so that a feed can reuse what it holds.
-    virtual void ReadQuote(const CString& id, Quote& quote) const { quote = GetQuote(id); }
+    // The same as a snapshot that nobody changes, which a feed may share with every key of the symbol instead of
+    // copying it to each at every change; the feed then changes a copy of its own, once, when the quote next moves.
+    virtual std::shared_ptr<const Quote> ShareQuote(const CString& id) const
+    {
+        return std::make_shared<const Quote>(GetQuote(id));
+    }
 
     // Calls come in pairs and nest: a symbol is wanted while it has more subscriptions than cancellations.
     virtual void Subscribe(const CString& id) = 0;
@@ -62,4 +61,6 @@ public:
 
 // The host plugs its feed in at start; null unplugs it, and then no symbol is known.
 void SetQuoteFeed(std::shared_ptr<IQuoteFeed> feed);
-std::shared_ptr<IQuoteFeed> GetQuoteFeed();
+// The plugged pointer itself, which every quote asks for on its way; a caller that keeps the feed across a call that
+// may plug another keeps a copy.
+const std::shared_ptr<IQuoteFeed>& GetQuoteFeed();

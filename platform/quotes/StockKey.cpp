@@ -35,24 +35,33 @@ CStockKey::CStockKey(SymbolInfo info) : CStockAttr(std::move(info))
 
 void CStockKey::UpdateQuote()
 {
-    const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
-    if (feed)
-        feed->ReadQuote(GetID(), m_quote);
-    else
-        m_quote = {};
-    m_quote.numbers.EraseIf([](QuoteField, double number) { return !std::isfinite(number); });
+    static const std::shared_ptr<const Quote> kNoQuote = std::make_shared<const Quote>();
+    const std::shared_ptr<IQuoteFeed>& feed = GetQuoteFeed();
+    std::shared_ptr<const Quote> quote = feed ? feed->ShareQuote(GetID()) : nullptr;
+    if (!quote) {
+        m_quote = kNoQuote;
+        return;
+    }
+    // A number that is not finite is no value: the key keeps a copy without it.
+    const auto notFinite = [](const QuoteNumbers::value_type& entry) { return !std::isfinite(entry.second); };
+    if (std::ranges::any_of(quote->numbers, notFinite)) {
+        auto finite = std::make_shared<Quote>(*quote);
+        finite->numbers.EraseIf([](QuoteField, double number) { return !std::isfinite(number); });
+        quote = std::move(finite);
+    }
+    m_quote = std::move(quote);
 }
 
 double CStockKey::GetNumber(QuoteField field) const
 {
-    const auto found = m_quote.numbers.find(field);
-    return found == m_quote.numbers.end() ? 0 : found->second;
+    const auto found = m_quote->numbers.find(field);
+    return found == m_quote->numbers.end() ? 0 : found->second;
 }
 
 std::optional<double> CStockKey::FindNumber(QuoteField field) const
 {
-    const auto found = m_quote.numbers.find(field);
-    return found == m_quote.numbers.end() ? std::nullopt : std::optional(found->second);
+    const auto found = m_quote->numbers.find(field);
+    return found == m_quote->numbers.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<int> CStockKey::GetField(QuoteField field) const
@@ -68,7 +77,7 @@ int CStockKey::ToField(QuoteField field, double number) const
 
 CString CStockKey::GetFieldString(QuoteField field) const
 {
-    if (const auto text = m_quote.texts.find(field); text != m_quote.texts.end())
+    if (const auto text = m_quote->texts.find(field); text != m_quote->texts.end())
         return text->second;
     // A feed that leaves out the name or the underlying has them in the symbol's information, which a quote does not
     // copy each time.
@@ -76,7 +85,7 @@ CString CStockKey::GetFieldString(QuoteField field) const
         return GetInfo().name;
     if (field == QuoteField::Underlying && !GetSpotID().empty())
         return GetSpotID();
-    if (!m_quote.numbers.contains(field))
+    if (!m_quote->numbers.contains(field))
         return kNoValue;
     const double number = GetNumber(field);
     if (IsPriceField(field))
@@ -86,8 +95,8 @@ CString CStockKey::GetFieldString(QuoteField field) const
 
 CString CStockKey::GetFieldText(QuoteField field) const
 {
-    const auto text = m_quote.texts.find(field);
-    return text == m_quote.texts.end() ? CString() : text->second;
+    const auto text = m_quote->texts.find(field);
+    return text == m_quote->texts.end() ? CString() : text->second;
 }
 
 CString CStockKey::GetUnderlyingID() const

@@ -35,7 +35,8 @@ public:
     // The field's number; empty when it has none.
     std::optional<double> FindNumber(QuoteField field) const;
     // Every number that the quote has, in the order of their fields.
-    const QuoteNumbers& GetNumbers() const { return m_quote.numbers; }
+    // Good until the next UpdateQuote.
+    const QuoteNumbers& GetNumbers() const { return m_quote->numbers; }
 
     // The field as an integer, prices multiplied by the decimal base.
     std::optional<int> GetField(QuoteField field) const;
@@ -53,5 +54,5 @@ public:
     static CString GetBrokerName(const CString& code);
 
 private:
-    Quote m_quote;
+    std::shared_ptr<const Quote> m_quote; // never null
 };

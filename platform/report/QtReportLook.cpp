@@ -1,5 +1,7 @@
 #include "platform/report/QtReportLook.h"
 
+#include "platform/report/QtLaidOutTexts.h"
+
 namespace ReportLook {
 
 void DrawArrow(QPainter& painter, const QRect& rect, Qt::ArrowType direction, const QColor& color)
@@ -38,10 +40,21 @@ void DrawLines(QPainter& painter, const QRect& rect, const QString& text, Qt::Al
     }
     int top = rect.top() + (rect.height() - static_cast<int>(lines.size()) * font.height()) / 2;
     for (const QString& line : lines) {
-        painter.drawText(QRect(rect.left(), top, rect.width(), font.height()),
-                         static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
-                         font.elidedText(line, Qt::ElideRight, rect.width()));
+        const QRect lineRect(rect.left(), top, rect.width(), font.height());
         top += font.height();
+        const CLaidOutTexts::Text& laidOut = LaidOutTexts().Of(line, painter.font());
+        if (laidOut.size.width() > lineRect.width()) {
+            painter.drawText(lineRect, static_cast<int>(alignment | Qt::AlignVCenter) | Qt::TextSingleLine,
+                             font.elidedText(line, Qt::ElideRight, lineRect.width()));
+            continue;
+        }
+        qreal left = lineRect.left();
+        if (alignment & Qt::AlignRight)
+            left += lineRect.width() - laidOut.size.width();
+        else if (alignment & Qt::AlignHCenter)
+            left += (lineRect.width() - laidOut.size.width()) / 2;
+        painter.drawStaticText(QPointF(left, lineRect.top() + (lineRect.height() - laidOut.size.height()) / 2),
+                               laidOut.layout);
     }
 }
 

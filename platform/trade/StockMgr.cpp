@@ -15,17 +15,14 @@ CStockMgr2* StockMgr()
 
 CStockMgr2::PoolEntry* CStockMgr2::FindOrLoad(const CString& symbol)
 {
-    if (const auto found = m_pool.find(symbol); found != m_pool.end())
-        return found->second.get();
+    if (const std::unique_ptr<PoolEntry>* found = m_pool.Find(symbol))
+        return found->get();
     std::optional<CStockKey> key = GetNewStockKey(symbol);
     if (!key)
         return nullptr;
     // Filed under the feed's id, which the caller may have spelt otherwise.
     const CString id = key->GetID();
-    std::unique_ptr<PoolEntry>& entry = m_pool[id];
-    if (!entry)
-        entry = std::make_unique<PoolEntry>(PoolEntry{std::move(*key)});
-    return entry.get();
+    return m_pool.FindOrAdd(id, [&] { return std::make_unique<PoolEntry>(PoolEntry{std::move(*key)}); }).get();
 }
 
 bool CStockMgr2::AddPoolStockKey(const CString& symbol)
@@ -48,7 +45,7 @@ void CStockMgr2::DelPoolStockKey(const CString& symbol)
 
 void CStockMgr2::ReclaimPoolStockKey()
 {
-    std::erase_if(m_pool, [](const auto& entry) { return entry.second->users == 0; });
+    m_pool.EraseIf([](const std::unique_ptr<PoolEntry>& entry) { return entry->users == 0; });
 }
 
 CStockKey* CStockMgr2::GetPoolStockKey(const CString& symbol)
@@ -145,14 +142,18 @@ void CStockMgr2::RemoveNotifyWnd(HWND window)
     std::erase(m_windows, window);
 }
 
-// A handler may add and remove windows, its own included.
+// A handler may add and remove windows, its own included; so the windows are those of a copy, which reuses the memory
+// of the copy before it (a quote is sent this way, many times a second).
 template <class Notify>
 void CStockMgr2::ForEachWindow(Notify notify)
 {
-    for (const HWND window : std::vector(m_windows)) {
+    std::vector<HWND> windows = std::move(m_spareWindows);
+    windows.assign(m_windows.begin(), m_windows.end());
+    for (const HWND window : windows) {
         if (std::ranges::count(m_windows, window) > 0)
             notify(window);
     }
+    m_spareWindows = std::move(windows);
 }
 
 void CStockMgr2::BroadcastRequery(HWND sender, int kind)
@@ -162,11 +163,12 @@ void CStockMgr2::BroadcastRequery(HWND sender, int kind)
 
 void CStockMgr2::PushQuote(const CString& symbol, QuoteNotice notice)
 {
-    const auto found = m_pool.find(symbol);
-    if (found == m_pool.end())
+    const std::unique_ptr<PoolEntry>* found = m_pool.Find(symbol);
+    if (!found)
         return;
-    found->second->key.UpdateQuote();
-    if (found->second->users == 0)
+    PoolEntry& entry = **found;
+    entry.key.UpdateQuote();
+    if (entry.users == 0)
         return;
     const std::any payload = MessagePayload(WM_QUOTE_UPDATE, notice, symbol);
     ForEachWindow([&](HWND window) { MessageQueue::Send(window, WM_QUOTE_UPDATE.id, payload); });

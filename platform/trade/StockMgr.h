@@ -1,12 +1,13 @@
 // The process-wide stock manager: the pool of quote keys, and the windows that hear of quotes and trade events.
 #pragma once
 
+#include "platform/base/FlatHashTable.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/TradeNotify.h"
 
+#include <memory>
 #include <optional>
-#include <unordered_map>
 
 struct PriceNow
 {
@@ -73,10 +74,15 @@ private:
     template <class Notify>
     void ForEachWindow(Notify notify);
 
-    // Each entry on its own: the table's nodes stay small and close together, and a quote's look-up, which every
-    // pushed quote makes, touches little memory.
-    std::unordered_map<CString, std::unique_ptr<PoolEntry>> m_pool;
+    struct IdOfEntry
+    {
+        const CString& operator()(const std::unique_ptr<PoolEntry>& entry) const { return entry->key.GetID(); }
+    };
+
+    // Each entry on its own, where the keys that the pool has handed out stay while the table grows.
+    CFlatTextTable<std::unique_ptr<PoolEntry>, IdOfEntry> m_pool;
     std::vector<HWND> m_windows;
+    std::vector<HWND> m_spareWindows; // memory for ForEachWindow's copy
 };
 
 // Never null.

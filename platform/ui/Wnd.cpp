@@ -1,21 +1,26 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/FlatHashTable.h"
 #include "platform/base/QtText.h"
 #include "platform/ui/QtWindows.h"
 
 #include <QApplication>
 #include <QTextDocument>
 #include <map>
-#include <unordered_map>
 #include <utility>
 
 namespace {
 
-// Never destroyed: a static window may go after everything else has.
-std::unordered_map<HWND, CWnd*>& LiveWindows()
+struct HandleOfWindow
 {
-    static auto* windows = new std::unordered_map<HWND, CWnd*>;
+    HWND operator()(const CWnd* window) const { return window->GetSafeHwnd(); }
+};
+
+// Every quote is sent to windows by their handles. Never destroyed: a static window may go after everything else has.
+CFlatHashTable<HWND, CWnd*, HandleOfWindow>& LiveWindows()
+{
+    static auto* windows = new CFlatHashTable<HWND, CWnd*, HandleOfWindow>;
     return *windows;
 }
 
@@ -43,14 +48,17 @@ struct CWnd::State
     bool destroying = false;
     bool retired = false;
     bool reportedShown = false;
-    std::map<UINT, std::function<LRESULT(const std::any&)>> messages;
+    using Messages = std::map<UINT, std::function<LRESULT(const std::any&)>>;
+    Messages messages;
+    // The handler that the last message sent found: a window is sent one message, the quotes', many times a second.
+    Messages::const_iterator lastSent = messages.end();
     std::map<ControlId, std::function<void()>> commands;
     std::map<UINT, CTimer> timers;
 };
 
 CWnd::CWnd() : m_state(std::make_unique<State>())
 {
-    LiveWindows()[m_state->handle] = this;
+    LiveWindows().FindOrAdd(m_state->handle, [this] { return this; });
 }
 
 CWnd::CWnd(QWidget* widget, CWnd* parent) : CWnd()
@@ -80,8 +88,8 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandle(HWND handle)
 {
-    const auto found = LiveWindows().find(handle);
-    return found == LiveWindows().end() ? nullptr : found->second;
+    CWnd* const* found = LiveWindows().Find(handle);
+    return found ? *found : nullptr;
 }
 
 HWND CWnd::GetSafeHwnd() const
@@ -182,7 +190,7 @@ void CWnd::Retire()
 {
     m_state->destroying = m_state->retired = true;
     m_state->timers.clear();
-    LiveWindows().erase(m_state->handle);
+    LiveWindows().Erase(m_state->handle);
 }
 
 void CWnd::SetMessageHandler(UINT id, std::function<LRESULT(const std::any&)> handler)
@@ -194,8 +202,13 @@ LRESULT MessageQueue::Send(HWND window, UINT id, const std::any& payload)
 {
     LRESULT result = 0;
     if (CWnd* target = CWnd::FromHandle(window)) {
-        // Dispatched in place: the handler is a copy already, and the call that runs it ends here.
-        if (const auto handler = CopyHandler(target->m_state->messages, id); handler && !target->m_state->retired) {
+        CWnd::State& state = *target->m_state;
+        if (state.lastSent == state.messages.end() || state.lastSent->first != id)
+            state.lastSent = state.messages.find(id);
+        // Dispatched in place: a copy, because a handler may replace itself while it runs, and the call that runs it
+        // ends here.
+        if (state.lastSent != state.messages.end() && state.lastSent->second && !state.retired) {
+            const std::function<LRESULT(const std::any&)> handler = state.lastSent->second;
             const CDeletionGuard guard;
             result = handler(payload);
         }

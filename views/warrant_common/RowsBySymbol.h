@@ -2,17 +2,27 @@
 // of a pass over every row.
 #pragma once
 
+#include "platform/base/FlatHashTable.h"
 #include "platform/base/Text.h"
 
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 template <class Record>
 class CRowsBySymbol
 {
 public:
-    void Add(const CString& symbol, Record& record) { m_rows[ToUpper(symbol)].push_back(&record); }
+    void Add(const CString& symbol, Record& record)
+    {
+        Rows& rows = m_rows[ToUpper(symbol)];
+        if (!rows.only) {
+            rows.only = &record;
+            return;
+        }
+        if (rows.several.empty())
+            rows.several.push_back(rows.only);
+        rows.several.push_back(&record);
+    }
     void Clear() { m_rows.clear(); }
 
     // The rows in the order they were added; none for a symbol that no row has.
@@ -20,10 +30,20 @@ public:
     {
         if (m_rows.empty())
             return {};
-        const auto found = m_rows.find(ToUpper(symbol));
-        return found == m_rows.end() ? std::span<Record* const>() : std::span<Record* const>(found->second);
+        const Rows* rows = m_rows.Find(ToUpper(symbol));
+        if (!rows)
+            return {};
+        return rows->several.empty() ? std::span<Record* const>(&rows->only, 1)
+                                     : std::span<Record* const>(rows->several);
     }
 
 private:
-    std::unordered_map<CString, std::vector<Record*>> m_rows;
+    // A symbol mostly has one row, which is then kept beside its key: a quote reads no list of rows.
+    struct Rows
+    {
+        Record* only = nullptr;
+        std::vector<Record*> several = {}; // all of them, the first too, once there are two
+    };
+
+    CFlatTextMap<Rows> m_rows;
 };

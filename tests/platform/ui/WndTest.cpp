@@ -69,6 +69,23 @@ TEST(Wnd, AHandlerMayReplaceItselfAndTimersEndWithTheWindow)
     EXPECT_EQ(ticks, 3);
 }
 
+// A window remembers the handler that its last message found: a message sent before its handler came, or between
+// others, still reaches the handler that the window has when it is sent.
+TEST(Wnd, EachMessageReachesTheHandlerThatTheWindowHasThen)
+{
+    constexpr Message<std::shared_ptr<int>> WM_OTHER{0x401};
+    CWnd window;
+    const HWND handle = window.GetSafeHwnd();
+    EXPECT_EQ(SendMessage(handle, WM_NUMBER, nullptr), 0);
+    window.OnMessage(WM_NUMBER, [](const auto&) { return 1; });
+    window.OnMessage(WM_OTHER, [](const auto&) { return 2; });
+    EXPECT_EQ(SendMessage(handle, WM_NUMBER, nullptr), 1);
+    EXPECT_EQ(SendMessage(handle, WM_OTHER, nullptr), 2);
+    EXPECT_EQ(SendMessage(handle, WM_NUMBER, nullptr), 1);
+    window.OnMessage(WM_NUMBER, [](const auto&) { return 3; });
+    EXPECT_EQ(SendMessage(handle, WM_NUMBER, nullptr), 3);
+}
+
 TEST(Wnd, ClosedFromItsOwnButtonItOutlivesTheHandler)
 {
     std::vector<CString> log;

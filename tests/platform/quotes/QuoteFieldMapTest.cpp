@@ -1,5 +1,4 @@
-#include "platform/quotes/QuoteNumbers.h"
-#include "platform/quotes/QuoteFeed.h"
+#include "platform/quotes/QuoteFieldMap.h"
 
 #include <gmock/gmock.h>
 #include <map>
@@ -11,7 +10,7 @@ using testing::ElementsAre;
 using testing::Pair;
 
 // Every change keeps the numbers in the order of their fields, with one number a field, as a sorted map would.
-TEST(QuoteNumbersTest, ChangesKeepOneNumberAFieldInTheOrderOfTheFields)
+TEST(QuoteFieldMapTest, ChangesKeepOneNumberAFieldInTheOrderOfTheFields)
 {
     enum class Edit
     {
@@ -65,7 +64,7 @@ TEST(QuoteNumbersTest, ChangesKeepOneNumberAFieldInTheOrderOfTheFields)
     }
 }
 
-TEST(QuoteNumbersTest, AFieldNamedTwiceInAListKeepsItsFirstNumber)
+TEST(QuoteFieldMapTest, AFieldNamedTwiceInAListKeepsItsFirstNumber)
 {
     const QuoteNumbers numbers{{LastPrice, 2}, {BidPrice, 1}, {LastPrice, 3}};
     EXPECT_THAT(numbers, ElementsAre(Pair(BidPrice, 1), Pair(LastPrice, 2)));
@@ -73,7 +72,7 @@ TEST(QuoteNumbersTest, AFieldNamedTwiceInAListKeepsItsFirstNumber)
 
 // A whole book set at once gives what setting its fields one by one gives, whether its fields come in order or not,
 // are new, are there already or are named twice.
-TEST(QuoteNumbersTest, AssigningNumbersAtOnceSetsEachAsOneAtATimeWould)
+TEST(QuoteFieldMapTest, AssigningNumbersAtOnceSetsEachAsOneAtATimeWould)
 {
     using Numbers = std::vector<std::pair<QuoteField, double>>;
     const Numbers held = {{BidPrice, 1.00}, {AskPrice, 1.01}, {LastPrice, 1.00}, {TotalVolume, 50}};
@@ -102,27 +101,6 @@ TEST(QuoteNumbersTest, AssigningNumbersAtOnceSetsEachAsOneAtATimeWould)
             EXPECT_EQ(std::vector(numbers.begin(), numbers.end()), Numbers(expected.begin(), expected.end()))
                 << test.name << (empty ? ", into none" : "");
         }
-    }
-}
-
-// A key refreshed from its feed ends with the feed's quote, whether the two had the same texts or not.
-TEST(QuoteNumbersTest, ACopiedQuoteIsTheQuoteItWasCopiedFrom)
-{
-    using Texts = std::map<QuoteField, CString>;
-    const Quote from{.numbers = {{LastPrice, 2.25}, {BidPrice, 2.20}},
-                     .texts = {{Name, "台積電模擬購01甲乙丙"}, {WarrantEffectiveLeverage, "5.01"}}};
-    const Texts befores[] = {
-        {},
-        {{Name, "台積電模擬購01甲乙丙丁"}, {WarrantEffectiveLeverage, "4.99"}},    // the same fields
-        {{Name, "x"}},                                                             // fewer
-        {{Name, "x"}, {WarrantEffectiveLeverage, "4.99"}, {WarrantStrike, "100"}}, // more
-        {{Name, "x"}, {WarrantStrike, "100"}},                                     // others
-    };
-    for (const Texts& before : befores) {
-        Quote to{.numbers = {{AskPrice, 9}}, .texts = before};
-        CopyQuote(from, to);
-        EXPECT_EQ(to.numbers, from.numbers);
-        EXPECT_EQ(to.texts, from.texts) << before.size();
     }
 }
 

@@ -1,0 +1,59 @@
+#include "platform/trade/StockMgr.h"
+#include "tests/simulator/BrokerTesting.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using enum QuoteField;
+
+constexpr const char* kSymbol = "2330.TW";
+
+using QuoteSnapshotTest = BrokerTest;
+
+// A key keeps the quote that it read, however its symbol moves, until it reads again; two keys of a symbol that read
+// at different times keep different quotes, and the feed's own quote is its last.
+TEST_F(QuoteSnapshotTest, AKeyKeepsTheQuoteItReadUntilItReadsAgain)
+{
+    CSimulatedFeed& feed = broker->Feed();
+    std::optional<CStockKey> early = StockMgr()->GetNewStockKey(kSymbol);
+    ASSERT_TRUE(early);
+    const double price = early->GetNumber(LastPrice);
+    ASSERT_GT(price, 0);
+
+    feed.SetLastPrice(kSymbol, price + 5);
+    std::optional<CStockKey> late = StockMgr()->GetNewStockKey(kSymbol);
+    feed.SetFields(kSymbol, {{LastPrice, price + 10}}, {{WarrantEffectiveLeverage, "5.01"}});
+    EXPECT_EQ(early->GetNumber(LastPrice), price);
+    EXPECT_EQ(late->GetNumber(LastPrice), price + 5);
+    EXPECT_EQ(late->GetFieldText(WarrantEffectiveLeverage), "");
+    EXPECT_EQ(feed.GetNumber(kSymbol, LastPrice), price + 10);
+
+    early->UpdateQuote();
+    EXPECT_EQ(early->GetNumber(LastPrice), price + 10);
+    EXPECT_EQ(early->GetFieldText(WarrantEffectiveLeverage), "5.01");
+    EXPECT_EQ(late->GetNumber(LastPrice), price + 5);
+}
+
+// A number that is not finite is no value of a key; the others are, and the feed keeps what it was given.
+TEST_F(QuoteSnapshotTest, NumbersThatAreNotFiniteAreNoValueOfAKey)
+{
+    CSimulatedFeed& feed = broker->Feed();
+    feed.SetNumbers(kSymbol, {{BidPrice, std::numeric_limits<double>::quiet_NaN()},
+                              {AskPrice, std::numeric_limits<double>::infinity()}});
+    std::optional<CStockKey> key = StockMgr()->GetNewStockKey(kSymbol);
+    ASSERT_TRUE(key);
+    EXPECT_FALSE(key->FindNumber(BidPrice));
+    EXPECT_FALSE(key->FindNumber(AskPrice));
+    EXPECT_TRUE(key->FindNumber(LastPrice));
+    EXPECT_EQ(key->GetFieldString(BidPrice), "--");
+    EXPECT_TRUE(std::isnan(feed.GetNumber(kSymbol, BidPrice)));
+
+    feed.SetNumbers(kSymbol, {{BidPrice, 1000}});
+    key->UpdateQuote();
+    EXPECT_EQ(key->FindNumber(BidPrice), 1000);
+    EXPECT_FALSE(key->FindNumber(AskPrice));
+}
+
+} // namespace
