@@ -680,7 +680,7 @@ void CWarrViewL::AddRows(const std::vector<WarrantOffer>& offers)
             m_subscribed.push_back(symbol);
         auto& record = static_cast<Record&>(m_report.AddRecord(
             std::make_unique<Record>(MakeWarrantRow(offer, m_argv.tabKind, BaseOrder(BuyRowKind::Warrant)))));
-        m_bySymbol[record.Row().order.symbol].push_back(&record);
+        m_bySymbol.Add(record.Row().order.symbol, record);
     }
     if (m_argv.stockFutures) {
         for (const CString& future : m_stockFutures) {
@@ -689,7 +689,7 @@ void CWarrViewL::AddRows(const std::vector<WarrantOffer>& offers)
             auto& record = static_cast<Record&>(m_futReport.AddRecord(std::make_unique<Record>(
                 MakeFutureRow(m_argv.underlying, future, m_argv.tabKind, m_argv.futures[FuturesSetting::Multiplier],
                               BaseOrder(BuyRowKind::StockFuture)))));
-            m_bySymbol[record.Row().order.symbol].push_back(&record);
+            m_bySymbol.Add(record.Row().order.symbol, record);
         }
     }
     ResetRowsForFilter();
@@ -712,7 +712,7 @@ void CWarrViewL::AddRows(const std::vector<WarrantOffer>& offers)
 void CWarrViewL::ClearRows()
 {
     KillTimer(kFilterTimer);
-    m_bySymbol.clear();
+    m_bySymbol.Clear();
     m_clickedSymbol.clear();
     m_report.RemoveAllRecords();
     m_futReport.RemoveAllRecords();
@@ -764,13 +764,13 @@ void CWarrViewL::OnQuote(const CString& symbol)
         return;
     }
     // The stock manager has brought the key up to date; the book's cells show the row's book as it stands.
-    const auto found = m_bySymbol.find(symbol);
-    const CStockKey* key = found != m_bySymbol.end() ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+    const std::span<Record* const> rows = m_bySymbol.Of(symbol);
+    const CStockKey* key = !rows.empty() ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
     if (!key)
         return;
     bool warrants = false;
     bool futures = false;
-    for (Record* record : found->second) {
+    for (Record* record : rows) {
         BuyRow& row = record->Row();
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
         (row.IsFuture() ? futures : warrants) = true;

@@ -6,9 +6,8 @@
 #include "views/warrant_agent/BuyRows.h"
 #include "views/warrant_common/Allotment.h"
 #include "views/warrant_common/IssuerCaps.h"
+#include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_common/WarrantPane.h"
-
-#include <unordered_map>
 
 // How a send goes out: the start sends as picked; the others send immediate-or-cancel orders.
 enum class BuySendMode
@@ -88,6 +87,6 @@ private:
     BuySendMode m_sendMode = BuySendMode::Start;
     std::vector<CString> m_stockFutures;
     CString m_clickedSymbol;
-    std::unordered_map<CString, std::vector<Record*>> m_bySymbol;
+    CRowsBySymbol<Record> m_bySymbol;
     std::vector<CString> m_subscribed;
 };

@@ -833,8 +833,8 @@ void CWarrViewR::AddRecordsView()
         gathered.underlyingLabel = LabelOfUnderlying(gathered.info.strUnderlying);
         CQvtReportCtrl& grid = gathered.IsFuture() ? m_futReport : m_report;
         auto& record = static_cast<Record&>(grid.AddRecord(std::make_unique<Record>(std::move(gathered), editable)));
-        m_bySymbol.emplace(record.Row().order.symbol, &record);
-        m_byUnderlying.emplace(record.Row().info.strUnderlying, &record);
+        m_bySymbol.Add(record.Row().order.symbol, record);
+        m_byUnderlying.Add(record.Row().info.strUnderlying, record);
         if (StockMgr()->AddPoolStockKey(record.Row().info.strUnderlying))
             m_subscribed.push_back(record.Row().info.strUnderlying);
         UpdateRow(record, false);
@@ -879,8 +879,8 @@ void CWarrViewR::ClearRows()
 void CWarrViewR::ClearGrids()
 {
     m_focused = nullptr;
-    m_bySymbol.clear();
-    m_byUnderlying.clear();
+    m_bySymbol.Clear();
+    m_byUnderlying.Clear();
     m_report.RemoveAllRecords();
     m_futReport.RemoveAllRecords();
     m_report.Populate();
@@ -906,10 +906,10 @@ void CWarrViewR::OnQuote(const CString& symbol)
         return;
     bool warrants = false;
     bool futures = false;
-    for (const auto& rows : {m_bySymbol.equal_range(symbol), m_byUnderlying.equal_range(symbol)}) {
-        for (auto entry = rows.first; entry != rows.second; ++entry) {
-            UpdateRow(*entry->second, true);
-            (entry->second->Row().IsFuture() ? futures : warrants) = true;
+    for (const std::span<Record* const> rows : {m_bySymbol.Of(symbol), m_byUnderlying.Of(symbol)}) {
+        for (Record* record : rows) {
+            UpdateRow(*record, true);
+            (record->Row().IsFuture() ? futures : warrants) = true;
         }
     }
     if (warrants)

@@ -7,11 +7,11 @@
 #include "views/warrant_agent/SellRows.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/QuotesDue.h"
+#include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_common/WarrantPane.h"
 #include "views/warrant_common/WarrantQuoteTexts.h"
 
 #include <deque>
-#include <unordered_map>
 
 // How a round sends: Start sends the ticked rows; the others query again and send immediate orders from the reply;
 // an automatic tab sends the same way as soon as its first answer comes.
@@ -138,8 +138,8 @@ private:
     std::vector<SellRow> m_gathered;
 
     Record* m_focused = nullptr; // the upper row that was clicked last
-    std::unordered_multimap<CString, Record*> m_bySymbol;
-    std::unordered_multimap<CString, Record*> m_byUnderlying;
+    CRowsBySymbol<Record> m_bySymbol;
+    CRowsBySymbol<Record> m_byUnderlying;
     std::vector<CString> m_subscribed; // of the rows shown and gathered
     std::vector<CString> m_retired;    // of the rows that a round's answer is to replace
     CString m_underlyingKey;           // the tab's underlying, followed while the tab has it

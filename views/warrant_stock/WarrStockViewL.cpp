@@ -18,12 +18,13 @@
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_stock/StockOrders.h"
 #include "views/warrant_stock/StockPane.h"
 #include "views/warrant_stock/StockQueries.h"
 #include "views/warrant_stock/StockRows.h"
 
-#include <unordered_map>
+#include <span>
 #include <utility>
 
 namespace {
@@ -312,7 +313,7 @@ private:
             }
             auto& record = static_cast<CWarrStockViewLRec&>(m_report.AddRecord(
                 std::make_unique<CWarrStockViewLRec>(kColumns, kItems, std::move(row), EditByHand())));
-            m_bySymbol.emplace(record.Row().order.symbol, &record);
+            m_bySymbol.Add(record.Row().order.symbol, record);
         }
         UpdateUnderlying();
         m_report.Populate();
@@ -325,7 +326,7 @@ private:
     void ClearRows()
     {
         KillTimer(kAllocateTimer);
-        m_bySymbol.clear();
+        m_bySymbol.Clear();
         ClearClickedSymbol();
         m_report.RemoveAllRecords();
         m_report.DoSortReset();
@@ -348,13 +349,13 @@ private:
             UpdateUnderlying();
             m_report.RedrawControl();
         }
-        const auto [first, last] = m_bySymbol.equal_range(symbol);
-        const CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        const std::span<CWarrStockViewLRec* const> rows = m_bySymbol.Of(symbol);
+        const CStockKey* key = !rows.empty() ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
         if (!key)
             return;
         bool allocate = false;
-        for (auto entry = first; entry != last; ++entry) {
-            StockBuyRow& row = entry->second->Row();
+        for (CWarrStockViewLRec* record : rows) {
+            StockBuyRow& row = record->Row();
             const bool first = TakeRowQuote(row, *key, ToSortMode(m_filter.nSortMode), m_filter.nMaxTicks);
             // Only a row's first quote allocates; a sell tab of this pane's kind never does.
             if (first && m_type <= 2) {
@@ -362,9 +363,9 @@ private:
                 allocate = true;
             }
             if (first)
-                entry->second->Refresh(EditByHand());
+                record->Refresh(EditByHand());
             else
-                entry->second->BookMoved();
+                record->BookMoved();
         }
         // The allocation runs over every row: the first quotes of a fresh list make it once.
         if (allocate)
@@ -467,7 +468,7 @@ private:
     int m_type = 1;          // 1 calls, 2 puts
     bool m_depthRule = false;
     bool m_withStock = false;
-    std::unordered_multimap<CString, CWarrStockViewLRec*> m_bySymbol;
+    CRowsBySymbol<CWarrStockViewLRec> m_bySymbol;
     CQuotesDue m_allocationDue{*this, [this] {
                                    if (!EditByHand())
                                        Allocate();

@@ -20,6 +20,7 @@
 #include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_stock/CombinedRows.h"
 #include "views/warrant_stock/StockOrders.h"
 #include "views/warrant_stock/StockPane.h"
@@ -27,7 +28,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <unordered_map>
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -639,7 +640,7 @@ private:
         }
         auto& record = static_cast<CWarrStockViewL1Rec&>(
             m_report.AddRecord(std::make_unique<CWarrStockViewL1Rec>(kColumns, kItems, std::move(row), EditByHand())));
-        m_bySymbol.emplace(record.Row().Order().symbol, &record);
+        m_bySymbol.Add(record.Row().Order().symbol, record);
         if (record.Row().Warrant())
             m_underlyings.insert(ToUpper(UnderlyingOf(record.Row())));
     }
@@ -676,7 +677,7 @@ private:
         KillTimer(kAllocateTimer);
         KillTimer(kSellPricingTimer);
         m_due = {};
-        m_bySymbol.clear();
+        m_bySymbol.Clear();
         m_underlyings.clear();
         ClearClickedSymbol();
         m_report.RemoveAllRecords();
@@ -688,11 +689,13 @@ private:
 
     void OnQuote(const CString& symbol) override
     {
-        const auto [first, last] = m_bySymbol.equal_range(symbol);
-        CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        std::span<CWarrStockViewL1Rec* const> rows = m_bySymbol.Of(symbol);
+        CStockKey* key = !rows.empty() ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        if (!key)
+            rows = {}; // a symbol that the feed does not know moves no row
         bool warrant = false;
-        for (auto entry = first; key && entry != last; ++entry) {
-            CombinedRow& row = entry->second->Row();
+        for (CWarrStockViewL1Rec* record : rows) {
+            CombinedRow& row = record->Row();
             warrant |= row.Warrant();
             bool firstQuote = false;
             if (StockBuyRow* buy = row.Buy()) {
@@ -709,9 +712,9 @@ private:
             // A later quote moves the book (and a sell row's profit) alone, which the following cells show; the
             // amounts and the ticks stay, and so do the estimates.
             if (firstQuote)
-                entry->second->Refresh(EditByHand());
+                record->Refresh(EditByHand());
             else
-                entry->second->BookMoved();
+                record->BookMoved();
         }
         // A warrant is no row's underlying.
         if (!warrant)
@@ -940,7 +943,7 @@ private:
     std::optional<CString> m_firstReply;
     Query m_next = Query::Buy;
     Query m_sent = Query::Buy;
-    std::unordered_multimap<CString, CWarrStockViewL1Rec*> m_bySymbol;
+    CRowsBySymbol<CWarrStockViewL1Rec> m_bySymbol;
     // The underlyings of the warrant rows, in capitals: only their quotes move the rows' underlying prices.
     std::unordered_set<CString> m_underlyings;
     struct DueWork

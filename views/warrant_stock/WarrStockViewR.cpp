@@ -19,6 +19,7 @@
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
+#include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_stock/SellRows.h"
 #include "views/warrant_stock/StockPane.h"
 #include "views/warrant_stock/StockQueries.h"
@@ -27,7 +28,6 @@
 #include <algorithm>
 #include <array>
 #include <span>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -366,7 +366,7 @@ private:
         for (StockSellRow& row : rows) {
             auto& record = static_cast<CWarrStockViewRRec&>(m_report.AddRecord(std::make_unique<CWarrStockViewRRec>(
                 m_generation.columns, m_generation.items, std::move(row), EditByHand())));
-            m_bySymbol.emplace(record.Row().order.symbol, &record);
+            m_bySymbol.Add(record.Row().order.symbol, record);
         }
         UpdateUnderlying();
         m_report.Populate();
@@ -380,7 +380,7 @@ private:
     {
         KillTimer(kPricingTimer);
         m_checksDue = false;
-        m_bySymbol.clear();
+        m_bySymbol.Clear();
         ClearClickedSymbol();
         m_report.RemoveAllRecords();
         m_report.DoSortReset();
@@ -415,17 +415,19 @@ private:
 
     void OnQuote(const CString& symbol) override
     {
-        const auto [first, last] = m_bySymbol.equal_range(symbol);
-        CStockKey* key = first != last ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        std::span<CWarrStockViewRRec* const> rows = m_bySymbol.Of(symbol);
+        CStockKey* key = !rows.empty() ? StockMgr()->GetPoolStockKey(symbol) : nullptr;
+        if (!key)
+            rows = {}; // a symbol that the feed does not know moves no row
         bool priced = false;
-        for (auto entry = first; key && entry != last; ++entry) {
-            if (TakeSellQuote(entry->second->Row(), *key, m_filter.nSortMode)) {
-                PriceHeldRow(entry->second->Row(), m_filter, m_depthRule, key);
+        for (CWarrStockViewRRec* record : rows) {
+            if (TakeSellQuote(record->Row(), *key, m_filter.nSortMode)) {
+                PriceHeldRow(record->Row(), m_filter, m_depthRule, key);
                 priced = true;
-                entry->second->Refresh(EditByHand());
+                record->Refresh(EditByHand());
             } else {
                 // A later quote moves the book and the profit, which the following cells show.
-                entry->second->BookMoved();
+                record->BookMoved();
             }
         }
         // The checks and the underlying's price run over every row: a burst of first pricings, or of the
@@ -532,7 +534,7 @@ private:
     int m_type = 3; // 3 calls, 4 puts
     bool m_depthRule = false;
     bool m_withStock = false;
-    std::unordered_multimap<CString, CWarrStockViewRRec*> m_bySymbol;
+    CRowsBySymbol<CWarrStockViewRRec> m_bySymbol;
     bool m_checksDue = false;
     CQuotesDue m_rowsDue{*this, [this] { UpdateEveryRow(); }};
 };
