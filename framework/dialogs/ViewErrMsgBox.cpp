@@ -64,7 +64,7 @@ CString AskForError(const COrder& order, const CString& service, MakeRequest mak
         break;
     }
 
-    const auto records = readResult(*reply.result);
+    const auto records = ReadBlockingReply(reply, readResult);
     if (!records)
         return Fail(FailedStep::Records, "KXPResult_" + service);
     if (records->size() != 1)

@@ -1,5 +1,6 @@
 #include "framework/dialogs/WithdrawalDlg.h"
 
+#include "framework/query/BlockingRequest.h"
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
@@ -7,6 +8,7 @@
 #include "platform/report/NumberText.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderUtil.h"
+#include "resources/common/Strings.h"
 #include "resources/dialogs/Forms.h"
 #include "resources/dialogs/Strings.h"
 
@@ -68,9 +70,12 @@ void CWithdrawalDlg::OnOK()
         return EndDialog(DialogResult::Close);
     if (reply.outcome == RequestOutcome::ErrorCode)
         return Fail(DescribeRefusal(*reply.result));
-    if (const auto answer = reply.result ? KXPResult_Withdraw(*reply.result) : std::nullopt)
+    if (!reply.result)
+        return Fail({});
+    // A damaged answer says nothing of whether the request went through: the user is told so, not that it failed.
+    if (const auto answer = ReadBlockingReply(reply, KXPResult_Withdraw))
         return OnAnswer(*answer, *reply.result);
-    Fail({});
+    Fail(LoadStringById(IDS_MSG_UNREADABLE_REPLY));
 }
 
 void CWithdrawalDlg::Fail(const CString& message)

@@ -1,5 +1,7 @@
 #include "framework/query/BlockingRequest.h"
 
+#include "framework/Library.h"
+#include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
 
 BlockingReply RunBlockingRequest(const std::shared_ptr<ITSRequest>& request,
@@ -15,4 +17,10 @@ BlockingReply RunBlockingRequest(const std::shared_ptr<ITSRequest>& request,
 
     const std::shared_ptr<ITSResult> result = DealMgr()->HandleRequest(request);
     return {ClassifyResult(result.get()), result};
+}
+
+void LogUnreadableBlockingReply(const ITSResult& result, const CString& flaw)
+{
+    GetLogMgr()->WriteLog("RunBlockingRequest", "CHECK_RESULT",
+                          Format("Code:%s Unreadable:%s", result.GetCodeText(), flaw));
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/query/RequestCycle.h"
+#include "platform/base/ReplyReading.h"
 
 // Who signs a request.
 struct RequestSigning
@@ -21,3 +22,19 @@ struct BlockingReply
 BlockingReply RunBlockingRequest(const std::shared_ptr<ITSRequest>& request,
                                  const std::optional<KXP_ACCOUNT_INFO>& account,
                                  const std::optional<RequestSigning>& signing = std::nullopt);
+
+void LogUnreadableBlockingReply(const ITSResult& result, const CString& flaw);
+
+// Reads an answered reply of such a request whole, as a query's is read (ReplyReading.h): `read` takes what it needs
+// into values of its own and acts on none of it. Nothing when the reply proves unreadable, which is then logged; the
+// caller tells the user IDS_MSG_UNREADABLE_REPLY and acts on nothing.
+template <class Read>
+auto ReadBlockingReply(const BlockingReply& reply, Read read) -> decltype(read(*reply.result))
+{
+    const CReplyReading reading;
+    auto values = read(*reply.result);
+    if (reading.IsSound())
+        return values;
+    LogUnreadableBlockingReply(*reply.result, reading.GetFlaw());
+    return {};
+}

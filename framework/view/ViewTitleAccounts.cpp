@@ -1,10 +1,15 @@
 // CViewTitleBase: listing, choosing and remembering accounts.
+#include "framework/Library.h"
 #include "framework/orders/OrderSetup.h"
 #include "framework/view/ViewMessage.h"
 #include "framework/view/ViewTitleBase.h"
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/common/Forms.h"
 #include "resources/common/Strings.h"
+
+#include <algorithm>
 
 void CViewTitleBase::EnableDeal(const CString& tsid, bool connected)
 {
@@ -140,6 +145,21 @@ void CViewTitleBase::OnAccountComboChange()
     if (const TradeAccountRec* account = GetSelectedAccount())
         CDealMgr::strAccLastTradeID = account->accountId;
     OnAccountChanged();
+}
+
+bool CViewTitleBase::IsAskedAccount(std::string_view rowAccount) const
+{
+    const std::string_view account = TrimView(rowAccount);
+    if (account.empty())
+        return true;
+    const bool asked =
+        m_queried.accountId.empty()
+            ? std::ranges::any_of(m_accounts.GetAccounts(),
+                                  [&](const TradeAccountRec& listed) { return listed.accountId == account; })
+            : m_queried.accountId == account;
+    if (!asked)
+        GetLogMgr()->WriteLog(GetClassName(), "CHECK_RESULT", Format("Account:%s NotAsked", CString(account)));
+    return asked;
 }
 
 // An answer must never be taken for that of an account that was chosen after the question.

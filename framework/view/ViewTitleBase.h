@@ -82,6 +82,10 @@ protected:
     void RememberHKAccount() { RememberAccount(MarketKind::HongKong); }
     bool FillOrderAccount(COrder& order) const;
     void ShowAccountHint();
+    // Whether a reply's row belongs to an account that the running query asked for: the one selected, or one of
+    // those listed when all were asked. A row of any other account is logged, and is never to be shown, counted or
+    // acted on as the customer's own. An empty text is no account, and passes: the row then names none.
+    bool IsAskedAccount(std::string_view rowAccount) const;
 
     // Dates (ViewTitleDates.cpp).
 

@@ -3,6 +3,7 @@
 #include "framework/view/ViewMessage.h"
 #include "framework/view/ViewTitleBase.h"
 #include "platform/base/Format.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/common/Forms.h"
 #include "resources/common/Strings.h"
@@ -232,7 +233,9 @@ bool CViewTitleBase::ProcessResult(std::shared_ptr<const ITSResult> result)
         m_keptAccountId = m_queried.accountId;
     }
     const bool made = MakeResult(*result);
-    AfterQueryResult();
+    // What follows a result may query again or send: never on a reply that proved damaged.
+    if (IsReplySoundSoFar())
+        AfterQueryResult();
     return made;
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fmt/printf.h>
 #include <optional>
@@ -22,7 +23,12 @@ double BreakTieAwayFromZero(double value, int decimals)
 CString FormatFixed(const CString& conversion, double value)
 {
     const size_t point = conversion.find('.');
-    const int decimals = point == CString::npos ? kDefaultDecimals : ToInt(conversion.substr(point + 1));
+    int decimals = kDefaultDecimals;
+    if (point != CString::npos) {
+        // The precision is the digits after the point, up to the conversion's letter; none is 0.
+        decimals = 0;
+        std::from_chars(conversion.data() + point + 1, conversion.data() + conversion.size(), decimals);
+    }
     value = BreakTieAwayFromZero(value, decimals);
     const CString text = fmt::sprintf(conversion, value);
     const bool negativeZero = std::signbit(value) && text.find_first_not_of("-0. ") == CString::npos;

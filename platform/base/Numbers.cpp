@@ -1,5 +1,6 @@
 #include "platform/base/Numbers.h"
 
+#include "platform/base/Figure.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 
@@ -12,14 +13,14 @@ namespace {
 
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr double kImpossibleAmount = 1e18;
 
-std::string_view SkipBlanksAndPlus(std::string_view text)
+// The figure that the text holds whole, or none; while a reply is read, a text that holds none marks it.
+FigureText ReadWhole(std::string_view text)
 {
-    text = TrimView(text);
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-    return text;
+    FigureText figure = ReadFigure(text);
+    if (figure.IsUnreadable())
+        NoteUnreadableReply("not a figure", text);
+    return figure;
 }
 
 } // namespace
@@ -35,24 +36,23 @@ int ToInt(std::string_view text)
 
 std::int64_t ToInt64(std::string_view text)
 {
-    const std::string_view number = SkipBlanksAndPlus(text);
+    const FigureText figure = ReadWhole(text);
+    if (figure.HasValue())
+        return figure.whole;
+    // Whole digits beyond any figure of a reply still read exactly outside one, as a serial number may be that long.
+    const std::string_view digits = TrimView(text);
     std::int64_t value = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), value).ec == std::errc::result_out_of_range) {
-        NoteUnreadableReply("a number beyond its field", text);
-        return number.starts_with('-') ? kMin : kMax;
-    }
-    return value;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (end == digits.data() + digits.size() && error == std::errc())
+        return value;
+    if (error == std::errc::result_out_of_range && end == digits.data() + digits.size())
+        return digits.starts_with('-') ? kMin : kMax;
+    return 0;
 }
 
 double ToDouble(std::string_view text)
 {
-    const std::string_view number = SkipBlanksAndPlus(text);
-    double value = 0;
-    const std::errc error = std::from_chars(number.data(), number.data() + number.size(), value).ec;
-    // Written so that a NaN fails too.
-    if (!(std::fabs(value) < kLargestReplyFigure) || error == std::errc::result_out_of_range)
-        NoteUnreadableReply("not a finite figure", text);
-    return std::fabs(value) < kImpossibleAmount ? value : 0;
+    return ReadWhole(text).value;
 }
 
 std::int64_t TruncateToInt64(double value)

@@ -4,14 +4,14 @@
 #include <cstdint>
 #include <string_view>
 
-// The number that the text starts with, after any blanks; 0 when there is none. Out-of-range values saturate, and
-// while a reply is read (ReplyReading.h) they make it unreadable.
+// The figure that the text holds whole (ReadFigure in Figure.h), without its fraction: "1,234" is 1234, "12.5" is 12
+// and "1.5e+03" is 1500. A text that holds no figure, or none at all, gives 0; while a reply is read
+// (ReplyReading.h), one that is not a figure makes the reply unreadable. A number beyond an int saturates, and makes
+// the reply unreadable too.
 int ToInt(std::string_view text);
 std::int64_t ToInt64(std::string_view text);
 
-// As above. "nan", "inf" and magnitudes that no amount can have (1e18 and more) read as 0, so that sums and
-// products of what a server sent stay finite. While a reply is read, those and any magnitude of 1e15 or more make
-// it unreadable.
+// As above, with its fraction.
 double ToDouble(std::string_view text);
 
 // Saturating; not-a-number gives 0.

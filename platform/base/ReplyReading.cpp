@@ -72,6 +72,11 @@ CReplyReading::~CReplyReading()
     g_reading = m_outer;
 }
 
+bool IsReplySoundSoFar()
+{
+    return !g_reading || g_reading->IsSound();
+}
+
 void NoteUnreadableReply(std::string_view what, std::string_view text)
 {
     if (!g_reading || !g_reading->m_flaw.empty())
@@ -86,19 +91,10 @@ namespace {
 
 bool IsOfKind(ReplyFieldKind kind, std::string_view value)
 {
-    if (value.starts_with('+'))
-        value.remove_prefix(1);
-    const char* const end = value.data() + value.size();
     switch (kind) {
-    case ReplyFieldKind::Quantity: {
-        std::int64_t quantity = 0;
-        return std::from_chars(value.data(), end, quantity).ec == std::errc();
-    }
-    case ReplyFieldKind::Figure: {
-        double figure = 0;
-        // Written so that a NaN fails too.
-        return std::from_chars(value.data(), end, figure).ec == std::errc() && std::fabs(figure) < kLargestReplyFigure;
-    }
+    case ReplyFieldKind::Quantity:
+    case ReplyFieldKind::Figure:
+        return ReadFigure(value).HasValue();
     case ReplyFieldKind::Date:
         return value == "0" || IsCalendarDate(value);
     case ReplyFieldKind::Month: {

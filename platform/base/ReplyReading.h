@@ -3,13 +3,10 @@
 // figures is shown, since a plausible figure made from damage is worse for a trader than no figure at all.
 #pragma once
 
+#include "platform/base/Figure.h"
 #include "platform/base/Types.h"
 
 #include <string_view>
-
-// No price or amount of a reply comes near it; a larger one is damage, even where it would still compute. It also
-// keeps sums over a reply within 64 bits.
-inline constexpr double kLargestReplyFigure = 1e15;
 
 // Readings nest: a flaw found inside an inner one belongs to it alone.
 class CReplyReading
@@ -26,10 +23,15 @@ public:
 
 private:
     friend void NoteUnreadableReply(std::string_view what, std::string_view text);
+    friend bool IsReplySoundSoFar();
 
     CReplyReading* m_outer;
     CString m_flaw;
 };
+
+// Whether the reply being read has shown no flaw so far; true outside a reading. A screen asks before it acts on
+// what it has read (sends an order, asks a follow-up query), so that nothing leaves on a reply that proves damaged.
+bool IsReplySoundSoFar();
 
 // Marks the reply being read, if there is one, as unreadable: `what` says what is wrong with the text. The text is
 // quoted in part, so that a long one does not flood the log.
@@ -39,8 +41,8 @@ void NoteUnreadableReply(std::string_view what, std::string_view text);
 enum class ReplyFieldKind
 {
     Text,
-    Quantity, // a whole number that fits 64 bits
-    Figure,   // a price or an amount: finite, and below kLargestReplyFigure in size
+    Quantity, // a count of shares, lots or rows: a whole figure (ReadFigure); a fraction is cut off where it is read
+    Figure,   // a price, an amount or a rate: a whole figure (ReadFigure)
     Date,     // a day of the calendar as yyyymmdd, or yyyy/mm/dd with any of "/-."; 0 stands for none
     Month     // yyyymm, yyyy/mm, or a weekly contract's yyyymmWn; 0 stands for none
 };

@@ -6,7 +6,8 @@
 #include "platform/proxy/ReplyDocument.h"
 
 #include <charconv>
-#include <cmath>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -72,19 +73,23 @@ private:
     template <class Number>
     void ReadNumber(const char* name, Number& value)
     {
-        const std::string_view text = TrimView(Read(name));
-        if (text.empty())
+        const std::string_view text = Read(name);
+        const FigureText figure = ReadFigure(text);
+        if (figure.kind == FigureText::Kind::NoValue)
             return;
-        Number number{};
-        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-        // Written so that a NaN fails too.
-        if (error == std::errc() && end == text.data() + text.size() &&
-            std::abs(static_cast<double>(number)) < kLargestReplyFigure) {
-            value = number;
-        } else {
-            NoteUnreadableReply(CString("not a figure in ") + name + ":", text);
-            m_sound = false;
+        if constexpr (std::is_floating_point_v<Number>) {
+            if (figure.HasValue()) {
+                value = figure.value;
+                return;
+            }
+        } else if (figure.HasValue() && static_cast<double>(figure.whole) == figure.value &&
+                   std::in_range<Number>(figure.whole)) {
+            // A count is whole: "1.5" lots is damage, where "1,500" and "1.5e+03" are the same 1500.
+            value = static_cast<Number>(figure.whole);
+            return;
         }
+        NoteUnreadableReply(CString("not a figure in ") + name + ":", text);
+        m_sound = false;
     }
 
     pugi::xml_node m_element;

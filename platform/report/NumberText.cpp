@@ -6,6 +6,8 @@
 #include "platform/base/Text.h"
 
 #include <QRegularExpression>
+#include <charconv>
+#include <cmath>
 
 CString FormatCellNumber(double value, int leastDecimals)
 {
@@ -19,6 +21,16 @@ CString FormatCellNumber(double value, int leastDecimals)
     if (text.ends_with('.'))
         text.pop_back();
     return text;
+}
+
+double CaptionSortValue(std::string_view caption)
+{
+    const std::string_view text = TrimView(caption);
+    const CString figure = ReplaceAll(text.substr(0, text.find_first_not_of("+-0123456789.,")), ",", "");
+    const std::string_view number = std::string_view(figure).substr(figure.starts_with('+') ? 1 : 0);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    return error == std::errc() && std::isfinite(value) ? value : 0;
 }
 
 std::optional<double> ParseTypedNumber(const CString& text, int mostDecimals)

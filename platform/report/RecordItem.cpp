@@ -3,18 +3,8 @@
 #include "platform/base/Big5.h"
 #include "platform/base/DigitGroups.h"
 #include "platform/base/Format.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/report/NumberText.h"
-
-namespace {
-
-double GroupedToDouble(const CString& text)
-{
-    return text.find(',') == CString::npos ? ToDouble(text) : ToDouble(ReplaceAll(text, ",", ""));
-}
-
-} // namespace
 
 SortKey CXTPReportRecordItem::GetSortKey() const
 {
@@ -76,7 +66,7 @@ CString CXTPReportRecordItemNumber::GetCaption() const
 }
 
 CReportRecordItemNumber::CReportRecordItemNumber(const CString& text)
-    : CXTPReportRecordItemNumber(GroupedToDouble(text))
+    : CXTPReportRecordItemNumber(CaptionSortValue(text))
 {
     SetCaption(text);
 }
@@ -107,5 +97,5 @@ CellMetrics CQvtRecItemButton::GetMetrics() const
 
 SortKey CQvtRecItemButtonText::GetSortKey() const
 {
-    return GroupedToDouble(GetCaption());
+    return CaptionSortValue(GetCaption());
 }

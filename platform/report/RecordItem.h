@@ -86,7 +86,7 @@ class CReportRecordItemNumber : public CXTPReportRecordItemNumber
 {
 public:
     using CXTPReportRecordItemNumber::CXTPReportRecordItemNumber;
-    // Keeps the text's own decimals; a text that is no number shows as it is and sorts as 0.
+    // Keeps the text's own decimals; a text that is no number shows as it is, and sorts by the figure it starts with.
     explicit CReportRecordItemNumber(const CString& text);
 
     CString GetCaption() const override;

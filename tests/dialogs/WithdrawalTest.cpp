@@ -125,7 +125,8 @@ TEST_F(WithdrawalTest, HongKongLeavesTheOutcomeToItsOpener)
     Broker().SetReply(kServiceHKWithdraw, WriteWithdrawResult({KXP_WITHDRAW_RESULT::kAccepted, "12", "餘額不足"}));
     EXPECT_EQ(ConfirmHongKong(1), "12:餘額不足");
     Broker().SetReply(kServiceHKWithdrawCancel, "");
-    EXPECT_EQ(ConfirmHongKong(std::nullopt), "取消出金申請失敗");
+    EXPECT_EQ(ConfirmHongKong(std::nullopt), "交易主機回覆的資料無法判讀，請重新查詢")
+        << "an empty answer says nothing of the outcome";
 }
 
 } // namespace

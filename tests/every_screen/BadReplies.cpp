@@ -10,8 +10,10 @@ enum class Fields
 {
     All,
     Figures,   // with its account, symbol and codes intact, a row gets past the filters and into the sums
+    Numbers,   // those of them that hold a number, each of which a screen must read whole
     OneFigure, // the first of them, in an otherwise sound reply
-    OneDate    // the first date given as yyyymmdd
+    Dates,     // every date given as yyyymmdd
+    OneDate    // the first of them
 };
 
 bool IsDate(const CString& name, std::string_view value)
@@ -29,12 +31,23 @@ bool IsNumber(std::string_view value)
     return !value.empty() && value.find('-') == std::string_view::npos && std::ranges::count(value, '.') <= 1;
 }
 
+// A field named as a code, a key, a moment or a kind holds digits that are no figure: an account, a branch, an order
+// number, a date, a time, a month.
+bool IsCodeName(const CString& name)
+{
+    const CString upper = ToUpper(name);
+    const auto inName = [&upper](const char* word) { return upper.find(word) != CString::npos; };
+    constexpr const char* kCodeWords[] = {"STOCK", "SYMBOL", "DATE", "TIME", "TYPE",  "KIND", "SIDE",
+                                          "STATE", "ACC",    "CODE", "SEQ",  "MONTH", "YM"};
+    // "ID" and "No" end a key's name ("StockID", "OrderNo"), where "WBid" is a bid.
+    constexpr const char* kKeyEnds[] = {"ID", "Id", "NO", "No"};
+    return std::ranges::any_of(kCodeWords, inName) ||
+           std::ranges::any_of(kKeyEnds, [&name](const char* end) { return name.ends_with(end); });
+}
+
 bool IsFigure(const CString& name, std::string_view value)
 {
-    const auto inName = [upper = ToUpper(name)](const char* word) { return upper.find(word) != CString::npos; };
-    constexpr const char* kCodeWords[] = {"STOCK", "SYMBOL", "ID", "DATE", "TIME", "TYPE", "KIND", "SIDE", "STATE"};
-    return name.size() > 2 && value.find_first_not_of("-.0123456789") == CString::npos &&
-           std::ranges::none_of(kCodeWords, inName);
+    return name.size() > 2 && value.find_first_not_of("-.0123456789") == CString::npos && !IsCodeName(name);
 }
 
 bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
@@ -44,6 +57,7 @@ bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
         return true;
     case Fields::Figures:
         return IsFigure(name, value);
+    case Fields::Numbers:
     case Fields::OneFigure:
         return IsFigure(name, value) && IsNumber(value);
     default:
@@ -51,8 +65,10 @@ bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
     }
 }
 
-// Gives those attributes this value. A reply without any is the value alone.
-CString WithValue(const CString& reply, Fields fields, const CString& value)
+using Respell = std::function<CString(const CString& old)>;
+
+// Gives those attributes a value made from the one they hold.
+CString WithValues(const CString& reply, Fields fields, const Respell& respell)
 {
     CString spoilt;
     size_t copied = 0;
@@ -67,12 +83,46 @@ CString WithValue(const CString& reply, Fields fields, const CString& value)
         const CString old = reply.substr(equals + 2, end - equals - 2);
         if (!IsSpoilt(fields, field, old))
             continue;
-        spoilt.append(reply, copied, equals + 2 - copied).append(value);
+        spoilt.append(reply, copied, equals + 2 - copied).append(respell(old));
         copied = equals = end;
         if (fields == Fields::OneFigure || fields == Fields::OneDate)
             break;
     }
-    return copied == 0 ? value : spoilt.append(reply, copied);
+    // A reply with no such field is the value alone, so that it cannot pass for a sound one; one that has no number
+    // or date to spell otherwise stays as it is.
+    if (copied == 0)
+        return fields == Fields::Numbers || fields == Fields::Dates ? reply : respell(CString());
+    return spoilt.append(reply, copied);
+}
+
+CString WithValue(const CString& reply, Fields fields, const CString& value)
+{
+    return WithValues(reply, fields, [&value](const CString&) { return value; });
+}
+
+// The same figure with its thousands grouped, and blanks around it: " -1,234,567.50 ".
+CString Grouped(const CString& figure)
+{
+    const size_t sign = figure.starts_with('-') ? 1 : 0;
+    const size_t point = std::min(figure.find('.'), figure.size());
+    CString whole = figure.substr(sign, point - sign);
+    constexpr size_t kGroup = 3;
+    for (size_t comma = whole.size(); comma > kGroup; comma -= kGroup)
+        whole.insert(comma - kGroup, ",");
+    return " " + figure.substr(0, sign) + whole + figure.substr(point) + " ";
+}
+
+// The same figure in scientific notation, written by moving its point: "-1234.5" is "-1.2345e+03".
+CString WithExponent(const CString& figure)
+{
+    const size_t sign = figure.starts_with('-') ? 1 : 0;
+    const size_t point = std::min(figure.find('.'), figure.size());
+    const CString whole = figure.substr(sign, point - sign);
+    const CString fraction = point < figure.size() ? figure.substr(point + 1) : CString();
+    if (whole.size() <= 1)
+        return figure + "e+00";
+    return figure.substr(0, sign) + whole.substr(0, 1) + "." + whole.substr(1) + fraction + "e+" +
+           (whole.size() - 1 < 10 ? "0" : "") + std::to_string(whole.size() - 1);
 }
 
 CString RandomBytes(const CString& good)
@@ -114,6 +164,21 @@ std::vector<BadReply> MakeBadReplies()
                            [value](const CString& good) { return WithValue(good, Fields::OneFigure, value); },
                            BadReply::Check::NoImpossibleFigure});
     }
+    // Each is a figure read as its leading digits somewhere, or as a number where it is none.
+    const std::pair<const char*, Respell> unreadable[] = {
+        {"trailing text", [](const CString& old) { return old + "abc"; }},
+        {"1e308", [](const CString&) { return CString("1e308"); }},
+        {"NaN", [](const CString&) { return CString("NaN"); }},
+        {"hex", [](const CString&) { return CString("0x4B1"); }},
+    };
+    for (const auto& [name, respell] : unreadable) {
+        replies.push_back({CString("every number ") + name,
+                           [respell](const CString& good) { return WithValues(good, Fields::Numbers, respell); },
+                           BadReply::Check::Unreadable});
+    }
+    replies.push_back({"every date 20260230",
+                       [](const CString& good) { return WithValue(good, Fields::Dates, "20260230"); },
+                       BadReply::Check::Unreadable});
     replies.push_back({"one date 99999999",
                        [](const CString& good) { return WithValue(good, Fields::OneDate, "99999999"); },
                        BadReply::Check::NoImpossibleFigure});
@@ -122,12 +187,41 @@ std::vector<BadReply> MakeBadReplies()
 
 } // namespace
 
+CString WithoutExponent(const CString& shown)
+{
+    constexpr std::string_view kMark = "e+";
+    constexpr size_t kExponentDigits = 2;
+    const size_t mark = shown.rfind(kMark);
+    if (mark == CString::npos || mark + kMark.size() + kExponentDigits != shown.size() ||
+        shown.find_first_not_of("0123456789", mark + kMark.size()) != CString::npos)
+        return shown;
+    const size_t shift = std::stoul(shown.substr(mark + kMark.size()));
+    const CString mantissa = shown.substr(0, mark);
+    const size_t point = mantissa.find('.');
+    if (shift == 0 || point == CString::npos)
+        return shift == 0 ? mantissa : shown;
+    const CString fraction = mantissa.substr(point + 1);
+    if (fraction.size() < shift)
+        return shown;
+    const CString rest = fraction.substr(shift);
+    return mantissa.substr(0, point) + fraction.substr(0, shift) + (rest.empty() ? "" : "." + rest);
+}
+
 bool IsImpossibleFigure(const CString& shown)
 {
     const CString upper = ToUpper(shown);
     constexpr const char* kImpossible[] = {
         "NAN", "INF", "E+", "E308", "1E30", "9223372036854775807", "99999999999999999999", "9999/99/99", "99999999"};
     return std::ranges::any_of(kImpossible, [&](const char* text) { return upper.find(text) != CString::npos; });
+}
+
+const std::vector<SoundRespelling>& SoundRespellings()
+{
+    static const std::vector<SoundRespelling> respellings = {
+        {"grouped", [](const CString& good) { return WithValues(good, Fields::Numbers, Grouped); }, Grouped},
+        {"exponent", [](const CString& good) { return WithValues(good, Fields::Numbers, WithExponent); }, WithExponent},
+    };
+    return respellings;
 }
 
 const std::vector<BadReply>& BadReplies()

@@ -23,3 +23,16 @@ struct BadReply
 bool IsImpossibleFigure(const CString& shown);
 
 const std::vector<BadReply>& BadReplies();
+
+// A sound reply written otherwise: each of its numbers as the same figure in another sound form.
+struct SoundRespelling
+{
+    CString name;
+    std::function<CString(const CString& good)> respell;
+    std::function<CString(const CString& figure)> respellFigure; // what a number of the good reply became
+};
+
+const std::vector<SoundRespelling>& SoundRespellings();
+
+// A number that a screen shows as it came, written back without its exponent: "-1.2345e+03" is "-1234.5".
+CString WithoutExponent(const CString& shown);

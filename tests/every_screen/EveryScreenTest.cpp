@@ -198,7 +198,12 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
 {
     for (const BadReply& bad : BadReplies()) {
         SCOPED_TRACE(bad.name);
-        Broker().SetReplyTransform([&](const CString&, const CString& text) { return bad.spoil(text); });
+        bool spoilt = false;
+        Broker().SetReplyTransform([&](const CString&, const CString& text) {
+            CString spoiltText = bad.spoil(text);
+            spoilt = spoilt || spoiltText != text;
+            return spoiltText;
+        });
         Broker().ClearReceived();
         Ask();
         if (AsksServer()) {
@@ -208,7 +213,7 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
         if (bad.check != BadReply::Check::Survived) {
             EXPECT_THAT(ReadTables(), testing::Not(Contains(testing::Truly(IsImpossibleFigure))));
         }
-        if (MustSayUnreadable(bad)) {
+        if (MustSayUnreadable(bad) && spoilt) {
             EXPECT_THAT(Messages(), Contains(testing::AnyOfArray(UnreadableMessages(bad)))) << "nothing says so";
         }
         // One spoilt figure may be left out or said to be unreadable, but never drop the whole reply unsaid, as if
@@ -219,6 +224,64 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
         }
         ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
     }
+}
+
+// A figure is the same figure however it is written: grouped, with blanks around it, or with an exponent. A cell
+// that shows it as it came is read back in the plain form before the tables are compared.
+TEST_P(EveryScreenTest, ReadsEveryFigureWhole)
+{
+    if (!AsksServer())
+        return;
+    const auto plain = [](const Texts& lines) {
+        Texts plainLines;
+        for (const CString& line : lines) {
+            Texts cells;
+            for (const CString& cell : Split(line, '|'))
+                cells.push_back(ReplaceAll(WithoutExponent(Trim(cell)), ",", ""));
+            plainLines.push_back(Join(cells, "|"));
+        }
+        return plainLines;
+    };
+    Ask();
+    const Texts good = plain(ReadTables());
+    TakeMessages();
+    for (const SoundRespelling& respelling : SoundRespellings()) {
+        SCOPED_TRACE(respelling.name);
+        Broker().SetReplyTransform([&](const CString&, const CString& text) { return respelling.respell(text); });
+        Ask();
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_EQ(plain(ReadTables()), good);
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+}
+
+// A reply's rows of an account that nobody asked for are not the customer's: they are neither shown nor counted.
+TEST_P(EveryScreenTest, ShowsNoRowsOfAnAccountNotAsked)
+{
+    if (!AsksServer())
+        return;
+    constexpr const char* kStranger = "9A99-0000000";
+    Ask();
+    const Texts good = ReadTables();
+    bool named = false;
+    Broker().SetReplyTransform([&](const CString&, const CString& text) {
+        CString strange = text;
+        for (const TradeAccountRec& account : Customer::Accounts()) {
+            for (const char quote : {'"', '\''}) {
+                const CString quoted = quote + account.accountId + quote;
+                named = named || strange.find(quoted) != CString::npos;
+                strange = ReplaceAll(strange, quoted, quote + CString(kStranger) + quote);
+            }
+        }
+        return strange;
+    });
+    Ask();
+    const Texts shown = ReadTables();
+    EXPECT_THAT(shown, testing::Not(Contains(HasSubstr(kStranger))));
+    if (named && !good.empty()) {
+        EXPECT_NE(shown, good) << "the rows of another account pass for the customer's own";
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
 }
 
 // The heading says which screen this is, not which family it belongs to.

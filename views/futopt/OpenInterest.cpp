@@ -141,7 +141,7 @@ double ContractMultiplier(const CString& productCode, std::optional<CString> sec
         return kNoMultiplier;
     for (const ProductRow& row : products) {
         if (row.code == productCode)
-            return std::atof(row.multiplier.c_str()); // a text that is no number gives 0, and so no profit
+            return ToDouble(row.multiplier); // a text that is no number gives 0, and so no profit
     }
     return kNoMultiplier;
 }

@@ -931,9 +931,14 @@ private:
         }
         if (reply.outcome != RequestOutcome::Answered)
             return;
-        const std::optional<std::vector<KXP_TFX_NETOPTAS_REPLY>> answers = KXPResult_TFXNetOPtas(*reply.result);
-        if (!answers)
+        // A damaged answer says nothing of whether the positions were netted: the user is told so, and nothing
+        // is queried on it.
+        const std::optional<std::vector<KXP_TFX_NETOPTAS_REPLY>> answers =
+            ReadBlockingReply(reply, [](const ITSResult& result) { return KXPResult_TFXNetOPtas(result); });
+        if (!answers) {
+            ShowViewMessage(this, LoadStringById(IDS_MSG_UNREADABLE_REPLY), MessageIcon::Error);
             return;
+        }
         if (answers->empty() || answers->front().status == 0) {
             SetUserQueryActive(true);
             QueryIfEnabled();

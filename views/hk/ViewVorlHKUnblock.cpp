@@ -115,9 +115,12 @@ private:
         }
         if (reply.outcome != RequestOutcome::Answered)
             return;
-        const std::optional<KXP_HK_RELEASE_RESULT> outcome = KXPResult_HKUNHoldAmount(*reply.result);
-        if (!outcome)
+        const std::optional<KXP_HK_RELEASE_RESULT> outcome =
+            ReadBlockingReply(reply, [](const ITSResult& result) { return KXPResult_HKUNHoldAmount(result); });
+        if (!outcome) {
+            ShowViewMessage(this, LoadStringById(IDS_MSG_UNREADABLE_REPLY), MessageIcon::Error);
             return;
+        }
         if (!outcome->message.empty())
             ShowViewMessage(this, Format("%s:%s", LoadStringById(IDS_REPLY_MESSAGE), outcome->message),
                             MessageIcon::Information);

@@ -32,17 +32,23 @@ TEST(Format, ConvertsByTypeAndCopiesWhatDoesNotFit)
 
 TEST(Numbers, EveryTextHasAValue)
 {
+    // A figure is read whole and cut to a whole number as atoi would cut a sound one; anything else is 0.
     const std::pair<const char*, std::int64_t> integers[] = {{"", 0},
-                                                             {" +12張", 12},
-                                                             {"+-1", 0},
+                                                             {" +12 ", 12},
+                                                             {"1,234", 1234},
+                                                             {"1.5e+03", 1500},
                                                              {"-7.9", -7},
+                                                             {"12張", 0},
+                                                             {"+-1", 0},
+                                                             {"0x10", 0},
+                                                             {"9007199254740993", 9007199254740993},
                                                              {"99999999999999999999", kMax},
                                                              {"-99999999999999999999", kMin}};
     for (const auto& [text, expected] : integers)
         EXPECT_EQ(ToInt64(text), expected) << text;
     EXPECT_EQ(ToInt("4294967297"), std::numeric_limits<int>::max());
-    EXPECT_EQ(ToDouble(" -12.5%"), -12.5);
-    for (const char* text : {"", "-", "nan", "-inf", "1e18", "1e999"})
+    EXPECT_EQ(ToDouble(" -1,234.5 "), -1234.5);
+    for (const char* text : {"", "-", "-12.5%", "nan", "-inf", "1e18", "1e999"})
         EXPECT_EQ(ToDouble(text), 0) << text;
 }
 

@@ -17,7 +17,8 @@ bool ReadsSoundly(const std::function<void()>& read)
 TEST(ReplyReading, ANumberThatNoReplyHoldsMakesItUnreadable)
 {
     const std::pair<std::function<void()>, bool> cases[] = {
-        {[] { ToInt64("-9223372036854775808"); }, true},
+        {[] { ToInt64("-9223372036854775808"); }, false},
+        {[] { ToInt64("-999999999999999"); }, true},
         {[] { ToInt64("99999999999999999999"); }, false},
         {[] { ToInt64("-99999999999999999999"); }, false},
         {[] { ToInt("2147483647"); }, true},
@@ -29,9 +30,13 @@ TEST(ReplyReading, ANumberThatNoReplyHoldsMakesItUnreadable)
         {[] { ToDouble("1e999"); }, false},
         {[] { ToDouble("NaN"); }, false},
         {[] { ToDouble("inf"); }, false},
-        // Not numbers at all, as a field left empty or a code: what a reply may hold where the reader allows it.
+        // A field left empty has no value; a text read as a figure that holds none is damage.
         {[] { ToDouble(""); }, true},
-        {[] { ToInt("B"); }, true},
+        {[] { ToDouble(" -- "); }, true},
+        {[] { ToInt("1,234"); }, true},
+        {[] { ToInt("B"); }, false},
+        {[] { ToInt("12abc"); }, false},
+        {[] { ToDouble("0x10"); }, false},
     };
     for (std::size_t index = 0; index < std::size(cases); ++index)
         EXPECT_EQ(ReadsSoundly(cases[index].first), cases[index].second) << index;
@@ -42,8 +47,11 @@ TEST(ReplyReading, AFieldOfAKindMustHoldIt)
     using enum ReplyFieldKind;
     const std::tuple<ReplyFieldKind, const char*, bool> cases[] = {
         {Quantity, "", true},
-        {Quantity, " -9223372036854775808 ", true},
+        {Quantity, " -999,999,999,999,999 ", true},
         {Quantity, "+12", true},
+        {Quantity, "1,201", true},
+        {Quantity, "1201abc", false},
+        {Quantity, "9223372036854775807", false},
         {Quantity, "99999999999999999999", false},
         {Quantity, "abc", false},
         {Figure, "-12.5", true},

@@ -85,7 +85,7 @@ TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink
                  "CommName='台指選23000買權' BS='S' PriceType='4' Price='0' CreateTime='20260316 093000' "
                  "Qoriginal='1' Qcurrent='0' Qmatched='0' State='0' StateMsg='委託失敗' Code='E12' "
                  "CodeMsg='超過漲跌幅' CID='5' Source='網路'",
-                 "TDate='x' OID='3' CommID='TXF1' CommName='台指期近月'"}));
+                 "TDate='' OID='3' CommID='TXF1' CommName='台指期近月'"}));
     QueryWeek(kOrderScreen);
     EXPECT_EQ(LastParams(), (ITSParam{kWeekAgo, kYesterday, "0", "", -1}));
     EXPECT_THAT(Grid().Lines(),

@@ -15,7 +15,7 @@ const std::vector<CString> kOrderRows = {
     "OID='1' OrderNo='A01' CreateTime='20260316 090005.012' TDate='20260316' TT='0' OT='3' BS='B' StockID='2330' "
     "Qoriginal='5000' Qcurrent='3000' Qmatched='1000' Price='1005' MatchPrice='1002.5' State='1' StateMsg='部分成交' "
     "ORDCOND='3' Source='語音'",
-    "OID='2' CreateTime='20260313 101500.000' TDate='bad' TT='9' OT='0' BS='S' StockID='6999' Qoriginal='999' "
+    "OID='2' CreateTime='20260313 101500.000' TDate='' TT='9' OT='0' BS='S' StockID='6999' Qoriginal='999' "
     "Qcurrent='999' Price='78' State='0' StateMsg='委託失敗' Code='E12' CodeMsg='庫存不足' CID='T'",
     "OID='3' OrderNo='A03' TT='13' OT='0' DAYTRD='10' BS='S' StockID='2317' Qoriginal='1200' Qcurrent='1200' "
     "Price='181' PriceType='1' MARKETPRICETYPE='1' State='1' StateMsg='委託成功'",

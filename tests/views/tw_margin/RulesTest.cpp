@@ -119,7 +119,7 @@ TEST(EstimateSettingsFile, ReadsWhatItCanAndKeepsTheRest)
         {"<Result><LENDRATE Setting=''/><DAYTRADETAXRATIO/><MINFEE Setting='25'/></Result>",
          {.feeRatio = 2, .minimumFee = 25, .dayTradeTaxRatio = 1.5, .lendingRate = 0.0008}},
         {"<Result><FEERATIO Setting='abc'/><MINFEE Setting='7x'/></Result>",
-         {.feeRatio = 0, .minimumFee = 7, .dayTradeTaxRatio = 3, .lendingRate = 0.002}},
+         {.feeRatio = 0, .minimumFee = 0, .dayTradeTaxRatio = 3, .lendingRate = 0.002}},
     };
     for (const auto& [file, expected] : cases)
         EXPECT_EQ(ReadEstimateSettings(file, before), expected) << file;

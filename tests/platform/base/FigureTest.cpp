@@ -1,0 +1,68 @@
+#include "platform/base/Figure.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Kind = FigureText::Kind;
+
+TEST(Figure, IsReadWholeOrNotAtAll)
+{
+    const std::tuple<const char*, Kind, double> cases[] = {
+        {"1234", Kind::Value, 1234},
+        {" -1,234,567.25 ", Kind::Value, -1234567.25},
+        {"+186,400.00", Kind::Value, 186400},
+        {"1.5e+03", Kind::Value, 1500},
+        {"3e+05", Kind::Value, 300000},
+        {"2.5E-1", Kind::Value, 0.25},
+        {".5", Kind::Value, 0.5},
+        {"12.", Kind::Value, 12},
+        {"-0", Kind::Value, 0},
+        {"999999999999999.9", Kind::Value, 999999999999999.9},
+        {"", Kind::NoValue, 0},
+        {"   ", Kind::NoValue, 0},
+        {"--", Kind::NoValue, 0},
+        {"-", Kind::NoValue, 0},
+        // Damage: trailing text, other notations, groups that are not of three, sizes no reply holds.
+        {"1201abc", Kind::Unreadable, 0},
+        {"12 34", Kind::Unreadable, 0},
+        {"1,2345", Kind::Unreadable, 0},
+        {"12,34", Kind::Unreadable, 0},
+        {"1234,567", Kind::Unreadable, 0},
+        {",123", Kind::Unreadable, 0},
+        {"1,234,", Kind::Unreadable, 0},
+        {"1,234.5,6", Kind::Unreadable, 0},
+        {"0x4B1", Kind::Unreadable, 0},
+        {"NaN", Kind::Unreadable, 0},
+        {"inf", Kind::Unreadable, 0},
+        {"-infinity", Kind::Unreadable, 0},
+        {"1e308", Kind::Unreadable, 0},
+        {"1e999", Kind::Unreadable, 0},
+        {"1e15", Kind::Unreadable, 0},
+        {"9223372036854775807", Kind::Unreadable, 0},
+        {"1e", Kind::Unreadable, 0},
+        {"e5", Kind::Unreadable, 0},
+        {".", Kind::Unreadable, 0},
+        {"+-1", Kind::Unreadable, 0},
+        {"--5", Kind::Unreadable, 0},
+        {"12%", Kind::Unreadable, 0},
+        {"１２", Kind::Unreadable, 0},
+    };
+    for (const auto& [text, kind, value] : cases) {
+        const FigureText figure = ReadFigure(text);
+        EXPECT_EQ(figure.kind, kind) << text;
+        EXPECT_EQ(figure.value, value) << text;
+    }
+}
+
+TEST(Figure, KeepsWholeDigitsExactlyAndCutsTheFraction)
+{
+    EXPECT_EQ(ReadFigure("999,999,999,999,999").whole, 999999999999999);
+    EXPECT_TRUE(ReadFigure("1,201").integral);
+    EXPECT_EQ(ReadFigure("-12.9").whole, -12);
+    EXPECT_FALSE(ReadFigure("-12.9").integral);
+    EXPECT_EQ(ReadFigure("1.2e3").whole, 1200);
+    EXPECT_FALSE(ReadFigure("1.2e3").integral);
+}
+
+} // namespace
