@@ -54,7 +54,11 @@ std::optional<Purchase> PastPurchase(const ServiceCall& call, const BookOrder& s
 int SettlementDateOf(int tradeDate, MarketKind market)
 {
     const CTime traded = *CTime::FromNumbers(tradeDate);
-    return market == MarketKind::FutOpt ? tradeDate : AddBusinessDays(traded, kSettlementDays).GetDateNumber();
+    if (market == MarketKind::FutOpt)
+        return tradeDate;
+    const TradingCalendar calendar =
+        market == MarketKind::HongKong ? TradingCalendar::HongKong : TradingCalendar::Taiwan;
+    return AddBusinessDays(traded, kSettlementDays, calendar).GetDateNumber();
 }
 
 std::vector<LedgerTrade> LedgerTradesBetween(const ServiceCall& call, int from, int to)

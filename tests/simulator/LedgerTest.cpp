@@ -201,8 +201,8 @@ TEST_P(LedgerTest, AHongKongTradeSettlesItsFillsOnTheSecondDay)
         filled[{SymbolCode(order->symbol), order->side == KXP_BSType::Buy ? "B" : "S"}] += order->MatchedAmount();
 
     const CTime today = *CTime::FromNumbers(GetParam());
-    const int days[] = {today.GetDateNumber(), AddBusinessDays(today, 1).GetDateNumber(),
-                        AddBusinessDays(today, 2).GetDateNumber()};
+    const int days[] = {today.GetDateNumber(), AddBusinessDays(today, 1, TradingCalendar::HongKong).GetDateNumber(),
+                        AddBusinessDays(today, 2, TradingCalendar::HongKong).GetDateNumber()};
     double settles[3] = {};
     for (const Row& trade : trades) {
         SCOPED_TRACE(trade.at("StockID") + " " + trade.at("TDate"));
@@ -211,7 +211,8 @@ TEST_P(LedgerTest, AHongKongTradeSettlesItsFillsOnTheSecondDay)
             const std::pair<CString, CString> key{trade.at("StockID"), trade.at("BS")};
             EXPECT_EQ(Number(trade, "Amount"), filled[key]);
         }
-        const int due = AddBusinessDays(*CTime::FromNumbers(ToInt(trade.at("TDate"))), 2).GetDateNumber();
+        const int due = AddBusinessDays(*CTime::FromNumbers(ToInt(trade.at("TDate"))), 2, TradingCalendar::HongKong)
+                            .GetDateNumber();
         for (std::size_t day = 0; day < std::size(days); ++day) {
             if (due == days[day] && trade.at("Currency") == "HKD")
                 settles[day] += (trade.at("BS") == "B" ? -1 : 1) * Number(trade, "SettleAmt");
@@ -225,6 +226,34 @@ TEST_P(LedgerTest, AHongKongTradeSettlesItsFillsOnTheSecondDay)
     EXPECT_NEAR(bank.settleToday, settles[0], 0.005);
     EXPECT_NEAR(bank.settleNextDay, settles[1], 0.005);
     EXPECT_NEAR(bank.settleSecondDay, settles[2], 0.005);
+}
+
+// Today's Hong Kong fills are charged by the schedule in force: brokerage of 0.25% (at least 100), the commission's
+// levy of 0.0027%, stamp duty of 0.1% up to the dollar, the trading fee of 0.00565%, the settlement fee of 0.0042%
+// with no minimum, and the reporting council's levy of 0.00015% under the other charges.
+TEST_P(LedgerTest, AHongKongTradeIsChargedByTodaysSchedule)
+{
+    const std::vector<Row> trades = Read(
+        "eHKTrans", {Today(), Today()},
+        {"StockID", "BS", "Amount", "Fee1", "Fee2", "Fee3", "Fee4", "Fee5", "Fee6", "SettleAmt"}, kHongKongAccount, 0);
+    const struct
+    {
+        const char* symbol;
+        const char* side;
+        Fields figures; // amount, the six charges, and what settles
+    } kTrades[] = {
+        {"0700", "B", {"82380.00", "205.95", "2.22", "83.00", "4.65", "3.46", "0.12", "82679.40"}},
+        {"0005", "S", {"29160.00", "100.00", "0.79", "30.00", "1.65", "1.22", "0.04", "29026.30"}},
+    };
+    const Fields kColumns = {"Amount", "Fee1", "Fee2", "Fee3", "Fee4", "Fee5", "Fee6", "SettleAmt"};
+    for (const auto& [symbol, side, figures] : kTrades) {
+        SCOPED_TRACE(symbol);
+        const auto trade = std::ranges::find_if(
+            trades, [&](const Row& row) { return row.at("StockID") == symbol && row.at("BS") == side; });
+        ASSERT_NE(trade, trades.end());
+        for (std::size_t column = 0; column < kColumns.size(); ++column)
+            EXPECT_EQ(trade->at(kColumns[column]), figures[column]) << kColumns[column];
+    }
 }
 
 // Every trade date that a reply gives, up to today, is a trading day; a futures contract trades no later than its
