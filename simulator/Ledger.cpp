@@ -25,10 +25,8 @@ constexpr int kSoldOutBoughtDaysBack = 70; // trade days
 
 Purchase PurchaseOf(double boughtAmount, int tradeDate, const CString& orderNo)
 {
-    constexpr TaxAndFee kRates;
     const double amount = Floor(boughtAmount);
-    return {amount, std::max(Floor(amount * kRates.feeRate), static_cast<double>(kRates.minimumFee)), tradeDate,
-            orderNo};
+    return {amount, BrokerageFeeOn(amount), tradeDate, orderNo};
 }
 
 // A sale before the day took its shares from the oldest lot of what was left when the day began.

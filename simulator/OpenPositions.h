@@ -25,6 +25,9 @@ struct OpenPosition
     double profit = 0;   // after the fees and tax of closing it now
 };
 
+// The part of a lot's buying fee, at its price, that the shares still held bear: a lot sold in part keeps only that.
+double HeldBuyingFee(const OpenPosition& position);
+
 // Cash, Margin or Short, whoever lends and however a day trade began.
 OrderType PositionKindOf(OrderType type);
 
