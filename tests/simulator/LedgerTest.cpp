@@ -7,6 +7,8 @@
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/MarketCalendar.h"
+#include "simulator/ReplyFiles.h"
+#include "simulator/SampleFolder.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/simulator/BrokerTesting.h"
 
@@ -406,6 +408,81 @@ TEST_P(LedgerTest, AWarrantHasOneCode)
     ASSERT_FALSE(codesOfName.empty());
     for (const auto& [name, codes] : codesOfName)
         EXPECT_EQ(codes.size(), 1U) << name;
+}
+
+// The figures of an equity page, by their captions.
+std::map<CString, CString> PageFigures(const CString& page)
+{
+    static const std::regex kFigure(R"(<th>([^<]+)</th><td class="number[^"]*">([^<]*)</td>)");
+    std::map<CString, CString> figures;
+    for (std::sregex_iterator match(page.begin(), page.end(), kFigure), end; match != end; ++match)
+        figures[(*match)[1].str()] = (*match)[2].str();
+    return figures;
+}
+
+// The futures account's equity: the balance that the day before left, moved by today's money movements and the
+// fills of both sessions (the one after yesterday's close among them), and what its open positions are worth and
+// hold. The figures were worked out by hand from the sample's fills, positions, prices and withdrawals; today's day
+// trade of the small index future closes one of the three sold before.
+TEST_P(LedgerTest, FuturesEquityComesFromTheLedger)
+{
+    const std::map<CString, CString> yesterday = {
+        {"前日餘額", "4,200,000"},
+        {"存提", "-200,000"},
+        {"平倉損益", "0"},
+        {"權利金收支", "-4,800"},
+        {"手續費", "90"},
+        {"期交稅", "211"},
+        {"本日餘額", "3,994,899"},
+        {"未沖銷期貨浮動損益", "+94,500"},
+        {"未沖銷買方選擇權市值", "67,700"},
+        {"未沖銷賣方選擇權市值", "41,750"},
+        {"權益數", "4,115,349"},
+        {"原始保證金", "1,619,780"},
+        {"維持保證金", "1,242,278"},
+        {"可動用保證金", "2,495,569"},
+        {"可出金金額", "2,333,369"},
+    };
+    const std::map<CString, CString> today = {
+        {"前日餘額", "3,994,899"},
+        {"存提", "-170,000"},
+        {"平倉損益", "5,000"},
+        {"權利金收支", "-52,650"},
+        {"手續費", "300"},
+        {"期交稅", "402"},
+        {"本日餘額", "3,776,547"},
+        {"未沖銷期貨浮動損益", "+216,800"},
+        {"未沖銷買方選擇權市值", "141,325"},
+        {"未沖銷賣方選擇權市值", "72,700"},
+        {"權益數", "4,061,972"},
+        {"原始保證金", "2,512,840"},
+        {"維持保證金", "1,927,324"},
+        {"可動用保證金", "1,549,132"},
+        {"可出金金額", "1,191,007"},
+    };
+    EXPECT_EQ(PageFigures(Ask(Generic("eFutMargin", {"TWD"}), {kFuturesAccount}).GetReplyText()), yesterday);
+    EXPECT_EQ(PageFigures(Ask(Generic("efEquity", {GetParam(), "TWD"}), {kFuturesAccount}).GetReplyText()), today);
+
+    // The day before's premium, fees and tax are those of its buy and sell report.
+    const std::optional<std::string> report = ReadPageFile(SampleFolder(), "futures-trade-report.html");
+    ASSERT_TRUE(report);
+    std::smatch totals;
+    ASSERT_TRUE(
+        std::regex_search(*report, totals,
+                          std::regex(R"(<td>台幣</td><td class="number">([^<]*)</td><td class="number">([^<]*)</td>)"
+                                     R"(<td class="number">([^<]*)</td>)")));
+    EXPECT_EQ((std::vector<CString>{totals[1].str(), totals[2].str(), totals[3].str()}),
+              (std::vector<CString>{yesterday.at("權利金收支"), yesterday.at("手續費"), yesterday.at("期交稅")}));
+
+    // A bank is paid no more than today's withdrawable amount; the dollar account holds its gold futures.
+    const std::vector<Row> banks =
+        Read("efWithdrawBankAccount", {}, {"BankNo", "Currency", "Amount"}, kFuturesAccount, 0);
+    const std::vector<Row> expected = {
+        {{"BankNo", "901"}, {"Currency", "TWD"}, {"Amount", "1191007"}},
+        {{"BankNo", "905"}, {"Currency", "TWD"}, {"Amount", "1191007"}},
+        {{"BankNo", "901"}, {"Currency", "USD"}, {"Amount", "17700"}},
+    };
+    EXPECT_EQ(banks, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleDays, LedgerTest, testing::ValuesIn(kSampleDays));

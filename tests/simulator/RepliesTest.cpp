@@ -189,7 +189,7 @@ TEST_F(RepliesTest, AFuturesPositionIsWorthItsPriceByItsLotsByItsContractsSize)
     } cases[] = {
         {"GDF1.TF", 2, 46370},   // 2,318.5 US dollars an ounce, ten ounces a contract
         {"CDF1.TF", 2, 3940000}, // 985 a share, 2,000 shares
-        {"MXF1.TF", 3, 3472500}, // 23,150 points, 50 dollars a point
+        {"MXF1.TF", 2, 2315000}, // 23,150 points, 50 dollars a point; of three, today's day trade bought one back
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);

@@ -277,7 +277,7 @@ TEST_F(WarrantMarketTest, TheFuturesPositionsOfTheFuturesAccountOnly)
     };
     const std::vector<CString> positions = rows(Customer::kFuturesAccount);
     EXPECT_THAT(positions, testing::Contains("F901-2468013 CDF1 B 2 985.00"));
-    EXPECT_THAT(positions, testing::Contains("F901-2468013 MXF1 S 3 23150.00"));
+    EXPECT_THAT(positions, testing::Contains("F901-2468013 MXF1 S 2 23150.00")); // one of three bought back today
     EXPECT_EQ(CTradeViewParser::GetVexaID("CDF1", TradeType::Futures), "CDF1.TF");
     EXPECT_TRUE(rows(Customer::kMainAccount).empty());
 }
