@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Bills.h"
+#include "simulator/Ledger.h"
 #include "simulator/SamplePast.h"
 
 #include <cmath>
@@ -96,11 +97,14 @@ std::vector<OpenPosition> WalkPositions(const ServiceCall& call, const CString& 
     return positions;
 }
 
-int DaysHeld(const OpenPosition& position)
+// A loan runs from the day that the purchase settled to the day that a sale of today would settle.
+int DaysOfLoan(const OpenPosition& position)
 {
     const CTime now = Clock::Now();
-    return static_cast<int>((now.GetTime() - CTime::FromNumbers(position.tradeDate).value_or(now).GetTime()) /
-                            CTime::kSecondsPerDay);
+    const auto settled = [&](int tradeDate) {
+        return CTime::FromNumbers(SettlementDateOf(tradeDate, MarketKind::Stock)).value_or(now).GetTime();
+    };
+    return static_cast<int>((settled(now.GetDateNumber()) - settled(position.tradeDate)) / CTime::kSecondsPerDay);
 }
 
 void Value(OpenPosition& position, double lastPrice)
@@ -125,7 +129,7 @@ void Value(OpenPosition& position, double lastPrice)
                                       position.price, position.shares);
         if (margin) {
             position.loanOrCollateral = bill.loan;
-            position.interest = cut(position.loanOrCollateral * kDailyInterest * DaysHeld(position));
+            position.interest = cut(position.loanOrCollateral * kDailyInterest * DaysOfLoan(position));
             position.ownFunds = bill.ownFunds;
             position.outlay -= position.loanOrCollateral;
         } else {

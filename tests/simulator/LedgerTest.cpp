@@ -157,6 +157,19 @@ TEST_P(LedgerTest, ALotSoldInPartKeepsItsShareOfTheBuyingFee)
     EXPECT_EQ(lots, expected);
 }
 
+// A margin loan runs from the day that the purchase settled to the day that a sale of today would: 廣達 bought on
+// margin three trade days back borrowed 314,000 at 6.5% a year. Bought 12/23, it settled 12/28 past Christmas, and a
+// sale of 12/29 settles 12/31: 3 days. Bought 12/30, it settled 1/2 past New Year's Day, against 1/7: 5 days.
+TEST_P(LedgerTest, MarginInterestRunsFromTheSettlementDay)
+{
+    const std::map<int, const char*> kInterest = {{20261229, "167"}, {20260105, "279"}};
+    const std::vector<Row> lots =
+        Read("eUnrelidPrfitLoss", {"1000", "2382", ""}, {"TERMSEQNO", "CRDBAMT", "CRDBINT"}, kMainAccount);
+    ASSERT_EQ(lots.size(), 1U);
+    EXPECT_EQ(lots[0].at("CRDBAMT"), "314000");
+    EXPECT_EQ(lots[0].at("CRDBINT"), kInterest.at(GetParam()));
+}
+
 // A short sale of today: the collateral and the lending fee that its bill holds back are those of its lot.
 TEST_P(LedgerTest, AShortSaleKeepsItsCollateralAndLendingFee)
 {
