@@ -433,6 +433,17 @@ std::map<CString, CString> PageFigures(const CString& page)
     return figures;
 }
 
+// The funds table gives an account's underlying one row, whatever kinds of warrant it holds on it, so that the value
+// of the underlying is counted once.
+TEST_P(LedgerTest, TheFundsTableHasOneRowAnUnderlying)
+{
+    const std::vector<Row> rows = Read("eWFundsTable", {}, {"Account", "BaseID", "BaseIDActAsset"}, kMainAccount);
+    std::set<CString> underlyings;
+    for (const Row& row : rows)
+        EXPECT_TRUE(underlyings.insert(row.at("BaseID")).second) << row.at("BaseID");
+    EXPECT_TRUE(underlyings.contains("2330"));
+}
+
 // The futures account's equity: the balance that the day before left, moved by today's money movements and the
 // fills of both sessions (the one after yesterday's close among them), and what its open positions are worth and
 // hold. The figures were worked out by hand from the sample's fills, positions, prices and withdrawals; today's day
