@@ -4,6 +4,7 @@
 #include "platform/base/DigitGroups.h"
 #include "platform/base/Text.h"
 #include "simulator/Bills.h"
+#include "simulator/SamplePast.h"
 
 namespace {
 
@@ -17,9 +18,23 @@ CString Signed(double value)
     return value > 0 ? "+" + Whole(value) : Whole(value);
 }
 
-CString FillFigures(CString page, const CString& currency, const FuturesEquity& equity)
+// The page of this moment, and the one that the day before's settlement left: one page, which names its day.
+struct EquityPage
 {
+    EquityDay day;
+    const char* title;
+    const char* dayCaption;
+};
+constexpr EquityPage kInstant{EquityDay::Today, "即時權益", "交易日"};
+constexpr EquityPage kAfterHours{EquityDay::Previous, "盤後權益", "結算日"};
+
+CString FillFigures(CString page, const EquityPage& kind, const CString& currency, const FuturesEquity& equity)
+{
+    const CTime day = SampleTradeDay(kind.day == EquityDay::Today ? 0 : 1);
     const std::pair<const char*, CString> figures[] = {
+        {"title", kind.title},
+        {"dayCaption", kind.dayCaption},
+        {"day", day.Format("%Y/%m/%d")},
         {"currency", CurrencyName(currency)},
         {"previousBalance", Whole(equity.previousBalance)},
         {"moneyMoved", Whole(equity.moneyMoved)},
@@ -45,11 +60,11 @@ CString FillFigures(CString page, const CString& currency, const FuturesEquity& 
     return page;
 }
 
-TSReply AnswerEquity(const ServiceCall& call, const char* service, const CString& currency, EquityDay day)
+TSReply AnswerEquity(const ServiceCall& call, const EquityPage& kind, const CString& currency)
 {
-    TSReply reply = call.Sample(service);
+    TSReply reply = call.Sample("efEquity");
     if (reply.code == kResultOk)
-        reply.text = FillFigures(reply.text, currency, FuturesEquityOf(call, currency, day));
+        reply.text = FillFigures(reply.text, kind, currency, FuturesEquityOf(call, currency, kind.day));
     return reply;
 }
 
@@ -68,10 +83,8 @@ TSReply AnswerBanks(const ServiceCall& call)
 }
 
 const CSimulatedService kServices[] = {
-    {"efEquity",
-     [](const ServiceCall& call) { return AnswerEquity(call, "efEquity", call.Param(1), EquityDay::Today); }},
-    {"eFutMargin",
-     [](const ServiceCall& call) { return AnswerEquity(call, "eFutMargin", call.Param(0), EquityDay::Previous); }},
+    {"efEquity", [](const ServiceCall& call) { return AnswerEquity(call, kInstant, call.Param(1)); }},
+    {"eFutMargin", [](const ServiceCall& call) { return AnswerEquity(call, kAfterHours, call.Param(0)); }},
     {"efWithdrawBankAccount", AnswerBanks},
 };
 
