@@ -38,6 +38,9 @@ constexpr int kMonthsSpread = 17;
 constexpr double kIssuerVolatility = 2;
 constexpr double kPutVolatility = 3;
 constexpr int kOwnVolatilitySteps = 9;
+// Spreads the warrants' sequence numbers over the steps of their own volatility (Knuth's multiplicative hash).
+constexpr unsigned kScatterMultiplier = 2654435761U;
+constexpr int kScatterShift = 16;
 constexpr double kOwnVolatilityStep = 0.35;
 constexpr double kDaysPerYear = 365;
 constexpr double kPercent = 100;
@@ -152,7 +155,8 @@ SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issu
     // Struck about the price at which the underlying opened the day.
     const double opened = quote.referencePrice;
     warrant.strike = RoundToStep(SymbolInfo{.id = "", .name = ""}, opened * moneyness);
-    const int own = static_cast<int>((static_cast<unsigned>(sequence) * 2654435761U >> 16) % kOwnVolatilitySteps);
+    const int own =
+        static_cast<int>((static_cast<unsigned>(sequence) * kScatterMultiplier >> kScatterShift) % kOwnVolatilitySteps);
     warrant.impliedVolatility = underlying.volatility + (issuer.id % 4) * kIssuerVolatility +
                                 (call ? 0 : kPutVolatility) + (own - kOwnVolatilitySteps / 2) * kOwnVolatilityStep;
     const double sigma = warrant.impliedVolatility / kPercent;

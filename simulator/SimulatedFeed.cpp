@@ -462,8 +462,9 @@ void CSimulatedFeed::FollowUnderlying(const CString& id)
     const Quote& quote = listing.Current();
     const double price = std::clamp(WarrantPriceAt(*listing.warrant, GetPriceNow(listing.info.spotId)),
                                     NumberOf(quote, LimitDown), NumberOf(quote, LimitUp));
+    constexpr int kFollowingLots = 1; // the trade at the new worth
     if (price != GetPriceNow(id)) {
-        SetLastPrice(id, price, 1);
+        SetLastPrice(id, price, kFollowingLots);
         return;
     }
     Publish(id, QuoteNotice::Snapshot);
