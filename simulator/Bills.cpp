@@ -1,6 +1,8 @@
 #include "simulator/Bills.h"
 
 #include "platform/quotes/QuoteProxy.h"
+#include "platform/trade/Fees.h"
+#include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/SamplePast.h"
 
@@ -11,6 +13,36 @@ double Floor(double value, double unit)
     return CTradeUtility::Truncing(value / unit, 0) * unit;
 }
 
+namespace {
+
+constexpr double kCentsPerDollar = 100;
+
+// Taiwan dollars are charged in whole dollars; another currency in whole cents, the same rule applied to cents.
+double InUnitsOf(const CString& currency, double amount, const auto& charge)
+{
+    if (currency == "TWD")
+        return charge(amount);
+    return charge(amount * kCentsPerDollar) / kCentsPerDollar;
+}
+
+} // namespace
+
+double BrokerageFeeOn(double amount, const CString& currency)
+{
+    FeeRule rule = BrokerageFee(TaxAndFee{});
+    rule.rounding = MoneyRounding::TowardZero;
+    if (currency != "TWD")
+        rule.minimum = 0;
+    return InUnitsOf(currency, amount, [&](double value) { return Fee(rule, value); });
+}
+
+double SaleTaxOn(double amount, SymbolKind kind, const CString& currency)
+{
+    TaxRule rule = SaleTax(TaxAndFee{}, kind);
+    rule.rounding = MoneyRounding::TowardZero;
+    return InUnitsOf(currency, amount, [&](double value) { return Tax(rule, value); });
+}
+
 Bill MakeBill(const BookOrder& order)
 {
     constexpr double kLoanRate = 0.6;
@@ -18,10 +50,9 @@ Bill MakeBill(const BookOrder& order)
     constexpr double kDepositRate = 0.9;
     constexpr double kDepositUnit = 100;
     constexpr double kShortFeeRate = 0.0008;
-    constexpr TaxAndFee kRates;
 
     Bill bill{.order = order, .amount = Floor(order.MatchedAmount())};
-    bill.fee = std::max<double>(Floor(bill.amount * kRates.feeRate), kRates.minimumFee);
+    bill.fee = BrokerageFeeOn(bill.amount);
     if (order.side == KXP_BSType::Buy) {
         if (IsMarginOrder(order.orderType)) {
             bill.loan = Floor(bill.amount * kLoanRate, kLoanUnit);
@@ -31,8 +62,7 @@ Bill MakeBill(const BookOrder& order)
         return bill;
     }
 
-    const bool stock = LookUpSymbol(order.symbol).value_or(SymbolInfo{}).kind == SymbolKind::Stock;
-    bill.tax = Floor(bill.amount * (stock ? kRates.stockTaxRate : kRates.fundTaxRate));
+    bill.tax = SaleTaxOn(bill.amount, LookUpSymbol(order.symbol).value_or(SymbolInfo{}).kind);
     bill.net = bill.amount - bill.fee - bill.tax;
     if (IsShortOrder(order.orderType)) {
         bill.shortFee = Floor(bill.amount * kShortFeeRate);

@@ -5,20 +5,54 @@
 #include "simulator/SamplePast.h"
 
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace {
 
 constexpr int kCentDecimals = 2;
 
-constexpr double kBrokerageRate = 0.0025;
-constexpr double kMinimumBrokerage = 100;
-constexpr double kLevyRate = 0.000027;
-constexpr double kStampDutyRate = 0.001; // rounded up to a whole dollar
-constexpr double kTradingFeeRate = 0.0000565;
-constexpr double kSettlementFeeRate = 0.00002;
-constexpr double kMinimumSettlementFee = 2;
-constexpr double kMaximumSettlementFee = 100;
+// Where each charge stands in a trade's list of charges.
+enum class HongKongCharge
+{
+    Brokerage,
+    TransactionLevy, // the Securities and Futures Commission's
+    StampDuty,
+    TradingFee,
+    SettlementFee,
+    Other // the Accounting and Financial Reporting Council's levy
+};
+
+enum class ChargeRounding
+{
+    ToCent,
+    UpToDollar
+};
+
+constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+
+// A rate of the value, from a trade date on, until a later row of the same charge starts.
+struct ChargeRate
+{
+    int from; // yyyymmdd
+    HongKongCharge charge;
+    double rate;
+    double minimum = 0;
+    double maximum = kNoLimit;
+    ChargeRounding rounding = ChargeRounding::ToCent;
+};
+
+// The schedule, by the date each rate starts: a new rate is one more row.
+constexpr ChargeRate kChargeRates[] = {
+    {20000101, HongKongCharge::Brokerage, 0.0025, 100},
+    {20000101, HongKongCharge::TransactionLevy, 0.000027},
+    {20000101, HongKongCharge::SettlementFee, 0.00002, 2, 100},
+    {20210801, HongKongCharge::StampDuty, 0.0013, 0, kNoLimit, ChargeRounding::UpToDollar},
+    {20220101, HongKongCharge::Other, 0.0000015},
+    {20230101, HongKongCharge::TradingFee, 0.0000565},
+    {20231117, HongKongCharge::StampDuty, 0.001, 0, kNoLimit, ChargeRounding::UpToDollar},
+    {20250630, HongKongCharge::SettlementFee, 0.000042},
+};
 
 // The purchases that make up the holdings that the day began with.
 struct PastPurchase
@@ -40,15 +74,29 @@ double Cents(double amount)
     return CTradeUtility::Rounding(amount, kCentDecimals);
 }
 
+// The row of each charge that is in force on the trade date; none for a charge that had not started.
+std::array<const ChargeRate*, kHongKongChargeCount> RatesOn(int tradeDate)
+{
+    std::array<const ChargeRate*, kHongKongChargeCount> rates = {};
+    for (const ChargeRate& row : kChargeRates) {
+        const ChargeRate*& rate = rates[static_cast<std::size_t>(row.charge)];
+        if (row.from <= tradeDate && (!rate || rate->from <= row.from))
+            rate = &row;
+    }
+    return rates;
+}
+
 void Charge(HongKongTrade& trade)
 {
-    const double amount = trade.amount;
-    trade.charges = {std::max(Cents(amount * kBrokerageRate), kMinimumBrokerage),
-                     Cents(amount * kLevyRate),
-                     std::ceil(amount * kStampDutyRate),
-                     Cents(amount * kTradingFeeRate),
-                     std::clamp(Cents(amount * kSettlementFeeRate), kMinimumSettlementFee, kMaximumSettlementFee),
-                     0};
+    const std::array<const ChargeRate*, kHongKongChargeCount> rates = RatesOn(trade.tradeDate);
+    for (std::size_t index = 0; index < rates.size(); ++index) {
+        const ChargeRate* rate = rates[index];
+        if (!rate)
+            continue;
+        const double value = trade.amount * rate->rate;
+        const double charged = rate->rounding == ChargeRounding::UpToDollar ? std::ceil(Cents(value)) : Cents(value);
+        trade.charges[index] = std::clamp(charged, rate->minimum, rate->maximum);
+    }
     trade.settlementDate = SettlementDateOf(trade.tradeDate, MarketKind::HongKong);
 }
 

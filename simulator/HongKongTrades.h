@@ -5,7 +5,8 @@
 
 #include "simulator/Service.h"
 
-// Brokerage, transaction levy, stamp duty, trading fee, settlement fee and others, in the trade's currency.
+// Brokerage, transaction levy, stamp duty, trading fee, settlement fee and others (the financial reporting council's
+// levy), in the trade's currency.
 inline constexpr int kHongKongChargeCount = 6;
 
 struct HongKongTrade

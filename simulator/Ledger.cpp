@@ -25,10 +25,8 @@ constexpr int kSoldOutBoughtDaysBack = 70; // trade days
 
 Purchase PurchaseOf(double boughtAmount, int tradeDate, const CString& orderNo)
 {
-    constexpr TaxAndFee kRates;
     const double amount = Floor(boughtAmount);
-    return {amount, std::max(Floor(amount * kRates.feeRate), static_cast<double>(kRates.minimumFee)), tradeDate,
-            orderNo};
+    return {amount, BrokerageFeeOn(amount), tradeDate, orderNo};
 }
 
 // A sale before the day took its shares from the oldest lot of what was left when the day began.
@@ -54,7 +52,11 @@ std::optional<Purchase> PastPurchase(const ServiceCall& call, const BookOrder& s
 int SettlementDateOf(int tradeDate, MarketKind market)
 {
     const CTime traded = *CTime::FromNumbers(tradeDate);
-    return market == MarketKind::FutOpt ? tradeDate : AddBusinessDays(traded, kSettlementDays).GetDateNumber();
+    if (market == MarketKind::FutOpt)
+        return tradeDate;
+    const TradingCalendar calendar =
+        market == MarketKind::HongKong ? TradingCalendar::HongKong : TradingCalendar::Taiwan;
+    return AddBusinessDays(traded, kSettlementDays, calendar).GetDateNumber();
 }
 
 std::vector<LedgerTrade> LedgerTradesBetween(const ServiceCall& call, int from, int to)

@@ -25,7 +25,8 @@ struct LedgerTrade
     double Profit() const { return purchase ? bill.net - purchase->Cost() : 0; }
 };
 
-// Taiwan's and Hong Kong's trades settle on the second trading day after, futures and options on the day.
+// Taiwan's and Hong Kong's trades settle on the second trading day after, each by its own exchange's holidays;
+// futures and options on the day.
 int SettlementDateOf(int tradeDate, MarketKind market);
 
 // The filled orders of the request's first account traded between the two dates, the sample past's and today's.

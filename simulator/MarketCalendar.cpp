@@ -51,6 +51,42 @@ constexpr std::array kMovingHolidays{
     20271224,                                         // for Constitution Day
 };
 
+// The Hong Kong exchange's holidays from Monday to Friday, as yyyymmdd; one on a Saturday or a Sunday changes nothing.
+constexpr std::array kHongKongHolidays{
+    20250101,                     // New Year's Day
+    20250129, 20250130, 20250131, // Lunar New Year
+    20250404,                     // Ching Ming Festival
+    20250418, 20250421,           // Good Friday and Easter Monday
+    20250501,                     // Labour Day
+    20250505,                     // Buddha's Birthday
+    20250701,                     // the Establishment Day
+    20251001,                     // National Day
+    20251007,                     // the day after the Mid-Autumn Festival
+    20251029,                     // Chung Yeung Festival
+    20251225, 20251226,           // Christmas
+    20260101,                     // New Year's Day
+    20260217, 20260218, 20260219, // Lunar New Year
+    20260403, 20260406, 20260407, // Good Friday, and the days after Ching Ming and Easter Monday
+    20260501,                     // Labour Day
+    20260525,                     // the day after Buddha's Birthday
+    20260619,                     // Tuen Ng Festival
+    20260701,                     // the Establishment Day
+    20261001,                     // National Day
+    20261019,                     // the day after Chung Yeung Festival
+    20261225,                     // Christmas
+    20270101,                     // New Year's Day
+    20270208, 20270209,           // Lunar New Year
+    20270326, 20270329,           // Good Friday and Easter Monday
+    20270405,                     // Ching Ming Festival
+    20270513,                     // Buddha's Birthday
+    20270609,                     // Tuen Ng Festival
+    20270701,                     // the Establishment Day
+    20270916,                     // the day after the Mid-Autumn Festival
+    20271001,                     // National Day
+    20271008,                     // Chung Yeung Festival
+    20271227,                     // the first weekday after Christmas
+};
+
 bool Listed(const auto& holidays, int month, int day)
 {
     return std::ranges::any_of(holidays,
@@ -59,11 +95,13 @@ bool Listed(const auto& holidays, int month, int day)
 
 } // namespace
 
-bool IsTradingDay(const CTime& day)
+bool IsTradingDay(const CTime& day, TradingCalendar calendar)
 {
     if (day.GetDayOfWeek() >= kSaturday)
         return false;
     const int date = day.GetDateNumber();
+    if (calendar == TradingCalendar::HongKong)
+        return std::ranges::find(kHongKongHolidays, date) == std::end(kHongKongHolidays);
     const int year = date / kYearShift;
     const int month = date / kMonthShift % kMonthShift;
     const int dayOfMonth = date % kMonthShift;
@@ -74,12 +112,17 @@ bool IsTradingDay(const CTime& day)
     return std::ranges::find(kMovingHolidays, date) == std::end(kMovingHolidays);
 }
 
-CTime AddBusinessDays(CTime time, int days)
+CTime AddBusinessDays(CTime time, int days, TradingCalendar calendar)
 {
+    // Stepping forward from a day off reaches the same days as stepping from the trading day before it.
+    if (days < 0) {
+        while (!IsTradingDay(time, calendar))
+            time = time.AddDays(-1);
+    }
     const int step = days < 0 ? -1 : 1;
     for (int left = std::abs(days); left > 0;) {
         time = time.AddDays(step);
-        if (IsTradingDay(time))
+        if (IsTradingDay(time, calendar))
             --left;
     }
     return time;

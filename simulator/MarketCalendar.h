@@ -3,11 +3,20 @@
 
 #include "platform/base/Time.h"
 
-// Not a weekend, nor one of the exchange's holidays.
-bool IsTradingDay(const CTime& day);
+// Whose holidays a day is counted by: Taiwan's for its stocks, futures and options, Hong Kong's for the Hong Kong
+// account's settlement.
+enum class TradingCalendar
+{
+    Taiwan,
+    HongKong
+};
 
-// Moves by trading days; a day that is no trading day counts as the trading day before it.
-CTime AddBusinessDays(CTime time, int days);
+// Not a weekend, nor one of that exchange's holidays.
+bool IsTradingDay(const CTime& day, TradingCalendar calendar = TradingCalendar::Taiwan);
+
+// Moves by trading days; a day that is no trading day counts as the trading day before it, so that a Saturday less one
+// is the day before the Friday, and a Saturday plus one is the Monday. No move leaves the day as it is.
+CTime AddBusinessDays(CTime time, int days, TradingCalendar calendar = TradingCalendar::Taiwan);
 
 // A monthly contract stops trading on the third Wednesday of its month, or on the next trading day when that is a
 // holiday. The date is yyyymmdd.

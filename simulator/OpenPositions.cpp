@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Bills.h"
+#include "simulator/Ledger.h"
 #include "simulator/SamplePast.h"
 
 #include <cmath>
@@ -96,38 +97,39 @@ std::vector<OpenPosition> WalkPositions(const ServiceCall& call, const CString& 
     return positions;
 }
 
-int DaysHeld(const OpenPosition& position)
+// A loan runs from the day that the purchase settled to the day that a sale of today would settle.
+int DaysOfLoan(const OpenPosition& position)
 {
     const CTime now = Clock::Now();
-    return static_cast<int>((now.GetTime() - CTime::FromNumbers(position.tradeDate).value_or(now).GetTime()) /
-                            CTime::kSecondsPerDay);
+    const auto settled = [&](int tradeDate) {
+        return CTime::FromNumbers(SettlementDateOf(tradeDate, MarketKind::Stock)).value_or(now).GetTime();
+    };
+    return static_cast<int>((settled(now.GetDateNumber()) - settled(position.tradeDate)) / CTime::kSecondsPerDay);
 }
 
 void Value(OpenPosition& position, double lastPrice)
 {
-    const TaxAndFee rates;
-    const bool twd = position.symbol.currency == "TWD";
+    const CString& currency = position.symbol.currency;
+    const bool twd = currency == "TWD";
     const auto cut = [&](double amount) { return CTradeUtility::Truncing(amount, twd ? 0 : kCentDecimals); };
-    const auto fee = [&](double amount) {
-        return std::max(cut(amount * rates.feeRate), twd ? static_cast<double>(rates.minimumFee) : 0);
-    };
+    const auto fee = [&](double amount) { return BrokerageFeeOn(amount, currency); };
     const auto proceeds = [&](double amount) {
-        const double taxRate = position.symbol.kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate;
-        return amount - fee(amount) - cut(amount * taxRate);
+        return amount - fee(amount) - SaleTaxOn(amount, position.symbol.kind, currency);
     };
 
     const double traded = cut(position.price * static_cast<double>(position.shares));
     const double value = cut(lastPrice * static_cast<double>(position.shares));
+    const double heldFee = HeldBuyingFee(position);
     position.lastPrice = lastPrice;
     position.marketValue = value;
-    position.outlay = traded + fee(traded);
+    position.outlay = traded + heldFee;
     if (position.kind == OrderType::Margin || position.kind == OrderType::Short) {
         const bool margin = position.kind == OrderType::Margin;
         const Bill bill = MakeLotBill(position.symbol.id, position.kind, margin ? KXP_BSType::Buy : KXP_BSType::Sell,
                                       position.price, position.shares);
         if (margin) {
             position.loanOrCollateral = bill.loan;
-            position.interest = cut(position.loanOrCollateral * kDailyInterest * DaysHeld(position));
+            position.interest = cut(position.loanOrCollateral * kDailyInterest * DaysOfLoan(position));
             position.ownFunds = bill.ownFunds;
             position.outlay -= position.loanOrCollateral;
         } else {
@@ -140,10 +142,23 @@ void Value(OpenPosition& position, double lastPrice)
     const bool owed = position.kind == OrderType::Short || position.kind == OrderType::DayTradeShort;
     const double sold = owed ? traded : value;
     const double bought = owed ? value : traded;
-    position.profit = cut(proceeds(sold) - bought - fee(bought) - position.interest - position.shortFee);
+    const double buyingFee = owed ? fee(bought) : heldFee;
+    position.profit = cut(proceeds(sold) - bought - buyingFee - position.interest - position.shortFee);
 }
 
 } // namespace
+
+double HeldBuyingFee(const OpenPosition& position)
+{
+    const CString& currency = position.symbol.currency;
+    const auto cut = [&](double amount) {
+        return CTradeUtility::Truncing(amount, currency == "TWD" ? 0 : kCentDecimals);
+    };
+    const double lotFee = BrokerageFeeOn(cut(position.price * static_cast<double>(position.originalShares)), currency);
+    if (position.originalShares <= 0 || position.shares == position.originalShares)
+        return lotFee;
+    return cut(lotFee * static_cast<double>(position.shares) / static_cast<double>(position.originalShares));
+}
 
 OrderType PositionKindOf(OrderType type)
 {

@@ -25,6 +25,9 @@ struct OpenPosition
     double profit = 0;   // after the fees and tax of closing it now
 };
 
+// The part of a lot's buying fee, at its price, that the shares still held bear: a lot sold in part keeps only that.
+double HeldBuyingFee(const OpenPosition& position);
+
 // Cash, Margin or Short, whoever lends and however a day trade began.
 OrderType PositionKindOf(OrderType type);
 
@@ -49,3 +52,15 @@ std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::P
 // The open positions of the request's futures account, one entry a trade day and side, as the open-interest
 // query lists them; a price is per contract. None for any other account.
 std::vector<KXP_TFX_QUERYOI_REC> FuturesPositionsOf(const ServiceCall& call);
+
+// What a point of a contract's price is worth: 200 dollars for the index future, ten ounces for gold.
+double ContractMultiplierOf(const CString& symbol);
+bool IsOptionContract(const CString& symbol);
+
+// The broker's fee on a number of contracts, and the exchange's tax on what a trade of them is worth.
+double FuturesFeeOn(const CString& symbol, int lots);
+double FuturesTaxOn(const CString& symbol, double value);
+
+// What the futures account's closes of that trade date made in points by their contracts' sizes, before fees and
+// taxes, of the contracts in that currency.
+double FuturesOffsetGainOn(const ServiceCall& call, int date, const CString& currency);

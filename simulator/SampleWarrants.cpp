@@ -7,27 +7,41 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace {
 
+// The underlyings, priced as the sample market quotes them, and the volatility about which their warrants are
+// issued, in per cent.
 struct Underlying
 {
     const char* code;
     const char* name;
-    double price;
+    double volatility;
 };
 
 constexpr Underlying kUnderlyings[] = {
-    {"2330", "台積電", 1015}, {"2317", "鴻海", 182.5}, {"2454", "聯發科", 1265},
-    {"2303", "聯電", 48.2},   {"2603", "長榮", 205.5}, {"2382", "廣達", 281},
+    {"2330", "台積電", 30}, {"2317", "鴻海", 34}, {"2454", "聯發科", 38},
+    {"2303", "聯電", 32},   {"2603", "長榮", 45}, {"2382", "廣達", 42},
 };
 
 constexpr SampleIssuer kIssuers[] = {{1900, "模擬"}, {1901, "晨光"}, {1902, "遠山"}, {1903, "北辰"}};
 
 constexpr double kCallStrikes[] = {0.9, 1.0, 1.1, 1.2};
 constexpr double kPutStrikes[] = {1.1, 1.0, 0.9, 0.8};
-constexpr int kDaysToExpiry[] = {95, 190};
+// Each issuer's warrants of an underlying come in two series; a warrant runs from two months to a year and a half.
+constexpr int kSeries = 2;
+constexpr int kShortestMonths = 2;
+constexpr int kMonthsSpread = 17;
+// What an issuer, a put and each warrant of its own add to the underlying's volatility, in per cent.
+constexpr double kIssuerVolatility = 2;
+constexpr double kPutVolatility = 3;
+constexpr int kOwnVolatilitySteps = 9;
+// Spreads the warrants' sequence numbers over the steps of their own volatility (Knuth's multiplicative hash).
+constexpr unsigned kScatterMultiplier = 2654435761U;
+constexpr int kScatterShift = 16;
+constexpr double kOwnVolatilityStep = 0.35;
 constexpr double kDaysPerYear = 365;
 constexpr double kPercent = 100;
 // A warrant of about 1.5 dollars at the money.
@@ -103,35 +117,62 @@ std::optional<double> ImpliedVolatility(const SampleWarrant& warrant, double spo
     return (low + high) / 2;
 }
 
-SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issuer, bool call, double moneyness,
-                          int days, int sequence)
+SampleSymbol UnderlyingQuote(const Underlying& underlying)
 {
+    const CString id = MakeSymbolId(underlying.code, SymbolMarket::Listed);
+    for (SampleSymbol& symbol : SampleSymbols()) {
+        if (symbol.info.id == id)
+            return symbol;
+    }
+    throw std::logic_error("no sample quote of the underlying " + id);
+}
+
+// The warrant's worth by its own volatility at the underlying's price, on the tick.
+double PriceAt(const SampleWarrant& warrant, double spot)
+{
+    const double years = YearsToRun(warrant.info);
+    return RoundToStep(warrant.info,
+                       ValuePerShare(warrant.call, spot, warrant.strike, warrant.impliedVolatility, years).value *
+                           warrant.ratio);
+}
+
+SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issuer, bool call, double moneyness,
+                          int series, int sequence)
+{
+    const SampleSymbol quote = UnderlyingQuote(underlying);
     SampleWarrant warrant;
     const CString code = call ? Format("07%04d", sequence) : Format("07%03dP", sequence);
     const CString name = Format("%s%s%s%02d", underlying.name, issuer.name, call ? "購" : "售", sequence % 100);
+    const int months = kShortestMonths + (sequence * 5 + series * 7 + issuer.id) % kMonthsSpread;
     warrant.info = {.id = MakeSymbolId(code, SymbolMarket::Listed),
                     .name = name,
                     .longName = name,
                     .kind = SymbolKind::Warrant,
-                    .spotId = MakeSymbolId(underlying.code, SymbolMarket::Listed),
-                    .expiry = Clock::Now().AddDays(days)};
+                    .spotId = quote.info.id,
+                    .expiry = Clock::Now().AddMonths(months)};
     warrant.call = call;
     warrant.issuer = issuer.id;
-    warrant.strike = RoundToStep(SymbolInfo{.id = "", .name = ""}, underlying.price * moneyness);
-    warrant.impliedVolatility = 32 + (issuer.id % 4) * 4 + (call ? 0 : 3) + days / 60.0;
+    // Struck about the price at which the underlying opened the day.
+    const double opened = quote.referencePrice;
+    warrant.strike = RoundToStep(SymbolInfo{.id = "", .name = ""}, opened * moneyness);
+    const int own =
+        static_cast<int>((static_cast<unsigned>(sequence) * kScatterMultiplier >> kScatterShift) % kOwnVolatilitySteps);
+    warrant.impliedVolatility = underlying.volatility + (issuer.id % 4) * kIssuerVolatility +
+                                (call ? 0 : kPutVolatility) + (own - kOwnVolatilitySteps / 2) * kOwnVolatilityStep;
     const double sigma = warrant.impliedVolatility / kPercent;
-    const double years = days / kDaysPerYear;
-    const double spot = underlying.price;
-    const ShareValue perShare = ValuePerShare(call, spot, warrant.strike, warrant.impliedVolatility, years);
-    // One ratio for all warrants of an underlying, so that those at the money cost about the same everywhere.
+    const double years = YearsToRun(warrant.info);
+    // One ratio for the warrants of an underlying and term, so that those at the money cost about the same.
     const double atTheMoney =
-        spot * (NormalCdf(sigma * std::sqrt(years) / 2) - NormalCdf(-sigma * std::sqrt(years) / 2));
-    warrant.ratio = std::round(kPriceAtTheMoney / atTheMoney * 1000) / 1000;
-    warrant.ratio = std::max(warrant.ratio, 0.001);
+        opened * (NormalCdf(sigma * std::sqrt(years) / 2) - NormalCdf(-sigma * std::sqrt(years) / 2));
+    warrant.ratio = std::max(std::round(kPriceAtTheMoney / atTheMoney * 1000) / 1000, 0.001);
+    // The day opened at the warrant's worth at the underlying's reference price; it trades at its worth now.
+    warrant.referencePrice = PriceAt(warrant, opened);
+    warrant.price = PriceAt(warrant, quote.lastPrice > 0 ? quote.lastPrice : opened);
+    const ShareValue perShare = ValuePerShare(call, quote.lastPrice > 0 ? quote.lastPrice : opened, warrant.strike,
+                                              warrant.impliedVolatility, years);
     warrant.theoreticalPrice = perShare.value * warrant.ratio;
-    warrant.price = RoundToStep(warrant.info, warrant.theoreticalPrice * (0.98 + (sequence % 5) * 0.01));
     warrant.hedgeFactor = std::fabs(perShare.delta) * warrant.ratio;
-    warrant.leverage = std::fabs(perShare.delta) * spot * warrant.ratio / warrant.price;
+    warrant.leverage = std::fabs(perShare.delta) * quote.lastPrice * warrant.ratio / warrant.price;
     warrant.outstandingPercent = (sequence * 37 % 61) * 0.9;
     return warrant;
 }
@@ -143,11 +184,11 @@ std::vector<SampleWarrant> MakeWarrants()
     int puts = 0;
     for (const Underlying& underlying : kUnderlyings) {
         for (const SampleIssuer& issuer : kIssuers) {
-            for (const int days : kDaysToExpiry) {
+            for (int series = 0; series < kSeries; ++series) {
                 for (const double moneyness : kCallStrikes)
-                    warrants.push_back(MakeWarrant(underlying, issuer, true, moneyness, days, ++calls));
+                    warrants.push_back(MakeWarrant(underlying, issuer, true, moneyness, series, ++calls));
                 for (const double moneyness : kPutStrikes)
-                    warrants.push_back(MakeWarrant(underlying, issuer, false, moneyness, days, ++puts));
+                    warrants.push_back(MakeWarrant(underlying, issuer, false, moneyness, series, ++puts));
             }
         }
     }
@@ -179,17 +220,25 @@ CString MoneynessText(double percent)
 
 } // namespace
 
+double WarrantPriceAt(const SampleWarrant& warrant, double spot)
+{
+    return PriceAt(warrant, spot);
+}
+
 WarrantFigures WarrantFiguresAt(const SampleWarrant& warrant, double spot, double price, double bid, double ask)
 {
     WarrantFigures figures;
     const double inTheMoney = warrant.call ? spot - warrant.strike : warrant.strike - spot;
     figures.moneynessPercent = inTheMoney / warrant.strike * kPercent;
-    if (spot > 0 && price > 0) {
-        const double delta =
-            ValuePerShare(warrant.call, spot, warrant.strike, warrant.impliedVolatility, YearsToRun(warrant.info))
-                .delta;
-        figures.leverage = std::fabs(delta) * spot * warrant.ratio / price;
+    if (spot > 0) {
+        const ShareValue perShare =
+            ValuePerShare(warrant.call, spot, warrant.strike, warrant.impliedVolatility, YearsToRun(warrant.info));
+        figures.theoreticalPrice = perShare.value * warrant.ratio;
+        figures.hedgeFactor = std::fabs(perShare.delta) * warrant.ratio;
+        if (price > 0)
+            figures.leverage = figures.hedgeFactor * spot / price;
     }
+    figures.impliedVolatility = ImpliedVolatility(warrant, spot, price).value_or(warrant.impliedVolatility);
     figures.bidVolatility = ImpliedVolatility(warrant, spot, bid);
     figures.askVolatility = ImpliedVolatility(warrant, spot, ask);
     figures.remainingDays = RemainingDays(warrant.info);
@@ -206,7 +255,7 @@ std::map<QuoteField, CString> WarrantQuoteTexts(const SampleWarrant& warrant, co
         {WarrantMoneynessPercent, FormatDecimals(figures.moneynessPercent, kFigureDecimals)},
         {WarrantRemainingDays, Format("%d", figures.remainingDays)},
         {WarrantEffectiveLeverage, FormatDecimals(figures.leverage, kFigureDecimals)},
-        {WarrantImpliedVolatility, FormatDecimals(warrant.impliedVolatility, kFigureDecimals)},
+        {WarrantImpliedVolatility, FormatDecimals(figures.impliedVolatility, kFigureDecimals)},
         {WarrantMoneyness, MoneynessText(figures.moneynessPercent)}};
     if (figures.bidVolatility)
         texts[WarrantBidImpliedVolatility] = FormatDecimals(*figures.bidVolatility, kFigureDecimals);

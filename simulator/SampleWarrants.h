@@ -14,23 +14,30 @@ struct SampleWarrant
     int issuer = 0; // broker id
     double strike = 0;
     double ratio = 0;             // shares of the underlying per warrant
-    double impliedVolatility = 0; // per cent
+    double impliedVolatility = 0; // its own, per cent: what its issuer prices it by
     double leverage = 0;          // effective, at the opening prices
     double outstandingPercent = 0;
-    double price = 0;
-    double hedgeFactor = 0; // delta x ratio
+    double referencePrice = 0; // its worth at the underlying's reference price
+    double price = 0;          // and at the underlying's last price
+    double hedgeFactor = 0;    // delta x ratio
     double theoreticalPrice = 0;
 };
 
 // What a warrant's figures come to at the prices of the moment.
 struct WarrantFigures
 {
-    double moneynessPercent = 0;         // the underlying over the strike, in the money above 0
-    double leverage = 0;                 // effective: the hedge factor times the underlying's price, over the warrant's
+    double moneynessPercent = 0;  // the underlying over the strike, in the money above 0
+    double leverage = 0;          // effective: the hedge factor times the underlying's price, over the warrant's
+    double impliedVolatility = 0; // implied by the price, in per cent; the warrant's own without one
+    double theoreticalPrice = 0;  // by its own volatility
+    double hedgeFactor = 0;
     std::optional<double> bidVolatility; // implied by the best bid, in per cent; none without a bid
     std::optional<double> askVolatility;
     int remainingDays = 0;
 };
+
+// The warrant's worth by its own volatility at a price of the underlying, on the tick: the price that it trades at.
+double WarrantPriceAt(const SampleWarrant& warrant, double spot);
 
 // The warrant's price is its last trade. A price of 0 (no trade, no book) leaves the figures that need it out: the
 // leverage is then 0.

@@ -20,8 +20,6 @@ constexpr int kOneMoveIn = 4;
 constexpr int kLargestTrade = 20;
 constexpr int kSmallestDepth = 5;
 constexpr int kDepthSpread = 60;
-// How far a warrant's price has moved since the day opened, in ticks either way.
-constexpr int kWarrantMoveTicks = 3;
 constexpr int kWarrantVolumeSpread = 1800;
 constexpr int kSmallestWarrantVolume = 20;
 constexpr int kFinestDecimals = 4;
@@ -174,20 +172,20 @@ void CSimulatedFeed::AddWarrantMarket()
     for (const SampleSymbol& future : SampleStockFutures())
         AddSymbol(future.info, future.referencePrice, future.lastPrice, future.volume);
     for (const SampleWarrant& warrant : SampleWarrants()) {
-        // The warrant trades at its price, having moved a few ticks from where the day opened.
+        // The day opened at the warrant's worth at the underlying's reference price, and it trades at its worth now.
         const unsigned scatter = Scatter(warrant.info.id, 0);
-        double reference = warrant.price;
-        const int ticks = static_cast<int>(scatter % (2 * kWarrantMoveTicks + 1)) - kWarrantMoveTicks;
-        for (int tick = 0; tick < std::abs(ticks); ++tick) {
-            const double next =
-                ticks > 0 ? NextPriceDown(warrant.info, reference) : NextPriceUp(warrant.info, reference);
-            reference = next > 0 ? next : reference;
-        }
-        AddSymbol(warrant.info, reference, warrant.price,
+        AddSymbol(warrant.info, warrant.referencePrice, warrant.price,
                   kSmallestWarrantVolume + static_cast<std::int64_t>(scatter % kWarrantVolumeSpread));
+        // A warrant may move as far as its underlying may, by its ratio.
         Quote& quote = m_listings.at(warrant.info.id).Changed();
-        quote.numbers[QuoteField::WarrantHedgeFactor] = warrant.hedgeFactor;
-        quote.numbers[QuoteField::WarrantTheoreticalPrice] = warrant.theoreticalPrice;
+        const Quote& underlying = m_listings.at(warrant.info.spotId).Current();
+        const double up = (NumberOf(underlying, LimitUp) - NumberOf(underlying, ReferencePrice)) * warrant.ratio;
+        const double down = (NumberOf(underlying, ReferencePrice) - NumberOf(underlying, LimitDown)) * warrant.ratio;
+        const double smallest = PriceStep(warrant.info, 0);
+        const double high = CTradeUtility::Rounding(warrant.referencePrice + up, kFinestDecimals);
+        const double low = CTradeUtility::Rounding(std::max(warrant.referencePrice - down, smallest), kFinestDecimals);
+        quote.numbers[LimitUp] = IsOnPriceStep(warrant.info, high) ? high : NextPriceDown(warrant.info, high);
+        quote.numbers[LimitDown] = IsOnPriceStep(warrant.info, low) ? low : NextPriceUp(warrant.info, low);
         m_warrantsOfUnderlying[warrant.info.spotId].push_back(warrant.info.id);
         ValueWarrant(warrant);
     }
@@ -403,7 +401,8 @@ void CSimulatedFeed::Move()
 {
     const auto draw = [this](int count) { return static_cast<int>(m_random() % count); };
     for (const auto& [id, listing] : m_listings) {
-        if (draw(kOneMoveIn) != 0)
+        // A warrant moves with its underlying only.
+        if (listing.warrant || draw(kOneMoveIn) != 0)
             continue;
         const double now = GetPriceNow(id);
         const std::array prices = {NextPriceDown(listing.info, now), now, NextPriceUp(listing.info, now)};
@@ -426,6 +425,8 @@ void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
     const WarrantFigures figures =
         WarrantFiguresAt(warrant, GetPriceNow(warrant.info.spotId), GetPriceNow(warrant.info.id),
                          NumberOf(quote, BidPrice), NumberOf(quote, AskPrice));
+    quote.numbers[WarrantHedgeFactor] = figures.hedgeFactor;
+    quote.numbers[WarrantTheoreticalPrice] = figures.theoreticalPrice;
     for (const QuoteField field : {WarrantBidImpliedVolatility, WarrantAskImpliedVolatility})
         quote.texts.erase(field);
     for (auto& [field, text] : WarrantQuoteTexts(warrant, figures))
@@ -448,8 +449,23 @@ void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
                 Publish(option, QuoteNotice::Snapshot);
         }
     }
+    // A warrant trades at its worth at its underlying's price.
     if (const std::vector<CString>* warrants = m_warrantsOfUnderlying.Find(id)) {
         for (const CString& warrant : *warrants)
-            Publish(warrant, QuoteNotice::Snapshot);
+            FollowUnderlying(warrant);
     }
+}
+
+void CSimulatedFeed::FollowUnderlying(const CString& id)
+{
+    Listing& listing = m_listings.at(id);
+    const Quote& quote = listing.Current();
+    const double price = std::clamp(WarrantPriceAt(*listing.warrant, GetPriceNow(listing.info.spotId)),
+                                    NumberOf(quote, LimitDown), NumberOf(quote, LimitUp));
+    constexpr int kFollowingLots = 1; // the trade at the new worth
+    if (price != GetPriceNow(id)) {
+        SetLastPrice(id, price, kFollowingLots);
+        return;
+    }
+    Publish(id, QuoteNotice::Snapshot);
 }

@@ -88,6 +88,8 @@ private:
     bool ValueOption(const CString& id, const CString& future);
     // Works out the texts of a warrant's figures from its prices and its underlying's.
     void ValueWarrant(const SampleWarrant& warrant);
+    // Trades the warrant at its worth at its underlying's price of now, or only publishes its figures anew.
+    void FollowUnderlying(const CString& id);
 
     // Null for an unknown symbol. The listing found last is kept: a quote that the feed publishes is read back at once
     // by the keys of its symbol.

@@ -87,8 +87,8 @@ QV_STRING(IDS_COL_DT_BORROWING_FEE, 63873, "借券費");
 QV_STRING(IDS_COL_DT_PROFIT, 63937, "當沖損益");
 QV_STRING(IDS_SUMMARY_TD_NET_AMOUNT, 63783, "淨收付");
 QV_STRING(IDS_SUMMARY_TD_NET_PROFIT, 63784, "損益");
-QV_STRING(IDS_SUMMARY_TD_GAIN, 64005, "獲利");
-QV_STRING(IDS_SUMMARY_TD_LOSS, 64006, "虧損");
+QV_STRING(IDS_SUMMARY_TD_GAIN, 64005, "應收"); // the net amounts received, a day trade's profit among them
+QV_STRING(IDS_SUMMARY_TD_LOSS, 64006, "應付"); // and those paid
 
 // The trades behind a row of today's trades
 QV_STRING(IDS_COL_SR_TRADE_DATE, 63874, "成交日期");

@@ -140,15 +140,15 @@ const CSimulatedService kServices[] = {
 
 } // namespace
 
-// The customer banks with two banks in Hong Kong dollars; each bank's balance is a record of its own. The trades
-// settle through the first bank of their currency, on the day that the ledger gives them.
+// The customer's money, a record a currency: Hong Kong dollars, offshore renminbi, the renminbi kept for the Shanghai
+// connect and US dollars. The trades settle through the record of their currency, on the day that the ledger gives.
 namespace {
 
 void AddSettlements(const ServiceCall& call, std::vector<KXP_BANK_BALANCE_HK>& balances)
 {
     const int today = SampleTradeDay(0).GetDateNumber();
-    const int nextDay = AddBusinessDays(SampleTradeDay(0), 1).GetDateNumber();
-    const int secondDay = AddBusinessDays(SampleTradeDay(0), 2).GetDateNumber();
+    const int nextDay = AddBusinessDays(SampleTradeDay(0), 1, TradingCalendar::HongKong).GetDateNumber();
+    const int secondDay = AddBusinessDays(SampleTradeDay(0), 2, TradingCalendar::HongKong).GetDateNumber();
     for (const HongKongTrade& trade : HongKongTradesOf(call, call.AccountId())) {
         const auto bank = std::ranges::find(balances, trade.currency, &KXP_BANK_BALANCE_HK::currency);
         if (bank == balances.end())
@@ -176,8 +176,8 @@ TSReply AnswerBankBalances(const ServiceCall& call)
          .interest = 12.5,
          .available = 246'740,
          .held = 53'260},
-        {.currency = "HKD", .usable = 80'000, .balance = 80'000, .available = 80'000},
         {.currency = "CNY", .usable = 12'948, .balance = 20'000, .available = 12'948, .held = 7'052},
+        {.currency = "CNY_SH", .usable = 80'000, .balance = 80'000, .available = 80'000},
         {.currency = "USD", .usable = 5'200.35, .balance = 5'200.35, .available = 5'200.35},
     };
     AddSettlements(call, balances);

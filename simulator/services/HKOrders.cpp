@@ -17,7 +17,8 @@ KXP_QUERYORDER_RECORD_HK OrderRecord(const BookOrder& order)
     KXP_QUERYORDER_RECORD_HK record{order};
     record.market = kMainBoard;
     record.resultFlag = order.state == OrderState::Failed ? 0 : 1;
-    record.conditionText = "ROD";
+    // An order kept for days is good till its date; the rest are good for the day.
+    record.conditionText = order.expiryDate != 0 ? "GTD" : "ROD";
     record.orderTypeName = order.priceKind == PriceKind::Limit ? "限價" : "競價";
     return record;
 }

@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/PositionSumQuery.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
 #include "simulator/FuturesPast.h"
@@ -42,14 +43,6 @@ std::vector<OpeningPosition> OpeningPositions()
 CString ProductOf(const CString& symbol)
 {
     return ContractProductOf(SymbolCode(symbol));
-}
-
-// What a point of a contract's price is worth: 200 dollars for the index future, the ten ounces of gold for gold.
-double MultiplierOf(const CString& symbol)
-{
-    const std::span<const ProductRow> products = TaifexProducts();
-    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
-    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
 }
 
 // An option's name has its right as the second word, as the exchange writes it: "台指選 C 23000".
@@ -124,8 +117,16 @@ KXP_BSType Opposite(KXP_BSType side)
     return side == KXP_BSType::Buy ? KXP_BSType::Sell : KXP_BSType::Buy;
 }
 
-// A closing fill takes from the oldest position on the other side.
-void Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
+// Besides a closing order, one that leaves the choice to the server, and a day trade, close what is held on the other
+// side of the same contract before they open anything.
+bool ClosesFirst(const BookOrder& order)
+{
+    return order.symbol2.empty() && (order.offset == OrderOffset::Close || order.offset == OrderOffset::Auto ||
+                                     order.offset == OrderOffset::DayTrade);
+}
+
+// A closing fill takes from the oldest position on the other side. Returns the lots that found none.
+std::int64_t Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
 {
     std::int64_t left = order.matchedVolume;
     for (KXP_TFX_QUERYOI_REC& position : positions) {
@@ -137,6 +138,7 @@ void Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
             left -= taken;
         }
     }
+    return left;
 }
 
 // An open closing order holds back what it would close: a sale of a bought position counts as its second quantity, a
@@ -171,11 +173,14 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
             Close(positions, *order);
             HoldBack(positions, *order);
         } else if (order->matchedVolume > 0) {
+            const std::int64_t opened = ClosesFirst(*order) ? Close(positions, *order) : order->matchedVolume;
+            if (opened == 0)
+                continue;
             // Each leg of a combination is held at its own price, not at the combination's.
             const bool twoLeg = !order->symbol2.empty();
             const auto [legPrice, legPrice2] = order->LegMatchPrices();
             KXP_TFX_QUERYOI_REC& record = positions.emplace_back(
-                MakeRecord(call, order->tradeType, order->symbol, order->side, static_cast<int>(order->matchedVolume),
+                MakeRecord(call, order->tradeType, order->symbol, order->side, static_cast<int>(opened),
                            twoLeg ? legPrice : order->matchPrice, today));
             if (twoLeg)
                 AddSecondLeg(call, record, order->symbol2, order->side2, legPrice2);
@@ -187,7 +192,7 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
         if (found != netOffs.byKey.end())
             position.quantity -= std::min(found->second, position.quantity);
         position.quantity2 = position.symbol2.empty() ? 0 : position.quantity;
-        position.futuresValue = position.priceAmount * position.quantity * MultiplierOf(position.symbol);
+        position.futuresValue = position.priceAmount * position.quantity * ContractMultiplierOf(position.symbol);
         position.optionsCount = position.quantity;
         position.reference = {static_cast<int>(&position - positions.data()) + 1,
                               PositionKey(position),
@@ -310,7 +315,7 @@ public:
                 const double leg = (record.referencePrice2 - record.average2) * record.quantity2;
                 points += record.side2 == KXP_BSType::Sell ? -leg : leg;
             }
-            record.amount = std::round(points * MultiplierOf(record.symbol));
+            record.amount = std::round(points * ContractMultiplierOf(record.symbol));
             records.push_back(record);
         }
         return records;
@@ -373,7 +378,8 @@ std::vector<ClosedLot> PastCloses()
     return lots;
 }
 
-// Today's closing fills take from the oldest open position on the other side, as the open interest has them do.
+// Today's closing fills take from the oldest open position on the other side, as the open interest has them do; a fill
+// of a day trade against what was held is such a close.
 std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
 {
     const std::vector<OpeningPosition> openings = OpeningPositions();
@@ -384,7 +390,7 @@ std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
     const int today = SampleTradeDay(0).GetDateNumber();
     for (const BookOrder* order : call.Orders()) {
         if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount ||
-            order->offset != OrderOffset::Close || order->matchedVolume <= 0)
+            !ClosesFirst(*order) || order->matchedVolume <= 0)
             continue;
         auto unmatched = static_cast<int>(order->matchedVolume);
         for (size_t index = 0; index < openings.size() && unmatched > 0; ++index) {
@@ -401,30 +407,27 @@ std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
     return lots;
 }
 
-// The broker's fee on each contract, and the exchange's tax on what a trade is worth.
-constexpr double kFuturesFee = 30;
-constexpr double kOptionsFee = 15;
-constexpr double kFuturesTaxRate = 0.00002;
-constexpr double kOptionsTaxRate = 0.001;
-
 // The product types of the closed-position service.
 constexpr const char* kClosedFuture = "0";
 constexpr const char* kClosedOption = "1";
+
+double OffsetGainOf(const ClosedLot& lot)
+{
+    const double points =
+        lot.openingSide == KXP_BSType::Buy ? lot.closingPrice - lot.openingPrice : lot.openingPrice - lot.closingPrice;
+    return std::round(points * ContractMultiplierOf(lot.symbol) * lot.quantity);
+}
 
 ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
 {
     const std::optional<SymbolInfo> contract = call.feed.FindSymbol(lot.symbol);
     const bool option = contract && contract->kind == SymbolKind::Option;
-    const double multiplier = MultiplierOf(lot.symbol);
-    const FeeRule fee{.rate = option ? kOptionsFee : kFuturesFee, .minimum = 0};
-    const TaxRule tax{.rate = option ? kOptionsTaxRate : kFuturesTaxRate, .rounding = MoneyRounding::HalfAwayFromZero};
-    const double openingFee = Fee(fee, lot.quantity);
-    const double closingFee = Fee(fee, lot.quantity);
-    const double openingTax = Tax(tax, lot.openingPrice * multiplier * lot.quantity);
-    const double closingTax = Tax(tax, lot.closingPrice * multiplier * lot.quantity);
-    const double points =
-        lot.openingSide == KXP_BSType::Buy ? lot.closingPrice - lot.openingPrice : lot.openingPrice - lot.closingPrice;
-    const double offsetGain = std::round(points * multiplier * lot.quantity);
+    const double multiplier = ContractMultiplierOf(lot.symbol);
+    const double openingFee = FuturesFeeOn(lot.symbol, lot.quantity);
+    const double closingFee = FuturesFeeOn(lot.symbol, lot.quantity);
+    const double openingTax = FuturesTaxOn(lot.symbol, lot.openingPrice * multiplier * lot.quantity);
+    const double closingTax = FuturesTaxOn(lot.symbol, lot.closingPrice * multiplier * lot.quantity);
+    const double offsetGain = OffsetGainOf(lot);
     const CString code = SymbolCode(lot.symbol);
     const CString product = ProductOf(lot.symbol);
     // Contracts numbered 2 are of the month after the near one; the rest, options among them, of the near month.
@@ -499,4 +502,49 @@ const CSimulatedService kServices[] = {
 std::vector<KXP_TFX_QUERYOI_REC> FuturesPositionsOf(const ServiceCall& call)
 {
     return PositionsOf(call);
+}
+
+double ContractMultiplierOf(const CString& symbol)
+{
+    const std::span<const ProductRow> products = TaifexProducts();
+    const auto row = std::ranges::find(products, ProductOf(symbol), &ProductRow::code);
+    return row == products.end() ? 1.0 : ToDouble(row->multiplier);
+}
+
+bool IsOptionContract(const CString& symbol)
+{
+    const std::optional<SymbolInfo> contract = LookUpSymbol(symbol);
+    return contract && contract->kind == SymbolKind::Option;
+}
+
+// The broker's fee on each contract, and the exchange's tax on what a trade is worth.
+constexpr double kFuturesFee = 30;
+constexpr double kOptionsFee = 15;
+constexpr double kFuturesTaxRate = 0.00002;
+constexpr double kOptionsTaxRate = 0.001;
+
+double FuturesFeeOn(const CString& symbol, int lots)
+{
+    return Fee({.rate = IsOptionContract(symbol) ? kOptionsFee : kFuturesFee, .minimum = 0}, lots);
+}
+
+double FuturesTaxOn(const CString& symbol, double value)
+{
+    return Tax({.rate = IsOptionContract(symbol) ? kOptionsTaxRate : kFuturesTaxRate,
+                .rounding = MoneyRounding::HalfAwayFromZero},
+               value);
+}
+
+double FuturesOffsetGainOn(const ServiceCall& call, int date, const CString& currency)
+{
+    if (call.AccountId() != Customer::kFuturesAccount)
+        return 0;
+    std::vector<ClosedLot> lots = PastCloses();
+    std::ranges::move(TodaysCloses(call), std::back_inserter(lots));
+    double gain = 0;
+    for (const ClosedLot& lot : lots) {
+        if (lot.closingDate == date && CurrencyOf(call, lot.symbol) == currency)
+            gain += OffsetGainOf(lot);
+    }
+    return gain;
 }

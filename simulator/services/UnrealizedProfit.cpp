@@ -4,6 +4,7 @@
 #include "platform/base/Text.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Bills.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 
@@ -52,16 +53,14 @@ bool TakesCustomPrice(const OpenPosition& position)
 }
 
 // The cost and profit of a cash lot as if it had been bought at the customer's price.
-void ApplyCustomPrice(OpenPosition& position, double price, const TaxAndFee& rates)
+void ApplyCustomPrice(OpenPosition& position, double price)
 {
     const bool twd = position.symbol.currency == "TWD";
     const auto cut = [&](double amount) { return CTradeUtility::Truncing(amount, twd ? 0 : kPriceDecimals); };
-    const double traded = cut(price * static_cast<double>(position.shares));
-    const double outlay =
-        traded + std::max(cut(traded * rates.feeRate), twd ? static_cast<double>(rates.minimumFee) : 0);
+    position.price = price;
+    const double outlay = cut(price * static_cast<double>(position.shares)) + HeldBuyingFee(position);
     position.profit += position.outlay - outlay;
     position.outlay = outlay;
-    position.price = price;
 }
 
 // The price at which closing the position would make nothing: for a long one its outlay, loan and interest over
@@ -155,7 +154,6 @@ TSReply AnswerCostAdjustments(const ServiceCall& call)
     const CString stock = call.Param(0);
     const int tradeDate = ToInt(call.Param(1));
     const CString termSeqNo = call.Param(2);
-    const TaxAndFee rates;
     std::vector<ReplyFields> rows;
     for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId())) {
         if (SymbolCode(position.symbol.id) != stock || position.tradeDate != tradeDate ||
@@ -164,9 +162,7 @@ TSReply AnswerCostAdjustments(const ServiceCall& call)
         const auto amountOf = [&](std::int64_t shares) {
             return CTradeUtility::Truncing(position.price * static_cast<double>(shares), 0);
         };
-        const auto feeOf = [&](double amount) {
-            return std::max(CTradeUtility::Truncing(amount * rates.feeRate, 0), static_cast<double>(rates.minimumFee));
-        };
+        const auto feeOf = [&](double amount) { return BrokerageFeeOn(amount, position.symbol.currency); };
         const double bought = amountOf(position.originalShares);
         rows.push_back({{"SEQ", rows.size() + 1},
                         {"STOCK", stock},
@@ -194,7 +190,7 @@ TSReply AnswerCostAdjustments(const ServiceCall& call)
                             {"ORI_AMT", -amountOf(sold)},
                             {"SAMT", soldAmount},
                             {"SFEE", feeOf(soldAmount)},
-                            {"TAX", CTradeUtility::Truncing(soldAmount * TaxRateOf(position, rates), 0)}});
+                            {"TAX", SaleTaxOn(soldAmount, position.symbol.kind, position.symbol.currency)}});
         }
         rows.push_back({{"SEQ", rows.size() + 1},
                         {"SNAME", position.symbol.name},
@@ -216,7 +212,6 @@ TSReply AnswerUnrealizedProfit(const ServiceCall& call)
     const bool lots = call.Param(0) == "1001";
     const CString code = call.Param(1);
     const CString filter = call.Param(lots ? 2 : 3);
-    const TaxAndFee rates;
     const auto& kept = call.State<CustomMatchPrices>().prices;
     std::vector<ReplyFields> rows;
     int sequence = 0;
@@ -229,7 +224,7 @@ TSReply AnswerUnrealizedProfit(const ServiceCall& call)
                                              SymbolCode(position.symbol.id)));
         const bool customised = custom != kept.end() && TakesCustomPrice(position);
         if (customised)
-            ApplyCustomPrice(position, custom->second, rates);
+            ApplyCustomPrice(position, custom->second);
         rows.push_back(ProfitRow(++sequence, position, customised));
     }
     return {WriteResult(WriteRows(rows, "Data1"))};

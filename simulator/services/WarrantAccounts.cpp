@@ -23,8 +23,9 @@ CString Whole(double amount)
     return FormatDecimals(amount, 0);
 }
 
-// One row an account, underlying and kind of warrant. The cost and the profit are those of the unrealised profit's
-// lots: with the fee of buying, and the fee and tax that selling at the last price would take.
+// One row an account, underlying and kind of warrant, or with the underlying's value one an account and underlying. The
+// cost and the profit are those of the unrealised profit's lots: with the fee of buying, and the fee and tax that
+// selling at the last price would take.
 std::vector<ReplyFields> WarrantRows(const ServiceCall& call, bool withUnderlying)
 {
     std::map<std::tuple<CString, CString, bool>, WarrantSum> sums;
@@ -35,7 +36,9 @@ std::vector<ReplyFields> WarrantRows(const ServiceCall& call, bool withUnderlyin
                 heldValues[{account.accountId, lot.symbol.id}] += lot.marketValue;
             if (lot.symbol.kind != SymbolKind::Warrant || lot.kind != OrderType::Cash)
                 continue;
-            const bool put = SymbolCode(lot.symbol.id).ends_with('P'); // a put warrant's code ends in P
+            // A put warrant's code ends in P. With the underlying's value, one row an underlying holds both kinds, so
+            // that the value is counted once.
+            const bool put = !withUnderlying && SymbolCode(lot.symbol.id).ends_with('P');
             WarrantSum& sum = sums[{account.accountId, lot.symbol.spotId, put}];
             sum.asset += lot.marketValue;
             sum.cost += lot.outlay;

@@ -224,7 +224,7 @@ TSReply AnswerBuyQuery(const ServiceCall& call)
         if (!InRange(call, RemainDayFrom, RemainDayTo, figures.remainingDays) ||
             !InRange(call, MoneynessFrom, MoneynessTo, figures.moneynessPercent) ||
             !InRange(call, OutstandingFrom, OutstandingTo, warrant.outstandingPercent) ||
-            !InRange(call, ImpliedVolFrom, ImpliedVolTo, warrant.impliedVolatility) ||
+            !InRange(call, ImpliedVolFrom, ImpliedVolTo, figures.impliedVolatility) ||
             !InRange(call, PriceFrom, PriceTo, price))
             continue;
         const bool leverageIn = !bothKinds     ? InRange(call, LeverageFrom, LeverageTo, figures.leverage)

@@ -7,6 +7,8 @@
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/MarketCalendar.h"
+#include "simulator/ReplyFiles.h"
+#include "simulator/SampleFolder.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/simulator/BrokerTesting.h"
 
@@ -142,6 +144,32 @@ TEST_P(LedgerTest, ASaleComesFromTheOldestLot)
     }
 }
 
+// A lot that today's sale took part of keeps the part of its buying fee that the shares still held bear: 15,000
+// bought at 1.77 paid 37 of fee, of which the 5,000 left bear 12. A whole lot keeps its fee and its minimum.
+TEST_P(LedgerTest, ALotSoldInPartKeepsItsShareOfTheBuyingFee)
+{
+    const std::vector<Row> lots =
+        Read("eUnrelidPrfitLoss", {"1000", "030001", ""}, {"TERMSEQNO", "QTY", "RQTY", "COST"}, kMainAccount);
+    const std::vector<Row> expected = {
+        {{"TERMSEQNO", "W0014"}, {"QTY", "15000"}, {"RQTY", "5000"}, {"COST", "8862"}},
+        {{"TERMSEQNO", "X0016"}, {"QTY", "5000"}, {"RQTY", "5000"}, {"COST", "10420"}},
+    };
+    EXPECT_EQ(lots, expected);
+}
+
+// A margin loan runs from the day that the purchase settled to the day that a sale of today would: 廣達 bought on
+// margin three trade days back borrowed 314,000 at 6.5% a year. Bought 12/23, it settled 12/28 past Christmas, and a
+// sale of 12/29 settles 12/31: 3 days. Bought 12/30, it settled 1/2 past New Year's Day, against 1/7: 5 days.
+TEST_P(LedgerTest, MarginInterestRunsFromTheSettlementDay)
+{
+    const std::map<int, const char*> kInterest = {{20261229, "167"}, {20260105, "279"}};
+    const std::vector<Row> lots =
+        Read("eUnrelidPrfitLoss", {"1000", "2382", ""}, {"TERMSEQNO", "CRDBAMT", "CRDBINT"}, kMainAccount);
+    ASSERT_EQ(lots.size(), 1U);
+    EXPECT_EQ(lots[0].at("CRDBAMT"), "314000");
+    EXPECT_EQ(lots[0].at("CRDBINT"), kInterest.at(GetParam()));
+}
+
 // A short sale of today: the collateral and the lending fee that its bill holds back are those of its lot.
 TEST_P(LedgerTest, AShortSaleKeepsItsCollateralAndLendingFee)
 {
@@ -201,8 +229,8 @@ TEST_P(LedgerTest, AHongKongTradeSettlesItsFillsOnTheSecondDay)
         filled[{SymbolCode(order->symbol), order->side == KXP_BSType::Buy ? "B" : "S"}] += order->MatchedAmount();
 
     const CTime today = *CTime::FromNumbers(GetParam());
-    const int days[] = {today.GetDateNumber(), AddBusinessDays(today, 1).GetDateNumber(),
-                        AddBusinessDays(today, 2).GetDateNumber()};
+    const int days[] = {today.GetDateNumber(), AddBusinessDays(today, 1, TradingCalendar::HongKong).GetDateNumber(),
+                        AddBusinessDays(today, 2, TradingCalendar::HongKong).GetDateNumber()};
     double settles[3] = {};
     for (const Row& trade : trades) {
         SCOPED_TRACE(trade.at("StockID") + " " + trade.at("TDate"));
@@ -211,7 +239,8 @@ TEST_P(LedgerTest, AHongKongTradeSettlesItsFillsOnTheSecondDay)
             const std::pair<CString, CString> key{trade.at("StockID"), trade.at("BS")};
             EXPECT_EQ(Number(trade, "Amount"), filled[key]);
         }
-        const int due = AddBusinessDays(*CTime::FromNumbers(ToInt(trade.at("TDate"))), 2).GetDateNumber();
+        const int due = AddBusinessDays(*CTime::FromNumbers(ToInt(trade.at("TDate"))), 2, TradingCalendar::HongKong)
+                            .GetDateNumber();
         for (std::size_t day = 0; day < std::size(days); ++day) {
             if (due == days[day] && trade.at("Currency") == "HKD")
                 settles[day] += (trade.at("BS") == "B" ? -1 : 1) * Number(trade, "SettleAmt");
@@ -225,6 +254,34 @@ TEST_P(LedgerTest, AHongKongTradeSettlesItsFillsOnTheSecondDay)
     EXPECT_NEAR(bank.settleToday, settles[0], 0.005);
     EXPECT_NEAR(bank.settleNextDay, settles[1], 0.005);
     EXPECT_NEAR(bank.settleSecondDay, settles[2], 0.005);
+}
+
+// Today's Hong Kong fills are charged by the schedule in force: brokerage of 0.25% (at least 100), the commission's
+// levy of 0.0027%, stamp duty of 0.1% up to the dollar, the trading fee of 0.00565%, the settlement fee of 0.0042%
+// with no minimum, and the reporting council's levy of 0.00015% under the other charges.
+TEST_P(LedgerTest, AHongKongTradeIsChargedByTodaysSchedule)
+{
+    const std::vector<Row> trades = Read(
+        "eHKTrans", {Today(), Today()},
+        {"StockID", "BS", "Amount", "Fee1", "Fee2", "Fee3", "Fee4", "Fee5", "Fee6", "SettleAmt"}, kHongKongAccount, 0);
+    const struct
+    {
+        const char* symbol;
+        const char* side;
+        Fields figures; // amount, the six charges, and what settles
+    } kTrades[] = {
+        {"0700", "B", {"82380.00", "205.95", "2.22", "83.00", "4.65", "3.46", "0.12", "82679.40"}},
+        {"0005", "S", {"29160.00", "100.00", "0.79", "30.00", "1.65", "1.22", "0.04", "29026.30"}},
+    };
+    const Fields kColumns = {"Amount", "Fee1", "Fee2", "Fee3", "Fee4", "Fee5", "Fee6", "SettleAmt"};
+    for (const auto& [symbol, side, figures] : kTrades) {
+        SCOPED_TRACE(symbol);
+        const auto trade = std::ranges::find_if(
+            trades, [&](const Row& row) { return row.at("StockID") == symbol && row.at("BS") == side; });
+        ASSERT_NE(trade, trades.end());
+        for (std::size_t column = 0; column < kColumns.size(); ++column)
+            EXPECT_EQ(trade->at(kColumns[column]), figures[column]) << kColumns[column];
+    }
 }
 
 // Every trade date that a reply gives, up to today, is a trading day; a futures contract trades no later than its
@@ -364,6 +421,92 @@ TEST_P(LedgerTest, AWarrantHasOneCode)
     ASSERT_FALSE(codesOfName.empty());
     for (const auto& [name, codes] : codesOfName)
         EXPECT_EQ(codes.size(), 1U) << name;
+}
+
+// The figures of an equity page, by their captions.
+std::map<CString, CString> PageFigures(const CString& page)
+{
+    static const std::regex kFigure(R"(<th>([^<]+)</th><td class="number[^"]*">([^<]*)</td>)");
+    std::map<CString, CString> figures;
+    for (std::sregex_iterator match(page.begin(), page.end(), kFigure), end; match != end; ++match)
+        figures[(*match)[1].str()] = (*match)[2].str();
+    return figures;
+}
+
+// The funds table gives an account's underlying one row, whatever kinds of warrant it holds on it, so that the value
+// of the underlying is counted once.
+TEST_P(LedgerTest, TheFundsTableHasOneRowAnUnderlying)
+{
+    const std::vector<Row> rows = Read("eWFundsTable", {}, {"Account", "BaseID", "BaseIDActAsset"}, kMainAccount);
+    std::set<CString> underlyings;
+    for (const Row& row : rows)
+        EXPECT_TRUE(underlyings.insert(row.at("BaseID")).second) << row.at("BaseID");
+    EXPECT_TRUE(underlyings.contains("2330"));
+}
+
+// The futures account's equity: the balance that the day before left, moved by today's money movements and the
+// fills of both sessions (the one after yesterday's close among them), and what its open positions are worth and
+// hold. The figures were worked out by hand from the sample's fills, positions, prices and withdrawals; today's day
+// trade of the small index future closes one of the three sold before.
+TEST_P(LedgerTest, FuturesEquityComesFromTheLedger)
+{
+    const std::map<CString, CString> yesterday = {
+        {"前日餘額", "4,200,000"},
+        {"存提", "-200,000"},
+        {"平倉損益", "0"},
+        {"權利金收支", "-4,800"},
+        {"手續費", "90"},
+        {"期交稅", "211"},
+        {"本日餘額", "3,994,899"},
+        {"未沖銷期貨浮動損益", "+94,500"},
+        {"未沖銷買方選擇權市值", "67,700"},
+        {"未沖銷賣方選擇權市值", "41,750"},
+        {"權益數", "4,115,349"},
+        {"原始保證金", "1,619,780"},
+        {"維持保證金", "1,242,278"},
+        {"可動用保證金", "2,495,569"},
+        {"可出金金額", "2,333,369"},
+    };
+    const std::map<CString, CString> today = {
+        {"前日餘額", "3,994,899"},
+        {"存提", "-170,000"},
+        {"平倉損益", "5,000"},
+        {"權利金收支", "-52,650"},
+        {"手續費", "300"},
+        {"期交稅", "402"},
+        {"本日餘額", "3,776,547"},
+        {"未沖銷期貨浮動損益", "+216,800"},
+        {"未沖銷買方選擇權市值", "141,325"},
+        {"未沖銷賣方選擇權市值", "72,700"},
+        {"權益數", "4,061,972"},
+        {"原始保證金", "2,512,840"},
+        {"維持保證金", "1,927,324"},
+        {"可動用保證金", "1,549,132"},
+        {"可出金金額", "1,191,007"},
+    };
+    EXPECT_EQ(PageFigures(Ask(Generic("eFutMargin", {"TWD"}), {kFuturesAccount}).GetReplyText()), yesterday);
+    EXPECT_EQ(PageFigures(Ask(Generic("efEquity", {GetParam(), "TWD"}), {kFuturesAccount}).GetReplyText()), today);
+
+    // The day before's premium, fees and tax are those of its buy and sell report.
+    const std::optional<std::string> report = ReadPageFile(SampleFolder(), "futures-trade-report.html");
+    ASSERT_TRUE(report);
+    std::smatch totals;
+    ASSERT_TRUE(
+        std::regex_search(*report, totals,
+                          std::regex(R"(<td>台幣</td><td class="number">([^<]*)</td><td class="number">([^<]*)</td>)"
+                                     R"(<td class="number">([^<]*)</td>)")));
+    EXPECT_EQ((std::vector<CString>{totals[1].str(), totals[2].str(), totals[3].str()}),
+              (std::vector<CString>{yesterday.at("權利金收支"), yesterday.at("手續費"), yesterday.at("期交稅")}));
+
+    // A bank is paid no more than today's withdrawable amount; the dollar account holds its gold futures.
+    const std::vector<Row> banks =
+        Read("efWithdrawBankAccount", {}, {"BankNo", "Currency", "Amount"}, kFuturesAccount, 0);
+    const std::vector<Row> expected = {
+        {{"BankNo", "901"}, {"Currency", "TWD"}, {"Amount", "1191007"}},
+        {{"BankNo", "905"}, {"Currency", "TWD"}, {"Amount", "1191007"}},
+        {{"BankNo", "901"}, {"Currency", "USD"}, {"Amount", "17700"}},
+    };
+    EXPECT_EQ(banks, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleDays, LedgerTest, testing::ValuesIn(kSampleDays));

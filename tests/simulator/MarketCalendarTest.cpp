@@ -23,12 +23,40 @@ TEST(MarketCalendar, WeekendsAndHolidaysAreNoTradingDays)
 
 TEST(MarketCalendar, BusinessDaysSkipHolidays)
 {
+    // A day off counts as the trading day before it, whichever way the step goes.
     const std::tuple<int, int, int> kMoves[] = {
         {20261229, -1, 20261228}, {20261229, -2, 20261224}, {20261229, -5, 20261221}, {20261224, 1, 20261228},
-        {20261231, 1, 20270104},  {20260105, -2, 20251231}, {20261229, 0, 20261229},
+        {20261231, 1, 20270104},  {20260105, -2, 20251231}, {20261229, 0, 20261229},  {20261226, -1, 20261223},
+        {20261227, -1, 20261223}, {20261225, -1, 20261223},                           // weekend and holiday, back
+        {20261226, 1, 20261228},  {20261225, 1, 20261228},  {20261225, 2, 20261229},  // and forward
+        {20260103, -1, 20251231}, {20260101, 1, 20260102},  {20261010, -1, 20261007}, // holiday then weekend
     };
     for (const auto& [from, days, to] : kMoves)
         EXPECT_EQ(AddBusinessDays(Day(from), days).GetDateNumber(), to) << from << " " << days;
+}
+
+// Hong Kong's trades settle by its own holidays: Easter and the day after Christmas, but not Taiwan's.
+TEST(MarketCalendar, HongKongCountsItsOwnHolidays)
+{
+    const std::tuple<int, int, int, int> kMoves[] = {
+        // from, days, in Hong Kong, in Taiwan
+        {20261224, 2, 20261229, 20261229}, // Christmas in both
+        {20251224, 2, 20251230, 20251229}, // the day after Christmas, only Hong Kong's
+        {20260402, 2, 20260409, 20260408}, // Good Friday, Easter Monday and Ching Ming; Taiwan's two days
+        {20260402, 1, 20260408, 20260407},  {20261008, 2, 20261012, 20261013}, // Taiwan's National Day, not Hong Kong's
+        {20270205, 1, 20270210, 20270211},                                     // the Lunar New Year of each
+        {20261228, -2, 20261223, 20261223}, {20261229, -1, 20261228, 20261228},
+        {20270102, -1, 20261230, 20261230}, // a Saturday after New Year's Day, back
+    };
+    for (const auto& [from, days, hongKong, taiwan] : kMoves) {
+        EXPECT_EQ(AddBusinessDays(Day(from), days, TradingCalendar::HongKong).GetDateNumber(), hongKong)
+            << from << " " << days;
+        EXPECT_EQ(AddBusinessDays(Day(from), days).GetDateNumber(), taiwan) << from << " " << days;
+    }
+    EXPECT_FALSE(IsTradingDay(Day(20251226), TradingCalendar::HongKong));
+    EXPECT_TRUE(IsTradingDay(Day(20251226)));
+    EXPECT_TRUE(IsTradingDay(Day(20261009), TradingCalendar::HongKong));
+    EXPECT_FALSE(IsTradingDay(Day(20261009)));
 }
 
 TEST(MarketCalendar, ContractsStopOnTheThirdWednesday)

@@ -64,9 +64,10 @@ TEST(SamplePastTest, TradesOnTradingDaysOnly)
         int expected;
     } cases[] = {
         {20260105, 0, 20260105}, // a Monday
-        {20260105, 1, 20260102}, {20260106, 1, 20260105}, {20260106, 2, 20260102},
-        {20260104, 0, 20260104},                                                    // a Sunday is still today
-        {20260104, 1, 20260102}, {20260103, 1, 20260102}, {20260105, 10, 20251218}, // past two holidays
+        {20260105, 1, 20260102},  {20260106, 1, 20260105},
+        {20260106, 2, 20260102},  {20260104, 0, 20260104}, // a Sunday is still today
+        {20260104, 1, 20251231},  {20260103, 1, 20251231}, // a weekend counts as the Friday before it
+        {20260105, 10, 20251218},                          // past two holidays
     };
     for (const auto& [today, daysBack, expected] : cases) {
         SCOPED_TRACE(testing::Message() << today << " less " << daysBack);
@@ -188,7 +189,7 @@ TEST_F(RepliesTest, AFuturesPositionIsWorthItsPriceByItsLotsByItsContractsSize)
     } cases[] = {
         {"GDF1.TF", 2, 46370},   // 2,318.5 US dollars an ounce, ten ounces a contract
         {"CDF1.TF", 2, 3940000}, // 985 a share, 2,000 shares
-        {"MXF1.TF", 3, 3472500}, // 23,150 points, 50 dollars a point
+        {"MXF1.TF", 2, 2315000}, // 23,150 points, 50 dollars a point; of three, today's day trade bought one back
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.symbol);

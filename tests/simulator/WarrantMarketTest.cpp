@@ -53,6 +53,50 @@ TEST_F(WarrantMarketTest, HasCallsAndPutsOfSeveralIssuersWithBooks)
     EXPECT_GT(CStockMgr2::RemainDay(&*key), 0);
 }
 
+// Each warrant is priced by the option model at its own volatility: the volatility that its price implies lies
+// between those of its bid and ask, its change follows its underlying's, and its expiry is one of many months.
+TEST_F(WarrantMarketTest, AWarrantIsWorthItsPriceByItsOwnVolatility)
+{
+    using enum QuoteField;
+    const CSimulatedFeed& feed = broker->Feed();
+    std::set<double> volatilities;
+    std::set<int> months;
+    for (const SampleWarrant& warrant : SampleWarrants()) {
+        SCOPED_TRACE(warrant.info.id);
+        const CString& id = warrant.info.id;
+        const WarrantFigures figures =
+            WarrantFiguresAt(warrant, feed.GetPriceNow(warrant.info.spotId), feed.GetPriceNow(id),
+                             feed.GetNumber(id, BidPrice), feed.GetNumber(id, AskPrice));
+        if (figures.bidVolatility) {
+            EXPECT_LE(*figures.bidVolatility, figures.impliedVolatility + 1e-6);
+        }
+        if (figures.askVolatility) {
+            EXPECT_GE(*figures.askVolatility, figures.impliedVolatility - 1e-6);
+        }
+        // The one tick that the price is rounded to moves its volatility a little, and no more.
+        EXPECT_NEAR(figures.impliedVolatility, warrant.impliedVolatility, 2.5);
+        const double underlyingChange = feed.GetNumber(warrant.info.spotId, Change);
+        const double change = feed.GetNumber(id, Change);
+        if (underlyingChange != 0 && change != 0) {
+            EXPECT_EQ(change > 0, (underlyingChange > 0) == warrant.call);
+        }
+        volatilities.insert(warrant.impliedVolatility);
+        months.insert(warrant.info.expiry.GetDateNumber() / 100);
+    }
+    EXPECT_GE(volatilities.size(), 100U);
+    EXPECT_GE(months.size(), 12U);
+
+    // Calls of 2330 rise with it and puts fall; each stays within its limits.
+    CSimulatedFeed& moving = broker->Feed();
+    const auto priceOf = [&](const char* id) { return feed.GetPriceNow(id); };
+    const double call = priceOf("070001.TW");
+    const double put = priceOf("07001P.TW");
+    moving.SetLastPrice("2330.TW", 1050, 1);
+    EXPECT_GT(priceOf("070001.TW"), call);
+    EXPECT_LT(priceOf("07001P.TW"), put);
+    EXPECT_LE(priceOf("070001.TW"), feed.GetNumber("070001.TW", LimitUp));
+}
+
 TEST_F(WarrantMarketTest, TheBuyQueryFiltersByUnderlyingKindIssuerAndDays)
 {
     const ReplyRows calls = Warrants(BuyParams("2330.TW", "C"));
@@ -277,7 +321,7 @@ TEST_F(WarrantMarketTest, TheFuturesPositionsOfTheFuturesAccountOnly)
     };
     const std::vector<CString> positions = rows(Customer::kFuturesAccount);
     EXPECT_THAT(positions, testing::Contains("F901-2468013 CDF1 B 2 985.00"));
-    EXPECT_THAT(positions, testing::Contains("F901-2468013 MXF1 S 3 23150.00"));
+    EXPECT_THAT(positions, testing::Contains("F901-2468013 MXF1 S 2 23150.00")); // one of three bought back today
     EXPECT_EQ(CTradeViewParser::GetVexaID("CDF1", TradeType::Futures), "CDF1.TF");
     EXPECT_TRUE(rows(Customer::kMainAccount).empty());
 }

@@ -183,13 +183,13 @@ void PositionSums::Add(const Position& position)
 {
     *this += position.amounts;
     volume += static_cast<double>(position.volume);
-    originalVolume += static_cast<double>(position.originalVolume);
-    originalCost += position.price * static_cast<double>(position.originalVolume);
+    heldCost += position.price * static_cast<double>(position.volume);
 }
 
+// What the shares still held cost on average: a lot sold in part counts for what is left of it.
 double PositionSums::AveragePrice() const
 {
-    return originalVolume == 0 ? 0 : originalCost / originalVolume;
+    return volume == 0 ? 0 : heldCost / volume;
 }
 
 double PositionSums::MaintenancePercent() const

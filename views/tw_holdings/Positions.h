@@ -69,8 +69,7 @@ std::vector<SymbolPositions> GroupReplyRows(const std::vector<const Position*>& 
 struct PositionSums : PositionAmounts
 {
     double volume = 0;
-    double originalVolume = 0;
-    double originalCost = 0;
+    double heldCost = 0; // each position's price by its shares still held
 
     void Add(const Position& position);
     // Each is 0 when there is nothing to divide by.

@@ -152,8 +152,12 @@ TEST_F(PositionSumTest, TheSampleAccountSumsItsOpenInterestAndTheDaysFills)
     Broker().ClearReply();
     Query();
     const int future = Grid().FindRow(0, "小台指近月");
-    EXPECT_EQ(Grid().Cell(future, 2), "3"); // carried short
-    EXPECT_EQ(Grid().Cell(future, 9), "3"); // still short
+    // Three carried short; today's day trade bought one, which offsets one of them and opens nothing.
+    EXPECT_EQ(Grid().Cell(future, 2), "3");
+    EXPECT_EQ(Grid().Cell(future, 5), "1");
+    EXPECT_EQ(Grid().Cell(future, 7), "1");
+    EXPECT_EQ(Grid().Cell(future, 8), "0");
+    EXPECT_EQ(Grid().Cell(future, 9), "2");
     EXPECT_EQ(Grid().Cell(future, 12), "23,150.0000");
     Screenshot("/tmp/futopt-position-sum.png");
 }

@@ -69,6 +69,7 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     Open(kScreen);
     Query(kMainAccount);
 
+    // A subtotal's average price weighs each lot by the shares still held: (1,000 x 10 + 1,000 x 20) / 2,000.
     EXPECT_THAT(
         Grid().Lines(),
         ElementsAre("現|台泥(1101)|0.00||-||0|0|0.00|-2,000|--|-2,000|--|--|--|--|",
@@ -77,7 +78,7 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
                     "小計|||||||5|8.00|1,000|12.50|9,000| | |1| |",
                     "資|台積電(2330)|0.00|2026/03/02|-|A|1,000|1,000|10.00|30|--|530|0.00|--|0|--|",
                     "資|台積電(2330)|0.00|2026/03/02|2026/01/05|B|3,000|1,000|20.00|-80|--|420|150.00|500|13|700|",
-                    "小計|||||||2,000|17.50|-50|-5.00|950|175.00|500|13|700|",
+                    "小計|||||||2,000|15.00|-50|-5.00|950|175.00|500|13|700|",
                     "總計|||||||2,005||950|10.60|9,950|175.00|500|14|700|"));
     EXPECT_EQ(Grid().Metrics(2, ItemOf(DetailCell::Profit)).color, RGB(0, 0, 255));
     EXPECT_EQ(Grid().Metrics(5, ItemOf(DetailCell::Profit)).color, RGB(255, 0, 0));
@@ -93,7 +94,7 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
 
     AnswerFileDialog(UserFile("detail.csv"));
     Click(IDC_EXPORT);
-    EXPECT_THAT(ReadFileBytes(UserFile("detail.csv")).value_or(""), HasSubstr("17.50"));
+    EXPECT_THAT(ReadFileBytes(UserFile("detail.csv")).value_or(""), HasSubstr("15.00"));
 
     Broker().SetReply(kServicePositions, ReplyOf({}));
     Query();
@@ -168,19 +169,20 @@ TEST_F(HoldingDetailTest, AQuoteMovesThePricesOfItsOwnSymbolOnly)
     Query(kMainAccount);
     TextRows expected = Grid().Rows();
     int moved = 0;
+    // A fund that no warrant is written on: the warrants of a stock move with it.
     for (Texts& row : expected) {
-        if (row[1] == "台積電(2330)") {
-            row[2] = "1,030.00";
+        if (row[1] == "元大台灣50(0050)") {
+            row[2] = "195.00";
             ++moved;
         }
     }
-    ASSERT_EQ(moved, 3);
+    ASSERT_EQ(moved, 2);
 
-    Broker().Feed().SetLastPrice("2330.TW", 1030);
+    Broker().Feed().SetLastPrice("0050.TW", 195);
     Settle();
     EXPECT_EQ(Grid().Rows(), expected);
     Close();
-    EXPECT_FALSE(Broker().Feed().IsSubscribed("2330.TW"));
+    EXPECT_FALSE(Broker().Feed().IsSubscribed("0050.TW"));
 }
 
 TEST_F(HoldingDetailTest, AgreesWithTheHoldingScreenOnTheSampleAccount)

@@ -115,14 +115,14 @@ TEST_F(TradeDetailTest, ShowsBothGridsWithTheirTotalsAndTheChosenCurrencysSummar
     EXPECT_THAT(Grid(IDC_DAY_TRADES).Column("交易類別"), ElementsAre("現股", ""));
     EXPECT_THAT(Grid(IDC_DAY_TRADES).Column("買進均價"), ElementsAre("", ""));
     EXPECT_THAT(Grid(IDC_DAY_TRADES).Column("買進手續費"), ElementsAre("1,411", "1,410"));
-    // The last summary row of a currency wins; the gains and losses are those of the trades and the pairs.
+    // The last summary row of a currency wins; what is received and paid is that of the trades and the pairs.
     EXPECT_THAT(List(IDC_SUMMARY),
-                ElementsAre(ElementsAre("淨收付", "181,693", "損益", "29,176", "獲利", "187,358", "虧損", "0")));
+                ElementsAre(ElementsAre("淨收付", "181,693", "損益", "29,176", "應收", "187,358", "應付", "0")));
     Select(IDC_CURRENCY, 2);
     EXPECT_THAT(List(IDC_SUMMARY),
-                ElementsAre(ElementsAre("淨收付", "-1,903", "損益", "0", "獲利", "0", "虧損", "-1,903")));
+                ElementsAre(ElementsAre("淨收付", "-1,903", "損益", "0", "應收", "0", "應付", "-1,903")));
     Select(IDC_CURRENCY, 1);
-    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("淨收付", "0", "損益", "0", "獲利", "0", "虧損", "0")));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("淨收付", "0", "損益", "0", "應收", "0", "應付", "0")));
 }
 
 TEST_F(TradeDetailTest, TheTradesBehindARowAreAskedForTheAccountOfTheGrid)

@@ -1,6 +1,7 @@
 #include "framework/host/WarrantMessages.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/trade/ServiceCenter.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/dialogs/Forms.h"
@@ -337,7 +338,10 @@ TEST_F(WarrantAgentTest, APresetChosenInTheComboTakesThePlaceOfTheTabsOwnBounds)
     Select(IDC_PRESET, "條件3");
     Click(IDC_QUERY);
     EXPECT_EQ(LastParams().GetTextAt(4), "150");
-    EXPECT_THAT(Grid().Column("剩餘天數"), testing::Each(testing::Eq("190")));
+    const Texts days = Grid().Column("剩餘天數");
+    EXPECT_THAT(days, testing::Not(testing::IsEmpty()));
+    EXPECT_THAT(days,
+                testing::Each(testing::ResultOf([](const CString& text) { return ToInt(text); }, testing::Ge(150))));
 }
 
 TEST_F(WarrantAgentTest, TabsAreFoundByCaptionAndSurviveARestart)

@@ -275,9 +275,21 @@ protected:
 
     // One held call of 2330, five lots bought at 1.00; its bids as given, and asks 0.91 to 0.93 of 100 lots each,
     // a run that the depth rule accepts.
-    void HoldOneCall(std::vector<std::pair<double, int>> bids, int lots = 5)
+    // The call of 2330 that is worth about the price.
+    static CString CallWorthAbout(double price)
     {
-        held = SampleWarrants()[0].info.id;
+        const SampleWarrant* nearest = nullptr;
+        for (const SampleWarrant& warrant : SampleWarrants()) {
+            if (warrant.call && warrant.info.spotId == "2330.TW" &&
+                (!nearest || std::fabs(warrant.price - price) < std::fabs(nearest->price - price)))
+                nearest = &warrant;
+        }
+        return nearest->info.id;
+    }
+
+    void HoldOneCall(std::vector<std::pair<double, int>> bids, int lots = 5, CString call = {})
+    {
+        held = call.empty() ? SampleWarrants()[0].info.id : std::move(call);
         Broker().SetReply("eWSellQuery",
                           ReplyOfBlocks({{"Data1",
                                           {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='1.00' "
@@ -483,7 +495,7 @@ TEST_F(WarrStockSellTest, ALiquidityTabAsksBeforeSellingAtALossOfTenPerCentAsSho
 TEST_F(WarrStockSellTest, TheSellThresholdKeepsARowsPriceOnAHandRecalculation)
 {
     // Bids near the warrant's value, so that the best of them implies a volatility.
-    HoldOneCall({{2.79, 3}, {2.78, 4}});
+    HoldOneCall({{2.79, 3}, {2.78, 4}}, 5, CallWorthAbout(2.80));
     OpenTab(SellCallsOf("2330", 3, 2));
     Advance(kAllocateWait);
     ASSERT_EQ(Grid().RowCount(), 1);
