@@ -29,6 +29,10 @@ constexpr std::string_view kIdentities[] = {"OID", "OMID",  "ORDERNO",   "FILLNO
 // Wide enough for every repeat, so that no two repeats of different rows come out the same.
 constexpr const char* kRepeatFormat = "%06d";
 
+constexpr std::string_view kRowStart = "<Row";
+constexpr std::string_view kRowEnd = "</Row>";
+constexpr std::string_view kBlanks = " \t\r\n";
+
 struct RowSpan
 {
     size_t begin = 0;
@@ -40,21 +44,23 @@ std::vector<std::vector<RowSpan>> FindBlocks(const CString& text)
 {
     std::vector<std::vector<RowSpan>> blocks;
     size_t last = CString::npos;
-    for (size_t begin = text.find("<Row"); begin != CString::npos; begin = text.find("<Row", begin + 1)) {
-        const char next = begin + 4 < text.size() ? text[begin + 4] : '\0';
-        if (next != ' ' && next != '\n' && next != '/' && next != '>')
+    for (size_t begin = text.find(kRowStart); begin != CString::npos; begin = text.find(kRowStart, begin + 1)) {
+        // Not a longer name that starts the same.
+        const size_t after = begin + kRowStart.size();
+        if (after >= text.size() ||
+            (kBlanks.find(text[after]) == std::string_view::npos && text[after] != '/' && text[after] != '>'))
             continue;
         const size_t close = text.find('>', begin);
         if (close == CString::npos)
             break;
         size_t end = close + 1;
         if (text[close - 1] != '/') {
-            const size_t endTag = text.find("</Row>", close);
+            const size_t endTag = text.find(kRowEnd, close);
             if (endTag == CString::npos)
                 break;
-            end = endTag + std::string_view("</Row>").size();
+            end = endTag + kRowEnd.size();
         }
-        const bool follows = last != CString::npos && text.find_first_not_of(" \t\r\n", last) == begin;
+        const bool follows = last != CString::npos && text.find_first_not_of(kBlanks, last) == begin;
         if (!follows)
             blocks.emplace_back();
         blocks.back().push_back({begin, end});
@@ -90,7 +96,7 @@ CString Repeat(std::string_view row, int repeat)
         const size_t end = row.find(quote, equals + 2);
         if (end == std::string_view::npos)
             break;
-        const size_t name = row.find_last_of(" \t\r\n", equals) + 1;
+        const size_t name = row.find_last_of(kBlanks, equals) + 1;
         if (end > equals + 2 && IsIdentity(row.substr(name, equals - name))) {
             made.append(row.substr(copied, end - copied)).append(suffix);
             copied = end;
