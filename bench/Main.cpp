@@ -1,4 +1,5 @@
 // qvbench: the screens' speed on large accounts; see docs/benchmarks.md.
+#include "bench/EveryScreen.h"
 #include "bench/HKAccount.h"
 #include "bench/LargeAccount.h"
 #include "bench/References.h"
@@ -44,6 +45,13 @@ struct Ratio
     const char* name;
     std::vector<Pair> pairs;
     double Cost::*figure = &Cost::seconds;
+    bool namesWorst = false; // the line names the benchmark of the worst pair after its figure
+};
+
+struct RatioValue
+{
+    double value = 0;
+    CString worst; // the measured benchmark of the worst pair
 };
 
 // Of the repetitions of a benchmark, shows and keeps the fastest: whatever disturbs one only ever slows it down.
@@ -69,13 +77,15 @@ public:
     bool HasFailed() const { return m_failed; }
 
     // Nothing when one of its benchmarks has not run.
-    std::optional<double> ValueOf(const Ratio& ratio) const
+    std::optional<RatioValue> ValueOf(const Ratio& ratio) const
     {
-        double worst = 0;
+        RatioValue worst;
         for (const auto& [measured, reference] : ratio.pairs) {
             if (!m_costs.contains(measured) || !m_costs.contains(reference))
                 return std::nullopt;
-            worst = std::max(worst, m_costs.at(measured).*ratio.figure / m_costs.at(reference).*ratio.figure);
+            const double value = m_costs.at(measured).*ratio.figure / m_costs.at(reference).*ratio.figure;
+            if (worst.worst.empty() || value > worst.value)
+                worst = {value, measured};
         }
         return worst;
     }
@@ -85,8 +95,8 @@ private:
     bool m_failed = false;
 };
 
-// Returns the benchmark's full name.
-CString Add(const CString& family, int size, std::function<Cost(int size)> measure)
+// Returns the benchmark's full name. With no repetitions given, the command line's hold.
+CString Add(const CString& family, int size, std::function<Cost(int size)> measure, int repetitions = 0)
 {
     const CString name = Format("%s/%d", family, size);
     const auto run = [size, measure = std::move(measure)](benchmark::State& state) {
@@ -100,7 +110,10 @@ CString Add(const CString& family, int size, std::function<Cost(int size)> measu
             }
         }
     };
-    benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    benchmark::internal::Benchmark* benchmark =
+        benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    if (repetitions > 0)
+        benchmark->Repetitions(repetitions);
     return name;
 }
 
@@ -141,6 +154,37 @@ Ratio HKAccountGrowth(CSimulatedBroker& broker)
     constexpr int kMostCurrencies = 20'000;
     const auto fill = [&broker](int currencies) { return Fill(broker, kHKAccount, currencies); };
     return {"hk_account_growth", {AddGrowth(kHKAccount.name, kMostCurrencies, fill)}};
+}
+
+// Every listed screen whose sample reply is rows, grown to 16,000 rows against 2,000, and the warrant panes listing
+// as many warrants. There are many of them, so each takes the best of fewer repetitions than the other benchmarks.
+Ratio ScreenGrowth(CSimulatedBroker& broker)
+{
+    constexpr int kFewerRows = 2'000;
+    constexpr int kMoreRows = 16'000;
+    constexpr int kRepetitions = 5;
+    static const std::vector<SampleScreen> samples = FindSampleScreens(broker);
+    Ratio ratio{.name = "screen_growth", .namesWorst = true};
+    for (const SampleScreen& sample : samples) {
+        const auto fill = [&broker, &sample](int rows) { return FillGrown(broker, sample, rows); };
+        const CString family = "grown_" + sample.className;
+        ratio.pairs.push_back(
+            {Add(family, kMoreRows, fill, kRepetitions), Add(family, kFewerRows, fill, kRepetitions)});
+    }
+    const std::pair<const char*, WarrantPaneKind> panes[] = {{"CWarrViewL", WarrantPaneKind::AgentBuy},
+                                                             {"CWarrViewR", WarrantPaneKind::AgentSell},
+                                                             {"CWarrStockViewL", WarrantPaneKind::StockBuy},
+                                                             {"CWarrStockViewR", WarrantPaneKind::StockSell},
+                                                             {"CWarrStockViewL1", WarrantPaneKind::StockCombined},
+                                                             {"CViewVorlWarrExpertBuyView", WarrantPaneKind::ExpertBuy},
+                                                             {"CWarrFolderView", WarrantPaneKind::Folder}};
+    for (const auto& [name, kind] : panes) {
+        const auto list = [&broker, kind](int rows) { return ListWarrantPane(broker, kind, rows); };
+        const CString family = CString("grown_") + name;
+        ratio.pairs.push_back(
+            {Add(family, kMoreRows, list, kRepetitions), Add(family, kFewerRows, list, kRepetitions)});
+    }
+    return ratio;
 }
 
 std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
@@ -240,12 +284,14 @@ int main(int argc, char** argv)
 
     std::vector<Ratio> ratios = AddBenchmarks(broker);
     ratios.push_back(HKAccountGrowth(broker));
+    ratios.push_back(ScreenGrowth(broker));
     CBestReporter reporter;
     if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0 || reporter.HasFailed())
         return EXIT_FAILURE;
     for (const Ratio& ratio : ratios) {
-        if (const std::optional<double> value = reporter.ValueOf(ratio))
-            std::cout << Format("%s %.2f\n", ratio.name, *value);
+        if (const std::optional<RatioValue> value = reporter.ValueOf(ratio))
+            std::cout << Format(ratio.namesWorst ? "%s %.2f %s\n" : "%s %.2f\n", ratio.name, value->value,
+                                value->worst);
     }
     return EXIT_SUCCESS;
 }

@@ -255,7 +255,12 @@ public:
         m_reply = setup.reply(account, rows);
         StockMgr()->ReclaimPoolStockKey();
         ListWarrants(broker, rows);
-        broker.SetHandler(setup.query, [this](const ITSRequest&) { return TSReply{m_reply}; });
+        // The pane's own query is timed, not the one that the screen's first tab may send as the screen opens.
+        broker.SetHandler(setup.query, [this](const ITSRequest&) {
+            if (m_paneAsks && !m_listingWatch)
+                m_listingWatch.emplace();
+            return TSReply{m_reply};
+        });
         m_host.GetWidget()->resize(kWindowSize);
         m_host.ShowWindow(true);
         QWidget* screen = nullptr;
@@ -265,12 +270,8 @@ public:
             screen->resize(kWindowSize);
         });
         RunUntilIdle(broker);
+        m_paneAsks = true;
         setup.open(view, account, broker);
-        RunUntilIdle(broker);
-        // The pane has followed every row's quote once, as a pane does soon after its list comes: what a row does
-        // at its first quote (a by-stock pane allocates its amount) is done.
-        for (int row = 0; row < rows; ++row)
-            broker.Feed().SetNumbers(WarrantId(row), {});
         RunUntilIdle(broker);
         // The pane's grid is the one that lists the warrants; another tab in sight may show an empty one.
         for (QTableView* table : ShownGrids(*screen)) {
@@ -282,6 +283,16 @@ public:
         }
         Require(m_grid != nullptr, "the screen shows no grid");
         Require(m_grid->GetRowCount() == rows, Format("%d rows are shown instead of %d", m_grid->GetRowCount(), rows));
+        Require(m_listingWatch.has_value(), "the pane did not ask for its warrants");
+        const CPaintWatch listed(*m_table, [] { return true; });
+        m_table->viewport()->update();
+        listed.Wait();
+        m_listing = {m_listingWatch->Seconds()};
+        // The pane has followed every row's quote once, as a pane does soon after its list comes: what a row does
+        // at its first quote (a by-stock pane allocates its amount) is done.
+        for (int row = 0; row < rows; ++row)
+            broker.Feed().SetNumbers(WarrantId(row), {});
+        RunUntilIdle(broker);
         const CPaintWatch settled(*m_table, [] { return true; });
         m_table->viewport()->update();
         settled.Wait();
@@ -289,6 +300,8 @@ public:
     ~CWarrantPane() { m_broker.ClearReply(); }
 
     QTableView& Table() { return *m_table; }
+    // From the reply to the pane's query until its rows are listed and painted.
+    const Cost& Listing() const { return m_listing; }
     CString TextAt(int row, int column) const { return m_grid->GetCellMetrics(row, column).text; }
     int ColumnOf(const char* caption) const
     {
@@ -303,6 +316,9 @@ private:
     CSimulatedBroker& m_broker;
     CHostFrame m_host;
     CString m_reply;
+    bool m_paneAsks = false;
+    std::optional<CStopwatch> m_listingWatch;
+    Cost m_listing;
     QTableView* m_table = nullptr;
     CQvtReportCtrl* m_grid = nullptr;
 };
@@ -365,6 +381,11 @@ Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int row
     const CString shown = pane.TextAt(last % rows, pane.ColumnOf(setup.lastCaption));
     Require(shown == figure, Format("the last change shows %s instead of %s", shown, figure));
     return cost;
+}
+
+Cost ListWarrantPane(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
+{
+    return CWarrantPane(broker, kind, rows).Listing();
 }
 
 Cost ChangeQuotesAsItems(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes)

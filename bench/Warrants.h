@@ -18,6 +18,8 @@ enum class WarrantPaneKind
 
 // That many quote changes on a pane of that many warrant rows, handled and painted. Each moves a row's whole book.
 Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes);
+// From the answer to a pane's query for that many warrants until its rows are listed and painted.
+Cost ListWarrantPane(CSimulatedBroker& broker, WarrantPaneKind kind, int rows);
 // The same changes on a table widget of as many rows, shaped as the pane's grid: the same size, columns and row
 // height. Each sets the texts of the cells that it changes on the pane. The broker serves to measure the pane once.
 Cost ChangeQuotesAsItems(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes);

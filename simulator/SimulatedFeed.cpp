@@ -315,7 +315,7 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     if (info.kind == SymbolKind::Warrant)
         quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
     Listing& listing = m_listings[info.id];
-    listing = {info, std::make_shared<Quote>(std::move(quote)), FindSampleWarrant(info.id)};
+    listing = {.info = info, .quote = std::make_shared<Quote>(std::move(quote)), .warrant = FindSampleWarrant(info.id)};
     m_listingsById.FindOrAdd(info.id, [&] { return &listing; });
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];

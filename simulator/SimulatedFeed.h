@@ -71,13 +71,21 @@ private:
         // Shared with the keys that read it last, which keep it as it was: a change is made to a copy of the
         // listing's own, copied once while a key still has it.
         std::shared_ptr<Quote> quote;
+        // The quote before, which the keys let go of as they read the new one: the next copy is made into it, in
+        // memory that it has already, once nobody else has it.
+        std::shared_ptr<Quote> spare;
         const SampleWarrant* warrant = nullptr; // the sample warrant that it is, whose figures follow its prices
 
         const Quote& Current() const { return *quote; }
         Quote& Changed()
         {
-            if (quote.use_count() > 1)
-                quote = std::make_shared<Quote>(*quote);
+            if (quote.use_count() > 1) {
+                if (spare.use_count() == 1)
+                    *spare = *quote;
+                else
+                    spare = std::make_shared<Quote>(*quote);
+                std::swap(quote, spare);
+            }
             return *quote;
         }
     };

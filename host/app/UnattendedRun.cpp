@@ -8,7 +8,6 @@
 #include "resources/common/Forms.h"
 #include "simulator/SimulatedBroker.h"
 
-#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <stdexcept>
@@ -31,30 +30,6 @@ void Settle(const CSimulatedBroker& broker)
         throw std::runtime_error("the screen does not settle");
 }
 
-void SelectFirstAccount(const QWidget& view)
-{
-    for (QComboBox* combo : view.findChildren<QComboBox*>()) {
-        std::set<int> items;
-        for (const TradeAccountRec& account : Customer::Accounts())
-            items.insert(FindAccountItem(*combo, account.accountId));
-        items.erase(-1);
-        if (!items.empty() && combo->isVisible() && combo->isEnabled())
-            return PickComboItem(*combo, *items.begin());
-    }
-}
-
-QPushButton* FindQueryButton(const QWidget& view, ControlId id)
-{
-    QPushButton* byCaption = nullptr;
-    for (QPushButton* button : view.findChildren<QPushButton*>()) {
-        if (button->isVisible() && button->objectName().toInt() == static_cast<int>(id))
-            return button;
-        if (button->isVisible() && button->text() == "查詢" && !byCaption)
-            byCaption = button;
-    }
-    return byCaption;
-}
-
 } // namespace
 
 QJsonObject RunUnattended(const HostOptions& options)
@@ -69,7 +44,7 @@ QJsonObject RunUnattended(const HostOptions& options)
 
     const QWidget& view = *window.OpenScreen(options.screen).GetWidget();
     Settle(broker);
-    SelectFirstAccount(view);
+    SelectCustomerAccount(view);
     Settle(broker);
 
     const ScreenSettings& screen = settings.Screen(options.screen);

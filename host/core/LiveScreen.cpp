@@ -9,9 +9,11 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -104,6 +106,30 @@ int FindAccountItem(const QComboBox& combo, const CString& accountId)
     const TradeAccountRec* account = Customer::FindAccount(accountId);
     const int index = account ? combo.findText(ToQt(account->displayText), Qt::MatchContains) : -1;
     return index >= 0 ? index : combo.findText(ToQt(accountId), Qt::MatchContains);
+}
+
+void SelectCustomerAccount(const QWidget& view)
+{
+    for (QComboBox* combo : view.findChildren<QComboBox*>()) {
+        std::set<int> items;
+        for (const TradeAccountRec& account : Customer::Accounts())
+            items.insert(FindAccountItem(*combo, account.accountId));
+        items.erase(-1);
+        if (!items.empty() && combo->isVisible() && combo->isEnabled())
+            return PickComboItem(*combo, *items.begin());
+    }
+}
+
+QPushButton* FindQueryButton(const QWidget& view, ControlId id)
+{
+    QPushButton* byCaption = nullptr;
+    for (QPushButton* button : view.findChildren<QPushButton*>()) {
+        if (button->isVisible() && button->objectName().toInt() == static_cast<int>(id))
+            return button;
+        if (button->isVisible() && button->text() == "查詢" && !byCaption)
+            byCaption = button;
+    }
+    return byCaption;
 }
 
 bool RunUntilIdle(const CSimulatedBroker& broker)

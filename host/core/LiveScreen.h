@@ -7,6 +7,7 @@
 
 class CSimulatedBroker;
 class QComboBox;
+class QPushButton;
 class QTableView;
 
 using Texts = std::vector<CString>;
@@ -30,6 +31,10 @@ TextRows ReadRows(const QTableView& table, bool withHiddenColumns);
 void PickComboItem(QComboBox& combo, int index);
 // The item that stands for that account alone; -1 when there is none.
 int FindAccountItem(const QComboBox& combo, const CString& accountId);
+// In the first shown combo that lists one of the customer's accounts alone, picks the first such item.
+void SelectCustomerAccount(const QWidget& view);
+// The shown button of that id, else the first shown one captioned as a query; null when there is none.
+QPushButton* FindQueryButton(const QWidget& view, ControlId id);
 
 // Runs the event loop until no answer, message or layout is on its way. The clock is not moved. False when that
 // never happens, as with a screen that queries without end.

@@ -16,3 +16,13 @@ CString ReplyOfBlocks(const std::vector<ReplyBlock>& blocks)
     }
     return text + "</Result>";
 }
+
+CString WithFirstRowTwice(const CString& reply)
+{
+    const size_t start = reply.find("<Row ");
+    const size_t end = reply.find("/>", start);
+    if (start == CString::npos || end == CString::npos)
+        return reply;
+    const CString row = reply.substr(start, end + 2 - start);
+    return reply.substr(0, start) + row + reply.substr(start);
+}

@@ -15,3 +15,5 @@ struct ReplyBlock
 CString ReplyOf(const std::vector<CString>& rows);
 // ReplyOfBlocks({{"Data1", {"A='1'"}}, {"Data2", {"B='2'", "B='3'"}}})
 CString ReplyOfBlocks(const std::vector<ReplyBlock>& blocks);
+// The reply with a copy of its first row before it, as a server that sends one record twice.
+CString WithFirstRowTwice(const CString& reply);

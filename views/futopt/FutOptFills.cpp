@@ -16,10 +16,11 @@ void AddLeg(double& price, int& quantity, double addedPrice, int addedQuantity)
 
 } // namespace
 
-bool IsSameFill(const KXP_TFX_QUERYMATCH_RECORD& left, const KXP_TFX_QUERYMATCH_RECORD& right)
+CString FillKey(const KXP_TFX_QUERYMATCH_RECORD& fill)
 {
-    return left.orderId == right.orderId && left.symbol == right.symbol && left.fillId == right.fillId &&
-           left.symbol2 == right.symbol2;
+    // A reply's texts hold no NUL, so no two different fills join to the same key.
+    constexpr char kApart = '\0';
+    return fill.orderId + kApart + fill.symbol + kApart + fill.fillId + kApart + fill.symbol2;
 }
 
 CString FillMergeKey(const KXP_TFX_QUERYMATCH_RECORD& fill)
@@ -65,22 +66,21 @@ FutOptFillTotals SumFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills
 
 bool CFutOptFillStore::Apply(const CString& userId, const KXP_TFX_QUERYMATCH_RECORD& fill)
 {
-    std::vector<KXP_TFX_QUERYMATCH_RECORD>& fills = m_fills[userId];
-    const auto found =
-        std::ranges::find_if(fills, [&](const KXP_TFX_QUERYMATCH_RECORD& stored) { return IsSameFill(stored, fill); });
-    if (found != fills.end()) {
-        *found = fill;
+    UserFills& user = m_fills[userId];
+    const auto [entry, added] = user.index.try_emplace(FillKey(fill), user.fills.size());
+    if (!added) {
+        user.fills[entry->second] = fill;
         return false;
     }
-    fills.push_back(fill);
+    user.fills.push_back(fill);
     return true;
 }
 
 std::vector<KXP_TFX_QUERYMATCH_RECORD> CFutOptFillStore::All() const
 {
     std::vector<KXP_TFX_QUERYMATCH_RECORD> all;
-    for (const auto& [userId, fills] : m_fills)
-        all.insert(all.end(), fills.begin(), fills.end());
+    for (const auto& [userId, user] : m_fills)
+        all.insert(all.end(), user.fills.begin(), user.fills.end());
     return all;
 }
 

@@ -7,13 +7,15 @@
 
 #include <map>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 // A pushed event names at most this many orders.
 inline constexpr size_t kMaxEventOrders = 6;
 
-// The same fill, as a push that brings it again names it.
-bool IsSameFill(const KXP_TFX_QUERYMATCH_RECORD& left, const KXP_TFX_QUERYMATCH_RECORD& right);
+// What names a fill, as a push that brings it again names it: its order, its fill text and its symbols. Fills of equal
+// keys are the same fill.
+CString FillKey(const KXP_TFX_QUERYMATCH_RECORD& fill);
 
 // Fills of one side of the same contracts share a row when they are shown merged.
 CString FillMergeKey(const KXP_TFX_QUERYMATCH_RECORD& fill);
@@ -41,7 +43,14 @@ public:
     std::vector<KXP_TFX_QUERYMATCH_RECORD> All() const;
 
 private:
-    std::map<CString, std::vector<KXP_TFX_QUERYMATCH_RECORD>> m_fills;
+    // One user's fills in the order in which they came, found by their keys.
+    struct UserFills
+    {
+        std::vector<KXP_TFX_QUERYMATCH_RECORD> fills;
+        std::unordered_map<CString, size_t> index;
+    };
+
+    std::map<CString, UserFills> m_fills;
 };
 
 // The order that a fill's row stands for, as far as the fill tells of it.

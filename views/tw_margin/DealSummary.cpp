@@ -1,16 +1,22 @@
 #include "views/tw_margin/DealSummary.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
 #include <numeric>
+#include <unordered_map>
 
 namespace {
 
-bool IsSameOrder(const COrder& left, const COrder& right)
+// Fills of equal keys belong to the same order: its number, account, board, type, side and symbol.
+CString OrderKey(const COrder& fill)
 {
-    return left.orderNo == right.orderNo && left.tradeType == right.tradeType && left.orderType == right.orderType &&
-           left.side == right.side && left.symbol == right.symbol && left.accountId == right.accountId;
+    // A reply's texts hold no NUL, so no two different orders join to the same key.
+    constexpr char kApart = '\0';
+    return fill.orderNo + kApart + fill.accountId + kApart + fill.symbol + kApart +
+           Format("%d_%d_%d", static_cast<int>(fill.tradeType), static_cast<int>(fill.orderType),
+                  static_cast<int>(fill.side));
 }
 
 void AddShares(DealSubtotal& subtotal, const COrder& fill)
@@ -27,17 +33,17 @@ void MergeSameOrder(std::vector<COrder>& fills)
 {
     std::vector<COrder> merged;
     std::vector<double> amounts;
+    std::unordered_map<CString, size_t> rowOfOrder;
     for (COrder& fill : fills) {
-        const auto same = std::ranges::find_if(merged, [&](const COrder& row) { return IsSameOrder(row, fill); });
         const double amount = static_cast<double>(fill.volume) * fill.price;
-        if (same == merged.end()) {
+        const auto [entry, added] = rowOfOrder.try_emplace(OrderKey(fill), merged.size());
+        if (added) {
             merged.push_back(std::move(fill));
             amounts.push_back(amount);
             continue;
         }
-        const auto index = static_cast<size_t>(same - merged.begin());
-        same->volume += fill.volume;
-        amounts[index] += amount;
+        merged[entry->second].volume += fill.volume;
+        amounts[entry->second] += amount;
     }
     for (size_t index = 0; index < merged.size(); ++index) {
         COrder& row = merged[index];

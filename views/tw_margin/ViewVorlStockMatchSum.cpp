@@ -2,6 +2,7 @@
 // A row's link opens the fills of its order.
 #include "framework/detail/ViewVorlMatchDetailDlg.h"
 #include "framework/orders/CellTexts.h"
+#include "framework/orders/FillStore.h"
 #include "framework/orders/StockOrderCells.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/report/ViewDayReport.h"
@@ -215,12 +216,14 @@ private:
         const std::optional<std::vector<KXP_QUERYMATCH_RECORD>> records = KXPResult_QueryMatch(result);
         if (!records)
             return false;
+        std::vector<COrder> fills;
         for (const KXP_QUERYMATCH_RECORD& record : *records) {
             COrder fill;
             fill.ImportMatchResData(record);
             if (CompleteOrder(fill))
-                m_store.push_back(std::move(fill));
+                fills.push_back(std::move(fill));
         }
+        m_store.Put(std::move(fills));
         if (IsUserQueryActive())
             PostRefreshToStockMgr(RefreshKind::Stock);
         return true;
@@ -228,7 +231,7 @@ private:
 
     void ClearStore() override
     {
-        m_store.clear();
+        m_store.Clear();
         m_fills.clear();
         m_rows.clear();
     }
@@ -239,7 +242,7 @@ private:
     {
         const std::optional<TradeType> tradeType = m_tradeType.GetSelectedData<TradeType>();
         m_fills.clear();
-        for (const COrder& fill : m_store) {
+        for (const COrder& fill : m_store.GetFills()) {
             if ((m_symbolFilter.empty() || fill.symbol == m_symbolFilter) && PassesTradeType(fill, tradeType))
                 m_fills.push_back(fill);
         }
@@ -293,7 +296,7 @@ private:
     CEdit m_symbolEdit{this, IDC_SYMBOL};
     CCheckButton m_subtotals{this, IDC_DEAL_SUBTOTALS};
 
-    std::vector<COrder> m_store;
+    CFillStore m_store;          // a fill that a reply brings again counts once
     std::vector<COrder> m_fills; // merged, and under the filters
     std::vector<DealRow> m_rows;
     CString m_symbolFilter;

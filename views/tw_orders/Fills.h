@@ -1,34 +1,16 @@
-// The day's stock fills: kept once each, merged into rows and summed. A fill is kept as the order that the server
-// tells of with it, at the fill's own price, volume and amount.
+// The day's stock fills: merged into rows and summed. A fill is kept as the order that the server tells of with it,
+// at the fill's own price, volume and amount.
 #pragma once
 
-#include "platform/trade/Order.h"
+#include "framework/orders/FillStore.h"
 
 #include <span>
-#include <unordered_map>
 
 enum class FillMode
 {
     EveryFill = 0,
     ByOrderAndPrice = 1,
     BySymbolAndSide = 2
-};
-
-// A fill may arrive any number of times: with each event about its order, and again in the answer to a query.
-class CFillStore
-{
-public:
-    // Overwrites the stored copy of each fill of one answer, or adds it. A fill without an id is known by its place
-    // among those of its order.
-    void Put(std::vector<COrder> fills);
-    void Clear();
-
-    // In order of arrival.
-    const std::vector<COrder>& GetFills() const { return m_fills; }
-
-private:
-    std::vector<COrder> m_fills;
-    std::unordered_map<CString, size_t> m_index;
 };
 
 // A row of the screens of the day's fills: one fill, the fills of one kind merged, or the orders of one kind summed.

@@ -33,7 +33,16 @@ void CMatchSums::Add(const COrder& order)
 {
     // Orders that the exchange has not numbered yet are not one and the same.
     const CString& number = order.orderNo.empty() ? order.orderId : order.orderNo;
-    const bool firstOfOrder = m_seenOrders.insert(Format("%s_%s_%s", order.accountId, order.symbol, number)).second;
+    const CString orderKey = Format("%s_%s_%s", order.accountId, order.symbol, number);
+    // A record carries no fill text: one that tells of its order exactly what an earlier one told is that record
+    // brought again, and its fills are counted already.
+    if (!m_seenRecords
+             .insert(Format("%s_%s_%d_%d_%d_%d_%.17g_%d_%.17g_%.17g_%d", orderKey, order.orderId, order.side,
+                            order.orderType, order.tradeType, order.volume, order.price, order.matchedVolume,
+                            order.matchPrice, order.amount, order.orderTime.GetTime()))
+             .second)
+        return;
+    const bool firstOfOrder = m_seenOrders.insert(orderKey).second;
 
     const CString key =
         Format("%s_%d_%d_%d_%s", order.accountId, order.side, order.orderType, order.tradeType, order.symbol);

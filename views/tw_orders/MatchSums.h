@@ -13,7 +13,8 @@ COrder ImportMatchSumRecord(const KXP_QUERYMATCHSUM_RECORD& record);
 class CMatchSums
 {
 public:
-    // An order may come in several records. Each adds its fills, but only the first its ordered volume and price.
+    // An order may come in several records. Each adds its fills, but only the first its ordered volume and price. A
+    // record that a reply brings again adds nothing.
     void Add(const COrder& order);
     void Clear() { *this = {}; }
 
@@ -24,4 +25,5 @@ private:
     std::vector<FillRow> m_rows;
     std::unordered_map<CString, size_t> m_rowOfKey;
     std::unordered_set<CString> m_seenOrders;
+    std::unordered_set<CString> m_seenRecords;
 };

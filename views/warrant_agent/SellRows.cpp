@@ -51,7 +51,6 @@ constexpr ViewFieldDef kPositionFields[] = {
 };
 
 constexpr double kPercent = 100;
-constexpr double kTenThousand = 0.0001;
 constexpr double kAppendedLowerBound = 0.01;
 constexpr int kPickDelayPerRow = 12;
 constexpr int kShortestPickDelay = 400;
@@ -263,23 +262,6 @@ std::optional<SellProfit> ProfitOf(const ProfitInput& input)
     const double gain = buysBack ? input.cost - *valuation : *valuation - input.cost;
     return SellProfit{.amount = gain * input.sharesPerUnit * input.lots,
                       .percent = input.cost > 0 ? gain * kPercent / input.cost : 0};
-}
-
-SellSummary SummariseSell(const std::vector<SellSummaryRow>& rows, int volumeUnit)
-{
-    double totalCost = 0;
-    double profit = 0;
-    double sellCost = 0;
-    for (const SellSummaryRow& row : rows) {
-        totalCost += static_cast<double>(volumeUnit) * row.availableLots * row.cost;
-        profit += row.profit;
-        if (row.checked)
-            sellCost += static_cast<double>(row.orderShares) * row.cost;
-    }
-    return {.totalCost = totalCost * kTenThousand,
-            .profit = profit * kTenThousand,
-            .sellCost = sellCost * kTenThousand,
-            .costRatio = totalCost > 0 ? sellCost / totalCost * kPercent : -1};
 }
 
 int SellPickDelay(size_t rows)

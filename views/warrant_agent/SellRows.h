@@ -1,6 +1,6 @@
 // What the warrant agent's sell pane can sell: the warrant holdings of the "eWSellQuery" reply and the stock-futures
 // positions of "efQueryFutSumOfPosition", as row information; and the plain rules of the pane: the pick of a price
-// and volume over the bid (or ask) levels, the spreads, the profit of a holding and the summary line.
+// and volume over the bid (or ask) levels, the spreads and the profit of a holding.
 #pragma once
 
 #include "platform/trade/Order.h"
@@ -143,24 +143,6 @@ struct ProfitInput
     std::optional<double> last;
 };
 std::optional<SellProfit> ProfitOf(const ProfitInput& input);
-
-// The summary line of the warrant rows. Amounts in units of 10,000; the ratio in per cent, -1 without a cost.
-struct SellSummaryRow
-{
-    int availableLots = 0;
-    double cost = 0;
-    double profit = 0;
-    bool checked = false;
-    std::int64_t orderShares = 0;
-};
-struct SellSummary
-{
-    double totalCost = 0;
-    double profit = 0;
-    double sellCost = 0;
-    double costRatio = -1;
-};
-SellSummary SummariseSell(const std::vector<SellSummaryRow>& rows, int volumeUnit);
 
 // How long the pane waits after a round before it picks: 12 ms a row, from 400 to 1,600 ms.
 int SellPickDelay(size_t rows);

@@ -879,6 +879,9 @@ void CWarrViewR::ClearRows()
 void CWarrViewR::ClearGrids()
 {
     m_focused = nullptr;
+    m_summed.clear();
+    m_summedPlace.clear();
+    m_sums.Reset({});
     m_bySymbol.Clear();
     m_byUnderlying.Clear();
     m_report.RemoveAllRecords();
@@ -909,14 +912,21 @@ void CWarrViewR::OnQuote(const CString& symbol)
     for (const std::span<Record* const> rows : {m_bySymbol.Of(symbol), m_byUnderlying.Of(symbol)}) {
         for (Record* record : rows) {
             UpdateRow(*record, true);
-            (record->Row().IsFuture() ? futures : warrants) = true;
+            const bool future = record->Row().IsFuture();
+            (future ? futures : warrants) = true;
+            if (future)
+                continue;
+            if (const auto place = m_summedPlace.find(record); place != m_summedPlace.end())
+                m_sums.Set(place->second, SummaryRowOf(*record));
+            else
+                m_sumsStale = true;
         }
     }
     if (warrants)
         m_report.RedrawControl();
     if (futures)
         m_futReport.RedrawControl();
-    // The totals run over every row: a burst of quotes makes them once.
+    // A burst of quotes shows the totals once.
     if (warrants || futures)
         m_summaryDue.Ask();
 }
@@ -1025,21 +1035,36 @@ void CWarrViewR::OnValueChanged(const ReportNotify& notify)
     UpdateSummary();
 }
 
+SellSummaryRow CWarrViewR::SummaryRowOf(Record& record)
+{
+    SellRow& row = record.Row();
+    return {.availableLots = row.availableLots,
+            .cost = row.cost,
+            .profit = row.profit ? row.profit->amount : 0,
+            .checked = record.IsTicked(),
+            .orderShares = row.order.volume};
+}
+
 void CWarrViewR::UpdateSummary()
 {
-    std::vector<SellSummaryRow> rows;
     const std::vector<Record*> records = RecordsOf(m_report);
-    // The last row's unit counts for all of them.
-    const int volumeUnit = records.empty() ? 1 : records.back()->Row().VolumeUnit();
+    std::vector<SellSummaryRow> rows;
+    m_summed.assign(records.begin(), records.end());
+    m_summedPlace.clear();
     for (Record* record : records) {
-        const SellRow& row = record->Row();
-        rows.push_back({.availableLots = row.availableLots,
-                        .cost = row.cost,
-                        .profit = row.profit ? row.profit->amount : 0,
-                        .checked = record->IsTicked(),
-                        .orderShares = row.order.volume});
+        m_summedPlace.emplace(record, rows.size());
+        rows.push_back(SummaryRowOf(*record));
     }
-    const SellSummary summary = SummariseSell(rows, volumeUnit);
+    m_sums.Reset(rows);
+    m_sumsStale = false;
+    ShowSummary();
+}
+
+void CWarrViewR::ShowSummary()
+{
+    // The last row's unit counts for all of them.
+    const int volumeUnit = m_summed.empty() ? 1 : m_summed.back()->Row().VolumeUnit();
+    const SellSummary summary = m_sums.Summarise(volumeUnit);
     const auto money = [](double value) { return COrderUtil::ConvertNumber(FormatDecimals(value, 2)); };
     m_summary.SetRows(
         {{"總成本", money(summary.totalCost), "損益", money(summary.profit), "賣出成本", money(summary.sellCost),

@@ -5,6 +5,7 @@
 
 #include "framework/lists/SummaryList.h"
 #include "views/warrant_agent/SellRows.h"
+#include "views/warrant_agent/SellSums.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowsBySymbol.h"
@@ -12,6 +13,7 @@
 #include "views/warrant_common/WarrantQuoteTexts.h"
 
 #include <deque>
+#include <unordered_map>
 
 // How a round sends: Start sends the ticked rows; the others query again and send immediate orders from the reply;
 // an automatic tab sends the same way as soon as its first answer comes.
@@ -110,7 +112,11 @@ private:
     void RefreshAllRows();
     void ApplyEditPick(Record& record);
     void OnValueChanged(const ReportNotify& notify);
+    // Sums every warrant row afresh, and shows the summary.
     void UpdateSummary();
+    // Shows the summary of the sums as they stand.
+    void ShowSummary();
+    static SellSummaryRow SummaryRowOf(Record& record);
     void Start();
     void SendMode(SellSendMode mode);
     void Recalc();
@@ -143,5 +149,11 @@ private:
     std::vector<CString> m_subscribed; // of the rows shown and gathered
     std::vector<CString> m_retired;    // of the rows that a round's answer is to replace
     CString m_underlyingKey;           // the tab's underlying, followed while the tab has it
-    CQuotesDue m_summaryDue{*this, [this] { UpdateSummary(); }};
+    // The warrant rows as they were summed last, each at its place in the sums. A quote changes its rows' places;
+    // a quoted row that has none yet makes the next summary sum every row afresh.
+    CSellSums m_sums;
+    std::vector<Record*> m_summed;
+    std::unordered_map<Record*, std::size_t> m_summedPlace;
+    bool m_sumsStale = false;
+    CQuotesDue m_summaryDue{*this, [this] { m_sumsStale ? UpdateSummary() : ShowSummary(); }};
 };

@@ -48,9 +48,25 @@ TEST(FutOptFills, TheStoreReplacesAFillThatComesAgain)
     EXPECT_TRUE(store.Apply("u1", Fill("2", KXP_BSType::Buy, 1, 23020)));
     EXPECT_FALSE(store.Apply("u1", Fill("1", KXP_BSType::Buy, 1, 23019)));
     EXPECT_TRUE(store.Apply("u0", Fill("1", KXP_BSType::Buy, 1, 23018)));
+    // Another order, first leg or second leg is another fill.
+    KXP_TFX_QUERYMATCH_RECORD spread = Fill("1", KXP_BSType::Buy, 1, 23018);
+    spread.symbol2 = "TXF2.TF";
+    KXP_TFX_QUERYMATCH_RECORD otherOrder = Fill("1", KXP_BSType::Buy, 1, 23018);
+    otherOrder.orderId = "A2";
+    KXP_TFX_QUERYMATCH_RECORD otherSymbol = Fill("1", KXP_BSType::Buy, 1, 23018);
+    otherSymbol.symbol = "MXF1.TF";
+    for (const KXP_TFX_QUERYMATCH_RECORD& other : {spread, otherOrder, otherSymbol}) {
+        EXPECT_TRUE(store.Apply("u0", other));
+        EXPECT_FALSE(store.Apply("u0", other));
+    }
+    // By user, each user's fills in the order in which they first came.
     const std::vector<KXP_TFX_QUERYMATCH_RECORD> all = store.All();
-    ASSERT_EQ(all.size(), 3u);
-    EXPECT_DOUBLE_EQ(all[1].price, 23019);
+    ASSERT_EQ(all.size(), 6u);
+    EXPECT_EQ(all[1].symbol2, "TXF2.TF");
+    EXPECT_EQ(all[2].orderId, "A2");
+    EXPECT_EQ(all[3].symbol, "MXF1.TF");
+    EXPECT_DOUBLE_EQ(all[4].price, 23019);
+    EXPECT_DOUBLE_EQ(all[5].price, 23020);
 }
 
 class MatchOrderTest : public ScreenTest

@@ -1,5 +1,7 @@
+#include "platform/proxy/OrderQueries.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/tw_margin/Forms.h"
+#include "tests/support/Replies.h"
 #include "tests/views/tw_margin/DayBookTest.h"
 
 namespace {
@@ -62,6 +64,21 @@ TEST_F(DealSummaryTest, MergesEachOrdersFillsAndSubtotalsEachSymbolAfterItsRows)
     EXPECT_THAT(DialogTitles(), SizeIs(1));
     Grid().ClickCell(1, "明細");
     EXPECT_THAT(DialogTitles(), SizeIs(1));
+}
+
+TEST_F(DealSummaryTest, AFillThatAReplyBringsTwiceCountsOnce)
+{
+    const CString order = Place("2330.TW", Buy, 1010, 3000);
+    Fill(order, 1000, 1000);
+    Fill(order, 2000, 1010);
+    Broker().SetReplyTransform([](const CString& service, const CString& text) {
+        return service == kServiceQueryMatch ? WithFirstRowTwice(text) : text;
+    });
+    OpenOn(kMainAccount);
+    Click(IDC_DEAL_SUBTOTALS);
+    Query();
+    EXPECT_THAT(Rows(),
+                ElementsAre("台積電(2330)|1,006.667|3,000|3,020,000|整股", "|買進股數小計|3,000|賣出股數小計|--"));
 }
 
 TEST_F(DealSummaryTest, AQueryThatBreaksOffShowsTheFillsItHasMerged)

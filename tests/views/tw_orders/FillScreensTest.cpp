@@ -1,4 +1,5 @@
 #include "platform/base/Text.h"
+#include "tests/support/Replies.h"
 #include "tests/views/tw_orders/DayTest.h"
 
 namespace {
@@ -183,6 +184,14 @@ TEST_F(FillScreensTest, SumsSetOrderedVolumesAgainstFillsAndFollowEvents)
     Broker().ReleaseHeldRequests();
     Settle();
     EXPECT_THAT(Grid().Column("成交量"), ElementsAre("4"));
+
+    // A record that a reply brings twice counts once.
+    Broker().SetReplyTransform([](const CString& service, const CString& text) {
+        return service == kServiceQueryMatchSum ? WithFirstRowTwice(text) : text;
+    });
+    Query();
+    EXPECT_THAT(Grid().Column("成交量"), ElementsAre("4"));
+    Broker().SetReplyTransform(nullptr);
 
     Broker().SetReply("QueryMatchSum",
                       WriteRecords(std::vector<KXP_QUERYMATCHSUM_RECORD>{{.accountId = kMainAccount,

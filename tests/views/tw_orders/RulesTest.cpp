@@ -85,6 +85,8 @@ TEST(MatchSums, CountsAnOrdersVolumeOnceAndAllOfItsFills)
     sums.Add({.price = 50, .volume = 30, .orderNo = "A", .matchedVolume = 30, .amount = 1500});
     sums.Add({.price = 52, .volume = 10, .orderNo = "B", .matchedVolume = 4, .amount = 208});
     sums.Add({.price = 52, .volume = 10, .orderNo = "B", .matchedVolume = 6, .amount = 312});
+    // The same record again, as a reply that holds it twice.
+    sums.Add({.price = 52, .volume = 10, .orderNo = "B", .matchedVolume = 6, .amount = 312});
     sums.Add({.side = Sell, .price = 60, .volume = 10, .orderNo = "C"});
 
     ASSERT_EQ(sums.GetRows().size(), 2u);

@@ -128,6 +128,11 @@ TEST_F(SellPaneTest, ATabListsTheHoldingsAndPositionsOfItsUnderlyingWithLiveQuot
     SetBook(kHeldTwice, 1.62, 40);
     EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kBid1), "1.62");
     EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kProfit), "6000"); // (1.62 - 1.42) x 1,000 x 30
+    // The summary follows the quotes: the profit in units of 10,000, of every row that has a bid.
+    const CString before = List(IDC_SUMMARY).at(0).at(3);
+    SetBook(kHeldTwice, 1.72, 40);
+    EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kProfit), "9000");
+    EXPECT_NEAR(ToDouble(List(IDC_SUMMARY).at(0).at(3)) - ToDouble(before), 0.3, 1e-9);
     // A long future is valued at the bid: (1,010 - 985) x 2,000 x 2.
     SetBook("CDF1.TF", 1010, 3, 1012);
     EXPECT_EQ(Grid(IDC_FUTURES_REPORT).Cell(0, kProfit), "100000") << Join(Grid(IDC_FUTURES_REPORT).Lines(), "\n");

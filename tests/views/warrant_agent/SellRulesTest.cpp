@@ -1,4 +1,5 @@
 #include "views/warrant_agent/SellRows.h"
+#include "views/warrant_agent/SellSums.h"
 
 #include <gmock/gmock.h>
 
@@ -171,6 +172,28 @@ TEST(SellRulesTest, TheSummaryCountsTheTickedRowsAsTheSellCost)
     EXPECT_NEAR(summary.sellCost, 2.25, 1e-9);
     EXPECT_NEAR(summary.costRatio, 2.25 / 6.5 * 100, 1e-9);
     EXPECT_EQ(SummariseSell({}, 1000).costRatio, -1);
+}
+
+TEST(SellRulesTest, TheSumsOfAChangedRowAreThoseOfTheRowsSummedAfresh)
+{
+    std::vector<SellSummaryRow> rows;
+    for (int row = 0; row < 5; ++row)
+        rows.push_back({.availableLots = 10 + row, .cost = 1.1 + row, .profit = 0.3 * row, .orderShares = 1000});
+    CSellSums sums;
+    sums.Reset(rows);
+    // A quote moves one row's profit, a tick makes another one's a sale.
+    rows[1].profit = -7.7;
+    sums.Set(1, rows[1]);
+    rows[4].checked = true;
+    sums.Set(4, rows[4]);
+    sums.Set(rows.size(), {.availableLots = 1000, .cost = 1000}); // no row has that place
+
+    const SellSummary kept = sums.Summarise(1000);
+    const SellSummary afresh = SummariseSell(rows, 1000);
+    EXPECT_EQ(std::tuple(kept.totalCost, kept.profit, kept.sellCost, kept.costRatio),
+              std::tuple(afresh.totalCost, afresh.profit, afresh.sellCost, afresh.costRatio));
+    EXPECT_NEAR(kept.profit, (0.3 * (0 + 2 + 3 + 4) - 7.7) * 0.0001, 1e-12);
+    EXPECT_NEAR(kept.sellCost, 1000 * 5.1 * 0.0001, 1e-12);
 }
 
 TEST(SellRulesTest, PositionsOfOneAccountContractAndSideMergeAtTheirAveragePrice)

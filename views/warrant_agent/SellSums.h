@@ -1,0 +1,55 @@
+// The summary line of the warrant agent's sell pane: the cost of what is held, its profit, and the cost of what is
+// ticked to sell. Amounts in units of 10,000; the ratio in per cent, -1 without a cost.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+struct SellSummaryRow
+{
+    int availableLots = 0;
+    double cost = 0;
+    double profit = 0;
+    bool checked = false;
+    std::int64_t orderShares = 0;
+};
+
+struct SellSummary
+{
+    double totalCost = 0;
+    double profit = 0;
+    double sellCost = 0;
+    double costRatio = -1;
+};
+
+// The sums of the summary line kept by row, so that a row that changes, as at each of its quotes, costs a few steps
+// and not a pass over every row. The sums are added up in pairs over the rows' places: however the rows came to
+// their figures, the same figures give the same sums.
+class CSellSums
+{
+public:
+    // Every row afresh; a row's place is its index.
+    void Reset(const std::vector<SellSummaryRow>& rows);
+    // The row at that place has these figures now; a place beyond the rows is none.
+    void Set(std::size_t place, const SellSummaryRow& row);
+    // The volume unit counts for every row.
+    SellSummary Summarise(int volumeUnit) const;
+
+private:
+    struct Sums
+    {
+        double heldCost = 0; // lots times cost
+        double profit = 0;
+        double sellCost = 0;
+
+        static Sums Of(const SellSummaryRow& row);
+        Sums operator+(const Sums& other) const;
+    };
+
+    std::size_t m_rows = 0;
+    std::size_t m_leaves = 0; // a power of two, at least the rows
+    std::vector<Sums>
+        m_tree; // the root at 1, each node's children at twice it and the one after; the rows from m_leaves
+};
+
+SellSummary SummariseSell(const std::vector<SellSummaryRow>& rows, int volumeUnit);
