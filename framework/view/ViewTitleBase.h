@@ -82,6 +82,8 @@ protected:
     void RememberHKAccount() { RememberAccount(MarketKind::HongKong); }
     bool FillOrderAccount(COrder& order) const;
     void ShowAccountHint();
+    // Whether the active trade service is connected.
+    static bool IsTradeConnected();
 
     // Dates (ViewTitleDates.cpp).
 
