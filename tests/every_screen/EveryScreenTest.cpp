@@ -293,6 +293,19 @@ TEST_P(EveryScreenTest, SurvivesTheUserDuringAQuery)
     }
 }
 
+// After the line drops and comes back, the screen works as after its first login, with its accounts again.
+TEST_P(EveryScreenTest, WorksAfterAReconnectAsAfterItsFirstLogin)
+{
+    const auto accounts = [this] { return IsShown(IDC_ACCOUNT) ? Items(IDC_ACCOUNT) : Texts{}; };
+    const Texts before = accounts();
+    Disconnect();
+    Connect();
+    Advance(kHousekeepingMilliseconds);
+    EXPECT_EQ(accounts(), before);
+    SelectFirstAccount();
+    ExpectRecovery();
+}
+
 TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
 {
     if (!AsksServer() || !IsShown(QueryButtonId()))
