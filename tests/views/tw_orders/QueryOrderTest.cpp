@@ -477,6 +477,10 @@ TEST_F(QueryOrderTest, TheSymbolLinkHandsTheOrderToTheHost)
     EXPECT_EQ(link.mode, SymbolLinkMode::FromOrder);
     EXPECT_EQ(link.orders.at(0).symbol, "2330.TW");
     EXPECT_EQ(link.orders.at(0).origin, OrderOrigin(SymbolLink{}));
+    // The bar holds what the list of hand-overs shows.
+    const COrder bar = TradeBarOrder();
+    EXPECT_EQ(std::tuple(bar.symbol, bar.side, bar.price, bar.volume),
+              std::tuple(CString("2330.TW"), Side::Buy, 1000.0, std::int64_t{1000}));
 }
 
 } // namespace
@@ -517,6 +521,38 @@ TEST_F(QueryOrderTest, EnterOnAFocusedButtonPressesIt)
     Broker().ClearReceived();
     PressKey(IDC_QUERY, Qt::Key_Return);
     EXPECT_THAT(RequestedServices(), Contains("QueryAll"));
+}
+
+} // namespace
+
+namespace {
+
+// Opening asks once for each group of accounts.
+TEST_F(QueryOrderTest, OpeningAsksForEachGroupOnce)
+{
+    // Slow answers, and an account remembered from before that is not the first.
+    for (const bool slow : {false, true, false, true}) {
+        SCOPED_TRACE(slow);
+        Broker().ClearReceived();
+        if (slow)
+            Broker().SetSilent("QueryAll");
+        Open(kScreen);
+        Advance(kHousekeepingMilliseconds);
+        Broker().ClearReply("QueryAll");
+        Broker().ReleaseHeldRequests();
+        Settle();
+        Texts asked;
+        for (const auto& request : Broker().GetRequests()) {
+            CString line = request->GetService();
+            for (const KXP_ACCOUNT_INFO& account : request->GetAccounts())
+                line += " " + account.accountId;
+            asked.push_back(line);
+        }
+        ASSERT_THAT(asked, testing::Not(IsEmpty()));
+        EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), asked.size()) << testing::PrintToString(asked);
+        Select(IDC_ACCOUNT, static_cast<int>(Items(IDC_ACCOUNT).size()) - 1);
+        Close();
+    }
 }
 
 } // namespace
