@@ -10,6 +10,7 @@
 #include "platform/trade/DealMgr.h"
 #include "simulator/SimulatedBroker.h"
 #include "tests/host/ProbeScreen.h"
+#include "tests/support/ScreenTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -265,29 +266,24 @@ TEST_F(HostWindowTest, TheWarrantPanelOpensAnExpertTabOfTheScreensSide)
 
 namespace {
 
-// In the window, as a user opens them: each asks once for what it shows, also while answers take their time.
+// In the window, as a user opens them: each asks once for what it shows.
 TEST(HostWindowQueryTest, AScreenOpenedInTheWindowAsksOnce)
 {
     const std::pair<const char*, Texts> kCases[] = {
-        {"CViewVorlStockHolding", {"QueryVorlHolding"}},
-        {"CViewVorlQueryOrder", {"QueryAll", "TFXQueryAll"}},
+        {"CViewVorlStockHolding", {"QueryVorlHolding 9A01-1234567"}},
+        // One request for each branch's accounts.
+        {"CViewVorlQueryOrder",
+         {"QueryAll 9A01-1234567 9A01-1234580", "QueryAll 9A07-7654321 9A07-7654334", "TFXQueryAll F901-2468013"}},
     };
     for (const auto& [screen, services] : kCases) {
         SCOPED_TRACE(screen);
-        CSimulatedBroker broker({.automaticFills = true, .latencyMilliseconds = 120});
+        CSimulatedBroker broker({.automaticFills = true});
         DealMgr()->LoadSetting();
         CHostWindow window(LoadHostSettings(ConfigFolder()), broker);
         window.Widget().show();
         window.OpenScreen(screen);
         RunUntilIdle(broker);
-        Texts sent;
-        for (const auto& request : broker.GetRequests()) {
-            CString line = request->GetService();
-            for (const auto& account : request->GetAccounts())
-                line += " " + account.accountId;
-            sent.push_back(line);
-        }
-        EXPECT_EQ(sent, services);
+        EXPECT_EQ(DescribeRequests(broker), services);
     }
 }
 

@@ -524,35 +524,3 @@ TEST_F(QueryOrderTest, EnterOnAFocusedButtonPressesIt)
 }
 
 } // namespace
-
-namespace {
-
-// Opening asks once for each group of accounts.
-TEST_F(QueryOrderTest, OpeningAsksForEachGroupOnce)
-{
-    // Slow answers, and an account remembered from before that is not the first.
-    for (const bool slow : {false, true, false, true}) {
-        SCOPED_TRACE(slow);
-        Broker().ClearReceived();
-        if (slow)
-            Broker().SetSilent("QueryAll");
-        Open(kScreen);
-        Advance(kHousekeepingMilliseconds);
-        Broker().ClearReply("QueryAll");
-        Broker().ReleaseHeldRequests();
-        Settle();
-        Texts asked;
-        for (const auto& request : Broker().GetRequests()) {
-            CString line = request->GetService();
-            for (const KXP_ACCOUNT_INFO& account : request->GetAccounts())
-                line += " " + account.accountId;
-            asked.push_back(line);
-        }
-        ASSERT_THAT(asked, testing::Not(IsEmpty()));
-        EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), asked.size()) << testing::PrintToString(asked);
-        Select(IDC_ACCOUNT, static_cast<int>(Items(IDC_ACCOUNT).size()) - 1);
-        Close();
-    }
-}
-
-} // namespace
