@@ -16,7 +16,8 @@ CQvLogMgr* GetLogMgr()
 
 void qvTradeViewInit()
 {
-    OpenLibraryLog(JoinPath(ModuleFolder(&g_log), "Log"));
+    // A system install cannot write beside the library, so the log goes to the user's own state folder.
+    OpenLibraryLog(JoinPath(UserStateFolder(), "qvTradeView/Log"));
 }
 
 void OpenLibraryLog(const CString& folder)

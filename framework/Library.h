@@ -6,7 +6,8 @@
 // Lives from the loading of the library to its unloading.
 CQvLogMgr* GetLogMgr();
 
-// The host calls this once, before it creates views. It opens the log in the folder "Log" beside the library.
+// The host calls this once, before it creates views. It opens the log in qvTradeView/Log under the user's
+// state folder ($XDG_STATE_HOME, by default ~/.local/state).
 extern "C" void qvTradeViewInit();
 
 // As qvTradeViewInit, with the log in that folder: for a run that must leave no file behind.

@@ -27,7 +27,7 @@ constexpr int kLatencyMilliseconds = 120;
 class CHostApplication
 {
 public:
-    // Without a log folder, the library keeps its log beside itself.
+    // Without a log folder, the library keeps its log in the user's state folder.
     explicit CHostApplication(char* program, const CString& logFolder = {}) : m_arguments{program, nullptr}
     {
         PrepareApplication();

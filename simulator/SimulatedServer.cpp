@@ -4,6 +4,8 @@
 #include "simulator/ReplyFiles.h"
 #include "simulator/SampleDay.h"
 
+#include <algorithm>
+
 namespace {
 
 template <class Setting>
@@ -13,6 +15,16 @@ const Setting* SettingFor(const std::map<CString, Setting>& settings, const CStr
     if (found == settings.end())
         found = settings.find(kAllServices);
     return found == settings.end() ? nullptr : &found->second;
+}
+
+// The verdict on what the ticket asked for: the order's last step other than a fill that it met at once.
+KXP_ORDER_RECEIPT ReceiptOf(const BookOrder* order)
+{
+    if (!order)
+        return {};
+    const auto step = std::find_if(order->steps.rbegin(), order->steps.rend(),
+                                   [](const OrderStep& each) { return each.kind != StepKind::Fill; });
+    return step == order->steps.rend() ? KXP_ORDER_RECEIPT{} : KXP_ORDER_RECEIPT{step->errorCode, step->errorMessage};
 }
 
 } // namespace
@@ -60,14 +72,13 @@ std::optional<TSReply> CSimulatedServer::LookUp(const ITSRequest& request)
     return Answer(request);
 }
 
-bool CSimulatedServer::PlaceOrder(const KXP_ORDER_TICKET& ticket)
+std::optional<KXP_ORDER_RECEIPT> CSimulatedServer::PlaceOrder(const KXP_ORDER_TICKET& ticket)
 {
     if (!m_connected || !m_takesOrders)
-        return false;
+        return std::nullopt;
     m_tickets.push_back(ticket);
     // A ticket about an order that the book lacks is delivered all the same; no order is there to carry a message.
-    m_book.Place(ticket);
-    return true;
+    return ReceiptOf(m_book.Place(ticket));
 }
 
 void CSimulatedServer::SetAnswer(const CString& service, ServiceFunction answer)

@@ -14,7 +14,7 @@ public:
     bool Submit(const std::shared_ptr<ITSRequest>& request) override;
     void Cancel(const ITSRequest& request) override;
     std::optional<TSReply> LookUp(const ITSRequest& request) override;
-    bool PlaceOrder(const KXP_ORDER_TICKET& ticket) override;
+    std::optional<KXP_ORDER_RECEIPT> PlaceOrder(const KXP_ORDER_TICKET& ticket) override;
 
 private:
     friend class CSimulatedBroker;

@@ -1,7 +1,9 @@
 // CViewTitleReport: from the rows of the grid to the trade server.
 #include "framework/Library.h"
 #include "framework/report/ViewTitleReport.h"
+#include "framework/view/ViewMessage.h"
 #include "platform/trade/TradeFormatUtil.h"
+#include "resources/common/Strings.h"
 
 namespace {
 
@@ -47,6 +49,11 @@ OrderOutcome CViewTitleReport::RunPipeline(std::optional<RowCommand> command, st
         return OrderOutcome::NotCollected;
     if (!command)
         return OrderOutcome::NoCommand;
+    // The rows went with the connection: that nothing is ticked is then not the trader's doing.
+    if (orders->empty() && !IsTradeConnected()) {
+        ShowViewMessageId(this, IDS_MSG_NOT_CONNECTED);
+        return OrderOutcome::NothingChecked;
+    }
     if (const OrderOutcome checked = CheckOrders(*command, *orders); checked != OrderOutcome::Checked)
         return checked;
     const PreparedOrders prepared = TradeSetOrder(*command, *orders);

@@ -201,10 +201,15 @@ bool CViewTitleBase::FillOrderAccount(COrder& order) const
     return account != nullptr;
 }
 
+bool CViewTitleBase::IsTradeConnected()
+{
+    return IsConnected(DealMgr()->TradeConnState(DealMgr()->GetActServiceTSID()));
+}
+
 void CViewTitleBase::ShowAccountHint()
 {
     UINT hint = m_accounts.GetCount() == 0 ? IDS_MSG_NO_ACCOUNT : IDS_MSG_SELECT_ACCOUNT;
-    if (!IsConnected(DealMgr()->TradeConnState(DealMgr()->GetActServiceTSID())))
+    if (!IsTradeConnected())
         hint = IDS_MSG_NOT_CONNECTED;
     ShowViewMessageId(this, hint);
     m_accounts.SetFocus();

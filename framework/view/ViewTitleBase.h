@@ -86,6 +86,8 @@ protected:
     // those listed when all were asked. A row of any other account is logged, and is never to be shown, counted or
     // acted on as the customer's own. An empty text is no account, and passes: the row then names none.
     bool IsAskedAccount(std::string_view rowAccount) const;
+    // Whether the active trade service is connected.
+    static bool IsTradeConnected();
 
     // Dates (ViewTitleDates.cpp).
 

@@ -25,16 +25,6 @@ CString TextFor(const std::map<CString, CString>& texts, const CString& key)
     return texts.contains(key) ? texts.at(key) : CString();
 }
 
-// Only the product and the account: an order that exists already must not be one click from being sent again.
-COrder SymbolOnly(const COrder& order)
-{
-    return {.dealKind = order.dealKind,
-            .tradeType = order.tradeType,
-            .symbol = order.symbol,
-            .serviceId = order.serviceId,
-            .accountId = order.accountId};
-}
-
 } // namespace
 
 CHostFrame::CHostFrame(HostSettings settings, CSimulatedBroker& broker)
@@ -241,10 +231,9 @@ CString CHostFrame::GetWebParam(const CString& name, int)
 void CHostFrame::OpenSymbolLink(TradeTab tab, SymbolLinkMode mode, int index, std::optional<COrder> order)
 {
     Handover handover{.kind = HandoverKind::SymbolLink, .tab = tab, .mode = mode, .index = index};
+    // The bar gets just what was handed over, as the list of hand-overs shows it.
     if (order) {
-        const bool withTerms = mode == SymbolLinkMode::Closing || mode == SymbolLinkMode::EmergingEntry ||
-                               mode == SymbolLinkMode::StockEntry;
-        m_tradeBar.SetOrder(withTerms ? *order : SymbolOnly(*order));
+        m_tradeBar.SetOrder(*order);
         handover.orders.push_back(std::move(*order));
     }
     Announce(handover);

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <dlfcn.h>
 
 CString JoinPath(const CString& folder, const CString& name)
 {
@@ -28,10 +27,12 @@ CString DocumentsFolder()
     return FromQt(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
 }
 
-CString ModuleFolder(const void* address)
+CString UserStateFolder()
 {
-    Dl_info module{};
-    return dladdr(address, &module) && module.dli_fname ? FolderOf(module.dli_fname) : FromQt(QDir::currentPath());
+    const QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    if (!state.isEmpty() && QDir::isAbsolutePath(state))
+        return FromQt(QDir::cleanPath(state));
+    return FromQt(QDir(QDir::homePath()).filePath(".local/state"));
 }
 
 std::optional<std::string> ReadFileBytes(const CString& path)

@@ -10,9 +10,9 @@ CString JoinPath(const CString& folder, const CString& name);
 CString FolderOf(const CString& path);
 bool FolderExists(const CString& folder);
 CString DocumentsFolder();
-
-// The folder of the program or shared library that holds this address.
-CString ModuleFolder(const void* address);
+// Where the user's programs keep what they write as they run, such as logs: $XDG_STATE_HOME, or ~/.local/state when
+// that is not set to an absolute path.
+CString UserStateFolder();
 
 std::optional<std::string> ReadFileBytes(const CString& path);
 

@@ -31,3 +31,13 @@ struct KXP_ORDER_TICKET
 
     CString brokerCode = {}; // the market maker of an emerging stock
 };
+
+// What the server says of a ticket that reached it.
+struct KXP_ORDER_RECEIPT
+{
+    // Both empty when the server took the instruction; else why it refused it, such as "E202".
+    CString errorCode = {};
+    CString errorMessage = {};
+
+    bool IsRefused() const { return !errorCode.empty() || !errorMessage.empty(); }
+};

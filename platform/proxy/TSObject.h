@@ -20,7 +20,7 @@ public:
     // Answers at once; nothing when it cannot.
     virtual std::optional<TSReply> LookUp(const ITSRequest& request) = 0;
 
-    // False when the ticket could not be delivered. An order that is delivered and then rejected counts as taken:
-    // it enters the day's book as failed. Events about it are pushed later, from the event loop.
-    virtual bool PlaceOrder(const KXP_ORDER_TICKET& ticket) = 0;
+    // Nothing when the ticket could not be delivered. An order that is delivered and refused still enters the day's
+    // book, as failed, and the receipt says why. Events about it are pushed later, from the event loop.
+    virtual std::optional<KXP_ORDER_RECEIPT> PlaceOrder(const KXP_ORDER_TICKET& ticket) = 0;
 };

@@ -7,19 +7,34 @@
 #include "platform/trade/TradeSetting.h"
 
 #include <chrono>
+#include <vector>
 
 class CWnd;
 class ITSRequest;
 class ITSResult;
 struct COrder;
 
+// An order of a batch that reached the server and was refused there at once.
+struct RefusedOrder
+{
+    std::size_t index = 0; // in the batch
+    CString code = {};
+    CString reason = {};
+
+    bool operator==(const RefusedOrder&) const = default;
+};
+
 struct SendResult
 {
     bool result = false; // every order was handed to the server
     int count = 0;       // how many were, counted from the first
+    std::vector<RefusedOrder> refused = {};
 
     bool operator==(const SendResult&) const = default;
 };
+
+// The server's code and reason, as the trader is told them.
+CString RefusalText(const RefusedOrder& refused);
 
 // The channel code that this program's requests carry.
 inline constexpr const char* kRequestChannel = "5";
@@ -109,7 +124,8 @@ public:
     void GetOrderLastTDate(COrder& order) const;
 
     // Checks all the orders, lists them for confirmation when asked to, and hands them to the server. One unsound
-    // order stops the whole batch, with a message. Dialogs open over `host`, or over `sendWnd` without one.
+    // order stops the whole batch, with a message. The orders that the server refuses are told in one message, with
+    // its codes and reasons. Dialogs open over `host`, or over `sendWnd` without one.
     SendResult SendOrder(const std::vector<COrder>& orders, OrderAction action, CWnd* host, CWnd* sendWnd,
                          bool confirm);
 

@@ -44,7 +44,28 @@ void ShowFailure(CWnd* owner, const CString& text)
     qvShowMessageStr(owner, text, MessageButtons::Ok, MessageIcon::Error);
 }
 
+// What the server refused would otherwise show only in the list of the day's orders, long after the trader looked.
+CString RefusalsText(const std::vector<COrder>& batch, const std::vector<RefusedOrder>& refused)
+{
+    if (refused.empty())
+        return {};
+    if (batch.size() == 1)
+        return Format("委託失敗：%s", RefusalText(refused.front()));
+    CString text = Format("%d 筆委託中有 %d 筆委託失敗：", batch.size(), refused.size());
+    for (const RefusedOrder& order : refused)
+        text +=
+            Format("\n第 %d 筆 %s：%s", order.index + 1, batch[order.index].FormatSymbolString(), RefusalText(order));
+    return text;
+}
+
 } // namespace
+
+CString RefusalText(const RefusedOrder& refused)
+{
+    if (refused.code.empty() || refused.reason.empty())
+        return refused.code + refused.reason;
+    return refused.code + " " + refused.reason;
+}
 
 SendResult CDealMgr::SendOrder(const std::vector<COrder>& orders, OrderAction action, CWnd* host, CWnd* sendWnd,
                                bool confirm)
@@ -72,17 +93,27 @@ SendResult CDealMgr::SendOrder(const std::vector<COrder>& orders, OrderAction ac
     if (batch.empty() || (confirm && COrderConfirmDlg(batch, action, owner).DoModal() != DialogResult::Ok))
         return {};
 
-    int count = 0;
+    SendResult sent;
     for (const COrder& order : batch) {
         // The line may have dropped since the check.
         const std::shared_ptr<ITSObject> object = GetTSObject(order.serviceId);
         std::optional<KXP_ACCOUNT_INFO> account = BuildRequestAccInfo(object, order.accountId, order.secondAccountId);
-        if (!account || !object->PlaceOrder(MakeTicket(order, action, std::move(*account)))) {
-            ShowFailure(owner,
-                        Format("無法連線至交易主機：已送出 %d 筆，其餘 %d 筆未送出。", count, batch.size() - count));
-            return {false, count};
+        const std::optional<KXP_ORDER_RECEIPT> receipt =
+            account ? object->PlaceOrder(MakeTicket(order, action, std::move(*account))) : std::nullopt;
+        if (!receipt) {
+            CString text = RefusalsText(batch, sent.refused);
+            if (!text.empty())
+                text += "\n";
+            ShowFailure(owner, text + Format("無法連線至交易主機：已送出 %d 筆，其餘 %d 筆未送出。", sent.count,
+                                             batch.size() - sent.count));
+            return sent;
         }
-        ++count;
+        if (receipt->IsRefused())
+            sent.refused.push_back({static_cast<std::size_t>(sent.count), receipt->errorCode, receipt->errorMessage});
+        ++sent.count;
     }
-    return {true, count};
+    sent.result = true;
+    if (!sent.refused.empty())
+        ShowFailure(owner, RefusalsText(batch, sent.refused));
+    return sent;
 }

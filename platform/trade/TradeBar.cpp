@@ -17,6 +17,9 @@
 
 namespace {
 
+// The status of an order that the server refused: red, and darker than the buy side's.
+constexpr COLORREF kFailureColor = RGB(192, 0, 0);
+
 constexpr UINT IDD_TRADE_BAR = 8200;
 constexpr int kPriceDecimals = 4;
 constexpr int kLongestPrice = 10;
@@ -448,7 +451,7 @@ void CTradeBar::UpdateControls()
     m_quote.SetWindowText(key                                    ? QuoteText(*key)
                           : m_symbolEdit.GetWindowText().empty() ? CString()
                                                                  : LoadStringById(IDS_BAR_NO_SYMBOL));
-    m_estimate.SetWindowText(key ? EstimateText(order, *key) : CString());
+    ShowStatus(key ? EstimateText(order, *key) : CString(), kBlack);
 }
 
 void CTradeBar::OnSend()
@@ -465,9 +468,20 @@ void CTradeBar::OnSend()
         return;
     }
     const bool confirm = DealMgr()->GetTradeSetting().NeedsConfirmation(order.dealKind);
-    // The volume goes with the order, so that a double click cannot send it twice.
-    if (DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm).result) {
+    const SendResult sent = DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm);
+    if (!sent.refused.empty()) {
+        // The order stays as it was entered, to be mended and sent again.
+        ShowStatus(Format(LoadStringById(IDS_BAR_ORDER_REFUSED), RefusalText(sent.refused.front())), kFailureColor);
+    } else if (sent.result) {
+        // The volume goes with the order, so that a double click cannot send it twice.
         m_volume.SetWindowText({});
-        m_estimate.SetWindowText(LoadStringById(IDS_BAR_ORDER_SENT));
+        ShowStatus(LoadStringById(IDS_BAR_ORDER_SENT), kBlack);
     }
+}
+
+// Until the order is changed, the status stands where the estimate would.
+void CTradeBar::ShowStatus(const CString& text, COLORREF color)
+{
+    m_estimate.SetWindowText(text);
+    m_estimate.SetTextColor(color);
 }

@@ -76,6 +76,7 @@ private:
     void OnTradeTypeChanged();
     void OnSymbolChanged();
     void OnSend();
+    void ShowStatus(const CString& text, COLORREF color);
     void FillAccounts();
     void FillOrderTypes(std::optional<OrderType> wanted);
     void FillUnits();

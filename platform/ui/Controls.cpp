@@ -54,6 +54,18 @@ struct PushButtonWidget : QPushButton
         const int arrow = menuArrow ? style()->pixelMetric(QStyle::PM_MenuButtonIndicator) : 0;
         return QPushButton::sizeHint() + QSize(arrow, 0);
     }
+
+    // A focused button takes Enter as it takes Space, also outside a dialog. A held key presses it once.
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!IsEnterKey(event)) {
+            QPushButton::keyPressEvent(event);
+            return;
+        }
+        if (!event->isAutoRepeat())
+            click();
+        event->accept();
+    }
 };
 
 struct ComboWidget : QComboBox

@@ -356,6 +356,43 @@ TEST_P(EveryScreenTest, SurvivesTheUserDuringAQuery)
     }
 }
 
+// Opening a screen asks the server for nothing twice: no service for the same accounts and parameters, also while
+// the answers are late, and with an account remembered from before that is not the first.
+TEST_P(EveryScreenTest, AsksForNothingTwiceWhenItOpens)
+{
+    if (GetParam().openPane)
+        GTEST_SKIP() << "the pane comes with a second hand-over of the host, which asks again";
+    for (const bool late : {false, true}) {
+        SCOPED_TRACE(late);
+        if (HasSeveralAccounts())
+            Select(IDC_ACCOUNT, static_cast<int>(Items(IDC_ACCOUNT).size()) - 1);
+        Close();
+        Broker().ClearReceived();
+        if (late)
+            Broker().SetSilent(kAllServices);
+        Open(GetParam().screen);
+        AnswerLate();
+        // Two tabs of a container may ask the same service for the same account, with their own filters.
+        Texts asked = DescribeRequests(Broker());
+        for (size_t index = 0; index < asked.size(); ++index)
+            asked[index] += " " + testing::PrintToString(Broker().GetRequests()[index]->GetParams());
+        EXPECT_EQ(std::set(asked.begin(), asked.end()).size(), asked.size()) << testing::PrintToString(asked);
+    }
+}
+
+// After the line drops and comes back, the screen works as after its first login, with its accounts again.
+TEST_P(EveryScreenTest, WorksAfterAReconnectAsAfterItsFirstLogin)
+{
+    const auto accounts = [this] { return IsShown(IDC_ACCOUNT) ? Items(IDC_ACCOUNT) : Texts{}; };
+    const Texts before = accounts();
+    Disconnect();
+    Connect();
+    Advance(kHousekeepingMilliseconds);
+    EXPECT_EQ(accounts(), before);
+    SelectFirstAccount();
+    ExpectRecovery();
+}
+
 TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
 {
     if (!AsksServer() || !IsShown(QueryButtonId()))

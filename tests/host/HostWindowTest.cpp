@@ -10,6 +10,7 @@
 #include "platform/trade/DealMgr.h"
 #include "simulator/SimulatedBroker.h"
 #include "tests/host/ProbeScreen.h"
+#include "tests/support/ScreenTest.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -199,10 +200,18 @@ TEST_F(HostWindowTest, AnOrderThatExistsAlreadyIsNeverReadyToBeSentAgain)
     EXPECT_THAT(ListedHandovers(), ElementsAre("已送出委託 台積電(2330) 3張"));
     emit Find<CHandoverList>().itemActivated(Find<CHandoverList>().topLevelItem(0), 0);
     EXPECT_EQ(BarOrder().symbol, "");
+}
 
-    host.OpenSymbolLink(TradeTab::Stock, SymbolLinkMode::FromOrder, -1, Sale("2330.TW", 1005));
-    EXPECT_EQ(BarOrder().symbol, "2330.TW");
-    EXPECT_EQ(BarOrder().side, Side::None);
+// The bar gets what the list says it got: the terms of the row that the link came from, and nothing is sent.
+TEST_F(HostWindowTest, ALinkEntersInTheBarWhatTheListShows)
+{
+    for (const SymbolLinkMode mode : {SymbolLinkMode::FromOrder, SymbolLinkMode::FromFill}) {
+        host.OpenSymbolLink(TradeTab::Stock, mode, -1, Sale("2330.TW", 1005));
+        EXPECT_EQ(std::tuple(BarOrder().symbol, BarOrder().side, BarOrder().price, BarOrder().volume),
+                  std::tuple("2330.TW", Side::Sell, 1005, 3000));
+        EXPECT_EQ(ListedHandovers().front(), "帶入下單列 台積電(2330) 3張");
+    }
+    EXPECT_THAT(broker.GetTickets(), IsEmpty());
 }
 
 TEST_F(HostWindowTest, BatchesWaitInTheListUntilTheUserEntersOne)
@@ -254,3 +263,28 @@ TEST_F(HostWindowTest, TheWarrantPanelOpensAnExpertTabOfTheScreensSide)
     }
     EXPECT_THAT(tabs, Contains(CString("台積電(2330) 售")));
 }
+
+namespace {
+
+// In the window, as a user opens them: each asks once for what it shows.
+TEST(HostWindowQueryTest, AScreenOpenedInTheWindowAsksOnce)
+{
+    const std::pair<const char*, Texts> kCases[] = {
+        {"CViewVorlStockHolding", {"QueryVorlHolding 9A01-1234567"}},
+        // One request for each branch's accounts.
+        {"CViewVorlQueryOrder",
+         {"QueryAll 9A01-1234567 9A01-1234580", "QueryAll 9A07-7654321 9A07-7654334", "TFXQueryAll F901-2468013"}},
+    };
+    for (const auto& [screen, services] : kCases) {
+        SCOPED_TRACE(screen);
+        CSimulatedBroker broker({.automaticFills = true});
+        DealMgr()->LoadSetting();
+        CHostWindow window(LoadHostSettings(ConfigFolder()), broker);
+        window.Widget().show();
+        window.OpenScreen(screen);
+        RunUntilIdle(broker);
+        EXPECT_EQ(DescribeRequests(broker), services);
+    }
+}
+
+} // namespace

@@ -149,7 +149,7 @@ protected:
             Grid().ClickCell(row, Screen().button);
         else
             Grid().ClickButton(row, Screen().button);
-        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), OnlyRefusals());
 
         Texts lines;
         if (Screen().lands == Lands::TradeBar) {

@@ -433,7 +433,7 @@ TEST_P(SentAsShownTest, SendsTheTickedRowsWithWhatEachShowsBeforeAndAfterASort)
     TickRows();
     const Texts shown = Ticked();
     EXPECT_EQ(SendAndTake(), shown);
-    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), OnlyRefusals());
 }
 
 // Choosing another account, or the host choosing it, while the first is asked: what is sent is what the second shows.

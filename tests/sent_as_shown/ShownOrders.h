@@ -27,6 +27,13 @@ struct ShownOrder
     }
 };
 
+// What may be said after a send: only that the server refused an order, as it may refuse what a test's edits ask
+// for. That the order left as shown is what these tests look at.
+inline auto OnlyRefusals()
+{
+    return testing::Each(testing::HasSubstr("委託失敗"));
+}
+
 // The first word that looks like an account number: "證 9A01-1234567 林曉雯" gives 9A01-1234567.
 inline CString AccountIn(const CString& text)
 {

@@ -369,6 +369,18 @@ void ScreenTest::Screenshot(const CString& file)
     EXPECT_TRUE(SaveScreenshot(Scope(), file)) << "cannot write " << file;
 }
 
+Texts DescribeRequests(const CSimulatedBroker& broker)
+{
+    Texts requests;
+    for (const auto& request : broker.GetRequests()) {
+        CString line = request->GetService();
+        for (const KXP_ACCOUNT_INFO& account : request->GetAccounts())
+            line += " " + account.accountId;
+        requests.push_back(line);
+    }
+    return requests;
+}
+
 Texts ScreenTest::RequestedServices()
 {
     Texts services;

@@ -34,6 +34,9 @@ using testing::SizeIs;
 
 void PrintTo(const ITSParam& params, std::ostream* out);
 
+// Each request that reached the broker, oldest first: its service and then the ids of its accounts.
+Texts DescribeRequests(const CSimulatedBroker& broker);
+
 class ScreenTest : public testing::Test, public CPopupScript
 {
 public:

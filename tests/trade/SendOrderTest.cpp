@@ -123,6 +123,31 @@ TEST_F(SendOrder, ALineThatDropsTellsHowManyOrdersLeft)
     EXPECT_EQ(server->tickets.size(), 1U);
 }
 
+// A ticket that the server refuses at once is told with its code and reason, and counts as handed over.
+TEST_F(SendOrder, TellsTheServersRefusalAtOnce)
+{
+    server->refusedTicket = 1;
+    SendResult sent;
+    EXPECT_EQ(MessageOf([&] { sent = Send({StockOrder()}); }), "委託失敗：E202 委託數量超過單筆上限");
+    EXPECT_EQ(sent, (SendResult{true, 1, {{0, "E202", "委託數量超過單筆上限"}}}));
+
+    server->tickets.clear();
+    server->refusedTicket = 2;
+    server->refusal = {"E201", "委託數量錯誤"};
+    EXPECT_EQ(MessageOf([&] { sent = Send(std::vector(3, StockOrder())); }),
+              "3 筆委託中有 1 筆委託失敗：\n第 2 筆 台積電(2330)：E201 委託數量錯誤");
+    EXPECT_EQ(sent.count, 3);
+
+    // A line that drops after a refusal says both in one message.
+    server->tickets.clear();
+    server->refusedTicket = 1;
+    server->ticketLimit = 1;
+    EXPECT_EQ(MessageOf([&] { sent = Send(std::vector(2, StockOrder())); }),
+              "2 筆委託中有 1 筆委託失敗：\n第 1 筆 台積電(2330)：E201 委託數量錯誤\n"
+              "無法連線至交易主機：已送出 1 筆，其餘 1 筆未送出。");
+    EXPECT_EQ(sent, (SendResult{false, 1, {{0, "E201", "委託數量錯誤"}}}));
+}
+
 struct Modify : TradeTest
 {
     // Five lots to buy, of which one is filled and one taken off.

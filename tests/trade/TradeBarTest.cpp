@@ -68,6 +68,21 @@ TEST_F(TradeBar, SendsATypedOrderInSharesAndOnlyOnce)
         Terms({.account = {"S2"}, .symbol = "2317.TW", .side = KXP_BSType::Sell, .price = 200.5, .volume = 2000}));
 }
 
+// A refused order stays in the bar, to be mended and sent again, and the bar says why it failed.
+TEST_F(TradeBar, ARefusedOrderIsToldAndStaysInTheBar)
+{
+    server->refusedTicket = 1;
+    bar.SetOrder(StockOrder());
+    EXPECT_EQ(Send(), "委託失敗：E202 委託數量超過單筆上限");
+    EXPECT_EQ(bar.GetDlgItem<CStatic>(IDC_BAR_ESTIMATE)->GetWindowText(), "委託失敗：E202 委託數量超過單筆上限");
+    EXPECT_EQ(bar.GetOrder().volume, 3000);
+
+    EXPECT_EQ(Send(), "");
+    EXPECT_EQ(bar.GetDlgItem<CStatic>(IDC_BAR_ESTIMATE)->GetWindowText(), "委託已送出");
+    EXPECT_EQ(bar.GetOrder().volume, 0);
+    EXPECT_EQ(server->tickets.size(), 2U);
+}
+
 TEST_F(TradeBar, AsksFirstWhenTheSettingSaysSo)
 {
     DealMgr()->GetTradeSetting().stockOptions = TradeOption::ConfirmOrders;

@@ -22,17 +22,19 @@ struct CFakeServer : ITSObject
     }
     void Cancel(const ITSRequest&) override { ++cancellations; }
     std::optional<TSReply> LookUp(const ITSRequest&) override { return std::nullopt; }
-    bool PlaceOrder(const KXP_ORDER_TICKET& ticket) override
+    std::optional<KXP_ORDER_RECEIPT> PlaceOrder(const KXP_ORDER_TICKET& ticket) override
     {
         if (tickets.size() == ticketLimit)
-            return false;
+            return std::nullopt;
         tickets.push_back(ticket);
-        return true;
+        return tickets.size() == refusedTicket ? refusal : KXP_ORDER_RECEIPT{};
     }
 
     bool accepting = true;
     int cancellations = 0;
     std::size_t ticketLimit = 100;
+    std::size_t refusedTicket = 0; // counted from 1; 0 refuses none
+    KXP_ORDER_RECEIPT refusal = {"E202", "委託數量超過單筆上限"};
     std::vector<std::shared_ptr<ITSRequest>> requests;
     std::vector<KXP_ORDER_TICKET> tickets;
 };

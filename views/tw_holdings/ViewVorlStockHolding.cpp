@@ -7,6 +7,7 @@
 #include "platform/base/Settings.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeBar.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
@@ -49,6 +50,14 @@ const Holding* HoldingOf(const CXTPReportRecord* record)
 {
     const auto* row = dynamic_cast<const CVorlStockHoldingRec*>(record);
     return row ? &row->GetRow() : nullptr;
+}
+
+// The holding's current price as the live quote has it now: the answer's own is as old as the answer. That one only
+// when the quote has no price.
+double CurrentPrice(const COrder& order)
+{
+    const double live = CStockMgr2::GetPriceNow(StockMgr()->GetPoolStockKey(order.symbol)).price;
+    return live > 0 ? live : order.livePrice;
 }
 
 class CViewVorlStockHolding : public CViewTitleReport
@@ -249,7 +258,7 @@ private:
         if (!holding || !host || notify.command != CVorlStockHoldingRec::kRowButton)
             return;
         COrder order = OrderOf(*holding);
-        order.price = order.livePrice;
+        order.price = CurrentPrice(order);
         order.side = Side::Sell;
 
         ActivateTradeTab(order.dealKind, kHoldingsTab, 0);
@@ -263,9 +272,10 @@ private:
     void OnCellLinkClicked(const ReportNotify& notify)
     {
         const Holding* holding = HoldingOf(notify.record);
-        const std::optional<COrder> order = holding ? MakeLinkOrder(*holding, notify.item) : std::nullopt;
+        std::optional<COrder> order = holding ? MakeLinkOrder(*holding, notify.item) : std::nullopt;
         if (!order || !GetQvtViewFace())
             return;
+        order->price = CurrentPrice(*order);
         const bool emerging = order->tradeType == TradeType::Emerging;
         if (const CWnd* frame = GetTopLevelParent()) {
             SendMessage(frame->GetSafeHwnd(), WM_FRAME_COMMAND, FrameCommand::SelectQuoteLayout,

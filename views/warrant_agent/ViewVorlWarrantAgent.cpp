@@ -67,6 +67,21 @@ private:
         ShowSelectedPanes();
     }
 
+    // As when the tabs were opened: each pane takes its settings again, and asks with them.
+    void QueryPanesAgain() override
+    {
+        for (int index = 0; index < m_first.GetItemCount(); ++index) {
+            CWarrantArgv argv;
+            if (auto* pane = dynamic_cast<CWarrViewL*>(m_first.GetView(index)); pane && pane->SaveFilterInfo(argv))
+                PostMessage(pane->GetSafeHwnd(), WM_WARRANT_APPLY_FILTER, 0, argv);
+        }
+        for (int index = 0; index < m_second.GetItemCount(); ++index) {
+            CWarrantArgv argv;
+            if (auto* pane = dynamic_cast<CWarrViewR*>(m_second.GetView(index)); pane && pane->GetFilterInfo(argv))
+                PostMessage(pane->GetSafeHwnd(), WM_WARRANT_APPLY_FILTER, 0, argv);
+        }
+    }
+
     WarrantTabs CollectTabs() const
     {
         WarrantTabs tabs;

@@ -41,10 +41,18 @@ bool CWarrantTabContainer::DoActive(bool active)
     return true;
 }
 
+// A pane told of a lost connection has emptied its accounts and its rows. When the line comes back it gets them again
+// as after its first login, or it would stay dead until it was opened anew.
 void CWarrantTabContainer::EnableDeal(const CString& tsid, bool connected)
 {
-    if (connected && !m_traits.forwardsConnect)
+    const bool reconnected = connected && m_panesDisconnected;
+    if (connected && !m_traits.forwardsConnect && !reconnected)
         return;
+    m_panesDisconnected = !connected;
+    // Its queries are posted before the panes fill their accounts again, so that they keep the accounts of their
+    // settings rather than those that the panes would pick by themselves.
+    if (reconnected)
+        QueryPanesAgain();
     ForEachPane([&](CFormView& pane) {
         if (auto* view = dynamic_cast<CViewBase*>(&pane))
             view->EnableDeal(tsid, connected);

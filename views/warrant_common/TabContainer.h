@@ -25,7 +25,7 @@ struct TabContainerTraits
 {
     int mostTabs = 0;                // a strip that holds this many refuses another
     int startLayout = 1;             // the layout when created, and after a strip's first tab closes
-    bool forwardsConnect = true;     // false: only a lost connection reaches the panes
+    bool forwardsConnect = true;     // false: only a lost connection, and its coming back, reach the panes
     bool forwardsActivation = false; // the host's activation reaches the strips' shown panes
     bool forwardsAccounts = false;   // the host's choice of account reaches every pane
     const char* logSource = "CTabCtrlEx";
@@ -55,6 +55,9 @@ protected:
     // The shown tab of each strip is activated, the one shown before is disabled.
     void ShowSelectedPanes();
     void ForEachPane(const std::function<void(CFormView&)>& action) const;
+    // When the connection comes back: the panes are to ask again what they asked when they were opened. Without an
+    // override they stay empty until the trader asks.
+    virtual void QueryPanesAgain() {}
 
     CTabCtrlEx m_first;
     CTabCtrlEx m_second;
@@ -66,4 +69,5 @@ private:
     const TabContainerTraits& m_traits;
     int m_layout;
     std::map<const CTabCtrlEx*, int> m_previous;
+    bool m_panesDisconnected = false; // the panes were told that the connection went
 };

@@ -319,6 +319,7 @@ void CWarrFolderView::EnableDeal(const CString& tsid, bool connected)
         SaveFolderData();
     CViewTitleReport::EnableDeal(tsid, connected);
     ResetView();
+    UpdateCheckedCount();
     m_fromFile = false;
     if (connected && !m_criteria.account.empty())
         SelectAccount(m_criteria.account, false);

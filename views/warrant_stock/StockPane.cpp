@@ -121,6 +121,10 @@ void CWarrStockPane::EnableDeal(const CString& tsid, bool connected)
 {
     CViewTitleReport::EnableDeal(tsid, connected);
     ClearRecords();
+    // Back from a lost connection, a tab with a filter asks again as it did when it was opened.
+    if (connected && m_lostConnection && m_hasFilter)
+        Requery();
+    m_lostConnection = !connected;
 }
 
 void CWarrStockPane::EnableQueryUI(bool enable)

@@ -183,6 +183,7 @@ private:
     bool m_cancelSelectedOnly = false;
     bool m_hasFilter = false;
     bool m_takingFilter = false;
+    bool m_lostConnection = false;
     std::vector<CString> m_subscribed;
     CString m_clickedSymbol;
     CCancelAllEngine m_cancel{*this};

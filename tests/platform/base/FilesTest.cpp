@@ -28,4 +28,20 @@ TEST(Files, ASaveThatFailsMidwayLeavesTheOldFile)
     EXPECT_FALSE(WriteFileBytes(JoinPath(path, "below a file"), "new"));
 }
 
+TEST(Files, TheUsersStateFolderFollowsTheEnvironment)
+{
+    const QByteArray kept = qgetenv("XDG_STATE_HOME");
+    const std::pair<const char*, CString> cases[] = {
+        {"/var/tmp/state/", "/var/tmp/state"},
+        {"", QDir::homePath().toStdString() + "/.local/state"},
+        // A relative path is not to be used.
+        {"state", QDir::homePath().toStdString() + "/.local/state"},
+    };
+    for (const auto& [variable, folder] : cases) {
+        qputenv("XDG_STATE_HOME", variable);
+        EXPECT_EQ(UserStateFolder(), folder) << variable;
+    }
+    qputenv("XDG_STATE_HOME", kept);
+}
+
 } // namespace

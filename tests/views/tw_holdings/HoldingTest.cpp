@@ -153,25 +153,28 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
          "Symbol='2603.TW' Price='10' ShortSellMatch='2'",
          "Symbol='6999.TE' TT='9' Price='10' DayTrade='X' CashPrev='2' CashBuyMatch='1' OddOrderable='500'",
          "Symbol='2317.TW' TT='999' CashPrev='1'"});
+    // The price is the live one, not the answer's, which is as old as the answer.
+    for (const auto& [symbol, price] : {std::pair{"2330.TW", 1030.0}, {"2603.TW", 205.0}, {"6999.TE", 79.0}})
+        Broker().Feed().SetLastPrice(symbol, price);
     Open(kScreen);
     const std::tuple<int, int, const char*> cases[] = {
-        {0, ItemOf(HoldingCell::Symbol), "2330.TW S ot0 tt0 0@10.00"},
-        {0, ItemOf(HoldingCell::CashYesterday), "2330.TW S ot0 tt0 1000@10.00"},
-        {0, ItemOf(HoldingCell::CashBought), "2330.TW S ot0 tt0 2000@10.00"},
-        {0, ItemOf(HoldingCell::CashSold), "2330.TW B ot0 tt0 3000@10.00"},
-        {0, ItemOf(HoldingCell::CashOrderable), "2330.TW B ot0 tt0 4000@10.00"},
-        {0, ItemOf(HoldingCell::BorrowedSellable), "2330.TW S ot18 tt0 5000@10.00"},
-        {0, ItemOf(HoldingCell::SellFirstSellable), "2330.TW S ot20 tt0 6000@10.00"},
-        {0, ItemOf(HoldingCell::MarginYesterday), "2330.TW S ot5 tt0 7000@10.00"},
-        {0, ItemOf(HoldingCell::MarginBought), "2330.TW S ot6 tt0 8000@10.00"},
-        {0, ItemOf(HoldingCell::MarginOrderable), "2330.TW S ot5 tt0 9000@10.00"},
-        {0, ItemOf(HoldingCell::ShortYesterday), "2330.TW B ot6 tt0 10000@10.00"},
-        {0, ItemOf(HoldingCell::ShortOrderable), "2330.TW B ot6 tt0 11000@10.00"},
-        {0, ItemOf(HoldingCell::OddYesterday), "2330.TW S ot0 tt1 12@10.00"},
-        {0, ItemOf(HoldingCell::OddOrderable), "2330.TW S ot0 tt1 13@10.00"},
-        {1, ItemOf(HoldingCell::ShortSold), "2603.TW B ot5 tt0 2000@10.00"},
-        {2, ItemOf(HoldingCell::CashYesterday), "6999.TE S ot0 tt9 2000@10.00"},
-        {2, ItemOf(HoldingCell::OddOrderable), "6999.TE S ot0 tt9 500@10.00"},
+        {0, ItemOf(HoldingCell::Symbol), "2330.TW S ot0 tt0 0@1030.00"},
+        {0, ItemOf(HoldingCell::CashYesterday), "2330.TW S ot0 tt0 1000@1030.00"},
+        {0, ItemOf(HoldingCell::CashBought), "2330.TW S ot0 tt0 2000@1030.00"},
+        {0, ItemOf(HoldingCell::CashSold), "2330.TW B ot0 tt0 3000@1030.00"},
+        {0, ItemOf(HoldingCell::CashOrderable), "2330.TW B ot0 tt0 4000@1030.00"},
+        {0, ItemOf(HoldingCell::BorrowedSellable), "2330.TW S ot18 tt0 5000@1030.00"},
+        {0, ItemOf(HoldingCell::SellFirstSellable), "2330.TW S ot20 tt0 6000@1030.00"},
+        {0, ItemOf(HoldingCell::MarginYesterday), "2330.TW S ot5 tt0 7000@1030.00"},
+        {0, ItemOf(HoldingCell::MarginBought), "2330.TW S ot6 tt0 8000@1030.00"},
+        {0, ItemOf(HoldingCell::MarginOrderable), "2330.TW S ot5 tt0 9000@1030.00"},
+        {0, ItemOf(HoldingCell::ShortYesterday), "2330.TW B ot6 tt0 10000@1030.00"},
+        {0, ItemOf(HoldingCell::ShortOrderable), "2330.TW B ot6 tt0 11000@1030.00"},
+        {0, ItemOf(HoldingCell::OddYesterday), "2330.TW S ot0 tt1 12@1030.00"},
+        {0, ItemOf(HoldingCell::OddOrderable), "2330.TW S ot0 tt1 13@1030.00"},
+        {1, ItemOf(HoldingCell::ShortSold), "2603.TW B ot5 tt0 2000@205.00"},
+        {2, ItemOf(HoldingCell::CashYesterday), "6999.TE S ot0 tt9 2000@79.00"},
+        {2, ItemOf(HoldingCell::OddOrderable), "6999.TE S ot0 tt9 500@79.00"},
     };
     for (const auto& [row, item, order] : cases) {
         Grid().ClickCell(row, item);
@@ -180,6 +183,11 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
     EXPECT_EQ(LastHandover(HandoverKind::SymbolLink).mode, SymbolLinkMode::EmergingEntry);
     EXPECT_EQ(LastHandover(HandoverKind::QuoteLayout).layout, QuoteLayout::Emerging);
     EXPECT_EQ(TradeBarOrder().volume, 500);
+    // A price that moved since the answer.
+    Broker().Feed().SetLastPrice("2330.TW", 1045);
+    Settle();
+    Grid().ClickCell(0, ItemOf(HoldingCell::CashYesterday));
+    EXPECT_EQ(TradeBarOrder().price, 1045);
 
     const size_t handovers = Handovers().size();
     for (const auto& [row, item] : {std::pair{0, ItemOf(HoldingCell::ShortSold)},
@@ -195,6 +203,7 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
     Grid().ClickButton(1, ItemOf(HoldingCell::SellButton));
     EXPECT_EQ(TradeBarOrder().symbol, "2603.TW");
     EXPECT_EQ(TradeBarOrder().side, Side::Sell);
+    EXPECT_EQ(TradeBarOrder().price, 205);
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 

@@ -477,6 +477,50 @@ TEST_F(QueryOrderTest, TheSymbolLinkHandsTheOrderToTheHost)
     EXPECT_EQ(link.mode, SymbolLinkMode::FromOrder);
     EXPECT_EQ(link.orders.at(0).symbol, "2330.TW");
     EXPECT_EQ(link.orders.at(0).origin, OrderOrigin(SymbolLink{}));
+    // The bar holds what the list of hand-overs shows.
+    const COrder bar = TradeBarOrder();
+    EXPECT_EQ(std::tuple(bar.symbol, bar.side, bar.price, bar.volume),
+              std::tuple(CString("2330.TW"), Side::Buy, 1000.0, std::int64_t{1000}));
+}
+
+} // namespace
+
+namespace {
+
+// The server's refusal is told at once where the order was sent, and the order stays in the bar to be mended.
+TEST_F(QueryOrderTest, AnOrderThatTheServerRefusesIsToldAndStaysInTheBar)
+{
+    Open(kScreen);
+    SendFromTradeBar("2330", "1000", "9999999");
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_THAT(TakeMessages(), ElementsAre("委託失敗：E202 委託數量超過單筆上限"));
+    EXPECT_EQ(Text(IDC_BAR_ESTIMATE), "委託失敗：E202 委託數量超過單筆上限");
+    EXPECT_EQ(TradeBarOrder().volume, 9'999'999'000);
+    EXPECT_EQ(Grid().Cell(0, StatusItem), "委託失敗");
+    Host().GetTradeBar()->GetWidget()->grab().save("/tmp/trade-bar-refused.png");
+
+    Type(IDC_BAR_VOLUME, "2");
+    EXPECT_NE(Text(IDC_BAR_ESTIMATE), "委託失敗：E202 委託數量超過單筆上限");
+}
+
+// With the line down the rows are gone, and that, not an empty choice, is what 全部刪單 says.
+TEST_F(QueryOrderTest, CancellingAllWithoutAConnectionSaysThatThereIsNone)
+{
+    Place("2330.TW", Buy, 1000, 1000, Customer::kMainAccount);
+    Open(kScreen);
+    Disconnect();
+    Click(IDC_CANCEL_ALL);
+    EXPECT_THAT(TakeMessages(), ElementsAre("尚未連線至交易主機，請先登入"));
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+// A focused button takes Enter as it takes a click.
+TEST_F(QueryOrderTest, EnterOnAFocusedButtonPressesIt)
+{
+    Open(kScreen);
+    Broker().ClearReceived();
+    PressKey(IDC_QUERY, Qt::Key_Return);
+    EXPECT_THAT(RequestedServices(), Contains("QueryAll"));
 }
 
 } // namespace

@@ -114,6 +114,23 @@ TEST_F(WarrantAgentTest, ATabListsTheWarrantsOfItsFilterWithLiveBooks)
     EXPECT_EQ(Grid().Cell(row, kAsk1), "1.25");
 }
 
+// After the line drops and comes back, a tab asks again with its filter, for its own account, as when it opened.
+TEST_F(WarrantAgentTest, ATabAsksAgainAfterAReconnect)
+{
+    AddTab(CallsOf("2330"));
+    ASSERT_EQ(Grid().RowCount(), 8);
+    const Texts accounts = Items(IDC_ACCOUNT);
+
+    Disconnect();
+    EXPECT_EQ(Grid().RowCount(), 0);
+    Broker().ClearReceived();
+    Connect();
+    EXPECT_EQ(Items(IDC_ACCOUNT), accounts);
+    EXPECT_THAT(RequestedServices(), Contains(kService));
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+    EXPECT_EQ(Grid().RowCount(), 8);
+}
+
 // A quote sets the book's cells in place: each shows what a row listed afresh from the same book shows, text and
 // colour, through a rise, a fall that empties a level and a volume, and a return to the reference.
 TEST_F(WarrantAgentTest, AQuoteShowsTheBookAsARowListedAfreshWould)

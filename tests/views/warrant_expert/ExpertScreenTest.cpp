@@ -301,9 +301,9 @@ TEST_F(ExpertScreenTest, FourSendsTheClickedRowAtOnceAndEnterKeepsTheTabOnce)
     EXPECT_THAT(SentPieces(), ElementsAre(std::pair(ids[0], 20000)));
     EXPECT_EQ(Tickets()[0].price, 1.00);
 
+    // Enter presses the close button, but a press by Enter keeps the tab.
     ASSERT_TRUE(IsShown(IDC_EXPERT_CLOSE));
     PressKey(IDC_EXPERT_CLOSE, Qt::Key_Return);
-    Click(IDC_EXPERT_CLOSE);
     EXPECT_TRUE(IsShown(IDC_EXPERT_SEND));
     Click(IDC_EXPERT_CLOSE);
     EXPECT_FALSE(IsShown(IDC_EXPERT_SEND));

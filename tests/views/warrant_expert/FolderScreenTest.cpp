@@ -254,6 +254,20 @@ TEST_F(FolderScreenTest, AScreenNeverSetUpLeavesTheFoldersFileAlone)
     EXPECT_EQ(ReadFileBytes(UserFile(kFolderSettingFile)), saved);
 }
 
+// The rows go with the connection, and their count with them: no count stands over an empty grid.
+TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRows)
+{
+    Open(kScreen);
+    SendCriteria(OwnPrice(1.5));
+    ASSERT_EQ(Grid().RowCount(), 2);
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "2筆");
+
+    Disconnect();
+    Connect();
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "");
+}
+
 // After a disconnection the next initial update builds the tabs again from the file: each folder once, with the
 // edits that the disconnection took off the grid.
 TEST_F(FolderScreenTest, ASetUpAfterADisconnectionShowsEachFolderOnceWithItsEdits)

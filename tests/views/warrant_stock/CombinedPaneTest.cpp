@@ -388,12 +388,14 @@ TEST_F(CombinedPaneTest, ATabThatClosesAfterASendClosesOnceAndEnterHoldsTheNextC
     filter.chAfterSend = 'C';
     OpenTab({filter});
     Advance(kFirstPricingWait);
-    PressKey(IDC_CLOSE_OWN_TAB, Qt::Key_Return);
-    Click(IDC_CLOSE_OWN_TAB);
+    // A send by Enter keeps the tab; the next send closes it.
+    AcceptDialog();
+    PressKey(IDC_SEND_ROWS, Qt::Key_Return);
+    EXPECT_EQ(Tickets().size(), 1U);
     ASSERT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
     AcceptDialog();
     Click(IDC_SEND_ROWS);
-    EXPECT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets().size(), 2U);
     EXPECT_FALSE(IsShown(IDC_CLOSE_OWN_TAB));
 }
 

@@ -130,6 +130,26 @@ TEST_F(WarrStockTest, ATabAsksForItsUnderlyingsWarrantsWithTheFiltersTextsInThei
     EXPECT_EQ(LastParams().GetTextAt(25), "0");
 }
 
+// After the line drops and comes back, the open tab has its accounts again and asks as it did when it opened.
+TEST_F(WarrStockTest, ATabWorksAfterAReconnectAsAfterItsFirstLogin)
+{
+    OpenTab(CallsOf("2330"));
+    const Texts accounts = Items(IDC_ACCOUNT);
+    ASSERT_THAT(accounts, Contains(HasSubstr(Customer::kMainAccount)));
+    ASSERT_GT(Grid().RowCount(), 1);
+
+    Disconnect();
+    EXPECT_THAT(Items(IDC_ACCOUNT), IsEmpty());
+    EXPECT_EQ(Grid().RowCount(), 0);
+    Broker().ClearReceived();
+    Connect();
+    EXPECT_EQ(Items(IDC_ACCOUNT), accounts);
+    EXPECT_THAT(RequestedServices(), ElementsAre(kService));
+    EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
+    EXPECT_GT(Grid().RowCount(), 1);
+    Screenshot("/tmp/warr-stock-after-reconnect.png");
+}
+
 TEST_F(WarrStockTest, TheAllocationTicksTheNarrowestSpreadsWithinTheCapsAndSendBuysThem)
 {
     SetWarrants({1900, 1900, 1900});
@@ -257,11 +277,11 @@ TEST_F(WarrStockTest, TabsAreFoundByCaptionAndAStripTakesFive)
     EXPECT_THAT(TakeMessages(), ElementsAre("已達使用上限!!"));
 }
 
-TEST_F(WarrStockTest, EnterKeepsTheTabOpenOnceAndTheNextCloseClosesIt)
+// Enter presses the focused close button, but a press by Enter keeps the tab; the next click closes it.
+TEST_F(WarrStockTest, EnterOnTheCloseButtonKeepsTheTabAndTheNextClickClosesIt)
 {
     ASSERT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
     PressKey(IDC_CLOSE_OWN_TAB, Qt::Key_Return);
-    Click(IDC_CLOSE_OWN_TAB);
     EXPECT_TRUE(IsShown(IDC_CLOSE_OWN_TAB));
     Click(IDC_CLOSE_OWN_TAB);
     EXPECT_FALSE(IsShown(IDC_CLOSE_OWN_TAB));
