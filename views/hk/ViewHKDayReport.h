@@ -14,7 +14,8 @@ public:
 protected:
     int GetHKTradeDate();
 
-    // False for an answer that cannot be read. A record of an account that the combo does not list is dropped.
+    // False for an answer that cannot be read. A record of an account that the combo does not list, or that the
+    // query did not ask for, is dropped.
     template <class Record>
     bool StoreRecords(std::optional<std::vector<Record>> records, std::vector<Record>& store)
     {
@@ -22,7 +23,7 @@ protected:
             return false;
         AnnounceUserQuery();
         for (Record& record : *records) {
-            if (m_accounts.FindAccountById(record.accountId))
+            if (m_accounts.FindAccountById(record.accountId) && IsAskedAccount(record.accountId))
                 store.push_back(std::move(record));
         }
         return true;

@@ -8,7 +8,6 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/HKHoldings.h"
 #include "resources/hk/Forms.h"
@@ -27,11 +26,11 @@ CellItem Text(const WithdrawState& state)
     return TextItem(state.*field);
 }
 
-// The server groups the digits of its amounts.
+// The server groups the digits of its amounts, which the reader takes whole.
 template <CString WithdrawState::*field>
 CellItem Amount(const WithdrawState& state)
 {
-    return NumberItem(ToDouble(ReplaceAll(state.*field, ",", "")), "%.2f");
+    return NumberItem(ToDouble(state.*field), "%.2f");
 }
 
 CellItem ButtonOf(RowCommand command, UINT caption, const WithdrawState& state)
