@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/report/ViewDayReport.h"
+#include "platform/base/ReplyReading.h"
 #include "views/hk/HKMarkets.h"
 
 class CViewHKDayReport : public CViewDayReport
@@ -19,7 +20,7 @@ protected:
     template <class Record>
     bool StoreRecords(std::optional<std::vector<Record>> records, std::vector<Record>& store)
     {
-        if (!records)
+        if (!records || !IsReplySoundSoFar())
             return false;
         AnnounceUserQuery();
         for (Record& record : *records) {

@@ -156,6 +156,8 @@ private:
         ShowQueryTime(result.GetServerTime());
         ResetView();
         for (const WithdrawState& state : *states) {
+            if (!IsAskedAccount(state.accountId))
+                continue;
             m_report.AddRecord(std::make_unique<CViewVorlHKPanApplyRec>(state));
             if (HasPendingApplication(state))
                 m_cancelGrid.AddRecord(std::make_unique<CViewVorlHKPanCancelRec>(state));
