@@ -1,11 +1,22 @@
 #include "framework/dialogs/HKPanApplyConfirmDlg.h"
 
 #include "platform/base/Big5.h"
+#include "platform/base/Figure.h"
 #include "platform/base/Format.h"
-#include "platform/base/Numbers.h"
 #include "platform/base/StringTable.h"
 #include "platform/trade/TradeUtility.h"
 #include "resources/dialogs/Forms.h"
+
+namespace {
+
+// Any code but none or 0 refuses, and so does one that is no figure at all: only a plain 0 says that all went well.
+bool IsAcceptingCode(const CString& code)
+{
+    const FigureText figure = ReadFigure(code);
+    return figure.kind == FigureText::Kind::NoValue || (figure.HasValue() && figure.value == 0);
+}
+
+} // namespace
 
 CHKPanApplyConfirmDlg::CHKPanApplyConfirmDlg(CWnd* parent) : CWithdrawalDlg(MakeHKWithdrawalForm(), parent) {}
 
@@ -33,7 +44,7 @@ std::shared_ptr<ITSRequest> CHKPanApplyConfirmDlg::MakeRequest(const std::shared
 
 void CHKPanApplyConfirmDlg::OnAnswer(const KXP_WITHDRAW_RESULT& answer, const ITSResult& result)
 {
-    if (answer.status != KXP_WITHDRAW_RESULT::kAccepted || ToInt(answer.code) != 0) {
+    if (answer.status != KXP_WITHDRAW_RESULT::kAccepted || !IsAcceptingCode(answer.code)) {
         const bool explained = !answer.code.empty() || !answer.message.empty();
         return Fail(explained ? Format("%s:%s", answer.code, answer.message) : CString());
     }

@@ -34,7 +34,7 @@ void KXP_HK_WITHDRAWAL::Fields(CFieldVisitor& field)
     field("AID", accountId);
     field("Currency", currency);
     field.Date("ApplyDate", date);
-    field("Amount", amount);
+    field.Figure("Amount", amount);
     field("Status", status);
     field("Memo", note);
 }
@@ -57,9 +57,9 @@ void KXP_HK_WITHDRAW_STATE::Fields(CFieldVisitor& field)
     field("AID", accountId);
     field.Date("ApplyDate", date);
     field("CurrencyName", currencyName);
-    field("Pending", pending);
-    field("UsableToday", usableToday);
-    field("Applicable", applicable);
+    field.Figure("Pending", pending);
+    field.Figure("UsableToday", usableToday);
+    field.Figure("Applicable", applicable);
     field("Kind", kind);
 }
 

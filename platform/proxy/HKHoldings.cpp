@@ -32,7 +32,7 @@ void KXP_HOLDING_HK::Fields(CFieldVisitor& field)
     field("SellOrder", sellOrdered);
     field("Sellable", sellable);
     field("Cost", cost);
-    field("RefValue", referenceValue);
+    field.Figure("RefValue", referenceValue);
     field("UnsettledBuy", unsettledBuys);
     field("UnsettledSell", unsettledSells);
     field("CAPage", servicePage);
@@ -42,7 +42,7 @@ void KXP_HOLDING_HK::Fields(CFieldVisitor& field)
 void KXP_HK_HELD_AMOUNT::Fields(CFieldVisitor& field)
 {
     field("Currency", currency);
-    field("Amount", amount);
+    field.Figure("Amount", amount);
     field("Reason", reason);
 }
 

@@ -53,15 +53,16 @@ public:
     void operator()(const char* name, std::int64_t& value) override { ReadNumber(name, value); }
     void operator()(const char* name, double& value) override { ReadNumber(name, value); }
     void operator()(const char* name, int& value) override { ReadNumber(name, value); }
-    void Date(const char* name, int& value) override { ReadDate(name, value); }
-    void Date(const char* name, CString& value) override { ReadDate(name, value); }
+    void Date(const char* name, int& value) override { ReadChecked(ReplyFieldKind::Date, name, value); }
+    void Date(const char* name, CString& value) override { ReadChecked(ReplyFieldKind::Date, name, value); }
+    void Figure(const char* name, CString& value) override { ReadChecked(ReplyFieldKind::Figure, name, value); }
 
 private:
     template <class Value>
-    void ReadDate(const char* name, Value& value)
+    void ReadChecked(ReplyFieldKind kind, const char* name, Value& value)
     {
         const std::string_view text = Read(name);
-        if (CheckReplyField(ReplyFieldKind::Date, text))
+        if (CheckReplyField(kind, text))
             (*this)(name, value);
         else
             m_sound = false;

@@ -25,6 +25,9 @@ public:
     // A date as yyyymmdd, 0 or empty for none. On reading, one that is no day of the calendar fails the whole text.
     virtual void Date(const char* name, int& value) { (*this)(name, value); }
     virtual void Date(const char* name, CString& value) { (*this)(name, value); }
+    // A figure kept as the server words it, to be shown as it came. On reading, one that is not a whole figure
+    // (ReadFigure) fails the whole text, as a number does.
+    virtual void Figure(const char* name, CString& value) { (*this)(name, value); }
 
     // As its number, or as its letter when it is based on char.
     template <class Enum>

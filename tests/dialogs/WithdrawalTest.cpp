@@ -124,6 +124,11 @@ TEST_F(WithdrawalTest, HongKongLeavesTheOutcomeToItsOpener)
 
     Broker().SetReply(kServiceHKWithdraw, WriteWithdrawResult({KXP_WITHDRAW_RESULT::kAccepted, "12", "餘額不足"}));
     EXPECT_EQ(ConfirmHongKong(1), "12:餘額不足");
+    // A code that is no figure is no 0: nothing says that the server accepted.
+    Broker().SetReply(kServiceHKWithdraw, WriteWithdrawResult({KXP_WITHDRAW_RESULT::kAccepted, "E1", "帳號凍結"}));
+    EXPECT_EQ(ConfirmHongKong(1), "E1:帳號凍結");
+    Broker().SetReply(kServiceHKWithdraw, WriteWithdrawResult({KXP_WITHDRAW_RESULT::kAccepted, " 0 ", "已受理"}));
+    EXPECT_EQ(ConfirmHongKong(1), "+已受理");
     Broker().SetReply(kServiceHKWithdrawCancel, "");
     EXPECT_EQ(ConfirmHongKong(std::nullopt), "交易主機回覆的資料無法判讀，請重新查詢")
         << "an empty answer says nothing of the outcome";

@@ -39,7 +39,7 @@ enum
 } // namespace MatchField
 
 constexpr ViewFieldDef kMatchFields[] = {
-    {MatchField::TDate, "TDate"},
+    {MatchField::TDate, "TDate", ReplyFieldKind::Date},
     {MatchField::OMID, "OMID"},
     {MatchField::OID, "OID"},
     {MatchField::OrderNo, "OrderNo"},
@@ -49,14 +49,14 @@ constexpr ViewFieldDef kMatchFields[] = {
     {MatchField::BS, "BS"},
     {MatchField::CommName, "CommName"},
     {MatchField::CommLongName, "CommLongName"},
-    {MatchField::PriceMatch, "PriceMatch"},
-    {MatchField::QtyMatch, "QtyMatch"},
+    {MatchField::PriceMatch, "PriceMatch", ReplyFieldKind::Figure},
+    {MatchField::QtyMatch, "QtyMatch", ReplyFieldKind::Quantity},
     {MatchField::CommID2, "CommID2"},
     {MatchField::BS2, "BS2"},
     {MatchField::CommName2, "CommName2"},
     {MatchField::CommLongName2, "CommLongName2"},
-    {MatchField::PriceMatch2, "PriceMatch2"},
-    {MatchField::QtyMatch2, "QtyMatch2"},
+    {MatchField::PriceMatch2, "PriceMatch2", ReplyFieldKind::Figure},
+    {MatchField::QtyMatch2, "QtyMatch2", ReplyFieldKind::Quantity},
     {MatchField::CreateTime, "CreateTime"},
     {MatchField::MatchTime, "MatchTime"},
     {MatchField::Source, "Source"},
@@ -98,7 +98,7 @@ enum
 } // namespace OrderField
 
 constexpr ViewFieldDef kOrderFields[] = {
-    {OrderField::TDate, "TDate"},
+    {OrderField::TDate, "TDate", ReplyFieldKind::Date},
     {OrderField::OID, "OID"},
     {OrderField::OrderNo, "OrderNo"},
     {OrderField::ProductType, "ProductType"},
@@ -113,19 +113,19 @@ constexpr ViewFieldDef kOrderFields[] = {
     {OrderField::CommLongName2, "CommLongName2"},
     {OrderField::BS2, "BS2"},
     {OrderField::PriceType, "PriceType"},
-    {OrderField::Price, "Price"},
+    {OrderField::Price, "Price", ReplyFieldKind::Figure},
     {OrderField::CreateTime, "CreateTime"},
     {OrderField::Currency, "Currency"},
-    {OrderField::Qoriginal, "Qoriginal"},
-    {OrderField::Qcurrent, "Qcurrent"},
-    {OrderField::Qmatched, "Qmatched"},
+    {OrderField::Qoriginal, "Qoriginal", ReplyFieldKind::Quantity},
+    {OrderField::Qcurrent, "Qcurrent", ReplyFieldKind::Quantity},
+    {OrderField::Qmatched, "Qmatched", ReplyFieldKind::Quantity},
     {OrderField::Code, "Code"},
     {OrderField::CodeMsg, "CodeMsg"},
     {OrderField::Source, "Source"},
     {OrderField::State, "State"},
     {OrderField::StateMsg, "StateMsg"},
     {OrderField::CID, "CID"},
-    {OrderField::AvgPrice, "AvgPrice"},
+    {OrderField::AvgPrice, "AvgPrice", ReplyFieldKind::Figure},
 };
 
 HistoryLeg LegOf(const CString& code, const CString& side, const CString& name, const CString& longName, TradeType kind)

@@ -438,9 +438,16 @@ enum OptionsPositionField
 };
 
 constexpr ViewFieldDef kOptionsPositionFields[] = {
-    {SideField, "TR003120"},    {PriceField, "PRICE"},     {QuantityField, "TR003390"}, {CountField, "B"},
-    {OptionsCountField, "C"},   {OptionsCount2Field, "D"}, {GroupField, "TR003480"},    {ContractField, "COMMNO1"},
-    {SessionField, "CM001290"}, {NameField, "CommName"},
+    {SideField, "TR003120"},
+    {PriceField, "PRICE", ReplyFieldKind::Figure},
+    {QuantityField, "TR003390", ReplyFieldKind::Quantity},
+    {CountField, "B", ReplyFieldKind::Quantity},
+    {OptionsCountField, "C", ReplyFieldKind::Quantity},
+    {OptionsCount2Field, "D", ReplyFieldKind::Quantity},
+    {GroupField, "TR003480"},
+    {ContractField, "COMMNO1"},
+    {SessionField, "CM001290"},
+    {NameField, "CommName"},
 };
 
 constexpr const char* kAfterHoursMark = "F";

@@ -83,9 +83,10 @@ private:
     bool ParseReply(const CString& text) override
     {
         ResetView();
-        const std::optional<std::vector<WithdrawalRecord>> records = ParseWithdrawalHistory(text);
+        std::optional<std::vector<WithdrawalRecord>> records = ParseWithdrawalHistory(text);
         if (!records)
             return false;
+        std::erase_if(*records, [this](const WithdrawalRecord& record) { return !IsAskedAccount(record.accountId); });
         const std::vector<CCurrencyInfo> currencies = DealMgr()->GetSupportCurrency(DealMgr()->GetActServiceTSID());
         const CCurrencyInfo* chosen = m_currency.GetCurrency();
         const std::optional<CString> currencyName = chosen ? std::optional(chosen->name) : std::nullopt;

@@ -108,12 +108,14 @@ private:
             return false;
         const std::vector<CCurrencyInfo> currencies = DealMgr()->GetSupportCurrency(DealMgr()->GetActServiceTSID());
         for (const WithdrawalApplication& application : *applications) {
+            if (!IsAskedAccount(application.accountId))
+                continue;
             m_report.AddRecord(std::make_unique<CViewVorlTFXQueryWithdrawCancelRec>(
                 ApplicationRow{application, CurrencyNameOf(application.currency, currencies)}));
         }
         ShowRecords();
         if (IsUserQueryActive())
-            ShowNoData(applications->size());
+            ShowNoData(m_report.GetRecords().size());
         return true;
     }
 

@@ -17,7 +17,8 @@ enum Field
     BankNo,
     BankAccount,
     Type,
-    Source
+    Source,
+    Account
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -29,6 +30,7 @@ constexpr ViewFieldDef kFields[] = {
     {BankAccount, "BankAccount"},
     {Type, "Type"},
     {Source, "Source"},
+    {Account, "AID"},
 };
 
 constexpr int kLastType = 19;
@@ -53,7 +55,8 @@ std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CStrin
     std::vector<WithdrawalRecord> records;
     records.reserve(rows->size());
     for (const ReplyRow& row : *rows) {
-        records.push_back({.date = row[TradeDate],
+        records.push_back({.accountId = row[Account],
+                           .date = row[TradeDate],
                            .movement = ToInt(row[Movement]),
                            .type = ToInt(row[Type]),
                            .bankNo = row[BankNo],
@@ -128,7 +131,8 @@ enum ApplicationField
     CanModify,
     ApplicationSource,
     BankName,
-    Channel
+    Channel,
+    ApplicationAccount
 };
 
 constexpr ViewFieldDef kApplicationFields[] = {
@@ -145,6 +149,7 @@ constexpr ViewFieldDef kApplicationFields[] = {
     {ApplicationSource, "Source"},
     {BankName, "BankName"},
     {Channel, "CID"},
+    {ApplicationAccount, "AID"},
 };
 
 } // namespace
@@ -157,7 +162,8 @@ std::optional<std::vector<WithdrawalApplication>> ParseWithdrawalApplications(co
     std::vector<WithdrawalApplication> applications;
     applications.reserve(rows->size());
     for (const ReplyRow& row : *rows) {
-        applications.push_back({.applicationId = row[ApplicationId],
+        applications.push_back({.accountId = row[ApplicationAccount],
+                                .applicationId = row[ApplicationId],
                                 .currency = row[ApplicationCurrency],
                                 .amount = row[ApplicationAmount],
                                 .bankNo = row[ApplicationBankNo],

@@ -19,6 +19,7 @@ enum class MovementKind
 
 struct WithdrawalRecord
 {
+    CString accountId;
     CString date; // yyyymmdd
     int movement = 0;
     int type = 0; // what the type cell names, 1 to 19
@@ -50,6 +51,7 @@ std::vector<WithdrawalRecord> FilterWithdrawals(std::span<const WithdrawalRecord
 // A withdrawal application of today, which may still be cancelled unless the server says otherwise.
 struct WithdrawalApplication
 {
+    CString accountId;
     CString applicationId; // its OID
     CString currency;
     CString amount; // as the server sends it

@@ -33,8 +33,12 @@ enum SingleBankField
 };
 
 constexpr ViewFieldDef kSingleBankFields[] = {
-    {AmountField, "amount"},          {CurrencyField, "currency"}, {CustomerNameField, "customer_name"},
-    {CustomerIdField, "customer_id"}, {BalanceField, "Balance"},   {PaymentField, "Payment"},
+    {AmountField, "amount", ReplyFieldKind::Figure},
+    {CurrencyField, "currency"},
+    {CustomerNameField, "customer_name"},
+    {CustomerIdField, "customer_id"},
+    {BalanceField, "Balance", ReplyFieldKind::Figure},
+    {PaymentField, "Payment", ReplyFieldKind::Figure},
 };
 
 CString CaptionOf(RowCaption caption)

@@ -29,12 +29,24 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {FillKeyField, "OMID"},      {OrderIdField, "OID"},     {OrderNoField, "OrderNo"},
-    {AccountField, "AID"},       {CustomerField, "CID"},    {CreateTimeField, "CreateTime"},
-    {MarketField, "TT"},         {OrderTypeField, "OT"},    {SideField, "BS"},
-    {StockField, "StockID"},     {PriceField, "Price"},     {PriceTypeField, "PriceType"},
-    {MatchedField, "Qmatched"},  {TradeDateField, "TDate"}, {MatchTimeField, "MatchTime"},
-    {CurrencyField, "Currency"}, {SourceField, "Source"},   {SettlementField, "SettleCurrency"},
+    {FillKeyField, "OMID"},
+    {OrderIdField, "OID"},
+    {OrderNoField, "OrderNo"},
+    {AccountField, "AID"},
+    {CustomerField, "CID"},
+    {CreateTimeField, "CreateTime"},
+    {MarketField, "TT"},
+    {OrderTypeField, "OT"},
+    {SideField, "BS"},
+    {StockField, "StockID"},
+    {PriceField, "Price", ReplyFieldKind::Figure},
+    {PriceTypeField, "PriceType"},
+    {MatchedField, "Qmatched", ReplyFieldKind::Quantity},
+    {TradeDateField, "TDate", ReplyFieldKind::Date},
+    {MatchTimeField, "MatchTime"},
+    {CurrencyField, "Currency"},
+    {SourceField, "Source"},
+    {SettlementField, "SettleCurrency"},
 };
 
 } // namespace

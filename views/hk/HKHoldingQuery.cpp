@@ -20,11 +20,12 @@ std::shared_ptr<ITSRequest> MakeHKHoldingRequest(const CString& serviceId, bool 
 }
 
 std::optional<std::vector<KXP_HOLDING_HK>> ReadHKHoldings(const ITSResult& result, const std::vector<HKMarket>& markets,
-                                                          int chosenId)
+                                                          int chosenId, const AskedAccountTest& isAsked)
 {
-    const std::optional<std::vector<KXP_HOLDING_HK>> records = KXPResult_HKQueryHolding(result);
+    std::optional<std::vector<KXP_HOLDING_HK>> records = KXPResult_HKQueryHolding(result);
     if (!records)
         return std::nullopt;
+    std::erase_if(*records, [&](const KXP_HOLDING_HK& holding) { return !isAsked(holding.accountId); });
     return FilterHKHoldings(*records, markets, chosenId);
 }
 

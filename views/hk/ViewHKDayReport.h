@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/report/ViewDayReport.h"
+#include "platform/base/ReplyReading.h"
 #include "views/hk/HKMarkets.h"
 
 class CViewHKDayReport : public CViewDayReport
@@ -14,15 +15,16 @@ public:
 protected:
     int GetHKTradeDate();
 
-    // False for an answer that cannot be read. A record of an account that the combo does not list is dropped.
+    // False for an answer that cannot be read. A record of an account that the combo does not list, or that the
+    // query did not ask for, is dropped.
     template <class Record>
     bool StoreRecords(std::optional<std::vector<Record>> records, std::vector<Record>& store)
     {
-        if (!records)
+        if (!records || !IsReplySoundSoFar())
             return false;
         AnnounceUserQuery();
         for (Record& record : *records) {
-            if (m_accounts.FindAccountById(record.accountId))
+            if (m_accounts.FindAccountById(record.accountId) && IsAskedAccount(record.accountId))
                 store.push_back(std::move(record));
         }
         return true;

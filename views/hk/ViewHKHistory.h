@@ -73,7 +73,10 @@ public:
 private:
     std::optional<size_t> ReadEntries(const CString& reply) override
     {
-        const std::optional<size_t> count = KeepRows(m_rows, m_parse(reply));
+        std::optional<std::vector<Row>> rows = m_parse(reply);
+        if (rows)
+            std::erase_if(*rows, [this](const Row& row) { return !IsAskedAccount(row.accountId); });
+        const std::optional<size_t> count = KeepRows(m_rows, std::move(rows));
         m_marketNames.clear();
         for (const Row& row : m_rows)
             m_marketNames.push_back(MarketNameOf(row.market));

@@ -5,6 +5,7 @@
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/proxy/TSRequest.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
@@ -211,17 +212,19 @@ private:
         if (!trades)
             return false;
         for (const HKTrade& trade : *trades) {
+            if (!IsAskedAccount(trade.accountId))
+                continue;
             m_report.AddRecord(std::make_unique<CTableRecord<TradeLine>>(
                 kTradeColumns, TradeLine{trade, GetCurrencyName(trade.currency)}));
         }
         ShowRecords();
         const CString asked = m_queriedAccount;
         if (IsUserQueryActive())
-            ShowNoData(trades->size());
+            ShowNoData(m_report.GetRecords().size());
         // Only a query asks for the second step, a replayed reply has its own; and none follows for an account that
-        // was left under the message.
+        // was left under the message, nor on a reply that proves damaged.
         const TradeAccountRec* account = GetSelectedAccount();
-        if (!m_replaying && account && account->accountId == asked)
+        if (!m_replaying && account && account->accountId == asked && IsReplySoundSoFar())
             ContinueQuery();
         return true;
     }
@@ -231,13 +234,15 @@ private:
         const std::optional<std::vector<Entry>> entries = ParseHKTransactionEntries(text);
         if (!entries)
             return false;
-        for (const Entry& entry : *entries)
-            m_entries.AddRecord(std::make_unique<CTableRecord<Entry>>(kEntryColumns, entry));
+        for (const Entry& entry : *entries) {
+            if (IsAskedAccount(entry.accountId))
+                m_entries.AddRecord(std::make_unique<CTableRecord<Entry>>(kEntryColumns, entry));
+        }
         m_entries.Populate();
         m_entries.ExpandAll();
         m_entries.AdjustColWidth();
         if (IsUserQueryActive())
-            ShowNoData(entries->size());
+            ShowNoData(m_entries.GetRecords().size());
         return true;
     }
 

@@ -194,7 +194,8 @@ private:
     bool MakeResult(const ITSResult& result) override
     {
         const std::optional<std::vector<KXP_HOLDING_HK>> holdings =
-            ReadHKHoldings(result, m_market.GetMarkets(), m_market.GetChosenId());
+            ReadHKHoldings(result, m_market.GetMarkets(), m_market.GetChosenId(),
+                           [this](std::string_view account) { return IsAskedAccount(account); });
         if (!holdings)
             return false;
         ShowQueryTime(result.GetServerTime());

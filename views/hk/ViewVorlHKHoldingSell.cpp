@@ -131,8 +131,8 @@ private:
 
     bool MakeResult(const ITSResult& result) override
     {
-        const std::optional<std::vector<KXP_HOLDING_HK>> holdings =
-            ReadHKHoldings(result, m_markets, GetChosenMarket());
+        const std::optional<std::vector<KXP_HOLDING_HK>> holdings = ReadHKHoldings(
+            result, m_markets, GetChosenMarket(), [this](std::string_view account) { return IsAskedAccount(account); });
         if (!holdings)
             return false;
         ShowQueryTime(result.GetServerTime());

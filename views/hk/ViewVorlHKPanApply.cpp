@@ -8,7 +8,6 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/HKHoldings.h"
 #include "resources/hk/Forms.h"
@@ -27,11 +26,11 @@ CellItem Text(const WithdrawState& state)
     return TextItem(state.*field);
 }
 
-// The server groups the digits of its amounts.
+// The server groups the digits of its amounts, which the reader takes whole.
 template <CString WithdrawState::*field>
 CellItem Amount(const WithdrawState& state)
 {
-    return NumberItem(ToDouble(ReplaceAll(state.*field, ",", "")), "%.2f");
+    return NumberItem(ToDouble(state.*field), "%.2f");
 }
 
 CellItem ButtonOf(RowCommand command, UINT caption, const WithdrawState& state)
@@ -157,6 +156,8 @@ private:
         ShowQueryTime(result.GetServerTime());
         ResetView();
         for (const WithdrawState& state : *states) {
+            if (!IsAskedAccount(state.accountId))
+                continue;
             m_report.AddRecord(std::make_unique<CViewVorlHKPanApplyRec>(state));
             if (HasPendingApplication(state))
                 m_cancelGrid.AddRecord(std::make_unique<CViewVorlHKPanCancelRec>(state));

@@ -84,8 +84,10 @@ private:
             return false;
         ShowQueryTime(result.GetServerTime());
         ResetView();
-        for (const Withdrawal& withdrawal : *withdrawals)
-            m_report.AddRecord(std::make_unique<CViewVorlHKQueryWithdrawRec>(withdrawal));
+        for (const Withdrawal& withdrawal : *withdrawals) {
+            if (IsAskedAccount(withdrawal.accountId))
+                m_report.AddRecord(std::make_unique<CViewVorlHKQueryWithdrawRec>(withdrawal));
+        }
         ShowRecords();
         return true;
     }

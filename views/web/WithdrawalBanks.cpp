@@ -15,8 +15,11 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {BankNo, "BankNo"},     {BankAccount, "BankAccount"}, {Currency, "Currency"},
-    {BankName, "BankName"}, {Amount, "Amount"},
+    {BankNo, "BankNo"},
+    {BankAccount, "BankAccount"},
+    {Currency, "Currency"},
+    {BankName, "BankName"},
+    {Amount, "Amount", ReplyFieldKind::Figure},
 };
 
 } // namespace

@@ -37,7 +37,7 @@ TEST_F(HKHistoryTest, ShowsEachFillAsTheServerListsIt)
     Broker().SetReply(kFillService,
                       ReplyOf({"TT='1' BS='B' StockID='0700' Price='372.4' Qmatched='300' TDate='20260312' "
                                "MatchTime='093518' Currency='HKD' Source='網路' SettleCurrency='1'",
-                               "TT='2' BS='S' StockID='0005' Price='0' PriceType='5' Qmatched='400' TDate='2026' "
+                               "TT='2' BS='S' StockID='0005' Price='0' PriceType='5' Qmatched='400' TDate='' "
                                "Currency='EUR' Source='語音'"}));
     Open(kFills);
     SetDate(IDC_DATE_FROM, 20260309);

@@ -26,9 +26,11 @@ protected:
 // One press asks for the trades and then for the other entries, with the same account and dates.
 TEST_F(HKTransactionReportTest, OnePressAsksForTheTradesAndThenTheEntries)
 {
-    Broker().SetReply(kTrades, ReplyOf({"AID='H1' BS='b' TDate='' StockID='0700' StockName='騰訊控股' "
-                                        "SettleCurrency='1' SettleAmt='1234.5' Currency='HKD' Price='411.8' Qty='200'",
-                                        "AID='H1' BS='B' TDate='20260316' SettleCurrency='0' Currency='XYZ'"}));
+    const CString account = CString("AID='") + kHongKongAccount + "' ";
+    Broker().SetReply(kTrades, ReplyOf({account + "BS='b' TDate='' StockID='0700' StockName='騰訊控股' "
+                                                  "SettleCurrency='1' SettleAmt='1234.5' Currency='HKD' Price='411.8' "
+                                                  "Qty='200'",
+                                        account + "BS='B' TDate='20260316' SettleCurrency='0' Currency='XYZ'"}));
     OpenForDays(20260302, 20260318);
     Query(kHongKongAccount);
 

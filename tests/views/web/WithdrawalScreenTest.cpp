@@ -1,5 +1,6 @@
 #include "platform/proxy/Withdrawals.h"
 #include "platform/trade/DealMgr.h"
+#include "resources/common/Strings.h"
 #include "resources/dialogs/Forms.h"
 #include "resources/web/Forms.h"
 #include "tests/support/ScreenTest.h"
@@ -147,3 +148,26 @@ TEST_F(WithdrawalScreenTest, BanksShowOnlyUnderTheirOwnAccount)
 }
 
 } // namespace
+
+// The withdrawable amount is read whole, its digits grouped or not; one that is no figure shows nothing of the reply
+// and says so, rather than a withdrawable 0. The next sound reply is shown again.
+TEST_F(WithdrawalScreenTest, ReadsTheWithdrawableAmountWhole)
+{
+    const auto replyWith = [](const CString& amount) {
+        return ReplyOf({"BankNo='901' BankName='甲' BankAccount='111' Currency='TWD' Amount='" + amount + "'"});
+    };
+    Broker().SetReply(kBanks, replyWith("1,415,194"));
+    Query();
+    EXPECT_THAT(Grid().Lines(), ElementsAre("台幣|901-甲-111|1,415,194|0|申請"));
+    for (const char* damaged : {"NaN", "1e308", "1415194abc", "0x159A1A"}) {
+        SCOPED_TRACE(damaged);
+        Broker().SetReply(kBanks, replyWith(damaged));
+        Query();
+        EXPECT_THAT(Grid().Lines(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+    }
+    Broker().SetReply(kBanks, replyWith(" 1.415194e+06 "));
+    Query();
+    EXPECT_THAT(Grid().Lines(), ElementsAre("台幣|901-甲-111|1,415,194|0|申請"));
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
