@@ -69,6 +69,23 @@ private:
     int m_time = 93000;
 };
 
+// An order kept for days is good till its date on the day's order list too; the others are good for the day.
+TEST_F(HKGoodTillDateTest, TheDaysOrdersNameAnOrderKeptForDaysGoodTillDate)
+{
+    Place("9988.HK", Buy, 84.5, 500, 30);
+    Place("0700.HK", Buy, 412, 200);
+    Open("CViewVorlHKQueryOrder");
+    SelectAccount(kHongKongAccount);
+    Query();
+    const Texts symbols = Grid().Column("商品");
+    const Texts conditions = Grid().Column("委託條件");
+    ASSERT_EQ(symbols.size(), conditions.size());
+    std::map<CString, CString> byOrder;
+    for (std::size_t row = 0; row < symbols.size(); ++row)
+        byOrder[symbols[row]] = conditions[row];
+    EXPECT_EQ(byOrder, (std::map<CString, CString>{{"阿里巴巴-W(9988)", "GTD"}, {"騰訊控股(0700)", "ROD"}}));
+}
+
 // The list agrees with the book, and a cancellation from a row takes the order out of the book.
 TEST_F(HKGoodTillDateTest, StandingOrdersListNewestFirstAndCancelFromTheirRow)
 {
