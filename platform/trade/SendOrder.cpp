@@ -6,6 +6,7 @@
 #include "platform/trade/OrderCheck.h"
 #include "platform/trade/OrderConfirmDlg.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeBarStrings.h"
 #include "platform/ui/StandardDialogs.h"
 
 namespace {
@@ -50,7 +51,7 @@ CString RefusalsText(const std::vector<COrder>& batch, const std::vector<Refused
     if (refused.empty())
         return {};
     if (batch.size() == 1)
-        return Format("委託失敗：%s", RefusalText(refused.front()));
+        return Format(LoadStringById(IDS_BAR_ORDER_REFUSED), RefusalText(refused.front()));
     CString text = Format("%d 筆委託中有 %d 筆委託失敗：", batch.size(), refused.size());
     for (const RefusedOrder& order : refused)
         text +=

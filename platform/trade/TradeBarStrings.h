@@ -27,5 +27,5 @@ QV_STRING(IDS_BAR_ESTIMATE_PAY, 8244, "預估應付 %s");
 QV_STRING(IDS_BAR_ESTIMATE_RECEIVE, 8245, "預估應收 %s");
 QV_STRING(IDS_BAR_ODD_LOT_TOO_LARGE, 8246, "零股委託數量須少於一張");
 QV_STRING(IDS_BAR_ORDER_SENT, 8247, "委託已送出");
-// The server's code and reason
+// The server's code and reason, in the bar and in the message of a refused order
 QV_STRING(IDS_BAR_ORDER_REFUSED, 8248, "委託失敗：%s");

@@ -1,4 +1,5 @@
 #include "platform/base/Xml.h"
+#include "platform/proxy/HKHoldings.h"
 #include "platform/proxy/OrderRecords.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
@@ -112,6 +113,23 @@ TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
     EXPECT_FALSE(read("1").value().empty());
     EXPECT_FALSE(ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data><Row Price='1'/>"));
     EXPECT_NE(reading.GetFlaw().find("XML"), CString::npos) << reading.GetFlaw();
+}
+
+// A figure kept as the server words it is kept only when it is one.
+TEST(TypedRecords, AFigureKeptAsTextIsAWholeFigure)
+{
+    const auto read = [](const CString& amount) {
+        return ReadRecords<KXP_HK_HELD_AMOUNT>("<Result><Data><Row Currency='HKD' Amount='" + amount +
+                                               "'/></Data></Result>");
+    };
+    EXPECT_EQ(read("48,260.00").value().at(0).amount, "48,260.00");
+    EXPECT_EQ(read("").value().at(0).amount, "");
+    EXPECT_EQ(read("--").value().at(0).amount, "--");
+    for (const char* amount : {"NaN", "1e308", "48260abc", "0xBC84", "48,26"}) {
+        const CReplyReading reading;
+        EXPECT_FALSE(read(amount)) << amount;
+        EXPECT_NE(reading.GetFlaw().find("figure"), CString::npos) << reading.GetFlaw();
+    }
 }
 
 TEST(OrderXml, KeepsEveryTermOfAnOrder)

@@ -71,10 +71,10 @@ constexpr bool HasSecondLeg(TradeType kind)
     return kind == TradeType::OptionCombo || kind == TradeType::FuturesSpread;
 }
 
-// Rows whose date is no date, or whose contract has no code or no name, are left out; so are the kinds that the filter
-// does not pass. Nothing for a reply that does not parse.
+// Rows without a date, or whose contract has no code or no name, are left out; so are the kinds that the filter does
+// not pass. Nothing for a reply that does not parse, or whose date or figure is not one (ReplyReading.h).
 std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CString& reply, TradeType filter);
-// Rows whose date is no date are left out.
+// Rows without a date are left out.
 std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CString& reply, TradeType filter);
 
 // The contracts filled: both legs of a two-leg fill.

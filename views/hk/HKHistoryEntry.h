@@ -14,7 +14,7 @@ struct HKHistoryEntry
     CString accountId;
     int orderDate = 0; // yyyymmdd
     int orderTime = 0; // hhmmss
-    int tradeDate = 0; // 0 for one that is no date
+    int tradeDate = 0; // 0 for none
     int market = 0;    // the server's number
     OrderType orderType = OrderType::Cash;
     Side side = Side::None;

@@ -53,7 +53,7 @@ constexpr ViewFieldDef kFields[] = {
     {OrderNoField, "OrderNo"},
     {CurrentField, "Qcurrent", ReplyFieldKind::Quantity},
     {MatchedField, "Qmatched", ReplyFieldKind::Quantity},
-    {MatchPriceField, "MatchPrice", ReplyFieldKind::Figure},
+    {MatchPriceField, "MatchPrice"},
     {CodeField, "Code"},
     {StateField, "State"},
     {CodeMessageField, "CodeMsg"},

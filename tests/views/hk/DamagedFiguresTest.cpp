@@ -17,6 +17,8 @@ struct Screen
     const char* service;
     const char* row;
     int item; // of the cell that shows it
+    // A filter that shows the kept rows again, where the screen has one.
+    ControlId filter = ControlId::None;
 };
 
 const Screen kScreens[] = {
@@ -26,7 +28,7 @@ const Screen kScreens[] = {
     {"CViewVorlHKQueryGTD", "eHKQueryGTD",
      "CanCancel='Y' customer_id='H901-1357924' CreateTime='20260316 093000' TT='1' symbol='0700' price='411.8' "
      "qty='{}'",
-     11},
+     11, IDC_HK_COMBO2},
     {"CViewVorlHKHisGTD", "eHKQueryHisGTD",
      "customer_id='H901-1357924' CreateTime='20260316 093000' TT='1' symbol='0700' price='411.8' qty='{}'", 9},
 };
@@ -59,6 +61,11 @@ TEST_F(HKDamagedFiguresTest, ShowsAFigureOnlyWhenItIsWhole)
             SCOPED_TRACE(damaged);
             EXPECT_THAT(QueryWith(screen, damaged), IsEmpty());
             EXPECT_THAT(TakeMessages(), Contains(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+            if (screen.filter != ControlId::None) {
+                Select(screen.filter, static_cast<int>(Items(screen.filter).size()) - 1);
+                Select(screen.filter, 0);
+                EXPECT_EQ(Grid().RowCount(), 0) << "the damaged rows come back with another filter";
+            }
             Close();
         }
     }
