@@ -38,7 +38,7 @@ bool IsCodeName(const CString& name)
     const CString upper = ToUpper(name);
     const auto inName = [&upper](const char* word) { return upper.find(word) != CString::npos; };
     constexpr const char* kCodeWords[] = {"STOCK", "SYMBOL", "DATE", "TIME", "TYPE",  "KIND", "SIDE",
-                                          "STATE", "ACC",    "CODE", "SEQ",  "MONTH", "YM"};
+                                          "STATE", "ACC",    "CODE", "SEQ",  "MONTH", "YM",   "OFFSET"};
     // "ID" and "No" end a key's name ("StockID", "OrderNo"), where "WBid" is a bid.
     constexpr const char* kKeyEnds[] = {"ID", "Id", "NO", "No"};
     return std::ranges::any_of(kCodeWords, inName) ||
@@ -47,7 +47,7 @@ bool IsCodeName(const CString& name)
 
 bool IsFigure(const CString& name, std::string_view value)
 {
-    return name.size() > 2 && value.find_first_not_of("-.0123456789") == CString::npos && !IsCodeName(name);
+    return name.size() > 2 && value.find_first_not_of("-.,0123456789") == CString::npos && !IsCodeName(name);
 }
 
 bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
@@ -101,8 +101,9 @@ CString WithValue(const CString& reply, Fields fields, const CString& value)
 }
 
 // The same figure with its thousands grouped, and blanks around it: " -1,234,567.50 ".
-CString Grouped(const CString& figure)
+CString Grouped(const CString& written)
 {
+    const CString figure = ReplaceAll(written, ",", "");
     const size_t sign = figure.starts_with('-') ? 1 : 0;
     const size_t point = std::min(figure.find('.'), figure.size());
     CString whole = figure.substr(sign, point - sign);
@@ -113,8 +114,9 @@ CString Grouped(const CString& figure)
 }
 
 // The same figure in scientific notation, written by moving its point: "-1234.5" is "-1.2345e+03".
-CString WithExponent(const CString& figure)
+CString WithExponent(const CString& written)
 {
+    const CString figure = ReplaceAll(written, ",", "");
     const size_t sign = figure.starts_with('-') ? 1 : 0;
     const size_t point = std::min(figure.find('.'), figure.size());
     const CString whole = figure.substr(sign, point - sign);
