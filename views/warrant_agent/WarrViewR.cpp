@@ -6,6 +6,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/quotes/StockKey.h"
@@ -226,6 +227,14 @@ CString LabelOfUnderlying(const CString& underlying)
 {
     CStockKey* key = StockMgr()->GetPoolStockKey(underlying);
     return key ? UnderlyingLabel(key->GetInfo().name, SymbolCode(underlying)) : CString("-");
+}
+
+std::optional<WarrantIdentity> LookUpWarrant(const CString& symbol)
+{
+    const std::optional<WarrantOfStock> warrant = ServiceCenter()->IsValidWarrStock(symbol);
+    if (!warrant)
+        return std::nullopt;
+    return WarrantIdentity{warrant->underlying, static_cast<int>(warrant->type)};
 }
 
 std::optional<double> UnderlyingPriceOf(const CStockKey& key, bool future)
@@ -598,10 +607,17 @@ bool CWarrViewR::MakeRequest()
 bool CWarrViewR::ParseReply(const CString& text)
 {
     GetLogMgr()->WriteLog(kLogSource, "MakeResult", "Recv...");
+    // The whole reply is read, every figure of it, before anything is gathered from it or sold: a damaged reply ends
+    // the round (OnQueryError) with nothing sent from it, and the user is told that it could not be read.
     if (m_futuresPhase) {
-        if (const std::optional<std::vector<FuturesPositionRow>> positions = ParseFuturesPositions(text))
-            AddPositions(*positions);
-    } else if (const std::optional<std::vector<WarrantHoldingRow>> holdings = ParseWarrantHoldings(text)) {
+        const std::optional<std::vector<WarrFutPosition>> positions = ReadFuturesPositions(text);
+        if (!positions || !IsReplySoundSoFar())
+            return false;
+        AddPositions(*positions);
+    } else {
+        const std::optional<std::vector<HeldWarrant>> holdings = ReadWarrantHoldings(text, LookUpWarrant);
+        if (!holdings || !IsReplySoundSoFar())
+            return false;
         AddHoldings(*holdings);
     }
     if (m_sendMode != SellSendMode::Start)
@@ -672,17 +688,10 @@ COrder CWarrViewR::FuturesAccountOrder(const CString& accountId) const
     return order;
 }
 
-void CWarrViewR::AddHoldings(const std::vector<WarrantHoldingRow>& rows)
+void CWarrViewR::AddHoldings(const std::vector<HeldWarrant>& rows)
 {
-    const WarrantLookUp lookUp = [](const CString& symbol) -> std::optional<WarrantIdentity> {
-        const std::optional<WarrantOfStock> warrant = ServiceCenter()->IsValidWarrStock(symbol);
-        if (!warrant)
-            return std::nullopt;
-        return WarrantIdentity{warrant->underlying, static_cast<int>(warrant->type)};
-    };
     size_t kept = 0;
-    for (const WarrantHoldingRow& reply : rows) {
-        const std::optional<WarrAgentRowInfo> info = MakeHoldingInfo(reply, lookUp);
+    for (const auto& [reply, info] : rows) {
         if (!info || !AcceptsUnderlying(info->strUnderlying) || info->nType != m_argv.tabKind)
             continue;
         SellRow row{.info = *info, .reply = reply, .tabKind = m_argv.tabKind};
@@ -713,15 +722,10 @@ void CWarrViewR::AddHoldings(const std::vector<WarrantHoldingRow>& rows)
                           Format("%d = %d", static_cast<int>(rows.size()), static_cast<int>(kept)));
 }
 
-void CWarrViewR::AddPositions(const std::vector<FuturesPositionRow>& rows)
+void CWarrViewR::AddPositions(const std::vector<WarrFutPosition>& rows)
 {
     std::vector<WarrFutPosition> positions;
-    for (const FuturesPositionRow& reply : rows) {
-        WarrFutPosition position{.strAccount = reply.account,
-                                 .strQuoteSymbol = CTradeViewParser::GetVexaID(reply.product, TradeType::Futures),
-                                 .nSide = reply.side.find('S') != CString::npos ? kShortPosition : kLongPosition,
-                                 .nVolume = ToInt(Trim(reply.volume)),
-                                 .dPrice = ToDouble(Trim(reply.price))};
+    for (WarrFutPosition position : rows) {
         if (StockMgr()->AddPoolStockKey(position.strQuoteSymbol))
             m_subscribed.push_back(position.strQuoteSymbol);
         if (const CStockKey* key = StockMgr()->GetPoolStockKey(position.strQuoteSymbol)) {

@@ -95,8 +95,8 @@ private:
     bool ReadSellInputs();
     void StartRound();
     void BuildQueryAccountLists();
-    void AddHoldings(const std::vector<WarrantHoldingRow>& rows);
-    void AddPositions(const std::vector<FuturesPositionRow>& rows);
+    void AddHoldings(const std::vector<HeldWarrant>& rows);
+    void AddPositions(const std::vector<WarrFutPosition>& rows);
     bool AcceptsUnderlying(const CString& underlying) const;
     void SendImmediate();
     void AddRecordsView();

@@ -30,36 +30,37 @@ enum ReplyField
 };
 constexpr ReplyField kSellHolding = Ratio;
 
+// Every figure is declared as one, so that a reply with a damaged figure lists, and sends, nothing.
 constexpr ViewFieldDef kBuyFields[] = {
     {Symbol, "ID"},
     {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
+    {WarrantBid, "WBid", ReplyFieldKind::Figure},
+    {WarrantAsk, "WAsk", ReplyFieldKind::Figure},
+    {InOutOfMoney, "IOM", ReplyFieldKind::Figure},
+    {BidAskRatio, "BARatio", ReplyFieldKind::Figure},
+    {ImpliedVolatility, "ImpVolalitity", ReplyFieldKind::Figure},
+    {Leverage, "ValidLeverRatio", ReplyFieldKind::Figure},
+    {RemainDays, "RemainDay", ReplyFieldKind::Quantity},
+    {Strike, "XPrice", ReplyFieldKind::Figure},
     {BrokerId, "BrokerID"},
-    {Ratio, "Ratio"},
-    {BidImpliedVolatility, "BidImpVolalitity"},
+    {Ratio, "Ratio", ReplyFieldKind::Figure},
+    {BidImpliedVolatility, "BidImpVolalitity", ReplyFieldKind::Figure},
 };
 
 constexpr ViewFieldDef kSellFields[] = {
     {Symbol, "STOCK"},
     {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
-    {kSellHolding, "AORDQTY0"},
-    {BidImpliedVolatility, "ORI_PRICE0"},
-    {Profit, "NETPL"},
+    {WarrantBid, "WBid", ReplyFieldKind::Figure},
+    {WarrantAsk, "WAsk", ReplyFieldKind::Figure},
+    {InOutOfMoney, "IOM", ReplyFieldKind::Figure},
+    {BidAskRatio, "BARatio", ReplyFieldKind::Figure},
+    {ImpliedVolatility, "ImpVolalitity", ReplyFieldKind::Figure},
+    {Leverage, "ValidLeverRatio", ReplyFieldKind::Figure},
+    {RemainDays, "RemainDay", ReplyFieldKind::Quantity},
+    {Strike, "XPrice", ReplyFieldKind::Figure},
+    {kSellHolding, "AORDQTY0", ReplyFieldKind::Quantity},
+    {BidImpliedVolatility, "ORI_PRICE0", ReplyFieldKind::Figure},
+    {Profit, "NETPL", ReplyFieldKind::Figure},
 };
 
 constexpr double kPercent = 100;

@@ -88,9 +88,11 @@ StockSellRow StockRow(const HoldingReplyRow& reply, const CStockKey& key, const 
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
     const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
-        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
+        xml,
+        WarrantFieldTable(
+            "STOCK", {{"WBid"}, {"WAsk"}, {"IOM"}, {"AORDQTY0", ReplyFieldKind::Quantity}, {"ORI_PRICE0"}, {"NETPL"}}));
     const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
-    if (!warrants && !stocks)
+    if (!warrants || !stocks)
         return std::nullopt;
     SellReply reply;
     for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {

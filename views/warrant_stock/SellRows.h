@@ -35,7 +35,8 @@ struct SellReply
     std::vector<HoldingReplyRow> stocks;
 };
 
-// Nothing when neither block can be read.
+// Nothing when either block cannot be read: a reply is read whole or not at all. A block that is missing has no
+// rows.
 std::optional<SellReply> ParseSellReply(const CString& xml);
 
 // One bid level of a row as its cells show it.
