@@ -581,6 +581,7 @@ bool CWarrViewR::MakeRequest()
         params.SetTextAt(kParamUnderlying, m_argv.multiUnderlying ? CString() : m_argv.underlying);
         params.SetTextAt(kParamCallOrPut, m_argv.tabKind == static_cast<int>(WarrantTabKind::SellCall) ? "C" : "P");
         m_futuresPhase = false;
+        m_askedAccount = accountId;
         GetLogMgr()->WriteLog(kLogSource, "MakeRequest[STOCK]", Format("Send...[%s]", accountId));
         return SendQuery("eWSellQuery", std::move(params), {*info});
     }
@@ -596,6 +597,7 @@ bool CWarrViewR::MakeRequest()
         if (!info)
             continue;
         m_futuresPhase = true;
+        m_askedAccount = accountId;
         GetLogMgr()->WriteLog(kLogSource, "MakeRequest[FUTOP]", Format("Send...[%s]", accountId));
         return SendQuery("efQueryFutSumOfPosition", ITSParam{}, {*info});
     }
@@ -675,6 +677,16 @@ bool CWarrViewR::AcceptsUnderlying(const CString& underlying) const
     return m_argv.underlying.empty() || EqualsNoCase(ListedSymbol(m_argv.underlying), underlying);
 }
 
+// Each request asks for one account: a row of any other is no holding of the customer's, and is never sold as one.
+bool CWarrViewR::IsOfAskedAccount(const CString& account) const
+{
+    const CString named = Trim(account);
+    if (named.empty() || EqualsNoCase(named, m_askedAccount))
+        return true;
+    GetLogMgr()->WriteLog(kLogSource, "CHECK_RESULT", Format("Account:%s NotAsked", named));
+    return false;
+}
+
 COrder CWarrViewR::FuturesAccountOrder(const CString& accountId) const
 {
     COrder order;
@@ -692,7 +704,8 @@ void CWarrViewR::AddHoldings(const std::vector<HeldWarrant>& rows)
 {
     size_t kept = 0;
     for (const auto& [reply, info] : rows) {
-        if (!info || !AcceptsUnderlying(info->strUnderlying) || info->nType != m_argv.tabKind)
+        if (!info || !IsOfAskedAccount(info->strAccount) || !AcceptsUnderlying(info->strUnderlying) ||
+            info->nType != m_argv.tabKind)
             continue;
         SellRow row{.info = *info, .reply = reply, .tabKind = m_argv.tabKind};
         const TradeAccountRec* account = m_accounts.FindAccountById(info->strAccount);
@@ -726,6 +739,8 @@ void CWarrViewR::AddPositions(const std::vector<WarrFutPosition>& rows)
 {
     std::vector<WarrFutPosition> positions;
     for (WarrFutPosition position : rows) {
+        if (!IsOfAskedAccount(position.strAccount))
+            continue;
         if (StockMgr()->AddPoolStockKey(position.strQuoteSymbol))
             m_subscribed.push_back(position.strQuoteSymbol);
         if (const CStockKey* key = StockMgr()->GetPoolStockKey(position.strQuoteSymbol)) {

@@ -98,6 +98,7 @@ private:
     void AddHoldings(const std::vector<HeldWarrant>& rows);
     void AddPositions(const std::vector<WarrFutPosition>& rows);
     bool AcceptsUnderlying(const CString& underlying) const;
+    bool IsOfAskedAccount(const CString& account) const;
     void SendImmediate();
     void AddRecordsView();
     void EndSendMode();
@@ -135,6 +136,7 @@ private:
     std::deque<CString> m_stockQueue;
     std::deque<CString> m_futuresQueue;
     bool m_futuresPhase = false;
+    CString m_askedAccount; // of the request whose answer is awaited
     std::vector<SellRow> m_gathered;
 
     Record* m_focused = nullptr; // the upper row that was clicked last

@@ -27,6 +27,7 @@ enum ReplyField
     Ratio, // the buy reply's exercise ratio, the sell reply's holding
     BidImpliedVolatility,
     Profit,
+    Account,
 };
 constexpr ReplyField kSellHolding = Ratio;
 
@@ -61,6 +62,7 @@ constexpr ViewFieldDef kSellFields[] = {
     {kSellHolding, "AORDQTY0", ReplyFieldKind::Quantity},
     {BidImpliedVolatility, "ORI_PRICE0", ReplyFieldKind::Figure},
     {Profit, "NETPL", ReplyFieldKind::Figure},
+    {Account, "Account"},
 };
 
 constexpr double kPercent = 100;
@@ -94,6 +96,7 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
             reply.issuer = ToInt(row[BrokerId]);
         } else {
             reply.holding = ToInt(row[kSellHolding]);
+            reply.account = row[Account];
         }
         parsed.push_back(std::move(reply));
     }

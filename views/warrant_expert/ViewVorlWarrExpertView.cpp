@@ -612,6 +612,9 @@ private:
         base.condition = m_filter.nConditionFlag == kIocOrders ? OrderCondition::Ioc : OrderCondition::Rod;
         std::vector<ExpertRow> rows;
         for (const ExpertReplyRow& reply : replies) {
+            // Another account's holding is never sold as this one's.
+            if (!IsAskedAccount(reply.account))
+                continue;
             if (StockMgr()->AddPoolStockKey(reply.symbol))
                 m_subscribed.push_back(reply.symbol);
             CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);

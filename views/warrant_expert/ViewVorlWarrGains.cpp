@@ -281,6 +281,8 @@ private:
         if (!rows || !IsReplySoundSoFar())
             return false;
         for (const WarrantSumRow& row : *rows) {
+            if (!IsAskedAccount(row.account))
+                continue;
             m_entries.push_back({row});
             m_entries.back().row.baseName = UnderlyingName(row.baseSymbol);
         }

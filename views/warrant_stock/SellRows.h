@@ -23,7 +23,8 @@ inline constexpr int kSellLevels = 3;
 // One holding of the sell query's reply.
 struct HoldingReplyRow : WarrantFigures
 {
-    CString symbol; // "030001.TW"
+    CString symbol;  // "030001.TW"
+    CString account; // of a warrant: whose holding it is
     CString heldLots;
     CString costPrice;
     CString profit;

@@ -616,7 +616,7 @@ private:
         if (buys)
             AddBuyRows(*buys, base);
         if (sells)
-            AddSellRows(*sells, base);
+            AddSellRows(OfAskedAccount(*sells), base);
         UpdateUnderlyingPrices();
         m_report.Populate();
         if (buys)

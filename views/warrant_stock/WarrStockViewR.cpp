@@ -306,7 +306,7 @@ protected:
         if (!reply || !IsReplySoundSoFar())
             return false;
         ClearRows();
-        AddRows(*reply);
+        AddRows(OfAskedAccount(*reply));
         return true;
     }
 
