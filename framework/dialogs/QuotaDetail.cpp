@@ -33,18 +33,43 @@ enum Field
     BrokerWarning,
     LotSize,
     Currency,
-    CurrencyName
+    CurrencyName,
+    // Read as dates, though nothing shows them: a reply with an impossible one is damaged all the same.
+    TradeDate,
+    FirstDate,
+    SecondDate
 };
 
+constexpr ReplyFieldKind kQuantity = ReplyFieldKind::Quantity;
+constexpr ReplyFieldKind kDate = ReplyFieldKind::Date;
+
 constexpr ViewFieldDef kFields[] = {
-    {StockId, "StockID"},          {StockName, "StockName"},      {MarginQuota, "Qty1"},
-    {MarginRatio, "Marge1"},       {ShortQuota, "Qty2"},          {ShortRatio, "Marge2"},
-    {LastCoverDate, "lastDate"},   {CreditDayTrade, "DayTrade"},  {ShortBelowReference, "MarkShortSell"},
-    {MarginStopFrom, "CRDate1"},   {MarginStopUntil, "CRDate2"},  {ShortStopFrom, "DBDate1"},
-    {ShortStopUntil, "DBDate2"},   {CashDayTrade, "NowTrade"},    {MarginStatus, "CRDisp"},
-    {ShortStatus, "DBDisp"},       {ControlMark, "MARK_CONTROL"}, {Warning, "PGCL"},
-    {BrokerWarning, "BROKERWARN"}, {LotSize, "BO_STK_UNIT"},      {Currency, "CURRENCY"},
+    {StockId, "StockID"},
+    {StockName, "StockName"},
+    {MarginQuota, "Qty1", kQuantity},
+    {MarginRatio, "Marge1", kQuantity},
+    {ShortQuota, "Qty2", kQuantity},
+    {ShortRatio, "Marge2", kQuantity},
+    {LastCoverDate, "lastDate", kDate},
+    {CreditDayTrade, "DayTrade"},
+    {ShortBelowReference, "MarkShortSell", kQuantity},
+    {MarginStopFrom, "CRDate1", kDate},
+    {MarginStopUntil, "CRDate2", kDate},
+    {ShortStopFrom, "DBDate1", kDate},
+    {ShortStopUntil, "DBDate2", kDate},
+    {CashDayTrade, "NowTrade"},
+    {MarginStatus, "CRDisp"},
+    {ShortStatus, "DBDisp"},
+    {ControlMark, "MARK_CONTROL"},
+    {Warning, "PGCL"},
+    {BrokerWarning, "BROKERWARN"},
+    // Shown as the server writes it, so it must be a whole figure to be shown at all.
+    {LotSize, "BO_STK_UNIT", kQuantity},
+    {Currency, "CURRENCY"},
     {CurrencyName, "CUR_NAME"},
+    {TradeDate, "TDate", kDate},
+    {FirstDate, "Date1", kDate},
+    {SecondDate, "Date2", kDate},
 };
 
 QuotaDetailRow ReadRow(const ReplyRow& row)

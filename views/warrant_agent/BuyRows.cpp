@@ -26,7 +26,7 @@ CString LabelOfUnderlying(const CString& underlying)
 std::optional<std::vector<WarrantOffer>> ParseWarrantOffers(const CString& reply)
 {
     const std::optional<ReplyRows> rows =
-        CTradeViewParser::ParseXml_Data1(reply, WarrantFieldTable("ID", {"OutstandingRate"}));
+        CTradeViewParser::ParseXml_Data1(reply, WarrantFieldTable("ID", {{"OutstandingRate"}}));
     if (!rows)
         return std::nullopt;
     std::vector<WarrantOffer> offers;

@@ -24,16 +24,17 @@ enum HoldingField
     HoldingStrike
 };
 
+// Every figure is declared as one: a holding of "1201abc" lots is no holding of 1,201, nor of 1.
 constexpr ViewFieldDef kHoldingFields[] = {
     {HoldingSymbol, "STOCK"},
-    {HoldingVolume, "AORDQTY0"},
-    {HoldingPrice, "ORI_PRICE0"},
-    {HoldingNetProfit, "NETPL"},
+    {HoldingVolume, "AORDQTY0", ReplyFieldKind::Quantity},
+    {HoldingPrice, "ORI_PRICE0", ReplyFieldKind::Figure},
+    {HoldingNetProfit, "NETPL", ReplyFieldKind::Figure},
     {HoldingAccount, "Account"},
-    {HoldingImpliedVolatility, "ImpVolalitity"},
-    {HoldingLeverage, "ValidLeverRatio"},
-    {HoldingRemainDays, "RemainDay"},
-    {HoldingStrike, "XPrice"},
+    {HoldingImpliedVolatility, "ImpVolalitity", ReplyFieldKind::Figure},
+    {HoldingLeverage, "ValidLeverRatio", ReplyFieldKind::Figure},
+    {HoldingRemainDays, "RemainDay", ReplyFieldKind::Quantity},
+    {HoldingStrike, "XPrice", ReplyFieldKind::Figure},
 };
 
 enum PositionField
@@ -46,8 +47,11 @@ enum PositionField
 };
 
 constexpr ViewFieldDef kPositionFields[] = {
-    {PositionAccount, "Account"}, {PositionProduct, "CommID"}, {PositionSide, "BS"},
-    {PositionVolume, "Qty"},      {PositionPrice, "AvgPrice"},
+    {PositionAccount, "Account"},
+    {PositionProduct, "CommID"},
+    {PositionSide, "BS"},
+    {PositionVolume, "Qty", ReplyFieldKind::Quantity},
+    {PositionPrice, "AvgPrice", ReplyFieldKind::Figure},
 };
 
 constexpr double kPercent = 100;
@@ -94,20 +98,32 @@ std::optional<std::vector<WarrantHoldingRow>> ParseWarrantHoldings(const CString
     return holdings;
 }
 
-std::optional<std::vector<FuturesPositionRow>> ParseFuturesPositions(const CString& reply)
+std::optional<std::vector<WarrFutPosition>> ReadFuturesPositions(const CString& reply)
 {
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kPositionFields);
     if (!rows)
         return std::nullopt;
-    std::vector<FuturesPositionRow> positions;
+    std::vector<WarrFutPosition> positions;
     for (const ReplyRow& row : *rows) {
-        positions.push_back({.account = row[PositionAccount],
-                             .product = Trim(row[PositionProduct]),
-                             .side = row[PositionSide],
-                             .volume = row[PositionVolume],
-                             .price = row[PositionPrice]});
+        positions.push_back(
+            {.strAccount = row[PositionAccount],
+             .strQuoteSymbol = CTradeViewParser::GetVexaID(Trim(row[PositionProduct]), TradeType::Futures),
+             .nSide = row[PositionSide].find('S') != CString::npos ? kShortPosition : kLongPosition,
+             .nVolume = ToInt(Trim(row[PositionVolume])),
+             .dPrice = ToDouble(Trim(row[PositionPrice]))});
     }
     return positions;
+}
+
+std::optional<std::vector<HeldWarrant>> ReadWarrantHoldings(const CString& reply, const WarrantLookUp& lookUp)
+{
+    const std::optional<std::vector<WarrantHoldingRow>> rows = ParseWarrantHoldings(reply);
+    if (!rows)
+        return std::nullopt;
+    std::vector<HeldWarrant> held;
+    for (const WarrantHoldingRow& row : *rows)
+        held.push_back({row, MakeHoldingInfo(row, lookUp)});
+    return held;
 }
 
 std::optional<WarrAgentRowInfo> MakeHoldingInfo(const WarrantHoldingRow& row, const WarrantLookUp& lookUp)

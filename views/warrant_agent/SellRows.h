@@ -28,18 +28,6 @@ struct WarrantHoldingRow
 // Nothing for a reply that is not XML of the service; an empty reply has no rows.
 std::optional<std::vector<WarrantHoldingRow>> ParseWarrantHoldings(const CString& reply);
 
-// One row of the "efQueryFutSumOfPosition" reply.
-struct FuturesPositionRow
-{
-    CString account;
-    CString product; // the exchange's contract code
-    CString side;    // "B" or "S"
-    CString volume;
-    CString price;
-};
-
-std::optional<std::vector<FuturesPositionRow>> ParseFuturesPositions(const CString& reply);
-
 // The sides of a position as the pane's rows name them.
 inline constexpr int kLongPosition = 3;
 inline constexpr int kShortPosition = 4;
@@ -66,6 +54,21 @@ using WarrantLookUp = std::function<std::optional<WarrantIdentity>(const CString
 
 // The row information of one holding; nothing when the symbol is no warrant.
 std::optional<WarrAgentRowInfo> MakeHoldingInfo(const WarrantHoldingRow& row, const WarrantLookUp& lookUp);
+
+// A holding of the reply as the pane reads it, with its row information when it is a warrant.
+struct HeldWarrant
+{
+    WarrantHoldingRow reply;
+    std::optional<WarrAgentRowInfo> info;
+};
+// Every holding of the "eWSellQuery" reply with its figures read; nothing for a reply that is not XML of the service.
+// While a reply is read, a figure that is not whole marks it unreadable (ReplyReading.h): the caller asks before it
+// acts on any of them.
+std::optional<std::vector<HeldWarrant>> ReadWarrantHoldings(const CString& reply, const WarrantLookUp& lookUp);
+
+// The rows of the "efQueryFutSumOfPosition" reply, each with its account, the feed's symbol of its contract, its side,
+// volume and price; the underlying is the feed's to tell. Nothing as above.
+std::optional<std::vector<WarrFutPosition>> ReadFuturesPositions(const CString& reply);
 
 // The key by which positions merge: account, contract and side.
 CString PositionKey(const WarrFutPosition& position);

@@ -6,6 +6,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/report/CheckColumn.h"
@@ -616,8 +617,9 @@ bool CWarrViewL::MakeRequest()
 
 bool CWarrViewL::ParseReply(const CString& text)
 {
+    // A damaged reply lists nothing, so that neither the pick nor a tab's own IOC start ever buys from it.
     const std::optional<std::vector<WarrantOffer>> offers = ParseWarrantOffers(text);
-    if (!offers)
+    if (!offers || !IsReplySoundSoFar())
         return false;
     // A reply replaces the rows of the one before it.
     ClearRows();

@@ -6,6 +6,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/quotes/StockKey.h"
@@ -19,8 +20,10 @@
 #include "platform/trade/TradeViewParser.h"
 #include "resources/warrant_agent/Forms.h"
 #include "resources/warrant_agent/Strings.h"
+#include "views/warrant_agent/ImmediateSales.h"
 #include "views/warrant_agent/PaneCells.h"
 #include "views/warrant_agent/SelWarrSellStockDlg.h"
+#include "views/warrant_agent/SellColumns.h"
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/Columns.h"
 #include "views/warrant_common/OrderSplit.h"
@@ -37,176 +40,11 @@ constexpr UINT kPickTimer = 27;
 constexpr int kSellQueryParams = 4;
 constexpr size_t kParamUnderlying = 0;
 constexpr size_t kParamCallOrPut = 3;
-constexpr COLORREF kLossColor = RGB(255, 0, 0);
-constexpr COLORREF kPlainColor = RGB(0, 0, 0);
 
 constexpr const char* kLogSource = "CWarrViewR";
 constexpr const char* kOrderLog = "CWarrViewR-Order";
 constexpr const char* kMsgNoSpreadAdd = "請輸入加碼價差!!";
 constexpr const char* kMsgAboveHolding = "超出可用庫存，請重新輸入委託量!!";
-
-CellItem Figure(const SellRow& row, int level)
-{
-    if (!row.processed)
-        return NumberItem(CString());
-    return NumberItem(FormatDecimals(row.spreads[static_cast<size_t>(level)], 2));
-}
-
-CellItem ProfitCell(const SellRow& row, bool percent)
-{
-    if (!row.profit)
-        return PaneTextCell("-");
-    const double value = percent ? row.profit->percent : row.profit->amount;
-    CellItem cell = TextItem(FormatDecimals(value, percent ? 2 : 0));
-    cell->SetTextColor(value < 0 ? kLossColor : kPlainColor);
-    return cell;
-}
-
-CellItem BidCell(const SellRow& row, int level)
-{
-    return PaneTextCell(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price));
-}
-CellItem AskCell(const SellRow& row, int level)
-{
-    return PaneTextCell(QuoteText(row.book.asks[static_cast<size_t>(level)].price, QuoteFormat::Price));
-}
-
-// The third ask shows three decimals.
-CellItem ThirdAskCell(const SellRow& row)
-{
-    const std::optional<double> price = row.book.asks[2].price;
-    return PaneTextCell(price ? FormatDecimals(*price, 3) : CString("-"));
-}
-
-CellItem PriceCell(const SellRow& row)
-{
-    return OrderPriceCell(row);
-}
-
-CellItem LotsCell(const SellRow& row)
-{
-    return TradingUnitsCell(row.lots);
-}
-
-CString ReplyText(const SellRow& row, const CString& text)
-{
-    return row.IsFuture() || Trim(text).empty() ? CString("-") : text;
-}
-
-// A warrant's figure as its quote gave it when the row was picked, else as the reply gave it.
-CString WarrantFigure(const SellRow& row, const std::optional<CString>& quoted, const CString& replied,
-                      CString (*shown)(const CString& text) = nullptr)
-{
-    return row.IsFuture() ? CString("-") : QuotedOr(quoted, ReplyText(row, replied), shown);
-}
-
-// One entry a column, in the order that the grids show them; both grids share the table.
-const RecordColumn<SellRow> kColumns[] = {
-    CheckColumn<SellRow, &SellRow::ticked>(IDS_COL_SELECT),
-    {.caption = IDS_COL_WARRANT_COST, .cell = [](const SellRow& row) { return PaneTextCell(row.info.strPrice); }},
-    {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 72, .cell = PriceCell},
-    {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const SellRow& row) { return PaneTextCell(row.info.strVolume); }},
-    {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
-    {.caption = IDS_COL_LOTS_LEFT,
-     .cell = [](const SellRow& row) { return PaneTextCell(Format("%d", row.availableLots - row.lots)); }},
-    {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 0); }},
-    {.caption = IDS_COL_PRODUCT,
-     .width = kWarrantNameWidth,
-     .align = Align::Left,
-     .cell = [](const SellRow& row) { return PaneTextCell(row.order.FormatSymbolString(true)); }},
-    {.caption = IDS_COL_PROFIT_AND_LOSS, .cell = [](const SellRow& row) { return ProfitCell(row, false); }},
-    {.caption = IDS_COL_RETURN_RATE, .cell = [](const SellRow& row) { return ProfitCell(row, true); }},
-    {.caption = IDS_COL_REMAINING_DAYS,
-     .width = 76,
-     .cell =
-         [](const SellRow& row) {
-             return PaneTextCell(QuotedOr(
-                 row.quoted.remainDays, row.IsFuture() ? row.reply.remainDays : ReplyText(row, row.reply.remainDays)));
-         }},
-    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_1,
-     .width = 52,
-     .cell = [](const SellRow& row) { return BookBidVolumeCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_2,
-     .width = 52,
-     .cell = [](const SellRow& row) { return BookBidVolumeCell(row, 1); }},
-    {.caption = IDS_COL_BID_VOLUME_3,
-     .width = 52,
-     .cell = [](const SellRow& row) { return BookBidVolumeCell(row, 2); }},
-    {.caption = IDS_COL_IMPLIED_VOLATILITY,
-     .width = 76,
-     .cell =
-         [](const SellRow& row) {
-             return PaneTextCell(
-                 WarrantFigure(row, row.quoted.impliedVolatility, row.reply.impliedVolatility, TwoDecimalsOf));
-         }},
-    {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell =
-         [](const SellRow& row) { return PaneTextCell(WarrantFigure(row, row.quoted.leverage, row.reply.leverage)); }},
-    {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 1); }},
-    {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const SellRow& row) { return BidCell(row, 2); }},
-    {.caption = IDS_COL_STRIKE,
-     .width = 76,
-     .cell =
-         [](const SellRow& row) {
-             return PaneTextCell(WarrantFigure(row, row.quoted.strike, row.reply.strike, StrikeTextOf));
-         }},
-    {.caption = IDS_COL_SPREAD_RATIO_2, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 1); }},
-    {.caption = IDS_COL_SPREAD_RATIO_3, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 2); }},
-    {.caption = IDS_COL_TOTAL_VOLUME,
-     .width = 52,
-     .cell = [](const SellRow& row) { return PaneTextCell(QuoteText(row.book.totalVolume)); }},
-    {.caption = IDS_COL_MATCHED,
-     .width = 52,
-     .cell = [](const SellRow& row) { return ChangeColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
-    {.caption = IDS_COL_ASK_1, .width = 52, .cell = [](const SellRow& row) { return AskCell(row, 0); }},
-    {.caption = IDS_COL_ASK_VOLUME_1,
-     .width = 52,
-     .cell = [](const SellRow& row) { return BookAskVolumeCell(row, 0); }},
-    {.caption = IDS_COL_PRICE_CHANGE,
-     .width = 52,
-     .cell =
-         [](const SellRow& row) { return ChangeColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
-    {.caption = IDS_COL_CHANGE_PERCENT,
-     .width = 52,
-     .cell =
-         [](const SellRow& row) {
-             return ChangeColouredCell(QuoteText(row.book.changePercent, QuoteFormat::ArrowPercent), row);
-         }},
-    {.caption = IDS_COL_UNDERLYING,
-     .width = 76,
-     .cell = [](const SellRow& row) { return PaneTextCell(row.underlyingLabel); }},
-    {.caption = IDS_COL_UNDERLYING_PRICE,
-     .width = 76,
-     .cell =
-         [](const SellRow& row) {
-             return PaneTextCell(row.underlyingPrice ? FormatDecimals(*row.underlyingPrice, 2) : CString("-"));
-         }},
-    {.caption = IDS_COL_ACCOUNT,
-     .width = 180,
-     .align = Align::Left,
-     .cell = [](const SellRow& row) { return PaneTextCell(row.order.accountText); }},
-    {.caption = IDS_COL_ASK_2, .width = 52, .cell = [](const SellRow& row) { return AskCell(row, 1); }},
-    {.caption = IDS_COL_ASK_VOLUME_2,
-     .width = 52,
-     .cell = [](const SellRow& row) { return BookAskVolumeCell(row, 1); }},
-    {.caption = IDS_COL_ASK_3, .width = 52, .cell = ThirdAskCell},
-    {.caption = IDS_COL_ASK_VOLUME_3,
-     .width = 52,
-     .cell = [](const SellRow& row) { return BookAskVolumeCell(row, 2); }},
-    {.caption = IDS_COL_WARRANT_KIND,
-     .width = 52,
-     .cell = [](const SellRow& row) { return PaneTextCell(RowKindText(row)); }},
-    // Nothing writes it; it keeps the place of the sort key that the later screens use.
-    {.caption = IDS_COL_SORT_KEY,
-     .width = 76,
-     .visible = false,
-     .cell = [](const SellRow&) { return NumberItem(CString()); }},
-};
-
-constexpr int kCheckItem = 0;
-constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
-constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
 
 constexpr int kSummaryLabelWidth = 60;
 constexpr int kSummaryValueWidth = 76;
@@ -228,6 +66,14 @@ CString LabelOfUnderlying(const CString& underlying)
     return key ? UnderlyingLabel(key->GetInfo().name, SymbolCode(underlying)) : CString("-");
 }
 
+std::optional<WarrantIdentity> LookUpWarrant(const CString& symbol)
+{
+    const std::optional<WarrantOfStock> warrant = ServiceCenter()->IsValidWarrStock(symbol);
+    if (!warrant)
+        return std::nullopt;
+    return WarrantIdentity{warrant->underlying, static_cast<int>(warrant->type)};
+}
+
 std::optional<double> UnderlyingPriceOf(const CStockKey& key, bool future)
 {
     const std::optional<int> last = key.GetField(QuoteField::LastPrice);
@@ -241,46 +87,13 @@ std::optional<double> UnderlyingPriceOf(const CStockKey& key, bool future)
 
 } // namespace
 
-int SellRow::VolumeUnit() const
-{
-    return IsFuture() ? 1 : std::max(order.GetVolUnit(), 1);
-}
-
-bool SellRow::ClosesAtAsk() const
-{
-    return IsFuture() && PositionType() != 2 && PositionType() != kLongPosition;
-}
-
-const BookLevel& SellRow::CloseLevel(int level) const
-{
-    return (ClosesAtAsk() ? book.asks : book.bids)[static_cast<size_t>(level)];
-}
-
-std::optional<SellProfit> SellRow::ProfitNow() const
-{
-    return ProfitOf({.future = IsFuture(),
-                     .positionType = PositionType(),
-                     .cost = cost,
-                     .lots = availableLots,
-                     .sharesPerUnit = IsFuture() ? info.nMultiplier : VolumeUnit(),
-                     .bid1 = book.bids[0].price,
-                     .ask1 = book.asks[0].price,
-                     .last = book.last});
-}
-
-void SellRow::SetPick(double price, int pickedLots)
-{
-    lots = pickedLots;
-    order.price = price;
-    order.volume = std::int64_t{pickedLots} * VolumeUnit();
-}
-
 // A row of either grid.
 class CWarrViewR::Record : public CWarrantPaneRecord<SellRow>
 {
 public:
     Record(SellRow row, bool editable)
-        : CWarrantPaneRecord(kColumns, {.check = kCheckItem, .price = kPriceItem, .units = kLotsItem}, std::move(row))
+        : CWarrantPaneRecord(SellColumns(), {.check = kSellCheckItem, .price = kSellPriceItem, .units = kSellLotsItem},
+                             std::move(row))
     {
         RefreshEdits(editable);
     }
@@ -294,7 +107,7 @@ public:
 };
 
 CWarrViewR::CWarrViewR()
-    : CWarrantPane(kWarrantSellForm, kColumns, kSellSide), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
+    : CWarrantPane(kWarrantSellForm, SellColumns(), kSellSide), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
       m_underlyingList(this, IDC_UNDERLYING_LIST, kUnderlyingColumns, 1),
       m_profitDirections{CCheckButton(this, IDC_PROFIT_AT_LEAST, CCheckButton::Look::Radio),
                          CCheckButton(this, IDC_PROFIT_AT_MOST, CCheckButton::Look::Radio)},
@@ -319,7 +132,7 @@ CWarrViewR::CWarrViewR()
         m_focused = record && notify.report == &m_report ? record : nullptr;
     });
     OnMessage(NM_REPORT_HEADER_CLICK, [this](const ReportNotify& notify) {
-        if (notify.item != kCheckItem)
+        if (notify.item != kSellCheckItem)
             return;
         for (Record* record : RecordsOf(*notify.report))
             ApplyEditPick(*record);
@@ -572,6 +385,7 @@ bool CWarrViewR::MakeRequest()
         params.SetTextAt(kParamUnderlying, m_argv.multiUnderlying ? CString() : m_argv.underlying);
         params.SetTextAt(kParamCallOrPut, m_argv.tabKind == static_cast<int>(WarrantTabKind::SellCall) ? "C" : "P");
         m_futuresPhase = false;
+        m_askedAccount = accountId;
         GetLogMgr()->WriteLog(kLogSource, "MakeRequest[STOCK]", Format("Send...[%s]", accountId));
         return SendQuery("eWSellQuery", std::move(params), {*info});
     }
@@ -587,6 +401,7 @@ bool CWarrViewR::MakeRequest()
         if (!info)
             continue;
         m_futuresPhase = true;
+        m_askedAccount = accountId;
         GetLogMgr()->WriteLog(kLogSource, "MakeRequest[FUTOP]", Format("Send...[%s]", accountId));
         return SendQuery("efQueryFutSumOfPosition", ITSParam{}, {*info});
     }
@@ -598,10 +413,17 @@ bool CWarrViewR::MakeRequest()
 bool CWarrViewR::ParseReply(const CString& text)
 {
     GetLogMgr()->WriteLog(kLogSource, "MakeResult", "Recv...");
+    // The whole reply is read, every figure of it, before anything is gathered from it or sold: a damaged reply ends
+    // the round (OnQueryError) with nothing sent from it, and the user is told that it could not be read.
     if (m_futuresPhase) {
-        if (const std::optional<std::vector<FuturesPositionRow>> positions = ParseFuturesPositions(text))
-            AddPositions(*positions);
-    } else if (const std::optional<std::vector<WarrantHoldingRow>> holdings = ParseWarrantHoldings(text)) {
+        const std::optional<std::vector<WarrFutPosition>> positions = ReadFuturesPositions(text);
+        if (!positions || !IsReplySoundSoFar())
+            return false;
+        AddPositions(*positions);
+    } else {
+        const std::optional<std::vector<HeldWarrant>> holdings = ReadWarrantHoldings(text, LookUpWarrant);
+        if (!holdings || !IsReplySoundSoFar())
+            return false;
         AddHoldings(*holdings);
     }
     if (m_sendMode != SellSendMode::Start)
@@ -659,6 +481,16 @@ bool CWarrViewR::AcceptsUnderlying(const CString& underlying) const
     return m_argv.underlying.empty() || EqualsNoCase(ListedSymbol(m_argv.underlying), underlying);
 }
 
+// Each request asks for one account: a row of any other is no holding of the customer's, and is never sold as one.
+bool CWarrViewR::IsOfAskedAccount(const CString& account) const
+{
+    const CString named = Trim(account);
+    if (named.empty() || EqualsNoCase(named, m_askedAccount))
+        return true;
+    GetLogMgr()->WriteLog(kLogSource, "CHECK_RESULT", Format("Account:%s NotAsked", named));
+    return false;
+}
+
 COrder CWarrViewR::FuturesAccountOrder(const CString& accountId) const
 {
     COrder order;
@@ -672,18 +504,12 @@ COrder CWarrViewR::FuturesAccountOrder(const CString& accountId) const
     return order;
 }
 
-void CWarrViewR::AddHoldings(const std::vector<WarrantHoldingRow>& rows)
+void CWarrViewR::AddHoldings(const std::vector<HeldWarrant>& rows)
 {
-    const WarrantLookUp lookUp = [](const CString& symbol) -> std::optional<WarrantIdentity> {
-        const std::optional<WarrantOfStock> warrant = ServiceCenter()->IsValidWarrStock(symbol);
-        if (!warrant)
-            return std::nullopt;
-        return WarrantIdentity{warrant->underlying, static_cast<int>(warrant->type)};
-    };
     size_t kept = 0;
-    for (const WarrantHoldingRow& reply : rows) {
-        const std::optional<WarrAgentRowInfo> info = MakeHoldingInfo(reply, lookUp);
-        if (!info || !AcceptsUnderlying(info->strUnderlying) || info->nType != m_argv.tabKind)
+    for (const auto& [reply, info] : rows) {
+        if (!info || !IsOfAskedAccount(info->strAccount) || !AcceptsUnderlying(info->strUnderlying) ||
+            info->nType != m_argv.tabKind)
             continue;
         SellRow row{.info = *info, .reply = reply, .tabKind = m_argv.tabKind};
         const TradeAccountRec* account = m_accounts.FindAccountById(info->strAccount);
@@ -713,15 +539,12 @@ void CWarrViewR::AddHoldings(const std::vector<WarrantHoldingRow>& rows)
                           Format("%d = %d", static_cast<int>(rows.size()), static_cast<int>(kept)));
 }
 
-void CWarrViewR::AddPositions(const std::vector<FuturesPositionRow>& rows)
+void CWarrViewR::AddPositions(const std::vector<WarrFutPosition>& rows)
 {
     std::vector<WarrFutPosition> positions;
-    for (const FuturesPositionRow& reply : rows) {
-        WarrFutPosition position{.strAccount = reply.account,
-                                 .strQuoteSymbol = CTradeViewParser::GetVexaID(reply.product, TradeType::Futures),
-                                 .nSide = reply.side.find('S') != CString::npos ? kShortPosition : kLongPosition,
-                                 .nVolume = ToInt(Trim(reply.volume)),
-                                 .dPrice = ToDouble(Trim(reply.price))};
+    for (WarrFutPosition position : rows) {
+        if (!IsOfAskedAccount(position.strAccount))
+            continue;
         if (StockMgr()->AddPoolStockKey(position.strQuoteSymbol))
             m_subscribed.push_back(position.strQuoteSymbol);
         if (const CStockKey* key = StockMgr()->GetPoolStockKey(position.strQuoteSymbol)) {
@@ -767,55 +590,10 @@ void CWarrViewR::AddPositions(const std::vector<FuturesPositionRow>& rows)
     }
 }
 
-// The immediate rounds sell what each answer holds at once: a holding is picked from the book as it stands, and only
-// a holding that the pick took, with lots and a price, becomes orders.
+// The immediate rounds sell what each answer holds at once (ImmediateSales.h).
 void CWarrViewR::SendImmediate()
 {
-    const bool appended = m_sendMode == SellSendMode::AppendIoc;
-    const bool futuresToo = !appended && m_sendMode != SellSendMode::DelayIoc;
-    const OrderCondition condition =
-        m_sendMode == SellSendMode::DelayIoc ? OrderCondition::Rod : OrderCondition::StockIoc;
-    const SpreadRange range = SellSpreadRange(m_argv.spreadLow, m_argv.spreadHigh, appended, m_argv.spreadAdd);
-    std::vector<COrder> orders;
-    for (SellRow& row : m_gathered) {
-        if (row.processed || (row.IsFuture() && !futuresToo))
-            continue;
-        row.processed = true;
-        const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol);
-        if (!key)
-            continue;
-        row.book = ReadBookQuote(*key);
-        const int target = SellTargetLots(row.availableLots, m_argv.sellRatio);
-        std::vector<PickLevel> levels;
-        int levelCount = m_argv.priceLevels;
-        if (row.IsFuture()) {
-            levelCount = m_argv.futures[row.ClosesAtAsk() ? FuturesSetting::BoughtLevels : FuturesSetting::SoldLevels];
-            for (int level = 0; level < kBookLevels; ++level)
-                levels.push_back({.price = row.CloseLevel(level).price, .volume = row.CloseLevel(level).volume});
-        } else {
-            const std::array<double, kBookLevels> spreads =
-                WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
-            for (int level = 0; level < kBookLevels; ++level) {
-                const BookLevel& bid = row.book.bids[static_cast<size_t>(level)];
-                levels.push_back(
-                    {.spread = spreads[static_cast<size_t>(level)], .price = bid.price, .volume = bid.volume});
-            }
-        }
-        const SellPick pick = PickSell(row.IsFuture() ? PickForm::ImmediateFuture : PickForm::ImmediateStock, levels,
-                                       levelCount, row.IsFuture() ? SpreadRange{} : range, target, row.availableLots);
-        row.SetPick(pick.price, pick.lots);
-        row.profit = row.ProfitNow();
-        row.picked =
-            WithinVolumeRatio(m_argv.volumeRatioLimit, row.book.bids[0].volume, row.book.asks[0].volume) &&
-            WithinProfitLimit(m_argv.profitLimit, m_argv.profitDirection, row.profit ? row.profit->percent : 0);
-        if (!row.picked || row.lots <= 0 || row.order.price <= 0)
-            continue;
-        COrder order = row.order;
-        order.priceKind = PriceKind::Limit;
-        order.condition = row.IsFuture() ? OrderCondition::Ioc : condition;
-        for (COrder& piece : SplitOrder(order))
-            orders.push_back(std::move(piece));
-    }
+    const std::vector<COrder> orders = PickImmediateSales(m_gathered, m_sendMode, m_argv);
     if (orders.empty())
         return;
     GetLogMgr()->WriteLog(kOrderLog, "Send Order",
@@ -1016,14 +794,14 @@ void CWarrViewR::OnValueChanged(const ReportNotify& notify)
     if (!record)
         return;
     SellRow& row = record->Row();
-    if (notify.item == kCheckItem) {
+    if (notify.item == kSellCheckItem) {
         row.ticked = record->IsTicked();
         ApplyEditPick(*record);
-    } else if (notify.item == kPriceItem) {
-        row.SetPick(record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue(), row.lots);
+    } else if (notify.item == kSellPriceItem) {
+        row.SetPick(record->GetItem<CQvtRecItemEdit>(kSellPriceItem)->GetValue(), row.lots);
         record->Refresh(m_editMode.GetCheck());
-    } else if (notify.item == kLotsItem) {
-        int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue()));
+    } else if (notify.item == kSellLotsItem) {
+        int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kSellLotsItem)->GetValue()));
         if (lots > row.availableLots) {
             TellTrader(this, kMsgAboveHolding);
             lots = row.availableLots;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/lists/SummaryList.h"
+#include "views/warrant_agent/SellRow.h"
 #include "views/warrant_agent/SellRows.h"
 #include "views/warrant_agent/SellSums.h"
 #include "views/warrant_common/QuoteCells.h"
@@ -14,52 +15,6 @@
 
 #include <deque>
 #include <unordered_map>
-
-// How a round sends: Start sends the ticked rows; the others query again and send immediate orders from the reply;
-// an automatic tab sends the same way as soon as its first answer comes.
-enum class SellSendMode
-{
-    Start = 0,
-    Ioc = 1,
-    AppendIoc = 2,
-    DelayIoc = 4,
-    Automatic = 5
-};
-
-// One row of either grid: a warrant holding or a stock-futures position, with its book and what the pick made of it.
-struct SellRow
-{
-    WarrAgentRowInfo info;
-    WarrantHoldingRow reply; // the warrant's figures of the reply
-    int tabKind = 3;
-    COrder order; // the sell, or for a short position the purchase back
-    CString underlyingLabel;
-    int availableLots = 0;
-    double cost = 0;
-
-    BookQuote book;
-    std::optional<double> underlyingPrice;
-    std::array<double, kBookLevels> spreads{};
-    std::optional<SellProfit> profit;
-    WarrantQuoteTexts quoted; // from the quote that picked the row: its cells show these over the reply's
-
-    int lots = 0;
-    bool ticked = false;
-    bool picked = false;
-    bool manual = false;
-    bool processed = false;
-
-    bool IsFuture() const { return info.nKind == AgentRowKind::StockFuture; }
-    int PositionType() const { return info.nType; }
-    // Shares of a trading unit of a warrant; a contract is its own unit.
-    int VolumeUnit() const;
-    // The side of the book that closes the holding: the bids of a sale, the asks of a purchase back.
-    bool ClosesAtAsk() const;
-    const BookLevel& CloseLevel(int level) const;
-    // What closing the whole holding would gain at the book of now.
-    std::optional<SellProfit> ProfitNow() const;
-    void SetPick(double price, int pickedLots);
-};
 
 class CWarrViewR : public CWarrantPane
 {
@@ -97,9 +52,10 @@ private:
     bool ReadSellInputs();
     void StartRound();
     void BuildQueryAccountLists();
-    void AddHoldings(const std::vector<WarrantHoldingRow>& rows);
-    void AddPositions(const std::vector<FuturesPositionRow>& rows);
+    void AddHoldings(const std::vector<HeldWarrant>& rows);
+    void AddPositions(const std::vector<WarrFutPosition>& rows);
     bool AcceptsUnderlying(const CString& underlying) const;
+    bool IsOfAskedAccount(const CString& account) const;
     void SendImmediate();
     void AddRecordsView();
     void EndSendMode();
@@ -141,6 +97,7 @@ private:
     std::deque<CString> m_stockQueue;
     std::deque<CString> m_futuresQueue;
     bool m_futuresPhase = false;
+    CString m_askedAccount; // of the request whose answer is awaited
     std::vector<SellRow> m_gathered;
 
     Record* m_focused = nullptr; // the upper row that was clicked last

@@ -20,22 +20,23 @@ static_assert(Ratio + 1 == kFirstOwnField);
 
 } // namespace
 
-std::vector<ViewFieldDef> WarrantFieldTable(const char* idField, std::initializer_list<const char*> more)
+std::vector<ViewFieldDef> WarrantFieldTable(const char* idField, std::initializer_list<WarrantReplyField> more)
 {
+    using enum ReplyFieldKind;
     std::vector<ViewFieldDef> table = {
         {Id, idField},
         {Underlying, "BaseID"},
-        {SpreadRatio, "BARatio"},
-        {ImpliedVolatility, "ImpVolalitity"},
-        {Leverage, "ValidLeverRatio"},
-        {RemainDays, "RemainDay"},
-        {Strike, "XPrice"},
+        {SpreadRatio, "BARatio", Figure},
+        {ImpliedVolatility, "ImpVolalitity", Figure},
+        {Leverage, "ValidLeverRatio", Figure},
+        {RemainDays, "RemainDay", Quantity},
+        {Strike, "XPrice", Figure},
         {Issuer, "BrokerID"},
-        {Ratio, "Ratio"},
+        {Ratio, "Ratio", Figure},
     };
     int index = kFirstOwnField;
-    for (const char* name : more)
-        table.push_back({index++, name});
+    for (const WarrantReplyField& field : more)
+        table.push_back({index++, field.name, field.kind});
     return table;
 }
 

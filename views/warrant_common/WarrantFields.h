@@ -19,10 +19,17 @@ struct WarrantFigures
     CString ratio;             // "Ratio": of exercise
 };
 
+// A field of a reply's own after the figures, with what it must hold to be read.
+struct WarrantReplyField
+{
+    const char* name;
+    ReplyFieldKind kind = ReplyFieldKind::Figure;
+};
+
 // The reply's fields: the figures' own, the code under `idField` ("ID", or "STOCK" in a list of holdings), then
-// `more` numbered from kFirstOwnField on.
+// `more` numbered from kFirstOwnField on. Each figure is declared as one, so that a damaged reply is read as none.
 inline constexpr int kFirstOwnField = 9;
-std::vector<ViewFieldDef> WarrantFieldTable(const char* idField, std::initializer_list<const char*> more);
+std::vector<ViewFieldDef> WarrantFieldTable(const char* idField, std::initializer_list<WarrantReplyField> more);
 
 // The figures of a row that such a table read; the codes trimmed.
 WarrantFigures ReadWarrantFigures(const ReplyRow& row);

@@ -25,8 +25,8 @@ struct WarrantPaneSide
     const char* sentLog;    // the log text of a batch that went out, with its count
 };
 
-// Where a pane's column table has its tick and the two cells that edit mode lets the user type in.
-struct PaneItems
+// Where an agent pane's column table has its tick and the two cells that edit mode lets the user type in.
+struct AgentPaneItems
 {
     int check;
     int price;
@@ -39,7 +39,7 @@ template <class Data>
 class CWarrantPaneRecord : public CStockTradeRec
 {
 public:
-    CWarrantPaneRecord(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row)
+    CWarrantPaneRecord(std::span<const RecordColumn<Data>> columns, const AgentPaneItems& items, Data row)
         : m_columns(columns), m_items(items), m_row(std::move(row)),
           m_cells(*this, m_columns, m_row, std::array{m_items.check, m_items.price, m_items.units})
     {
@@ -78,7 +78,7 @@ private:
     void RefreshItem(int item) { ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row)); }
 
     std::span<const RecordColumn<Data>> m_columns;
-    PaneItems m_items;
+    AgentPaneItems m_items;
     Data m_row;
     CRowCells<Data> m_cells;
 };

@@ -27,39 +27,42 @@ enum ReplyField
     Ratio, // the buy reply's exercise ratio, the sell reply's holding
     BidImpliedVolatility,
     Profit,
+    Account,
 };
 constexpr ReplyField kSellHolding = Ratio;
 
+// Every figure is declared as one, so that a reply with a damaged figure lists, and sends, nothing.
 constexpr ViewFieldDef kBuyFields[] = {
     {Symbol, "ID"},
     {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
+    {WarrantBid, "WBid", ReplyFieldKind::Figure},
+    {WarrantAsk, "WAsk", ReplyFieldKind::Figure},
+    {InOutOfMoney, "IOM", ReplyFieldKind::Figure},
+    {BidAskRatio, "BARatio", ReplyFieldKind::Figure},
+    {ImpliedVolatility, "ImpVolalitity", ReplyFieldKind::Figure},
+    {Leverage, "ValidLeverRatio", ReplyFieldKind::Figure},
+    {RemainDays, "RemainDay", ReplyFieldKind::Quantity},
+    {Strike, "XPrice", ReplyFieldKind::Figure},
     {BrokerId, "BrokerID"},
-    {Ratio, "Ratio"},
-    {BidImpliedVolatility, "BidImpVolalitity"},
+    {Ratio, "Ratio", ReplyFieldKind::Figure},
+    {BidImpliedVolatility, "BidImpVolalitity", ReplyFieldKind::Figure},
 };
 
 constexpr ViewFieldDef kSellFields[] = {
     {Symbol, "STOCK"},
     {BaseId, "BaseID"},
-    {WarrantBid, "WBid"},
-    {WarrantAsk, "WAsk"},
-    {InOutOfMoney, "IOM"},
-    {BidAskRatio, "BARatio"},
-    {ImpliedVolatility, "ImpVolalitity"},
-    {Leverage, "ValidLeverRatio"},
-    {RemainDays, "RemainDay"},
-    {Strike, "XPrice"},
-    {kSellHolding, "AORDQTY0"},
-    {BidImpliedVolatility, "ORI_PRICE0"},
-    {Profit, "NETPL"},
+    {WarrantBid, "WBid", ReplyFieldKind::Figure},
+    {WarrantAsk, "WAsk", ReplyFieldKind::Figure},
+    {InOutOfMoney, "IOM", ReplyFieldKind::Figure},
+    {BidAskRatio, "BARatio", ReplyFieldKind::Figure},
+    {ImpliedVolatility, "ImpVolalitity", ReplyFieldKind::Figure},
+    {Leverage, "ValidLeverRatio", ReplyFieldKind::Figure},
+    {RemainDays, "RemainDay", ReplyFieldKind::Quantity},
+    {Strike, "XPrice", ReplyFieldKind::Figure},
+    {kSellHolding, "AORDQTY0", ReplyFieldKind::Quantity},
+    {BidImpliedVolatility, "ORI_PRICE0", ReplyFieldKind::Figure},
+    {Profit, "NETPL", ReplyFieldKind::Figure},
+    {Account, "Account"},
 };
 
 constexpr double kPercent = 100;
@@ -93,6 +96,7 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
             reply.issuer = ToInt(row[BrokerId]);
         } else {
             reply.holding = ToInt(row[kSellHolding]);
+            reply.account = row[Account];
         }
         parsed.push_back(std::move(reply));
     }

@@ -21,6 +21,7 @@ struct ExpertReplyRow
     CString bidAskRatio;
     int issuer = 0;
     int holding = 0; // a holding's trading units
+    CString account; // whose holding it is; the buy reply names none
 };
 
 // Nothing when the reply cannot be read or has no row.

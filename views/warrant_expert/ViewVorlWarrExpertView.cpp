@@ -10,6 +10,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/DealMgr.h"
@@ -467,8 +468,10 @@ protected:
 
     bool ParseReply(const CString& text) override
     {
+        // Every figure is read before a row is listed: a damaged reply lists nothing, so that a tab that sends by
+        // itself never sends from it.
         const std::optional<std::vector<ExpertReplyRow>> rows = ParseExpertReply(m_pane.side, text);
-        if (!rows)
+        if (!rows || !IsReplySoundSoFar())
             return false;
         // A reply replaces the rows: a second filter never lists a warrant twice or mixes two filters' rows.
         ClearRows();
@@ -609,6 +612,9 @@ private:
         base.condition = m_filter.nConditionFlag == kIocOrders ? OrderCondition::Ioc : OrderCondition::Rod;
         std::vector<ExpertRow> rows;
         for (const ExpertReplyRow& reply : replies) {
+            // Another account's holding is never sold as this one's.
+            if (!IsAskedAccount(reply.account))
+                continue;
             if (StockMgr()->AddPoolStockKey(reply.symbol))
                 m_subscribed.push_back(reply.symbol);
             CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);

@@ -8,6 +8,7 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Settings.h"
 #include "platform/base/StringTable.h"
 #include "platform/quotes/StockKey.h"
@@ -275,12 +276,15 @@ private:
 
     bool ParseReply(const CString& text) override
     {
+        // A damaged answer ends the chain: none of its rows is listed, and no group after it is asked for.
         const std::optional<std::vector<WarrantSumRow>> rows = ParseWarrantSums(text);
-        if (rows) {
-            for (const WarrantSumRow& row : *rows) {
-                m_entries.push_back({row});
-                m_entries.back().row.baseName = UnderlyingName(row.baseSymbol);
-            }
+        if (!rows || !IsReplySoundSoFar())
+            return false;
+        for (const WarrantSumRow& row : *rows) {
+            if (!IsAskedAccount(row.account))
+                continue;
+            m_entries.push_back({row});
+            m_entries.back().row.baseName = UnderlyingName(row.baseSymbol);
         }
         if (m_chain.GetCurrent() && m_chain.Advance()) {
             ContinueQuery();
@@ -296,7 +300,7 @@ private:
             m_entries.push_back({MakeTotalsRow(dataRows, m_screen.totals)});
         }
         ShowEntries(m_entries.size());
-        return rows.has_value();
+        return true;
     }
 
     void OnQueryError() override { m_chain.Clear(); }

@@ -6,6 +6,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Settings.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
@@ -103,20 +104,21 @@ enum ReplyField
     Outstanding
 };
 
+// The figures are shown as the reply gives them, and so only when each is a whole figure.
 constexpr ViewFieldDef kReplyFields[] = {
     {Id, "ID"},
     {BaseId, "BaseID"},
-    {Bid, "WBid"},
-    {Ask, "WAsk"},
-    {Moneyness, "IOM"},
-    {SpreadRatio, "BARatio"},
-    {ImpliedVol, "ImpVolalitity"}, // sic: the server's spelling
-    {Leverage, "ValidLeverRatio"},
-    {RemainDay, "RemainDay"},
-    {Strike, "XPrice"},
+    {Bid, "WBid", ReplyFieldKind::Figure},
+    {Ask, "WAsk", ReplyFieldKind::Figure},
+    {Moneyness, "IOM", ReplyFieldKind::Figure},
+    {SpreadRatio, "BARatio", ReplyFieldKind::Figure},
+    {ImpliedVol, "ImpVolalitity", ReplyFieldKind::Figure}, // sic: the server's spelling
+    {Leverage, "ValidLeverRatio", ReplyFieldKind::Figure},
+    {RemainDay, "RemainDay", ReplyFieldKind::Quantity},
+    {Strike, "XPrice", ReplyFieldKind::Figure},
     {Issuer, "BrokerID"},
-    {Ratio, "Ratio"},
-    {Outstanding, "OutstandingRate"},
+    {Ratio, "Ratio", ReplyFieldKind::Figure},
+    {Outstanding, "OutstandingRate", ReplyFieldKind::Figure},
 };
 
 std::optional<double> PriceField(const CStockKey& key, QuoteField field)
@@ -383,9 +385,12 @@ bool CWarrFolderView::MakeRequest()
 bool CWarrFolderView::ParseReply(const CString& text)
 {
     GetLogMgr()->WriteLog(kLogSource, "AddRecords", "start...");
+    // A damaged reply neither replaces the rows nor reaches the folder's file.
     const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(text, kReplyFields);
-    if (!rows || rows->empty())
-        return rows.has_value();
+    if (!rows || !IsReplySoundSoFar())
+        return false;
+    if (rows->empty())
+        return true;
     ResetView(); // a reply replaces the rows
     const bool ownUnderlyings = m_criteria.symbol.empty();
     for (const ReplyRow& reply : *rows) {

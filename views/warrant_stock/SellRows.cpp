@@ -25,6 +25,7 @@ enum HoldingField
     HeldLots,
     CostPrice,
     Profit,
+    Account,
 };
 
 constexpr double kPercent = 100;
@@ -87,10 +88,16 @@ StockSellRow StockRow(const HoldingReplyRow& reply, const CStockKey& key, const 
 
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
-        xml, WarrantFieldTable("STOCK", {"WBid", "WAsk", "IOM", "AORDQTY0", "ORI_PRICE0", "NETPL"}));
+    const std::optional<ReplyRows> warrants =
+        CTradeViewParser::ParseXml_Data1(xml, WarrantFieldTable("STOCK", {{"WBid"},
+                                                                          {"WAsk"},
+                                                                          {"IOM"},
+                                                                          {"AORDQTY0", ReplyFieldKind::Quantity},
+                                                                          {"ORI_PRICE0"},
+                                                                          {"NETPL"},
+                                                                          {"Account", ReplyFieldKind::Text}}));
     const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
-    if (!warrants && !stocks)
+    if (!warrants || !stocks)
         return std::nullopt;
     SellReply reply;
     for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
@@ -99,6 +106,7 @@ std::optional<SellReply> ParseSellReply(const CString& xml)
         holding.heldLots = row[HeldLots];
         holding.costPrice = row[CostPrice];
         holding.profit = row[Profit];
+        holding.account = row[Account];
         reply.warrants.push_back(std::move(holding));
     }
     for (const StockReplyRow& stock : stocks.value_or(std::vector<StockReplyRow>{})) {

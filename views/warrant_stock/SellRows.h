@@ -23,7 +23,8 @@ inline constexpr int kSellLevels = 3;
 // One holding of the sell query's reply.
 struct HoldingReplyRow : WarrantFigures
 {
-    CString symbol; // "030001.TW"
+    CString symbol;  // "030001.TW"
+    CString account; // of a warrant: whose holding it is
     CString heldLots;
     CString costPrice;
     CString profit;
@@ -35,7 +36,8 @@ struct SellReply
     std::vector<HoldingReplyRow> stocks;
 };
 
-// Nothing when neither block can be read.
+// Nothing when either block cannot be read: a reply is read whole or not at all. A block that is missing has no
+// rows.
 std::optional<SellReply> ParseSellReply(const CString& xml);
 
 // One bid level of a row as its cells show it.

@@ -244,6 +244,13 @@ void CWarrStockPane::OnAccountChanged()
         Requery();
 }
 
+warr_stock::SellReply CWarrStockPane::OfAskedAccount(warr_stock::SellReply reply) const
+{
+    std::erase_if(reply.warrants,
+                  [this](const warr_stock::HoldingReplyRow& holding) { return !IsAskedAccount(holding.account); });
+    return reply;
+}
+
 void CWarrStockPane::Subscribe(const CString& symbol)
 {
     if (StockMgr()->AddPoolStockKey(symbol))

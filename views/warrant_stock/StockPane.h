@@ -11,6 +11,7 @@
 #include "views/warrant_common/PaneRecord.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/TabContainer.h"
+#include "views/warrant_stock/SellRows.h"
 
 #include <span>
 
@@ -130,6 +131,9 @@ protected:
     // Another account's rows are asked for anew, never relabelled.
     void OnAccountChanged() override;
     void OnAccountSetByHost() override { Requery(); }
+
+    // The reply without the holdings of any account that the query did not ask for, which are logged.
+    warr_stock::SellReply OfAskedAccount(warr_stock::SellReply reply) const;
 
     // The symbol's quotes are followed until the rows go.
     void Subscribe(const CString& symbol);

@@ -33,7 +33,11 @@ enum StockField
 };
 
 constexpr ViewFieldDef kStockFields[] = {
-    {Stock, "STOCK"}, {StockBaseId, "BaseID"}, {HeldShares, "AORDQTY0"}, {CostPrice, "ORI_PRICE0"}, {Profit, "NETPL"},
+    {Stock, "STOCK"},
+    {StockBaseId, "BaseID"},
+    {HeldShares, "AORDQTY0", ReplyFieldKind::Quantity},
+    {CostPrice, "ORI_PRICE0", ReplyFieldKind::Figure},
+    {Profit, "NETPL", ReplyFieldKind::Figure},
 };
 
 constexpr double kPercent = 100;
@@ -74,10 +78,10 @@ std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml)
 
 std::optional<BuyReply> ParseBuyReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants =
-        CTradeViewParser::ParseXml_Data1(xml, WarrantFieldTable("ID", {"WBid", "WAsk", "IOM", "BidImpVolalitity"}));
+    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
+        xml, WarrantFieldTable("ID", {{"WBid"}, {"WAsk"}, {"IOM"}, {"BidImpVolalitity"}}));
     std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
-    if (!warrants && !stocks)
+    if (!warrants || !stocks)
         return std::nullopt;
     BuyReply reply{.stocks = std::move(stocks).value_or(std::vector<StockReplyRow>{})};
     for (const ReplyRow& row : warrants.value_or(ReplyRows{}))

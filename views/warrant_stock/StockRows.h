@@ -39,7 +39,8 @@ struct BuyReply
     std::vector<StockReplyRow> stocks;
 };
 
-// Nothing when neither block can be read.
+// Nothing when either block cannot be read: a reply is read whole or not at all. A block that is missing has no
+// rows.
 std::optional<BuyReply> ParseBuyReply(const CString& xml);
 // The second block, which the buy and the sell query write alike; nothing when it cannot be read.
 std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml);

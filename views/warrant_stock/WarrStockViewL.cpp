@@ -8,6 +8,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
@@ -233,7 +234,7 @@ protected:
     bool ParseReply(const CString& text) override
     {
         const std::optional<BuyReply> reply = ParseBuyReply(text);
-        if (!reply)
+        if (!reply || !IsReplySoundSoFar())
             return false;
         // A reply replaces the rows: a second filter, or the query after an order, never lists a warrant twice.
         ClearRows();

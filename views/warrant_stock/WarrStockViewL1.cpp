@@ -8,6 +8,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/report/EditItems.h"
@@ -424,7 +425,7 @@ protected:
             if (m_side == PaneSide::Switch) {
                 // The sell rows are asked for a second later, and both come in together; a buy reply that cannot
                 // be read is told at once, and nothing more is asked.
-                if (!ParseBuyReply(text))
+                if (!ParseBuyReply(text) || !IsReplySoundSoFar())
                     return false;
                 m_firstReply = text;
                 if (m_switchSell)
@@ -601,21 +602,21 @@ private:
                          SellQueryParams(m_sell.underlying, m_sell.type != kSellCalls, m_sell.withStock));
     }
 
-    // The buy rows of one reply and the sell rows of the other replace the grid's rows; false when a reply that is
-    // given has neither block (a switch tab then shows its buy rows alone).
+    // The buy rows of one reply and the sell rows of the other replace the grid's rows. Both are read whole first:
+    // when either cannot be read, nothing of them is listed, and false.
     bool LoadRows(const std::optional<CString>& buyReply, const std::optional<CString>& sellReply)
     {
-        std::optional<BuyReply> buys;
-        if (buyReply && !(buys = ParseBuyReply(*buyReply)))
-            return false;
+        const std::optional<BuyReply> buys = buyReply ? ParseBuyReply(*buyReply) : std::nullopt;
         const std::optional<SellReply> sells = sellReply ? ParseSellReply(*sellReply) : std::nullopt;
+        if ((buyReply && !buys) || (sellReply && !sells) || !IsReplySoundSoFar())
+            return false;
         ClearRows();
         COrder base;
         FillOrderAccount(base);
         if (buys)
             AddBuyRows(*buys, base);
         if (sells)
-            AddSellRows(*sells, base);
+            AddSellRows(OfAskedAccount(*sells), base);
         UpdateUnderlyingPrices();
         m_report.Populate();
         if (buys)
@@ -629,7 +630,7 @@ private:
                 PriceSellRows();
             });
         ShowEstimates();
-        return !sellReply || sells.has_value();
+        return true;
     }
 
     void AddRow(CombinedRow row)

@@ -7,6 +7,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/report/EditItems.h"
@@ -302,10 +303,10 @@ protected:
     bool ParseReply(const CString& text) override
     {
         const std::optional<SellReply> reply = ParseSellReply(text);
-        if (!reply)
+        if (!reply || !IsReplySoundSoFar())
             return false;
         ClearRows();
-        AddRows(*reply);
+        AddRows(OfAskedAccount(*reply));
         return true;
     }
 

@@ -2,9 +2,11 @@
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/trade/ServiceCenter.h"
 #include "platform/trade/StockMgr.h"
+#include "resources/common/Strings.h"
 #include "resources/warrant_agent/Forms.h"
 #include "simulator/OrderBook.h"
 #include "tests/support/ScreenTest.h"
@@ -16,6 +18,25 @@ namespace {
 constexpr const char* kSellQuery = "eWSellQuery";
 constexpr const char* kPositionsQuery = "efQueryFutSumOfPosition";
 constexpr int kPickWait = 400;
+
+// What a damaged figure looks like: text after it, a size that no holding has, and what is no number at all.
+const char* const kDamagedFigures[] = {"1201abc", "1e308", "NaN", "0x4B1"};
+
+// The customer's one holding of 070002, with its lots and cost as the server spells them.
+CString HoldingReply(const CString& lots, const CString& cost = "1.42")
+{
+    return ReplyOfBlocks({{"Data1",
+                           {Format("STOCK='070002.TW' BaseID='2330.TW' AORDQTY0='%s' ORI_PRICE0='%s' Account='%s'",
+                                   lots, cost, Customer::kMainAccount)}}});
+}
+
+// The futures account's one long position in the stock future of 2330, of that many contracts.
+CString PositionReply(const CString& contracts)
+{
+    return ReplyOfBlocks({{"Data",
+                           {Format("Account='%s' CommID='CDF1' BS='B' Qty='%s' AvgPrice='985.00'",
+                                   Customer::kFuturesAccount, contracts)}}});
+}
 
 // Columns of the sell grids, by caption.
 constexpr const char* kSymbol = "商品";
@@ -99,6 +120,35 @@ protected:
         }
         return sales;
     }
+
+    // The rounds that send as each answer comes, without a click on any row: the three immediate buttons, and a tab
+    // that the user opens with automatic sending.
+    struct ImmediateRound
+    {
+        const char* name;
+        std::function<void(SellPaneTest&)> start;
+        char condition; // of the warrants' orders
+    };
+    static std::vector<ImmediateRound> ImmediateRounds()
+    {
+        return {{"IOC", [](SellPaneTest& test) { test.Click(IDC_IOC); }, 'I'},
+                {"append IOC",
+                 [](SellPaneTest& test) {
+                     test.Type(IDC_SPREAD_ADD, "50");
+                     test.Click(IDC_APPEND_IOC);
+                 },
+                 'I'},
+                {"delayed IOC", [](SellPaneTest& test) { test.Click(IDC_DELAY_IOC); }, 'R'},
+                {"automatic", [](SellPaneTest& test) { test.AddTab(Automatic(SellCalls())); }, 'I'}};
+    }
+
+    static CWarrantArgv Automatic(CWarrantArgv argv)
+    {
+        argv.autoSend = true;
+        return argv;
+    }
+
+    CString Unreadable() { return LoadStringById(IDS_MSG_UNREADABLE_REPLY); }
 
     void MouseClick(ControlId button)
     {
@@ -383,6 +433,91 @@ TEST_F(SellPaneTest, ASellRoundWithTheMouse)
     Broker().ClearReceived();
     MouseClick(IDC_QUERY);
     EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), "庫存"), "5"); // the working sale holds the rest back
+}
+
+// No order leaves from a holding that the reply does not give whole, in any round that sells as the answers come:
+// the round ends with nothing sent, says why, and the next round sells as before.
+TEST_F(SellPaneTest, AnImmediateRoundSellsNothingFromADamagedHolding)
+{
+    SetBook(kHeldTwice, 1.60, 2000);
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    ASSERT_EQ(Grid().RowCount(), 3);
+    for (const ImmediateRound& round : ImmediateRounds()) {
+        for (const CString damaged : kDamagedFigures) {
+            for (const CString& reply : {HoldingReply(damaged), HoldingReply("12", "1.42" + damaged)}) {
+                SCOPED_TRACE(testing::Message() << round.name << " " << reply);
+                Broker().SetReply(kSellQuery, reply);
+                round.start(*this);
+                Advance(kPickWait);
+                EXPECT_THAT(Tickets(), IsEmpty());
+                EXPECT_THAT(TakeMessages(), ElementsAre(Unreadable()));
+                EXPECT_TRUE(IsEnabled(IDC_IOC));
+            }
+        }
+        SCOPED_TRACE(round.name);
+        Broker().SetReply(kSellQuery, HoldingReply("12"));
+        AcceptDialog();
+        round.start(*this);
+        EXPECT_THAT(Sales(), ElementsAre(Format("070002 9A01-1234567 12000 1.60 %c", round.condition)));
+        Broker().ClearReceived();
+    }
+}
+
+// A holding of "1,201" lots is 1,201 lots: the round sells all of it, in the exchange's pieces.
+TEST_F(SellPaneTest, AnImmediateRoundSellsAGroupedHoldingWhole)
+{
+    SetBook(kHeldTwice, 1.60, 2000);
+    Broker().SetReply(kSellQuery, HoldingReply("1,201"));
+    AddTab(SellCalls());
+    Advance(kPickWait);
+    ASSERT_EQ(Grid().Cell(0, "庫存"), "1,201");
+    for (const ImmediateRound& round : ImmediateRounds()) {
+        SCOPED_TRACE(round.name);
+        AcceptDialog();
+        round.start(*this);
+        const CString piece = Format("070002 9A01-1234567 %%d 1.60 %c", round.condition);
+        EXPECT_THAT(Sales(), ElementsAre(Format(piece, 499000), Format(piece, 499000), Format(piece, 203000)));
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        Broker().ClearReceived();
+    }
+}
+
+// The positions of stock futures are sold as their answer comes too, and never from a damaged one.
+TEST_F(SellPaneTest, AnAutomaticTabSellsNoPositionFromADamagedAnswer)
+{
+    CWarrantArgv argv = Automatic(SellCalls());
+    argv.stockFutures = true;
+    argv.futuresOnly = true;
+    argv.futures[FuturesSetting::Multiplier] = 2000;
+    SetBook("CDF1.TF", 1010, 3, 1012);
+    for (const CString damaged : kDamagedFigures) {
+        SCOPED_TRACE(damaged);
+        Broker().SetReply(kPositionsQuery, PositionReply(damaged));
+        AddTab(argv);
+        EXPECT_THAT(Tickets(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), ElementsAre(Unreadable()));
+        EXPECT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 0);
+    }
+    Broker().SetReply(kPositionsQuery, PositionReply("2"));
+    AcceptDialog();
+    AddTab(argv);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].symbol, "CDF1.TF");
+    EXPECT_EQ(Tickets()[0].volume, 2);
+    EXPECT_EQ(Tickets()[0].condition, OrderCondition::Ioc);
+}
+
+// Each request asks for one account: a holding that the answer gives for another is neither listed nor sold.
+TEST_F(SellPaneTest, AHoldingOfAnAccountNotAskedIsNeitherListedNorSold)
+{
+    SetBook(kHeldTwice, 1.60, 2000);
+    Broker().SetReply(kSellQuery, ReplyOfBlocks({{"Data1",
+                                                  {"STOCK='070002.TW' BaseID='2330.TW' AORDQTY0='12' ORI_PRICE0='1.42' "
+                                                   "Account='9A99-0000000'"}}}));
+    AddTab(Automatic(SellCalls()));
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_THAT(Tickets(), IsEmpty());
 }
 
 } // namespace

@@ -2,8 +2,10 @@
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/StringTable.h"
 #include "platform/trade/ServiceCenter.h"
 #include "platform/trade/StockMgr.h"
+#include "resources/common/Strings.h"
 #include "resources/dialogs/Forms.h"
 #include "resources/warrant_agent/Forms.h"
 #include "simulator/OrderBook.h"
@@ -292,6 +294,41 @@ TEST_F(WarrantAgentTest, AnEmptyAnswerEndsTheTabsImmediateOrCancelStart)
     EXPECT_GT(Grid().RowCount(), 0);
     EXPECT_THAT(DialogTitles(), IsEmpty());
     EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+// A tab opened to buy at once buys from its first answer without a click, and never from a damaged one: that says so,
+// lists nothing and leaves the tab's start spent. A grouped figure is a sound one.
+TEST_F(WarrantAgentTest, ATabsImmediateOrCancelStartBuysNothingFromADamagedAnswer)
+{
+    const CString id = SampleWarrants()[0].info.id;
+    SetBook(id, 0.99, 1.00, 60);
+    CWarrantArgv argv = CallsOf("2330");
+    argv.totalCap = 10;
+    argv.immediateOrCancel = true;
+    const auto offer = [&](const CString& leverage) {
+        Broker().SetReply(kService,
+                          ReplyOfBlocks({{"Data1",
+                                          {Format("ID='%s' BaseID='2330.TW' ValidLeverRatio='%s' "
+                                                  "RemainDay='90' BrokerID='1900' XPrice='1,000' BARatio='1.0'",
+                                                  SymbolCode(id), leverage)}}}));
+    };
+    for (const char* damaged : {"5abc", "1e308", "NaN", "0x4B1"}) {
+        SCOPED_TRACE(damaged);
+        offer(damaged);
+        AddTab(argv);
+        Advance(kFilterWait);
+        EXPECT_THAT(Tickets(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+        EXPECT_EQ(Grid().RowCount(), 0);
+    }
+    offer("5.00");
+    AcceptDialog();
+    AddTab(argv);
+    Advance(kFilterWait);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].symbol, id);
+    EXPECT_EQ(Tickets()[0].volume, 60000);
+    EXPECT_EQ(Tickets()[0].condition, OrderCondition::Ioc);
 }
 
 TEST_F(WarrantAgentTest, TheUpperLeverageBoundIsShownAndKept)

@@ -1,5 +1,6 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "resources/warrant_expert/Forms.h"
 #include "tests/support/ScreenTest.h"
 #include "views/warrant_expert/AccountSelectFile.h"
@@ -26,13 +27,15 @@ CString Data1Reply(const std::vector<CString>& rows)
 
 TEST_F(WarrantAccountQueriesTest, ProfitShowsTotalsLastUnderEverySortAndExportsTheFiguresAsTheyCame)
 {
-    Broker().SetReply("eWProfitLossSpreadsheet", Data1Reply({kTsmcCall, kFoxconnPut}));
+    // The put is the main account's too: a row of another account is no part of the answer.
+    const CString mainPut = ReplaceAll(kFoxconnPut, Customer::kSavingsAccount, Customer::kMainAccount);
+    Broker().SetReply("eWProfitLossSpreadsheet", Data1Reply({kTsmcCall, mainPut, kFoxconnPut}));
     Open(kGains);
     EXPECT_EQ(LastService(), "eWProfitLossSpreadsheet");
     EXPECT_EQ(LastParams(), ITSParam{});
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
     EXPECT_THAT(Grid().Lines(), ElementsAre("9A01-1234567|2330|台積電|認購|1.9|1,000|-1.9",
-                                            "9A01-1234580|2317|鴻海|認售|2.9|2,500.5|-2.9", "合計|合計|||4|3,500|-4"));
+                                            "9A01-1234567|2317|鴻海|認售|2.9|2,500.5|-2.9", "合計|合計|||4|3,500|-4"));
     EXPECT_TRUE(Grid().Metrics(2, 0).bold);
 
     Grid().ClickHeader("權證市值");

@@ -1,7 +1,9 @@
 #include "framework/host/WarrExpertMessages.h"
 #include "platform/base/Format.h"
+#include "platform/base/StringTable.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
+#include "resources/common/Strings.h"
 #include "resources/dialogs/Forms.h"
 #include "resources/warrant_expert/Forms.h"
 #include "simulator/Customer.h"
@@ -446,6 +448,65 @@ TEST_F(ExpertSellTest, TheVolumeCommandsReachTheTickedRowsWithinTheHolding)
     Type(IDC_EXPERT_VOLUME, "3");
     Click(IDC_EXPERT_SET_VOLUME);
     EXPECT_EQ(Grid().Cell(0, kUnits), "0");
+}
+
+// A tab that sends by itself sends nothing from a reply whose figure is damaged, and says so. Its next good reply is
+// sent, and a grouped figure is read whole: a holding of "1,201" units is sold whole, and not as one unit.
+TEST_F(ExpertSellTest, AnAutomaticTabSendsNothingFromADamagedHoldingAndSellsAGroupedOneWhole)
+{
+    OpenSellScreen();
+    HoldCallAndPut();
+    WarrFilterInfo automatic = Filter(3);
+    automatic.nAutoSend = 1;
+    automatic.nCLType = 2; // the whole holding
+    const auto hold = [this](const CString& units) {
+        Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", {Format("STOCK='%s' AORDQTY0='%s'", call, units)}}}));
+    };
+    for (const char* damaged : {"10abc", "1e308", "NaN", "0x4B1"}) {
+        SCOPED_TRACE(damaged);
+        hold(damaged);
+        SendFilter(automatic);
+        Advance(kChoiceWait * 2);
+        EXPECT_THAT(Tickets(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+        EXPECT_EQ(Grid().RowCount(), 0);
+    }
+    hold("1,201");
+    AcceptDialog();
+    SendFilter(automatic);
+    Advance(kChoiceWait * 2);
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(call, 499000), std::pair(call, 499000), std::pair(call, 203000)));
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+}
+
+// The buy tab's own sending is guarded alike: a damaged figure of a warrant that it would buy sends nothing.
+TEST_F(ExpertScreenTest, AnAutomaticBuyTabSendsNothingFromADamagedReply)
+{
+    OpenBuyScreen();
+    const CString id = SampleWarrants()[0].info.id;
+    SetBook(id, {{0.99, 50}}, {{1.00, 10}});
+    WarrFilterInfo automatic = Filter(1);
+    automatic.nAutoSend = 1;
+    const auto offer = [&](const CString& leverage) {
+        Broker().SetReply("eWBuyQuery",
+                          ReplyOfBlocks({{"Data1",
+                                          {Format("ID='%s' BaseID='2330.TW' BARatio='1.0' ValidLeverRatio='%s' "
+                                                  "XPrice='1,000.00' BrokerID='1901'",
+                                                  SymbolCode(id), leverage)}}}));
+    };
+    for (const char* damaged : {"5abc", "1e308", "NaN", "0x4B1"}) {
+        SCOPED_TRACE(damaged);
+        offer(damaged);
+        SendFilter(automatic);
+        Advance(kChoiceWait * 2);
+        EXPECT_THAT(Tickets(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+    }
+    offer("5.00");
+    AcceptDialog();
+    SendFilter(automatic);
+    Advance(kChoiceWait * 2);
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(id, 10000)));
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 #include "framework/host/CacheItem.h"
 #include "framework/host/WarrStockMessages.h"
 #include "platform/base/Format.h"
+#include "platform/base/StringTable.h"
 #include "platform/trade/StockMgr.h"
+#include "resources/common/Strings.h"
 #include "resources/dialogs/Forms.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
@@ -397,6 +399,43 @@ TEST_F(CombinedPaneTest, ATabThatClosesAfterASendClosesOnceAndEnterHoldsTheNextC
     Click(IDC_SEND_ROWS);
     EXPECT_EQ(Tickets().size(), 2U);
     EXPECT_FALSE(IsShown(IDC_CLOSE_OWN_TAB));
+}
+
+// An immediate-or-cancel tab lists nothing of a damaged list of holdings, so that no send takes a row of it; a switch
+// tab lists neither side when its second answer is damaged. Each says so.
+TEST_F(CombinedPaneTest, NoRowOfADamagedHoldingIsListedForAnyTabToSend)
+{
+    SetWarrants();
+    HoldWarrants();
+    WarrFilterInfo2 immediate = Filter(4, 4);
+    immediate.nIocMode = 1;
+    for (const char* damaged : {"5abc", "1e308", "NaN", "0x4B1"}) {
+        SCOPED_TRACE(damaged);
+        Broker().SetReply("eWSellQuery",
+                          ReplyOfBlocks({{"Data1",
+                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%s' ORI_PRICE0='1.00'",
+                                                  SymbolCode(put), damaged)}}}));
+        OpenTab({immediate});
+        Advance(kFirstPricingWait);
+        EXPECT_EQ(Grid().RowCount(), 0);
+        OpenTab(SwitchFilters());
+        Advance(kSecondQueryWait + kFirstPricingWait);
+        EXPECT_EQ(Grid().RowCount(), 0);
+        EXPECT_THAT(TakeMessages(),
+                    ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY), LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+        Click(IDC_SEND_ROWS);
+        EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_MSG_NOTHING_CHECKED)));
+        EXPECT_THAT(Tickets(), IsEmpty());
+    }
+    Broker().ClearReply("eWSellQuery");
+    HoldWarrants();
+    OpenTab({immediate});
+    Advance(kFirstPricingWait);
+    AcceptDialog();
+    Click(IDC_SEND_ROWS);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].volume, 5000);
+    EXPECT_EQ(Tickets()[0].condition, OrderCondition::Ioc);
 }
 
 TEST_F(CombinedPaneTest, ASellRowTakesNoMoreLotsThanAreHeld)
