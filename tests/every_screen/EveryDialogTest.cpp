@@ -96,7 +96,12 @@ TEST_P(EveryDialogTest, SurvivesBadRepliesAndShowsTheNextGoodOneAsTheFirst)
 {
     for (const BadReply& bad : BadReplies()) {
         SCOPED_TRACE(bad.name);
-        Broker().SetReplyTransform([&](const CString&, const CString& text) { return bad.spoil(text); });
+        bool changed = false; // a reply with no field of the kind that is spoilt stays as it was
+        Broker().SetReplyTransform([&](const CString&, const CString& text) {
+            CString spoiltText = bad.spoil(text);
+            changed = changed || spoiltText != text;
+            return spoiltText;
+        });
         Broker().ClearReceived();
         const Texts spoilt = OpenAndRead();
         // A dialog that shows what its screen holds asks nothing of its own.
@@ -105,7 +110,7 @@ TEST_P(EveryDialogTest, SurvivesBadRepliesAndShowsTheNextGoodOneAsTheFirst)
         if (bad.check != BadReply::Check::Survived) {
             EXPECT_THAT(spoilt, testing::Not(Contains(testing::Truly(IsImpossibleFigure))));
         }
-        if (bad.check == BadReply::Check::Unreadable && asked) {
+        if (bad.check == BadReply::Check::Unreadable && asked && changed) {
             EXPECT_THAT(TakeMessages(), Contains(LoadStringById(IDS_MSG_UNREADABLE_REPLY))) << "nothing says so";
         }
         TakeMessages();
