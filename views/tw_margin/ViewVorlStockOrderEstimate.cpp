@@ -15,6 +15,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -484,6 +485,8 @@ private:
 
     std::optional<CString> AddOrderRecord(const KXP_QUERYORDER_RECORD& record)
     {
+        if (!IsAskedAccount(record.accountId))
+            return std::nullopt;
         COrder order;
         if (!order.ImportQueryResData(record) || !IsQuoted(order.symbol))
             return std::nullopt;
@@ -492,6 +495,14 @@ private:
 
     std::optional<CString> AddFillRecord(const KXP_QUERYMATCH_RECORD& record)
     {
+        if (!IsAskedAccount(record.accountId))
+            return std::nullopt;
+        // No fill is of fewer than no shares: a reply that says so is damaged, and would pair buys and sells that
+        // never were.
+        if (record.volume < 0) {
+            NoteUnreadableReply("a fill of a negative volume:", std::to_string(record.volume));
+            return std::nullopt;
+        }
         COrder fill;
         fill.ImportMatchResData(record);
         if (!IsQuoted(fill.symbol))
