@@ -178,12 +178,14 @@ private:
     bool TakeFills(const ITSResult& result)
     {
         std::optional<std::vector<KXP_QUERYMATCH_RECORD>> fills = KXPResult_QueryMatch(result);
-        if (!fills)
-            return false;
-        std::erase_if(*fills, [this](const KXP_QUERYMATCH_RECORD& fill) { return !IsAskedAccount(fill.accountId); });
-        m_todaysFills = SumCashFills(*fills);
+        if (fills) {
+            std::erase_if(*fills,
+                          [this](const KXP_QUERYMATCH_RECORD& fill) { return !IsAskedAccount(fill.accountId); });
+            m_todaysFills = SumCashFills(*fills);
+        }
+        // The holdings are asked for whatever became of the fills: they owe nothing to them.
         PostRequery();
-        return true;
+        return fills.has_value();
     }
 
     bool TakeHoldings(const ITSResult& result)

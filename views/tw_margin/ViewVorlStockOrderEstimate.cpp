@@ -470,13 +470,16 @@ private:
             return false;
         m_step = QueryStep::Orders;
         ShowQueryTime(result.GetServerTime());
-        if (IsUserQueryActive())
-            PostRefreshToStockMgr(RefreshKind::Stock);
         std::set<CString> keys;
         for (const KXP_QUERYMATCH_RECORD& record : *records) {
             if (std::optional<CString> key = AddFillRecord(record))
                 keys.insert(*key);
         }
+        // A damaged fill leaves nothing of the day behind: the screen is emptied and says so.
+        if (!IsReplySoundSoFar())
+            return true;
+        if (IsUserQueryActive())
+            PostRefreshToStockMgr(RefreshKind::Stock);
         RefreshEstimates(keys, Refresh::Afresh);
         return true;
     }
