@@ -28,15 +28,15 @@ constexpr ViewFieldDef kFields[] = {
     {Stock, "STOCK"},
     {Name, "SNAME"},
     {Type, "OTYPE"},
-    {TradeDate, "TDATE"},
+    {TradeDate, "TDATE", ReplyFieldKind::Date},
     {OrderNo, "TERMSEQNO"},
     {PledgedStock, "STOCK_RT"},
     {PledgedName, "SNAME_RT"},
-    {Discount, "DISCOUNT"},
-    {ReferencePrice, "RPRICE"},
-    {Price, "ADJPRICE"},
-    {Amount, "RTAMT"},
-    {Quantity, "QTY"},
+    {Discount, "DISCOUNT", ReplyFieldKind::Figure},
+    {ReferencePrice, "RPRICE", ReplyFieldKind::Figure},
+    {Price, "ADJPRICE", ReplyFieldKind::Figure},
+    {Amount, "RTAMT", ReplyFieldKind::Figure},
+    {Quantity, "QTY", ReplyFieldKind::Quantity},
 };
 
 CollateralEntry ReadEntry(const ReplyRow& row)

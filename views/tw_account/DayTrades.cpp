@@ -29,17 +29,17 @@ constexpr ViewFieldDef kFields[] = {
     {Stock, "STOCK"},
     {Name, "SNAME"},
     {Mark, "DTCHECK"},
-    {BuyOrdered, "ORDER_BQTY"},
-    {BuyMatched, "MATCH_BQTY"},
-    {BuyPrice, "MATCH_BPRICE"},
-    {BuyClosing, "ORDER_CRQTY"},
-    {SellOrdered, "ORDER_SQTY"},
-    {SellMatched, "MATCH_SQTY"},
-    {SellPrice, "MATCH_SPRICE"},
-    {SellClosing, "ORDER_DBQTY"},
-    {ClosedProfit, "PNL_X"},
-    {OpenProfit, "PNL_NX"},
-    {ReferencePrice, "RLPRICE"},
+    {BuyOrdered, "ORDER_BQTY", ReplyFieldKind::Quantity},
+    {BuyMatched, "MATCH_BQTY", ReplyFieldKind::Quantity},
+    {BuyPrice, "MATCH_BPRICE", ReplyFieldKind::Figure},
+    {BuyClosing, "ORDER_CRQTY", ReplyFieldKind::Quantity},
+    {SellOrdered, "ORDER_SQTY", ReplyFieldKind::Quantity},
+    {SellMatched, "MATCH_SQTY", ReplyFieldKind::Quantity},
+    {SellPrice, "MATCH_SPRICE", ReplyFieldKind::Figure},
+    {SellClosing, "ORDER_DBQTY", ReplyFieldKind::Quantity},
+    {ClosedProfit, "PNL_X", ReplyFieldKind::Figure},
+    {OpenProfit, "PNL_NX", ReplyFieldKind::Figure},
+    {ReferencePrice, "RLPRICE", ReplyFieldKind::Figure},
 };
 
 enum LimitField
@@ -53,8 +53,9 @@ enum LimitField
 };
 
 constexpr ViewFieldDef kLimitFields[] = {
-    {CashAvailable, "AVCDAMT"},   {MarginAvailable, "AVCRAMT_B"}, {ShortAvailable, "AVDBAMT_B"},
-    {MarginExtra, "DT_CRADDAMT"}, {ShortExtra, "DT_DBADDAMT"},
+    {CashAvailable, "AVCDAMT", ReplyFieldKind::Figure},    {MarginAvailable, "AVCRAMT_B", ReplyFieldKind::Figure},
+    {ShortAvailable, "AVDBAMT_B", ReplyFieldKind::Figure}, {MarginExtra, "DT_CRADDAMT", ReplyFieldKind::Figure},
+    {ShortExtra, "DT_DBADDAMT", ReplyFieldKind::Figure},
 };
 
 bool IsShown(const ReplyRow& row, DayTradeKind kind)

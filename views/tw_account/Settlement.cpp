@@ -1,5 +1,6 @@
 #include "views/tw_account/Settlement.h"
 
+#include "platform/base/Figure.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
@@ -31,27 +32,35 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {FieldOf(0, Amount), "CSRPAMT0"},
-    {FieldOf(1, Amount), "CSRPAMT1"},
-    {FieldOf(2, Amount), "CSRPAMT2"},
+    {FieldOf(0, Amount), "CSRPAMT0", ReplyFieldKind::Figure},
+    {FieldOf(1, Amount), "CSRPAMT1", ReplyFieldKind::Figure},
+    {FieldOf(2, Amount), "CSRPAMT2", ReplyFieldKind::Figure},
     {FieldOf(0, Settled), "SW_SETTLE0"},
     {FieldOf(1, Settled), "SW_SETTLE1"},
     {FieldOf(2, Settled), "SW_SETTLE2"},
-    {FieldOf(0, SettlementDate), "CDATE0"},
-    {FieldOf(1, SettlementDate), "CDATE1"},
-    {FieldOf(2, SettlementDate), "CDATE2"},
-    {FieldOf(0, TradeDate), "TDATE0"},
-    {FieldOf(1, TradeDate), "TDATE1"},
-    {FieldOf(2, TradeDate), "TDATE2"},
-    {FieldOf(0, Prepaid), "PREPAY0"},
-    {FieldOf(1, Prepaid), "PREPAY1"},
-    {FieldOf(2, Prepaid), "PREPAY2"},
-    {FieldOf(0, ActualAmount), "RELPAMT0"},
-    {FieldOf(1, ActualAmount), "RELPAMT1"},
-    {FieldOf(2, ActualAmount), "RELPAMT2"},
+    {FieldOf(0, SettlementDate), "CDATE0", ReplyFieldKind::Date},
+    {FieldOf(1, SettlementDate), "CDATE1", ReplyFieldKind::Date},
+    {FieldOf(2, SettlementDate), "CDATE2", ReplyFieldKind::Date},
+    {FieldOf(0, TradeDate), "TDATE0", ReplyFieldKind::Date},
+    {FieldOf(1, TradeDate), "TDATE1", ReplyFieldKind::Date},
+    {FieldOf(2, TradeDate), "TDATE2", ReplyFieldKind::Date},
+    {FieldOf(0, Prepaid), "PREPAY0", ReplyFieldKind::Figure},
+    {FieldOf(1, Prepaid), "PREPAY1", ReplyFieldKind::Figure},
+    {FieldOf(2, Prepaid), "PREPAY2", ReplyFieldKind::Figure},
+    {FieldOf(0, ActualAmount), "RELPAMT0", ReplyFieldKind::Figure},
+    {FieldOf(1, ActualAmount), "RELPAMT1", ReplyFieldKind::Figure},
+    {FieldOf(2, ActualAmount), "RELPAMT2", ReplyFieldKind::Figure},
     {Currency, "CURRENCY"},
     {CurrencyName, "CURR_NAME"},
 };
+
+// Only a zero written without a fraction means no business in that currency; "0.00" is an amount. How the server
+// spells the zero otherwise ("0e+00", blanks around it) does not matter.
+bool SaysNoBusiness(std::string_view amount)
+{
+    const FigureText figure = ReadFigure(amount);
+    return figure.HasValue() && figure.value == 0 && amount.find('.') == std::string_view::npos;
+}
 
 } // namespace
 
@@ -65,8 +74,7 @@ std::optional<Settlements> ParseSettlements(const CString& reply)
     for (int day = 0; day < kDays; ++day) {
         for (const ReplyRow& row : *currencies) {
             const auto field = [&](DayField name) -> const CString& { return row[FieldOf(day, name)]; };
-            // Only a bare "0" means no business in that currency; "0.00" is an amount.
-            if (row[Currency] != "TWD" && TrimView(field(Amount)) == "0")
+            if (row[Currency] != "TWD" && SaysNoBusiness(field(Amount)))
                 continue;
             settlements.rows.push_back({.settlementDate = ToInt(field(SettlementDate)),
                                         .tradeDate = ToInt(field(TradeDate)),

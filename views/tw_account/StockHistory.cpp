@@ -13,6 +13,7 @@ enum CommonField
 {
     OrderId,
     OrderNo,
+    AccountId,
     StockId,
     CreateTime,
     TradeDate,
@@ -51,24 +52,25 @@ enum FillField
 constexpr ViewFieldDef kCommonFields[] = {
     {OrderId, "OID"},
     {OrderNo, "OrderNo"},
+    {AccountId, "AID"},
     {StockId, "StockID"},
     {CreateTime, "CreateTime"},
-    {TradeDate, "TDate"},
+    {TradeDate, "TDate", ReplyFieldKind::Date},
     {Board, "TT"},
     {Payment, "OT"},
     {DayTradeFlag, "DAYTRD"},
     {BuySell, "BS"},
-    {Price, "Price"},
-    {MatchedVolume, "Qmatched"},
+    {Price, "Price", ReplyFieldKind::Figure},
+    {MatchedVolume, "Qmatched", ReplyFieldKind::Quantity},
 };
 
 constexpr ViewFieldDef kOrderFields[] = {
     {PriceType, "PriceType"},
     {MarketPriceFlag, "MARKETPRICETYPE"},
     {Condition, "ORDCOND"},
-    {OriginalVolume, "Qoriginal"},
-    {CurrentVolume, "Qcurrent"},
-    {MatchPrice, "MatchPrice"},
+    {OriginalVolume, "Qoriginal", ReplyFieldKind::Quantity},
+    {CurrentVolume, "Qcurrent", ReplyFieldKind::Quantity},
+    {MatchPrice, "MatchPrice", ReplyFieldKind::Figure},
     {State, "State"},
     {StateMessage, "StateMsg"},
     {Code, "Code"},
@@ -77,7 +79,8 @@ constexpr ViewFieldDef kOrderFields[] = {
     {Source, "Source"},
 };
 
-constexpr ViewFieldDef kFillFields[] = {{FillId, "OMID"}, {MatchTime, "MatchTime"}, {Amount, "Amt"}};
+constexpr ViewFieldDef kFillFields[] = {
+    {FillId, "OMID"}, {MatchTime, "MatchTime"}, {Amount, "Amt", ReplyFieldKind::Figure}};
 
 StockHisRow TakeCommonFields(ReplyFieldViews fields)
 {
@@ -130,14 +133,15 @@ std::optional<std::vector<Row>> ParseHistory(const CString& reply, Parser::Table
     std::vector<ViewFieldDef> table(std::begin(kCommonFields), std::end(kCommonFields));
     table.insert(table.end(), ownFields.begin(), ownFields.end());
     const CString wantedCode = SymbolCode(filter.symbol);
-    const auto passes = [&](const Row& row) {
-        return (filter.tradeType == TradeType::AllStock || filter.tradeType == row.tradeType) &&
+    const auto passes = [&](const Row& row, ReplyFieldViews fields) {
+        return (!filter.isAskedAccount || filter.isAskedAccount(fields[AccountId])) &&
+               (filter.tradeType == TradeType::AllStock || filter.tradeType == row.tradeType) &&
                (wantedCode.empty() || EqualsNoCase(SymbolCode(row.stockCode), wantedCode));
     };
     // A long reply is read in place: a row copies only the texts that it keeps.
     std::vector<Row> rows;
     const auto keep = [&](ReplyFieldViews fields) {
-        if (std::optional<Row> row = take(fields); row && passes(*row))
+        if (std::optional<Row> row = take(fields); row && passes(*row, fields))
             rows.push_back(std::move(*row));
     };
     const bool wellFormed =

@@ -7,10 +7,15 @@
 #include "platform/trade/Order.h"
 #include "platform/trade/TradeViewParser.h"
 
+#include <functional>
+#include <string_view>
+
 struct StockHistoryFilter
 {
     TradeType tradeType = TradeType::AllStock;
     CString symbol; // empty for all
+    // Whether a row's account is one that was asked for; a row of another account is not the customer's.
+    std::function<bool(std::string_view account)> isAskedAccount;
 };
 
 // What the rows of both histories have.

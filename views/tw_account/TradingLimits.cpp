@@ -21,13 +21,14 @@ enum Field
     ShortExtra
 };
 
+// Each shown as the server wrote it, and so only when it is a whole figure.
 constexpr ViewFieldDef kFields[] = {
-    {ElectronicGranted, "APLEAMT"},  {ElectronicUsed, "EAMT"},
-    {ElectronicAvailable, "AVEAMT"}, {ElectronicExtra, "DT_EADDAMT"},
-    {MarginGranted, "AVCRAMT"},      {MarginUsed, "CRAMT"},
-    {MarginAvailable, "AVCRAMT_B"},  {MarginExtra, "DT_CRADDAMT"},
-    {ShortGranted, "AVDBAMT"},       {ShortUsed, "DBAMT"},
-    {ShortAvailable, "AVDBAMT_B"},   {ShortExtra, "DT_DBADDAMT"},
+    {ElectronicGranted, "APLEAMT", ReplyFieldKind::Figure},  {ElectronicUsed, "EAMT", ReplyFieldKind::Figure},
+    {ElectronicAvailable, "AVEAMT", ReplyFieldKind::Figure}, {ElectronicExtra, "DT_EADDAMT", ReplyFieldKind::Figure},
+    {MarginGranted, "AVCRAMT", ReplyFieldKind::Figure},      {MarginUsed, "CRAMT", ReplyFieldKind::Figure},
+    {MarginAvailable, "AVCRAMT_B", ReplyFieldKind::Figure},  {MarginExtra, "DT_CRADDAMT", ReplyFieldKind::Figure},
+    {ShortGranted, "AVDBAMT", ReplyFieldKind::Figure},       {ShortUsed, "DBAMT", ReplyFieldKind::Figure},
+    {ShortAvailable, "AVDBAMT_B", ReplyFieldKind::Figure},   {ShortExtra, "DT_DBADDAMT", ReplyFieldKind::Figure},
 };
 
 } // namespace

@@ -21,7 +21,8 @@ void CViewStockHistory::FillFilter()
 
 StockHistoryFilter CViewStockHistory::GetFilter() const
 {
-    return {m_filter.GetSelectedData<TradeType>().value_or(TradeType::AllStock), m_symbol.GetReplySymbol()};
+    return {m_filter.GetSelectedData<TradeType>().value_or(TradeType::AllStock), m_symbol.GetReplySymbol(),
+            [this](std::string_view account) { return IsAskedAccount(account); }};
 }
 
 EntrySortKey TimeSortKey(CTime time, int milliseconds)

@@ -8,7 +8,6 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
-#include "platform/base/Text.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/tw_account/Strings.h"
@@ -60,11 +59,6 @@ constexpr QuotaColumn OrderButtonColumn()
     });
 }
 
-double ServerNumber(const CString& text)
-{
-    return ToDouble(ReplaceAll(text, ",", ""));
-}
-
 CString PercentText(double percent)
 {
     return Format("%.0f", percent);
@@ -91,13 +85,13 @@ constexpr QuotaField kColumns[] = {
     {.column =
          TextColumn<[](const QuotaRow& row) { return CashDayTradeText(row.stock.nowTrade); }>(IDS_CASH_DAY_TRADE)},
     {.column = TextColumn<[](const QuotaRow& row) { return row.stock.GetShortSellText(); }>(IDS_COL_SHORT_SALE_MARK)},
-    {.column = NumberColumn<[](const QuotaRow& row) { return ServerNumber(row.stock.margin.quota); },
+    {.column = NumberColumn<[](const QuotaRow& row) { return ToDouble(row.stock.margin.quota); },
                             [](const QuotaRow& row) { return row.stock.margin.quota; }>(IDS_COL_QUOTA_MARGIN),
      .credit = true},
     {.column = OrderButtonColumn<[](const QuotaRow& row) { return row.stock.margin.open; }, RowCommand::Buy>(),
      .listsOnly = true,
      .credit = true},
-    {.column = NumberColumn<[](const QuotaRow& row) { return ServerNumber(row.stock.shortSale.quota); },
+    {.column = NumberColumn<[](const QuotaRow& row) { return ToDouble(row.stock.shortSale.quota); },
                             [](const QuotaRow& row) { return row.stock.shortSale.quota; }>(IDS_COL_QUOTA_SHORT),
      .credit = true},
     {.column = OrderButtonColumn<[](const QuotaRow& row) { return row.stock.shortSale.open; }, RowCommand::Sell>(),

@@ -178,6 +178,8 @@ private:
         ResetView();
         std::vector<CString> symbols;
         for (const KXP_QUERYORDER_RECORD& record : records) {
+            if (!IsAskedAccount(record.accountId))
+                continue;
             if (COrder sale; sale.ImportQueryResData(record) && AddOrderRow(sale))
                 symbols.push_back(sale.symbol);
         }

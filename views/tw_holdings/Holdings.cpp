@@ -28,7 +28,8 @@ CString Holding::FormatSymbolString() const
     return COrderUtil::FormatSymbolString(symbol, name);
 }
 
-std::optional<std::vector<Holding>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account)
+std::optional<std::vector<Holding>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account,
+                                                 const std::function<bool(std::string_view)>& isAskedAccount)
 {
     const std::optional<std::vector<KXP_HOLDING>> records = KXPResult_QueryVorlHolding(result);
     if (!records)
@@ -36,6 +37,8 @@ std::optional<std::vector<Holding>> ReadHoldings(const ITSResult& result, const 
     std::vector<Holding> holdings;
     holdings.reserve(records->size());
     for (const KXP_HOLDING& record : *records) {
+        if (!isAskedAccount(record.accountId))
+            continue;
         // The order's import names the product as the orders do.
         COrder order;
         if (!order.ImportStockHoldingRec(record))

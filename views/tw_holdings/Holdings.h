@@ -7,7 +7,9 @@
 #include "platform/trade/Order.h"
 #include "platform/trade/TradeAccount.h"
 
+#include <functional>
 #include <map>
+#include <string_view>
 
 // What an account holds of one stock: the server's figures, and the product, side and account that an order made
 // from the holding names.
@@ -30,8 +32,10 @@ struct Holding : StockHolding
     CString FormatSymbolString() const;
 };
 
-// Each is of that account. Nothing for a reply that cannot be read.
-std::optional<std::vector<Holding>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account);
+// Each is of that account: a record that names another, one that was not asked about, is left out. Nothing for a
+// reply that cannot be read.
+std::optional<std::vector<Holding>> ReadHoldings(const ITSResult& result, const TradeAccountRec& account,
+                                                 const std::function<bool(std::string_view)>& isAskedAccount);
 
 // An order of the holding's product, on its side and for its account, without a volume or a price of its own; its
 // live price is the holding's.

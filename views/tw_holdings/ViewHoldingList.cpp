@@ -103,7 +103,9 @@ bool CViewHoldingList::MakeRequest()
 bool CViewHoldingList::MakeResult(const ITSResult& result)
 {
     const TradeAccountRec* account = GetKeptAccount();
-    const std::optional<std::vector<Holding>> holdings = account ? ReadHoldings(result, *account) : std::nullopt;
+    const std::optional<std::vector<Holding>> holdings =
+        account ? ReadHoldings(result, *account, [this](std::string_view id) { return IsAskedAccount(id); })
+                : std::nullopt;
     if (!holdings)
         return false;
     ShowQueryTime(result.GetServerTime());

@@ -186,9 +186,13 @@ private:
 
     bool TakeFills(const ITSResult& result)
     {
-        const std::optional<std::vector<KXP_QUERYMATCH_RECORD>> fills = KXPResult_QueryMatch(result);
-        if (fills)
+        std::optional<std::vector<KXP_QUERYMATCH_RECORD>> fills = KXPResult_QueryMatch(result);
+        if (fills) {
+            std::erase_if(*fills,
+                          [this](const KXP_QUERYMATCH_RECORD& fill) { return !IsAskedAccount(fill.accountId); });
             m_todaysFills = SumCashFills(*fills);
+        }
+        // The holdings are asked for whatever became of the fills: they owe nothing to them.
         PostRequery();
         return fills.has_value();
     }
@@ -196,7 +200,9 @@ private:
     bool TakeHoldings(const ITSResult& result)
     {
         const TradeAccountRec* account = GetKeptAccount();
-        std::optional<std::vector<Holding>> holdings = account ? ReadHoldings(result, *account) : std::nullopt;
+        std::optional<std::vector<Holding>> holdings =
+            account ? ReadHoldings(result, *account, [this](std::string_view id) { return IsAskedAccount(id); })
+                    : std::nullopt;
         if (!holdings)
             return false;
         m_holdings = std::move(holdings);

@@ -2,6 +2,7 @@
 #include "framework/query/QueryChain.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/TSResult.h"
 #include "resources/tw_holdings/Forms.h"
@@ -106,6 +107,12 @@ private:
     {
         ShowQueryTime(result.GetServerTime());
         m_answer.Add(result);
+        // A damaged part ends the query: nothing of it is shown or kept, and no other account is asked after it.
+        if (!IsReplySoundSoFar()) {
+            m_toAsk.Clear();
+            m_answer = {};
+            return false;
+        }
         if (m_toAsk.Advance()) {
             ContinueQuery();
             return true;

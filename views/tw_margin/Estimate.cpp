@@ -141,7 +141,8 @@ Pairing PairOrders(const EstimateEntry& entry)
     if (buyQuantity < sellQuantity) {
         pairing.openSide = Side::Sell;
         pairing.openQuantity = sellQuantity - buyQuantity;
-        const double sellAverage = sellAmount / static_cast<double>(sellQuantity);
+        // Only fewer than no buys leave no sells to divide by; no figure is to come of nothing.
+        const double sellAverage = sellQuantity < 1 ? 0 : sellAmount / static_cast<double>(sellQuantity);
         pairing.pairedSellAmount = T0(static_cast<double>(buyQuantity) * sellAverage);
         pairing.pairedBuyAmount = buyAmount;
         pairing.pairedQuantity = buyQuantity;

@@ -10,6 +10,7 @@ namespace {
 
 enum Field
 {
+    TradeDate,
     TermSeqNo,
     Stock,
     Name,
@@ -27,22 +28,24 @@ enum Field
     AdjustedPrice
 };
 
+// The trade date is not shown, but a position of an impossible day is no position to count.
 constexpr ViewFieldDef kFields[] = {
+    {TradeDate, "TDATE", ReplyFieldKind::Date},
     {TermSeqNo, "TERMSEQNO"},
     {Stock, "STOCK"},
     {Name, "SNAME"},
     {Kind, "OTYPE"},
-    {Quantity, "RQTY"},
-    {OriginalPrice, "ORI_PRICE"},
-    {ReferencePrice, "RLPRICE"},
-    {Asset, "ASSET"},
-    {Rate, "SUTRATE"},
-    {RateNumerator, "SUTRATE_A"},
-    {RateDenominator, "SUTRATE_B"},
-    {Loan, "CRDBAMT"},
-    {ShortFunds, "CRSFAMT"},
-    {OwnFunds, "RTAMT"},
-    {AdjustedPrice, "ADJPRICE"},
+    {Quantity, "RQTY", ReplyFieldKind::Quantity},
+    {OriginalPrice, "ORI_PRICE", ReplyFieldKind::Figure},
+    {ReferencePrice, "RLPRICE", ReplyFieldKind::Figure},
+    {Asset, "ASSET", ReplyFieldKind::Figure},
+    {Rate, "SUTRATE", ReplyFieldKind::Figure},
+    {RateNumerator, "SUTRATE_A", ReplyFieldKind::Figure},
+    {RateDenominator, "SUTRATE_B", ReplyFieldKind::Figure},
+    {Loan, "CRDBAMT", ReplyFieldKind::Figure},
+    {ShortFunds, "CRSFAMT", ReplyFieldKind::Figure},
+    {OwnFunds, "RTAMT", ReplyFieldKind::Figure},
+    {AdjustedPrice, "ADJPRICE", ReplyFieldKind::Figure},
 };
 
 constexpr std::int64_t kPercent = 100;

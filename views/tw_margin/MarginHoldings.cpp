@@ -28,24 +28,24 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {TradeDate, "TDATE"},
-    {EndDate, "EDATE"},
+    {TradeDate, "TDATE", ReplyFieldKind::Date},
+    {EndDate, "EDATE", ReplyFieldKind::Date},
     {TermSeqNo, "TERMSEQNO"},
     {Stock, "STOCK"},
     {Name, "SNAME"},
-    {OriginalQuantity, "QTY0"},
-    {Quantity, "RQTY"},
-    {OriginalPrice, "ORI_PRICE"},
-    {Rate, "SUTRATE"},
-    {OriginalLoan, "CRDBAMT0"},
-    {Loan, "CRDBAMT"},
-    {OriginalShortFunds, "CRSFAMT0"},
-    {ShortFunds, "CRSFAMT"},
-    {Interest, "CRDBINT"},
-    {ShortInterest, "BFINT"},
-    {OwnFunds, "RTAMT"},
+    {OriginalQuantity, "QTY0", ReplyFieldKind::Quantity},
+    {Quantity, "RQTY", ReplyFieldKind::Quantity},
+    {OriginalPrice, "ORI_PRICE", ReplyFieldKind::Figure},
+    {Rate, "SUTRATE", ReplyFieldKind::Figure},
+    {OriginalLoan, "CRDBAMT0", ReplyFieldKind::Figure},
+    {Loan, "CRDBAMT", ReplyFieldKind::Figure},
+    {OriginalShortFunds, "CRSFAMT0", ReplyFieldKind::Figure},
+    {ShortFunds, "CRSFAMT", ReplyFieldKind::Figure},
+    {Interest, "CRDBINT", ReplyFieldKind::Figure},
+    {ShortInterest, "BFINT", ReplyFieldKind::Figure},
+    {OwnFunds, "RTAMT", ReplyFieldKind::Figure},
     {AddAmountCode, "ADDAMTCODE"},
-    {LotSize, "QUNIT"},
+    {LotSize, "QUNIT", ReplyFieldKind::Quantity},
 };
 
 MarginHoldingRow MakeRow(const ReplyRow& row)

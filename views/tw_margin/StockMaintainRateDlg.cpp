@@ -19,8 +19,9 @@ enum Field
     ShortAmount
 };
 
-constexpr ViewFieldDef kRateFields[] = {{Rate, "SUTRATE"}};
-constexpr ViewFieldDef kTrialFields[] = {{MarginAmount, "CRDBAMT_UD"}, {ShortAmount, "CRSFAMT_UD"}};
+constexpr ViewFieldDef kRateFields[] = {{Rate, "SUTRATE", ReplyFieldKind::Figure}};
+constexpr ViewFieldDef kTrialFields[] = {{MarginAmount, "CRDBAMT_UD", ReplyFieldKind::Figure},
+                                         {ShortAmount, "CRSFAMT_UD", ReplyFieldKind::Figure}};
 
 constexpr int kLeastTrial = 1;
 constexpr int kMostTrial = 999;

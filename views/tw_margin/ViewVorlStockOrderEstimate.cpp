@@ -15,6 +15,7 @@
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -469,13 +470,16 @@ private:
             return false;
         m_step = QueryStep::Orders;
         ShowQueryTime(result.GetServerTime());
-        if (IsUserQueryActive())
-            PostRefreshToStockMgr(RefreshKind::Stock);
         std::set<CString> keys;
         for (const KXP_QUERYMATCH_RECORD& record : *records) {
             if (std::optional<CString> key = AddFillRecord(record))
                 keys.insert(*key);
         }
+        // A damaged fill leaves nothing of the day behind: the screen is emptied and says so.
+        if (!IsReplySoundSoFar())
+            return true;
+        if (IsUserQueryActive())
+            PostRefreshToStockMgr(RefreshKind::Stock);
         RefreshEstimates(keys, Refresh::Afresh);
         return true;
     }
@@ -484,6 +488,8 @@ private:
 
     std::optional<CString> AddOrderRecord(const KXP_QUERYORDER_RECORD& record)
     {
+        if (!IsAskedAccount(record.accountId))
+            return std::nullopt;
         COrder order;
         if (!order.ImportQueryResData(record) || !IsQuoted(order.symbol))
             return std::nullopt;
@@ -492,6 +498,14 @@ private:
 
     std::optional<CString> AddFillRecord(const KXP_QUERYMATCH_RECORD& record)
     {
+        if (!IsAskedAccount(record.accountId))
+            return std::nullopt;
+        // No fill is of fewer than no shares: a reply that says so is damaged, and would pair buys and sells that
+        // never were.
+        if (record.volume < 0) {
+            NoteUnreadableReply("a fill of a negative volume:", std::to_string(record.volume));
+            return std::nullopt;
+        }
         COrder fill;
         fill.ImportMatchResData(record);
         if (!IsQuoted(fill.symbol))

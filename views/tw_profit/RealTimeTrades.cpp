@@ -20,9 +20,14 @@ enum Field
 };
 
 constexpr ViewFieldDef kFields[] = {
-    {TypeName, "TYPENAME"},      {Stock, "STOCK"},       {Name, "SNAME"},
-    {Quantity, "QTY"},           {Amount, "AMT"},        {NetAmount, "NETAMT"},
-    {CurrencyName, "CURR_NAME"}, {Currency, "CURRENCY"},
+    {TypeName, "TYPENAME"},
+    {Stock, "STOCK"},
+    {Name, "SNAME"},
+    {Quantity, "QTY", ReplyFieldKind::Quantity},
+    {Amount, "AMT", ReplyFieldKind::Figure},
+    {NetAmount, "NETAMT", ReplyFieldKind::Figure},
+    {CurrencyName, "CURR_NAME"},
+    {Currency, "CURRENCY"},
 };
 
 struct CurrencyOfSubtotals

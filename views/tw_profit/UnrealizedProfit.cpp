@@ -30,7 +30,9 @@ enum Field
     SetPrice,
     BoardLot,
     CurrencyName,
-    Currency
+    Currency,
+    TradeDate,
+    EndDate
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -38,24 +40,27 @@ constexpr ViewFieldDef kFields[] = {
     {Stock, "STOCK"},
     {Name, "SNAME"},
     {Kind, "OTYPE"},
-    {Quantity, "RQTY"},
-    {ReferencePrice, "RLPRICE"},
-    {PnlRate, "PNL_RATE"},
-    {MarketValue, "ASSET_REAL"},
-    {MarketPrice, "SF_PRICE"},
-    {Profit, "SF_PNL"},
+    {Quantity, "RQTY", ReplyFieldKind::Quantity},
+    {ReferencePrice, "RLPRICE", ReplyFieldKind::Figure},
+    {PnlRate, "PNL_RATE", ReplyFieldKind::Figure},
+    {MarketValue, "ASSET_REAL", ReplyFieldKind::Figure},
+    {MarketPrice, "SF_PRICE", ReplyFieldKind::Figure},
+    {Profit, "SF_PNL", ReplyFieldKind::Figure},
     {ProfitMark, "SF_MARK"},
-    {Cost, "COST"},
-    {FeeRate, "FEERATE"},
-    {TaxRate, "TAXRATE"},
-    {Loan, "CRDBAMT"},
-    {ShortFunds, "CRSFAMT"},
-    {Interest, "CRDBINT"},
-    {BorrowingFee, "INSU_FEE"},
+    {Cost, "COST", ReplyFieldKind::Figure},
+    {FeeRate, "FEERATE", ReplyFieldKind::Figure},
+    {TaxRate, "TAXRATE", ReplyFieldKind::Figure},
+    {Loan, "CRDBAMT", ReplyFieldKind::Figure},
+    {ShortFunds, "CRSFAMT", ReplyFieldKind::Figure},
+    {Interest, "CRDBINT", ReplyFieldKind::Figure},
+    {BorrowingFee, "INSU_FEE", ReplyFieldKind::Figure},
     {SetPrice, "SW_SETPRICE"},
-    {BoardLot, "QUNIT"},
+    {BoardLot, "QUNIT", ReplyFieldKind::Quantity},
     {CurrencyName, "CURR_NAME"},
     {Currency, "CURRENCY"},
+    // Not shown, but a position of an impossible day is no position to count.
+    {TradeDate, "TDATE", ReplyFieldKind::Date},
+    {EndDate, "EDATE", ReplyFieldKind::Date},
 };
 
 constexpr double kPercent = 100;

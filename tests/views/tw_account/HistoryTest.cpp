@@ -200,7 +200,7 @@ TEST_F(HistoryTest, ShowsAndExportsTheSoundFills)
                    "MatchTime='105'",
              day + "TT='9' BS='B' StockID='AU9901' Qmatched='3' Price='900' Amt='2700' MatchTime='100000'",
              day + "TT='1' BS='B' StockID='2330' Qmatched='5' MatchTime='143000'", day + "TT='0' BS='B' StockID=''",
-             "TDate='20260230' TT='0' BS='B' StockID='2330'"}));
+             "TDate='' TT='0' BS='B' StockID='2330'"}));
     Open(kFills);
     Query();
     EXPECT_EQ(LastParams(), (ITSParam{"x", kYesterday, kYesterday, -1, ""}));

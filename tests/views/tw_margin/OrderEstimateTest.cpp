@@ -3,6 +3,7 @@
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/DealMgr.h"
+#include "resources/common/Strings.h"
 #include "resources/tw_margin/Forms.h"
 #include "tests/views/tw_margin/DayBookTest.h"
 #include "views/tw_margin/EstimateDetail.h"
@@ -290,6 +291,25 @@ TEST_F(OrderEstimateTest, AStockThatTheFeedDoesNotKnowHasNoRows)
     Query();
     EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("台積電(2330)")));
     EXPECT_THAT(GainRows(), IsEmpty());
+}
+
+// A fill of fewer than no shares is damage: the reply shows nothing, least of all a cost made of a division by none.
+TEST_F(OrderEstimateTest, AFillOfANegativeVolumeMakesTheReplyUnreadable)
+{
+    Fill(Place("2303.TW", Buy, 48, 1000), 1000, 48);
+    OpenOn(kMainAccount);
+    Broker().SetReplyTransform([](const CString& service, const CString& text) {
+        return service == kServiceQueryMatch ? ReplaceAll(text, "Qty=\"1000\"", "Qty=\"-1000\"") : text;
+    });
+    Query();
+    EXPECT_THAT(Messages(), ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+    EXPECT_THAT(EstimateRows(), IsEmpty());
+    EXPECT_THAT(GainRows(), IsEmpty());
+
+    Broker().SetReplyTransform(nullptr);
+    TakeMessages();
+    Query();
+    EXPECT_THAT(EstimateRows(), ElementsAre("聯電(2303)|1|1|賣出"));
 }
 
 TEST_F(OrderEstimateTest, ShowsThePriceChangeWhereTheQuoteHasOne)

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using enum Side;
@@ -267,6 +269,17 @@ TEST(OrderEstimate, AnOpenShortNeedsADayTrade)
         EXPECT_DOUBLE_EQ(estimate.gainRate, 3.68);
         EXPECT_EQ(estimate.CloseSide(), Buy);
     }
+}
+
+// However wrong the fills, the estimate divides by no quantity that is not there.
+TEST(OrderEstimate, BuysOfFewerThanNoSharesMakeNoFigureOfNothing)
+{
+    Book book(true);
+    const EstimateEntry& entry = book.Add({Fill("A", Buy, Cash, -1000, -50000)});
+    const Estimate estimate = MakeEstimate(entry, PairOrders(entry), 50, {});
+    for (const double figure : {estimate.openCost, estimate.openAveragePrice, estimate.gain, estimate.gainRate,
+                                estimate.profit, estimate.rate, estimate.pairing.openAmount})
+        EXPECT_TRUE(std::isfinite(figure)) << figure;
 }
 
 TEST(OrderEstimate, ACashEntryTakesTheCashDayTradeAndEveryOtherClassTheCreditOne)
