@@ -32,13 +32,13 @@ bool IsNumber(std::string_view value)
 }
 
 // A field named as a code, a key, a moment or a kind holds digits that are no figure: an account, a branch, an order
-// number, a date, a time, a month.
+// number, a date, a time, a month; an offset or a day-trade permission, each a digit that stands for a word.
 bool IsCodeName(const CString& name)
 {
     const CString upper = ToUpper(name);
     const auto inName = [&upper](const char* word) { return upper.find(word) != CString::npos; };
-    constexpr const char* kCodeWords[] = {"STOCK", "SYMBOL", "DATE", "TIME", "TYPE",  "KIND", "SIDE",
-                                          "STATE", "ACC",    "CODE", "SEQ",  "MONTH", "YM",   "OFFSET"};
+    constexpr const char* kCodeWords[] = {"STOCK", "SYMBOL", "DATE", "TIME",  "TYPE", "KIND",   "SIDE",    "STATE",
+                                          "ACC",   "CODE",   "SEQ",  "MONTH", "YM",   "OFFSET", "NOWTRADE"};
     // "ID" and "No" end a key's name ("StockID", "OrderNo"), where "WBid" is a bid.
     constexpr const char* kKeyEnds[] = {"ID", "Id", "NO", "No"};
     return std::ranges::any_of(kCodeWords, inName) ||
