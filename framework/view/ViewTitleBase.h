@@ -176,6 +176,8 @@ protected:
 
     // Quotes, service notices and the other views' refreshes then reach the view.
     void WatchStockMgr();
+    // They no longer do, until the next WatchStockMgr: for a view that has nothing to follow for a while.
+    void UnwatchStockMgr();
     // The categories are the bits of IActReportConfig::GetNotifyCategories that matter to the view.
     void WatchTradeEvents(int categories);
     // WM_REQUERY then leads to OnRequeryMessage. Another view's refresh counts only when it is of this kind and this

@@ -27,6 +27,14 @@ void CViewTitleBase::WatchStockMgr()
     StockMgr()->AddNotifyWnd(m_notifyWindow);
 }
 
+void CViewTitleBase::UnwatchStockMgr()
+{
+    if (m_notifyWindow == HWND::None)
+        return;
+    StockMgr()->RemoveNotifyWnd(m_notifyWindow);
+    m_notifyWindow = HWND::None;
+}
+
 void CViewTitleBase::WatchTradeEvents(int categories)
 {
     WatchStockMgr();

@@ -5,6 +5,7 @@
 #include "platform/base/FlatHashTable.h"
 #include "platform/base/Text.h"
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -30,7 +31,10 @@ public:
     {
         if (m_rows.empty())
             return {};
-        const Rows* rows = m_rows.Find(ToUpper(symbol));
+        // A quote's symbol mostly comes in capitals already, and is then looked up as it stands, without a copy.
+        const bool inCapitals =
+            std::ranges::none_of(symbol, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+        const Rows* rows = inCapitals ? m_rows.Find(symbol) : m_rows.Find(ToUpper(symbol));
         if (!rows)
             return {};
         return rows->several.empty() ? std::span<Record* const>(&rows->only, 1)

@@ -247,7 +247,8 @@ CWarrFolderView::CWarrFolderView()
     : CViewTitleReport(kWarrantFolderForm, kTraits, kFolderColumns), m_countLabel(this, IDC_FOLDER_COUNT),
       m_priceEdit(this, IDC_FOLDER_PRICE)
 {
-    WatchStockMgr();
+    // Quotes reach a folder only while it has rows (FollowRows): the screen holds several folders, most of them
+    // empty or hidden, and every quote sent to a window costs it.
     OnCommand(IDC_FOLDER_SEND, [this] {
         GetLogMgr()->WriteLog(kOrderLogSource, "Send Order", "Start");
         RunOrderCommand();
@@ -430,6 +431,7 @@ bool CWarrFolderView::ParseReply(const CString& text)
             static_cast<CWarrFolderRec&>(m_report.AddRecord(std::make_unique<CWarrFolderRec>(row, order, false)));
         m_bySymbol.Add(symbol, record);
     }
+    FollowRows();
     m_report.Populate();
     RefillAllRows();
     const auto type = static_cast<FolderPriceType>(m_criteria.buyPriceType);
@@ -451,7 +453,14 @@ void CWarrFolderView::ClearRecords()
 {
     KillTimer(kRefillTimer);
     m_bySymbol.Clear();
+    UnwatchStockMgr();
     CViewTitleReport::ClearRecords();
+}
+
+void CWarrFolderView::FollowRows()
+{
+    if (!m_report.GetRecords().empty())
+        WatchStockMgr();
 }
 
 // Rows and quotes.
@@ -556,6 +565,7 @@ void CWarrFolderView::LoadFolderData()
         row->Order().volume = saved.buyLots * row->Order().GetVolUnit(); // the saved shares are not read
         m_bySymbol.Add(saved.symbol, static_cast<CWarrFolderRec&>(m_report.AddRecord(std::move(row))));
     }
+    FollowRows();
     m_report.Populate();
     m_fromFile = true;
     UpdateCheckedCount();

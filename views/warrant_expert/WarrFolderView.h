@@ -53,6 +53,8 @@ private:
     void ClearRecords() override;
 
     std::vector<CWarrFolderRec*> Rows() const;
+    // The rows' quotes reach the folder once it has rows; ClearRecords stops them.
+    void FollowRows();
     void UpdateSymbolRows(const CString& symbol);
     void RefillAllRows();
     void PriceRow(CWarrFolderRec& row);

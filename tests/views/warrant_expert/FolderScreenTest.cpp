@@ -188,6 +188,14 @@ TEST_F(FolderScreenTest, ANewQueryForgetsTheOneBeforeIt)
     Settle();
     EXPECT_EQ(Grid().RowCount(), 2);
     EXPECT_THAT(Grid().Column("買進價"), ElementsAre("1.60", "1.60"));
+    // A folder follows quotes only while it has rows: emptied and queried again, its new rows follow theirs.
+    Click(IDC_FOLDER_CLEAR);
+    Settle();
+    EXPECT_EQ(Grid().RowCount(), 0);
+    SendCriteria(OwnPrice(1.7));
+    Broker().Feed().SetQuote("030001.TW", Quote{.numbers = {{QuoteField::LastPrice, 2.30}}});
+    Settle();
+    EXPECT_EQ(Grid().Cell(0, "成交價"), "2.30");
 }
 
 // Showing a folder again must not read its file back over what the user typed and has not saved yet.
