@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeViewParser.h"
 
 namespace {
@@ -123,7 +124,7 @@ ReplyTime ReadTime(const ReplyRow& step)
     if (ReadAction(step) != StepAction::Fill)
         return Parser::ParseCreateDTM(step[CreateTime]).value_or(ReplyTime{});
     ReplyTime time = Parser::ParseCreateTM(step[MatchTime]).value_or(ReplyTime{.time = ToInt(step[MatchTime])});
-    time.date = ToInt(step[TradeDate]);
+    time.date = ReadReplyDate(step[TradeDate]);
     return time;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/dialogs/QuotaDetail.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/trade/OrderUtil.h"
@@ -77,10 +78,10 @@ QuotaDetailRow ReadRow(const ReplyRow& row)
     return {.stockId = row[StockId],
             .stockName = row[StockName],
             .margin = {row[MarginStatus], ToInt64(row[MarginQuota]), ToInt64(row[MarginRatio]),
-                       ToInt(row[MarginStopFrom]), ToInt(row[MarginStopUntil])},
+                       ReadReplyDate(row[MarginStopFrom]), ReadReplyDate(row[MarginStopUntil])},
             .shortSale = {row[ShortStatus], ToInt64(row[ShortQuota]), ToInt64(row[ShortRatio]),
-                          ToInt(row[ShortStopFrom]), ToInt(row[ShortStopUntil])},
-            .lastCoverDate = ToInt(row[LastCoverDate]),
+                          ReadReplyDate(row[ShortStopFrom]), ReadReplyDate(row[ShortStopUntil])},
+            .lastCoverDate = ReadReplyDate(row[LastCoverDate]),
             .creditDayTrade = EqualsNoCase(row[CreditDayTrade], "Y"),
             .cashDayTrade = row[CashDayTrade],
             .shortBelowReference = ToInt(row[ShortBelowReference]) == 1,

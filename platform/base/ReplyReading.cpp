@@ -27,8 +27,8 @@ std::optional<int> PartOfDate(std::string_view digits)
     return value;
 }
 
-// yyyymmdd, or the three parts with a mark between them: 2026/01/05, 2026-1-5.
-bool IsCalendarDate(std::string_view text)
+// yyyymmdd, or the three parts with a mark between them: 2026/01/05, 2026-1-5. The day as the number yyyymmdd.
+std::optional<int> CalendarDateNumber(std::string_view text)
 {
     constexpr std::string_view kMarks = "/-.";
     constexpr std::size_t kYearDigits = 4;
@@ -36,7 +36,7 @@ bool IsCalendarDate(std::string_view text)
     std::string_view parts[3];
     if (text.find_first_of(kMarks) == std::string_view::npos) {
         if (text.size() != kDateDigits)
-            return false;
+            return std::nullopt;
         parts[0] = text.substr(0, kYearDigits);
         parts[1] = text.substr(kYearDigits, kMonthDigits);
         parts[2] = text.substr(kYearDigits + kMonthDigits);
@@ -47,17 +47,25 @@ bool IsCalendarDate(std::string_view text)
             text = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
         }
         if (!text.empty() || parts[2].data() == nullptr)
-            return false;
+            return std::nullopt;
     }
     const std::optional<int> year = PartOfDate(parts[0]);
     const std::optional<int> month = PartOfDate(parts[1]);
     const std::optional<int> day = PartOfDate(parts[2]);
     constexpr int kFirstYear = 1;
-    using namespace std::chrono;
-    return year && month && day && *year >= kFirstYear &&
-           year_month_day(std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
-                          std::chrono::day(static_cast<unsigned>(*day)))
-               .ok();
+    if (!year || !month || !day || *year < kFirstYear ||
+        !std::chrono::year_month_day(std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
+                                     std::chrono::day(static_cast<unsigned>(*day)))
+             .ok())
+        return std::nullopt;
+    constexpr int kYearStep = 10000;
+    constexpr int kMonthStep = 100;
+    return *year * kYearStep + *month * kMonthStep + *day;
+}
+
+bool IsCalendarDate(std::string_view text)
+{
+    return CalendarDateNumber(text).has_value();
 }
 
 } // namespace
@@ -114,6 +122,17 @@ bool IsOfKind(ReplyFieldKind kind, std::string_view value)
 }
 
 } // namespace
+
+int ReadReplyDate(std::string_view text)
+{
+    const std::string_view value = TrimView(text);
+    if (value.find_first_not_of('-') == std::string_view::npos || value == "0")
+        return 0;
+    if (const std::optional<int> date = CalendarDateNumber(value))
+        return *date;
+    NoteUnreadableReply("not a date", text);
+    return 0;
+}
 
 bool CheckReplyField(ReplyFieldKind kind, std::string_view text)
 {

@@ -33,6 +33,11 @@ private:
 // what it has read (sends an order, asks a follow-up query), so that nothing leaves on a reply that proves damaged.
 bool IsReplySoundSoFar();
 
+// The day that a reply's date field holds, as the number yyyymmdd, however the field writes it (20260312,
+// 2026/03/12): 0 for a field that names none (empty, dashes, "0"). Any other text gives 0 and, while a reply is read,
+// makes it unreadable.
+int ReadReplyDate(std::string_view text);
+
 // Marks the reply being read, if there is one, as unreadable: `what` says what is wrong with the text. The text is
 // quoted in part, so that a long one does not flood the log.
 void NoteUnreadableReply(std::string_view what, std::string_view text);

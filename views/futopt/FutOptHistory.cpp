@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeViewParser.h"
@@ -138,7 +139,7 @@ HistoryLeg LegOf(const CString& code, const CString& side, const CString& name, 
 
 bool IsDate(const CString& text)
 {
-    return Parser::IsValidDate(ToInt(text));
+    return Parser::IsValidDate(ReadReplyDate(text));
 }
 
 // The date and time of a "CreateTime" text; zeros when it names none.
@@ -194,7 +195,7 @@ std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CStri
         if (!PassesProductFilter(filter, kind))
             continue;
         FutOptHisMatchRow& fill = fills.emplace_back();
-        fill.tradeDate = ToInt(row[TDate]);
+        fill.tradeDate = ReadReplyDate(row[TDate]);
         fill.fillId = row[OMID];
         fill.orderId = row[OID];
         fill.orderNo = row[OrderNo];
@@ -227,7 +228,7 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
         if (!PassesProductFilter(filter, kind))
             continue;
         FutOptHisOrderRow& order = orders.emplace_back();
-        order.tradeDate = ToInt(row[TDate]);
+        order.tradeDate = ReadReplyDate(row[TDate]);
         order.orderId = row[OID];
         order.orderNo = row[OrderNo];
         order.kind = kind;

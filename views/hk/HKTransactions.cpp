@@ -1,6 +1,7 @@
 #include "views/hk/HKTransactions.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeViewParser.h"
 
 namespace {
@@ -85,7 +86,7 @@ std::optional<std::vector<HKTrade>> ParseHKTrades(const CString& reply)
     for (const ReplyRow& row : *rows) {
         HKTrade trade{.accountId = row[TradeAccountId],
                       .accountName = row[TradeAccountName],
-                      .tradeDate = ToInt(row[TradeDate]),
+                      .tradeDate = ReadReplyDate(row[TradeDate]),
                       .side = row[TradeSide] == "B" ? Side::Buy : Side::Sell,
                       .symbol = row[TradeStockId],
                       .symbolName = row[TradeStockName],
@@ -112,8 +113,8 @@ std::optional<std::vector<HKTransactionEntry>> ParseHKTransactionEntries(const C
     for (const ReplyRow& row : *rows) {
         entries.push_back({.accountId = row[EntryAccountId],
                            .accountName = row[EntryAccountName],
-                           .tradeDate = ToInt(row[EntryTradeDate]),
-                           .settlementDate = ToInt(row[EntrySettleDate]),
+                           .tradeDate = ReadReplyDate(row[EntryTradeDate]),
+                           .settlementDate = ReadReplyDate(row[EntrySettleDate]),
                            .type = row[EntryType],
                            .symbolName = row[EntryStockName],
                            .symbol = row[EntryStockId],

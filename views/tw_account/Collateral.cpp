@@ -1,6 +1,7 @@
 #include "views/tw_account/Collateral.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -44,7 +45,7 @@ CollateralEntry ReadEntry(const ReplyRow& row)
     return {.sequence = row[Sequence],
             .code = row[Stock],
             .name = row[Name],
-            .tradeDate = COrderUtil::ConvertTime(ToInt(row[TradeDate])),
+            .tradeDate = COrderUtil::ConvertTime(ReadReplyDate(row[TradeDate])),
             .orderNo = row[OrderNo],
             .pledgedCode = row[PledgedStock],
             .pledgedName = row[PledgedName],

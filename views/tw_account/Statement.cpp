@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -81,7 +82,7 @@ StatementRow ReadRow(const ReplyRow& fields)
     // Selling a margin position takes no money of the customer's own.
     const bool marginSale =
         fields[BuySell].starts_with('S') && CTradeViewParser::ParseOT(fields[Payment]) == OrderType::OwnMargin;
-    return {.tradeDate = ToInt(fields[TradeDate]),
+    return {.tradeDate = ReadReplyDate(fields[TradeDate]),
             .orderNo = fields[OrderNo],
             .market = fields[Market],
             .typeName = fields[TypeName],
@@ -119,7 +120,7 @@ std::optional<std::vector<StatementRow>> ParseStatement(const CString& reply, co
         return std::nullopt;
     if (const CString code = symbol.substr(0, symbol.find('.')); !code.empty())
         std::erase_if(*parsed, [&](const ReplyRow& fields) { return fields[Stock] != code; });
-    std::ranges::stable_sort(*parsed, {}, [](const ReplyRow& fields) { return ToInt(fields[TradeDate]); });
+    std::ranges::stable_sort(*parsed, {}, [](const ReplyRow& fields) { return ReadReplyDate(fields[TradeDate]); });
 
     std::vector<StatementRow> rows;
     rows.reserve(parsed->size());

@@ -1,6 +1,7 @@
 #include "views/tw_account/StockHistory.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/OrderUtil.h"
@@ -88,7 +89,7 @@ StockHisRow TakeCommonFields(ReplyFieldViews fields)
             .orderNo = CString(fields[OrderNo]),
             .stockCode = Trim(fields[StockId]),
             .created = Parser::ParseCreateDTM(fields[CreateTime]).value_or(ReplyTime{}),
-            .tradeDate = ToInt(fields[TradeDate]),
+            .tradeDate = ReadReplyDate(fields[TradeDate]),
             .tradeType = Parser::ParseTT(fields[Board]),
             .orderType = Parser::ParseDTFlag(fields[DayTradeFlag]).value_or(Parser::ParseOT(fields[Payment])),
             .side = Parser::ParseBS(fields[BuySell]),

@@ -1,6 +1,7 @@
 #include "views/tw_holdings/Positions.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
@@ -75,7 +76,7 @@ Position ReadPosition(const ReplyRow& row)
 {
     return {.accountId = row[AccountId],
             .tradeDate = row[TradeDate],
-            .originalTradeDate = ToInt(row[OriginalTradeDate]),
+            .originalTradeDate = ReadReplyDate(row[OriginalTradeDate]),
             .orderNo = row[OrderNo],
             .kind = CTradeViewParser::ParseOT(row[Kind]),
             .kindName = row[KindName],

@@ -1,6 +1,7 @@
 #include "views/tw_margin/MarginHoldings.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeViewParser.h"
 
 namespace {
@@ -55,8 +56,8 @@ MarginHoldingRow MakeRow(const ReplyRow& row)
     return {.termSeqNo = row[TermSeqNo],
             .stock = row[Stock],
             .name = row[Name],
-            .tradeDate = ToInt(row[TradeDate]),
-            .endDate = ToInt(row[EndDate]),
+            .tradeDate = ReadReplyDate(row[TradeDate]),
+            .endDate = ReadReplyDate(row[EndDate]),
             .originalQuantity = inLots(row[OriginalQuantity]),
             .quantity = inLots(row[Quantity]),
             .originalPrice = ToDouble(row[OriginalPrice]),

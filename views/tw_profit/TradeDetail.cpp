@@ -1,6 +1,7 @@
 #include "views/tw_profit/TradeDetail.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
@@ -386,7 +387,7 @@ std::optional<std::vector<SettlementTrade>> ParseSettlementTrades(const CString&
         return std::nullopt;
     std::vector<SettlementTrade> trades;
     for (const ReplyRow& row : *rows) {
-        trades.push_back({.tradeDate = ToInt(row[SrTradeDate]),
+        trades.push_back({.tradeDate = ReadReplyDate(row[SrTradeDate]),
                           .termSeqNo = row[SrTermSeqNo],
                           .typeName = row[SrTypeName],
                           .kind = row[SrKind],

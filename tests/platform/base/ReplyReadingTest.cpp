@@ -102,4 +102,25 @@ TEST(ReplyReading, OnlyAReplyBeingReadIsMarkedAndTheFirstFlawIsKept)
     EXPECT_EQ(outer.GetFlaw().find("1e308"), CString::npos) << "an inner reading keeps its flaw to itself";
 }
 
+// A date field is read as the day it names, however it is written; a text that names no day is damage.
+TEST(ReplyReading, ADateFieldIsReadAsItsDay)
+{
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"20260312", 20260312, true},
+        {" 2026/03/12 ", 20260312, true},
+        {"2026-3-5", 20260305, true},
+        {"", 0, true},
+        {"--", 0, true},
+        {"0", 0, true},
+        {"20260230", 0, false},
+        {"2026/03/1x", 0, false},
+        {"202603", 0, false},
+    };
+    for (const auto& [text, day, sound] : cases) {
+        int read = -1;
+        EXPECT_EQ(ReadsSoundly([&, text = text] { read = ReadReplyDate(text); }), sound) << text;
+        EXPECT_EQ(read, day) << text;
+    }
+}
+
 } // namespace
