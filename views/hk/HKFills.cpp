@@ -3,6 +3,8 @@
 #include "platform/base/Format.h"
 
 #include <map>
+#include <set>
+#include <tuple>
 
 namespace {
 
@@ -44,4 +46,15 @@ std::vector<KXP_QUERYMATCH_RECORD_HK> MergeHKFills(std::span<const KXP_QUERYMATC
         lastOfOrder.insert_or_assign(orderKey, *record);
     }
     return groups;
+}
+
+std::vector<KXP_QUERYMATCH_RECORD_HK> DistinctHKFills(std::span<const KXP_QUERYMATCH_RECORD_HK* const> records)
+{
+    std::vector<KXP_QUERYMATCH_RECORD_HK> fills;
+    std::set<std::tuple<CString, CString, CString>> seen;
+    for (const KXP_QUERYMATCH_RECORD_HK* record : records) {
+        if (record->fillId.empty() || seen.emplace(record->accountId, record->orderId, record->fillId).second)
+            fills.push_back(*record);
+    }
+    return fills;
 }

@@ -237,11 +237,8 @@ private:
             if (PassesHKMarket(m_market.GetMarkets(), m_market.GetChosenId(), record.market, false))
                 shown.push_back(&record);
         }
-        std::vector<KXP_QUERYMATCH_RECORD_HK> records;
-        if (GetMode() == HKFillMode::Merged)
-            records = MergeHKFills(shown);
-        else
-            std::ranges::transform(shown, std::back_inserter(records), [](const auto* record) { return *record; });
+        std::vector<KXP_QUERYMATCH_RECORD_HK> records =
+            GetMode() == HKFillMode::Merged ? MergeHKFills(shown) : DistinctHKFills(shown);
 
         m_rows.clear();
         for (KXP_QUERYMATCH_RECORD_HK& record : records) {

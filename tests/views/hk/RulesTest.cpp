@@ -55,6 +55,28 @@ TEST(HKFillMerge, AGroupWithoutQuantityHasPriceZeroRatherThanAQuotientOfZero)
     EXPECT_EQ(groups[0].price, 0);
 }
 
+TEST(HKFillList, ListsAFillThatTheRepliesBringTwiceOnce)
+{
+    const auto fill = [](const char* account, const char* order, const char* id) {
+        KXP_QUERYMATCH_RECORD_HK record = Fill(account, order, "0700.HK", 100, 41'180);
+        record.fillId = id;
+        return record;
+    };
+    const std::vector<KXP_QUERYMATCH_RECORD_HK> records = {
+        fill("H1", "O1", "F1"), fill("H1", "O1", "F2"), fill("H1", "O1", "F1"), // F1 again
+        fill("H2", "O1", "F1"),                       // another account's order of that number
+        fill("H1", "O2", ""),   fill("H1", "O2", ""), // no fill number: nothing tells them apart
+    };
+    std::vector<const KXP_QUERYMATCH_RECORD_HK*> pointers;
+    for (const auto& record : records)
+        pointers.push_back(&record);
+
+    std::vector<CString> listed;
+    for (const KXP_QUERYMATCH_RECORD_HK& shown : DistinctHKFills(pointers))
+        listed.push_back(shown.accountId + "/" + shown.orderId + "/" + shown.fillId);
+    EXPECT_EQ(listed, (std::vector<CString>{"H1/O1/F1", "H1/O1/F2", "H2/O1/F1", "H1/O2/", "H1/O2/"}));
+}
+
 TEST(HKStateFilter, SortsOrdersByWhatIsLeftOfThemAndWhetherTheyWereAccepted)
 {
     const auto order = [](std::int64_t matched, std::int64_t cancelled, int result) {
