@@ -26,6 +26,7 @@ constexpr int kTimeOfDay = 103000;
 constexpr const char* kHeapCounter = "heap";
 
 constexpr int kComparedRows = 10'000;
+constexpr int kWarrantRows = 5'000;
 
 // Makes the program measure one first reply in a fresh process: "screen" or "floor".
 constexpr std::string_view kFirstReplyOption = "--first-reply=";
@@ -193,7 +194,6 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     constexpr int kMostStocks = 2'000;
     constexpr int kMostOrders = 10'000;
     constexpr int kMostPositions = 10'000;
-    constexpr int kWarrantRows = 5'000;
     constexpr int kWarrantQuotes = 10'000;
 
     const auto fill = [&](const Screen& screen) { return [&](int rows) { return Fill(broker, screen, rows); }; };
@@ -281,6 +281,9 @@ int main(int argc, char** argv)
     ListLargeMarket(broker.Feed());
     if (!first.empty())
         return PrintFirstReplyCost(broker, first);
+    // The market has the warrants of the panes from the start, as a feed has its symbols; each measurement lists them
+    // again with their first books.
+    ListWarrants(broker.Feed(), kWarrantRows);
 
     std::vector<Ratio> ratios = AddBenchmarks(broker);
     ratios.push_back(HKAccountGrowth(broker));

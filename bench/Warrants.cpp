@@ -48,16 +48,20 @@ CString WarrantId(int index)
     return Format("7%05d.TW", index);
 }
 
+} // namespace
+
 // Every measurement starts from the same books: each warrant is listed again, one tick wide around its start price.
-void ListWarrants(CSimulatedBroker& broker, int rows)
+void ListWarrants(CSimulatedFeed& feed, int rows)
 {
     for (int index = 0; index < rows; ++index) {
         const CString id = WarrantId(index);
-        broker.Feed().AddSymbol(
+        feed.AddSymbol(
             {.id = id, .name = Format("台積電模擬購%d", index), .kind = SymbolKind::Warrant, .spotId = kUnderlying},
             kStartPrice, kStartPrice);
     }
 }
+
+namespace {
 
 CString BuyReply(const CString& /*account*/, int rows)
 {
@@ -254,7 +258,7 @@ public:
         const CString account = m_host.FirstStockAccount();
         m_reply = setup.reply(account, rows);
         StockMgr()->ReclaimPoolStockKey();
-        ListWarrants(broker, rows);
+        ListWarrants(broker.Feed(), rows);
         // The pane's own query is timed, not the one that the screen's first tab may send as the screen opens.
         broker.SetHandler(setup.query, [this](const ITSRequest&) {
             if (m_paneAsks && !m_listingWatch)

@@ -4,6 +4,7 @@
 #include "bench/Measuring.h"
 
 class CSimulatedBroker;
+class CSimulatedFeed;
 
 enum class WarrantPaneKind
 {
@@ -16,6 +17,8 @@ enum class WarrantPaneKind
     Folder,        // a warrant folder, which shows a row's last trade and no book
 };
 
+// Lists that many invented warrants of one underlying, or lists them again with their first books.
+void ListWarrants(CSimulatedFeed& feed, int rows);
 // That many quote changes on a pane of that many warrant rows, handled and painted. Each moves a row's whole book.
 Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes);
 // From the answer to a pane's query for that many warrants until its rows are listed and painted.

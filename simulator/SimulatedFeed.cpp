@@ -187,6 +187,7 @@ void CSimulatedFeed::AddWarrantMarket()
         quote.numbers[LimitUp] = IsOnPriceStep(warrant.info, high) ? high : NextPriceDown(warrant.info, high);
         quote.numbers[LimitDown] = IsOnPriceStep(warrant.info, low) ? low : NextPriceUp(warrant.info, low);
         m_warrantsOfUnderlying[warrant.info.spotId].push_back(warrant.info.id);
+        m_listings.at(warrant.info.spotId).leadsWarrants = true;
         ValueWarrant(warrant);
     }
     // An underlying with stock futures names their group.
@@ -315,10 +316,22 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
     if (info.kind == SymbolKind::Warrant)
         quote.texts[WarrantKind] = SymbolCode(info.id).ends_with('P') ? "P" : "C";
     Listing& listing = m_listings[info.id];
-    listing = {.info = info, .quote = std::make_shared<Quote>(std::move(quote)), .warrant = FindSampleWarrant(info.id)};
+    // A symbol listed again keeps the memory of its quote, which no key holds, where its quotes were stored before.
+    std::shared_ptr<Quote> stored = std::move(listing.quote);
+    if (stored && stored.use_count() == 1)
+        *stored = quote;
+    else
+        stored = std::make_shared<Quote>(std::move(quote));
+    listing = {.info = info,
+               .quote = std::move(stored),
+               .warrant = FindSampleWarrant(info.id),
+               .leadsOptions = m_optionsOfFuture.Find(info.id) != nullptr,
+               .leadsWarrants = m_warrantsOfUnderlying.Find(info.id) != nullptr};
     m_listingsById.FindOrAdd(info.id, [&] { return &listing; });
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];
+        if (const auto leader = m_listings.find(future); leader != m_listings.end())
+            leader->second.leadsOptions = true;
         if (std::ranges::find(options, info.id) == options.end())
             options.push_back(info.id);
         ValueOption(info.id, future);
@@ -436,21 +449,24 @@ void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
 void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
 {
     // A warrant's figures follow its own prices and its underlying's.
-    if (const Listing* listing = FindListing(id); listing && listing->warrant)
+    const Listing* listing = FindListing(id);
+    if (listing && listing->warrant)
         ValueWarrant(*listing->warrant);
+    const bool leadsOptions = listing && listing->leadsOptions;
+    const bool leadsWarrants = listing && listing->leadsWarrants;
     if (GetQuoteFeed().get() == this)
         StockMgr()->PushQuote(id, notice);
     if (m_listener)
         m_listener(id);
     // The options valued against a future move with it.
-    if (const std::vector<CString>* options = m_optionsOfFuture.Find(id)) {
+    if (const std::vector<CString>* options = leadsOptions ? m_optionsOfFuture.Find(id) : nullptr) {
         for (const CString& option : *options) {
             if (ValueOption(option, id))
                 Publish(option, QuoteNotice::Snapshot);
         }
     }
     // A warrant trades at its worth at its underlying's price.
-    if (const std::vector<CString>* warrants = m_warrantsOfUnderlying.Find(id)) {
+    if (const std::vector<CString>* warrants = leadsWarrants ? m_warrantsOfUnderlying.Find(id) : nullptr) {
         for (const CString& warrant : *warrants)
             FollowUnderlying(warrant);
     }

@@ -75,6 +75,10 @@ private:
         // memory that it has already, once nobody else has it.
         std::shared_ptr<Quote> spare;
         const SampleWarrant* warrant = nullptr; // the sample warrant that it is, whose figures follow its prices
+        // Whether options are valued against it, or warrants follow it: most symbols lead none, and a quote need not
+        // look for them.
+        bool leadsOptions = false;
+        bool leadsWarrants = false;
 
         const Quote& Current() const { return *quote; }
         Quote& Changed()

@@ -42,8 +42,19 @@ public:
     // over the block; others cost a search each.
     void Assign(std::span<const value_type> values)
     {
+        // A feed's change mostly names fields that the quote has, in their order: they are set in one walk, which
+        // ends at the first field that the block lacks or that comes out of order.
+        size_t taken = 0;
+        for (auto at = m_values.begin(), end = m_values.end(); taken < values.size(); ++taken, ++at) {
+            const QuoteField field = values[taken].first;
+            while (at != end && at->first < field)
+                ++at;
+            if (at == end || at->first != field)
+                break;
+            at->second = values[taken].second;
+        }
         iterator at = m_values.begin();
-        for (const auto& [field, value] : values) {
+        for (const auto& [field, value] : values.subspan(taken)) {
             // From where the field before it was, while the fields come in order; searched for otherwise.
             if (at != m_values.begin() && std::prev(at)->first >= field)
                 at = LowerBound(field);

@@ -33,15 +33,31 @@ CStockKey::CStockKey(SymbolInfo info) : CStockAttr(std::move(info))
     UpdateQuote();
 }
 
-void CStockKey::UpdateQuote()
+CStockKey::CStockKey(const CStockKey& other) : CStockAttr(other)
+{
+    other.Current();
+    m_quote = other.m_quote;
+}
+
+CStockKey& CStockKey::operator=(const CStockKey& other)
+{
+    if (this != &other) {
+        other.Current();
+        CStockAttr::operator=(other);
+        m_quote = other.m_quote;
+    }
+    return *this;
+}
+
+namespace {
+
+std::shared_ptr<const Quote> FeedQuote(const CString& id)
 {
     static const std::shared_ptr<const Quote> kNoQuote = std::make_shared<const Quote>();
     const std::shared_ptr<IQuoteFeed>& feed = GetQuoteFeed();
-    std::shared_ptr<const Quote> quote = feed ? feed->ShareQuote(GetID()) : nullptr;
-    if (!quote) {
-        m_quote = kNoQuote;
-        return;
-    }
+    std::shared_ptr<const Quote> quote = feed ? feed->ShareQuote(id) : nullptr;
+    if (!quote)
+        return kNoQuote;
     // A number that is not finite is no value: the key keeps a copy without it.
     const auto notFinite = [](const QuoteNumbers::value_type& entry) { return !std::isfinite(entry.second); };
     if (std::ranges::any_of(quote->numbers, notFinite)) {
@@ -49,19 +65,35 @@ void CStockKey::UpdateQuote()
         finite->numbers.EraseIf([](QuoteField, double number) { return !std::isfinite(number); });
         quote = std::move(finite);
     }
-    m_quote = std::move(quote);
+    return quote;
+}
+
+} // namespace
+
+void CStockKey::UpdateQuote()
+{
+    m_quote = FeedQuote(GetID());
+}
+
+const Quote& CStockKey::Current() const
+{
+    if (!m_quote)
+        m_quote = FeedQuote(GetID());
+    return *m_quote;
 }
 
 double CStockKey::GetNumber(QuoteField field) const
 {
-    const auto found = m_quote->numbers.find(field);
-    return found == m_quote->numbers.end() ? 0 : found->second;
+    const QuoteNumbers& numbers = Current().numbers;
+    const auto found = numbers.find(field);
+    return found == numbers.end() ? 0 : found->second;
 }
 
 std::optional<double> CStockKey::FindNumber(QuoteField field) const
 {
-    const auto found = m_quote->numbers.find(field);
-    return found == m_quote->numbers.end() ? std::nullopt : std::optional(found->second);
+    const QuoteNumbers& numbers = Current().numbers;
+    const auto found = numbers.find(field);
+    return found == numbers.end() ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<int> CStockKey::GetField(QuoteField field) const
@@ -77,7 +109,8 @@ int CStockKey::ToField(QuoteField field, double number) const
 
 CString CStockKey::GetFieldString(QuoteField field) const
 {
-    if (const auto text = m_quote->texts.find(field); text != m_quote->texts.end())
+    const Quote& quote = Current();
+    if (const auto text = quote.texts.find(field); text != quote.texts.end())
         return text->second;
     // A feed that leaves out the name or the underlying has them in the symbol's information, which a quote does not
     // copy each time.
@@ -85,7 +118,7 @@ CString CStockKey::GetFieldString(QuoteField field) const
         return GetInfo().name;
     if (field == QuoteField::Underlying && !GetSpotID().empty())
         return GetSpotID();
-    if (!m_quote->numbers.contains(field))
+    if (!quote.numbers.contains(field))
         return kNoValue;
     const double number = GetNumber(field);
     if (IsPriceField(field))
@@ -95,8 +128,9 @@ CString CStockKey::GetFieldString(QuoteField field) const
 
 CString CStockKey::GetFieldText(QuoteField field) const
 {
-    const auto text = m_quote->texts.find(field);
-    return text == m_quote->texts.end() ? CString() : text->second;
+    const Quote& quote = Current();
+    const auto text = quote.texts.find(field);
+    return text == quote.texts.end() ? CString() : text->second;
 }
 
 CString CStockKey::GetUnderlyingID() const

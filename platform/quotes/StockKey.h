@@ -26,8 +26,17 @@ class CStockKey : public CStockAttr
 public:
     // Starts with the feed's present quote.
     explicit CStockKey(SymbolInfo info);
+    // A copy holds the quote that the key shows now, even if the key has let go of it.
+    CStockKey(const CStockKey& other);
+    CStockKey& operator=(const CStockKey& other);
+    CStockKey(CStockKey&&) noexcept = default;
+    CStockKey& operator=(CStockKey&&) noexcept = default;
+    ~CStockKey() = default;
 
     void UpdateQuote();
+    // Lets go of the quote: the next read asks the feed for the quote of then. A key that the pool refreshes at every
+    // quote is mostly not read between two of them, and a quote that no key holds the feed changes where it is.
+    void ForgetQuote() { m_quote.reset(); }
 
     // The field's number, prices in currency units; 0 when it has none.
     double GetNumber(QuoteField field) const;
@@ -35,8 +44,8 @@ public:
     // The field's number; empty when it has none.
     std::optional<double> FindNumber(QuoteField field) const;
     // Every number that the quote has, in the order of their fields.
-    // Good until the next UpdateQuote.
-    const QuoteNumbers& GetNumbers() const { return m_quote->numbers; }
+    // Good until the next UpdateQuote or ForgetQuote.
+    const QuoteNumbers& GetNumbers() const { return Current().numbers; }
 
     // The field as an integer, prices multiplied by the decimal base.
     std::optional<int> GetField(QuoteField field) const;
@@ -54,5 +63,8 @@ public:
     static CString GetBrokerName(const CString& code);
 
 private:
-    std::shared_ptr<const Quote> m_quote; // never null
+    // The quote that the key holds, asked of the feed first if the key has let go of it.
+    const Quote& Current() const;
+
+    mutable std::shared_ptr<const Quote> m_quote; // null once let go of, until the next read
 };

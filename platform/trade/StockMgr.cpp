@@ -6,6 +6,7 @@
 #include "platform/trade/SymbolGroups.h"
 
 #include <algorithm>
+#include <utility>
 
 CStockMgr2* StockMgr()
 {
@@ -167,11 +168,24 @@ void CStockMgr2::PushQuote(const CString& symbol, QuoteNotice notice)
     if (!found)
         return;
     PoolEntry& entry = **found;
-    entry.key.UpdateQuote();
+    entry.key.ForgetQuote(); // read anew when it is next read
     if (entry.users == 0)
         return;
-    const std::any payload = MessagePayload(WM_QUOTE_UPDATE, notice, symbol);
+    // The payload is made once and rewritten for each quote, which comes many times a second; a quote pushed while
+    // the windows still hear of another has one of its own.
+    std::any nested;
+    std::any& payload = m_pushingQuote ? nested : m_quotePayload;
+    if (!payload.has_value()) {
+        payload = MessagePayload(WM_QUOTE_UPDATE, notice, symbol);
+    } else {
+        auto& [lastNotice, lastSymbol] = std::any_cast<QuoteUpdate&>(payload);
+        lastNotice = notice;
+        lastSymbol = symbol;
+    }
+    const bool outer = !std::exchange(m_pushingQuote, true);
     ForEachWindow([&](HWND window) { MessageQueue::Send(window, WM_QUOTE_UPDATE.id, payload); });
+    if (outer)
+        m_pushingQuote = false;
 }
 
 void CStockMgr2::PushTradeEvent(TradeNotifyKind kind, const TradeNotifyRecord* record)

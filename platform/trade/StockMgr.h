@@ -6,8 +6,10 @@
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/TradeNotify.h"
 
+#include <any>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 struct PriceNow
 {
@@ -53,7 +55,8 @@ public:
     // Posts WM_REQUERY to every notify window, `sender` included.
     void BroadcastRequery(HWND sender, int kind);
 
-    // For the quote feed: refreshes the symbol's key and, when someone has added it, sends WM_QUOTE_UPDATE.
+    // For the quote feed: the symbol's key reads the new quote at its next read, and when someone has added it the
+    // notify windows get WM_QUOTE_UPDATE.
     void PushQuote(const CString& symbol, QuoteNotice notice = QuoteNotice::Trade);
     // For the trade server: send WM_TRADE_NOTIFY and WM_SERVICE_NOTICE. The windows call ITSObject::LookUp from
     // inside, so the server's book must be up to date first.
@@ -83,6 +86,10 @@ private:
     CFlatTextTable<std::unique_ptr<PoolEntry>, IdOfEntry> m_pool;
     std::vector<HWND> m_windows;
     std::vector<HWND> m_spareWindows; // memory for ForEachWindow's copy
+    // WM_QUOTE_UPDATE's arguments, made once and rewritten for each quote that is not pushed from inside another.
+    using QuoteUpdate = std::tuple<QuoteNotice, CString>;
+    std::any m_quotePayload;
+    bool m_pushingQuote = false; // the notify windows are hearing of a quote
 };
 
 // Never null.

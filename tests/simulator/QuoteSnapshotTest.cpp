@@ -36,6 +36,38 @@ TEST_F(QuoteSnapshotTest, AKeyKeepsTheQuoteItReadUntilItReadsAgain)
     EXPECT_EQ(late->GetNumber(LastPrice), price + 5);
 }
 
+// The pool's key of a symbol shows each quote pushed to it, whether or not it was read between them, and leaves out
+// what is not finite; a copy of the key keeps the quote that the key showed when it was copied, and changes in the
+// feed after that are not the copy's.
+TEST_F(QuoteSnapshotTest, ThePoolsKeyShowsEveryPushedQuoteAndACopyKeepsItsOwn)
+{
+    CSimulatedFeed& feed = broker->Feed();
+    ASSERT_TRUE(StockMgr()->AddPoolStockKey(kSymbol));
+    const CStockKey* key = StockMgr()->GetPoolStockKey(kSymbol);
+    ASSERT_TRUE(key);
+    const double price = key->GetNumber(LastPrice);
+
+    feed.SetLastPrice(kSymbol, price + 5);
+    feed.SetLastPrice(kSymbol, price + 10); // not read in between
+    EXPECT_EQ(key->GetNumber(LastPrice), price + 10);
+    const CStockKey copy = *key;
+    feed.SetFields(kSymbol, {{LastPrice, price + 15}, {BidPrice, std::numeric_limits<double>::infinity()}},
+                   {{WarrantEffectiveLeverage, "5.01"}});
+    EXPECT_EQ(key->GetNumber(LastPrice), price + 15);
+    EXPECT_FALSE(key->FindNumber(BidPrice));
+    EXPECT_EQ(key->GetFieldText(WarrantEffectiveLeverage), "5.01");
+    EXPECT_EQ(copy.GetNumber(LastPrice), price + 10);
+    EXPECT_EQ(copy.GetFieldText(WarrantEffectiveLeverage), "");
+
+    // Copied while it held nothing: the copy holds what the key would have shown then.
+    feed.SetLastPrice(kSymbol, price + 20);
+    const CStockKey unread = *key;
+    feed.SetLastPrice(kSymbol, price + 25);
+    EXPECT_EQ(unread.GetNumber(LastPrice), price + 20);
+    EXPECT_EQ(key->GetNumber(LastPrice), price + 25);
+    StockMgr()->DelPoolStockKey(kSymbol);
+}
+
 // A number that is not finite is no value of a key; the others are, and the feed keeps what it was given.
 TEST_F(QuoteSnapshotTest, NumbersThatAreNotFiniteAreNoValueOfAKey)
 {
