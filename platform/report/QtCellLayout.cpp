@@ -139,12 +139,12 @@ QRect CellLayout::RectOf(CellSpot spot) const
 int CellLayout::GetNaturalWidth() const
 {
     const int least = metrics.field && metrics.field->typed ? kLeastTypingWidth : 0;
-    return cell.width() - textArea.width() + std::max(least, ReportLook::TextWidth(QFontMetrics(font), text));
+    return cell.width() - textArea.width() + std::max(least, ReportLook::TextWidth(font, text));
 }
 
 bool CellLayout::IsTextCut() const
 {
     const QFontMetrics measure(font);
-    return !text.isEmpty() && (ReportLook::TextWidth(measure, text) > textArea.width() ||
+    return !text.isEmpty() && (ReportLook::TextWidth(font, text) > textArea.width() ||
                                (text.count('\n') + 1) * measure.height() > cell.height());
 }

@@ -1,5 +1,6 @@
 #include "platform/report/QtReportLook.h"
 
+#include "platform/report/QtFigureWidths.h"
 #include "platform/report/QtLaidOutTexts.h"
 
 namespace ReportLook {
@@ -22,10 +23,19 @@ void DrawArrow(QPainter& painter, const QRect& rect, Qt::ArrowType direction, co
 
 int TextWidth(const QFontMetrics& font, const QString& text)
 {
+    if (!text.contains('\n'))
+        return text.isEmpty() ? 0 : font.horizontalAdvance(text) + 1;
     int width = 0;
     for (const QString& line : text.split('\n', Qt::SkipEmptyParts))
         width = std::max(width, font.horizontalAdvance(line) + 1); // the advance is rounded
     return width;
+}
+
+int TextWidth(const QFont& font, const QString& text)
+{
+    if (const std::optional<int> figure = FigureWidths().Of(font, text))
+        return *figure + 1;
+    return TextWidth(QFontMetrics(font), text);
 }
 
 void DrawLines(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment)

@@ -32,6 +32,8 @@ void DrawArrow(QPainter& painter, const QRect& rect, Qt::ArrowType direction, co
 
 // Of the widest line.
 int TextWidth(const QFontMetrics& font, const QString& text);
+// The same; a figure is measured by its shape where the font allows it, which is much faster.
+int TextWidth(const QFont& font, const QString& text);
 
 // The lines of a text, centred vertically; one that does not fit ends in an ellipsis.
 void DrawLines(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment);
