@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr qsizetype kLongestFigure = 40;
+
 // What a figure is made of, besides its digits.
 constexpr char16_t kSigns[] = u".,-+%";
 
@@ -50,7 +52,7 @@ bool MeasuresByShape(const QFont& font)
 
 } // namespace
 
-std::optional<int> CFigureWidths::Of(const QFont& font, const QString& text)
+std::optional<QString> CFigureWidths::ShapeOf(const QString& text)
 {
     if (text.isEmpty() || text.size() > kLongestFigure)
         return std::nullopt;
@@ -61,15 +63,28 @@ std::optional<int> CFigureWidths::Of(const QFont& font, const QString& text)
         else if (!IsSign(letter))
             return std::nullopt;
     }
+    return shape;
+}
+
+bool CFigureWidths::ByShape(const QFont& font)
+{
+    return FiguresOf(font).byShape;
+}
+
+std::optional<int> CFigureWidths::Of(const QFont& font, const QString& text)
+{
+    const std::optional<QString> shape = ShapeOf(text);
+    if (!shape)
+        return std::nullopt;
     FontFigures& figures = FiguresOf(font);
     if (!figures.byShape)
         return std::nullopt;
-    if (const auto found = figures.widths.constFind(shape); found != figures.widths.constEnd())
+    if (const auto found = figures.widths.constFind(*shape); found != figures.widths.constEnd())
         return *found;
     if (figures.widths.size() >= kMostShapes)
         figures.widths.clear();
-    const int width = QFontMetrics(font).horizontalAdvance(shape);
-    figures.widths.insert(shape, width);
+    const int width = QFontMetrics(font).horizontalAdvance(*shape);
+    figures.widths.insert(*shape, width);
     return width;
 }
 

@@ -1,7 +1,8 @@
-// The widths of figures, measured by their shape. A grid fits its columns to the widest of their texts, and most of
-// its texts are amounts, which a text layout measures slowly: in a font whose digits share one advance and whose
-// digits and signs sit side by side without kerning, "1,234.50" is exactly as wide as "0,000.00", so a column of
-// amounts is measured a few times rather than once a cell.
+// Figures measured and laid out by their shape. A grid fits its columns to the widest of their texts and draws the
+// texts of the rows in sight, most of them amounts and prices that a quote changes, and a text layout is slow: in a
+// font whose digits share one advance and whose digits and signs sit side by side without kerning, "1,234.50" is
+// exactly as wide as "0,000.00" and has its glyphs in the same places, so a column of amounts is laid out a few times
+// rather than once a cell.
 #pragma once
 
 #include <QFont>
@@ -13,6 +14,12 @@
 class CFigureWidths
 {
 public:
+    // The figure with every digit a 0; nothing for a text that is not a figure.
+    static std::optional<QString> ShapeOf(const QString& text);
+
+    // Whether the font's figures go by their shape.
+    bool ByShape(const QFont& font);
+
     // The advance of one line of text in that font, rounded as `QFontMetrics::horizontalAdvance` rounds it; nothing
     // when the text is not a figure or the font does not measure figures by their shape.
     std::optional<int> Of(const QFont& font, const QString& text);
@@ -20,13 +27,12 @@ public:
 private:
     // Past this many shapes, a font's are measured again: few are made of so many signs.
     static constexpr qsizetype kMostShapes = 4'096;
-    static constexpr qsizetype kLongestFigure = 40;
 
     struct FontFigures
     {
         QFont font;
         bool byShape = false;       // its digits share an advance, and no two signs of a figure kern
-        QHash<QString, int> widths; // by shape, with every digit a 0
+        QHash<QString, int> widths; // by shape
     };
 
     FontFigures& FiguresOf(const QFont& font);

@@ -63,8 +63,11 @@ void DrawLines(QPainter& painter, const QRect& rect, const QString& text, Qt::Al
             left += lineRect.width() - laidOut.size.width();
         else if (alignment & Qt::AlignHCenter)
             left += (lineRect.width() - laidOut.size.width()) / 2;
-        painter.drawStaticText(QPointF(left, lineRect.top() + (lineRect.height() - laidOut.size.height()) / 2),
-                               laidOut.layout);
+        const QPointF topLeft(left, lineRect.top() + (lineRect.height() - laidOut.size.height()) / 2);
+        if (laidOut.glyphs.isEmpty())
+            painter.drawStaticText(topLeft, laidOut.layout);
+        else
+            painter.drawGlyphRun(topLeft, laidOut.glyphs);
     }
 }
 
