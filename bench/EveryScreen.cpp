@@ -8,7 +8,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/report/ReportCtrl.h"
-#include "platform/trade/StockMgr.h"
 #include "resources/common/Forms.h"
 #include "simulator/SimulatedBroker.h"
 
@@ -136,7 +135,7 @@ class CReadyScreen
 public:
     CReadyScreen(CSimulatedBroker& broker, const CString& className) : m_broker(broker)
     {
-        StockMgr()->ReclaimPoolStockKey();
+        ForgetEarlierScreens(broker);
         m_host.GetWidget()->resize(kWindowSize);
         m_host.ShowWindow(true);
         m_host.OpenView(className, [this](CViewBase& view) {

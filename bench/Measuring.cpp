@@ -1,6 +1,7 @@
 #include "bench/Measuring.h"
 
 #include "host/core/LiveScreen.h"
+#include "platform/trade/StockMgr.h"
 
 #include <malloc.h>
 #include <stdexcept>
@@ -46,4 +47,10 @@ bool CPaintWatch::eventFilter(QObject*, QEvent* event)
 {
     m_painted = m_painted || (event->type() == QEvent::Paint && m_ready());
     return false;
+}
+
+void ForgetEarlierScreens(const CSimulatedBroker& broker)
+{
+    RunUntilIdle(broker);
+    StockMgr()->ReclaimPoolStockKey();
 }

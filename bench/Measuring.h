@@ -8,6 +8,8 @@
 #include <ctime>
 #include <functional>
 
+class CSimulatedBroker;
+
 inline constexpr QSize kWindowSize{1240, 640};
 
 struct Cost
@@ -29,6 +31,10 @@ private:
 };
 
 double HeapInUse();
+
+// Before a measurement: the screens of the earlier ones are gone, which the event loop deletes after the measurement
+// that closed them, and so are the quote keys that they loaded.
+void ForgetEarlierScreens(const CSimulatedBroker& broker);
 
 // Throws std::runtime_error, which fails the benchmark.
 void Require(bool condition, const CString& otherwise);

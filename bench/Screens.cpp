@@ -14,7 +14,6 @@
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/report/ReportCtrl.h"
-#include "platform/trade/StockMgr.h"
 #include "resources/futopt/Strings.h"
 #include "resources/tw_account/TradingForms.h"
 #include "simulator/SimulatedBroker.h"
@@ -61,8 +60,7 @@ class COpenScreen
 public:
     COpenScreen(CSimulatedBroker& broker, const Screen& screen) : m_broker(broker), m_screen(screen)
     {
-        // No measurement finds the quote keys that an earlier one has loaded.
-        StockMgr()->ReclaimPoolStockKey();
+        ForgetEarlierScreens(broker);
         m_host.GetWidget()->resize(kWindowSize);
         m_host.ShowWindow(true);
         m_host.OpenView(screen.className, [this](CViewBase& view) {

@@ -10,7 +10,6 @@
 #include "platform/base/Format.h"
 #include "platform/base/QtText.h"
 #include "platform/report/ReportCtrl.h"
-#include "platform/trade/StockMgr.h"
 #include "simulator/SimulatedBroker.h"
 
 #include <QHeaderView>
@@ -48,16 +47,35 @@ CString WarrantId(int index)
     return Format("7%05d.TW", index);
 }
 
+constexpr double kStartLeverage = 5.00;
+constexpr double kStartBidVolatility = 30.00;
+constexpr double kStartAskVolatility = 40.00;
+constexpr double kFigureStep = 0.01;
+constexpr int kFigureDecimals = 2;
+
+// The warrant's figures that follow its prices, as texts, as a warrant's quote carries them: the effective leverage
+// and the volatilities that the best bid and ask imply, moved by `pass` steps from their start.
+std::vector<std::pair<QuoteField, CString>> FiguresAt(int pass)
+{
+    const double moved = kFigureStep * pass;
+    return {{WarrantEffectiveLeverage, FormatDecimals(kStartLeverage + moved, kFigureDecimals)},
+            {WarrantBidImpliedVolatility, FormatDecimals(kStartBidVolatility + moved, kFigureDecimals)},
+            {WarrantAskImpliedVolatility, FormatDecimals(kStartAskVolatility + moved, kFigureDecimals)}};
+}
+
 } // namespace
 
-// Every measurement starts from the same books: each warrant is listed again, one tick wide around its start price.
+// Every measurement starts from the same books: each warrant is listed again, one tick wide around its start price,
+// with its figures at their start.
 void ListWarrants(CSimulatedFeed& feed, int rows)
 {
+    const std::vector<std::pair<QuoteField, CString>> figures = FiguresAt(0);
     for (int index = 0; index < rows; ++index) {
         const CString id = WarrantId(index);
         feed.AddSymbol(
             {.id = id, .name = Format("台積電模擬購%d", index), .kind = SymbolKind::Warrant, .spotId = kUnderlying},
             kStartPrice, kStartPrice);
+        feed.SetFields(id, {}, figures);
     }
 }
 
@@ -209,12 +227,6 @@ struct Book
     std::vector<std::pair<QuoteField, CString>> texts;
 };
 
-constexpr double kStartLeverage = 5.00;
-constexpr double kStartBidVolatility = 30.00;
-constexpr double kStartAskVolatility = 40.00;
-constexpr double kFigureStep = 0.01;
-constexpr int kFigureDecimals = 2;
-
 Book MovedBook(const CSimulatedFeed& feed, int pass)
 {
     const CString id = WarrantId(0);
@@ -235,10 +247,7 @@ Book MovedBook(const CSimulatedFeed& feed, int pass)
                                              {DayHigh, price}});
     // In the order of the fields, as a feed keeps them.
     std::ranges::sort(book.numbers, {}, &std::pair<QuoteField, double>::first);
-    const double moved = kFigureStep * pass;
-    book.texts = {{WarrantEffectiveLeverage, FormatDecimals(kStartLeverage + moved, kFigureDecimals)},
-                  {WarrantBidImpliedVolatility, FormatDecimals(kStartBidVolatility + moved, kFigureDecimals)},
-                  {WarrantAskImpliedVolatility, FormatDecimals(kStartAskVolatility + moved, kFigureDecimals)}};
+    book.texts = FiguresAt(pass);
     return book;
 }
 
@@ -257,7 +266,7 @@ public:
         const PaneSetup& setup = SetupOf(kind);
         const CString account = m_host.FirstStockAccount();
         m_reply = setup.reply(account, rows);
-        StockMgr()->ReclaimPoolStockKey();
+        ForgetEarlierScreens(broker);
         ListWarrants(broker.Feed(), rows);
         // The pane's own query is timed, not the one that the screen's first tab may send as the screen opens.
         broker.SetHandler(setup.query, [this](const ITSRequest&) {
