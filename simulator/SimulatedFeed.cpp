@@ -322,11 +322,11 @@ void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, do
         *stored = quote;
     else
         stored = std::make_shared<Quote>(std::move(quote));
-    listing = {.info = info,
-               .quote = std::move(stored),
+    listing = {.quote = std::move(stored),
                .warrant = FindSampleWarrant(info.id),
                .leadsOptions = m_optionsOfFuture.Find(info.id) != nullptr,
-               .leadsWarrants = m_warrantsOfUnderlying.Find(info.id) != nullptr};
+               .leadsWarrants = m_warrantsOfUnderlying.Find(info.id) != nullptr,
+               .info = info};
     m_listingsById.FindOrAdd(info.id, [&] { return &listing; });
     if (const CString future = FutureOfOption(info); !future.empty()) {
         std::vector<CString>& options = m_optionsOfFuture[future];

@@ -65,20 +65,22 @@ public:
     void SetListener(std::function<void(const CString& id)> listener) { m_listener = std::move(listener); }
 
 private:
+    // What a quote reads of its listing comes first, before the id that finds it: a quote to one of thousands of
+    // symbols finds its listing out of the cache, and reads one or two lines of memory rather than three.
     struct Listing
     {
-        SymbolInfo info;
         // Shared with the keys that read it last, which keep it as it was: a change is made to a copy of the
         // listing's own, copied once while a key still has it.
         std::shared_ptr<Quote> quote;
-        // The quote before, which the keys let go of as they read the new one: the next copy is made into it, in
-        // memory that it has already, once nobody else has it.
-        std::shared_ptr<Quote> spare;
         const SampleWarrant* warrant = nullptr; // the sample warrant that it is, whose figures follow its prices
         // Whether options are valued against it, or warrants follow it: most symbols lead none, and a quote need not
         // look for them.
         bool leadsOptions = false;
         bool leadsWarrants = false;
+        SymbolInfo info;
+        // The quote before, which the keys let go of as they read the new one: the next copy is made into it, in
+        // memory that it has already, once nobody else has it.
+        std::shared_ptr<Quote> spare;
 
         const Quote& Current() const { return *quote; }
         Quote& Changed()
