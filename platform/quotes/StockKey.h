@@ -21,7 +21,15 @@ private:
     int m_decimalBase = 1; // asked for with every price that a quote holds
 };
 
-class CStockKey : public CStockAttr
+// The quote that a key holds. It comes before the symbol's attributes, so that a key that is reached by its id among
+// thousands, out of the cache, has the id and the quote side by side.
+class CHeldQuote
+{
+protected:
+    mutable std::shared_ptr<const Quote> m_quote; // null once let go of, until the next read
+};
+
+class CStockKey : private CHeldQuote, public CStockAttr
 {
 public:
     // Starts with the feed's present quote.
@@ -65,6 +73,4 @@ public:
 private:
     // The quote that the key holds, asked of the feed first if the key has let go of it.
     const Quote& Current() const;
-
-    mutable std::shared_ptr<const Quote> m_quote; // null once let go of, until the next read
 };

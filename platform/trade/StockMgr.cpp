@@ -23,7 +23,7 @@ CStockMgr2::PoolEntry* CStockMgr2::FindOrLoad(const CString& symbol)
         return nullptr;
     // Filed under the feed's id, which the caller may have spelt otherwise.
     const CString id = key->GetID();
-    return m_pool.FindOrAdd(id, [&] { return std::make_unique<PoolEntry>(PoolEntry{std::move(*key)}); }).get();
+    return m_pool.FindOrAdd(id, [&] { return std::make_unique<PoolEntry>(PoolEntry{.key = std::move(*key)}); }).get();
 }
 
 bool CStockMgr2::AddPoolStockKey(const CString& symbol)

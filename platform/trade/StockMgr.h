@@ -66,10 +66,11 @@ public:
     void Reset();
 
 private:
+    // A quote reads the users, and the key's id and the quote that it holds, which are side by side.
     struct PoolEntry
     {
-        CStockKey key;
         int users = 0;
+        CStockKey key;
         std::unique_ptr<CQuoteSubscription> subscription = {};
     };
 
