@@ -16,15 +16,10 @@ bool IsSign(QChar letter)
     return std::ranges::find(std::u16string_view(kSigns), letter.unicode()) != std::u16string_view(kSigns).end();
 }
 
-bool IsDigit(QChar letter)
-{
-    return letter >= u'0' && letter <= u'9';
-}
-
 // Every digit and sign a figure can hold.
 QString FigureLetters()
 {
-    QString letters = "0123456789";
+    QString letters = QString::fromUtf16(CFigureWidths::kDigits);
     letters += QString::fromUtf16(kSigns);
     return letters;
 }
@@ -35,9 +30,9 @@ bool MeasuresByShape(const QFont& font)
 {
     const QFontMetricsF metrics(font);
     const QString letters = FigureLetters();
-    const qreal digit = metrics.horizontalAdvance(QChar(u'0'));
+    const qreal digit = metrics.horizontalAdvance(QChar(CFigureWidths::kDigits[0]));
     for (const QChar letter : letters) {
-        if (IsDigit(letter) && metrics.horizontalAdvance(letter) != digit)
+        if (CFigureWidths::IsDigit(letter) && metrics.horizontalAdvance(letter) != digit)
             return false;
     }
     for (const QChar first : letters) {
@@ -59,7 +54,7 @@ std::optional<QString> CFigureWidths::ShapeOf(const QString& text)
     QString shape = text;
     for (QChar& letter : shape) {
         if (IsDigit(letter))
-            letter = u'0';
+            letter = kDigits[0];
         else if (!IsSign(letter))
             return std::nullopt;
     }

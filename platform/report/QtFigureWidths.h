@@ -8,12 +8,17 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 class CFigureWidths
 {
 public:
+    // The digits, in their order, each of which a shape holds as a 0.
+    static constexpr char16_t kDigits[] = u"0123456789";
+    static bool IsDigit(QChar letter) { return letter >= kDigits[0] && letter <= kDigits[std::size(kDigits) - 2]; }
+
     // The figure with every digit a 0; nothing for a text that is not a figure.
     static std::optional<QString> ShapeOf(const QString& text);
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kDigits = 10;
+constexpr qsizetype kDigitCount = std::size(CFigureWidths::kDigits) - 1;
 
 // Its glyphs one a letter, from the layout's top left, in a single run: or none.
 QGlyphRun GlyphsOf(const QString& shape, const QFont& font)
@@ -64,8 +64,9 @@ std::optional<CLaidOutTexts::Text> CLaidOutTexts::FromShape(FontTexts& fontTexts
         // The size is the one that the line's own layout would have, its advances being the shape's.
         Text laidOut{.glyphs = GlyphsOf(*shape, fontTexts.font), .size = LaidOut(*shape, fontTexts.font).size};
         if (fontTexts.digitGlyphs.isEmpty() && !laidOut.glyphs.isEmpty())
-            fontTexts.digitGlyphs = laidOut.glyphs.rawFont().glyphIndexesForString("0123456789");
-        if (fontTexts.digitGlyphs.size() != kDigits)
+            fontTexts.digitGlyphs =
+                laidOut.glyphs.rawFont().glyphIndexesForString(QString::fromUtf16(CFigureWidths::kDigits));
+        if (fontTexts.digitGlyphs.size() != kDigitCount)
             laidOut.glyphs = {};
         found = fontTexts.shapes.insert(*shape, std::move(laidOut));
     }
@@ -74,11 +75,11 @@ std::optional<CLaidOutTexts::Text> CLaidOutTexts::FromShape(FontTexts& fontTexts
     // Each 0 of the shape becomes the line's digit, in the same place.
     QList<quint32> glyphs = found->glyphs.glyphIndexes();
     for (qsizetype letter = 0; letter < line.size(); ++letter) {
-        const char16_t digit = line[letter].unicode();
-        if (digit >= u'0' && digit <= u'9') {
+        if (CFigureWidths::IsDigit(line[letter])) {
+            const char16_t digit = line[letter].unicode();
             if (glyphs[letter] != fontTexts.digitGlyphs.front())
                 return std::nullopt;
-            glyphs[letter] = fontTexts.digitGlyphs[digit - u'0'];
+            glyphs[letter] = fontTexts.digitGlyphs[digit - CFigureWidths::kDigits[0]];
         }
     }
     Text text{.glyphs = found->glyphs, .size = found->size};
