@@ -86,6 +86,36 @@ TEST_F(FillScreensTest, EachCurrencyIsTotalledApart)
     EXPECT_THAT(List(), SizeIs(2));
 }
 
+// What was cancelled of an order is not waiting to be filled.
+TEST_F(FillScreensTest, SumsCountNoCancelledSharesAsUnfilled)
+{
+    const struct
+    {
+        const char* what;
+        std::int64_t ordered;
+        std::int64_t filled;
+        std::optional<std::int64_t> reduced; // nothing: the rest is cancelled
+        const char* unfilled;
+    } cases[] = {
+        {"the rest cancelled", 2000, 1000, std::nullopt, "--"},
+        {"reduced by a lot", 4000, 1000, 1000, "2"},
+        {"nothing cancelled", 4000, 1000, 0, "3"},
+    };
+    for (const auto& c : cases) {
+        Broker().Book().Clear();
+        const CString order = Place("2603.TW", Buy, 200, c.ordered);
+        if (c.filled > 0)
+            Fill(order, c.filled);
+        if (!c.reduced)
+            Place(MakeTicket(Order(order), OrderAction::Cancel));
+        else if (*c.reduced > 0)
+            Place(MakeTicket(Order(order), OrderAction::Reduce, 0, *c.reduced));
+        OpenOn(kSumsScreen);
+        EXPECT_THAT(Grid().Column("未成交量"), ElementsAre(c.unfilled)) << c.what;
+        Close();
+    }
+}
+
 TEST_F(FillScreensTest, AMergedRowHandsOverTheFiguresOfAllItsFills)
 {
     TradeAMorning();
