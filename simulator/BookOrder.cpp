@@ -68,7 +68,8 @@ KXP_QUERYMATCHSUM_RECORD BookOrder::SumRecord() const
             .matchedVolume = matchedVolume,
             .amount = MatchedAmount(),
             .sourceCode = sourceCode,
-            .sourceName = sourceName};
+            .sourceName = sourceName,
+            .cancelledVolume = cancelledVolume};
 }
 
 std::vector<KXP_QUERYMATCH_RECORD> BookOrder::FillRecords() const

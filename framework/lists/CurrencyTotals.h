@@ -3,6 +3,9 @@
 
 #include <string_view>
 
+// In the order in which their totals are listed.
+inline constexpr const char* kStockCurrencyCodes[] = {"TWD", "CNY", "USD"};
+
 template <class Total>
 struct CurrencyTotals
 {
@@ -19,4 +22,5 @@ struct CurrencyTotals
             return &cny;
         return code == "USD" ? &usd : nullptr;
     }
+    const Total* Find(std::string_view code) const { return const_cast<CurrencyTotals*>(this)->Find(code); }
 };

@@ -114,9 +114,9 @@ void CViewDayReport::OnQueryStopped()
         BreakOffCycle();
 }
 
-CString CViewDayReport::FormatTotal(double sum) const
+CString CViewDayReport::FormatTotal(double sum, int decimals) const
 {
-    return m_brokenOff ? kNoValueText : FormatPriceCell(sum, 0);
+    return m_brokenOff ? kNoValueText : FormatPriceCell(sum, decimals);
 }
 
 std::vector<CViewDayReport::AccountGroup> CViewDayReport::ListGroups() const

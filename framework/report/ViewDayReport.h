@@ -41,7 +41,7 @@ protected:
     void ApplyFilters();
 
     // A sum over the store as a whole amount; "--" when the last query broke off, for it may then lack any part.
-    CString FormatTotal(double sum) const;
+    CString FormatTotal(double sum, int decimals = 0) const;
 
     bool IsEmergingTabShown() const;
     // The trade date of that trade type, as yyyymmdd.

@@ -114,4 +114,5 @@ void KXP_QUERYMATCHSUM_RECORD::Fields(CFieldVisitor& field)
     field("Amount", amount);
     field("CID", sourceCode);
     field("Source", sourceName);
+    field("Qcancel", cancelledVolume);
 }

@@ -136,6 +136,7 @@ struct KXP_QUERYMATCHSUM_RECORD
     double amount = 0;
     CString sourceCode = {};
     CString sourceName = {};
+    std::int64_t cancelledVolume = 0; // 0 from a server that does not tell it
 
     void Fields(CFieldVisitor& field);
 };

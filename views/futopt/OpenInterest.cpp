@@ -343,6 +343,24 @@ double RecordProfit(const OpenInterestRecord& record, double referencePrice, dou
     return PositionProfit(first, second, multiplier);
 }
 
+double PositionValue(const OpenInterestRecord& record, std::span<const ProductRow> products)
+{
+    switch (record.kind) {
+    case KXP_TTType::Futures:
+    case KXP_TTType::FuturesSpread:
+    case KXP_TTType::AfterHoursFutures:
+        return record.futuresValue;
+    case KXP_TTType::Option:
+    case KXP_TTType::AfterHoursOption:
+        return record.priceAmount * ContractMultiplier(record.productCode, std::nullopt, products);
+    case KXP_TTType::OptionCombo:
+        return (record.priceAmount + record.priceAmount2) *
+               ContractMultiplier(record.productCode, record.productCode2, products);
+    default:
+        return 0;
+    }
+}
+
 PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records)
 {
     PositionCounts counts;

@@ -138,6 +138,11 @@ double PositionPrice(const OpenInterestRecord& record, Leg leg);
 double RecordProfit(const OpenInterestRecord& record, double referencePrice, double referencePrice2,
                     std::span<const ProductRow> products);
 
+// What a position adds to the value total of its currency. A futures position is worth the value that the server
+// gives it. An option position is worth its premium: the price at which it is held, times the multiplier, for every
+// lot, each leg of a combination alike, so that a lot count is never taken for money. Other kinds add nothing.
+double PositionValue(const OpenInterestRecord& record, std::span<const ProductRow> products);
+
 // The counts of the totals list and the long and short list, over the positions shown.
 struct PositionCounts
 {

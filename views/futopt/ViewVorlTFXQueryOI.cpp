@@ -557,7 +557,7 @@ private:
         CString symbols;
         for (size_t entry = 0; entry < m_positions.size(); ++entry) {
             const OpenInterestRecord& record = m_positions[entry].record;
-            m_values.SetRowProfit(entry, record.currency, RowValue(record));
+            m_values.SetRowProfit(entry, record.currency, PositionValue(record, TaifexProducts()));
             for (const CString* symbol : {&record.symbol, &record.symbol2}) {
                 if (symbol->empty())
                     continue;
@@ -781,23 +781,6 @@ private:
         const auto row = code ? m_underlyingRows.find(*code) : m_underlyingRows.end();
         if (row != m_underlyingRows.end())
             m_underlyings.SetRow(row->second, UnderlyingTexts(m_underlyingSums.Underlyings().at(*code)));
-    }
-
-    // The value of a row: what a futures position is worth, or how many options it holds.
-    static double RowValue(const OpenInterestRecord& record)
-    {
-        switch (record.kind) {
-        case KXP_TTType::Futures:
-        case KXP_TTType::FuturesSpread:
-        case KXP_TTType::AfterHoursFutures:
-            return record.futuresValue;
-        case KXP_TTType::Option:
-        case KXP_TTType::OptionCombo:
-        case KXP_TTType::AfterHoursOption:
-            return record.optionsCount;
-        default:
-            return 0;
-        }
     }
 
     void FillTotals()

@@ -200,11 +200,12 @@ double PositionSums::MaintenancePercent() const
 
 std::optional<double> PositionSums::ReturnPercent() const
 {
-    constexpr int kThousandths = 3;
+    // To the hundredth of a per cent that is printed, as each position's own rate is.
+    constexpr int kPrintedDecimals = 2;
     const double outlay = netValue - profit;
     if (outlay == 0)
         return std::nullopt;
-    return CTradeUtility::Rounding(profit / outlay, kThousandths) * kPercent;
+    return CTradeUtility::Rounding(profit / outlay * kPercent, kPrintedDecimals);
 }
 
 CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const Position*>& positions)

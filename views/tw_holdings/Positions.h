@@ -75,7 +75,7 @@ struct PositionSums : PositionAmounts
     // Each is 0 when there is nothing to divide by.
     double AveragePrice() const;
     double MaintenancePercent() const;
-    // To a tenth of a per cent; nothing when the positions have cost nothing.
+    // To a hundredth of a per cent; nothing when the positions have cost nothing.
     std::optional<double> ReturnPercent() const;
 };
 

@@ -1,5 +1,6 @@
 #include "views/tw_margin/Estimate.h"
 
+#include "framework/lists/StockCurrency.h"
 #include "platform/base/Format.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeService.h"
@@ -194,6 +195,7 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
                       .rowType = RowTypeOf(entry, pairing.openSide),
                       .dayTrade = entry.dayTrade,
                       .kind = entry.kind,
+                      .currency = entry.currency,
                       .pairing = pairing};
 
     estimate.openCost =
@@ -223,18 +225,26 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
 
 void EstimateTotals::Add(const Estimate& estimate)
 {
+    EstimateSums* sums = currencies.Find(estimate.currency);
+    if (!sums)
+        return;
+    ++sums->estimates;
     if (estimate.pairing.openQuantity > 0)
-        gains += estimate.gain;
+        sums->gains += estimate.gain;
     if (estimate.pairing.pairedQuantity > 0)
-        profits += estimate.profit;
+        sums->profits += estimate.profit;
 }
 
 void EstimateTotals::Remove(const Estimate& estimate)
 {
+    EstimateSums* sums = currencies.Find(estimate.currency);
+    if (!sums)
+        return;
+    --sums->estimates;
     if (estimate.pairing.openQuantity > 0)
-        gains -= estimate.gain;
+        sums->gains -= estimate.gain;
     if (estimate.pairing.pairedQuantity > 0)
-        profits -= estimate.profit;
+        sums->profits -= estimate.profit;
 }
 
 void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& settings)
@@ -296,6 +306,7 @@ EstimateEntry& CEstimateBook::EntryOf(const COrder& record)
         entry.orderType = record.orderType;
         entry.side = record.side;
         entry.positionClass = GetPositionClass(record.side, record.orderType);
+        entry.currency = StockCurrencyOf(record);
         if (m_dayTradeTerms)
             entry.dayTrade = m_dayTradeTerms(record.symbol, entry.positionClass);
         if (m_symbolKinds)

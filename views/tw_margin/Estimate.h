@@ -2,6 +2,7 @@
 // and profit, and what is still open with the order that would close it and its gain at the live price.
 #pragma once
 
+#include "framework/lists/CurrencyTotals.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/DayTrade.h"
 #include "platform/trade/Order.h"
@@ -40,6 +41,7 @@ struct EstimateEntry
     PositionClass positionClass = PositionClass::Other;
     DayTradeOption dayTrade;
     SymbolKind kind = SymbolKind::Stock; // what a sale of it is taxed by
+    CString currency = "TWD";            // what it is traded in
     std::map<CString, COrder> orders;
     std::map<CString, COrder> fills;
 };
@@ -70,6 +72,7 @@ struct Estimate
     int rowType = 0; // an order type, or 3 and 4 for the two sides of an opening position
     DayTradeOption dayTrade;
     SymbolKind kind = SymbolKind::Stock;
+    CString currency = "TWD";
     Pairing pairing;
 
     double openCost = 0;
@@ -102,12 +105,20 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
 // The gain of the open shares at a new live price.
 void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& settings);
 
-// The summary's sums over the shown estimates: the gains of the open shares and the profits of the paired ones. A
-// change of one estimate moves them by its difference, so that a push costs the same on a list of any length.
-struct EstimateTotals
+// The summary's sums over the shown estimates of one currency: the gains of the open shares and the profits of the
+// paired ones.
+struct EstimateSums
 {
     double gains = 0;
     double profits = 0;
+    int estimates = 0; // that count in them
+};
+
+// The sums of each currency. A change of one estimate moves them by its difference, so that a push costs the same on
+// a list of any length. An estimate of a currency that Taiwan stocks are not traded in counts nowhere.
+struct EstimateTotals
+{
+    CurrencyTotals<EstimateSums> currencies;
 
     void Add(const Estimate& estimate);
     void Remove(const Estimate& estimate);

@@ -4,6 +4,7 @@
 #include "framework/controls/MenuDropButton.h"
 #include "framework/host/ReportConfig.h"
 #include "framework/lists/ProfitColor.h"
+#include "framework/lists/StockCurrency.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/orders/OrderCells.h"
 #include "framework/orders/OrderChecks.h"
@@ -847,34 +848,39 @@ private:
         ShowSummary();
     }
 
-    // Captions on the label colour, each sum coloured by its sign.
+    // Captions on the label colour, each sum coloured by its sign. A row for the Taiwan dollar, and one for each other
+    // currency that has estimates, named in its first caption.
     void ShowSummary()
     {
-        const double gains = m_totals.gains;
-        const double profits = m_totals.profits;
         const std::vector<CString> captions = Split(LoadStringById(IDS_ESTIMATE_SUMMARY), ';');
         if (captions.size() != 4)
             return;
-        std::vector<CString> cells;
-        ListStyles styles;
+        CSummaryList::Rows rows;
+        ListStyles styles{.perRow = true};
         const COLORREF textColor = GetColor(PaletteColor::SummaryLabelText);
-        const auto caption = [&](const CString& text) {
-            cells.push_back(text);
-            styles.entries.emplace_back(CListCtrlItemInfo::kCenter, textColor,
-                                        GetColor(PaletteColor::SummaryLabelFill));
-        };
-        const auto sum = [&](double value) {
-            cells.push_back(COrderUtil::ConvertNumber(Format("%.0f", value)));
-            styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(value), kWhite);
-        };
-        caption(captions[0]);
-        caption(captions[1]);
-        sum(gains);
-        caption(captions[2]);
-        sum(profits);
-        caption(captions[3]);
-        sum(gains + profits);
-        m_summary.SetRows({cells}, std::move(styles));
+        for (const char* currency : kStockCurrencyCodes) {
+            const EstimateSums& sums = *m_totals.currencies.Find(currency);
+            if (std::string_view(currency) != kTaiwanDollar && sums.estimates == 0)
+                continue;
+            std::vector<CString>& cells = rows.emplace_back();
+            const auto caption = [&](const CString& text) {
+                cells.push_back(text);
+                styles.entries.emplace_back(CListCtrlItemInfo::kCenter, textColor,
+                                            GetColor(PaletteColor::SummaryLabelFill));
+            };
+            const auto sum = [&](double value) {
+                cells.push_back(COrderUtil::ConvertNumber(Format("%.0f", value)));
+                styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(value), kWhite);
+            };
+            caption(CurrencyCaption(captions[0], currency));
+            caption(captions[1]);
+            sum(sums.gains);
+            caption(captions[2]);
+            sum(sums.profits);
+            caption(captions[3]);
+            sum(sums.gains + sums.profits);
+        }
+        m_summary.SetRows(rows, std::move(styles));
     }
 
     void ShowMode(DisplayMode mode)
@@ -1017,7 +1023,7 @@ private:
     CColorLabel m_gainLabel{this, IDC_GAIN_GRID_LABEL, FontChange{.height = 15},
                             GetColor(PaletteColor::SummaryLabelText)};
     CQvtReportCtrl m_gainGrid{this, IDC_GAIN_GRID};
-    CSummaryList m_summary{this, IDC_SUMMARY, kSummaryColumns, 1};
+    CSummaryList m_summary{this, IDC_SUMMARY, kSummaryColumns, static_cast<int>(std::size(kStockCurrencyCodes))};
 
     EstimateSettings m_settings;
     CEstimateBook m_book;

@@ -1,5 +1,6 @@
 #include "views/tw_orders/Fills.h"
 
+#include "framework/lists/StockCurrency.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
@@ -28,6 +29,7 @@ FillRow FillRow::Of(const COrder& first)
             .volume = first.volume,
             .price = first.price,
             .matchedVolume = first.matchedVolume,
+            .cancelledVolume = first.cancelledVolume,
             .unmatchedVolume = first.unmatchedVolume,
             .matchPrice = first.matchPrice,
             .amount = first.amount};
@@ -40,6 +42,7 @@ COrder FillRow::MakeOrder() const
     order.volume = volume;
     order.price = price;
     order.matchedVolume = matchedVolume;
+    order.cancelledVolume = cancelledVolume;
     order.unmatchedVolume = unmatchedVolume;
     order.matchPrice = matchPrice;
     order.amount = amount;
@@ -70,9 +73,11 @@ std::vector<FillRow> MergeFills(std::span<const COrder* const> fills, FillMode m
 
 void CQueryMatchTotals::Add(const COrder& fill)
 {
-    if (fill.side != Side::Buy && fill.side != Side::Sell)
+    FillTotals* currency = m_currencies.Find(StockCurrencyOf(fill));
+    if (!currency || (fill.side != Side::Buy && fill.side != Side::Sell))
         return;
-    SideTotals& totals = fill.side == Side::Buy ? m_buys : m_sells;
+    currency->hasFills = true;
+    SideTotals& totals = fill.side == Side::Buy ? currency->buys : currency->sells;
     if (fill.orderType == OrderType::Cash || fill.orderType == OrderType::DayTradeShort)
         totals.cash += fill.amount;
     else if (IsMarginOrder(fill.orderType))

@@ -2,6 +2,7 @@
 // at the fill's own price, volume and amount.
 #pragma once
 
+#include "framework/lists/CurrencyTotals.h"
 #include "framework/orders/FillStore.h"
 
 #include <span>
@@ -22,7 +23,8 @@ struct FillRow
     std::int64_t volume = 0; // ordered; for fills, filled
     double price = 0;        // the average over `volume`
     std::int64_t matchedVolume = 0;
-    std::int64_t unmatchedVolume = 0;
+    std::int64_t cancelledVolume = 0;
+    std::int64_t unmatchedVolume = 0; // neither filled nor cancelled
     double matchPrice = 0;
     double amount = 0;
 
@@ -48,16 +50,23 @@ struct SideTotals
     double GetTotal() const { return cash + margin + shortSale; }
 };
 
+// The amounts of both sides in one currency.
+struct FillTotals
+{
+    SideTotals buys;
+    SideTotals sells;
+    bool hasFills = false;
+};
+
 class CQueryMatchTotals
 {
 public:
-    // A fill without a side, or of another order type, counts nowhere.
+    // A fill without a side, or of another order type, counts nowhere; nor does one of a currency that Taiwan
+    // stocks are not traded in. Each currency has totals of its own.
     void Add(const COrder& fill);
 
-    const SideTotals& GetBuys() const { return m_buys; }
-    const SideTotals& GetSells() const { return m_sells; }
+    const CurrencyTotals<FillTotals>& GetCurrencies() const { return m_currencies; }
 
 private:
-    SideTotals m_buys;
-    SideTotals m_sells;
+    CurrencyTotals<FillTotals> m_currencies;
 };

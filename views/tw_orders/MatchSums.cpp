@@ -5,6 +5,16 @@
 #include "platform/proxy/OrderRecords.h"
 #include "platform/trade/OrderUtil.h"
 
+namespace {
+
+// What was cancelled of an order is no longer waiting to be filled.
+std::int64_t UnfilledVolume(std::int64_t volume, std::int64_t matched, std::int64_t cancelled)
+{
+    return std::max<std::int64_t>(SaturatingSubtract(volume, SaturatingAdd(matched, cancelled)), 0);
+}
+
+} // namespace
+
 COrder ImportMatchSumRecord(const KXP_QUERYMATCHSUM_RECORD& record)
 {
     const DealKind dealKind = COrderUtil::Convert(record.tradeType);
@@ -23,7 +33,8 @@ COrder ImportMatchSumRecord(const KXP_QUERYMATCHSUM_RECORD& record)
             .sourceCode = record.sourceCode,
             .sourceName = record.sourceName,
             .matchedVolume = record.matchedVolume,
-            .unmatchedVolume = SaturatingSubtract(record.volume, record.matchedVolume),
+            .cancelledVolume = record.cancelledVolume,
+            .unmatchedVolume = UnfilledVolume(record.volume, record.matchedVolume, record.cancelledVolume),
             .matchPrice = record.matchPrice,
             .amount = record.amount,
             .orderTime = COrderUtil::ConvertTime(record.orderDate, record.orderTime)};
@@ -57,10 +68,11 @@ void CMatchSums::Add(const COrder& order)
         const double value =
             static_cast<double>(row.volume) * row.price + static_cast<double>(order.volume) * order.price;
         row.volume = SaturatingAdd(row.volume, order.volume);
+        row.cancelledVolume = SaturatingAdd(row.cancelledVolume, order.cancelledVolume);
         row.price = AveragePrice(value, row.volume);
     }
     row.matchedVolume = SaturatingAdd(row.matchedVolume, order.matchedVolume);
-    row.unmatchedVolume = SaturatingSubtract(row.volume, row.matchedVolume);
+    row.unmatchedVolume = UnfilledVolume(row.volume, row.matchedVolume, row.cancelledVolume);
     row.amount += order.amount;
     row.matchPrice = AveragePrice(row.amount, row.matchedVolume);
 }

@@ -1,5 +1,6 @@
 // The screen of the day's stock fills, one by one or merged, with their totals. Pushed fills join them at once.
 #include "framework/controls/ComboChoices.h"
+#include "framework/lists/StockCurrency.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/orders/CellTexts.h"
 #include "framework/orders/StockOrderCells.h"
@@ -28,6 +29,9 @@ constexpr Choice<FillMode> kModes[] = {
 constexpr ListColumn kLabel{};
 constexpr ListColumn kAmount{.align = Align::Right, .width = 100};
 constexpr ListColumn kTotalsColumns[] = {kLabel, kAmount, kLabel, kAmount, kLabel, kAmount, kLabel, kAmount};
+constexpr int kCents = 2;
+// A buy row and a sell row for each currency.
+constexpr int kMostTotalsRows = 2 * static_cast<int>(std::size(kStockCurrencyCodes));
 
 CString FormatFillPrice(const FillRow& row, FillMode mode)
 {
@@ -280,24 +284,36 @@ private:
         m_totals.SetRows(MakeTotalsRows(totals));
     }
 
+    // Two rows for the Taiwan dollar, and two more for each other currency that has fills, named in its captions.
     CSummaryList::Rows MakeTotalsRows(const CQueryMatchTotals& totals) const
     {
-        const auto makeRow = [this](std::initializer_list<std::pair<UINT, double>> sums) {
-            std::vector<CString> row;
-            for (const auto& [label, amount] : sums)
-                row.insert(row.end(), {LoadStringById(label), FormatTotal(amount)});
-            return row;
-        };
-        const SideTotals& buys = totals.GetBuys();
-        const SideTotals& sells = totals.GetSells();
-        return {makeRow({{IDS_TOTAL_CASH_BUY, buys.cash},
-                         {IDS_TOTAL_MARGIN_BUY, buys.margin},
-                         {IDS_TOTAL_SHORT_BUY, buys.shortSale},
-                         {IDS_TOTAL_BUY, buys.GetTotal()}}),
-                makeRow({{IDS_TOTAL_CASH_SELL, sells.cash},
-                         {IDS_TOTAL_MARGIN_SELL, sells.margin},
-                         {IDS_TOTAL_SHORT_SELL, sells.shortSale},
-                         {IDS_TOTAL_SELL, sells.GetTotal()}})};
+        CSummaryList::Rows rows;
+        for (const char* currency : kStockCurrencyCodes) {
+            const FillTotals& sums = *totals.GetCurrencies().Find(currency);
+            const bool taiwanDollar = std::string_view(currency) == kTaiwanDollar;
+            if (!taiwanDollar && !sums.hasFills)
+                continue;
+            // The Taiwan dollar in whole dollars; the others to the cent, as their fills are shown.
+            const int decimals = taiwanDollar ? 0 : kCents;
+            const auto makeRow = [&](std::initializer_list<std::pair<UINT, double>> figures) {
+                std::vector<CString> row;
+                for (const auto& [label, amount] : figures)
+                    row.insert(row.end(),
+                               {CurrencyCaption(LoadStringById(label), currency), FormatTotal(amount, decimals)});
+                return row;
+            };
+            const SideTotals& buys = sums.buys;
+            const SideTotals& sells = sums.sells;
+            rows.push_back(makeRow({{IDS_TOTAL_CASH_BUY, buys.cash},
+                                    {IDS_TOTAL_MARGIN_BUY, buys.margin},
+                                    {IDS_TOTAL_SHORT_BUY, buys.shortSale},
+                                    {IDS_TOTAL_BUY, buys.GetTotal()}}));
+            rows.push_back(makeRow({{IDS_TOTAL_CASH_SELL, sells.cash},
+                                    {IDS_TOTAL_MARGIN_SELL, sells.margin},
+                                    {IDS_TOTAL_SHORT_SELL, sells.shortSale},
+                                    {IDS_TOTAL_SELL, sells.GetTotal()}}));
+        }
+        return rows;
     }
 
     SortOrder GetDefaultSort() const override { return {ItemOf(kColumns, &TimeCell), SortDirection::Descending}; }
@@ -305,7 +321,7 @@ private:
     CComboBox m_tradeType{this, IDC_TRADE_TYPE};
     CComboBox m_mode{this, IDC_FILL_MODE};
     CEdit m_symbolEdit{this, IDC_SYMBOL};
-    CSummaryList m_totals{this, IDC_SUMMARY, kTotalsColumns};
+    CSummaryList m_totals{this, IDC_SUMMARY, kTotalsColumns, kMostTotalsRows};
 
     CFillStore m_store;
     CString m_symbolFilter;

@@ -1,6 +1,7 @@
 #include "views/tw_orders/ViewVorlQueryOrder.h"
 
 #include "framework/controls/ComboChoices.h"
+#include "framework/lists/StockCurrency.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/view/ViewClass.h"
 #include "resources/tw_orders/Forms.h"
@@ -57,12 +58,13 @@ constexpr ListColumn kTotalsColumns[] = {
     {.align = Align::Right, .width = 80},
 };
 
-// Every stored order counts, whether the filters show it or not.
+// Every stored order counts, whether the filters show it or not. The budget is in Taiwan dollars: an order paid in
+// another currency takes nothing from it.
 double SumTwdOrderAmount(const COrderStore& store)
 {
     double sum = 0;
     for (const StoredOrder& stored : store) {
-        if (IsTaiwanStock(stored.order.dealKind) && stored.order.currency == "TWD")
+        if (IsTaiwanStock(stored.order.dealKind) && StockCurrencyOf(stored.order) == kTaiwanDollar)
             sum += EstimateOpenAmount(stored.order);
     }
     return sum;

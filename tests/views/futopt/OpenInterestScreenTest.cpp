@@ -11,7 +11,8 @@ constexpr const char* kScreen = "CViewVorlTFXQueryOI";
 constexpr const char* kOtherAccount = "F901-0000002";
 constexpr const char* kProfit = "未實現損益";
 constexpr DWORD kPairFooter = 9000001;
-// The row of the totals list with the profit of each currency.
+// The rows of the totals list with the value and the profit of each currency.
+constexpr int kValueRow = 2;
 constexpr int kProfitRow = 3;
 
 KXP_TFX_QUERYOI_REC Position(KXP_TTType kind, const char* symbol, KXP_BSType side, int quantity, double price,
@@ -73,6 +74,20 @@ TEST_F(OpenInterestScreenTest, ValuesEveryPositionLiveWithBothLegsOnItsFirstRowA
     EXPECT_THAT(Grid().Column("買賣"), ElementsAre("買進", "買進", "賣出", "買進"));
     EXPECT_THAT(ProfitTotals(),
                 ElementsAre("未實現損益", " 台幣", "77,400 ", " 美元", "318 ", " 人民幣", "0 ", " JP$", "0 "));
+}
+
+// An option position adds its premium to the value total, not its lot count: 2 lots of TXF at 22880 are worth
+// 9,152,000 by the server's figure, 3 lots of TXO23000C held at 150 a premium of 3 x 150 x 50.
+TEST_F(OpenInterestScreenTest, AnOptionAddsItsPremiumToTheValueTotal)
+{
+    KXP_TFX_QUERYOI_REC future = Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF");
+    future.futuresValue = 9'152'000;
+    KXP_TFX_QUERYOI_REC option = Position(KXP_TTType::Option, "TXO23000C.TF", KXP_BSType::Sell, 3, 150, "TXO");
+    option.optionsCount = 3;
+    Reply({future, option});
+    Query();
+    EXPECT_THAT(List(IDC_SUMMARY).at(kValueRow),
+                ElementsAre("部位價值", " 台幣", "9,174,500 ", " 美元", "0 ", " 人民幣", "0 ", " JP$", "0 "));
 }
 
 // The total is the sum of the positions' own figures, however the quotes come and the rows are sorted.

@@ -74,6 +74,42 @@ TEST(OpenInterestValuation, ProfitOfOneAndTwoLegs)
     EXPECT_DOUBLE_EQ(PositionProfit(bought, call, 50), 250 - 4500);
 }
 
+// A lot count is no money: an option is worth its premium, whatever the server puts in the futures value.
+TEST(OpenInterestValuation, PositionValueOfEachKind)
+{
+    const ProductRow products[] = {{"TXF", "200", "TXF"}, {"TXO", "50", "TXF"}};
+    const auto position = [](KXP_TTType kind, double amount, double amount2, const char* code2) {
+        return OpenInterestRecord{.kind = kind,
+                                  .quantity = 3,
+                                  .priceAmount = amount,
+                                  .priceAmount2 = amount2,
+                                  .futuresValue = 9'152'000,
+                                  .optionsCount = 3,
+                                  .productCode = code2 == nullptr ? "TXF" : "TXO",
+                                  .productCode2 = code2 == nullptr ? "" : code2};
+    };
+    const struct
+    {
+        const char* what;
+        OpenInterestRecord record;
+        double value;
+    } cases[] = {
+        {"futures: the server's value", position(KXP_TTType::Futures, 68'640, 0, nullptr), 9'152'000},
+        {"a spread likewise", position(KXP_TTType::FuturesSpread, 68'640, 69'000, nullptr), 9'152'000},
+        {"after hours likewise", position(KXP_TTType::AfterHoursFutures, 68'640, 0, nullptr), 9'152'000},
+        // 3 lots at 150: 450 x 50.
+        {"an option: premium x multiplier x lots", position(KXP_TTType::Option, 450, 0, ""), 22'500},
+        {"after hours likewise", position(KXP_TTType::AfterHoursOption, 450, 0, ""), 22'500},
+        // 3 lots at 150 and 3 at 90: (450 + 270) x 50.
+        {"a combination: both legs", position(KXP_TTType::OptionCombo, 450, 270, "TXO"), 36'000},
+        {"a combination without its second code: at a multiplier of 1", position(KXP_TTType::OptionCombo, 450, 270, ""),
+         720},
+        {"any other kind", position(KXP_TTType::RoundLot, 450, 0, ""), 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(PositionValue(c.record, products), c.value) << c.what;
+}
+
 TEST(OpenInterestQuantities, ClosableQuantityByTheHeldSide)
 {
     const DayQuantities day{.first = 1, .second = 2, .third = 4, .fourth = 8};

@@ -1,4 +1,5 @@
 #include "platform/base/Files.h"
+#include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 #include "tests/views/tw_holdings/HoldingTesting.h"
 #include "views/tw_holdings/VorlHoldingDetailReportRec.h"
@@ -79,7 +80,7 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
                     "資|台積電(2330)|0.00|2026/03/02|-|A|1,000|1,000|10.00|30|--|530|0.00|--|0|--|",
                     "資|台積電(2330)|0.00|2026/03/02|2026/01/05|B|3,000|1,000|20.00|-80|--|420|150.00|500|13|700|",
                     "小計|||||||2,000|15.00|-50|-5.00|950|175.00|500|13|700|",
-                    "總計|||||||2,005||950|10.60|9,950|175.00|500|14|700|"));
+                    "總計|||||||2,005||950|10.56|9,950|175.00|500|14|700|"));
     EXPECT_EQ(Grid().Metrics(2, ItemOf(DetailCell::Profit)).color, RGB(0, 0, 255));
     EXPECT_EQ(Grid().Metrics(5, ItemOf(DetailCell::Profit)).color, RGB(255, 0, 0));
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣未實現損益", "-1,050", "台幣淨額", "7,950", "維持率(%)",
@@ -100,6 +101,32 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     Query();
     EXPECT_THAT(TakeMessages(), ElementsAre("查無資料"));
     EXPECT_EQ(TotalProfit(), "0");
+}
+
+// A row of sums has its rate worked out to the hundredth that it prints: one lot's sums show that lot's own rate.
+TEST_F(HoldingDetailTest, ASubtotalRateIsWorkedOutToWhatItPrints)
+{
+    const struct
+    {
+        const char* rows; // of 2330
+        const char* rate;
+    } cases[] = {
+        {"NETPL='1646' PNL_RATE='16.46' ASSET_REAL='11646'", "16.46"},
+        {"NETPL='-1646' PNL_RATE='-16.46' ASSET_REAL='8354'", "-16.46"},
+        // 1,000 + 646 over 6,000 + 4,000.
+        {"NETPL='1000' ASSET_REAL='7000' SeqNo='A'|NETPL='646' ASSET_REAL='4646' SeqNo='B'", "16.46"},
+    };
+    for (const auto& c : cases) {
+        Texts rows;
+        for (const CString& row : Split(c.rows, '|'))
+            rows.push_back("StockID='2330' Type='0' TypeName='現' MatchQty='1000' CURRENCY='TWD' AID='{{account}}' " +
+                           row);
+        Broker().SetReply(kServicePositions, ReplyOf(rows));
+        Open(kScreen);
+        Query(kMainAccount);
+        EXPECT_EQ(Grid().Cell(Grid().RowCount() - 1, "報酬率(%)"), c.rate) << c.rows;
+        Close();
+    }
 }
 
 TEST_F(HoldingDetailTest, AsksForAllAccountsInTurnAndFiltersWithoutAsking)

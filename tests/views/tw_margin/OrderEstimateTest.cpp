@@ -60,6 +60,21 @@ TEST_F(OrderEstimateTest, ShowsWhatIsOpenWithItsClosingOrderAndWhatHasPairedOff)
     EXPECT_THAT(GainRows(), ElementsAre("台積電(2330)|1|6,767"));
 }
 
+// 00625K trades in renminbi: its estimate has a summary row of its own. Its open 2,000 shares cost 15,640 and a fee
+// of 20 (the minimum), and are worth 16,000 at 8, less a fund's tax of 16 and a fee of 20.
+TEST_F(OrderEstimateTest, EachCurrencyHasItsOwnSummary)
+{
+    Fill(Place("2330.TW", Buy, 1000, 1000), 1000, 1000);
+    Fill(Place("2330.TW", Sell, 1010, 1000), 1000, 1010);
+    Fill(Place("00625K.TW", Buy, 7.82, 2000), 2000, 7.82);
+    Broker().Feed().SetLastPrice("00625K.TW", 8);
+    OpenOn(kMainAccount);
+    Query();
+    EXPECT_EQ(List(IDC_SUMMARY),
+              (TextRows{{"預估損益", "未沖銷損益", "0", "已沖銷損益", "6,767", "合計損益", "6,767"},
+                        {"預估損益(人民幣)", "未沖銷損益", "304", "已沖銷損益", "0", "合計損益", "304"}}));
+}
+
 // The editable volume and price take no more room than they need, so that the estimate and its rate are in view.
 TEST_F(OrderEstimateTest, EveryColumnIsInViewWithoutScrolling)
 {

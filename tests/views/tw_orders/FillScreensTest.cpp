@@ -66,6 +66,56 @@ TEST_F(FillScreensTest, FillsAreListedOrMergedWithoutAnotherQuery)
     EXPECT_EQ(LastHandover(HandoverKind::SymbolLink).mode, SymbolLinkMode::FromFill);
 }
 
+// 00625K trades in renminbi: its fills have totals of their own, and none of the Taiwan dollar's holds them.
+TEST_F(FillScreensTest, EachCurrencyIsTotalledApart)
+{
+    Fill(Place("2330.TW", Buy, 1000, 1000));
+    Fill(Place("00625K.TW", Buy, 7.82, 2000));
+    Fill(Place("00625K.TW", Sell, 7.85, 1000));
+    OpenOn(kFillsScreen);
+    EXPECT_EQ(List(), (TextRows{{"現股買進", "1,000,000", "融資買進", "0", "融券買進", "0", "買進合計", "1,000,000"},
+                                {"現股賣出", "0", "融資賣出", "0", "融券賣出", "0", "賣出合計", "0"},
+                                {"現股買進(人民幣)", "15,640.00", "融資買進(人民幣)", "0.00", "融券買進(人民幣)",
+                                 "0.00", "買進合計(人民幣)", "15,640.00"},
+                                {"現股賣出(人民幣)", "7,850.00", "融資賣出(人民幣)", "0.00", "融券賣出(人民幣)", "0.00",
+                                 "賣出合計(人民幣)", "7,850.00"}}));
+
+    // Without a fill of its own, a currency has no rows.
+    Type(IDC_SYMBOL, "2330");
+    Query();
+    EXPECT_THAT(List(), SizeIs(2));
+}
+
+// What was cancelled of an order is not waiting to be filled.
+TEST_F(FillScreensTest, SumsCountNoCancelledSharesAsUnfilled)
+{
+    const struct
+    {
+        const char* what;
+        std::int64_t ordered;
+        std::int64_t filled;
+        std::optional<std::int64_t> reduced; // nothing: the rest is cancelled
+        const char* unfilled;
+    } cases[] = {
+        {"the rest cancelled", 2000, 1000, std::nullopt, "--"},
+        {"reduced by a lot", 4000, 1000, 1000, "2"},
+        {"nothing cancelled", 4000, 1000, 0, "3"},
+    };
+    for (const auto& c : cases) {
+        Broker().Book().Clear();
+        const CString order = Place("2603.TW", Buy, 200, c.ordered);
+        if (c.filled > 0)
+            Fill(order, c.filled);
+        if (!c.reduced)
+            Place(MakeTicket(Order(order), OrderAction::Cancel));
+        else if (*c.reduced > 0)
+            Place(MakeTicket(Order(order), OrderAction::Reduce, 0, *c.reduced));
+        OpenOn(kSumsScreen);
+        EXPECT_THAT(Grid().Column("未成交量"), ElementsAre(c.unfilled)) << c.what;
+        Close();
+    }
+}
+
 TEST_F(FillScreensTest, AMergedRowHandsOverTheFiguresOfAllItsFills)
 {
     TradeAMorning();

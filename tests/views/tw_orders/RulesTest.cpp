@@ -117,9 +117,9 @@ TEST(FillTotals, GoBySideAndByHowAFillIsPaidFor)
         totals.Add({.side = None, .orderType = type, .amount = amount});
         amount *= 2;
     }
-    const SideTotals& sells = totals.GetSells();
+    const SideTotals& sells = totals.GetCurrencies().twd.sells;
     EXPECT_EQ(std::tuple(sells.cash, sells.margin, sells.shortSale, sells.GetTotal()), std::tuple(3, 28, 224, 255));
-    EXPECT_EQ(totals.GetBuys().GetTotal(), 0);
+    EXPECT_EQ(totals.GetCurrencies().twd.buys.GetTotal(), 0);
 }
 
 TEST(OrderGrid, TextsOfTheRarerOrders)
