@@ -3,12 +3,10 @@
 
 #include "platform/ui/Palette.h"
 
-// Blue for a profit and red for a loss, as in a ledger; not the colours of a rising and a falling price.
+// The market's colours: a profit as a rise, a loss as a fall; nothing to colour in neither.
 constexpr COLORREF ProfitColor(double profit)
 {
-    constexpr COLORREF kProfit = RGB(0, 0, 255);
-    constexpr COLORREF kLoss = RGB(255, 0, 0);
     if (profit == 0)
         return kBlack;
-    return profit > 0 ? kProfit : kLoss;
+    return profit > 0 ? kGainColor : kLossColor;
 }

@@ -36,6 +36,13 @@ constexpr bool IsShortOrder(OrderType type)
     return type == OrderType::AgencyShort || type == OrderType::OwnShort || type == OrderType::Short;
 }
 
+// Cash shares sold to be bought back the same day. Any other sale of cash shares is one from inventory, which leaves
+// nothing to buy back.
+constexpr bool IsDayTradeSale(OrderType type)
+{
+    return type == OrderType::DayTradeShort || type == OrderType::DayTradeSellFirst;
+}
+
 // With any kind but Limit the server works the price out itself.
 enum class PriceKind
 {

@@ -132,7 +132,10 @@ CString EstimateText(const COrder& order, const CStockKey& key)
         return {};
     const TaxAndFee& rates = DealMgr()->GetTaxAndFee();
     const double amount = ToDollars(order.price * static_cast<double>(order.volume), MoneyRounding::TowardZero);
-    const double fee = Fee(BrokerageFee(rates), amount);
+    // The fee is cut to the dollar, as the bill cuts it.
+    FeeRule feeRule = BrokerageFee(rates);
+    feeRule.rounding = MoneyRounding::TowardZero;
+    const double fee = Fee(feeRule, amount);
     const auto text = [](UINT id, double total) {
         return Format(LoadStringById(id), COrderUtil::ConvertNumber(FormatDecimals(total, 0)));
     };

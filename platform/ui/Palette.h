@@ -29,3 +29,7 @@ inline constexpr COLORREF kWhite = RGB(255, 255, 255);
 inline constexpr COLORREF kAccentColor = RGB(16, 82, 170);
 inline constexpr COLORREF kBuyColor = RGB(254, 16, 16);
 inline constexpr COLORREF kSellColor = RGB(61, 104, 254);
+// A gain or a rise red, a loss or a fall green, as the Taiwan market shows them: one pair for every screen and for
+// the service pages, so that no screen's red is another's loss.
+inline constexpr COLORREF kGainColor = RGB(220, 0, 0);
+inline constexpr COLORREF kLossColor = RGB(0, 140, 0);

@@ -1,7 +1,9 @@
 // What every screen must survive. A new screen joins by being registered; a pane that a container makes only when
 // the host asks joins with one entry of kPanes.
 #include "framework/query/QueryMessages.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/ui/Palette.h"
 #include "resources/common/Strings.h"
 #include "tests/every_screen/BadReplies.h"
 #include "tests/support/ScreenTest.h"
@@ -253,6 +255,39 @@ TEST_P(EveryScreenTest, ReadsEveryFigureWhole)
         EXPECT_EQ(plain(ReadTables()), good);
     }
     ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+}
+
+// A gain or a rise is red and a loss or a fall green on every screen: a profit or a change that is coloured at all
+// takes the colour of its sign, so that no screen's red is another's loss.
+TEST_P(EveryScreenTest, ColoursAGainAndALossAsTheMarketDoes)
+{
+    // +1 for a gain, -1 for a loss, 0 where the text does not say. A change may be written without its sign, which
+    // its arrow gives; a profit without a sign is a gain.
+    const auto signOf = [](const CString& text, bool profit) {
+        if (text.find_first_of("0123456789") == CString::npos)
+            return 0;
+        if (text.find("▲") != CString::npos || text.starts_with("+"))
+            return 1;
+        if (text.find("▼") != CString::npos || text.starts_with("-"))
+            return -1;
+        return profit && ToDouble(ReplaceAll(ReplaceAll(text, ",", ""), "%", "")) > 0 ? 1 : 0;
+    };
+    for (QTableView* table : ShownGrids(*View().GetWidget())) {
+        const CGridDriver grid(*table, [this] { Settle(); });
+        for (const CString& caption : grid.Captions()) {
+            // A break-even price is a price, whatever the colour of its row.
+            const bool profit = caption.find("損益") != CString::npos && caption.find("兩平") == CString::npos;
+            if (!profit && caption.find("漲跌") == CString::npos)
+                continue;
+            for (int row = 0; row < grid.RowCount(); ++row) {
+                const CellMetrics cell = grid.Metrics(row, caption);
+                const int sign = signOf(Trim(cell.text), profit);
+                if (cell.color && sign != 0) {
+                    EXPECT_EQ(*cell.color, sign > 0 ? kGainColor : kLossColor) << caption << " " << cell.text;
+                }
+            }
+        }
+    }
 }
 
 // A reply's rows of an account that nobody asked for are not the customer's: they are neither shown nor counted.

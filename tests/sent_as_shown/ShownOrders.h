@@ -101,10 +101,13 @@ inline Push Filling(const char* orderNo)
 }
 
 // Places and fills an order.
-inline Push Trading(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume)
+inline Push Trading(const char* account, const char* symbol, KXP_BSType side, double price, std::int64_t volume,
+                    OrderType type = OrderType::Cash)
 {
     return [=](COrderBook& book) {
-        const BookOrder* order = book.Place(MakeTicket(account, symbol, side, price, volume));
+        KXP_ORDER_TICKET ticket = MakeTicket(account, symbol, side, price, volume);
+        ticket.orderType = type;
+        const BookOrder* order = book.Place(ticket);
         ASSERT_NE(order, nullptr);
         book.Fill(order->orderId);
     };

@@ -6,6 +6,9 @@
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
+#include "platform/ui/Palette.h"
+#include "simulator/ReplyFiles.h"
+#include "simulator/SampleFolder.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 #include "tests/simulator/BrokerTesting.h"
@@ -14,6 +17,7 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTest>
+#include <regex>
 
 namespace {
 
@@ -295,6 +299,23 @@ TEST_F(RepliesTest, ServesPagesAndNothingBesideThem)
     EXPECT_THAT(get("/"), testing::HasSubstr("2026/01/05"));
     for (const char* path : {"/../eSecret.xml", "/%2e%2e%2feSecret.xml", "/missing.html"})
         EXPECT_EQ(get(path), "error") << path;
+}
+
+// The service pages colour a gain and a loss as the screens do: the same red and green, not shades of their own.
+TEST(ServicePages, ColourAGainAndALossAsTheScreensDo)
+{
+    const std::optional<std::string> style = ReadPageFile(SampleFolder(), "style.css");
+    ASSERT_TRUE(style);
+    const auto colourOf = [&](const char* selector) {
+        std::smatch found;
+        const std::regex rule(std::string(R"((^|\s))") + selector + R"(\s*\{[^}]*color:\s*#([0-9a-f]{6}))");
+        return std::regex_search(*style, found, rule) ? CString(found[2].str()) : CString();
+    };
+    const auto hex = [](COLORREF colour) {
+        return Format("%02x%02x%02x", colour & 0xFF, colour >> 8 & 0xFF, colour >> 16 & 0xFF);
+    };
+    EXPECT_EQ(colourOf(R"(\.gain)"), hex(kGainColor));
+    EXPECT_EQ(colourOf(R"(\.loss)"), hex(kLossColor));
 }
 
 } // namespace

@@ -23,15 +23,22 @@ struct TaxAnswer
 inline constexpr FeeRule kTenthsOfTheList{
     .rate = kBrokerageFeeRate * 0.1, .ratio = 6, .rounding = MoneyRounding::TowardZero};
 
+// The list rate, cut to the dollar as the bills are.
+inline constexpr FeeRule kCutListFee{.rounding = MoneyRounding::TowardZero};
+
 inline constexpr FeeAnswer kFeeAnswers[] = {
-    {"whole", {}, 40'000, 57},                                    // 57
-    {"a quarter goes down", {}, 50'000, 71},                      // 71.25
-    {"a half goes up", {}, 20'000, 29},                           // 28.5
-    {"large", {}, 401'000, 571},                                  // 571.425
-    {"raised to the least fee", {}, 10'000, 20},                  // 14.25
-    {"rounded above the least fee", {}, 14'400, 21},              // 20.52
-    {"cut", {.rounding = MoneyRounding::TowardZero}, 60'000, 85}, // 85.5
-    {"a lower least fee", {.minimum = 1}, 10'000, 14},            // 14.25
+    {"whole", {}, 40'000, 57},                                 // 57
+    {"a quarter goes down", {}, 50'000, 71},                   // 71.25
+    {"a half goes up", {}, 20'000, 29},                        // 28.5
+    {"large", {}, 401'000, 571},                               // 571.425
+    {"raised to the least fee", {}, 10'000, 20},               // 14.25
+    {"rounded above the least fee", {}, 14'400, 21},           // 20.52
+    {"cut", kCutListFee, 60'000, 85},                          // 85.5
+    {"a half is cut", kCutListFee, 20'000, 28},                // 28.5
+    {"large, cut", kCutListFee, 401'000, 571},                 // 571.425
+    {"cut, raised to the least fee", kCutListFee, 10'000, 20}, // 14.25
+    {"cut above the least fee", kCutListFee, 14'400, 20},      // 20.52
+    {"a lower least fee", {.minimum = 1}, 10'000, 14},         // 14.25
     {"no least fee on nothing", {.minimum = 0}, 0, 0},
     {"a rate of the list in tenths", kTenthsOfTheList, 100'000, 85}, // 85.5
     {"in tenths below the least fee", kTenthsOfTheList, 20'000, 20}, // 17.1

@@ -1,6 +1,7 @@
 // The screen of a futures account's closed positions between two dates: each opening trade with the trade that closed
 // it below, and the totals of each currency at the end.
 #include "framework/controls/ComboChoices.h"
+#include "framework/lists/ProfitColor.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Clock.h"
@@ -47,25 +48,30 @@ CellItem Price(const CString& text)
     return NumberItem(ToDouble(text), "%.4f");
 }
 
-CellItem Colored(double value, PaletteColor color)
+CellItem Colored(double value, COLORREF color)
 {
     CellItem cell = NumberItem(value);
-    cell->SetTextColor(GetColor(color));
+    cell->SetTextColor(color);
     return cell;
+}
+
+CellItem Colored(double value, PaletteColor color)
+{
+    return Colored(value, GetColor(color));
 }
 
 // A position's profit is coloured as a loss down to 0; a total of 0 is not coloured.
 CellItem PositionProfit(const CString& text)
 {
     const double profit = ToDouble(text);
-    return Colored(profit, profit > 0 ? PaletteColor::BuyFrame : PaletteColor::SellFrame);
+    return Colored(profit, profit > 0 ? kGainColor : kLossColor);
 }
 
 CellItem TotalProfit(double total)
 {
     if (total == 0)
         return NumberItem(total);
-    return Colored(total, total > 0 ? PaletteColor::BuyFrame : PaletteColor::SellFrame);
+    return Colored(total, ProfitColor(total));
 }
 
 // The contracts of a row stand in the column of its side.

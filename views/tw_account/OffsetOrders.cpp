@@ -2,8 +2,9 @@
 
 namespace {
 
-// A short sale of the same day is offset by a margin purchase from the same lender.
-OrderType OffsettingType(OrderType sold)
+// A short sale of the same day is offset by a margin purchase from the same lender, cash shares sold as a day trade
+// by a purchase for cash. Any other sale, of shares held or of a margin position, leaves nothing to buy back today.
+std::optional<OrderType> OffsettingType(OrderType sold)
 {
     using enum OrderType;
     switch (sold) {
@@ -15,10 +16,9 @@ OrderType OffsettingType(OrderType sold)
         return OwnMargin;
     case DayTradeShort:
     case DayTradeSellFirst:
-    case BorrowedStock:
         return Cash;
     default:
-        return sold;
+        return std::nullopt;
     }
 }
 
@@ -26,7 +26,8 @@ OrderType OffsettingType(OrderType sold)
 
 std::optional<COrder> MakeOffsetOrder(const COrder& sale, TradeType board)
 {
-    if (sale.side != Side::Sell || sale.matchedVolume <= 0)
+    const std::optional<OrderType> offsetting = OffsettingType(sale.orderType);
+    if (sale.side != Side::Sell || sale.matchedVolume <= 0 || !offsetting)
         return std::nullopt;
     const bool roundLot = sale.tradeType == TradeType::RoundLot || sale.tradeType == TradeType::FixedPrice;
     return COrder{.dealKind = sale.dealKind,
@@ -35,7 +36,7 @@ std::optional<COrder> MakeOffsetOrder(const COrder& sale, TradeType board)
                   .symbolName = sale.symbolName,
                   .side = Side::Buy,
                   .currency = sale.currency,
-                  .orderType = OffsettingType(sale.orderType),
+                  .orderType = *offsetting,
                   .volume = sale.matchedVolume,
                   .brokerCode = sale.brokerCode,
                   .accountId = sale.accountId};

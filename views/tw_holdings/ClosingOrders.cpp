@@ -117,8 +117,20 @@ std::vector<COrder> MakeClosingOrders(const Holding& holding, bool emerging)
     return orders;
 }
 
+std::optional<COrder> MakeClosingOrder(const Holding& holding, bool emerging)
+{
+    std::vector<COrder> orders = MakeClosingOrders(holding, emerging);
+    if (orders.empty())
+        return std::nullopt;
+    return std::move(orders.front());
+}
+
 std::optional<COrder> MakeLinkOrder(const Holding& holding, int item)
 {
+    if (CVorlStockHoldingRec::CellOf(item) == HoldingCell::Symbol) {
+        if (std::optional<COrder> closing = MakeClosingOrder(holding, holding.tradeType == TradeType::Emerging))
+            return closing;
+    }
     const std::optional<LinkTerms> terms = TermsOfLink(holding, item);
     if (!terms)
         return std::nullopt;

@@ -8,6 +8,10 @@
 // One order each for the cash, margin and short shares that are left, at the price that a sale would get now.
 std::vector<COrder> MakeClosingOrders(const Holding& holding, bool emerging);
 
+// The first of those orders: what the row's own button and its symbol hand over. Nothing for a holding with nothing
+// left to close.
+std::optional<COrder> MakeClosingOrder(const Holding& holding, bool emerging);
+
 // The order behind the link in that column of the holding screen; nothing where the holding's market has no such
-// trade.
+// trade. The symbol's link stands for the holding as a whole, and closes it as its row's button does.
 std::optional<COrder> MakeLinkOrder(const Holding& holding, int item);

@@ -263,9 +263,11 @@ private:
         CQvtViewInterface* host = GetQvtViewFace();
         if (!holding || !host || notify.command != CVorlStockHoldingRec::kRowButton)
             return;
-        COrder order = OrderOf(*holding);
+        // The order that closes the holding, or a sale to be completed where nothing is left to close.
+        COrder order = MakeClosingOrder(*holding, m_shownKind == PositionKind::Emerging).value_or(OrderOf(*holding));
+        if (order.volume == 0)
+            order.side = Side::Sell;
         order.price = CurrentPrice(order);
-        order.side = Side::Sell;
 
         ActivateTradeTab(order.dealKind, kHoldingsTab, 0);
         CTradeBar* bar = host->GetTradeBar();

@@ -247,8 +247,11 @@ CellItem SellButton(const Holding& holding)
 {
     if (!HasRoundLots(holding))
         return TextItem({});
-    return std::make_unique<CQvtRecItemButton>(
-        CellButton{CVorlStockHoldingRec::kRowButton, LoadStringById(IDS_SIDE_SELL), kSellColor});
+    // A short is closed by buying it back, so its button says so.
+    const bool cover = holding.side == Side::Sell;
+    return std::make_unique<CQvtRecItemButton>(CellButton{CVorlStockHoldingRec::kRowButton,
+                                                          LoadStringById(cover ? IDS_SIDE_BUY : IDS_SIDE_SELL),
+                                                          cover ? kBuyColor : kSellColor});
 }
 
 CellItem Underlying(const Holding& holding)

@@ -6,6 +6,8 @@
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 
+#include <algorithm>
+
 namespace {
 
 // The list rate in tenths, to which the user's fee ratio applies; multiplied out as the broker always has.
@@ -174,7 +176,15 @@ bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing)
 {
     if (entry.positionClass == PositionClass::Closing)
         return false;
-    return !(pairing.openSide == Side::Sell && pairing.openQuantity > 0 && !entry.dayTrade.dayTrade);
+    if (pairing.openSide != Side::Sell || pairing.openQuantity <= 0)
+        return true;
+    if (!entry.dayTrade.dayTrade)
+        return false;
+    // That the stock may be day-traded makes no day trade of a sale from inventory: only a sale made as one is
+    // bought back. A short sale is a credit trade, which the credit terms alone allow to close today.
+    return entry.positionClass == PositionClass::Opening || std::ranges::any_of(entry.fills, [](const auto& fill) {
+               return !IsBuy(fill.second.side) && IsDayTradeSale(fill.second.orderType);
+           });
 }
 
 double EstimateFee(const EstimateSettings& settings, double amount)

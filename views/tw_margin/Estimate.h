@@ -60,7 +60,9 @@ struct Pairing
 
 Pairing PairOrders(const EstimateEntry& entry);
 
-// An open short of shares that cannot be day-traded has no estimate: it is no closing of today's trades.
+// An open short has an estimate only where it is to be bought back today: a short sale of shares that may be
+// day-traded on credit, or cash shares of a stock that may be day-traded, sold as a day trade. A sale from inventory
+// is no short.
 bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing);
 
 // The fees and gains of one entry.

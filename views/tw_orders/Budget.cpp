@@ -10,16 +10,21 @@
 
 namespace {
 
-// The list price, whatever discount the customer has: the estimate errs on the safe side.
-constexpr FeeRule kListFee{};
+// The list price, whatever discount the customer has: the estimate errs on the safe side. The fee is cut to the
+// dollar, as the bill cuts it.
+constexpr FeeRule kListFee{.rounding = MoneyRounding::TowardZero};
 constexpr double kPercent = 0.01;
 constexpr double kDepositStep = 100;
+// A margin loan is lent in whole thousands: the customer pays the rest, so a loan not cut would put the estimate
+// below the bill.
+constexpr double kLoanStep = 1000;
 // Gold is ordered in taels and priced by the mace.
 constexpr double kMacePerTael = 10;
 
+// The bill cuts the traded amount to the dollar before it charges anything on it.
 double WholeDollars(double amount)
 {
-    return ToDollars(amount, MoneyRounding::HalfAwayFromZero);
+    return ToDollars(amount, MoneyRounding::TowardZero);
 }
 
 // A market order is taken at the highest price that it could get.
@@ -32,15 +37,20 @@ double PriceToExpect(const COrder& order, const BudgetQuote& quote)
     return order.priceKind == PriceKind::LimitDown ? quote.limitDown : order.price;
 }
 
-// Nothing for an order that takes no cash.
+// Nothing for an order that takes no cash. A purchase pays its fee on top; a short sale pays only its deposit, as
+// its fee and tax come out of the proceeds that the broker keeps.
 std::optional<double> CashFor(const COrder& order, double value, const BudgetQuote& quote)
 {
+    const double amount = WholeDollars(value);
+    const double fee = Fee(kListFee, amount);
     if (order.orderType == OrderType::Cash && order.side == Side::Buy)
-        return WholeDollars(value);
-    if (order.orderType == OrderType::Margin && order.side == Side::Buy)
-        return WholeDollars(value) - WholeDollars(quote.marginLoanPercent * value * kPercent);
+        return amount + fee;
+    if (order.orderType == OrderType::Margin && order.side == Side::Buy) {
+        const double loan = std::floor(WholeDollars(quote.marginLoanPercent * amount * kPercent) / kLoanStep);
+        return amount - loan * kLoanStep + fee;
+    }
     if (order.orderType == OrderType::Short && order.side == Side::Sell)
-        return std::ceil(WholeDollars(quote.shortDepositPercent * value * kPercent) / kDepositStep) * kDepositStep;
+        return std::ceil(WholeDollars(quote.shortDepositPercent * amount * kPercent) / kDepositStep) * kDepositStep;
     return std::nullopt;
 }
 
@@ -59,8 +69,7 @@ double EstimateOpenAmount(const COrder& order, const BudgetQuote& quote)
     if (order.tradeType == TradeType::Emerging && quote.gold)
         volume *= kMacePerTael;
     const double value = volume * PriceToExpect(order, quote);
-    const std::optional<double> cash = CashFor(order, value, quote);
-    return cash ? *cash + Fee(kListFee, value) : 0;
+    return CashFor(order, value, quote).value_or(0);
 }
 
 double EstimateOpenAmount(const COrder& order)
@@ -74,6 +83,13 @@ double EstimateOpenAmount(const COrder& order)
                                       .marginLoanPercent = key->GetNumber(QuoteField::MarginLoanPercent),
                                       .shortDepositPercent = key->GetNumber(QuoteField::ShortDepositPercent),
                                       .gold = key->GetInfo().kind == SymbolKind::Gold});
+}
+
+std::optional<double> BudgetLeft(double budget, double used)
+{
+    if (!(budget > 0))
+        return std::nullopt;
+    return budget - used;
 }
 
 std::string WriteBudgetXml(double budget)

@@ -19,11 +19,15 @@ struct BudgetQuote
 // Whether the order ties up anything at all: it stands, and has not been cancelled whole.
 bool TiesUpCash(const COrder& order);
 
-// What a purchase or a short sale costs in cash, fee included; 0 for any other order. Filled shares count as well as
-// open ones, and both at the order's price.
+// What a purchase or a short sale takes in cash, as its bill charges it: a purchase the part that is not lent and its
+// fee, a short sale its deposit; 0 for any other order. Filled shares count as well as open ones, and both at the
+// order's price.
 double EstimateOpenAmount(const COrder& order, const BudgetQuote& quote);
 // With the stock's present quote; 0 for a stock that has none.
 double EstimateOpenAmount(const COrder& order);
+
+// What is left of the budget; nothing while no budget is set, whose rest would read as a budget overspent.
+std::optional<double> BudgetLeft(double budget, double used);
 
 std::string WriteBudgetXml(double budget);
 // Nothing for a file that is not well-formed; 0 for one without an amount.

@@ -218,6 +218,7 @@ void CViewVorlQueryOrder::UpdateBudgetTotals()
         return;
     }
     const double used = SumTwdOrderAmount(m_store);
-    m_totals.SetRows({{LoadStringById(IDS_BUDGET_LEFT), FormatTotal(m_dBudget - used), LoadStringById(IDS_BUDGET_USED),
-                       FormatTotal(used)}});
+    const std::optional<double> left = BudgetLeft(m_dBudget, used);
+    m_totals.SetRows({{LoadStringById(IDS_BUDGET_LEFT), left ? FormatTotal(*left) : LoadStringById(IDS_BUDGET_NOT_SET),
+                       LoadStringById(IDS_BUDGET_USED), FormatTotal(used)}});
 }

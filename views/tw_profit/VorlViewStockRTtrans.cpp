@@ -1,6 +1,7 @@
 // The screen of today's trades of one stock account or of all, account by account with the subtotals of each
 // currency, and the net amounts of all the accounts queried.
 #include "framework/host/ScreenLink.h"
+#include "framework/lists/ProfitColor.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/QueryChain.h"
 #include "framework/report/ViewTitleReport.h"
@@ -237,10 +238,11 @@ private:
     // The Taiwan dollar cut to the dollar, the renminbi rounded; the US dollar has its subtotals alone.
     void FillSummary()
     {
-        // Each fill sets the colour anew: a total that turns positive loses its red.
+        // Each fill sets the colour anew: a net amount paid in the loss's colour, one received in the gain's, as the
+        // statement colours them.
         const auto figure = [](UINT caption, const CString& value) {
-            const COLORREF color =
-                ToDouble(value) < 0 ? GetColor(PaletteColor::BuyFrame) : GetColor(PaletteColor::SummaryLabelText);
+            const double amount = ToDouble(value);
+            const COLORREF color = amount == 0 ? GetColor(PaletteColor::SummaryLabelText) : ProfitColor(amount);
             return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), color};
         };
         ShowFigures(m_summary, {figure(IDS_SUMMARY_TWD_NET, WholeAmountText("TWD", m_totals.twd.netAmount)),

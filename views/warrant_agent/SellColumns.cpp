@@ -1,5 +1,6 @@
 #include "views/warrant_agent/SellColumns.h"
 
+#include "framework/lists/ProfitColor.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/report/CheckColumn.h"
@@ -9,9 +10,6 @@
 #include "views/warrant_common/Columns.h"
 
 namespace {
-
-constexpr COLORREF kLossColor = RGB(255, 0, 0);
-constexpr COLORREF kPlainColor = RGB(0, 0, 0);
 
 CellItem Figure(const SellRow& row, int level)
 {
@@ -26,7 +24,7 @@ CellItem ProfitCell(const SellRow& row, bool percent)
         return PaneTextCell("-");
     const double value = percent ? row.profit->percent : row.profit->amount;
     CellItem cell = TextItem(FormatDecimals(value, percent ? 2 : 0));
-    cell->SetTextColor(value < 0 ? kLossColor : kPlainColor);
+    cell->SetTextColor(ProfitColor(value));
     return cell;
 }
 

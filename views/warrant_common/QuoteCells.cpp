@@ -4,6 +4,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
+#include "platform/ui/Palette.h"
 
 #include <array>
 #include <climits>
@@ -11,8 +12,6 @@
 
 namespace {
 
-constexpr COLORREF kRiseColor = RGB(220, 0, 0);
-constexpr COLORREF kFallColor = RGB(0, 140, 0);
 constexpr COLORREF kFlatColor = RGB(0, 0, 0);
 
 constexpr double kHalf = 0.5;
@@ -165,7 +164,7 @@ COLORREF ChangeColor(std::optional<double> change)
 {
     if (!change || *change == 0)
         return kFlatColor;
-    return *change > 0 ? kRiseColor : kFallColor;
+    return *change > 0 ? kGainColor : kLossColor;
 }
 
 CellMetrics CBookCellItem::GetMetrics() const

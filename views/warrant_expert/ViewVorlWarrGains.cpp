@@ -2,6 +2,7 @@
 // sums them, with a totals row that stays last. The funds can be asked for every group of accounts in turn, and hand
 // the underlyings of the ticked rows to the trade dialog.
 #include "framework/Library.h"
+#include "framework/lists/ProfitColor.h"
 #include "framework/query/QueryChain.h"
 #include "framework/report/ViewVirtualReport.h"
 #include "framework/view/ViewClass.h"
@@ -34,6 +35,7 @@ struct SumField
     SumText text = nullptr; // none for the check column
     SortKey (*sortKey)(const WarrantSumRow&) = nullptr;
     bool number = false; // grouped digits, where the screen draws figures so
+    bool profit = false; // a total of it takes the colour of a gain or a loss, not that of the totals row
 };
 
 CString TotalOr(const WarrantSumRow& row, const CString& text)
@@ -78,7 +80,7 @@ const SumField kGainsFields[] = {
     {Look(IDS_COL_WARRANT_COSTS, 80, Align::Right), FieldText<&WarrantSumRow::costs>, NumberKey<&WarrantSumRow::costs>,
      true},
     {Look(IDS_COL_WARRANT_GAINS, 80, Align::Right), FieldText<&WarrantSumRow::gains>, NumberKey<&WarrantSumRow::gains>,
-     true},
+     true, true},
 };
 
 const SumField kFundsFields[] = {
@@ -91,7 +93,8 @@ const SumField kFundsFields[] = {
     {Look(IDS_COL_FUNDS_WARRANT_ASSET, 80, Align::Right), FieldText<&WarrantSumRow::warrantAsset>,
      NumberKey<&WarrantSumRow::warrantAsset>},
     {Look(IDS_COL_FUNDS_COSTS, 80, Align::Right), FieldText<&WarrantSumRow::costs>, NumberKey<&WarrantSumRow::costs>},
-    {Look(IDS_COL_UP_PROFIT, 80, Align::Right), FieldText<&WarrantSumRow::gains>, NumberKey<&WarrantSumRow::gains>},
+    {Look(IDS_COL_UP_PROFIT, 80, Align::Right), FieldText<&WarrantSumRow::gains>, NumberKey<&WarrantSumRow::gains>,
+     false, true},
     {Look(IDS_COL_BASE_ASSET, 80, Align::Center), FieldText<&WarrantSumRow::baseAsset>,
      NumberKey<&WarrantSumRow::baseAsset>},
 };
@@ -327,9 +330,10 @@ private:
         CString text = field.text(line.row);
         if (m_screen.formatsNumbers && field.number)
             text = COrderUtil::ConvertNumber(text);
-        return {.text = std::move(text),
-                .color = line.row.total ? std::optional<COLORREF>(kTotalsColor) : std::nullopt,
-                .bold = line.row.total};
+        std::optional<COLORREF> color;
+        if (line.row.total)
+            color = field.profit ? ProfitColor(ToDouble(line.row.gains)) : kTotalsColor;
+        return {.text = std::move(text), .color = color, .bold = line.row.total};
     }
 
     // The figures as they came, not as they are drawn.

@@ -129,9 +129,9 @@ TEST_F(ClosedProfitTest, ShowsEachPositionOverItsClosingTradeAndTotalsEachCurren
                     "|2026/03/16|台指選|2026/03|0||331.0000||1|330.0000|usd|0||15|17|",
                     "合計|||||||1|1||TWD||1,500|30|32|1,453", "合計|||||||2|2||USD||3,000|60|64|-20"));
     // A position's profit of 0 is coloured as a loss; a total of 0 is not coloured.
-    const COLORREF loss = GetColor(PaletteColor::SellFrame);
+    const COLORREF loss = kLossColor;
     EXPECT_EQ(Grid().Metrics(2, "淨損益").color, loss);
-    EXPECT_EQ(Grid().Metrics(6, "平倉損益").color, GetColor(PaletteColor::BuyFrame));
+    EXPECT_EQ(Grid().Metrics(6, "平倉損益").color, kGainColor);
     Broker().SetReply(kService, ReplyOf({Row("0", "TWD", "0")}));
     Query();
     EXPECT_EQ(Grid().Metrics(0, "淨損益").color, loss);

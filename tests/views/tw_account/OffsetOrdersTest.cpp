@@ -14,15 +14,23 @@ protected:
         Broker().Book().Clear();
         Enter(MakeTicket(Customer::kMainAccount, "2330.TW", Buy, 1010, 2000), 2000);
         Enter(MakeTicket(Customer::kMainAccount, "2454.TW", Sell, 1300, 1000), 0);
-        Enter(MakeTicket(Customer::kMainAccount, "2317.TW", Sell, 183, 5000), 2000);
-        KXP_ORDER_TICKET shortSale = MakeTicket(Customer::kMainAccount, "2603.TW", Sell, 207, 3000);
-        shortSale.orderType = OrderType::Short;
-        Enter(shortSale, 3000);
-        KXP_ORDER_TICKET oddLot = MakeTicket(Customer::kMainAccount, "3008.TW", Sell, 2540, 30);
+        Enter(With(OrderType::DayTradeShort, MakeTicket(Customer::kMainAccount, "2317.TW", Sell, 183, 5000)), 2000);
+        Enter(With(OrderType::Short, MakeTicket(Customer::kMainAccount, "2603.TW", Sell, 207, 3000)), 3000);
+        KXP_ORDER_TICKET oddLot =
+            With(OrderType::DayTradeSellFirst, MakeTicket(Customer::kMainAccount, "3008.TW", Sell, 2540, 30));
         oddLot.tradeType = KXP_TTType::IntradayOddLot;
         Enter(oddLot, 20);
+        // Sales of shares held and of a margin position: nothing to buy back today.
+        Enter(MakeTicket(Customer::kMainAccount, "2002.TW", Sell, 23, 2000), 2000);
+        Enter(With(OrderType::Margin, MakeTicket(Customer::kMainAccount, "2303.TW", Sell, 48.3, 1000)), 1000);
         Settle();
         Open("CViewVorlStockWhenFlushes");
+    }
+
+    static KXP_ORDER_TICKET With(OrderType type, KXP_ORDER_TICKET ticket)
+    {
+        ticket.orderType = type;
+        return ticket;
     }
 
     void Enter(const KXP_ORDER_TICKET& ticket, int filled)

@@ -1,6 +1,7 @@
 #include "platform/base/Files.h"
 #include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
+#include "platform/ui/Palette.h"
 #include "tests/views/tw_holdings/HoldingTesting.h"
 #include "views/tw_holdings/VorlHoldingDetailReportRec.h"
 
@@ -81,8 +82,8 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
                     "資|台積電(2330)|0.00|2026/03/02|2026/01/05|B|3,000|1,000|20.00|-80|--|420|150.00|500|13|700|",
                     "小計|||||||2,000|15.00|-50|-5.00|950|175.00|500|13|700|",
                     "總計|||||||2,005||950|10.56|9,950|175.00|500|14|700|"));
-    EXPECT_EQ(Grid().Metrics(2, ItemOf(DetailCell::Profit)).color, RGB(0, 0, 255));
-    EXPECT_EQ(Grid().Metrics(5, ItemOf(DetailCell::Profit)).color, RGB(255, 0, 0));
+    EXPECT_EQ(Grid().Metrics(2, ItemOf(DetailCell::Profit)).color, kGainColor);
+    EXPECT_EQ(Grid().Metrics(5, ItemOf(DetailCell::Profit)).color, kLossColor);
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣未實現損益", "-1,050", "台幣淨額", "7,950", "維持率(%)",
                                                            "175.00%", "融資自備款/融券保證金", "500")));
     EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7", "人民幣淨額", "70")));

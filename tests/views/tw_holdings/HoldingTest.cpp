@@ -207,4 +207,39 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 
+// The row's button and its symbol's link put in the bar the order that closes the holding, for all that can be
+// closed: a sale of cash shares or of a margin purchase, a purchase that covers a short.
+TEST_F(HoldingTest, ARowHandsOverTheOrderThatClosesItsHolding)
+{
+    SetHoldings({"Symbol='2330.TW' CashPrev='2' CashShares='2500'",
+                 "Symbol='2303.TW' MarginPrev='3' MarginShares='3000' MarginSharesUsed='1000'",
+                 "Symbol='2603.TW' BS='2' ShortPrev='1' ShortShares='1000'"});
+    for (const auto& [symbol, price] : {std::pair{"2330.TW", 1030.0}, {"2303.TW", 48.3}, {"2603.TW", 205.0}})
+        Broker().Feed().SetLastPrice(symbol, price);
+    Open(kScreen);
+    Grid().Control().FindColumn(ItemOf(HoldingCell::SellButton))->SetVisible(true);
+    const struct
+    {
+        const char* name;
+        const char* button;
+        const char* order;
+    } cases[] = {
+        {"台積電(2330)", "賣出", "2330.TW S ot0 tt0 2000@1030.00"},
+        {"聯電(2303)", "賣出", "2303.TW S ot5 tt0 2000@48.30"},
+        {"長榮(2603)", "買進", "2603.TW B ot6 tt0 1000@205.00"},
+    };
+    for (const auto& [name, button, order] : cases) {
+        SCOPED_TRACE(name);
+        const int row = Grid().FindRow(ItemOf(HoldingCell::Symbol), name);
+        EXPECT_EQ(Grid().Cell(row, ItemOf(HoldingCell::SellButton)), button);
+        Grid().ClickButton(row, ItemOf(HoldingCell::SellButton));
+        EXPECT_EQ(Describe(TradeBarOrder()), order);
+        Host().GetTradeBar()->SetOrder({});
+        Grid().ClickCell(row, ItemOf(HoldingCell::Symbol));
+        EXPECT_EQ(Describe(LastHandover(HandoverKind::SymbolLink).orders.at(0)), order);
+        EXPECT_EQ(Describe(TradeBarOrder()), order);
+    }
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
 } // namespace

@@ -12,8 +12,16 @@ protected:
     CString Place(const CString& symbol, KXP_BSType side, double price, std::int64_t volume,
                   const CString& account = Customer::kMainAccount)
     {
+        return PlaceAs(OrderType::Cash, symbol, side, price, volume, account);
+    }
+
+    CString PlaceAs(OrderType type, const CString& symbol, KXP_BSType side, double price, std::int64_t volume,
+                    const CString& account = Customer::kMainAccount)
+    {
         Broker().Book().SetTimeOfDay(m_time++);
-        const CString orderId = Broker().Book().Place(MakeTicket(account, symbol, side, price, volume))->orderId;
+        KXP_ORDER_TICKET ticket = MakeTicket(account, symbol, side, price, volume);
+        ticket.orderType = type;
+        const CString orderId = Broker().Book().Place(ticket)->orderId;
         Settle();
         return orderId;
     }

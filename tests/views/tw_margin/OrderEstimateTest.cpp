@@ -101,14 +101,14 @@ TEST_F(OrderEstimateTest, PushedSalesThatLeaveAShortWithoutDayTradingTakeTheStoc
     EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), "台積電(2330)|2|1|賣出"));
     EXPECT_EQ(Grid().Cell(1, "委託價"), "1,020.00");
 
-    // A stock that can be day-traded may be sold short: the row turns to buy the shares back.
-    Fill(Place("2330.TW", Sell, 1010, 3000), 3000, 1010);
+    // A stock that can be day-traded may be sold short as a day trade: the row turns to buy the shares back.
+    Fill(PlaceAs(OrderType::DayTradeShort, "2330.TW", Sell, 1010, 3000), 3000, 1010);
     EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), "台積電(2330)|1|1|買進"));
 
     // A warrant cannot: once sold short, it has no rows.
     Fill(Place("030001.TW", Buy, 1.85, 1000), 1000, 1.85);
     ASSERT_THAT(EstimateRows(), Contains(testing::HasSubstr("(030001)")));
-    Fill(Place("030001.TW", Sell, 1.9, 3000), 3000, 1.9);
+    Fill(PlaceAs(OrderType::DayTradeShort, "030001.TW", Sell, 1.9, 3000), 3000, 1.9);
     EXPECT_THAT(EstimateRows(), ElementsAre(testing::StartsWith("聯電(2303)"), testing::StartsWith("台積電(2330)")))
         << "no sell order is offered for shares already sold";
     EXPECT_THAT(GainRows(), ElementsAre(testing::StartsWith("台積電(2330)")));
@@ -280,12 +280,14 @@ TEST_F(OrderEstimateTest, TheTradeSettingsSplitALargeClosingOrder)
 }
 
 // A stock that can be day-traded may be sold first: its short is offered back with a buy, and what pairs off pays
-// the day-trade tax. A warrant cannot be day-traded, so a sale of one has no row.
+// the day-trade tax. A warrant cannot be day-traded, so a sale of one has no row; nor has an ordinary sale of shares
+// held, though the stock may be day-traded: nothing is to be bought back.
 TEST_F(OrderEstimateTest, AStockThatCanBeDayTradedMayBeSoldFirst)
 {
-    Fill(Place("2303.TW", Sell, 48, 2000), 2000, 48);
+    Fill(PlaceAs(OrderType::DayTradeShort, "2303.TW", Sell, 48, 2000), 2000, 48);
     Fill(Place("2303.TW", Buy, 47, 1000), 1000, 47);
     Fill(Place("030001.TW", Sell, 1.85, 2000), 2000, 1.85);
+    Fill(Place("2317.TW", Sell, 182.5, 1000), 1000, 182.5);
     OpenOn(kMainAccount);
     Query();
     EXPECT_THAT(EstimateRows(), ElementsAre("聯電(2303)|1|1|買進"));

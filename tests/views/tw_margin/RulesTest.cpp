@@ -253,15 +253,32 @@ TEST(OrderEstimate, ChargesTheLendingFeeAndFullTaxOnACreditDayTrade)
     EXPECT_EQ(estimate.CloseOrderType(), AgencyShort);
 }
 
+// A sale is bought back only where it was made as a day trade: a stock that may be day-traded does not make a day
+// trade of an ordinary sale from inventory.
 TEST(OrderEstimate, AnOpenShortNeedsADayTrade)
 {
-    for (const bool dayTrade : {false, true}) {
-        Book book(dayTrade);
-        const EstimateEntry& entry = book.Add({Fill("A", Sell, Cash, 2000, 100000)});
+    const struct
+    {
+        bool mayDayTrade;
+        OrderType soldAs;
+        bool estimated;
+    } cases[] = {
+        {false, Cash, false},
+        {true, Cash, false},
+        {false, DayTradeShort, false},
+        {true, DayTradeShort, true},
+        {true, DayTradeSellFirst, true},
+        {false, Short, false},
+        {true, Short, true},
+    };
+    for (const auto& [mayDayTrade, soldAs, estimated] : cases) {
+        SCOPED_TRACE(testing::Message() << mayDayTrade << " " << static_cast<int>(soldAs));
+        Book book(mayDayTrade);
+        const EstimateEntry& entry = book.Add({Fill("A", Sell, soldAs, 2000, 100000)});
         const Pairing pairing = PairOrders(entry);
         EXPECT_EQ(pairing.openSide, Sell);
-        EXPECT_EQ(HasEstimate(entry, pairing), dayTrade);
-        if (!dayTrade)
+        EXPECT_EQ(HasEstimate(entry, pairing), estimated);
+        if (!estimated || soldAs == Short)
             continue;
         const Estimate estimate = MakeEstimate(entry, pairing, 48, {});
         EXPECT_EQ(estimate.openCost, 100000);

@@ -7,12 +7,13 @@
 
 namespace {
 
-// The day's budget and the trade bar count the same fee on the same purchase, and the fee of the hand-worked table.
+// The day's budget and the trade bar count the same fee on the same purchase, and the fee of the hand-worked table at
+// the list rate, cut to the dollar as the bill cuts it.
 TEST_F(ScreenTest, TheBudgetAndTheTradeBarChargeTheSameFee)
 {
     constexpr int kShares = 1000;
     const auto atListRate = [](const FeeRule& rule) {
-        const FeeRule list;
+        const FeeRule list = kCutListFee;
         return rule.rate == list.rate && rule.ratio == list.ratio && rule.minimum == list.minimum &&
                rule.rounding == list.rounding;
     };

@@ -142,7 +142,7 @@ TEST_F(QueryOrderTest, AnOrdersWholeLife)
     Fill(Broker().Book().GetOrders().at(2).orderId, 1000);
     Tick();
     EXPECT_EQ(Grid().Cell(RowOf(kUmc), MatchedItem), "1");
-    EXPECT_EQ(List(), (TextRows{{"今日剩餘預算", "4,903,863", "今日已用預算", "96,137"}}));
+    EXPECT_EQ(List(), (TextRows{{"今日剩餘預算", "4,903,864", "今日已用預算", "96,136"}}));
     Activate(fills);
     EXPECT_THAT(Grid().Column("成交金額"), ElementsAre("48,000"));
     Activate(sums);
@@ -153,14 +153,14 @@ TEST_F(QueryOrderTest, AnOrdersWholeLife)
     EXPECT_EQ(ReadFileBytes(UserFile("QueryTrade.xml")),
               "<?xml version='1.0' encoding='big5' ?>\n<Result>\n\t<DATA COST='5000000.000000' />\n</Result>");
     Open(kScreen);
-    EXPECT_EQ(List()[0][1], "4,903,863");
+    EXPECT_EQ(List()[0][1], "4,903,864");
     OnDialog([this] {
         EXPECT_EQ(Text(IDC_BUDGET_AMOUNT), "5000000");
         Type(IDC_BUDGET_AMOUNT, "1234567890");
         EXPECT_EQ(Text(IDC_BUDGET_AMOUNT), "123456789");
     });
     Press(IDC_BUDGET);
-    EXPECT_EQ(List()[0][1], "4,903,863");
+    EXPECT_EQ(List()[0][1], "4,903,864");
     EXPECT_THAT(Messages(), IsEmpty());
 }
 
@@ -183,7 +183,7 @@ TEST_F(QueryOrderTest, AllAccountsAreAskedGroupByGroup)
     EXPECT_FALSE(LastRequest().GetInfo<KXP_TFX_QUERY_INFO>()->automatic);
     EXPECT_THAT(TakeMessages(), SizeIs(1));
     EXPECT_THAT(Symbols(), ElementsAre(kHonHai, kTsmc));
-    EXPECT_EQ(List(), (TextRows{{"今日剩餘預算", "--", "今日已用預算", "--"}}));
+    EXPECT_EQ(List(), (TextRows{{"今日剩餘預算", "未設定", "今日已用預算", "--"}}));
 
     // Each order is cancelled for its own account.
     AcceptDialog();
@@ -203,7 +203,7 @@ TEST_F(QueryOrderTest, StockRowsTheirFiltersAndTheirOrder)
     OpenOn(kScreen);
 
     EXPECT_EQ(Grid().Lines().at(4), "5|||完全成交|10:00:00.000|整股 現股 ROD|買進|台積電(2330)|2|1,010.00|0|2|" +
-                                        Broker().Book().GetOrders().front().orderNo + "||網路||2,022,879");
+                                        Broker().Book().GetOrders().front().orderNo + "||網路||2,022,878");
     EXPECT_EQ(Grid().Cell(RowOf(kUmc), VolumeItem), "999股");
     EXPECT_EQ(Grid().Metrics(RowOf(kHonHai), PriceItem).color, kSellColor);
     EXPECT_EQ(Grid().Metrics(1, PriceItem).color, kBlack);
@@ -224,7 +224,7 @@ TEST_F(QueryOrderTest, StockRowsTheirFiltersAndTheirOrder)
     EXPECT_THAT(Symbols(), ElementsAre(kTsmc));
     EXPECT_THAT(RequestedServices(), IsEmpty());
     // 2,022,879 and 48,020, shown or not; the order in renminbi is left out.
-    EXPECT_EQ(List()[0][3], "2,070,899");
+    EXPECT_EQ(List()[0][3], "2,070,898");
 
     Select(IDC_ORDER_STATUS, "全部委託");
     Type(IDC_SYMBOL, "2317");

@@ -12,7 +12,9 @@ namespace {
 using enum Side;
 using enum OrderType;
 
-TEST(BudgetEstimate, IsTheCashPartOfAnOrderPlusItsFee)
+// Each figure is what the order's bill would charge the customer: the amount and the fee cut to the dollar, a margin
+// loan cut to the thousand, a short sale's deposit without its fee, which comes out of its proceeds.
+TEST(BudgetEstimate, IsWhatTheBillCharges)
 {
     const BudgetQuote quote{.limitUp = 55,
                             .limitDown = 45,
@@ -28,13 +30,22 @@ TEST(BudgetEstimate, IsTheCashPartOfAnOrderPlusItsFee)
     } cases[] = {
         {"cash", {.side = Buy, .price = 10, .volume = 4000}, 40'057},
         {"least fee", {.side = Buy, .price = 10, .volume = 1000}, 10'020},
+        // 26,550 + 37.83: a fee rounded would be 38.
+        {"the fee is cut", {.side = Buy, .price = 26.55, .volume = 1000}, 26'587},
+        // One share at 10.60 is 10 dollars, and the least fee 20.
+        {"the amount is cut", {.side = Buy, .price = 10.6, .volume = 1}, 30},
         {"margin", {.side = Buy, .orderType = Margin, .price = 50, .volume = 1000}, 20'071},
-        {"short", {.side = Sell, .orderType = Short, .price = 50, .volume = 1000}, 45'071},
-        {"deposit goes up to the hundred", {.side = Sell, .orderType = Short, .price = 50, .volume = 1010}, 45'572},
+        // 125,100 of which 75,060 would be lent, but the loan is 75,000: 50,100 + a fee of 178.27.
+        {"a margin loan is cut to the thousand",
+         {.side = Buy, .orderType = Margin, .price = 41.7, .volume = 3000},
+         50'278},
+        // 56,700 of deposit; a fee of 89.78 is not added.
+        {"short", {.side = Sell, .orderType = Short, .price = 31.5, .volume = 2000}, 56'700},
+        {"deposit goes up to the hundred", {.side = Sell, .orderType = Short, .price = 50, .volume = 1010}, 45'500},
         {"market", {.side = Buy, .priceKind = PriceKind::Market, .volume = 1000}, 55'078},
         {"limit down", {.side = Buy, .priceKind = PriceKind::LimitDown, .price = 1, .volume = 1000}, 45'064},
-        {"fixed price", {.tradeType = TradeType::FixedPrice, .side = Buy, .price = 1, .volume = 1000}, 51'073},
-        {"gold", {.tradeType = TradeType::Emerging, .side = Buy, .price = 9000, .volume = 2}, 180'257},
+        {"fixed price", {.tradeType = TradeType::FixedPrice, .side = Buy, .price = 1, .volume = 1000}, 51'072},
+        {"gold", {.tradeType = TradeType::Emerging, .side = Buy, .price = 9000, .volume = 2}, 180'256},
         {"filled shares count, cancelled ones do not",
          {.side = Buy, .price = 10, .volume = 5000, .matchedVolume = 4000, .cancelledVolume = 1000},
          40'057},
@@ -48,6 +59,13 @@ TEST(BudgetEstimate, IsTheCashPartOfAnOrderPlusItsFee)
         order.state = OrderState::Accepted;
         EXPECT_EQ(EstimateOpenAmount(order, quote), estimate) << what;
     }
+}
+
+TEST(BudgetEstimate, LeavesNothingOfABudgetThatIsNotSet)
+{
+    EXPECT_EQ(BudgetLeft(0, 96'137), std::nullopt);
+    EXPECT_EQ(BudgetLeft(100'000, 96'137), 3'863);
+    EXPECT_EQ(BudgetLeft(90'000, 96'137), -6'137) << "a budget overspent shows as such";
 }
 
 TEST(BudgetFile, TellsABrokenFileFromOneWithoutAnAmount)
