@@ -1,6 +1,8 @@
 #include "views/futopt/WithdrawalHistory.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
@@ -70,9 +72,13 @@ std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CStrin
 
 CString SlashedDate(CString date)
 {
-    constexpr size_t kAfterMonth = 6;
-    constexpr size_t kAfterYear = 4;
-    return InsertMarks(std::move(date), '/', kAfterMonth, kAfterYear);
+    // Read as its day first: a reply may already mark off the parts (2026/12/16), which fixed places would garble.
+    const int day = ReadReplyDate(date);
+    if (day == 0)
+        return date;
+    constexpr int kYearStep = 10000;
+    constexpr int kMonthStep = 100;
+    return Format("%04d/%02d/%02d", day / kYearStep, day / kMonthStep % kMonthStep, day % kMonthStep);
 }
 
 CString SlashedMonth(CString month)

@@ -33,7 +33,8 @@ struct WithdrawalRecord
 // Nothing for a reply that is not one.
 std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CString& reply);
 
-// yyyymmdd as yyyy/mm/dd, and yyyymm as yyyy/mm; a shorter text gets the marks that fit.
+// A day, written yyyymmdd or with its parts marked off, as yyyy/mm/dd; a text that names no day stays as it is. A month
+// yyyymm as yyyy/mm; a shorter text gets the mark that fits.
 CString SlashedDate(CString date);
 CString SlashedMonth(CString month);
 

@@ -1,6 +1,7 @@
 // The money that went in and out of a Hong Kong account between two dates, each field as the server words it.
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/DigitGroups.h"
 #include "platform/trade/TradeViewParser.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
@@ -36,6 +37,12 @@ CellItem FieldCell(const ReplyRow& row)
     return TextItem(row[field]);
 }
 
+// With the reply's decimals, and its thousands grouped however the reply wrote them.
+CellItem AmountCell(const ReplyRow& row)
+{
+    return TextItem(GroupDigits(row[AmountField]));
+}
+
 constexpr int kWidth = 110;
 
 constexpr RecordColumn<ReplyRow> kColumns[] = {
@@ -47,10 +54,7 @@ constexpr RecordColumn<ReplyRow> kColumns[] = {
      .align = Align::Left,
      .cell = &FieldCell<BankAccountField>},
     {.caption = IDS_COL_WITHDRAWAL_CURRENCY_NAME, .width = kWidth, .cell = &FieldCell<CurrencyField>},
-    {.caption = IDS_COL_WITHDRAWAL_HISTORY_AMOUNT,
-     .width = kWidth,
-     .align = Align::Right,
-     .cell = &FieldCell<AmountField>},
+    {.caption = IDS_COL_WITHDRAWAL_HISTORY_AMOUNT, .width = kWidth, .align = Align::Right, .cell = &AmountCell},
     {.caption = IDS_COL_WITHDRAWAL_SOURCE, .width = kWidth, .align = Align::Left, .cell = &FieldCell<SourceField>},
 };
 
