@@ -215,7 +215,22 @@ const std::vector<SoundRespelling>& SoundRespellings()
     return respellings;
 }
 
-CString WithRowsTwice(const CString& reply)
+namespace {
+
+// A row is known by a key of its own where it has one of these fields: a fill's number, an order's id, a transaction's
+// or an application's sequence, a standing order's number.
+bool HasKeyField(std::string_view row)
+{
+    constexpr const char* kKeyFields[] = {"OMID", "OID", "SEQ", "SeqNo", "orderno"};
+    return std::ranges::any_of(kKeyFields, [row](const char* field) {
+        const CString attribute = CString(" ") + field + "=";
+        return row.find(attribute) != std::string_view::npos;
+    });
+}
+
+} // namespace
+
+CString WithKeyedRowsTwice(const CString& reply)
 {
     constexpr std::string_view kRow = "<Row";
     constexpr std::string_view kEmptyEnd = "/>";
@@ -236,6 +251,9 @@ CString WithRowsTwice(const CString& reply)
                 break;
             end = endTag + kEnd.size();
         }
+        const std::string_view element(reply.data() + row, close - row);
+        if (!HasKeyField(element))
+            continue;
         twice.append(reply, copied, end - copied).append(reply, row, end - row);
         copied = row = end - 1;
     }

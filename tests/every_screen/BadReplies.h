@@ -36,5 +36,5 @@ struct SoundRespelling
 
 const std::vector<SoundRespelling>& SoundRespellings();
 
-// Every row of a reply brought twice, the second right after the first.
-CString WithRowsTwice(const CString& reply);
+// Every row of a reply that carries a key of its own brought twice, the second right after the first.
+CString WithKeyedRowsTwice(const CString& reply);

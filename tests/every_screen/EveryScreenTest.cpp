@@ -304,11 +304,18 @@ TEST_P(EveryScreenTest, CountsARowBroughtTwiceOnce)
     Ask();
     const Texts good = ReadTables();
     TakeMessages();
-    Broker().SetReplyTransform([](const CString&, const CString& text) { return WithRowsTwice(text); });
+    bool doubled = false;
+    Broker().SetReplyTransform([&doubled](const CString&, const CString& text) {
+        CString twice = WithKeyedRowsTwice(text);
+        doubled = doubled || twice != text;
+        return twice;
+    });
     Ask();
     EXPECT_THAT(TakeMessages(), IsEmpty());
     EXPECT_EQ(ReadTables(), good);
     ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+    if (!doubled)
+        GTEST_SKIP() << "no row of the replies carries a key of its own";
 }
 
 // Once one account is chosen, the screen shows that account's rows alone, also after a query of all accounts and

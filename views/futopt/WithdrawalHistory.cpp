@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
@@ -20,7 +21,8 @@ enum Field
     BankAccount,
     Type,
     Source,
-    Account
+    Account,
+    Id
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -33,6 +35,7 @@ constexpr ViewFieldDef kFields[] = {
     {Type, "Type"},
     {Source, "Source"},
     {Account, "AID"},
+    {Id, "OID"},
 };
 
 constexpr int kLastType = 19;
@@ -58,6 +61,7 @@ std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CStrin
     records.reserve(rows->size());
     for (const ReplyRow& row : *rows) {
         records.push_back({.accountId = row[Account],
+                           .id = row[Id],
                            .date = row[TradeDate],
                            .movement = ToInt(row[Movement]),
                            .type = ToInt(row[Type]),
@@ -67,6 +71,9 @@ std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CStrin
                            .amount = row[Amount],
                            .source = row[Source]});
     }
+    KeepOncePerKey(records, [](const WithdrawalRecord& record) {
+        return NumberedKey(record.id, std::string_view(record.accountId));
+    });
     return records;
 }
 
@@ -183,6 +190,9 @@ std::optional<std::vector<WithdrawalApplication>> ParseWithdrawalApplications(co
                                 .cancellable = row[CanModify] != "N",
                                 .bankName = row[BankName]});
     }
+    KeepOncePerKey(applications, [](const WithdrawalApplication& application) {
+        return NumberedKey(application.applicationId, std::string_view(application.accountId));
+    });
     return applications;
 }
 

@@ -20,6 +20,7 @@ enum class MovementKind
 struct WithdrawalRecord
 {
     CString accountId;
+    CString id;   // the server's own, of the movement
     CString date; // yyyymmdd
     int movement = 0;
     int type = 0; // what the type cell names, 1 to 19
@@ -30,7 +31,7 @@ struct WithdrawalRecord
     CString source;
 };
 
-// Nothing for a reply that is not one.
+// Nothing for a reply that is not one. A movement that the reply brings twice is one.
 std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CString& reply);
 
 // A day, written yyyymmdd or with its parts marked off, as yyyy/mm/dd; a text that names no day stays as it is. A month

@@ -1,0 +1,96 @@
+// Rows that a reply brings more than once, known by a key of their own: a fill's number, a transaction's sequence, an
+// order's number with its sequence. Such a row is one row, listed and counted once.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <string_view>
+#include <tuple>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace once_per_key {
+
+// A key of several parts, each with a hash of its own.
+struct KeyHash
+{
+    template <class Key>
+    std::size_t operator()(const Key& key) const
+    {
+        if constexpr (requires { std::tuple_size<Key>::value; }) {
+            return std::apply(
+                [](const auto&... parts) {
+                    std::size_t hash = 0;
+                    constexpr std::size_t kMix = 0x9e3779b97f4a7c15ULL;
+                    ((hash ^= std::hash<std::decay_t<decltype(parts)>>()(parts) + kMix + (hash << 6) + (hash >> 2)),
+                     ...);
+                    return hash;
+                },
+                key);
+        } else {
+            return std::hash<Key>()(key);
+        }
+    }
+};
+
+} // namespace once_per_key
+
+// Keeps one row of each key, in the place where the key came first, holding the record that came last: a later word
+// of the server on the same fill or transaction stands for it. `keyOf(row)` gives a std::optional key; a row without
+// one (nullopt) is always kept, as nothing says it is the same as another. The key may view into the row.
+template <class Row, class KeyOf>
+void KeepOncePerKey(std::vector<Row>& rows, KeyOf keyOf)
+{
+    using Key = typename std::invoke_result_t<KeyOf, const Row&>::value_type;
+    std::vector<std::pair<std::size_t, std::size_t>> again; // a later place, and the first place of its key
+    {
+        std::unordered_map<Key, std::size_t, once_per_key::KeyHash> first;
+        first.reserve(rows.size());
+        for (std::size_t place = 0; place < rows.size(); ++place) {
+            if (std::optional<Key> key = keyOf(std::as_const(rows[place]))) {
+                const auto [found, added] = first.try_emplace(std::move(*key), place);
+                if (!added)
+                    again.emplace_back(place, found->second);
+            }
+        }
+    }
+    if (again.empty())
+        return;
+    std::vector<bool> dropped(rows.size());
+    for (const auto& [later, earlier] : again) {
+        rows[earlier] = std::move(rows[later]);
+        dropped[later] = true;
+    }
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        if (!dropped[place]) {
+            if (kept != place)
+                rows[kept] = std::move(rows[place]);
+            ++kept;
+        }
+    }
+    rows.erase(rows.begin() + static_cast<std::ptrdiff_t>(kept), rows.end());
+}
+
+// The key of a row that a number of its own names, within what the other parts say (its day, its order): nothing
+// when the row has no such number.
+template <class... Parts>
+std::optional<std::tuple<Parts..., std::string_view>> NumberedKey(std::string_view number, Parts... parts)
+{
+    if (number.empty())
+        return std::nullopt;
+    return std::tuple<Parts..., std::string_view>(parts..., number);
+}
+
+// The same for rows of texts, such as a reply's rows: one is known by the text at `numbered` (a sequence), within the
+// texts at `within` (its day).
+template <class Row, class... Places>
+void KeepOncePerField(std::vector<Row>& rows, int numbered, Places... within)
+{
+    KeepOncePerKey(rows, [numbered, within...](const Row& row) {
+        return NumberedKey(std::string_view(row[numbered]), std::string_view(row[within])...);
+    });
+}
