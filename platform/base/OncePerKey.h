@@ -8,7 +8,6 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,15 +44,29 @@ template <class Row, class KeyOf>
 void KeepOncePerKey(std::vector<Row>& rows, KeyOf keyOf)
 {
     using Key = typename std::invoke_result_t<KeyOf, const Row&>::value_type;
+    // Open addressing in one block, with the places of the rows in its slots and their keys read again from the
+    // rows: a long reply's rows are keyed without a node or a copied key each.
+    constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+    std::size_t slotCount = 1;
+    while (slotCount < rows.size() * 2)
+        slotCount *= 2;
+    const std::size_t mask = slotCount - 1;
+    std::vector<std::pair<std::size_t, std::size_t>> table(slotCount, {0, kEmpty}); // a key's hash, and its first place
     std::vector<std::pair<std::size_t, std::size_t>> again; // a later place, and the first place of its key
-    {
-        std::unordered_map<Key, std::size_t, once_per_key::KeyHash> first;
-        first.reserve(rows.size());
-        for (std::size_t place = 0; place < rows.size(); ++place) {
-            if (std::optional<Key> key = keyOf(std::as_const(rows[place]))) {
-                const auto [found, added] = first.try_emplace(std::move(*key), place);
-                if (!added)
-                    again.emplace_back(place, found->second);
+    for (std::size_t place = 0; place < rows.size(); ++place) {
+        const std::optional<Key> key = keyOf(std::as_const(rows[place]));
+        if (!key)
+            continue;
+        const std::size_t hash = once_per_key::KeyHash()(*key);
+        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            std::pair<std::size_t, std::size_t>& taken = table[slot];
+            if (taken.second == kEmpty) {
+                taken = {hash, place};
+                break;
+            }
+            if (taken.first == hash && keyOf(std::as_const(rows[taken.second])) == key) {
+                again.emplace_back(place, taken.second);
+                break;
             }
         }
     }

@@ -1,6 +1,5 @@
 #include "views/futopt/WithdrawalHistory.h"
 
-#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
@@ -79,13 +78,7 @@ std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CStrin
 
 CString SlashedDate(CString date)
 {
-    // Read as its day first: a reply may already mark off the parts (2026/12/16), which fixed places would garble.
-    const int day = ReadReplyDate(date);
-    if (day == 0)
-        return date;
-    constexpr int kYearStep = 10000;
-    constexpr int kMonthStep = 100;
-    return Format("%04d/%02d/%02d", day / kYearStep, day / kMonthStep % kMonthStep, day % kMonthStep);
+    return ShownReplyDate(date);
 }
 
 CString SlashedMonth(CString month)

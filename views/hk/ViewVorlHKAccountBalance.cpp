@@ -2,6 +2,7 @@
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/DigitGroups.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeViewParser.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
@@ -37,6 +38,12 @@ CellItem FieldCell(const ReplyRow& row)
     return TextItem(row[field]);
 }
 
+// As the server words it, yyyy/mm/dd, whichever marks the reply puts between the parts.
+CellItem DateCell(const ReplyRow& row)
+{
+    return TextItem(ShownReplyDate(row[DateField]));
+}
+
 // With the reply's decimals, and its thousands grouped however the reply wrote them.
 CellItem AmountCell(const ReplyRow& row)
 {
@@ -46,7 +53,7 @@ CellItem AmountCell(const ReplyRow& row)
 constexpr int kWidth = 110;
 
 constexpr RecordColumn<ReplyRow> kColumns[] = {
-    {.caption = IDS_COL_WITHDRAWAL_DATE, .width = kWidth, .align = Align::Left, .cell = &FieldCell<DateField>},
+    {.caption = IDS_COL_WITHDRAWAL_DATE, .width = kWidth, .align = Align::Left, .cell = &DateCell},
     {.caption = IDS_COL_WITHDRAWAL_TYPE, .width = kWidth, .cell = &FieldCell<TypeField>},
     {.caption = IDS_COL_WITHDRAWAL_BANK_NO, .width = kWidth, .align = Align::Left, .cell = &FieldCell<BankNoField>},
     {.caption = IDS_COL_WITHDRAWAL_BANK_ACCOUNT,
