@@ -111,14 +111,14 @@ private:
     static std::string_view InPlainForm(ReplyFieldKind kind, std::string_view text, std::string& written)
     {
         if (kind == ReplyFieldKind::Date) {
-            if (text.size() == kDateDigits && text.find_first_not_of("0123456789") == std::string_view::npos)
+            if (text.size() == kDateDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
                 return text;
             if (const int day = ReadReplyDate(text); day > 0) {
                 written = std::to_string(day);
                 return written;
             }
         } else if ((kind == ReplyFieldKind::Figure || kind == ReplyFieldKind::Quantity) &&
-                   text.find_first_of("eE") != std::string_view::npos) {
+                   std::ranges::any_of(text, [](char c) { return c == 'e' || c == 'E'; })) {
             if (std::optional<std::string> plain = WithoutExponent(text)) {
                 written = std::move(*plain);
                 return written;
