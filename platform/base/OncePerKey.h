@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -13,25 +14,17 @@
 
 namespace once_per_key {
 
-// A key of several parts, each with a hash of its own.
+// A key of several parts is hashed by its first, the row's own number, which tells rows apart nearly always: the rest
+// is only compared, so that a long reply's keys cost one hash each.
 struct KeyHash
 {
     template <class Key>
     std::size_t operator()(const Key& key) const
     {
-        if constexpr (requires { std::tuple_size<Key>::value; }) {
-            return std::apply(
-                [](const auto&... parts) {
-                    std::size_t hash = 0;
-                    constexpr std::size_t kMix = 0x9e3779b97f4a7c15ULL;
-                    ((hash ^= std::hash<std::decay_t<decltype(parts)>>()(parts) + kMix + (hash << 6) + (hash >> 2)),
-                     ...);
-                    return hash;
-                },
-                key);
-        } else {
+        if constexpr (requires { std::tuple_size<Key>::value; })
+            return std::hash<std::decay_t<std::tuple_element_t<0, Key>>>()(std::get<0>(key));
+        else
             return std::hash<Key>()(key);
-        }
     }
 };
 
@@ -44,28 +37,26 @@ template <class Row, class KeyOf>
 void KeepOncePerKey(std::vector<Row>& rows, KeyOf keyOf)
 {
     using Key = typename std::invoke_result_t<KeyOf, const Row&>::value_type;
-    // Open addressing in one block, with the places of the rows in its slots and their keys read again from the
+    // Open addressing in one small block, with the places of the rows in its slots and their keys read again from the
     // rows: a long reply's rows are keyed without a node or a copied key each.
-    constexpr std::size_t kEmpty = static_cast<std::size_t>(-1);
+    constexpr std::uint32_t kEmpty = UINT32_MAX;
     std::size_t slotCount = 1;
-    while (slotCount < rows.size() * 2)
+    while (slotCount * 2 < rows.size() * 3)
         slotCount *= 2;
     const std::size_t mask = slotCount - 1;
-    std::vector<std::pair<std::size_t, std::size_t>> table(slotCount, {0, kEmpty}); // a key's hash, and its first place
+    std::vector<std::uint32_t> table(slotCount, kEmpty);    // the first place of a key
     std::vector<std::pair<std::size_t, std::size_t>> again; // a later place, and the first place of its key
     for (std::size_t place = 0; place < rows.size(); ++place) {
         const std::optional<Key> key = keyOf(std::as_const(rows[place]));
         if (!key)
             continue;
-        const std::size_t hash = once_per_key::KeyHash()(*key);
-        for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-            std::pair<std::size_t, std::size_t>& taken = table[slot];
-            if (taken.second == kEmpty) {
-                taken = {hash, place};
+        for (std::size_t slot = once_per_key::KeyHash()(*key) & mask;; slot = (slot + 1) & mask) {
+            if (table[slot] == kEmpty) {
+                table[slot] = static_cast<std::uint32_t>(place);
                 break;
             }
-            if (taken.first == hash && keyOf(std::as_const(rows[taken.second])) == key) {
-                again.emplace_back(place, taken.second);
+            if (keyOf(std::as_const(rows[table[slot]])) == key) {
+                again.emplace_back(place, table[slot]);
                 break;
             }
         }
@@ -91,11 +82,11 @@ void KeepOncePerKey(std::vector<Row>& rows, KeyOf keyOf)
 // The key of a row that a number of its own names, within what the other parts say (its day, its order): nothing
 // when the row has no such number.
 template <class... Parts>
-std::optional<std::tuple<Parts..., std::string_view>> NumberedKey(std::string_view number, Parts... parts)
+std::optional<std::tuple<std::string_view, Parts...>> NumberedKey(std::string_view number, Parts... parts)
 {
     if (number.empty())
         return std::nullopt;
-    return std::tuple<Parts..., std::string_view>(parts..., number);
+    return std::tuple<std::string_view, Parts...>(number, parts...);
 }
 
 // The same for rows of texts, such as a reply's rows: one is known by the text at `numbered` (a sequence), within the

@@ -22,9 +22,7 @@ void PrintTo(const Fill& fill, std::ostream* out)
 
 std::optional<std::tuple<std::string_view, std::string_view>> KeyOf(const Fill& fill)
 {
-    if (fill.fillNo.empty())
-        return std::nullopt;
-    return std::tuple<std::string_view, std::string_view>{fill.account, fill.fillNo};
+    return NumberedKey(fill.fillNo, std::string_view(fill.account));
 }
 
 // Each key is kept where it came first, with what came last; rows without a key are never merged.
