@@ -186,8 +186,9 @@ int CViewDayReport::GetQueryDate(TradeType type)
 
 bool CViewDayReport::CompleteOrder(COrder& order)
 {
+    // With one account chosen, a row of another account is no row of this one, even where it is the customer's.
     const TradeAccountRec* account = m_accounts.FindAccountById(order.accountId);
-    if (!account)
+    if (!account || (!m_shownAccountId.empty() && account->accountId != m_shownAccountId))
         return false;
     EnsureOrderTSID(order);
     ApplyOrderDefaults(order);

@@ -46,7 +46,8 @@ protected:
     bool IsEmergingTabShown() const;
     // The trade date of that trade type, as yyyymmdd.
     int GetQueryDate(TradeType type);
-    // Gives an imported order its service, settings and account; false when the account is not one of the view's.
+    // Gives an imported order its service, settings and account; false when the account is not one of the view's, or
+    // not the one chosen.
     bool CompleteOrder(COrder& order);
     // For the look-up that follows an event; nothing unless its account is among those shown.
     std::optional<KXP_ACCOUNT_INFO> BuildEventAccount(const TradeNotifyRecord& event) const;

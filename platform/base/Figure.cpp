@@ -2,6 +2,7 @@
 
 #include "platform/base/Text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -105,4 +106,54 @@ FigureText ReadFigure(std::string_view text)
     if (!integral || std::from_chars(first, last, figure.whole).ec != std::errc())
         figure.whole = static_cast<std::int64_t>(std::trunc(value));
     return figure;
+}
+
+std::optional<std::string> WithoutExponent(std::string_view figure)
+{
+    // Beyond it no sound figure needs to be written out.
+    constexpr int kLargestShift = 32;
+    figure = TrimView(figure);
+    const std::size_t mark = figure.find_first_of("eE");
+    if (mark == std::string_view::npos)
+        return std::nullopt;
+    std::string_view exponentText = figure.substr(mark + 1);
+    if (exponentText.starts_with('+'))
+        exponentText.remove_prefix(1);
+    int shift = 0;
+    if (exponentText.empty() ||
+        std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), shift).ptr !=
+            exponentText.data() + exponentText.size() ||
+        shift > kLargestShift || shift < -kLargestShift)
+        return std::nullopt;
+
+    std::string_view mantissa = figure.substr(0, mark);
+    const bool negative = mantissa.starts_with('-');
+    if (mantissa.starts_with('-') || mantissa.starts_with('+'))
+        mantissa.remove_prefix(1);
+    std::string digits;
+    std::size_t whole = 0; // digits before the point
+    bool point = false;
+    for (const char c : mantissa) {
+        if (IsDigit(c)) {
+            digits += c;
+            whole += point ? 0 : 1;
+        } else if (c == '.') {
+            point = true;
+        } else if (c != kGroupMark) {
+            return std::nullopt;
+        }
+    }
+    const long placed = static_cast<long>(whole) + shift; // digits before the point once it has moved
+    if (placed <= 0)
+        digits.insert(0, static_cast<std::size_t>(1 - placed), '0');
+    else if (static_cast<std::size_t>(placed) > digits.size())
+        digits.append(static_cast<std::size_t>(placed) - digits.size(), '0');
+    const std::size_t wholeDigits = placed <= 0 ? 1 : static_cast<std::size_t>(placed);
+    if (wholeDigits < digits.size())
+        digits.insert(wholeDigits, 1, '.');
+    const std::size_t firstDigit = std::min(digits.find_first_not_of('0'), wholeDigits - 1);
+    digits.erase(0, firstDigit);
+    if (negative)
+        digits.insert(0, 1, '-');
+    return digits;
 }

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 // No price, amount or quantity of a reply comes near it; a larger one is damage, even where it would still compute.
@@ -33,3 +35,8 @@ struct FigureText
 // groups that are not of three, and magnitudes of kLargestReplyFigure and more are unreadable. The user's locale plays
 // no part.
 FigureText ReadFigure(std::string_view text);
+
+// A sound figure written with an exponent, written out with its point moved instead ("-1.2345e+03" is "-1234.5",
+// "1.5e-02" is "0.015"), digit for digit, so that a figure kept as the server words it is shown as every other one
+// is; its thousands lose their marks. Nothing for a text without an exponent, or with one too large to write out.
+std::optional<std::string> WithoutExponent(std::string_view figure);

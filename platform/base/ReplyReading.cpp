@@ -1,5 +1,6 @@
 #include "platform/base/ReplyReading.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Text.h"
 
 #include <cctype>
@@ -132,6 +133,16 @@ int ReadReplyDate(std::string_view text)
         return *date;
     NoteUnreadableReply("not a date", text);
     return 0;
+}
+
+CString ShownReplyDate(std::string_view text)
+{
+    const std::optional<int> day = CalendarDateNumber(TrimView(text));
+    if (!day)
+        return CString(text);
+    constexpr int kYearStep = 10000;
+    constexpr int kMonthStep = 100;
+    return Format("%04d/%02d/%02d", *day / kYearStep, *day / kMonthStep % kMonthStep, *day % kMonthStep);
 }
 
 bool CheckReplyField(ReplyFieldKind kind, std::string_view text)

@@ -38,6 +38,10 @@ bool IsReplySoundSoFar();
 // makes it unreadable.
 int ReadReplyDate(std::string_view text);
 
+// The day of a reply's date field as a screen shows it, yyyy/mm/dd, however the field writes it; a text that names no
+// day stays as it is.
+CString ShownReplyDate(std::string_view text);
+
 // Marks the reply being read, if there is one, as unreadable: `what` says what is wrong with the text. The text is
 // quoted in part, so that a long one does not flood the log.
 void NoteUnreadableReply(std::string_view what, std::string_view text);

@@ -1,5 +1,6 @@
 #include "platform/proxy/RecordXml.h"
 
+#include "platform/base/DigitGroups.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/base/Xml.h"
@@ -53,9 +54,28 @@ public:
     void operator()(const char* name, std::int64_t& value) override { ReadNumber(name, value); }
     void operator()(const char* name, double& value) override { ReadNumber(name, value); }
     void operator()(const char* name, int& value) override { ReadNumber(name, value); }
-    void Date(const char* name, int& value) override { ReadChecked(ReplyFieldKind::Date, name, value); }
+    // A date is its day, however the reply marks off its parts: 2026/03/12 is 20260312.
+    void Date(const char* name, int& value) override
+    {
+        const std::string_view text = Read(name);
+        if (!CheckReplyField(ReplyFieldKind::Date, text))
+            m_sound = false;
+        else if (TrimView(text).find_first_not_of('-') != std::string_view::npos)
+            value = ReadReplyDate(text);
+    }
     void Date(const char* name, CString& value) override { ReadChecked(ReplyFieldKind::Date, name, value); }
-    void Figure(const char* name, CString& value) override { ReadChecked(ReplyFieldKind::Figure, name, value); }
+    // Kept as the server words it; one written with an exponent is written out, with its thousands grouped as every
+    // figure on show is.
+    void Figure(const char* name, CString& value) override
+    {
+        const std::string_view text = Read(name);
+        if (!CheckReplyField(ReplyFieldKind::Figure, text))
+            m_sound = false;
+        else if (std::optional<std::string> plain = WithoutExponent(text))
+            value = GroupDigits(*plain);
+        else if (!text.empty())
+            value = text;
+    }
 
 private:
     template <class Value>

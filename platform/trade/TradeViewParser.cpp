@@ -33,6 +33,7 @@ public:
             if (field.kind != ReplyFieldKind::Text)
                 m_checked.push_back({field.index, field.kind});
         }
+        m_written.resize(m_checked.size());
     }
 
     // Hands `take` each row's fields as views into the document, which live only for the call; returns the count.
@@ -53,8 +54,13 @@ public:
                         row[place] = field.value();
                 }
             }
-            for (const auto& [place, kind] : m_checked)
-                m_sound = CheckReplyField(kind, row[place]) && m_sound;
+            for (std::size_t checked = 0; checked < m_checked.size(); ++checked) {
+                const auto& [place, kind] = m_checked[checked];
+                const bool sound = CheckReplyField(kind, row[place]);
+                if (sound)
+                    row[place] = InPlainForm(kind, row[place], m_written[checked]);
+                m_sound = sound && m_sound;
+            }
             take(row);
             ++count;
         }
@@ -99,8 +105,31 @@ private:
         ReplyFieldKind kind;
     };
 
+    // A sound date with its parts marked off ("2026/03/12", "2026-3-12") is handed on as its yyyymmdd, and a figure
+    // with an exponent written out ("1.5e+03" as "1500"): the forms that every reader and every cell takes. The text
+    // is kept in `written` until the next row.
+    static std::string_view InPlainForm(ReplyFieldKind kind, std::string_view text, std::string& written)
+    {
+        if (kind == ReplyFieldKind::Date) {
+            if (text.size() == kDateDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
+                return text;
+            if (const int day = ReadReplyDate(text); day > 0) {
+                written = std::to_string(day);
+                return written;
+            }
+        } else if ((kind == ReplyFieldKind::Figure || kind == ReplyFieldKind::Quantity) &&
+                   std::ranges::any_of(text, [](char c) { return c == 'e' || c == 'E'; })) {
+            if (std::optional<std::string> plain = WithoutExponent(text)) {
+                written = std::move(*plain);
+                return written;
+            }
+        }
+        return text;
+    }
+
     std::unordered_map<std::string_view, std::vector<int>> m_places;
     std::vector<Checked> m_checked;
+    std::vector<std::string> m_written; // one for each checked field
     bool m_sound = true;
     std::vector<Known> m_previous;
     std::size_t m_width = 0;

@@ -189,26 +189,6 @@ std::vector<BadReply> MakeBadReplies()
 
 } // namespace
 
-CString WithoutExponent(const CString& shown)
-{
-    constexpr std::string_view kMark = "e+";
-    constexpr size_t kExponentDigits = 2;
-    const size_t mark = shown.rfind(kMark);
-    if (mark == CString::npos || mark + kMark.size() + kExponentDigits != shown.size() ||
-        shown.find_first_not_of("0123456789", mark + kMark.size()) != CString::npos)
-        return shown;
-    const size_t shift = std::stoul(shown.substr(mark + kMark.size()));
-    const CString mantissa = shown.substr(0, mark);
-    const size_t point = mantissa.find('.');
-    if (shift == 0 || point == CString::npos)
-        return shift == 0 ? mantissa : shown;
-    const CString fraction = mantissa.substr(point + 1);
-    if (fraction.size() < shift)
-        return shown;
-    const CString rest = fraction.substr(shift);
-    return mantissa.substr(0, point) + fraction.substr(0, shift) + (rest.empty() ? "" : "." + rest);
-}
-
 bool IsImpossibleFigure(const CString& shown)
 {
     const CString upper = ToUpper(shown);
@@ -219,11 +199,65 @@ bool IsImpossibleFigure(const CString& shown)
 
 const std::vector<SoundRespelling>& SoundRespellings()
 {
+    const auto marked = [](char mark) {
+        return [mark](const CString& date) {
+            return date.substr(0, 4) + mark + date.substr(4, 2) + mark + date.substr(6);
+        };
+    };
     static const std::vector<SoundRespelling> respellings = {
-        {"grouped", [](const CString& good) { return WithValues(good, Fields::Numbers, Grouped); }, Grouped},
+        {"grouped", [](const CString& good) { return WithValues(good, Fields::Numbers, Grouped); }, Grouped, true},
         {"exponent", [](const CString& good) { return WithValues(good, Fields::Numbers, WithExponent); }, WithExponent},
+        {"dates slashed", [marked](const CString& good) { return WithValues(good, Fields::Dates, marked('/')); },
+         marked('/')},
+        {"dates dashed", [marked](const CString& good) { return WithValues(good, Fields::Dates, marked('-')); },
+         marked('-')},
     };
     return respellings;
+}
+
+namespace {
+
+// A row is known by a key of its own where it has one of these fields: a fill's number, an order's id, a transaction's
+// or an application's sequence, a standing order's number.
+bool HasKeyField(std::string_view row)
+{
+    constexpr const char* kKeyFields[] = {"OMID", "OID", "SEQ", "SeqNo", "orderno"};
+    return std::ranges::any_of(kKeyFields, [row](const char* field) {
+        const CString attribute = CString(" ") + field + "=";
+        return row.find(attribute) != std::string_view::npos;
+    });
+}
+
+} // namespace
+
+CString WithKeyedRowsTwice(const CString& reply)
+{
+    constexpr std::string_view kRow = "<Row";
+    constexpr std::string_view kEmptyEnd = "/>";
+    constexpr std::string_view kEnd = "</Row>";
+    CString twice;
+    size_t copied = 0;
+    for (size_t row = reply.find(kRow); row != CString::npos; row = reply.find(kRow, row + 1)) {
+        const char after = row + kRow.size() < reply.size() ? reply[row + kRow.size()] : '\0';
+        if (after != ' ' && after != '>' && after != '/' && after != '\n')
+            continue;
+        const size_t close = reply.find('>', row);
+        if (close == CString::npos)
+            break;
+        size_t end = close + 1;
+        if (reply[close - 1] != kEmptyEnd.front()) {
+            const size_t endTag = reply.find(kEnd, close);
+            if (endTag == CString::npos)
+                break;
+            end = endTag + kEnd.size();
+        }
+        const std::string_view element(reply.data() + row, close - row);
+        if (!HasKeyField(element))
+            continue;
+        twice.append(reply, copied, end - copied).append(reply, row, end - row);
+        copied = row = end - 1;
+    }
+    return twice.append(reply, copied);
 }
 
 const std::vector<BadReply>& BadReplies()

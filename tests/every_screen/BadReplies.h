@@ -30,9 +30,11 @@ struct SoundRespelling
     CString name;
     std::function<CString(const CString& good)> respell;
     std::function<CString(const CString& figure)> respellFigure; // what a number of the good reply became
+    // Whether a cell may show the figure grouped as the reply wrote it, where the good reply's figure has no groups.
+    bool keepsGroups = false;
 };
 
 const std::vector<SoundRespelling>& SoundRespellings();
 
-// A number that a screen shows as it came, written back without its exponent: "-1.2345e+03" is "-1234.5".
-CString WithoutExponent(const CString& shown);
+// Every row of a reply that carries a key of its own brought twice, the second right after the first.
+CString WithKeyedRowsTwice(const CString& reply);

@@ -228,31 +228,36 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
     }
 }
 
-// A figure is the same figure however it is written: grouped, with blanks around it, or with an exponent. A cell
-// that shows it as it came is read back in the plain form before the tables are compared.
+// A figure is the same figure however it is written: grouped, with blanks around it, or with an exponent; and a date
+// is the same day with its parts marked off by slashes or dashes. Each cell shows it in its column's own format, so
+// the tables are the same to the letter; only a figure shown as the reply wrote it may keep the reply's groups.
 TEST_P(EveryScreenTest, ReadsEveryFigureWhole)
 {
     if (!AsksServer())
         return;
-    const auto plain = [](const Texts& lines) {
+    const auto withoutGroups = [](const Texts& lines) {
         Texts plainLines;
         for (const CString& line : lines) {
             Texts cells;
             for (const CString& cell : Split(line, '|'))
-                cells.push_back(ReplaceAll(WithoutExponent(Trim(cell)), ",", ""));
+                cells.push_back(ReplaceAll(Trim(cell), ",", ""));
             plainLines.push_back(Join(cells, "|"));
         }
         return plainLines;
     };
     Ask();
-    const Texts good = plain(ReadTables());
+    const Texts good = ReadTables();
     TakeMessages();
     for (const SoundRespelling& respelling : SoundRespellings()) {
         SCOPED_TRACE(respelling.name);
         Broker().SetReplyTransform([&](const CString&, const CString& text) { return respelling.respell(text); });
         Ask();
         EXPECT_THAT(TakeMessages(), IsEmpty());
-        EXPECT_EQ(plain(ReadTables()), good);
+        if (respelling.keepsGroups) {
+            EXPECT_EQ(withoutGroups(ReadTables()), withoutGroups(good));
+        } else {
+            EXPECT_EQ(ReadTables(), good);
+        }
     }
     ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
 }
@@ -288,6 +293,74 @@ TEST_P(EveryScreenTest, ColoursAGainAndALossAsTheMarketDoes)
             }
         }
     }
+}
+
+// A row that a reply brings twice is one row, where it carries a key of its own: listed once and counted once in
+// every total.
+TEST_P(EveryScreenTest, CountsARowBroughtTwiceOnce)
+{
+    if (!AsksServer())
+        GTEST_SKIP() << "the screen asks the server nothing";
+    Ask();
+    const Texts good = ReadTables();
+    TakeMessages();
+    bool doubled = false;
+    Broker().SetReplyTransform([&doubled](const CString&, const CString& text) {
+        CString twice = WithKeyedRowsTwice(text);
+        doubled = doubled || twice != text;
+        return twice;
+    });
+    Ask();
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_EQ(ReadTables(), good);
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+    if (!doubled)
+        GTEST_SKIP() << "no row of the replies carries a key of its own";
+}
+
+// Once one account is chosen, the screen shows that account's rows alone, also after a query of all accounts and
+// where the replies bring rows of another of the customer's accounts: those are shown as little as the rows of an
+// account that the customer does not have.
+TEST_P(EveryScreenTest, ShowsTheChosenAccountsRowsAlone)
+{
+    if (!AsksServer() || !HasSeveralAccounts())
+        GTEST_SKIP() << "the screen shows no choice of accounts";
+    const Texts items = Items(IDC_ACCOUNT);
+    const bool allAccounts = items.front() == LoadStringById(IDS_ALL_ACCOUNTS);
+    const auto accountIn = [](const CString& item) {
+        const auto& accounts = Customer::Accounts();
+        const auto found = std::ranges::find_if(
+            accounts, [&](const TradeAccountRec& account) { return item.find(account.accountId) != CString::npos; });
+        return found == accounts.end() ? CString() : found->accountId;
+    };
+    const CString chosen = accountIn(Text(IDC_ACCOUNT));
+    ASSERT_FALSE(chosen.empty());
+    CString other;
+    for (const CString& item : items) {
+        if (const CString account = accountIn(item); !account.empty() && account != chosen && other.empty())
+            other = account;
+    }
+    if (other.empty())
+        GTEST_SKIP() << "the screen lists one account of the customer";
+    const auto showAs = [&](const CString& owner) {
+        if (allAccounts) {
+            Broker().SetReplyTransform(nullptr);
+            Select(IDC_ACCOUNT, 0);
+            Ask();
+            SelectFirstAccount();
+        }
+        Broker().SetReplyTransform([&](const CString&, const CString& text) {
+            CString moved = text;
+            for (const char quote : {'"', '\''})
+                moved = ReplaceAll(moved, quote + chosen + quote, quote + owner + quote);
+            return moved;
+        });
+        Ask();
+        return ReadTables();
+    };
+    EXPECT_EQ(showAs(other), showAs("9A99-0000000")) << "rows of " << other << " under " << chosen;
+    TakeMessages();
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
 }
 
 // A reply's rows of an account that nobody asked for are not the customer's: they are neither shown nor counted.

@@ -69,6 +69,33 @@ TEST(Parser, AFieldThatDoesNotHoldItsKindMakesTheReplyUnreadable)
     }
 }
 
+// Whatever marks a reply puts between a date's parts, every reader of the date gets the same day as yyyymmdd.
+TEST(Parser, ReadsADateAsItsDayHoweverItsPartsAreMarkedOff)
+{
+    constexpr ViewFieldDef kDates[] = {{0, "TDATE", ReplyFieldKind::Date}};
+    const std::pair<const char*, const char*> written[] = {
+        {"20260105", "20260105"},
+        {"2026/01/05", "20260105"},
+        {"2026-1-5", "20260105"},
+        {"2026.12.16", "20261216"},
+        {"", ""},
+        {"--", "--"},
+    };
+    for (const auto& [date, day] : written) {
+        const CString xml = CString(R"(<Result><Data><Row TDATE=")") + date + R"("/></Data></Result>)";
+        const CReplyReading reading;
+        EXPECT_EQ(Parser::ParseXml(xml, kDates), (ReplyRows{{day}})) << date;
+        std::vector<CString> inPlace;
+        Parser::ReadXml(xml, kDates, [&](ReplyFieldViews fields) { inPlace.emplace_back(fields[0]); });
+        EXPECT_EQ(inPlace, std::vector<CString>{day}) << date;
+        const auto records = ReadRecords<KXP_QUERYORDER_RECORD>(CString("<Result><Data><Row OrderDate='") + date +
+                                                                "'/></Data></Result>");
+        ASSERT_TRUE(records) << date;
+        EXPECT_EQ(records->at(0).orderDate, *day == '2' ? std::stoi(day) : 0) << date;
+        EXPECT_TRUE(reading.IsSound()) << reading.GetFlaw();
+    }
+}
+
 TEST(Parser, NeverExpandsAnEntity)
 {
     QTemporaryFile file;

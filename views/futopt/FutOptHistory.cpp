@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/OrderUtil.h"
@@ -211,6 +212,10 @@ std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CStri
         fill.source = row[Source];
         fill.currency = row[Currency];
     }
+    // A fill is known on its day by its order and its own number.
+    KeepOncePerKey(fills, [](const FutOptHisMatchRow& fill) {
+        return NumberedKey(fill.fillId, fill.tradeDate, std::string_view(fill.orderId));
+    });
     return fills;
 }
 
@@ -254,6 +259,10 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
         order.averagePrice = ToDouble(row[AvgPrice]);
         order.stateNumber = ToInt(row[State]);
     }
+    // An order is known on its day by its id and its number.
+    KeepOncePerKey(orders, [](const FutOptHisOrderRow& order) {
+        return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.orderNo));
+    });
     return orders;
 }
 

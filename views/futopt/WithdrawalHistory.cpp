@@ -1,6 +1,8 @@
 #include "views/futopt/WithdrawalHistory.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
@@ -18,7 +20,8 @@ enum Field
     BankAccount,
     Type,
     Source,
-    Account
+    Account,
+    Id
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -31,6 +34,7 @@ constexpr ViewFieldDef kFields[] = {
     {Type, "Type"},
     {Source, "Source"},
     {Account, "AID"},
+    {Id, "OID"},
 };
 
 constexpr int kLastType = 19;
@@ -56,6 +60,7 @@ std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CStrin
     records.reserve(rows->size());
     for (const ReplyRow& row : *rows) {
         records.push_back({.accountId = row[Account],
+                           .id = row[Id],
                            .date = row[TradeDate],
                            .movement = ToInt(row[Movement]),
                            .type = ToInt(row[Type]),
@@ -65,14 +70,15 @@ std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CStrin
                            .amount = row[Amount],
                            .source = row[Source]});
     }
+    KeepOncePerKey(records, [](const WithdrawalRecord& record) {
+        return NumberedKey(record.id, std::string_view(record.accountId));
+    });
     return records;
 }
 
 CString SlashedDate(CString date)
 {
-    constexpr size_t kAfterMonth = 6;
-    constexpr size_t kAfterYear = 4;
-    return InsertMarks(std::move(date), '/', kAfterMonth, kAfterYear);
+    return ShownReplyDate(date);
 }
 
 CString SlashedMonth(CString month)
@@ -177,6 +183,9 @@ std::optional<std::vector<WithdrawalApplication>> ParseWithdrawalApplications(co
                                 .cancellable = row[CanModify] != "N",
                                 .bankName = row[BankName]});
     }
+    KeepOncePerKey(applications, [](const WithdrawalApplication& application) {
+        return NumberedKey(application.applicationId, std::string_view(application.accountId));
+    });
     return applications;
 }
 

@@ -20,6 +20,7 @@ enum class MovementKind
 struct WithdrawalRecord
 {
     CString accountId;
+    CString id;   // the server's own, of the movement
     CString date; // yyyymmdd
     int movement = 0;
     int type = 0; // what the type cell names, 1 to 19
@@ -30,10 +31,11 @@ struct WithdrawalRecord
     CString source;
 };
 
-// Nothing for a reply that is not one.
+// Nothing for a reply that is not one. A movement that the reply brings twice is one.
 std::optional<std::vector<WithdrawalRecord>> ParseWithdrawalHistory(const CString& reply);
 
-// yyyymmdd as yyyy/mm/dd, and yyyymm as yyyy/mm; a shorter text gets the marks that fit.
+// A day, written yyyymmdd or with its parts marked off, as yyyy/mm/dd; a text that names no day stays as it is. A month
+// yyyymm as yyyy/mm; a shorter text gets the mark that fits.
 CString SlashedDate(CString date);
 CString SlashedMonth(CString month);
 

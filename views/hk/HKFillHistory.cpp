@@ -1,6 +1,7 @@
 #include "views/hk/HKFillHistory.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -64,6 +65,11 @@ std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& r
         fill.matchTime = ToInt(row[MatchTimeField]);
         fills.push_back(std::move(fill));
     }
+    // A fill is known on its day by its account, its order and its own number.
+    KeepOncePerKey(fills, [](const HKFillHistoryRow& fill) {
+        return NumberedKey(fill.fillKey, fill.tradeDate, std::string_view(fill.accountId),
+                           std::string_view(fill.orderId));
+    });
     return fills;
 }
 

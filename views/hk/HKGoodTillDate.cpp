@@ -1,6 +1,7 @@
 #include "views/hk/HKGoodTillDate.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -120,6 +121,10 @@ std::optional<std::vector<HKGoodTillDateRow>> ParseHKGoodTillDates(const CString
                           .salesStatus = row[SalesStatusField],
                           .salesStatusCode = row[SalesStatusCodeField]});
     }
+    // A good-till-date order stands under one number for all its days: it is one row.
+    KeepOncePerKey(orders, [](const HKGoodTillDateRow& order) {
+        return NumberedKey(order.orderNo, std::string_view(order.accountId));
+    });
     return orders;
 }
 

@@ -1,6 +1,7 @@
 #include "views/hk/HKOrderHistory.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -91,6 +92,11 @@ std::optional<std::vector<HKOrderHistoryRow>> ParseHKOrderHistory(const CString&
         order.timeInForce = row[TimeInForceField];
         orders.push_back(std::move(order));
     }
+    // An order is known on its day by its account, its id and its number.
+    KeepOncePerKey(orders, [](const HKOrderHistoryRow& order) {
+        return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.accountId),
+                           std::string_view(order.orderNo));
+    });
     return orders;
 }
 

@@ -1,6 +1,8 @@
 // The money that went in and out of a Hong Kong account between two dates, each field as the server words it.
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/DigitGroups.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeViewParser.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
@@ -36,10 +38,22 @@ CellItem FieldCell(const ReplyRow& row)
     return TextItem(row[field]);
 }
 
+// As the server words it, yyyy/mm/dd, whichever marks the reply puts between the parts.
+CellItem DateCell(const ReplyRow& row)
+{
+    return TextItem(ShownReplyDate(row[DateField]));
+}
+
+// With the reply's decimals, and its thousands grouped however the reply wrote them.
+CellItem AmountCell(const ReplyRow& row)
+{
+    return TextItem(GroupDigits(row[AmountField]));
+}
+
 constexpr int kWidth = 110;
 
 constexpr RecordColumn<ReplyRow> kColumns[] = {
-    {.caption = IDS_COL_WITHDRAWAL_DATE, .width = kWidth, .align = Align::Left, .cell = &FieldCell<DateField>},
+    {.caption = IDS_COL_WITHDRAWAL_DATE, .width = kWidth, .align = Align::Left, .cell = &DateCell},
     {.caption = IDS_COL_WITHDRAWAL_TYPE, .width = kWidth, .cell = &FieldCell<TypeField>},
     {.caption = IDS_COL_WITHDRAWAL_BANK_NO, .width = kWidth, .align = Align::Left, .cell = &FieldCell<BankNoField>},
     {.caption = IDS_COL_WITHDRAWAL_BANK_ACCOUNT,
@@ -47,10 +61,7 @@ constexpr RecordColumn<ReplyRow> kColumns[] = {
      .align = Align::Left,
      .cell = &FieldCell<BankAccountField>},
     {.caption = IDS_COL_WITHDRAWAL_CURRENCY_NAME, .width = kWidth, .cell = &FieldCell<CurrencyField>},
-    {.caption = IDS_COL_WITHDRAWAL_HISTORY_AMOUNT,
-     .width = kWidth,
-     .align = Align::Right,
-     .cell = &FieldCell<AmountField>},
+    {.caption = IDS_COL_WITHDRAWAL_HISTORY_AMOUNT, .width = kWidth, .align = Align::Right, .cell = &AmountCell},
     {.caption = IDS_COL_WITHDRAWAL_SOURCE, .width = kWidth, .align = Align::Left, .cell = &FieldCell<SourceField>},
 };
 

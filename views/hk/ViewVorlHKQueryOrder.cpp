@@ -8,6 +8,7 @@
 #include "framework/view/ViewClass.h"
 #include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/proxy/HKQueries.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderModify.h"
@@ -230,7 +231,13 @@ private:
 
     bool StoreResult(const ITSResult& result, MarketKind) override
     {
-        return StoreRecords(KXPResult_HKQueryOrder(result), m_store);
+        if (!StoreRecords(KXPResult_HKQueryOrder(result), m_store))
+            return false;
+        // An order is known by its account and the server's own id for it, whoever brings it again.
+        KeepOncePerKey(m_store, [](const KXP_QUERYORDER_RECORD_HK& record) {
+            return NumberedKey(record.orderId, std::string_view(record.accountId));
+        });
+        return true;
     }
 
     void ClearStore() override { m_store.clear(); }

@@ -2,6 +2,7 @@
 #include "framework/controls/CurrencyCombo.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/proxy/HKBalances.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
@@ -79,9 +80,13 @@ private:
     // An empty answer is an empty list, without a message.
     bool MakeResult(const ITSResult& result) override
     {
-        const std::optional<std::vector<Withdrawal>> withdrawals = KXPResult_HKQueryHistWithdraw(result);
+        std::optional<std::vector<Withdrawal>> withdrawals = KXPResult_HKQueryHistWithdraw(result);
         if (!withdrawals)
             return false;
+        // An application is known by its account and its number.
+        KeepOncePerKey(*withdrawals, [](const Withdrawal& withdrawal) {
+            return NumberedKey(withdrawal.number, std::string_view(withdrawal.accountId));
+        });
         ShowQueryTime(result.GetServerTime());
         ResetView();
         for (const Withdrawal& withdrawal : *withdrawals) {

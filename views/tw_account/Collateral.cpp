@@ -1,6 +1,7 @@
 #include "views/tw_account/Collateral.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeViewParser.h"
@@ -60,9 +61,11 @@ CollateralEntry ReadEntry(const ReplyRow& row)
 
 std::optional<Collateral> ParseCollateral(const CString& reply)
 {
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
     if (!rows)
         return std::nullopt;
+    // An entry is known by its day and its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*rows, Sequence, TradeDate);
 
     Collateral collateral;
     for (const ReplyRow& row : *rows) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
@@ -36,7 +37,8 @@ enum Field
     NetAmount,
     Profit,
     CurrencyName,
-    Currency
+    Currency,
+    Sequence
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -65,6 +67,7 @@ constexpr ViewFieldDef kFields[] = {
     {Profit, "NETPL", ReplyFieldKind::Figure},
     {CurrencyName, "CURR_NAME"},
     {Currency, "CURRENCY"},
+    {Sequence, "SEQ"},
 };
 
 Side SideOf(const CString& text)
@@ -118,6 +121,8 @@ std::optional<std::vector<StatementRow>> ParseStatement(const CString& reply, co
     std::optional<ReplyRows> parsed = CTradeViewParser::ParseXml_Data1(reply, kFields);
     if (!parsed)
         return std::nullopt;
+    // A transaction is known by its day and its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*parsed, Sequence, TradeDate);
     if (const CString code = symbol.substr(0, symbol.find('.')); !code.empty())
         std::erase_if(*parsed, [&](const ReplyRow& fields) { return fields[Stock] != code; });
     std::ranges::stable_sort(*parsed, {}, [](const ReplyRow& fields) { return ReadReplyDate(fields[TradeDate]); });

@@ -1,6 +1,7 @@
 #include "views/tw_account/StockHistory.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/SymbolInfo.h"
@@ -176,12 +177,26 @@ COrder MakeCommonOrder(const StockHisRow& row, std::int64_t volume)
 
 std::optional<std::vector<StockHisOrderRow>> ParseOrderHistory(const CString& reply, const StockHistoryFilter& filter)
 {
-    return ParseHistory(reply, kOrderFields, TakeOrder, filter);
+    std::optional<std::vector<StockHisOrderRow>> rows = ParseHistory(reply, kOrderFields, TakeOrder, filter);
+    if (rows) {
+        // An order is known on its day by its id and its number.
+        KeepOncePerKey(*rows, [](const StockHisOrderRow& order) {
+            return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.orderNo));
+        });
+    }
+    return rows;
 }
 
 std::optional<std::vector<StockHisMatchRow>> ParseFillHistory(const CString& reply, const StockHistoryFilter& filter)
 {
-    return ParseHistory(reply, kFillFields, TakeFill, filter);
+    std::optional<std::vector<StockHisMatchRow>> rows = ParseHistory(reply, kFillFields, TakeFill, filter);
+    if (rows) {
+        // A fill is known on its day by its order and its own number.
+        KeepOncePerKey(*rows, [](const StockHisMatchRow& fill) {
+            return NumberedKey(fill.fillId, fill.tradeDate, std::string_view(fill.orderId));
+        });
+    }
+    return rows;
 }
 
 COrder MakeHistoryOrder(const StockHisOrderRow& row)

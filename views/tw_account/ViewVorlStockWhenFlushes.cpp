@@ -3,6 +3,7 @@
 #include "framework/orders/OrderSetup.h"
 #include "framework/report/ViewOrderList.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/TradeDate.h"
@@ -163,9 +164,14 @@ private:
 
     bool MakeResult(const ITSResult& result) override
     {
-        const std::optional<std::vector<KXP_QUERYORDER_RECORD>> records = KXPResult_QueryAll(result);
+        std::optional<std::vector<KXP_QUERYORDER_RECORD>> records = KXPResult_QueryAll(result);
         if (!records)
             return false;
+        // An order is known by its account and the server's own id for it: one that the reply brings twice is one
+        // sale to flush.
+        KeepOncePerKey(*records, [](const KXP_QUERYORDER_RECORD& record) {
+            return NumberedKey(record.orderId, std::string_view(record.accountId));
+        });
         ShowQueryTime(result.GetServerTime());
         if (IsUserQueryActive())
             PostRefreshToStockMgr(RefreshKind::Stock);

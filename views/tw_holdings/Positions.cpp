@@ -1,6 +1,7 @@
 #include "views/tw_holdings/Positions.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
@@ -152,8 +153,12 @@ PositionAmounts& PositionAmounts::operator+=(const PositionAmounts& other)
 std::vector<Position> ParsePositions(const CString& reply)
 {
     std::vector<Position> positions;
-    if (const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields))
+    if (std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields)) {
+        // A lot is known by its account, its day, its kind and the number of the order that bought it: one that the
+        // reply brings twice is held once.
+        KeepOncePerField(*rows, OrderNo, AccountId, TradeDate, Kind);
         std::ranges::transform(*rows, std::back_inserter(positions), ReadPosition);
+    }
     return positions;
 }
 

@@ -1,6 +1,7 @@
 #include "views/tw_margin/MaintainRates.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -25,7 +26,8 @@ enum Field
     Loan,
     ShortFunds,
     OwnFunds,
-    AdjustedPrice
+    AdjustedPrice,
+    Sequence
 };
 
 // The trade date is not shown, but a position of an impossible day is no position to count.
@@ -46,6 +48,7 @@ constexpr ViewFieldDef kFields[] = {
     {ShortFunds, "CRSFAMT", ReplyFieldKind::Figure},
     {OwnFunds, "RTAMT", ReplyFieldKind::Figure},
     {AdjustedPrice, "ADJPRICE", ReplyFieldKind::Figure},
+    {Sequence, "SEQ"},
 };
 
 constexpr std::int64_t kPercent = 100;
@@ -54,9 +57,11 @@ constexpr std::int64_t kPercent = 100;
 
 std::optional<MaintainRates> ParseMaintainRates(const CString& reply)
 {
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
     if (!rows)
         return std::nullopt;
+    // A lot is known by its day and its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*rows, Sequence, TradeDate);
     MaintainRates rates;
     for (const ReplyRow& row : *rows) {
         const int kind = ToInt(row[Kind]);

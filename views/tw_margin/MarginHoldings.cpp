@@ -1,6 +1,7 @@
 #include "views/tw_margin/MarginHoldings.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -25,7 +26,8 @@ enum Field
     ShortInterest,
     OwnFunds,
     AddAmountCode,
-    LotSize
+    LotSize,
+    Sequence
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -47,6 +49,7 @@ constexpr ViewFieldDef kFields[] = {
     {OwnFunds, "RTAMT", ReplyFieldKind::Figure},
     {AddAmountCode, "ADDAMTCODE"},
     {LotSize, "QUNIT", ReplyFieldKind::Quantity},
+    {Sequence, "SEQ"},
 };
 
 MarginHoldingRow MakeRow(const ReplyRow& row)
@@ -85,10 +88,13 @@ std::vector<MarginHoldingRow> MakeRows(const ReplyRows& rows)
 
 std::optional<MarginHoldings> ParseMarginHoldings(const CString& reply)
 {
-    const std::optional<ReplyRows> first = CTradeViewParser::ParseXml_Data1(reply, kFields);
-    const std::optional<ReplyRows> second = CTradeViewParser::ParseXml_Data2(reply, kFields);
+    std::optional<ReplyRows> first = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    std::optional<ReplyRows> second = CTradeViewParser::ParseXml_Data2(reply, kFields);
     if (!first || !second)
         return std::nullopt;
+    // A lot is known by its day and its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*first, Sequence, TradeDate);
+    KeepOncePerField(*second, Sequence, TradeDate);
     return MarginHoldings{MakeRows(*first), MakeRows(*second)};
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -16,7 +17,8 @@ enum Field
     Amount,
     NetAmount,
     CurrencyName,
-    Currency
+    Currency,
+    Sequence
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -28,6 +30,7 @@ constexpr ViewFieldDef kFields[] = {
     {NetAmount, "NETAMT", ReplyFieldKind::Figure},
     {CurrencyName, "CURR_NAME"},
     {Currency, "CURRENCY"},
+    {Sequence, "SEQ"},
 };
 
 struct CurrencyOfSubtotals
@@ -41,9 +44,11 @@ constexpr CurrencyOfSubtotals kCurrencies[] = {{"TWD", "台幣"}, {"CNY", "人�
 
 std::optional<std::vector<RealTimeTrade>> ParseRealTimeTrades(const CString& reply)
 {
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
     if (!rows)
         return std::nullopt;
+    // A trade is known by its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*rows, Sequence);
     std::vector<RealTimeTrade> trades;
     trades.reserve(rows->size());
     for (const ReplyRow& row : *rows) {

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
 #include "views/tw_profit/ProfitRates.h"
@@ -27,7 +28,8 @@ enum LineField
     ProfitRate,
     Mark,
     CurrencyName,
-    Currency
+    Currency,
+    Sequence
 };
 
 constexpr ViewFieldDef kLineFields[] = {
@@ -47,6 +49,7 @@ constexpr ViewFieldDef kLineFields[] = {
     {Mark, "SF_MARK"},
     {CurrencyName, "CURR_NAME"},
     {Currency, "CURRENCY"},
+    {Sequence, "SEQ"},
 };
 
 enum TradeField
@@ -128,9 +131,11 @@ CString SymbolBeforeDot(const CString& symbol)
 
 std::optional<std::vector<RealizedLine>> ParseRealizedLines(const CString& reply)
 {
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kLineFields);
+    std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kLineFields);
     if (!rows)
         return std::nullopt;
+    // A sale is known by its day and its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*rows, Sequence, TradeDate);
     std::vector<RealizedLine> lines;
     lines.reserve(rows->size());
     for (const ReplyRow& row : *rows) {

@@ -1,6 +1,7 @@
 #include "views/tw_profit/TradeDetail.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
@@ -118,12 +119,14 @@ enum SummaryField
 {
     SumNetAmount,
     SumNetProfit,
-    SumCurrency
+    SumCurrency,
+    SumSeq
 };
 
 constexpr ViewFieldDef kSummaryFields[] = {{SumNetAmount, "NETAMT", ReplyFieldKind::Figure},
                                            {SumNetProfit, "NETPL", ReplyFieldKind::Figure},
-                                           {SumCurrency, "CURRENCY"}};
+                                           {SumCurrency, "CURRENCY"},
+                                           {SumSeq, "SEQ"}};
 
 enum SettlementField
 {
@@ -232,11 +235,15 @@ bool Opens(const SettlementTrade& trade)
 
 std::optional<TradeDetail> ParseTradeDetail(const CString& reply)
 {
-    const std::optional<ReplyRows> trades = CTradeViewParser::ParseXml_Data1(reply, kTradeFields);
-    const std::optional<ReplyRows> dayTrades = CTradeViewParser::ParseXml_Data2(reply, kDayTradeFields);
-    const std::optional<ReplyRows> summary = CTradeViewParser::ParseXml_Data3(reply, kSummaryFields);
+    std::optional<ReplyRows> trades = CTradeViewParser::ParseXml_Data1(reply, kTradeFields);
+    std::optional<ReplyRows> dayTrades = CTradeViewParser::ParseXml_Data2(reply, kDayTradeFields);
+    std::optional<ReplyRows> summary = CTradeViewParser::ParseXml_Data3(reply, kSummaryFields);
     if (!trades || !dayTrades || !summary)
         return std::nullopt;
+    // Each row of a block is known by its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*trades, TdSeq);
+    KeepOncePerField(*dayTrades, DtSeq);
+    KeepOncePerField(*summary, SumSeq);
     TradeDetail detail;
     for (const ReplyRow& row : *trades) {
         detail.trades.push_back({.seq = row[TdSeq],

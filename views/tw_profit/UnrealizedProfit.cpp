@@ -1,6 +1,7 @@
 #include "views/tw_profit/UnrealizedProfit.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/OncePerKey.h"
 #include "platform/base/Text.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeViewParser.h"
@@ -32,7 +33,8 @@ enum Field
     CurrencyName,
     Currency,
     TradeDate,
-    EndDate
+    EndDate,
+    Sequence
 };
 
 constexpr ViewFieldDef kFields[] = {
@@ -61,6 +63,7 @@ constexpr ViewFieldDef kFields[] = {
     // Not shown, but a position of an impossible day is no position to count.
     {TradeDate, "TDATE", ReplyFieldKind::Date},
     {EndDate, "EDATE", ReplyFieldKind::Date},
+    {Sequence, "SEQ"},
 };
 
 constexpr double kPercent = 100;
@@ -84,9 +87,11 @@ double TaxOf(double value, double taxRate)
 
 std::optional<std::vector<UnrealizedPosition>> ParseUnrealizedPositions(const CString& reply)
 {
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
+    std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(reply, kFields);
     if (!rows)
         return std::nullopt;
+    // A lot is known by its day and its sequence: one that the reply brings twice is counted once.
+    KeepOncePerField(*rows, Sequence, TradeDate);
     std::vector<UnrealizedPosition> positions;
     positions.reserve(rows->size());
     for (const ReplyRow& row : *rows) {

@@ -65,4 +65,18 @@ TEST(Figure, KeepsWholeDigitsExactlyAndCutsTheFraction)
     EXPECT_FALSE(ReadFigure("1.2e3").integral);
 }
 
+// Digit for digit, so that a figure kept as text loses nothing of what the server wrote.
+TEST(Figure, IsWrittenOutWithoutItsExponent)
+{
+    const std::pair<const char*, const char*> written[] = {
+        {"1.5e+03", "1500"},  {"2.385e+04", "23850"}, {"-1.2345e+03", "-1234.5"}, {"4.830e+01", "48.30"},
+        {"1.5e-02", "0.015"}, {"0e+00", "0"},         {" 3E5 ", "300000"},        {"1,234.5e+01", "12345"},
+        {"0.05e+01", "0.5"},  {"+7.25E0", "7.25"},    {"12.5e-1", "1.25"},
+    };
+    for (const auto& [figure, plain] : written)
+        EXPECT_EQ(WithoutExponent(figure), std::optional<std::string>(plain)) << figure;
+    for (const char* other : {"1500", "48.30", "", "1e999", "1e+"})
+        EXPECT_EQ(WithoutExponent(other), std::nullopt) << other;
+}
+
 } // namespace

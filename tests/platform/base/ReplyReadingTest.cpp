@@ -121,6 +121,12 @@ TEST(ReplyReading, ADateFieldIsReadAsItsDay)
         EXPECT_EQ(ReadsSoundly([&, text = text] { read = ReadReplyDate(text); }), sound) << text;
         EXPECT_EQ(read, day) << text;
     }
+    // Shown, a day is always yyyy/mm/dd, and what names none stays as it came.
+    const std::pair<const char*, const char*> shown[] = {
+        {"20261216", "2026/12/16"}, {"2026/12/16", "2026/12/16"}, {"2026-1-5", "2026/01/05"}, {"", ""}, {"--", "--"},
+    };
+    for (const auto& [text, day] : shown)
+        EXPECT_EQ(ShownReplyDate(text), day) << text;
 }
 
 } // namespace
