@@ -1,7 +1,7 @@
 // CViewTitleReport: from the rows of the grid to the trade server.
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/report/ViewTitleReport.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "resources/common/Strings.h"
 

@@ -1,7 +1,7 @@
 // The Hong Kong good-till-date orders that stand now, newest first, each cancelled from its row.
+#include "framework/controls/ViewMessage.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
 #include "views/hk/ViewHKGoodTillDates.h"

@@ -1,12 +1,12 @@
 // The screen of the day's Hong Kong orders, from which they are cancelled and changed, one by one or ticked.
 #include "framework/controls/ComboChoices.h"
 #include "framework/controls/MenuDropButton.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/CellTexts.h"
 #include "framework/orders/OrderCheckMenu.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/proxy/HKQueries.h"
 #include "platform/trade/DealMgr.h"

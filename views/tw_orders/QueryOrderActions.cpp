@@ -1,9 +1,9 @@
 // CViewVorlQueryOrder: ticking, cancelling and changing orders, and the windows that a row opens.
+#include "framework/controls/ViewMessage.h"
 #include "framework/detail/ViewVorlDetailDlg.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/OrderCheckMenu.h"
 #include "framework/orders/OrderChecks.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/tw_orders/Forms.h"
 #include "views/tw_orders/OrderGrid.h"
