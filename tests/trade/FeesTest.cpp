@@ -50,7 +50,8 @@ TEST(Fees, TakeTheServicesRatesAndTheTaxOfTheSymbolsKind)
     for (const SymbolKind kind : {SymbolKind::Fund, SymbolKind::Warrant})
         EXPECT_EQ(Tax(SaleTax(rates, kind), 1'000), 2);
     // The defaults are the list's.
-    EXPECT_EQ(Fee(BrokerageFee({}), 50'000), Fee({}, 50'000));
+    EXPECT_EQ(Fee(BrokerageFee({}), 50'000), 71); // 71.25
+    EXPECT_EQ(Fee(BrokerageFee({}), 10'000), 20); // 14.25, raised to the least fee
     EXPECT_EQ(Tax(SaleTax({}, SymbolKind::Stock), 50'000), 150);
 }
 
