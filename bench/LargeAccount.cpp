@@ -1,5 +1,6 @@
 #include "bench/LargeAccount.h"
 
+#include "platform/base/Percent.h"
 #include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OpenInterestQuery.h"
@@ -305,7 +306,6 @@ CString HoldingsReply(int rows)
 CString PositionsReply(int rows)
 {
     return WriteTrades(rows, rows, kDataBlock, [rows](int row, const Trade& trade) -> ReplyFields {
-        constexpr double kPercent = 100;
         return {{"TDate", TradeDate(row, rows)},
                 {"AID", kAccount},
                 {"Type", OrderType::Cash},
@@ -318,7 +318,7 @@ CString PositionsReply(int rows)
                 {"SeqNo", trade.orderNo},
                 {"CurPrice", trade.marketPrice},
                 {"NETPL", trade.Profit()},
-                {"PNL_RATE", trade.Profit() / trade.Amount() * kPercent},
+                {"PNL_RATE", trade.Profit() / trade.Amount() * kPercentPerWhole},
                 {"ASSET_REAL", trade.Amount() + trade.Profit()},
                 {"CURR_NAME", "台幣"},
                 {"CURRENCY", "TWD"},

@@ -1,6 +1,7 @@
 // An account's margin positions: their maintenance rates, the account's rate, what a margin call would ask for, and
 // the positions in detail. All follow the order book, as the holdings do.
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/services/UnrealizedProfit.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kMarginPurchase = 3;
 constexpr int kShortSale = 4;
 constexpr int kMonthsToRepay = 6;
@@ -37,7 +37,7 @@ Cover CoverOf(const OpenPosition& position)
 
 int Rate(const Cover& cover)
 {
-    return cover.debt > 0 ? static_cast<int>(TruncateToInt64(cover.cover / cover.debt * kPercent)) : 0;
+    return cover.debt > 0 ? static_cast<int>(TruncateToInt64(cover.cover / cover.debt * kPercentPerWhole)) : 0;
 }
 
 // The day by which a margin position has to be repaid.
@@ -202,7 +202,7 @@ TSReply AnswerTrial(const ServiceCall& call)
         sum.debt += cover.debt;
     }
     const auto shortfall = [target](const Cover& cover) {
-        return std::max<long long>(0, std::llround(cover.debt * target / kPercent - cover.cover));
+        return std::max<long long>(0, std::llround(cover.debt * target / kPercentPerWhole - cover.cover));
     };
     const Cover total{purchases.cover + shorts.cover, purchases.debt + shorts.debt};
     return {WriteResult(WriteRows({{{"SUTRATE", Rate(total)},

@@ -2,6 +2,7 @@
 
 #include "framework/lists/StockCurrency.h"
 #include "platform/base/Format.h"
+#include "platform/base/Percent.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
@@ -13,7 +14,6 @@ namespace {
 // The list rate in tenths, to which the user's fee ratio applies; multiplied out as the broker always has.
 constexpr double kFeeBase = 0.001425 * 0.1;
 constexpr double kPerMille = 0.001;
-constexpr double kPercent = 100;
 // The board that the estimate knows besides round and fixed-price lots.
 constexpr int kThirdBoard = 3;
 
@@ -227,7 +227,7 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
                           estimate.tax - estimate.lendingFee;
         estimate.base = estimate.buyFee + pairing.pairedBuyAmount;
         if (estimate.base > 0)
-            estimate.rate = T2(estimate.profit * kPercent / estimate.base);
+            estimate.rate = T2(estimate.profit * kPercentPerWhole / estimate.base);
     }
     UpdateGain(estimate, livePrice, settings);
     return estimate;
@@ -282,7 +282,7 @@ void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& se
                         EstimateFee(settings, marketValue) - EstimateFee(settings, amount);
     }
     if (cost != 0)
-        estimate.gainRate = T2(estimate.gain * kPercent / cost);
+        estimate.gainRate = T2(estimate.gain * kPercentPerWhole / cost);
 }
 
 std::optional<CString> CEstimateBook::AddOrder(const COrder& order, const CString& symbolFilter)

@@ -1,6 +1,7 @@
 #include "views/tw_profit/UnrealizedProfit.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeViewParser.h"
@@ -63,7 +64,6 @@ constexpr ViewFieldDef kFields[] = {
     {EndDate, "EDATE", ReplyFieldKind::Date},
 };
 
-constexpr double kPercent = 100;
 constexpr double kHundredths = 100;
 // Emerging-market gold trades by the tenth of what the quantity says.
 constexpr std::int64_t kGoldQuantityFactor = 10;
@@ -120,7 +120,7 @@ std::optional<std::vector<UnrealizedPosition>> ParseUnrealizedPositions(const CS
 
 double ProfitRate(double profit, double cost)
 {
-    return cost == 0 ? 0 : profit / cost * kPercent;
+    return cost == 0 ? 0 : profit / cost * kPercentPerWhole;
 }
 
 double PositionRate(const UnrealizedPosition& position)
