@@ -11,8 +11,6 @@
 
 namespace {
 
-// The list rate in tenths, to which the user's fee ratio applies; multiplied out as the broker always has.
-constexpr double kFeeBase = 0.001425 * 0.1;
 constexpr double kPerMille = 0.001;
 // The board that the estimate knows besides round and fixed-price lots.
 constexpr int kThirdBoard = 3;
@@ -189,7 +187,7 @@ bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing)
 
 double EstimateFee(const EstimateSettings& settings, double amount)
 {
-    return Fee({.rate = kFeeBase,
+    return Fee({.rate = kTenthOfBrokerageFeeRate,
                 .ratio = settings.feeRatio,
                 .minimum = static_cast<double>(settings.minimumFee),
                 .rounding = MoneyRounding::TowardZero},

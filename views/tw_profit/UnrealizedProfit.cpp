@@ -67,12 +67,10 @@ constexpr ViewFieldDef kFields[] = {
 constexpr double kHundredths = 100;
 // Emerging-market gold trades by the tenth of what the quantity says.
 constexpr std::int64_t kGoldQuantityFactor = 10;
-// The one minimum of the recompute, in the position's own currency.
-constexpr double kMinimumFee = 20;
 
 double FeeOf(double value, double feeRate)
 {
-    return Fee(FeeRule{.rate = feeRate, .minimum = kMinimumFee, .rounding = MoneyRounding::TowardZero}, value);
+    return Fee(FeeRule{.rate = feeRate, .minimum = kMinimumBrokerageFee, .rounding = MoneyRounding::TowardZero}, value);
 }
 
 double TaxOf(double value, double taxRate)
@@ -170,9 +168,11 @@ std::optional<std::int64_t> ProfitAt(const ProfitInputs& in, double price)
         return TruncateToInt64(in.shortFunds + in.loan + in.interest - value - fee - in.borrowingFee - cost);
     if (in.kind == kKindShort) {
         // This fee is formed as quantity × rate × price, in that order, before it is cut.
-        const double shortFee = Fee(
-            FeeRule{.rate = price, .ratio = in.feeRate, .minimum = kMinimumFee, .rounding = MoneyRounding::TowardZero},
-            static_cast<double>(in.quantity));
+        const double shortFee = Fee(FeeRule{.rate = price,
+                                            .ratio = in.feeRate,
+                                            .minimum = kMinimumBrokerageFee,
+                                            .rounding = MoneyRounding::TowardZero},
+                                    static_cast<double>(in.quantity));
         return TruncateToInt64(in.loan - value - shortFee);
     }
     return std::nullopt;
