@@ -62,6 +62,16 @@ OrderOutcome CViewTitleReport::RunPipeline(std::optional<RowCommand> command, st
     return TradeHandleResult(*command, prepared.orders, SendOrders(*command, prepared.orders));
 }
 
+OrderOutcome CViewTitleReport::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
+{
+    if (!GetTraits().requeryAfterOrders || orders.empty())
+        return OrderOutcome::NothingToSend;
+    if (sent.count == 0)
+        return OrderOutcome::NotSent;
+    PostRequery();
+    return OrderOutcome::Sent;
+}
+
 std::vector<COrder> CViewTitleReport::CollectCheckedOrders()
 {
     std::vector<COrder> orders;

@@ -38,7 +38,8 @@ std::vector<HKGoodTillDateColumn> MakeColumns()
 const std::vector<HKGoodTillDateColumn> kColumns = MakeColumns();
 const int kCheckItem = ItemOf(std::span(kColumns), &CheckCell);
 
-constexpr ViewTraits kTraits{.accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true};
+constexpr ViewTraits kTraits{
+    .accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true, .requeryAfterOrders = true};
 
 class CViewVorlHKQueryGTD : public CViewHKGoodTillDates
 {
@@ -90,16 +91,6 @@ private:
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override
     {
         return command == RowCommand::Cancel ? PreparedOrders{orders, OrderOutcome::Prepared} : PreparedOrders{};
-    }
-
-    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
-    {
-        if (orders.empty())
-            return OrderOutcome::NothingToSend;
-        if (sent.count == 0)
-            return OrderOutcome::NotSent;
-        PostRequery();
-        return OrderOutcome::Sent;
     }
 };
 

@@ -186,8 +186,11 @@ constexpr Column kColumns[] = {
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.order.errorMessage); }},
 };
 
-constexpr ViewTraits kTraits{
-    .title = IDS_TITLE_ORDERS, .accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true};
+constexpr ViewTraits kTraits{.title = IDS_TITLE_ORDERS,
+                             .accounts = IsHKAccount,
+                             .allAccountsItem = true,
+                             .autoQuery = true,
+                             .requeryAfterOrders = true};
 
 class CViewVorlHKQueryOrder : public CViewHKDayReport
 {
@@ -364,16 +367,6 @@ private:
         COrderModifyDlg dialog(order, ModifyKind::Price, this);
         const bool accepted = dialog.DoModal() == DialogResult::Ok;
         return {{order}, accepted ? OrderOutcome::Prepared : OrderOutcome::NotSent};
-    }
-
-    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
-    {
-        if (orders.empty())
-            return OrderOutcome::NothingToSend;
-        if (sent.count == 0)
-            return OrderOutcome::NotSent;
-        PostRequery();
-        return OrderOutcome::Sent;
     }
 
     CComboBox m_state{this, IDC_HK_COMBO2};

@@ -99,13 +99,3 @@ PreparedOrders CViewVorlQueryOrder::TradeSetOrder(RowCommand command, const std:
     const bool accepted = dialog.DoModal() == DialogResult::Ok;
     return {{order}, accepted ? OrderOutcome::Prepared : OrderOutcome::NotSent};
 }
-
-OrderOutcome CViewVorlQueryOrder::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
-{
-    if (orders.empty())
-        return OrderOutcome::NothingToSend;
-    if (sent.count == 0)
-        return OrderOutcome::NotSent;
-    PostRequery();
-    return OrderOutcome::Sent;
-}
