@@ -218,7 +218,7 @@ TSReply AnswerCustomCosts(const ServiceCall& call)
         if (sale == sales.end())
             continue;
         const double cost = ToDouble(costs[row]);
-        if (cost == std::round(sale->Cost()))
+        if (cost == HalfUpToDollar(sale->Cost()))
             kept.erase(key);
         else if (cost >= 0)
             kept[key] = cost;

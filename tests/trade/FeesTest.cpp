@@ -1,6 +1,7 @@
 #include "platform/trade/Fees.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/TradeService.h"
+#include "platform/trade/TradeUtility.h"
 
 #include "tests/trade/FeeAnswers.h"
 
@@ -39,6 +40,30 @@ TEST(Fees, RoundToTheDollarThatIsMeant)
     };
     for (const auto& [amount, rounding, dollars] : cases)
         EXPECT_EQ(ToDollars(amount, rounding), dollars) << amount;
+}
+
+// Each named rule on the figures where rules part: a half, a part of a cent, and a binary fraction just below the
+// decimal figure meant.
+TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
+{
+    const struct
+    {
+        const char* rule;
+        double (*apply)(double);
+        double amount;
+        double result;
+    } cases[] = {
+        {"cut to the dollar", CutToDollar, 2.9, 2},         {"cut to the dollar", CutToDollar, -2.9, -2},
+        {"cut to the dollar", CutToDollar, 0.29 * 100, 29}, {"cut to the dollar", CutToDollar, NAN, 0},
+        {"half up to the dollar", HalfUpToDollar, 2.5, 3},  {"half up to the dollar", HalfUpToDollar, -2.5, -3},
+        {"half up to the dollar", HalfUpToDollar, 2.49, 2}, {"half up to the dollar", HalfUpToDollar, NAN, 0},
+        {"cut to the cent", CutToCent, 1.239, 1.23},        {"cut to the cent", CutToCent, 0.29, 0.29},
+        {"half up to the cent", HalfUpToCent, 1.005, 1.01}, {"half up to the cent", HalfUpToCent, 1.004, 1},
+        {"up to the dollar", UpToDollar, 12.004, 12},       {"up to the dollar", UpToDollar, 12.005, 13},
+        {"up to the dollar", UpToDollar, 12, 12},
+    };
+    for (const auto& [rule, apply, amount, result] : cases)
+        EXPECT_EQ(apply(amount), result) << rule << " " << amount;
 }
 
 TEST(Fees, TakeTheServicesRatesAndTheTaxOfTheSymbolsKind)

@@ -219,5 +219,5 @@ CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const
 
 double AccountMaintenancePercent(const PositionAmounts& total)
 {
-    return std::trunc(total.debt) == 0 ? 0 : total.cover / total.debt * kPercentPerWhole;
+    return CutToDollar(total.debt) == 0 ? 0 : total.cover / total.debt * kPercentPerWhole;
 }
