@@ -50,7 +50,7 @@ Bill MakeBill(const BookOrder& order)
     bill.fee = BrokerageFeeOn(bill.amount);
     if (order.side == KXP_BSType::Buy) {
         if (IsMarginOrder(order.orderType)) {
-            bill.loan = CutToDollar(bill.amount * kLoanRate / kLoanUnit) * kLoanUnit;
+            bill.loan = CutToUnit(bill.amount * kLoanRate, kLoanUnit);
             bill.ownFunds = bill.amount - bill.loan;
         }
         bill.net = bill.loan - bill.amount - bill.fee;
@@ -62,7 +62,7 @@ Bill MakeBill(const BookOrder& order)
     if (IsShortOrder(order.orderType)) {
         bill.shortFee = CutToDollar(bill.amount * kShortFeeRate);
         bill.collateral = bill.net - bill.shortFee;
-        bill.deposit = std::ceil(CutToDollar(bill.amount * kDepositRate) / kDepositUnit) * kDepositUnit;
+        bill.deposit = UpToUnit(CutToDollar(bill.amount * kDepositRate), kDepositUnit);
         bill.net = -bill.deposit;
     }
     return bill;

@@ -66,6 +66,16 @@ double UpToDollar(double amount)
     return std::ceil(HalfUpToCent(amount));
 }
 
+double CutToUnit(double amount, double unit)
+{
+    return CutToDollar(amount / unit) * unit;
+}
+
+double UpToUnit(double amount, double unit)
+{
+    return std::ceil(amount / unit) * unit;
+}
+
 CString CTradeUtility::EncryptParam(const CString& secret)
 {
     return QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256)

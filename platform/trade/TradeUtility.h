@@ -31,3 +31,7 @@ double CutToCent(double amount);
 double HalfUpToCent(double amount);
 // Up to the next whole dollar once brought half up to the cent, as the stamp duty charges any part of a dollar.
 double UpToDollar(double amount);
+// Toward zero to a whole number of the unit, as a margin loan is lent in thousands.
+double CutToUnit(double amount, double unit);
+// Up to a whole number of the unit, as a short sale's deposit is taken in hundreds.
+double UpToUnit(double amount, double unit);

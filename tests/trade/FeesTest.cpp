@@ -64,6 +64,11 @@ TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
     };
     for (const auto& [rule, apply, amount, result] : cases)
         EXPECT_EQ(apply(amount), result) << rule << " " << amount;
+    // A loan lent in thousands, a deposit taken in hundreds.
+    EXPECT_EQ(CutToUnit(123'999, 1'000), 123'000);
+    EXPECT_EQ(CutToUnit(0.6 * 205'000, 1'000), 123'000);
+    EXPECT_EQ(UpToUnit(12'301, 100), 12'400);
+    EXPECT_EQ(UpToUnit(12'300, 100), 12'300);
 }
 
 TEST(Fees, TakeTheServicesRatesAndTheTaxOfTheSymbolsKind)

@@ -42,12 +42,11 @@ std::optional<double> CashFor(const COrder& order, double value, const BudgetQuo
     if (order.orderType == OrderType::Cash && order.side == Side::Buy)
         return amount + fee;
     if (order.orderType == OrderType::Margin && order.side == Side::Buy) {
-        const double loan = std::floor(CutToDollar(quote.marginLoanPercent * amount * kWholePerPercent) / kLoanStep);
-        return amount - loan * kLoanStep + fee;
+        const double loan = CutToUnit(CutToDollar(quote.marginLoanPercent * amount * kWholePerPercent), kLoanStep);
+        return amount - loan + fee;
     }
     if (order.orderType == OrderType::Short && order.side == Side::Sell)
-        return std::ceil(CutToDollar(quote.shortDepositPercent * amount * kWholePerPercent) / kDepositStep) *
-               kDepositStep;
+        return UpToUnit(CutToDollar(quote.shortDepositPercent * amount * kWholePerPercent), kDepositStep);
     return std::nullopt;
 }
 
