@@ -1,9 +1,11 @@
 #include "bench/LargeAccount.h"
 
+#include "platform/base/Percent.h"
 #include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/quotes/PriceSteps.h"
+#include "platform/trade/Fees.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 
@@ -11,8 +13,9 @@ namespace {
 
 constexpr int kLot = 1000;
 constexpr int kTradesPerStock = 5;
-constexpr double kFeeRate = 0.001425;
-constexpr double kTaxRate = 0.003;
+// The statement charges the list rate cut to the dollar, with no least fee, and the tax on shares.
+constexpr FeeRule kStatementFee{.minimum = 0, .rounding = MoneyRounding::TowardZero};
+constexpr TaxRule kStatementTax{};
 
 // Visits every number below `count` once as `index` does, out of order, so that no sort finds its work done.
 int Scatter(int index, int count)
@@ -205,8 +208,8 @@ CString FillHistoryReply(int rows)
 CString StatementReply(int rows)
 {
     return WriteTrades(rows, rows / kTradesPerStock, "Data1", [rows](int row, const Trade& trade) -> ReplyFields {
-        const double fee = std::floor(trade.Amount() * kFeeRate);
-        const double tax = trade.buy ? 0 : std::floor(trade.Amount() * kTaxRate);
+        const double fee = Fee(kStatementFee, trade.Amount());
+        const double tax = trade.buy ? 0 : Tax(kStatementTax, trade.Amount());
         return {{"SEQ", row + 1},
                 {"TDATE", TradeDate(row, rows)},
                 {"OTYPE", OrderType::Cash},
@@ -305,7 +308,6 @@ CString HoldingsReply(int rows)
 CString PositionsReply(int rows)
 {
     return WriteTrades(rows, rows, kDataBlock, [rows](int row, const Trade& trade) -> ReplyFields {
-        constexpr double kPercent = 100;
         return {{"TDate", TradeDate(row, rows)},
                 {"AID", kAccount},
                 {"Type", OrderType::Cash},
@@ -318,7 +320,7 @@ CString PositionsReply(int rows)
                 {"SeqNo", trade.orderNo},
                 {"CurPrice", trade.marketPrice},
                 {"NETPL", trade.Profit()},
-                {"PNL_RATE", trade.Profit() / trade.Amount() * kPercent},
+                {"PNL_RATE", trade.Profit() / trade.Amount() * kPercentPerWhole},
                 {"ASSET_REAL", trade.Amount() + trade.Profit()},
                 {"CURR_NAME", "台幣"},
                 {"CURRENCY", "TWD"},

@@ -8,6 +8,7 @@
 #include "host/core/HostFrame.h"
 #include "host/core/LiveScreen.h"
 #include "platform/base/Format.h"
+#include "platform/base/Percent.h"
 #include "platform/base/QtText.h"
 #include "platform/report/ReportCtrl.h"
 #include "simulator/SimulatedBroker.h"
@@ -28,7 +29,6 @@ constexpr double kStartPrice = 1.00;
 constexpr double kTick = 0.01;
 constexpr int kLevelDepth = 40;
 constexpr int kTradeVolume = 10;
-constexpr double kPercent = 100;
 // The header of the best ask, which every pane shows as a price of two decimals.
 constexpr const char* kAskCaption = "賣一價";
 constexpr const char* kLastCaption = "成交價";
@@ -239,12 +239,13 @@ Book MovedBook(const CSimulatedFeed& feed, int pass)
         book.numbers.emplace_back(QuoteLevel(BidVolume, level), kLevelDepth * (level + 1) + pass);
         book.numbers.emplace_back(QuoteLevel(AskVolume, level), kLevelDepth * (level + 1) + 2 * pass);
     }
-    book.numbers.insert(book.numbers.end(), {{LastPrice, price},
-                                             {LastVolume, kTradeVolume},
-                                             {TotalVolume, feed.GetNumber(id, TotalVolume) + kTradeVolume * pass},
-                                             {Change, change},
-                                             {ChangePercent, change / feed.GetNumber(id, ReferencePrice) * kPercent},
-                                             {DayHigh, price}});
+    book.numbers.insert(book.numbers.end(),
+                        {{LastPrice, price},
+                         {LastVolume, kTradeVolume},
+                         {TotalVolume, feed.GetNumber(id, TotalVolume) + kTradeVolume * pass},
+                         {Change, change},
+                         {ChangePercent, change / feed.GetNumber(id, ReferencePrice) * kPercentPerWhole},
+                         {DayHigh, price}});
     // In the order of the fields, as a feed keeps them.
     std::ranges::sort(book.numbers, {}, &std::pair<QuoteField, double>::first);
     book.texts = FiguresAt(pass);

@@ -8,11 +8,6 @@
 
 #include <cmath>
 
-double Floor(double value, double unit)
-{
-    return CTradeUtility::Truncing(value / unit, 0) * unit;
-}
-
 namespace {
 
 constexpr double kCentsPerDollar = 100;
@@ -51,11 +46,11 @@ Bill MakeBill(const BookOrder& order)
     constexpr double kDepositUnit = 100;
     constexpr double kShortFeeRate = 0.0008;
 
-    Bill bill{.order = order, .amount = Floor(order.MatchedAmount())};
+    Bill bill{.order = order, .amount = CutToDollar(order.MatchedAmount())};
     bill.fee = BrokerageFeeOn(bill.amount);
     if (order.side == KXP_BSType::Buy) {
         if (IsMarginOrder(order.orderType)) {
-            bill.loan = Floor(bill.amount * kLoanRate, kLoanUnit);
+            bill.loan = CutToUnit(bill.amount * kLoanRate, kLoanUnit);
             bill.ownFunds = bill.amount - bill.loan;
         }
         bill.net = bill.loan - bill.amount - bill.fee;
@@ -65,9 +60,9 @@ Bill MakeBill(const BookOrder& order)
     bill.tax = SaleTaxOn(bill.amount, LookUpSymbol(order.symbol).value_or(SymbolInfo{}).kind);
     bill.net = bill.amount - bill.fee - bill.tax;
     if (IsShortOrder(order.orderType)) {
-        bill.shortFee = Floor(bill.amount * kShortFeeRate);
+        bill.shortFee = CutToDollar(bill.amount * kShortFeeRate);
         bill.collateral = bill.net - bill.shortFee;
-        bill.deposit = std::ceil(Floor(bill.amount * kDepositRate) / kDepositUnit) * kDepositUnit;
+        bill.deposit = UpToUnit(CutToDollar(bill.amount * kDepositRate), kDepositUnit);
         bill.net = -bill.deposit;
     }
     return bill;

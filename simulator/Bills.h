@@ -19,9 +19,6 @@ struct Bill
     double net = 0; // what the customer receives
 };
 
-// Cut to a whole number of units.
-double Floor(double value, double unit = 1);
-
 // The broker's fee and a sale's tax on a traded amount, by the library's fee rule as the server charges them: cut to
 // the dollar, the fee raised to the minimum. An amount in another currency is charged to the cent, without minimum.
 double BrokerageFeeOn(double amount, const CString& currency = "TWD");

@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/trade/TaifexProducts.h"
+#include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/FuturesPast.h"
 #include "simulator/OpenPositions.h"
@@ -211,7 +212,8 @@ Margin FutureMargin(const ServiceCall& call, const CString& symbol, EquityDay da
     const CString product = ContractProductOf(SymbolCode(symbol));
     if (IsStockFuture(product)) {
         const double worth = PriceOf(call, symbol, day) * ContractMultiplierOf(symbol);
-        return {std::round(worth * kStockFutureMargin.original), std::round(worth * kStockFutureMargin.maintenance)};
+        return {HalfUpToDollar(worth * kStockFutureMargin.original),
+                HalfUpToDollar(worth * kStockFutureMargin.maintenance)};
     }
     const ProductMargin* margin = FindMargin(kMargins, product);
     return margin ? Margin{margin->original, margin->maintenance} : Margin{};
@@ -268,7 +270,7 @@ FuturesEquity FuturesEquityOf(const ServiceCall& call, const CString& currency, 
         equity.fees += FuturesFeeOn(leg.symbol, lots);
         equity.taxes += FuturesTaxOn(leg.symbol, worth);
     }
-    equity.premium = std::round(equity.premium);
+    equity.premium = HalfUpToDollar(equity.premium);
     equity.offsetGain = FuturesOffsetGainOn(call, date, currency);
     equity.balance =
         equity.previousBalance + equity.moneyMoved + equity.premium - equity.fees - equity.taxes + equity.offsetGain;
@@ -304,12 +306,12 @@ FuturesEquity FuturesEquityOf(const ServiceCall& call, const CString& currency, 
         equity.originalMargin += margin.original * larger;
         equity.maintenanceMargin += margin.maintenance * larger;
     }
-    equity.floating = std::round(equity.floating);
-    equity.longOptions = std::round(equity.longOptions);
-    equity.shortOptions = std::round(equity.shortOptions);
+    equity.floating = HalfUpToDollar(equity.floating);
+    equity.longOptions = HalfUpToDollar(equity.longOptions);
+    equity.shortOptions = HalfUpToDollar(equity.shortOptions);
     equity.equity = equity.balance + equity.floating + equity.longOptions - equity.shortOptions;
     equity.available = equity.equity - equity.originalMargin;
     equity.withdrawable =
-        std::max(0.0, std::floor(equity.available - std::max(equity.floating, 0.0) - equity.longOptions));
+        std::max(0.0, CutToDollar(equity.available - std::max(equity.floating, 0.0) - equity.longOptions));
     return equity;
 }

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kCentDecimals = 2;
-
 // Where each charge stands in a trade's list of charges.
 enum class HongKongCharge
 {
@@ -21,12 +19,6 @@ enum class HongKongCharge
     TradingFee,
     SettlementFee,
     Other // the Accounting and Financial Reporting Council's levy
-};
-
-enum class ChargeRounding
-{
-    ToCent,
-    UpToDollar
 };
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
@@ -39,7 +31,7 @@ struct ChargeRate
     double rate;
     double minimum = 0;
     double maximum = kNoLimit;
-    ChargeRounding rounding = ChargeRounding::ToCent;
+    double (*rounding)(double) = HalfUpToCent; // to the cent, or for the stamp duty up to the dollar
 };
 
 // The schedule, by the date each rate starts: a new rate is one more row.
@@ -47,10 +39,10 @@ constexpr ChargeRate kChargeRates[] = {
     {20000101, HongKongCharge::Brokerage, 0.0025, 100},
     {20000101, HongKongCharge::TransactionLevy, 0.000027},
     {20000101, HongKongCharge::SettlementFee, 0.00002, 2, 100},
-    {20210801, HongKongCharge::StampDuty, 0.0013, 0, kNoLimit, ChargeRounding::UpToDollar},
+    {20210801, HongKongCharge::StampDuty, 0.0013, 0, kNoLimit, UpToDollar},
     {20220101, HongKongCharge::Other, 0.0000015},
     {20230101, HongKongCharge::TradingFee, 0.0000565},
-    {20231117, HongKongCharge::StampDuty, 0.001, 0, kNoLimit, ChargeRounding::UpToDollar},
+    {20231117, HongKongCharge::StampDuty, 0.001, 0, kNoLimit, UpToDollar},
     {20250630, HongKongCharge::SettlementFee, 0.000042},
 };
 
@@ -68,11 +60,6 @@ constexpr PastPurchase kPastPurchases[] = {
     {"0005.HK", 3, 1200, 64.15}, {"80700.HK", 2, 200, 352.6, "人民幣櫃台"},
     {"0005.HK", 1, 800, 64.15},
 };
-
-double Cents(double amount)
-{
-    return CTradeUtility::Rounding(amount, kCentDecimals);
-}
 
 // The row of each charge that is in force on the trade date; none for a charge that had not started.
 std::array<const ChargeRate*, kHongKongChargeCount> RatesOn(int tradeDate)
@@ -94,8 +81,7 @@ void Charge(HongKongTrade& trade)
         if (!rate)
             continue;
         const double value = trade.amount * rate->rate;
-        const double charged = rate->rounding == ChargeRounding::UpToDollar ? std::ceil(Cents(value)) : Cents(value);
-        trade.charges[index] = std::clamp(charged, rate->minimum, rate->maximum);
+        trade.charges[index] = std::clamp(rate->rounding(value), rate->minimum, rate->maximum);
     }
     trade.settlementDate = SettlementDateOf(trade.tradeDate, MarketKind::HongKong);
 }
@@ -109,7 +95,7 @@ HongKongTrade Trade(const ServiceCall& call, const CString& symbol, KXP_BSType s
                         .tradeDate = date,
                         .shares = shares,
                         .price = amount / static_cast<double>(shares),
-                        .amount = Cents(amount),
+                        .amount = HalfUpToCent(amount),
                         .currency = info ? info->currency : CString("HKD")};
     Charge(trade);
     return trade;
@@ -120,7 +106,7 @@ HongKongTrade Trade(const ServiceCall& call, const CString& symbol, KXP_BSType s
 double HongKongTrade::Settlement() const
 {
     const double charged = std::accumulate(charges.begin(), charges.end(), 0.0);
-    return Cents(side == KXP_BSType::Buy ? amount + charged : amount - charged);
+    return HalfUpToCent(side == KXP_BSType::Buy ? amount + charged : amount - charged);
 }
 
 std::vector<HongKongTrade> HongKongTradesOf(const ServiceCall& call, const CString& accountId)

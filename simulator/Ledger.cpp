@@ -25,7 +25,7 @@ constexpr int kSoldOutBoughtDaysBack = 70; // trade days
 
 Purchase PurchaseOf(double boughtAmount, int tradeDate, const CString& orderNo)
 {
-    const double amount = Floor(boughtAmount);
+    const double amount = CutToDollar(boughtAmount);
     return {amount, BrokerageFeeOn(amount), tradeDate, orderNo};
 }
 

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/quotes/PriceSteps.h"
 
 #include <algorithm>
@@ -43,7 +44,6 @@ constexpr unsigned kScatterMultiplier = 2654435761U;
 constexpr int kScatterShift = 16;
 constexpr double kOwnVolatilityStep = 0.35;
 constexpr double kDaysPerYear = 365;
-constexpr double kPercent = 100;
 // A warrant of about 1.5 dollars at the money.
 constexpr double kPriceAtTheMoney = 1.5;
 // The range that an implied volatility is looked for in, in per cent, and how finely.
@@ -75,7 +75,7 @@ struct ShareValue
 
 ShareValue ValuePerShare(bool call, double spot, double strike, double volatilityPercent, double years)
 {
-    const double sigma = volatilityPercent / kPercent;
+    const double sigma = volatilityPercent / kPercentPerWhole;
     const double d1 = (std::log(spot / strike) + sigma * sigma / 2 * years) / (sigma * std::sqrt(years));
     const double d2 = d1 - sigma * std::sqrt(years);
     if (call)
@@ -159,7 +159,7 @@ SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issu
         static_cast<int>((static_cast<unsigned>(sequence) * kScatterMultiplier >> kScatterShift) % kOwnVolatilitySteps);
     warrant.impliedVolatility = underlying.volatility + (issuer.id % 4) * kIssuerVolatility +
                                 (call ? 0 : kPutVolatility) + (own - kOwnVolatilitySteps / 2) * kOwnVolatilityStep;
-    const double sigma = warrant.impliedVolatility / kPercent;
+    const double sigma = warrant.impliedVolatility / kPercentPerWhole;
     const double years = YearsToRun(warrant.info);
     // One ratio for the warrants of an underlying and term, so that those at the money cost about the same.
     const double atTheMoney =
@@ -229,7 +229,7 @@ WarrantFigures WarrantFiguresAt(const SampleWarrant& warrant, double spot, doubl
 {
     WarrantFigures figures;
     const double inTheMoney = warrant.call ? spot - warrant.strike : warrant.strike - spot;
-    figures.moneynessPercent = inTheMoney / warrant.strike * kPercent;
+    figures.moneynessPercent = inTheMoney / warrant.strike * kPercentPerWhole;
     if (spot > 0) {
         const ShareValue perShare =
             ValuePerShare(warrant.call, spot, warrant.strike, warrant.impliedVolatility, YearsToRun(warrant.info));

@@ -117,11 +117,6 @@ void CSimulatedBroker::SetReplyTransform(std::function<CString(const CString& se
     m_server->m_transform = std::move(transform);
 }
 
-void CSimulatedBroker::SetTakesOrders(bool takes)
-{
-    m_server->m_takesOrders = takes;
-}
-
 void CSimulatedBroker::PushTradeEvent(TradeNotifyKind kind, TradeNotifyRecord record)
 {
     if (record.serviceId.empty())

@@ -62,8 +62,6 @@ public:
     void ReleaseHeldRequests();
     // Every reply text passes through the function; null ends that.
     void SetReplyTransform(std::function<CString(const CString& service, const CString& text)> transform);
-    // While false, order tickets cannot be delivered.
-    void SetTakesOrders(bool takes);
 
     // Reaches the notify windows at once. An empty service id is filled in.
     void PushTradeEvent(TradeNotifyKind kind, TradeNotifyRecord record);

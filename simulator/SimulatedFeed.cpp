@@ -1,6 +1,7 @@
 #include "simulator/SimulatedFeed.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Percent.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeUtility.h"
@@ -24,7 +25,6 @@ constexpr int kWarrantVolumeSpread = 1800;
 constexpr int kSmallestWarrantVolume = 20;
 constexpr int kFinestDecimals = 4;
 
-constexpr double kPercent = 100;
 constexpr double kDailyLimit = 0.1;
 constexpr double kWarrantDailyLimit = 0.5;
 constexpr double kOptionDailyPoints = 2300; // a tenth of the index
@@ -140,7 +140,7 @@ void SetTrade(const SymbolInfo& info, Quote& quote, double price, std::int64_t v
     numbers[LastVolume] = static_cast<double>(volume);
     numbers[TotalVolume] += static_cast<double>(volume);
     numbers[Change] = change;
-    numbers[ChangePercent] = reference > 0 ? change / reference * kPercent : 0;
+    numbers[ChangePercent] = reference > 0 ? change / reference * kPercentPerWhole : 0;
     numbers[DayHigh] = std::max(NumberOf(quote, DayHigh), price);
     const double low = numbers.try_emplace(DayLow, price).first->second;
     numbers[DayLow] = std::min(low, price);

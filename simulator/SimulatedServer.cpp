@@ -74,7 +74,7 @@ std::optional<TSReply> CSimulatedServer::LookUp(const ITSRequest& request)
 
 std::optional<KXP_ORDER_RECEIPT> CSimulatedServer::PlaceOrder(const KXP_ORDER_TICKET& ticket)
 {
-    if (!m_connected || !m_takesOrders)
+    if (!m_connected)
         return std::nullopt;
     m_tickets.push_back(ticket);
     // A ticket about an order that the book lacks is delivered all the same; no order is there to carry a message.

@@ -41,7 +41,6 @@ private:
     CPageServer m_pages{m_dataFolder, *m_feed};
     std::map<std::type_index, std::any> m_states;
     bool m_connected = true;
-    bool m_takesOrders = true;
 
     // What tests have set, by service or for kAllServices.
     std::map<CString, Behaviour> m_behaviours;

@@ -15,12 +15,6 @@ void CMenuDropButton::AddCommand(UINT command, std::function<void()> handler)
     m_mapHandlers[command] = std::move(handler);
 }
 
-void CMenuDropButton::DeleteAllCommands()
-{
-    m_menu.DeleteAllItems();
-    m_mapHandlers.clear();
-}
-
 void CMenuDropButton::ShowMenu()
 {
     const std::optional<UINT> command = m_menu.TrackPopupMenu(*this);

@@ -15,7 +15,6 @@ public:
 
     // The string id of the item's text is also its command.
     void AddCommand(UINT command, std::function<void()> handler);
-    void DeleteAllCommands();
     CMenu& GetMenu() { return m_menu; }
     void ShowMenu();
 

@@ -1,7 +1,7 @@
 #include "framework/dialogs/QueryDialog.h"
 
 #include "framework/Library.h"
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/common/Strings.h"
 

@@ -1,9 +1,9 @@
 #include "framework/dialogs/QuotaDetailDlg.h"
 
 #include "framework/accounts/AccountKinds.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/host/ViewInterface.h"
 #include "framework/query/QueryTime.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/DealMgr.h"

@@ -1,6 +1,6 @@
 #include "framework/dialogs/SymbolGroupDlg.h"
 
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"

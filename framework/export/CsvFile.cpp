@@ -1,6 +1,6 @@
 #include "framework/export/CsvFile.h"
 
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"

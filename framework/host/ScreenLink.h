@@ -3,8 +3,6 @@
 
 #include "platform/ui/Message.h"
 
-class CViewBase;
-
 // Posted to the host's window, to open its trading preferences.
 inline constexpr ControlId ID_HOST_TRADE_SETTINGS{9628};
 
@@ -14,6 +12,3 @@ struct ScreenLink
     int kind = 0;  // the screen within it
     CString text;  // what that screen is to look for
 };
-
-// A view that shares its frame with the linked screen has the frame switch to it, and the text is not passed on.
-void FollowScreenLink(CViewBase& view, const ScreenLink& link);

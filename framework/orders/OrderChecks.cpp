@@ -1,6 +1,6 @@
 #include "framework/orders/OrderChecks.h"
 
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "resources/common/Strings.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "framework/query/RequestCycle.h"
 
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/proxy/TSRequest.h"

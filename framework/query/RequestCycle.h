@@ -96,7 +96,6 @@ public:
     bool IsBusy() const { return !m_pending.IsEmpty(); }
     unsigned GetNumber() const { return m_number; }
     bool IsCurrent(unsigned number) const { return number == m_number; }
-    const RequestCycleTraits& GetTraits() const { return m_traits; }
 
     // The text for a failed result, as this holder words it; empty for an answer.
     CString DescribeFailure(const ITSResult* result) const;

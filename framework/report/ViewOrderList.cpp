@@ -1,7 +1,7 @@
 #include "framework/report/ViewOrderList.h"
 
+#include "framework/controls/ViewMessage.h"
 #include "framework/orders/OrderChecks.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/trade/OrderItems.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/common/Forms.h"

@@ -1,7 +1,7 @@
 // CViewTitleReport: from the rows of the grid to the trade server.
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/report/ViewTitleReport.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "resources/common/Strings.h"
 
@@ -60,6 +60,16 @@ OrderOutcome CViewTitleReport::RunPipeline(std::optional<RowCommand> command, st
     if (prepared.code != OrderOutcome::Prepared)
         return prepared.code;
     return TradeHandleResult(*command, prepared.orders, SendOrders(*command, prepared.orders));
+}
+
+OrderOutcome CViewTitleReport::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
+{
+    if (!GetTraits().requeryAfterOrders || orders.empty())
+        return OrderOutcome::NothingToSend;
+    if (sent.count == 0)
+        return OrderOutcome::NotSent;
+    PostRequery();
+    return OrderOutcome::Sent;
 }
 
 std::vector<COrder> CViewTitleReport::CollectCheckedOrders()

@@ -95,11 +95,7 @@ protected:
     // By default as the user's settings say.
     virtual bool NeedsConfirmation(const COrder& order) const;
     virtual SendResult SendOrders(RowCommand command, const std::vector<COrder>& orders);
-    virtual OrderOutcome TradeHandleResult(RowCommand /*command*/, const std::vector<COrder>& /*orders*/,
-                                           SendResult /*sent*/)
-    {
-        return OrderOutcome::NothingToSend;
-    }
+    virtual OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent);
 
     // Export (ViewReportExport.cpp). Columns are item indexes, in the order of the file; a column that the grid never
     // shows (`exportOnly`) is written where it is listed, after the column before it and only when that one is.

@@ -1,7 +1,7 @@
 // CViewTitleBase: listing, choosing and remembering accounts.
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/orders/OrderSetup.h"
-#include "framework/view/ViewMessage.h"
 #include "framework/view/ViewTitleBase.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"

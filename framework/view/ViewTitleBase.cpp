@@ -1,11 +1,11 @@
 #include "framework/view/ViewTitleBase.h"
 
 #include "framework/controls/CurrencyName.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/query/QueryTime.h"
 #include "framework/query/TypedSymbol.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"

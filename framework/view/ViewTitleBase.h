@@ -41,6 +41,7 @@ protected:
     virtual void SetUpView() {}
     // The housekeeping tick.
     virtual void OnHousekeepingTick() {}
+    const ViewTraits& GetTraits() const { return m_traits; }
 
     // The band (ViewTitleBase.cpp).
 

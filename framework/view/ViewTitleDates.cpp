@@ -1,6 +1,6 @@
 // CViewTitleBase: the from and to dates of a query.
+#include "framework/controls/ViewMessage.h"
 #include "framework/query/DateChecks.h"
-#include "framework/view/ViewMessage.h"
 #include "framework/view/ViewTitleBase.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"

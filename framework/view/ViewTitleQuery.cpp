@@ -1,6 +1,6 @@
 // CViewTitleBase: the cycle of request and result.
 #include "framework/Library.h"
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/view/ViewTitleBase.h"
 #include "platform/base/Format.h"
 #include "platform/base/ReplyReading.h"

@@ -39,4 +39,18 @@ struct ViewTraits
     bool emptyBeforeParse = false;     // every reply is shown on an empty grid
     bool requeryByButton = false;      // a query asked for while one ran presses the query button after it
     bool continueAlways = false;       // a query that a link asks for goes ahead even with the query button off
+    bool requeryAfterOrders = false;   // orders sent from its rows are followed by a query, to show what they became
 };
+
+// A report of one stock account's standing as of now: the account stays while the query runs, the screen asks when
+// it opens if the user's settings say so, the host keeps the answer, nothing of another connection, account or answer
+// stays on show, and a query asked for meanwhile presses the button after it. It starts on the first account.
+inline constexpr ViewTraits kStockStandingTraits{.accounts = IsStockAccount,
+                                                 .rememberedAccount = false,
+                                                 .lockAccount = true,
+                                                 .queryOnOpen = true,
+                                                 .cache = CachePolicy::Store,
+                                                 .emptyOnConnect = true,
+                                                 .emptyOnAccountChange = true,
+                                                 .emptyBeforeParse = true,
+                                                 .requeryByButton = true};

@@ -19,7 +19,6 @@ public:
 
     QWidget& Widget() const { return *m_frame.GetWidget(); }
     CHostFrame& Frame() { return m_frame; }
-    CWarrantFilterPanel& WarrantFilters() { return *m_warrantFilters; }
 
     // Brings the screen's tab to the front, opening it if need be.
     CViewBase& OpenScreen(const CString& className);

@@ -68,11 +68,6 @@ std::shared_ptr<ITSRequest> KXPRequest_HKQueryPPAccount(const std::shared_ptr<IT
     return KXPRequest_Typed(object, kServiceHKQueryPPAccount, KXP_HK_CURRENCY_PARAM{HKCurrencyCode(param.currency)});
 }
 
-std::optional<std::vector<KXP_HK_HELD_AMOUNT>> KXPResult_HKQueryPPAccount(const ITSResult& result)
-{
-    return ReadHKHeldAmounts(result.GetReplyText());
-}
-
 std::optional<std::vector<KXP_HK_HELD_AMOUNT>> ReadHKHeldAmounts(const CString& replyText)
 {
     return ReadRecords<KXP_HK_HELD_AMOUNT>(replyText);

@@ -69,7 +69,6 @@ struct KXP_HK_RELEASE_RESULT
 inline constexpr const char* kServiceHKQueryPPAccount = "HKQueryPPAccount";
 std::shared_ptr<ITSRequest> KXPRequest_HKQueryPPAccount(const std::shared_ptr<ITSObject>& object,
                                                         const KXP_HK_CURRENCY_PARAM& param);
-std::optional<std::vector<KXP_HK_HELD_AMOUNT>> KXPResult_HKQueryPPAccount(const ITSResult& result);
 std::optional<std::vector<KXP_HK_HELD_AMOUNT>> ReadHKHeldAmounts(const CString& replyText);
 
 // Must be signed.

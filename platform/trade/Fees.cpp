@@ -10,9 +10,7 @@
 
 double ToDollars(double amount, MoneyRounding rounding)
 {
-    if (rounding == MoneyRounding::HalfAwayFromZero)
-        return static_cast<double>(COrderUtil::Double2Long(amount));
-    return static_cast<double>(TruncateToInt64(CTradeUtility::Truncing(amount, 0)));
+    return rounding == MoneyRounding::HalfAwayFromZero ? HalfUpToDollar(amount) : CutToDollar(amount);
 }
 
 double Fee(const FeeRule& rule, double amount)

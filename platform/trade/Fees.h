@@ -9,6 +9,8 @@ struct TaxAndFee;
 
 // The broker's list rate, before any discount that a customer has.
 inline constexpr double kBrokerageFeeRate = 0.001425;
+// A tenth of the list rate: a discount quoted in tenths of the list (6 for 60 percent of it) multiplies this.
+inline constexpr double kTenthOfBrokerageFeeRate = kBrokerageFeeRate * 0.1;
 // In dollars: no order pays a smaller fee.
 inline constexpr std::int64_t kMinimumBrokerageFee = 20;
 // On sales: of shares, and of funds and warrants.

@@ -42,7 +42,8 @@ constexpr MarketKind MarketOf(DealKind kind)
     return kind == DealKind::HongKong ? MarketKind::HongKong : MarketKind::Stock;
 }
 
-// The board or session that an order goes to. The two "All" values serve only as filters.
+// The board or session that an order goes to. The two "All" values serve only as filters. A record numbers the same
+// boards as KXP_TTType; COrderUtil::Transform is the one place that turns one into the other.
 enum class TradeType
 {
     RoundLot = 0,

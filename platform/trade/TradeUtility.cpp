@@ -1,5 +1,7 @@
 #include "platform/trade/TradeUtility.h"
 
+#include "platform/base/Numbers.h"
+
 #include <QCryptographicHash>
 #include <algorithm>
 #include <cmath>
@@ -8,6 +10,7 @@
 namespace {
 
 constexpr int kMaxDecimals = 12;
+constexpr int kCentDecimals = 2;
 
 // Applies `rule` at that decimal place, after moving the value just past the error that a few operations on binary
 // fractions can have left in it.
@@ -36,6 +39,41 @@ double CTradeUtility::Rounding(double value, int decimals)
 double CTradeUtility::Truncing(double value, int decimals)
 {
     return AtDecimals(value, decimals, [](double scaled) { return std::trunc(scaled); });
+}
+
+double CutToDollar(double amount)
+{
+    return static_cast<double>(TruncateToInt64(CTradeUtility::Truncing(amount, 0)));
+}
+
+double HalfUpToDollar(double amount)
+{
+    return static_cast<double>(RoundToInt64(CTradeUtility::Rounding(amount, 0)));
+}
+
+double CutToCent(double amount)
+{
+    return CTradeUtility::Truncing(amount, kCentDecimals);
+}
+
+double HalfUpToCent(double amount)
+{
+    return CTradeUtility::Rounding(amount, kCentDecimals);
+}
+
+double UpToDollar(double amount)
+{
+    return std::ceil(HalfUpToCent(amount));
+}
+
+double CutToUnit(double amount, double unit)
+{
+    return CutToDollar(amount / unit) * unit;
+}
+
+double UpToUnit(double amount, double unit)
+{
+    return std::ceil(amount / unit) * unit;
 }
 
 CString CTradeUtility::EncryptParam(const CString& secret)

@@ -16,3 +16,22 @@ public:
     // A digest that the server can check and that does not give the secret away.
     static CString EncryptParam(const CString& secret);
 };
+
+// The rules that bring money to a figure that is paid or shown, each named by what it does; at any other number of
+// decimal places, CTradeUtility::Rounding is half up and CTradeUtility::Truncing cuts. The dollar rules give 0 for
+// not-a-number and the nearest bound beyond the range of an amount, as a whole amount must.
+
+// Whole dollars, toward zero.
+double CutToDollar(double amount);
+// Whole dollars, halves away from zero.
+double HalfUpToDollar(double amount);
+// Whole cents, toward zero.
+double CutToCent(double amount);
+// Whole cents, halves away from zero.
+double HalfUpToCent(double amount);
+// Up to the next whole dollar once brought half up to the cent, as the stamp duty charges any part of a dollar.
+double UpToDollar(double amount);
+// Toward zero to a whole number of the unit, as a margin loan is lent in thousands.
+double CutToUnit(double amount, double unit);
+// Up to a whole number of the unit, as a short sale's deposit is taken in hundreds.
+double UpToUnit(double amount, double unit);

@@ -147,11 +147,6 @@ FontStyle CStatic::GetFont() const
     return WidgetOf<LabelWidget>(*this).fontStyle;
 }
 
-void CStatic::SetAlign(Align align)
-{
-    WidgetOf<QLabel>(*this).setAlignment(ToQAlignment(align));
-}
-
 CButtonBase::CButtonBase(QWidget* button, CFormWnd* parent, ControlId id) : CControl(button, parent, id)
 {
     QObject::connect(&WidgetOf<QAbstractButton>(*this), &QAbstractButton::clicked, [this] { NotifyParent(); });
@@ -287,15 +282,6 @@ void CEdit::SetLimitText(int characters)
 void CEdit::SelectAll()
 {
     WidgetOf<QLineEdit>(*this).selectAll();
-}
-
-void CEdit::SetReadOnly(bool readOnly)
-{
-    auto& edit = WidgetOf<QLineEdit>(*this);
-    edit.setReadOnly(readOnly);
-    QPalette palette = edit.palette();
-    palette.setBrush(QPalette::Base, readOnly ? QPalette().window() : QPalette().base());
-    edit.setPalette(palette);
 }
 
 void CEdit::SetPassword()

@@ -19,7 +19,6 @@ public:
     void SetTextColor(COLORREF color);
     void SetFont(const FontStyle& font);
     FontStyle GetFont() const;
-    void SetAlign(Align align);
 };
 
 // What push buttons, check boxes and radio buttons share.
@@ -115,7 +114,6 @@ public:
     CString GetWindowText() const;
     void SetLimitText(int characters);
     void SelectAll();
-    void SetReadOnly(bool readOnly);
     // Masks what is typed.
     void SetPassword();
     // Grey text that shows while the box is empty.

@@ -1,5 +1,6 @@
 // The day trades of an account, in cash and on credit, worked out from the order book.
 #include "platform/base/Text.h"
+#include "platform/trade/OrderUtil.h"
 #include "simulator/Service.h"
 
 #include <cmath>
@@ -61,21 +62,21 @@ ReplyFields MakeRow(const CString& symbol, const StockTotals& stock, double pric
     const std::int64_t closed = std::min(stock.buy.matched, stock.sell.matched);
     const std::int64_t held = stock.buy.matched - stock.sell.matched;
     const double cost = (held > 0 ? stock.buy : stock.sell).AveragePrice();
-    return {
-        {"STOCK", SymbolCode(symbol)},
-        {"SNAME", stock.name},
-        {"DTCHECK", "Y"},
-        {"ORDER_BQTY", stock.buy.ordered},
-        {"MATCH_BQTY", stock.buy.matched},
-        {"MATCH_BPRICE", stock.buy.AveragePrice()},
-        {"ORDER_SQTY", stock.sell.ordered},
-        {"MATCH_SQTY", stock.sell.matched},
-        {"MATCH_SPRICE", stock.sell.AveragePrice()},
-        {"ORDER_CRQTY", std::max<std::int64_t>(-held - stock.buy.open, 0)},
-        {"ORDER_DBQTY", std::max<std::int64_t>(held - stock.sell.open, 0)},
-        {"PNL_X", std::llround(static_cast<double>(closed) * (stock.sell.AveragePrice() - stock.buy.AveragePrice()))},
-        {"PNL_NX", std::llround(static_cast<double>(held) * (price - cost))},
-        {"RLPRICE", price}};
+    return {{"STOCK", SymbolCode(symbol)},
+            {"SNAME", stock.name},
+            {"DTCHECK", "Y"},
+            {"ORDER_BQTY", stock.buy.ordered},
+            {"MATCH_BQTY", stock.buy.matched},
+            {"MATCH_BPRICE", stock.buy.AveragePrice()},
+            {"ORDER_SQTY", stock.sell.ordered},
+            {"MATCH_SQTY", stock.sell.matched},
+            {"MATCH_SPRICE", stock.sell.AveragePrice()},
+            {"ORDER_CRQTY", std::max<std::int64_t>(-held - stock.buy.open, 0)},
+            {"ORDER_DBQTY", std::max<std::int64_t>(held - stock.sell.open, 0)},
+            {"PNL_X", COrderUtil::Double2Long(static_cast<double>(closed) *
+                                              (stock.sell.AveragePrice() - stock.buy.AveragePrice()))},
+            {"PNL_NX", COrderUtil::Double2Long(static_cast<double>(held) * (price - cost))},
+            {"RLPRICE", price}};
 }
 
 ServiceFunction DayTrades(OrderTest counts)

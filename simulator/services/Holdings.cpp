@@ -1,4 +1,5 @@
 // An account's holdings by stock, and its open positions by trade. Both follow the order book.
+#include "platform/base/Percent.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/trade/DayTrade.h"
 #include "platform/trade/OrderUtil.h"
@@ -144,8 +145,7 @@ TSReply AnswerHoldings(const ServiceCall& call)
 
 double Percent(double part, double whole)
 {
-    constexpr double kPercent = 100;
-    return whole == 0 ? 0 : CTradeUtility::Rounding(part / whole * kPercent, kCentDecimals);
+    return whole == 0 ? 0 : CTradeUtility::Rounding(part / whole * kPercentPerWhole, kCentDecimals);
 }
 
 ReplyFields PositionRow(const CString& accountId, const OpenPosition& position)

@@ -1,6 +1,8 @@
 // An account's margin positions: their maintenance rates, the account's rate, what a margin call would ask for, and
 // the positions in detail. All follow the order book, as the holdings do.
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
+#include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/services/UnrealizedProfit.h"
@@ -9,7 +11,6 @@
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kMarginPurchase = 3;
 constexpr int kShortSale = 4;
 constexpr int kMonthsToRepay = 6;
@@ -37,7 +38,7 @@ Cover CoverOf(const OpenPosition& position)
 
 int Rate(const Cover& cover)
 {
-    return cover.debt > 0 ? static_cast<int>(TruncateToInt64(cover.cover / cover.debt * kPercent)) : 0;
+    return cover.debt > 0 ? static_cast<int>(TruncateToInt64(cover.cover / cover.debt * kPercentPerWhole)) : 0;
 }
 
 // The day by which a margin position has to be repaid.
@@ -112,21 +113,21 @@ ReplyFields RateRow(int sequence, const OpenPosition& position)
             {"PRICE", position.lastPrice},
             {"RLPRICE", position.lastPrice},
             {"ADJPRICE", position.lastPrice},
-            {"ASSET", std::llround(position.marketValue)},
+            {"ASSET", COrderUtil::Double2Long(position.marketValue)},
             {"SUTRATE", Rate(cover)},
             {"SUTRATE_A", cover.cover},
             {"SUTRATE_B", cover.debt},
-            {"CRDBAMT", std::llround(position.loanOrCollateral)},
-            {"CRSFAMT", purchase ? 0 : std::llround(position.ownFunds)},
-            {"RTAMT", purchase ? std::llround(position.ownFunds) : 0},
-            {"CRDBINT", std::llround(position.interest)}};
+            {"CRDBAMT", COrderUtil::Double2Long(position.loanOrCollateral)},
+            {"CRSFAMT", purchase ? 0 : COrderUtil::Double2Long(position.ownFunds)},
+            {"RTAMT", purchase ? COrderUtil::Double2Long(position.ownFunds) : 0},
+            {"CRDBINT", COrderUtil::Double2Long(position.interest)}};
 }
 
 ReplyFields DetailRow(int sequence, const OpenPosition& position)
 {
     const bool purchase = position.kind == OrderType::Margin;
-    const long long loan = std::llround(position.loanOrCollateral);
-    const long long funds = std::llround(position.ownFunds);
+    const std::int64_t loan = COrderUtil::Double2Long(position.loanOrCollateral);
+    const std::int64_t funds = COrderUtil::Double2Long(position.ownFunds);
     return {{"SEQ", sequence},
             {"TDATE", position.tradeDate},
             {"EDATE", RepayDate(position.tradeDate)},
@@ -142,8 +143,8 @@ ReplyFields DetailRow(int sequence, const OpenPosition& position)
             {"CRSFAMT0", purchase ? 0 : funds},
             {"CRSFAMT", purchase ? 0 : funds},
             {"RTAMT", purchase ? funds : 0},
-            {"CRDBINT", std::llround(position.interest)},
-            {"BFINT", std::llround(position.shortFee)},
+            {"CRDBINT", COrderUtil::Double2Long(position.interest)},
+            {"BFINT", COrderUtil::Double2Long(position.shortFee)},
             {"SUTRATE", Rate(CoverOf(position))},
             {"ADDAMTCODE", ""},
             {"QUNIT", std::max(position.symbol.lotSize, 1)}};
@@ -202,7 +203,7 @@ TSReply AnswerTrial(const ServiceCall& call)
         sum.debt += cover.debt;
     }
     const auto shortfall = [target](const Cover& cover) {
-        return std::max<long long>(0, std::llround(cover.debt * target / kPercent - cover.cover));
+        return std::max<std::int64_t>(0, COrderUtil::Double2Long(cover.debt * target / kPercentPerWhole - cover.cover));
     };
     const Cover total{purchases.cover + shorts.cover, purchases.debt + shorts.debt};
     return {WriteResult(WriteRows({{{"SUTRATE", Rate(total)},

@@ -7,6 +7,7 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TaifexProducts.h"
+#include "platform/trade/TradeUtility.h"
 #include "simulator/FuturesPast.h"
 #include "simulator/MarketCalendar.h"
 #include "simulator/OpenPositions.h"
@@ -315,7 +316,7 @@ public:
                 const double leg = (record.referencePrice2 - record.average2) * record.quantity2;
                 points += record.side2 == KXP_BSType::Sell ? -leg : leg;
             }
-            record.amount = std::round(points * ContractMultiplierOf(record.symbol));
+            record.amount = HalfUpToDollar(points * ContractMultiplierOf(record.symbol));
             records.push_back(record);
         }
         return records;
@@ -415,7 +416,7 @@ double OffsetGainOf(const ClosedLot& lot)
 {
     const double points =
         lot.openingSide == KXP_BSType::Buy ? lot.closingPrice - lot.openingPrice : lot.openingPrice - lot.closingPrice;
-    return std::round(points * ContractMultiplierOf(lot.symbol) * lot.quantity);
+    return HalfUpToDollar(points * ContractMultiplierOf(lot.symbol) * lot.quantity);
 }
 
 ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)

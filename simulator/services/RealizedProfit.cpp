@@ -1,6 +1,7 @@
 // The realised profit of the customer's sales of shares bought for cash, the trades behind each sale, and the costs
 // that the customer sets for them.
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kRateDecimals = 2;
 
 // The cost that the customer has set for a sale in place of the one worked out here, by account, trade date, trade
@@ -81,7 +81,7 @@ ReplyFields SaleRow(int sequence, const Sale& sale, std::optional<double> custom
     const BookOrder& order = sale.order;
     const double cost = customCost.value_or(sale.Cost());
     const double profit = sale.NetAmount() - cost;
-    const double rate = cost > 0 ? CTradeUtility::Rounding(profit / cost * kPercent, kRateDecimals) : 0;
+    const double rate = cost > 0 ? CTradeUtility::Rounding(profit / cost * kPercentPerWhole, kRateDecimals) : 0;
     return {{"SEQ", sequence},
             {"STOCK", sale.Stock()},
             {"SNAME", order.symbolName},
@@ -105,9 +105,10 @@ ReplyFields SaleRow(int sequence, const Sale& sale, std::optional<double> custom
             {"DBDLFEE", 0},
             {"NETAMT", sale.NetAmount()},
             {"NETPL", sale.NetAmount() - sale.Cost()},
-            {"PNL_RATE", sale.Cost() > 0 ? CTradeUtility::Rounding(
-                                               (sale.NetAmount() - sale.Cost()) / sale.Cost() * kPercent, kRateDecimals)
-                                         : 0},
+            {"PNL_RATE", sale.Cost() > 0
+                             ? CTradeUtility::Rounding(
+                                   (sale.NetAmount() - sale.Cost()) / sale.Cost() * kPercentPerWhole, kRateDecimals)
+                             : 0},
             {"COST", sale.Cost()},
             {"SF_COST", cost},
             {"SF_PNL", profit},
@@ -217,7 +218,7 @@ TSReply AnswerCustomCosts(const ServiceCall& call)
         if (sale == sales.end())
             continue;
         const double cost = ToDouble(costs[row]);
-        if (cost == std::round(sale->Cost()))
+        if (cost == HalfUpToDollar(sale->Cost()))
             kept.erase(key);
         else if (cost >= 0)
             kept[key] = cost;

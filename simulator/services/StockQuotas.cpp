@@ -1,5 +1,6 @@
 // The margin and short quotas of one stock, of a list of stocks, or of a category.
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "simulator/Service.h"
 
@@ -74,7 +75,6 @@ bool IsClosedToCredit(const StockTerms& stock)
 
 ReplyFields MakeRow(const StockTerms& stock, const CSimulatedFeed& feed)
 {
-    constexpr double kPercent = 100;
     const CString id = IdOf(stock);
     const SymbolInfo info = feed.FindSymbol(id).value_or(SymbolInfo{});
     const bool closed = IsClosedToCredit(stock);
@@ -89,8 +89,8 @@ ReplyFields MakeRow(const StockTerms& stock, const CSimulatedFeed& feed)
             {"NowTrade", closed ? 0 : 2},
             {"Qty1", stock.marginLots},
             {"Qty2", stock.shortLots},
-            {"Marge1", feed.GetNumber(id, QuoteField::MarginLoanPercent) / kPercent},
-            {"Marge2", feed.GetNumber(id, QuoteField::ShortDepositPercent) / kPercent},
+            {"Marge1", feed.GetNumber(id, QuoteField::MarginLoanPercent) / kPercentPerWhole},
+            {"Marge2", feed.GetNumber(id, QuoteField::ShortDepositPercent) / kPercentPerWhole},
             {"C_STATUS", closed ? 1 : 0},
             {"L_STATUS", closed ? 1 : 0},
             {"LotSize", info.lotSize}};

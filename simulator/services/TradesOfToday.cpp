@@ -2,6 +2,7 @@
 // receives for it.
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeUtility.h"
 #include "simulator/Ledger.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
@@ -88,11 +89,11 @@ ReplyFields DayTradeRow(int sequence, const DayTrade& pair)
     // The pair's part of each side, in proportion to the shares that the day trade takes from it.
     const double buyPart = static_cast<double>(shares) / static_cast<double>(buy.matchedVolume);
     const double sellPart = static_cast<double>(shares) / static_cast<double>(sell.matchedVolume);
-    const double buyAmount = Floor(pair.buy->amount * buyPart);
-    const double buyFee = Floor(pair.buy->fee * buyPart);
-    const double sellAmount = Floor(pair.sell->amount * sellPart);
-    const double sellFee = Floor(pair.sell->fee * sellPart);
-    const double sellTax = Floor(pair.sell->tax * sellPart);
+    const double buyAmount = CutToDollar(pair.buy->amount * buyPart);
+    const double buyFee = CutToDollar(pair.buy->fee * buyPart);
+    const double sellAmount = CutToDollar(pair.sell->amount * sellPart);
+    const double sellFee = CutToDollar(pair.sell->fee * sellPart);
+    const double sellTax = CutToDollar(pair.sell->tax * sellPart);
     const double buySum = buyAmount + buyFee;
     const double sellSum = sellAmount - sellFee - sellTax;
     return {{"SEQ", sequence},

@@ -1,6 +1,7 @@
 #include "simulator/services/UnrealizedProfit.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr int kPriceDecimals = 2;
 
 // The match price that the customer has set for a lot in place of the traded one, by account, trade date, trade
@@ -81,36 +81,37 @@ ReplyFields ProfitRow(int sequence, const OpenPosition& position, bool customise
     const TaxAndFee rates;
     const bool isShort = position.kind == OrderType::Short;
     const double cost = position.outlay;
-    return {{"SEQ", sequence},
-            {"TDATE", position.tradeDate},
-            {"OTDATE", position.tradeDate},
-            {"TERMSEQNO", position.orderNo},
-            {"STOCK", SymbolCode(position.symbol.id)},
-            {"SNAME", position.symbol.name},
-            {"OTYPE", ProfitKindCode(position)},
-            {"QTY0", position.originalShares},
-            {"QTY", position.originalShares},
-            {"RQTY", position.shares},
-            {"ORI_PRICE", position.price},
-            {"PRICE", position.price},
-            {"SF_PRICE", position.lastPrice},
-            {"RLPRICE", BreakEvenPrice(position, rates)},
-            {"COST", cost},
-            {"ASSET_REAL", position.marketValue},
-            {"SF_PNL", position.profit},
-            {"SF_MARK", customised ? "Y" : "N"},
-            {"PNL_RATE", cost > 0 ? CTradeUtility::Rounding(position.profit / cost * kPercent, kPriceDecimals) : 0},
-            {"CRDBAMT", position.loanOrCollateral},
-            {"CRSFAMT", isShort ? position.ownFunds : 0},
-            {"CRDBINT", position.interest},
-            {"INSU_FEE", 0},
-            {"FEERATE", rates.feeRate},
-            {"TAXRATE", TaxRateOf(position, rates)},
-            {"DLFEE_RATE", 0},
-            {"SW_SETPRICE", TakesCustomPrice(position) ? "Y" : "N"},
-            {"QUNIT", std::max(position.symbol.lotSize, 1)},
-            {"CURRENCY", position.symbol.currency},
-            {"CURR_NAME", CurrencyName(position.symbol.currency)}};
+    return {
+        {"SEQ", sequence},
+        {"TDATE", position.tradeDate},
+        {"OTDATE", position.tradeDate},
+        {"TERMSEQNO", position.orderNo},
+        {"STOCK", SymbolCode(position.symbol.id)},
+        {"SNAME", position.symbol.name},
+        {"OTYPE", ProfitKindCode(position)},
+        {"QTY0", position.originalShares},
+        {"QTY", position.originalShares},
+        {"RQTY", position.shares},
+        {"ORI_PRICE", position.price},
+        {"PRICE", position.price},
+        {"SF_PRICE", position.lastPrice},
+        {"RLPRICE", BreakEvenPrice(position, rates)},
+        {"COST", cost},
+        {"ASSET_REAL", position.marketValue},
+        {"SF_PNL", position.profit},
+        {"SF_MARK", customised ? "Y" : "N"},
+        {"PNL_RATE", cost > 0 ? CTradeUtility::Rounding(position.profit / cost * kPercentPerWhole, kPriceDecimals) : 0},
+        {"CRDBAMT", position.loanOrCollateral},
+        {"CRSFAMT", isShort ? position.ownFunds : 0},
+        {"CRDBINT", position.interest},
+        {"INSU_FEE", 0},
+        {"FEERATE", rates.feeRate},
+        {"TAXRATE", TaxRateOf(position, rates)},
+        {"DLFEE_RATE", 0},
+        {"SW_SETPRICE", TakesCustomPrice(position) ? "Y" : "N"},
+        {"QUNIT", std::max(position.symbol.lotSize, 1)},
+        {"CURRENCY", position.symbol.currency},
+        {"CURR_NAME", CurrencyName(position.symbol.currency)}};
 }
 
 // The lots of one stock and kind are asked for by "S" for a short, or by "A" and the kind.

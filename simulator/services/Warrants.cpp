@@ -2,6 +2,7 @@
 // of them and of their underlyings, to sell; and the positions of a futures account, summed for each trade.
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SampleWarrants.h"
@@ -49,8 +50,6 @@ constexpr const char* kBothKinds = "A";
 
 // The longer form of the query names the underlying with its market, and only the market when it means all.
 constexpr std::size_t kStockFormParams = 26;
-
-constexpr double kPercent = 100;
 
 // A blank bound lets everything through.
 bool InRange(const ServiceCall& call, BuyParam from, BuyParam to, double value)
@@ -157,7 +156,7 @@ ReplyFields FigureFields(const ServiceCall& call, const SymbolInfo& info, const 
     return {{"WBid", Decimals(bid)},
             {"WAsk", Decimals(ask)},
             {"IOM", TextOf(texts, WarrantMoneynessPercent)},
-            {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercent : 0)},
+            {"BARatio", Decimals(bid > 0 ? (ask - bid) / bid * kPercentPerWhole : 0)},
             {"ImpVolalitity", TextOf(texts, WarrantImpliedVolatility)},
             {"ValidLeverRatio", TextOf(texts, WarrantEffectiveLeverage)},
             {"RemainDay", TextOf(texts, WarrantRemainingDays)},

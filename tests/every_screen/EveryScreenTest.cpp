@@ -19,6 +19,9 @@ struct Case
     std::function<void(ScreenTest& test)> openPane = {};
 };
 
+// Why a test that needs the server's replies passes over a screen.
+constexpr const char* kAsksNothing = "the screen asks the server nothing";
+
 void PrintTo(const Case& tested, std::ostream* out)
 {
     *out << tested.name;
@@ -177,7 +180,9 @@ protected:
         return lines;
     }
 
-private:
+    // What the screen showed when it was opened, as QueryAndRead gives it.
+    const Texts& Good() const { return m_good; }
+
     Texts QueryAndRead()
     {
         const size_t opened = BrowserAddresses().size();
@@ -190,6 +195,7 @@ private:
         return shown;
     }
 
+private:
     Texts m_good;
     bool m_asksServer = false;
     bool m_showsPage = false;
@@ -234,7 +240,7 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
 TEST_P(EveryScreenTest, ReadsEveryFigureWhole)
 {
     if (!AsksServer())
-        return;
+        GTEST_SKIP() << kAsksNothing;
     const auto withoutGroups = [](const Texts& lines) {
         Texts plainLines;
         for (const CString& line : lines) {
@@ -367,7 +373,7 @@ TEST_P(EveryScreenTest, ShowsTheChosenAccountsRowsAlone)
 TEST_P(EveryScreenTest, ShowsNoRowsOfAnAccountNotAsked)
 {
     if (!AsksServer())
-        return;
+        GTEST_SKIP() << kAsksNothing;
     constexpr const char* kStranger = "9A99-0000000";
     Ask();
     const Texts good = ReadTables();
@@ -403,7 +409,7 @@ TEST_P(EveryScreenTest, IsHeadedByTheTitleItIsListedUnder)
 TEST_P(EveryScreenTest, ReportsTheServersFailures)
 {
     if (!AsksServer())
-        return;
+        GTEST_SKIP() << kAsksNothing;
 
     Broker().SetError(kAllServices, 77, "%s%n 系統維護");
     Ask();
@@ -503,8 +509,10 @@ TEST_P(EveryScreenTest, WorksAfterAReconnectAsAfterItsFirstLogin)
 
 TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
 {
-    if (!AsksServer() || !IsShown(QueryButtonId()))
-        return;
+    if (!AsksServer())
+        GTEST_SKIP() << kAsksNothing;
+    if (!IsShown(QueryButtonId()))
+        GTEST_SKIP() << "the screen shows no query button";
 
     Broker().SetError(kAllServices, ResultCode::Busy);
     OnMessageBox([this] { Close(); });
@@ -543,6 +551,8 @@ TEST_P(EveryScreenTest, ShowsNoRowsOfOneAccountUnderAnother)
     }
 }
 
+// Without the host's interfaces a screen may have less to show, but its query still comes to an end: the button
+// that would start another is not left off.
 TEST_P(EveryScreenTest, WorksWithoutTheHostsInterfaces)
 {
     CViewBase& view = View();
@@ -555,6 +565,7 @@ TEST_P(EveryScreenTest, WorksWithoutTheHostsInterfaces)
     SelectFirstAccount();
     Ask();
     LookAtEverything();
+    EXPECT_TRUE(!IsShown(QueryButtonId()) || IsEnabled(QueryButtonId()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenTest, testing::ValuesIn(Cases()),

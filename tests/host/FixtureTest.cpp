@@ -1,5 +1,5 @@
 // Every screen test rests on the fixture acting as a user would.
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/ui/Menu.h"
 #include "tests/host/ProbeScreen.h"

@@ -1,7 +1,7 @@
 #include "tests/host/ProbeScreen.h"
 
+#include "framework/controls/ViewMessage.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/TSRequest.h"
 #include "platform/report/EditItems.h"

@@ -21,7 +21,7 @@ struct TaxAnswer
 
 // A rate quoted in tenths of the list rate, and the least fee, cut as some estimates do.
 inline constexpr FeeRule kTenthsOfTheList{
-    .rate = kBrokerageFeeRate * 0.1, .ratio = 6, .rounding = MoneyRounding::TowardZero};
+    .rate = kTenthOfBrokerageFeeRate, .ratio = 6, .rounding = MoneyRounding::TowardZero};
 
 // The list rate, cut to the dollar as the bills are.
 inline constexpr FeeRule kCutListFee{.rounding = MoneyRounding::TowardZero};
@@ -42,7 +42,7 @@ inline constexpr FeeAnswer kFeeAnswers[] = {
     {"no least fee on nothing", {.minimum = 0}, 0, 0},
     {"a rate of the list in tenths", kTenthsOfTheList, 100'000, 85}, // 85.5
     {"in tenths below the least fee", kTenthsOfTheList, 20'000, 20}, // 17.1
-    {"in tenths at a higher least fee", {.rate = kBrokerageFeeRate * 0.1, .ratio = 6, .minimum = 100}, 100'000, 100},
+    {"in tenths at a higher least fee", {.rate = kTenthOfBrokerageFeeRate, .ratio = 6, .minimum = 100}, 100'000, 100},
 };
 
 inline constexpr TaxAnswer kTaxAnswers[] = {

@@ -1,6 +1,7 @@
 #include "platform/trade/Fees.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/TradeService.h"
+#include "platform/trade/TradeUtility.h"
 
 #include "tests/trade/FeeAnswers.h"
 
@@ -41,6 +42,35 @@ TEST(Fees, RoundToTheDollarThatIsMeant)
         EXPECT_EQ(ToDollars(amount, rounding), dollars) << amount;
 }
 
+// Each named rule on the figures where rules part: a half, a part of a cent, and a binary fraction just below the
+// decimal figure meant.
+TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
+{
+    const struct
+    {
+        const char* rule;
+        double (*apply)(double);
+        double amount;
+        double result;
+    } cases[] = {
+        {"cut to the dollar", CutToDollar, 2.9, 2},         {"cut to the dollar", CutToDollar, -2.9, -2},
+        {"cut to the dollar", CutToDollar, 0.29 * 100, 29}, {"cut to the dollar", CutToDollar, NAN, 0},
+        {"half up to the dollar", HalfUpToDollar, 2.5, 3},  {"half up to the dollar", HalfUpToDollar, -2.5, -3},
+        {"half up to the dollar", HalfUpToDollar, 2.49, 2}, {"half up to the dollar", HalfUpToDollar, NAN, 0},
+        {"cut to the cent", CutToCent, 1.239, 1.23},        {"cut to the cent", CutToCent, 0.29, 0.29},
+        {"half up to the cent", HalfUpToCent, 1.005, 1.01}, {"half up to the cent", HalfUpToCent, 1.004, 1},
+        {"up to the dollar", UpToDollar, 12.004, 12},       {"up to the dollar", UpToDollar, 12.005, 13},
+        {"up to the dollar", UpToDollar, 12, 12},
+    };
+    for (const auto& [rule, apply, amount, result] : cases)
+        EXPECT_EQ(apply(amount), result) << rule << " " << amount;
+    // A loan lent in thousands, a deposit taken in hundreds.
+    EXPECT_EQ(CutToUnit(123'999, 1'000), 123'000);
+    EXPECT_EQ(CutToUnit(0.6 * 205'000, 1'000), 123'000);
+    EXPECT_EQ(UpToUnit(12'301, 100), 12'400);
+    EXPECT_EQ(UpToUnit(12'300, 100), 12'300);
+}
+
 TEST(Fees, TakeTheServicesRatesAndTheTaxOfTheSymbolsKind)
 {
     const TaxAndFee rates{.feeRate = 0.001, .minimumFee = 1, .stockTaxRate = 0.01, .fundTaxRate = 0.002};
@@ -50,7 +80,8 @@ TEST(Fees, TakeTheServicesRatesAndTheTaxOfTheSymbolsKind)
     for (const SymbolKind kind : {SymbolKind::Fund, SymbolKind::Warrant})
         EXPECT_EQ(Tax(SaleTax(rates, kind), 1'000), 2);
     // The defaults are the list's.
-    EXPECT_EQ(Fee(BrokerageFee({}), 50'000), Fee({}, 50'000));
+    EXPECT_EQ(Fee(BrokerageFee({}), 50'000), 71); // 71.25
+    EXPECT_EQ(Fee(BrokerageFee({}), 10'000), 20); // 14.25, raised to the least fee
     EXPECT_EQ(Tax(SaleTax({}, SymbolKind::Stock), 50'000), 150);
 }
 

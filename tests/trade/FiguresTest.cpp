@@ -80,6 +80,33 @@ TEST(Figures, OnlyTradeTypesSevenAndEightSwapInARecord)
     }
 }
 
+// An order's trade type and a record's name the same boards, each with a number of its own: every named value
+// meets its namesake both ways, so that a value added to one coding alone, or renumbered, is caught.
+TEST(Figures, EveryTradeTypeMeetsItsNamesakeInARecord)
+{
+    const std::pair<TradeType, KXP_TTType> cases[] = {
+        {TradeType::RoundLot, KXP_TTType::RoundLot},
+        {TradeType::OddLot, KXP_TTType::OddLot},
+        {TradeType::FixedPrice, KXP_TTType::FixedPrice},
+        {TradeType::AllStock, KXP_TTType::AllStock},
+        {TradeType::Futures, KXP_TTType::Futures},
+        {TradeType::Option, KXP_TTType::Option},
+        {TradeType::AllFutures, KXP_TTType::AllFutures},
+        {TradeType::OptionCombo, KXP_TTType::OptionCombo},
+        {TradeType::Emerging, KXP_TTType::Emerging},
+        {TradeType::FuturesSpread, KXP_TTType::FuturesSpread},
+        {TradeType::IntradayOddLot, KXP_TTType::IntradayOddLot},
+        {TradeType::AfterHoursFutures, KXP_TTType::AfterHoursFutures},
+        {TradeType::AfterHoursOption, KXP_TTType::AfterHoursOption},
+        {TradeType::None, KXP_TTType::None},
+    };
+    for (const auto& [order, record] : cases) {
+        EXPECT_EQ(COrderUtil::Transform(order), record) << static_cast<int>(order);
+        EXPECT_EQ(COrderUtil::Transform(record), order) << static_cast<int>(record);
+        EXPECT_EQ(IsTwoLeg(order), IsTwoLeg(record)) << static_cast<int>(order);
+    }
+}
+
 using OrderTexts = TradeTest;
 
 TEST_F(OrderTexts, VolumesAreShownInTheUnitThatTheyAreNamedIn)

@@ -1,11 +1,11 @@
 // The withdrawals of a Hong Kong account in one currency: an application a row of the first grid, with the amount
 // to apply for, and a cancellation a row of the second for what is applied for and not yet paid.
 #include "framework/controls/CurrencyCombo.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/HKPanApplyConfirmDlg.h"
 #include "framework/dialogs/WithdrawalAmount.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/proxy/HKBalances.h"

@@ -1,7 +1,7 @@
 // The Hong Kong good-till-date orders that stand now, newest first, each cancelled from its row.
+#include "framework/controls/ViewMessage.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
 #include "views/hk/ViewHKGoodTillDates.h"
@@ -38,7 +38,8 @@ std::vector<HKGoodTillDateColumn> MakeColumns()
 const std::vector<HKGoodTillDateColumn> kColumns = MakeColumns();
 const int kCheckItem = ItemOf(std::span(kColumns), &CheckCell);
 
-constexpr ViewTraits kTraits{.accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true};
+constexpr ViewTraits kTraits{
+    .accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true, .requeryAfterOrders = true};
 
 class CViewVorlHKQueryGTD : public CViewHKGoodTillDates
 {
@@ -90,16 +91,6 @@ private:
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override
     {
         return command == RowCommand::Cancel ? PreparedOrders{orders, OrderOutcome::Prepared} : PreparedOrders{};
-    }
-
-    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
-    {
-        if (orders.empty())
-            return OrderOutcome::NothingToSend;
-        if (sent.count == 0)
-            return OrderOutcome::NotSent;
-        PostRequery();
-        return OrderOutcome::Sent;
     }
 };
 

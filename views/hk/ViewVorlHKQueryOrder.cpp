@@ -1,12 +1,12 @@
 // The screen of the day's Hong Kong orders, from which they are cancelled and changed, one by one or ticked.
 #include "framework/controls/ComboChoices.h"
 #include "framework/controls/MenuDropButton.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/CellTexts.h"
 #include "framework/orders/OrderCheckMenu.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/proxy/HKQueries.h"
@@ -187,8 +187,11 @@ constexpr Column kColumns[] = {
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.order.errorMessage); }},
 };
 
-constexpr ViewTraits kTraits{
-    .title = IDS_TITLE_ORDERS, .accounts = IsHKAccount, .allAccountsItem = true, .autoQuery = true};
+constexpr ViewTraits kTraits{.title = IDS_TITLE_ORDERS,
+                             .accounts = IsHKAccount,
+                             .allAccountsItem = true,
+                             .autoQuery = true,
+                             .requeryAfterOrders = true};
 
 class CViewVorlHKQueryOrder : public CViewHKDayReport
 {
@@ -371,16 +374,6 @@ private:
         COrderModifyDlg dialog(order, ModifyKind::Price, this);
         const bool accepted = dialog.DoModal() == DialogResult::Ok;
         return {{order}, accepted ? OrderOutcome::Prepared : OrderOutcome::NotSent};
-    }
-
-    OrderOutcome TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent) override
-    {
-        if (orders.empty())
-            return OrderOutcome::NothingToSend;
-        if (sent.count == 0)
-            return OrderOutcome::NotSent;
-        PostRequery();
-        return OrderOutcome::Sent;
     }
 
     CComboBox m_state{this, IDC_HK_COMBO2};

@@ -1,10 +1,10 @@
 // The amounts held back from a Hong Kong account's money in one currency, each released by its row's button.
 #include "framework/controls/CurrencyCombo.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/query/BlockingRequest.h"
 #include "framework/query/QueryMessages.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/proxy/HKHoldings.h"
 #include "resources/common/Strings.h"

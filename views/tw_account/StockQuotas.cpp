@@ -2,6 +2,7 @@
 
 #include "framework/controls/ComboChoices.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
@@ -66,10 +67,9 @@ int ReadCode(const CString& text)
 
 CreditQuota ReadCreditQuota(CString quota, const CString& ratio, const CString& status)
 {
-    constexpr double kPercent = 100;
     constexpr std::string_view kStatusOpen = "0";
     const bool open = status == kStatusOpen && quota != "0";
-    return {std::move(quota), ToDouble(ratio) * kPercent, open};
+    return {std::move(quota), ToDouble(ratio) * kPercentPerWhole, open};
 }
 
 } // namespace

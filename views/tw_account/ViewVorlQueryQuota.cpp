@@ -1,10 +1,10 @@
 // The screens of the stocks' margin and short quotas: for one stock or a category, and in the larger twin also for a
 // watch list, with buttons that start an order.
+#include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/QuotaDetailDlg.h"
 #include "framework/query/SymbolFilter.h"
 #include "framework/report/ViewVirtualReport.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Big5.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"

@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_account/Strings.h"
 
@@ -103,11 +104,11 @@ constexpr RecordColumn<Line> kColumns[] = {
     {.caption = IDS_COL_STATEMENT_LOAN_OR_COLLATERAL,
      .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.loanOrCollateral)); }>},
     {.caption = IDS_COL_STATEMENT_INTEREST,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(std::trunc(row.interest)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(CutToDollar(row.interest)); }>},
     {.caption = IDS_COL_STATEMENT_BOND_INTEREST,
      .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.bondInterest)); }>},
     {.caption = IDS_COL_STATEMENT_SHORT_FEE,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(std::trunc(row.shortFee)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(CutToDollar(row.shortFee)); }>},
     {.caption = IDS_COL_STATEMENT_PROFIT,
      .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.profit)); }>},
     {.caption = IDS_COL_STATEMENT_NET_AMOUNT,

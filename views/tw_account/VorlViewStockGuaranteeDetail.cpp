@@ -16,16 +16,6 @@ namespace {
 constexpr FontChange kGridCaptionFont{.add = {.bold = true}, .height = 15};
 constexpr COLORREF kAdjustedPriceColor = RGB(255, 0, 0);
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount,
-                             .rememberedAccount = false,
-                             .lockAccount = true,
-                             .queryOnOpen = true,
-                             .cache = CachePolicy::Store,
-                             .emptyOnConnect = true,
-                             .emptyOnAccountChange = true,
-                             .emptyBeforeParse = true,
-                             .requeryByButton = true};
-
 // A line of a grid: an entry, or the total below them.
 struct CollateralLine
 {
@@ -144,7 +134,7 @@ CString BuildGridCsv(const CQvtReportCtrl& grid)
 class CVorlViewStockGuaranteeDetail : public CViewTitleReport
 {
 public:
-    CVorlViewStockGuaranteeDetail() : CViewTitleReport(kCollateralForm, kTraits, kColumns)
+    CVorlViewStockGuaranteeDetail() : CViewTitleReport(kCollateralForm, kStockStandingTraits, kColumns)
     {
         m_shortReport.InitHeader(ColumnLooks(kColumns));
         m_symbolEdit.SetEnterCommand(IDC_QUERY);

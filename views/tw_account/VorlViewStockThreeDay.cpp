@@ -1,6 +1,6 @@
 // The screen of an account's settlement amounts over three days.
-#include "framework/host/ScreenLink.h"
 #include "framework/report/ViewTitleReport.h"
+#include "framework/view/FollowScreenLink.h"
 #include "framework/view/ViewClass.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_account/HistoryForms.h"

@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
+#include "platform/base/Percent.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
@@ -12,8 +13,6 @@
 #include <map>
 
 namespace {
-
-constexpr double kPercent = 100;
 
 enum Field
 {
@@ -200,7 +199,7 @@ double PositionSums::AveragePrice() const
 
 double PositionSums::MaintenancePercent() const
 {
-    return debt == 0 ? 0 : cover / debt * kPercent;
+    return debt == 0 ? 0 : cover / debt * kPercentPerWhole;
 }
 
 std::optional<double> PositionSums::ReturnPercent() const
@@ -210,7 +209,7 @@ std::optional<double> PositionSums::ReturnPercent() const
     const double outlay = netValue - profit;
     if (outlay == 0)
         return std::nullopt;
-    return CTradeUtility::Rounding(profit / outlay * kPercent, kPrintedDecimals);
+    return CTradeUtility::Rounding(profit / outlay * kPercentPerWhole, kPrintedDecimals);
 }
 
 CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const Position*>& positions)
@@ -225,5 +224,5 @@ CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const
 
 double AccountMaintenancePercent(const PositionAmounts& total)
 {
-    return std::trunc(total.debt) == 0 ? 0 : total.cover / total.debt * kPercent;
+    return CutToDollar(total.debt) == 0 ? 0 : total.cover / total.debt * kPercentPerWhole;
 }

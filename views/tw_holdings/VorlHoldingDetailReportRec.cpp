@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/StringTable.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/TradeUtility.h"
 #include "resources/tw_holdings/Strings.h"
 
 using namespace DetailCell;
@@ -137,7 +138,7 @@ CellItem Amount(const DetailLine& line, double PositionAmounts::*amount)
         const double sum = (*line.sums).*amount;
         return Bold(Figure(sum, kWhole, sum == 0, kBlank));
     }
-    const double figure = std::trunc(line.position->amounts.*amount);
+    const double figure = CutToDollar(line.position->amounts.*amount);
     return Figure(figure, kWhole, figure == 0, kNone);
 }
 
@@ -157,7 +158,7 @@ CellItem Interest(const DetailLine& line)
         return Amount(line, &PositionAmounts::interest);
     // A symbol's first row cuts the interest to whole dollars, where the rows below it round.
     const double interest = line.position->amounts.interest;
-    return Figure(line.firstOfSymbol ? std::trunc(interest) : interest, kWhole, IsCash(line), kNone);
+    return Figure(line.firstOfSymbol ? CutToDollar(interest) : interest, kWhole, IsCash(line), kNone);
 }
 
 CellItem Blank(const DetailLine& line)
@@ -177,12 +178,12 @@ CellItem CurrencyCode(const DetailLine& line)
 
 CellItem Cover(const DetailLine& line)
 {
-    return line.position ? NumberItem(std::trunc(line.position->amounts.cover)) : Bold(NumberItem(line.sums->cover));
+    return line.position ? NumberItem(CutToDollar(line.position->amounts.cover)) : Bold(NumberItem(line.sums->cover));
 }
 
 CellItem Debt(const DetailLine& line)
 {
-    return line.position ? NumberItem(std::trunc(line.position->amounts.debt)) : Bold(NumberItem(line.sums->debt));
+    return line.position ? NumberItem(CutToDollar(line.position->amounts.debt)) : Bold(NumberItem(line.sums->debt));
 }
 
 constexpr RecordColumn<DetailLine> Text(UINT caption, ItemMaker<DetailLine> cell, bool visible = true)

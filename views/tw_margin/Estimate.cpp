@@ -2,6 +2,7 @@
 
 #include "framework/lists/StockCurrency.h"
 #include "platform/base/Format.h"
+#include "platform/base/Percent.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
@@ -10,22 +11,11 @@
 
 namespace {
 
-// The list rate in tenths, to which the user's fee ratio applies; multiplied out as the broker always has.
-constexpr double kFeeBase = 0.001425 * 0.1;
 constexpr double kPerMille = 0.001;
-constexpr double kPercent = 100;
+// A rate is shown in percent, cut to two places.
+constexpr int kRateDecimals = 2;
 // The board that the estimate knows besides round and fixed-price lots.
 constexpr int kThirdBoard = 3;
-
-double T0(double value)
-{
-    return CTradeUtility::Truncing(value, 0);
-}
-
-double T2(double value)
-{
-    return CTradeUtility::Truncing(value, 2);
-}
 
 bool IsBuy(Side side)
 {
@@ -133,10 +123,10 @@ Pairing PairOrders(const EstimateEntry& entry)
     for (const auto& [key, fill] : entry.fills) {
         if (IsBuy(fill.side)) {
             buyQuantity += fill.volume;
-            buyAmount += T0(fill.amount);
+            buyAmount += CutToDollar(fill.amount);
         } else {
             sellQuantity += fill.volume;
-            sellAmount += T0(fill.amount);
+            sellAmount += CutToDollar(fill.amount);
         }
     }
 
@@ -146,7 +136,7 @@ Pairing PairOrders(const EstimateEntry& entry)
         pairing.openQuantity = sellQuantity - buyQuantity;
         // Only fewer than no buys leave no sells to divide by; no figure is to come of nothing.
         const double sellAverage = sellQuantity < 1 ? 0 : sellAmount / static_cast<double>(sellQuantity);
-        pairing.pairedSellAmount = T0(static_cast<double>(buyQuantity) * sellAverage);
+        pairing.pairedSellAmount = CutToDollar(static_cast<double>(buyQuantity) * sellAverage);
         pairing.pairedBuyAmount = buyAmount;
         pairing.pairedQuantity = buyQuantity;
         pairing.openAmount = sellAmount - pairing.pairedSellAmount;
@@ -154,7 +144,7 @@ Pairing PairOrders(const EstimateEntry& entry)
         pairing.openSide = Side::Buy;
         pairing.openQuantity = buyQuantity - sellQuantity;
         const double buyAverage = buyQuantity < 1 ? 1.0 : buyAmount / static_cast<double>(buyQuantity);
-        pairing.pairedBuyAmount = T0(static_cast<double>(sellQuantity) * buyAverage);
+        pairing.pairedBuyAmount = CutToDollar(static_cast<double>(sellQuantity) * buyAverage);
         pairing.pairedSellAmount = sellAmount;
         pairing.pairedQuantity = sellQuantity;
         pairing.openAmount = buyAmount - pairing.pairedBuyAmount;
@@ -189,7 +179,7 @@ bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing)
 
 double EstimateFee(const EstimateSettings& settings, double amount)
 {
-    return Fee({.rate = kFeeBase,
+    return Fee({.rate = kTenthOfBrokerageFeeRate,
                 .ratio = settings.feeRatio,
                 .minimum = static_cast<double>(settings.minimumFee),
                 .rounding = MoneyRounding::TowardZero},
@@ -227,7 +217,7 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
                           estimate.tax - estimate.lendingFee;
         estimate.base = estimate.buyFee + pairing.pairedBuyAmount;
         if (estimate.base > 0)
-            estimate.rate = T2(estimate.profit * kPercent / estimate.base);
+            estimate.rate = CTradeUtility::Truncing(estimate.profit * kPercentPerWhole / estimate.base, kRateDecimals);
     }
     UpdateGain(estimate, livePrice, settings);
     return estimate;
@@ -282,7 +272,7 @@ void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& se
                         EstimateFee(settings, marketValue) - EstimateFee(settings, amount);
     }
     if (cost != 0)
-        estimate.gainRate = T2(estimate.gain * kPercent / cost);
+        estimate.gainRate = CTradeUtility::Truncing(estimate.gain * kPercentPerWhole / cost, kRateDecimals);
 }
 
 std::optional<CString> CEstimateBook::AddOrder(const COrder& order, const CString& symbolFilter)

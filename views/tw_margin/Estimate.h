@@ -143,7 +143,6 @@ public:
     void SetSymbolKinds(SymbolKinds kinds) { m_symbolKinds = std::move(kinds); }
 
     const EstimateEntry* Find(const CString& key) const;
-    const std::map<CString, EstimateEntry>& GetEntries() const { return m_entries; }
     bool IsEmpty() const { return m_entries.empty(); }
     void Clear() { m_entries.clear(); }
 

@@ -1,4 +1,5 @@
 #include "views/tw_margin/EstimateDetail.h"
+#include "platform/trade/TradeUtility.h"
 
 #include <cmath>
 
@@ -17,7 +18,7 @@ void AddGroup(EstimateDetail& detail, const std::vector<const COrder*>& fills, S
     for (const COrder* fill : fills) {
         detail.lines.push_back({.fill = fill});
         total.quantity += fill->volume;
-        total.amount += std::trunc(fill->amount);
+        total.amount += CutToDollar(fill->amount);
         total.orderType = fill->orderType;
     }
     if (total.quantity <= 0)

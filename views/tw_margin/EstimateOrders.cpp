@@ -4,10 +4,15 @@
 
 #include <algorithm>
 
+namespace {
+
+// Shares in one unit of volume. A unit below 1 counts shares, so that no volume is divided by 0 or comes out as 0.
 int CountedVolUnit(int volUnit)
 {
     return std::max(1, volUnit);
 }
+
+} // namespace
 
 std::int64_t WholeUnits(std::int64_t shares, int volUnit)
 {

@@ -4,16 +4,10 @@
 #include "platform/trade/TradeSetting.h"
 #include "views/tw_margin/Estimate.h"
 
-// Shares in one unit of volume. A unit below 1 counts shares, so that no volume is divided by 0 or comes out as 0.
-int CountedVolUnit(int volUnit);
 // Whole units of a number of shares, and the shares of a number of units (cut to whole shares).
 std::int64_t WholeUnits(std::int64_t shares, int volUnit);
 std::int64_t SharesOfUnits(double units, int volUnit);
 
-inline int EstimateVolUnit(const COrder& order)
-{
-    return CountedVolUnit(order.GetVolUnit());
-}
 inline std::int64_t EstimateUnits(std::int64_t shares, const COrder& order)
 {
     return WholeUnits(shares, order.GetVolUnit());

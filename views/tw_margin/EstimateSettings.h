@@ -2,16 +2,17 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/trade/Fees.h"
 
 #include <array>
 #include <string_view>
 
 struct EstimateSettings
 {
-    double feeRatio = 6.0;         // tenths of the list rate that the broker charges
-    int minimumFee = 20;           // dollars
-    double dayTradeTaxRatio = 1.5; // per mille of a day trade's sale
-    double lendingRate = 0.0008;   // of a short sale's amount
+    double feeRatio = 6.0;                 // tenths of the list rate that the broker charges
+    int minimumFee = kMinimumBrokerageFee; // dollars
+    double dayTradeTaxRatio = 1.5;         // per mille of a day trade's sale
+    double lendingRate = 0.0008;           // of a short sale's amount
 
     bool operator==(const EstimateSettings&) const = default;
 };

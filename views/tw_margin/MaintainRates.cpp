@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
+#include "platform/base/Percent.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -51,8 +52,6 @@ constexpr ViewFieldDef kFields[] = {
     {Sequence, "SEQ"},
 };
 
-constexpr std::int64_t kPercent = 100;
-
 } // namespace
 
 std::optional<MaintainRates> ParseMaintainRates(const CString& reply)
@@ -97,7 +96,7 @@ std::int64_t AccountRate(const MaintainRates& rates)
     if (!(rates.rateDenominatorSum > 0))
         return 0;
     const double ratio = rates.rateNumeratorSum / rates.rateDenominatorSum;
-    return TruncateToInt64(CTradeUtility::Truncing(ratio * kPercent, 0));
+    return TruncateToInt64(CTradeUtility::Truncing(ratio * kPercentPerWhole, 0));
 }
 
 std::optional<RateTerms> RateTermsAt(const MaintainRatePosition& position, double price)
@@ -118,7 +117,7 @@ std::int64_t RatePercent(const RateTerms& terms)
 {
     if (terms.denominator == 0)
         return 0;
-    return SaturatingMultiply(terms.numerator, kPercent) / terms.denominator;
+    return SaturatingMultiply(terms.numerator, static_cast<std::int64_t>(kPercentPerWhole)) / terms.denominator;
 }
 
 MaintainRateTotals SumPositions(const std::vector<MaintainRatePosition>& positions)

@@ -1,6 +1,6 @@
 #include "views/tw_margin/StockMaintainRateDlg.h"
 
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"

@@ -178,16 +178,6 @@ int ItemOfCell(RateMode mode, ItemMaker<MaintainRatePosition> cell)
     return ItemOf(ColumnsOf(mode), cell);
 }
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount,
-                             .rememberedAccount = false,
-                             .lockAccount = true,
-                             .queryOnOpen = true,
-                             .cache = CachePolicy::Store,
-                             .emptyOnConnect = true,
-                             .emptyOnAccountChange = true,
-                             .emptyBeforeParse = true,
-                             .requeryByButton = true};
-
 using CPositionRec = CTableRecord<MaintainRatePosition>;
 
 std::unique_ptr<CStockTradeRec> MakeTotalRecord(RateMode mode, const MaintainRateTotals& totals,
@@ -212,7 +202,7 @@ std::unique_ptr<CStockTradeRec> MakeTotalRecord(RateMode mode, const MaintainRat
 class CViewVorlStockMaintainRate : public CViewTitleReport
 {
 public:
-    CViewVorlStockMaintainRate() : CViewTitleReport(kMaintainRateForm, kTraits, kDetailColumns)
+    CViewVorlStockMaintainRate() : CViewTitleReport(kMaintainRateForm, kStockStandingTraits, kDetailColumns)
     {
         m_symbolEdit.SetEnterCommand(IDC_QUERY);
         OnCommand(IDC_RECALCULATE, [this] { RecalcRates(); });

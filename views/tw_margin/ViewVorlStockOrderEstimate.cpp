@@ -2,6 +2,7 @@
 // would close it and its gain at the live price, and what has paired off with its fees, tax and profit.
 #include "framework/controls/ComboChoices.h"
 #include "framework/controls/MenuDropButton.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/host/ReportConfig.h"
 #include "framework/lists/ProfitColor.h"
 #include "framework/lists/StockCurrency.h"
@@ -13,7 +14,6 @@
 #include "framework/query/PushedOrders.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"

@@ -59,7 +59,7 @@ CString AmountText(const DetailRow& row)
     constexpr int kUnknownDecimals = 6; // as many as a plain "%f"
     const double amount = row.line.fill ? row.line.fill->amount : row.line.total.amount;
     if (row.twd)
-        return COrderUtil::ConvertNumber(Format("%.f", std::trunc(amount)), 0);
+        return COrderUtil::ConvertNumber(Format("%.f", CutToDollar(amount)), 0);
     int decimals = kTotalDecimals;
     if (row.line.fill)
         decimals = row.line.fill->priceDecimals >= 0 ? row.line.fill->priceDecimals : kUnknownDecimals;

@@ -2,9 +2,11 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Xml.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/StockMgr.h"
+#include "platform/trade/TradeUtility.h"
 
 #include <cmath>
 
@@ -13,19 +15,12 @@ namespace {
 // The list price, whatever discount the customer has: the estimate errs on the safe side. The fee is cut to the
 // dollar, as the bill cuts it.
 constexpr FeeRule kListFee{.rounding = MoneyRounding::TowardZero};
-constexpr double kPercent = 0.01;
 constexpr double kDepositStep = 100;
 // A margin loan is lent in whole thousands: the customer pays the rest, so a loan not cut would put the estimate
 // below the bill.
 constexpr double kLoanStep = 1000;
 // Gold is ordered in taels and priced by the mace.
 constexpr double kMacePerTael = 10;
-
-// The bill cuts the traded amount to the dollar before it charges anything on it.
-double WholeDollars(double amount)
-{
-    return ToDollars(amount, MoneyRounding::TowardZero);
-}
 
 // A market order is taken at the highest price that it could get.
 double PriceToExpect(const COrder& order, const BudgetQuote& quote)
@@ -41,16 +36,17 @@ double PriceToExpect(const COrder& order, const BudgetQuote& quote)
 // its fee and tax come out of the proceeds that the broker keeps.
 std::optional<double> CashFor(const COrder& order, double value, const BudgetQuote& quote)
 {
-    const double amount = WholeDollars(value);
+    // The bill cuts the traded amount to the dollar before it charges anything on it.
+    const double amount = CutToDollar(value);
     const double fee = Fee(kListFee, amount);
     if (order.orderType == OrderType::Cash && order.side == Side::Buy)
         return amount + fee;
     if (order.orderType == OrderType::Margin && order.side == Side::Buy) {
-        const double loan = std::floor(WholeDollars(quote.marginLoanPercent * amount * kPercent) / kLoanStep);
-        return amount - loan * kLoanStep + fee;
+        const double loan = CutToUnit(CutToDollar(quote.marginLoanPercent * amount * kWholePerPercent), kLoanStep);
+        return amount - loan + fee;
     }
     if (order.orderType == OrderType::Short && order.side == Side::Sell)
-        return std::ceil(WholeDollars(quote.shortDepositPercent * amount * kPercent) / kDepositStep) * kDepositStep;
+        return UpToUnit(CutToDollar(quote.shortDepositPercent * amount * kWholePerPercent), kDepositStep);
     return std::nullopt;
 }
 

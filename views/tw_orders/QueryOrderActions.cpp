@@ -1,9 +1,9 @@
 // CViewVorlQueryOrder: ticking, cancelling and changing orders, and the windows that a row opens.
+#include "framework/controls/ViewMessage.h"
 #include "framework/detail/ViewVorlDetailDlg.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/OrderCheckMenu.h"
 #include "framework/orders/OrderChecks.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/tw_orders/Forms.h"
 #include "views/tw_orders/OrderGrid.h"
@@ -98,14 +98,4 @@ PreparedOrders CViewVorlQueryOrder::TradeSetOrder(RowCommand command, const std:
     COrderModifyDlg dialog(order, command == RowCommand::Change ? ModifyKind::Price : ModifyKind::Volume, this);
     const bool accepted = dialog.DoModal() == DialogResult::Ok;
     return {{order}, accepted ? OrderOutcome::Prepared : OrderOutcome::NotSent};
-}
-
-OrderOutcome CViewVorlQueryOrder::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
-{
-    if (orders.empty())
-        return OrderOutcome::NothingToSend;
-    if (sent.count == 0)
-        return OrderOutcome::NotSent;
-    PostRequery();
-    return OrderOutcome::Sent;
 }

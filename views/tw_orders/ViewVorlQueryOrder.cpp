@@ -22,8 +22,11 @@ bool IsStockOrFutOptAccount(const TradeAccountRec& account)
     return IsStockAccount(account) || IsFutOptAccount(account);
 }
 
-constexpr ViewTraits kTraits{
-    .title = IDS_TITLE_ORDERS, .accounts = IsStockOrFutOptAccount, .allAccountsItem = true, .autoQuery = true};
+constexpr ViewTraits kTraits{.title = IDS_TITLE_ORDERS,
+                             .accounts = IsStockOrFutOptAccount,
+                             .allAccountsItem = true,
+                             .autoQuery = true,
+                             .requeryAfterOrders = true};
 
 constexpr Choice<TradeType> kStockTradeTypes[] = {
     {IDS_FILTER_ALL_TRADE_TYPES, TradeType::AllStock},        {IDS_FILTER_ROUND_LOT, TradeType::RoundLot},

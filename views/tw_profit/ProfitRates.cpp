@@ -2,11 +2,11 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 
 namespace {
 
 constexpr int kShownDecimals = 2;
-constexpr double kPercent = 100;
 // The ratio is rounded to thousandths, a tenth of a per cent.
 constexpr double kRatioSteps = 1000;
 constexpr double kHalfStep = 0.5 / kRatioSteps;
@@ -31,7 +31,7 @@ std::optional<double> RealizedRate(double replyRate, double profit, double cost)
     const double ratio = profit / cost;
     const double steps =
         static_cast<double>(TruncateToInt64((ratio >= 0 ? ratio + kHalfStep : ratio - kHalfStep) * kRatioSteps));
-    return steps / kRatioSteps * kPercent;
+    return steps / kRatioSteps * kPercentPerWhole;
 }
 
 void AccumulateCurrencySums(CurrencyTotals<GainLoss>& totals, std::span<const CurrencyAmount> amounts)

@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
+#include "platform/base/Percent.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
@@ -214,7 +215,6 @@ constexpr int kMarginPurchaseKind = 3;
 constexpr int kShortSaleKind = 4;
 // An OTYPE of "A" stands for a kind that no closing trade has.
 constexpr int kOtherKind = 10;
-constexpr double kPercent = 100;
 
 std::int64_t Sum(const ReplyRow& row, int first, int second)
 {
@@ -426,7 +426,7 @@ SettlementSum SumSettlement(const std::vector<SettlementTrade>& trades)
             base = SaturatingAdd(base, trade.netAmount);
     }
     if (base != 0)
-        sum.rate = static_cast<double>(sum.total) / std::abs(static_cast<double>(base)) * kPercent;
+        sum.rate = static_cast<double>(sum.total) / std::abs(static_cast<double>(base)) * kPercentPerWhole;
     return sum;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -52,8 +53,6 @@ constexpr ViewFieldDef kFields[] = {
     {Currency, "CURRENCY"},
 };
 
-constexpr double kPercent = 100;
-
 int DateOrNone(const CString& text)
 {
     return EqualsNoCase(text, "--") ? 0 : ToInt(text);
@@ -94,7 +93,7 @@ std::optional<std::vector<UnrealizedLot>> ParseUnrealizedLots(const CString& rep
 
 double LotProfitRate(double profit, double cost)
 {
-    return TruncateToInt64(cost) == 0 ? 0 : profit / cost * kPercent;
+    return TruncateToInt64(cost) == 0 ? 0 : profit / cost * kPercentPerWhole;
 }
 
 UnrealizedLotTotals SumLots(const std::vector<UnrealizedLot>& lots)

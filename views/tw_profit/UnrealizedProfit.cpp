@@ -2,6 +2,7 @@
 
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeViewParser.h"
@@ -66,16 +67,13 @@ constexpr ViewFieldDef kFields[] = {
     {Sequence, "SEQ"},
 };
 
-constexpr double kPercent = 100;
 constexpr double kHundredths = 100;
 // Emerging-market gold trades by the tenth of what the quantity says.
 constexpr std::int64_t kGoldQuantityFactor = 10;
-// The one minimum of the recompute, in the position's own currency.
-constexpr double kMinimumFee = 20;
 
 double FeeOf(double value, double feeRate)
 {
-    return Fee(FeeRule{.rate = feeRate, .minimum = kMinimumFee, .rounding = MoneyRounding::TowardZero}, value);
+    return Fee(FeeRule{.rate = feeRate, .minimum = kMinimumBrokerageFee, .rounding = MoneyRounding::TowardZero}, value);
 }
 
 double TaxOf(double value, double taxRate)
@@ -125,7 +123,7 @@ std::optional<std::vector<UnrealizedPosition>> ParseUnrealizedPositions(const CS
 
 double ProfitRate(double profit, double cost)
 {
-    return cost == 0 ? 0 : profit / cost * kPercent;
+    return cost == 0 ? 0 : profit / cost * kPercentPerWhole;
 }
 
 double PositionRate(const UnrealizedPosition& position)
@@ -175,9 +173,11 @@ std::optional<std::int64_t> ProfitAt(const ProfitInputs& in, double price)
         return TruncateToInt64(in.shortFunds + in.loan + in.interest - value - fee - in.borrowingFee - cost);
     if (in.kind == kKindShort) {
         // This fee is formed as quantity × rate × price, in that order, before it is cut.
-        const double shortFee = Fee(
-            FeeRule{.rate = price, .ratio = in.feeRate, .minimum = kMinimumFee, .rounding = MoneyRounding::TowardZero},
-            static_cast<double>(in.quantity));
+        const double shortFee = Fee(FeeRule{.rate = price,
+                                            .ratio = in.feeRate,
+                                            .minimum = kMinimumBrokerageFee,
+                                            .rounding = MoneyRounding::TowardZero},
+                                    static_cast<double>(in.quantity));
         return TruncateToInt64(in.loan - value - shortFee);
     }
     return std::nullopt;

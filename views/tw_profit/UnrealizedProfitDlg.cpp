@@ -1,7 +1,7 @@
 #include "views/tw_profit/UnrealizedProfitDlg.h"
 
+#include "framework/controls/ViewMessage.h"
 #include "framework/lists/ProfitColor.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/report/ColumnTable.h"

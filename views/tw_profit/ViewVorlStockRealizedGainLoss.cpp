@@ -1,12 +1,12 @@
 // The screen of a stock account's closed trades between two dates with their realised profit, the subtotals of each
 // currency, the trades behind each row, and the costs that the customer sets for them.
+#include "framework/controls/ViewMessage.h"
 #include "framework/host/ReportConfig.h"
 #include "framework/lists/ProfitColor.h"
 #include "framework/query/SymbolFilter.h"
 #include "framework/query/TypedSymbol.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"

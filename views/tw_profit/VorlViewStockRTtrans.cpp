@@ -1,10 +1,10 @@
 // The screen of today's trades of one stock account or of all, account by account with the subtotals of each
 // currency, and the net amounts of all the accounts queried.
-#include "framework/host/ScreenLink.h"
 #include "framework/lists/ProfitColor.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/QueryChain.h"
 #include "framework/report/ViewTitleReport.h"
+#include "framework/view/FollowScreenLink.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"

@@ -150,14 +150,12 @@ const Column kColumns[] = {
         }),
 };
 
-constexpr ViewTraits kTraits{.accounts = IsStockAccount,
-                             .lockAccount = true,
-                             .queryOnOpen = true,
-                             .cache = CachePolicy::Store,
-                             .emptyOnConnect = true,
-                             .emptyOnAccountChange = true,
-                             .emptyBeforeParse = true,
-                             .requeryByButton = true};
+// Unlike the other standing reports, it starts on the account last chosen.
+constexpr ViewTraits kTraits = [] {
+    ViewTraits traits = kStockStandingTraits;
+    traits.rememberedAccount = true;
+    return traits;
+}();
 
 using CPositionRec = CTableRecord<UnrealizedPosition>;
 

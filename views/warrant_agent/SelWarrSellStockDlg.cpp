@@ -1,6 +1,6 @@
 #include "views/warrant_agent/SelWarrSellStockDlg.h"
 
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/report/CheckColumn.h"

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -54,7 +55,6 @@ constexpr ViewFieldDef kPositionFields[] = {
     {PositionPrice, "AvgPrice", ReplyFieldKind::Figure},
 };
 
-constexpr double kPercent = 100;
 constexpr double kAppendedLowerBound = 0.01;
 constexpr int kPickDelayPerRow = 12;
 constexpr int kShortestPickDelay = 400;
@@ -247,7 +247,7 @@ std::array<double, kBookLevels> WarrantSpreads(std::optional<double> ask1, const
         return spreads;
     for (size_t level = 0; level < spreads.size(); ++level) {
         if (Positive(bids[level]))
-            spreads[level] = AtTwoDecimals((*ask1 - *bids[level]) / *ask1 * kPercent);
+            spreads[level] = AtTwoDecimals((*ask1 - *bids[level]) / *ask1 * kPercentPerWhole);
     }
     return spreads;
 }
@@ -261,7 +261,7 @@ std::array<double, kBookLevels> PositionSpreads(int positionType, std::optional<
     const BookPrices& prices = positionType == 1 || positionType == kLongPosition ? asks : bids;
     for (size_t level = 0; level < spreads.size(); ++level) {
         if (Positive(prices[level]))
-            spreads[level] = AtTwoDecimals((*prices[level] - *underlyingPrice) / *underlyingPrice * kPercent);
+            spreads[level] = AtTwoDecimals((*prices[level] - *underlyingPrice) / *underlyingPrice * kPercentPerWhole);
     }
     return spreads;
 }
@@ -277,7 +277,7 @@ std::optional<SellProfit> ProfitOf(const ProfitInput& input)
     // What closing gains a unit: a sale what the price rose over the cost, a purchase back what it fell below.
     const double gain = buysBack ? input.cost - *valuation : *valuation - input.cost;
     return SellProfit{.amount = gain * input.sharesPerUnit * input.lots,
-                      .percent = input.cost > 0 ? gain * kPercent / input.cost : 0};
+                      .percent = input.cost > 0 ? gain * kPercentPerWhole / input.cost : 0};
 }
 
 int SellPickDelay(size_t rows)

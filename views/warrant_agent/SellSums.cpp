@@ -1,10 +1,10 @@
 #include "views/warrant_agent/SellSums.h"
+#include "platform/base/Percent.h"
 
 #include <bit>
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr double kTenThousand = 0.0001;
 
 } // namespace
@@ -49,7 +49,7 @@ SellSummary CSellSums::Summarise(int volumeUnit) const
     return {.totalCost = totalCost * kTenThousand,
             .profit = all.profit * kTenThousand,
             .sellCost = all.sellCost * kTenThousand,
-            .costRatio = totalCost > 0 ? all.sellCost / totalCost * kPercent : -1};
+            .costRatio = totalCost > 0 ? all.sellCost / totalCost * kPercentPerWhole : -1};
 }
 
 SellSummary SummariseSell(const std::vector<SellSummaryRow>& rows, int volumeUnit)

@@ -463,19 +463,10 @@ void CWarrViewL::FillPresetCombo()
 
 bool CWarrViewL::SaveFilterInfo(CWarrantArgv& argv) const
 {
-    argv = m_argv;
-    argv.underlying = ReplaceAll(m_argv.underlying, ".TW", "");
+    argv = SavedArgv(m_allAccounts);
     argv.issuerIds = m_newIssuerIds;
     argv.issuerCaps = m_newIssuerCaps;
     argv.issuerCaption = m_issuersButton.GetWindowText();
-    if (m_allAccounts) {
-        argv.account = LoadStringById(IDS_ALL_ACCOUNTS);
-        argv.allAccounts = true;
-    } else {
-        if (const TradeAccountRec* account = GetSelectedAccount())
-            argv.account = account->accountId;
-        argv.allAccounts = false;
-    }
     return true;
 }
 

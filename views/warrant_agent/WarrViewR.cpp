@@ -266,17 +266,8 @@ void CWarrViewR::ShowFilterInputs()
 
 bool CWarrViewR::GetFilterInfo(CWarrantArgv& argv) const
 {
-    argv = m_argv;
-    argv.underlying = ReplaceAll(m_argv.underlying, ".TW", "");
+    argv = SavedArgv(m_accounts.IsAllAccountsSelected());
     argv.autoSend = false;
-    if (m_accounts.IsAllAccountsSelected()) {
-        argv.account = LoadStringById(IDS_ALL_ACCOUNTS);
-        argv.allAccounts = true;
-    } else {
-        if (const TradeAccountRec* account = GetSelectedAccount())
-            argv.account = account->accountId;
-        argv.allAccounts = false;
-    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "views/warrant_common/Allotment.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "views/warrant_common/OrderSplit.h"
 
@@ -8,8 +9,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double kPercent = 0.01;
 
 AccountAllot AllotOf(const TradeAccountRec& account, double ratio)
 {
@@ -44,7 +43,7 @@ Allotment BuildAllotment(const CString& text, const std::vector<const TradeAccou
                 break;
             const int percent = ToInt(SplitFirstToken(rest, ";"));
             if (const TradeAccountRec* account = ownAccount(id))
-                allotment.accounts.try_emplace(id, AllotOf(*account, percent * kPercent));
+                allotment.accounts.try_emplace(id, AllotOf(*account, percent * kWholePerPercent));
         }
     } else if (allotment.mode == AllotMode::Equal) {
         std::vector<const TradeAccountRec*> own;

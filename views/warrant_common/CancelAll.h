@@ -47,12 +47,7 @@ public:
     void OnQueryDone(CancelMarket market, bool complete);
 
     bool IsRunning() const { return m_stockPass || m_futuresPass; }
-    const std::vector<COrder>& Collected(CancelMarket market) const
-    {
-        return market == CancelMarket::Stock ? m_stockOrders : m_futuresOrders;
-    }
     void ClearCollected();
-    const CString& CurrentUser() const { return m_user; }
 
 private:
     void QueryNext(CancelMarket market);

@@ -1,13 +1,13 @@
 #include "views/warrant_common/LossRules.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "views/warrant_common/QuoteFigures.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPercent = 100;
 // Lots of an amount in units of 10,000: amount x 10 / price.
 constexpr double kLotsPerAmount = 10;
 // What decimal prices lose in a double, and no more.
@@ -19,7 +19,7 @@ std::optional<double> ProfitPercent(double price, double cost)
 {
     if (cost <= 0)
         return std::nullopt;
-    return (price - cost) / cost * kPercent;
+    return (price - cost) / cost * kPercentPerWhole;
 }
 
 bool SaleNeedsLossConfirmation(double price, double cost)

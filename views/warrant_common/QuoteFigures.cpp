@@ -2,12 +2,12 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr double kPercent = 100;
 constexpr double kOnePercent = 0.01;
 constexpr double kSharesPerLot = 1000;
 constexpr double kHundredths = 100;
@@ -43,7 +43,7 @@ LevelFigures WarrantLevelFigures(std::optional<double> bestBid, const BookPrices
     for (size_t level = 0; level < asks.size(); ++level) {
         if (!asks[level])
             continue;
-        const double spread = (*asks[level] - *bestBid) / *bestBid * kPercent;
+        const double spread = (*asks[level] - *bestBid) / *bestBid * kPercentPerWhole;
         figures.spread[level] = AtTwoDecimals(spread);
         if (spread > 0)
             figures.leverPerSpread[level] = AtTwoDecimals(effectiveLeverage / spread);
@@ -58,7 +58,8 @@ LevelFigures FuturesLevelFigures(double underlyingPrice, const BookPrices& price
         return figures;
     for (size_t level = 0; level < prices.size(); ++level) {
         if (prices[level])
-            figures.spread[level] = AtTwoDecimals((*prices[level] - underlyingPrice) / underlyingPrice * kPercent);
+            figures.spread[level] =
+                AtTwoDecimals((*prices[level] - underlyingPrice) / underlyingPrice * kPercentPerWhole);
     }
     return figures;
 }
@@ -66,8 +67,8 @@ LevelFigures FuturesLevelFigures(double underlyingPrice, const BookPrices& price
 double ReferenceRatio(std::optional<double> bestBid, std::optional<double> referencePrice)
 {
     if (!bestBid || *bestBid <= 0 || !referencePrice)
-        return -kPercent;
-    return *referencePrice / *bestBid * kPercent;
+        return -kPercentPerWhole;
+    return *referencePrice / *bestBid * kPercentPerWhole;
 }
 
 bool VolumeRatioOk(int limit, int askVolume, int bidVolume)
@@ -92,7 +93,7 @@ CString UnderlyingLabel(const std::optional<CString>& name, const CString& code)
 
 double SpreadRatio(double bid, double ask)
 {
-    return bid > 0 ? (ask - bid) / bid * kPercent : 0;
+    return bid > 0 ? (ask - bid) / bid * kPercentPerWhole : 0;
 }
 
 std::optional<SpreadFault> CheckUnderlyingSpread(int ticks, double ratio, const CString& ratioLimit, int tickLimit)

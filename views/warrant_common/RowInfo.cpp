@@ -1,10 +1,9 @@
 #include "views/warrant_common/RowInfo.h"
 
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 
 namespace {
-
-constexpr double kPercent = 100;
 
 // A futures row of these types buys, so it trades against the ask.
 bool BuysAtAsk(int type)
@@ -30,7 +29,7 @@ std::optional<double> RowPriceDiff(const WarrAgentRowInfo& info, const RowQuote&
         return std::nullopt;
     double diff = kNoPriceDiff;
     if (*quote.ask > 0)
-        diff = (*quote.ask - quote.bid.value_or(0)) / *quote.ask * kPercent;
+        diff = (*quote.ask - quote.bid.value_or(0)) / *quote.ask * kPercentPerWhole;
     if (info.nKind == AgentRowKind::StockFuture && quote.underlyingPrice)
         diff = (BuysAtAsk(info.nType) ? *quote.ask : quote.bid.value_or(0)) - *quote.underlyingPrice;
     return diff;

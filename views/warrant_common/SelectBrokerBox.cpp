@@ -1,6 +1,6 @@
 #include "views/warrant_common/SelectBrokerBox.h"
 
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"

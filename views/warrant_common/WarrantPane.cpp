@@ -3,10 +3,13 @@
 #include "framework/Library.h"
 #include "framework/accounts/AccountKinds.h"
 #include "platform/base/Format.h"
+#include "platform/base/StringTable.h"
+#include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
+#include "resources/common/Strings.h"
 #include "resources/warrant_common/Forms.h"
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
@@ -219,4 +222,19 @@ void CWarrantPane::CancelPassesEnded(bool lastPassSent)
         KillTimer(kCancelEndTimer);
         EnableSendButtons(true);
     });
+}
+
+CWarrantArgv CWarrantPane::SavedArgv(bool allAccounts) const
+{
+    CWarrantArgv argv = m_argv;
+    argv.underlying = ReplaceAll(m_argv.underlying, ".TW", "");
+    if (allAccounts) {
+        argv.account = LoadStringById(IDS_ALL_ACCOUNTS);
+        argv.allAccounts = true;
+    } else {
+        if (const TradeAccountRec* account = GetSelectedAccount())
+            argv.account = account->accountId;
+        argv.allAccounts = false;
+    }
+    return argv;
 }

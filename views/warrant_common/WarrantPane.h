@@ -141,6 +141,9 @@ protected:
     void ForgetCancellable() { m_cancel.ClearCollected(); }
 
     const CString& Caption() const { return m_caption; }
+    // The tab's settings as the pane holds them, for the container to save: the underlying without its market, and
+    // the account chosen, or the all-accounts item.
+    CWarrantArgv SavedArgv(bool allAccounts) const;
 
     CQvtReportCtrl m_futReport;
     CComboBox m_futAccounts;

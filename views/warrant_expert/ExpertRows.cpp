@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/TradeViewParser.h"
@@ -64,8 +65,6 @@ constexpr ViewFieldDef kSellFields[] = {
     {Profit, "NETPL", ReplyFieldKind::Figure},
     {Account, "Account"},
 };
-
-constexpr double kPercent = 100;
 
 PriceKind OrderPriceKind(ExpertPriceKind kind)
 {
@@ -153,7 +152,7 @@ bool TakeExpertQuote(ExpertRow& row, const CStockKey& key, int maxTicks)
         for (size_t level = 0; level < spread.size(); ++level) {
             const std::optional<double> levelBid = row.book.bids[level].price;
             if (levelBid && ask)
-                spread[level] = AtTwoDecimals((*ask - *levelBid) / *ask * kPercent);
+                spread[level] = AtTwoDecimals((*ask - *levelBid) / *ask * kPercentPerWhole);
         }
         if (bid && ask)
             ticks = CountPriceTicks(key.GetInfo(), *bid, *ask);

@@ -1,6 +1,7 @@
 #include "views/warrant_expert/ExpertRules.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Percent.h"
 #include "views/warrant_common/LossRules.h"
 
 #include <algorithm>
@@ -199,11 +200,10 @@ ExpertSellPick ChooseSellPriceVolume(const ExpertSellRow& row, const ExpertSellS
 
 double ExpertPriceDifference(ExpertSide side, std::optional<double> bid, double ask)
 {
-    constexpr double kPercent = 100;
     const double base = side == ExpertSide::Buy ? bid.value_or(0) : ask;
     if (base <= 0)
         return kNoPriceDifference;
-    return (ask - bid.value_or(0)) / base * kPercent;
+    return (ask - bid.value_or(0)) / base * kPercentPerWhole;
 }
 
 double ExpertSortKey(double firstSpread)

@@ -3,11 +3,11 @@
 // and the ticked rows sent as orders, by hand or once by themselves. The buy and sell tabs differ only in data.
 #include "framework/Library.h"
 #include "framework/controls/Labels.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"

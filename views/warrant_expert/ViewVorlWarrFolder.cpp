@@ -2,10 +2,10 @@
 // columns that every folder shows; the folders, their criteria and the columns are kept in the settings file.
 #include "framework/Library.h"
 #include "framework/controls/MenuDropButton.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/host/WarrantMessages.h"
 #include "framework/view/ViewBaseFooter.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Settings.h"

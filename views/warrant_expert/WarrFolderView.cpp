@@ -1,8 +1,8 @@
 #include "views/warrant_expert/WarrFolderView.h"
 
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"

@@ -25,7 +25,6 @@ public:
     ~CWarrFolderView() override;
 
     void SetFolderCriteria(const FolderCriteria& criteria);
-    const FolderCriteria& GetFolderCriteria() const { return m_criteria; }
     void SetFolderNo(int number) { m_number = number; }
     int GetFolderNo() const { return m_number; }
     void SetFolderName(const CString& name) { m_name = name; }

@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/StockMgr.h"
@@ -28,7 +29,6 @@ enum HoldingField
     Account,
 };
 
-constexpr double kPercent = 100;
 constexpr double kThresholdTolerance = 1e-9;
 constexpr int kSortByLastPrice = 2;
 constexpr int kSortByUnderlying = 3;
@@ -182,7 +182,7 @@ bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
     const double ask = row.book.asks[0].price.value_or(0);
     for (size_t level = 0; level < row.spread.size(); ++level) {
         const std::optional<double> bidAt = row.book.bids[level].price;
-        row.spread[level] = ask > 0 && bidAt ? AtTwoDecimals((ask - *bidAt) / ask * kPercent) : 0;
+        row.spread[level] = ask > 0 && bidAt ? AtTwoDecimals((ask - *bidAt) / ask * kPercentPerWhole) : 0;
     }
     row.ticks = row.book.bids[0].price && row.book.asks[0].price
                     ? CountPriceTicks(key.GetInfo(), *row.book.bids[0].price, *row.book.asks[0].price)
@@ -252,7 +252,7 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
         const double bid = row.book.bids[0].price.value_or(0);
         const double ask = row.book.asks[0].price.value_or(0);
         const RowMeasure measure{.lastPrice = row.book.last.value_or(0),
-                                 .spread = ask > 0 ? (ask - bid) / ask * kPercent : kNoSpread};
+                                 .spread = ask > 0 ? (ask - bid) / ask * kPercentPerWhole : kNoSpread};
         rows.push_back({{measure, row.baseId}, std::move(row)});
     };
     for (const HoldingReplyRow& warrant : reply.warrants)
@@ -302,7 +302,7 @@ bool HeldBySellThreshold(double reference, const CString& bidImpliedVolatility, 
         return false;
     // A ratio that equals the threshold in decimals, as 2.70 against 3 for 10, is held though binary arithmetic
     // lands just below it.
-    return (reference - ToDouble(bidImpliedVolatility)) * kPercent / reference >= bound - kThresholdTolerance;
+    return (reference - ToDouble(bidImpliedVolatility)) * kPercentPerWhole / reference >= bound - kThresholdTolerance;
 }
 
 void ApplySellPick(StockSellRow& row, const SellPick& pick)

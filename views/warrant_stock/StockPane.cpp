@@ -1,9 +1,9 @@
 #include "views/warrant_stock/StockPane.h"
 
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/SymbolGroupDlg.h"
 #include "framework/orders/OrderChecks.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/trade/StockMgr.h"

@@ -117,7 +117,6 @@ protected:
 
     // The guard is read and cleared before the close goes out: the container deletes the pane once it returns.
     void CloseOwnTab();
-    CCloseGuard& CloseGuard() { return m_closeGuard; }
 
     std::vector<const TradeAccountRec*> StockAccounts(bool selectedOnly) const;
 

@@ -3,6 +3,7 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/trade/StockMgr.h"
@@ -40,7 +41,6 @@ constexpr ViewFieldDef kStockFields[] = {
     {Profit, "NETPL", ReplyFieldKind::Figure},
 };
 
-constexpr double kPercent = 100;
 // An amount in units of 10,000 of a volume in shares.
 constexpr double kAmountPerShareDollar = 0.0001;
 constexpr int kUnderlyingCodeChars = 4;
@@ -152,7 +152,7 @@ RowMeasure MeasureRow(const CStockKey& key)
     measure.lastPrice = book.last.value_or(0);
     const double bid = book.bids[0].price.value_or(0);
     if (book.asks[0].price && bid > 0)
-        measure.spread = (*book.asks[0].price - bid) / bid * kPercent;
+        measure.spread = (*book.asks[0].price - bid) / bid * kPercentPerWhole;
     return measure;
 }
 
@@ -181,7 +181,7 @@ bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int max
     std::array<double, kAllocLevels> spread{};
     for (size_t level = 0; level < spread.size(); ++level) {
         if (bid > 0 && row.book.asks[level].price)
-            spread[level] = AtTwoDecimals((*row.book.asks[level].price - bid) / bid * kPercent);
+            spread[level] = AtTwoDecimals((*row.book.asks[level].price - bid) / bid * kPercentPerWhole);
     }
     const int ticks = bid > 0 && row.book.asks[0].price ? CountPriceTicks(key.GetInfo(), bid, *row.book.asks[0].price)
                                                         : kTicksUnknown;

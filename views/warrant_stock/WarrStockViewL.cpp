@@ -1,11 +1,11 @@
 // The buy pane of the warrant-by-stock screen: the warrants of one underlying that pass the host's filter (and the
 // underlying itself when asked), with live books, an amount allocated over them within caps, and buy orders.
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"

@@ -2,10 +2,10 @@
 // held warrants to sell, or both at once (sell the held ones of one kind and buy the other kind), with the buy
 // amount allocated over the buy rows, the sell rows priced into the bids, and the estimated amounts of each side.
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/host/WarrStockMessages.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"

@@ -2,9 +2,9 @@
 // underlying when asked), each priced into the live bids once, never for more than is held, and sold on a check.
 // The second generation's pane, which only the host makes, is the same pane with its own messages and a condition cell.
 #include "framework/Library.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/orders/OrderChecks.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"

@@ -1,9 +1,9 @@
 // The screens of a futures account's equity in one currency: after the close, and at this moment.
 #include "framework/Library.h"
 #include "framework/controls/CurrencyCombo.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/pages/PageView.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/base/Url.h"

@@ -1,10 +1,10 @@
 // The screen on which a futures account applies for a withdrawal to one of its bank accounts.
 #include "framework/controls/CurrencyCombo.h"
+#include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/VorlPanApplyComFirmDB.h"
 #include "framework/dialogs/WithdrawalAmount.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
-#include "framework/view/ViewMessage.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "resources/web/Forms.h"

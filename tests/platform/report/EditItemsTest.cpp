@@ -230,6 +230,32 @@ TEST_F(EditItemsTest, QuantitiesStepByLotsWithinTheirLimits)
     EXPECT_EQ(CellOf(1, VolumeItem).GetValue(), 1500);
 }
 
+// A quantity typed between two lots steps to the lot beside it, above or below, not a lot beyond.
+TEST_F(EditItemsTest, AQuantityBetweenLotsStepsToTheLotBesideIt)
+{
+    Refill(2, {.dealKind = DealKind::HongKong, .symbol = "0700.HK", .unitSize = 500});
+    const struct
+    {
+        double quantity;
+        double up;
+        double down;
+    } cases[] = {
+        {1'100, 1'500, 1'000}, // 2.2 lots
+        {1'250, 1'500, 1'000}, // 2.5 lots
+        {1'400, 1'500, 1'000}, // 2.8 lots
+        {1'500, 2'000, 1'000}, // whole lots step by one
+        {300, 500, 0},         // below the first lot
+    };
+    for (const auto& [quantity, up, down] : cases) {
+        CellOf(0, VolumeItem).SetValue(quantity);
+        CellOf(1, VolumeItem).SetValue(quantity);
+        ClickPart(grid, 0, VolumeItem, CellPart::StepUp);
+        ClickPart(grid, 1, VolumeItem, CellPart::StepDown);
+        EXPECT_EQ(CellOf(0, VolumeItem).GetValue(), up) << quantity;
+        EXPECT_EQ(CellOf(1, VolumeItem).GetValue(), down) << quantity;
+    }
+}
+
 TEST_F(EditItemsTest, ThePriceListOffersKindsAndTheBookOfTheRowsBoard)
 {
     EXPECT_EQ(Choices(grid, 0, PriceItem), (Texts{"現價", "漲停", "跌停", "平盤", "市價", "100.00", "99.80", "99.90"}));

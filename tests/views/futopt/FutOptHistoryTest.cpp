@@ -43,7 +43,7 @@ TEST_F(FutOptHistoryTest, FillsShowEveryLegAndTheContractsFilled)
                                             "|買進|台指期次月(TXF2)|1|23,050.0000||"));
     // 10 lots yesterday, 9 the day before, 4 on each of the two days before that.
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "27")));
-    Screenshot("/tmp/futopt-fill-history.png");
+    Screenshot(UserFile("futopt-fill-history.png"));
 
     Select(IDC_TRADE_TYPE, "期貨");
     EXPECT_THAT(Grid().Column("委託書號"), ElementsAre("F0412", "F0452", "F0384", "F0355", "F0318", "F0321", ""));
@@ -96,7 +96,7 @@ TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink
     EXPECT_FALSE(Grid().Metrics(0, "委託狀態").link);
     EXPECT_TRUE(Grid().Metrics(1, "委託狀態").link);
     EXPECT_TRUE(Grid().Metrics(1, "委託狀態").bold);
-    Screenshot("/tmp/futopt-order-history.png");
+    Screenshot(UserFile("futopt-order-history.png"));
 }
 
 } // namespace

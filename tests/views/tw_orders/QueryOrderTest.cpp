@@ -1,4 +1,5 @@
 #include "platform/base/Files.h"
+#include "platform/base/QtText.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderModify.h"
 #include "platform/ui/Palette.h"
@@ -497,7 +498,7 @@ TEST_F(QueryOrderTest, AnOrderThatTheServerRefusesIsToldAndStaysInTheBar)
     EXPECT_EQ(Text(IDC_BAR_ESTIMATE), "委託失敗：E202 委託數量超過單筆上限");
     EXPECT_EQ(TradeBarOrder().volume, 9'999'999'000);
     EXPECT_EQ(Grid().Cell(0, StatusItem), "委託失敗");
-    Host().GetTradeBar()->GetWidget()->grab().save("/tmp/trade-bar-refused.png");
+    EXPECT_TRUE(Host().GetTradeBar()->GetWidget()->grab().save(ToQt(UserFile("trade-bar-refused.png"))));
 
     Type(IDC_BAR_VOLUME, "2");
     EXPECT_NE(Text(IDC_BAR_ESTIMATE), "委託失敗：E202 委託數量超過單筆上限");

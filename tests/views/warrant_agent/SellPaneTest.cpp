@@ -10,6 +10,7 @@
 #include "resources/warrant_agent/Forms.h"
 #include "simulator/OrderBook.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantBooks.h"
 
 #include <QTest>
 
@@ -89,14 +90,7 @@ protected:
 
     void SetBook(const CString& id, double bid, int bidVolume, double ask = 0)
     {
-        Quote quote;
-        quote.numbers[QuoteField::LastPrice] = bid;
-        quote.numbers[QuoteField::BidPrice] = bid;
-        quote.numbers[QuoteField::BidVolume] = bidVolume;
-        quote.numbers[QuoteField::AskPrice] = ask > 0 ? ask : bid + 0.05;
-        quote.numbers[QuoteField::AskVolume] = 10;
-        Broker().Feed().SetQuote(id, quote);
-        Settle();
+        SetWarrantBook(*this, id, {{bid, bidVolume}}, {{ask > 0 ? ask : bid + 0.05, 10}});
     }
 
     int RowOf(const CString& id, const CString& account = Customer::kMainAccount)

@@ -11,6 +11,7 @@
 #include "simulator/OrderBook.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantBooks.h"
 
 #include <QDir>
 
@@ -69,24 +70,10 @@ protected:
 
     void SetBook(const CString& id, double bid, double ask, int askVolume)
     {
-        Quote quote;
-        quote.numbers[QuoteField::LastPrice] = bid;
-        quote.numbers[QuoteField::BidPrice] = bid;
-        quote.numbers[QuoteField::BidVolume] = 50;
-        quote.numbers[QuoteField::AskPrice] = ask;
-        quote.numbers[QuoteField::AskVolume] = askVolume;
-        Broker().Feed().SetQuote(id, quote);
-        Settle();
+        SetWarrantBook(*this, id, {{bid, 50}}, {{ask, askVolume}});
     }
 
-    int RowOf(const CString& id)
-    {
-        for (int row = 0; row < Grid().RowCount(); ++row) {
-            if (Grid().Cell(row, "商品").find(SymbolCode(id)) != CString::npos)
-                return row;
-        }
-        return -1;
-    }
+    int RowOf(const CString& id) { return WarrantRowOf(*this, id); }
 
     CString first;
     CString second;

@@ -10,6 +10,7 @@
 #include "simulator/OrderBook.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantBooks.h"
 #include "tests/support/WarrantPanes.h"
 
 #include <QPushButton>
@@ -25,9 +26,6 @@ constexpr const char* kUnits = "委託量";
 constexpr const char* kAmount = "價金(萬)";
 constexpr const char* kLeft = "剩餘";
 constexpr const char* kSymbol = "商品";
-
-// One level of a book: price and trading units.
-using Level = std::pair<double, int>;
 
 class ExpertScreenTest : public ScreenTest
 {
@@ -78,30 +76,12 @@ protected:
         Broker().SetReply("eWBuyQuery", ReplyOfBlocks({{"Data1", rows}}));
     }
 
-    void SetBook(const CString& id, const std::vector<Level>& bids, const std::vector<Level>& asks)
+    void SetBook(const CString& id, const std::vector<BookLevel>& bids, const std::vector<BookLevel>& asks)
     {
-        Quote quote;
-        quote.numbers[QuoteField::LastPrice] = bids.empty() ? asks.front().first : bids.front().first;
-        for (size_t level = 0; level < bids.size(); ++level) {
-            quote.numbers[QuoteLevel(QuoteField::BidPrice, static_cast<int>(level))] = bids[level].first;
-            quote.numbers[QuoteLevel(QuoteField::BidVolume, static_cast<int>(level))] = bids[level].second;
-        }
-        for (size_t level = 0; level < asks.size(); ++level) {
-            quote.numbers[QuoteLevel(QuoteField::AskPrice, static_cast<int>(level))] = asks[level].first;
-            quote.numbers[QuoteLevel(QuoteField::AskVolume, static_cast<int>(level))] = asks[level].second;
-        }
-        Broker().Feed().SetQuote(id, quote);
-        Settle();
+        SetWarrantBook(*this, id, bids, asks);
     }
 
-    int RowOf(const CString& id)
-    {
-        for (int row = 0; row < Grid().RowCount(); ++row) {
-            if (Grid().Cell(row, kSymbol).find(SymbolCode(id)) != CString::npos)
-                return row;
-        }
-        return -1;
-    }
+    int RowOf(const CString& id) { return WarrantRowOf(*this, id); }
 
     // The strip's tabs are its checkable buttons.
     int TabCount()

@@ -9,6 +9,7 @@
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantBooks.h"
 #include "tests/support/WarrantPanes.h"
 
 namespace {
@@ -34,12 +35,6 @@ CString SampleOf(bool call, size_t n)
     }
     return {};
 }
-
-struct Level
-{
-    double price;
-    int volume;
-};
 
 class CombinedPaneTest : public ScreenTest
 {
@@ -81,24 +76,9 @@ protected:
             Settle();
     }
 
-    static void SetBook(const CString& id, std::vector<Level> bids, std::vector<Level> asks, CSimulatedBroker& broker)
+    void SetBook(const CString& id, const std::vector<BookLevel>& bids, const std::vector<BookLevel>& asks)
     {
-        Quote quote;
-        quote.numbers[QuoteField::LastPrice] = bids.front().price;
-        for (size_t level = 0; level < bids.size(); ++level) {
-            quote.numbers[QuoteLevel(QuoteField::BidPrice, static_cast<int>(level))] = bids[level].price;
-            quote.numbers[QuoteLevel(QuoteField::BidVolume, static_cast<int>(level))] = bids[level].volume;
-        }
-        for (size_t level = 0; level < asks.size(); ++level) {
-            quote.numbers[QuoteLevel(QuoteField::AskPrice, static_cast<int>(level))] = asks[level].price;
-            quote.numbers[QuoteLevel(QuoteField::AskVolume, static_cast<int>(level))] = asks[level].volume;
-        }
-        broker.Feed().SetQuote(id, quote);
-    }
-    void SetBook(const CString& id, std::vector<Level> bids, std::vector<Level> asks)
-    {
-        SetBook(id, std::move(bids), std::move(asks), Broker());
-        Settle();
+        SetWarrantBook(*this, id, bids, asks);
     }
 
     // Two calls of issuer 1900, and beside them in the reply's second block the underlying as the account holds it,
@@ -137,14 +117,7 @@ protected:
         SetBook(call, {{1.30, 10}}, {{1.31, 10}});
     }
 
-    int RowOf(const CString& id)
-    {
-        for (int row = 0; row < Grid().RowCount(); ++row) {
-            if (Grid().Cell(row, kSymbol).find(SymbolCode(id)) != CString::npos)
-                return row;
-        }
-        return -1;
-    }
+    int RowOf(const CString& id) { return WarrantRowOf(*this, id); }
 
     struct Sent
     {

@@ -11,6 +11,7 @@
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/support/WarrantBooks.h"
 #include "tests/support/WarrantPanes.h"
 
 #include <QDir>
@@ -75,24 +76,10 @@ protected:
 
     void SetBook(const CString& id, double bid, double ask, int askVolume)
     {
-        Quote quote;
-        quote.numbers[QuoteField::LastPrice] = bid;
-        quote.numbers[QuoteField::BidPrice] = bid;
-        quote.numbers[QuoteField::BidVolume] = 50;
-        quote.numbers[QuoteField::AskPrice] = ask;
-        quote.numbers[QuoteField::AskVolume] = askVolume;
-        Broker().Feed().SetQuote(id, quote);
-        Settle();
+        SetWarrantBook(*this, id, {{bid, 50}}, {{ask, askVolume}});
     }
 
-    int RowOf(const CString& id)
-    {
-        for (int row = 0; row < Grid().RowCount(); ++row) {
-            if (Grid().Cell(row, kSymbol).find(SymbolCode(id)) != CString::npos)
-                return row;
-        }
-        return -1;
-    }
+    int RowOf(const CString& id) { return WarrantRowOf(*this, id); }
 
     std::vector<CString> ids;
 };
@@ -147,7 +134,7 @@ TEST_F(WarrStockTest, ATabWorksAfterAReconnectAsAfterItsFirstLogin)
     EXPECT_THAT(RequestedServices(), ElementsAre(kService));
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
     EXPECT_GT(Grid().RowCount(), 1);
-    Screenshot("/tmp/warr-stock-after-reconnect.png");
+    Screenshot(UserFile("warr-stock-after-reconnect.png"));
 }
 
 TEST_F(WarrStockTest, TheAllocationTicksTheNarrowestSpreadsWithinTheCapsAndSendBuysThem)

@@ -1,4 +1,4 @@
-#include "framework/view/ViewMessage.h"
+#include "framework/controls/ViewMessage.h"
 
 #include "platform/base/StringTable.h"
 

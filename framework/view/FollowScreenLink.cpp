@@ -1,4 +1,4 @@
-#include "framework/host/ScreenLink.h"
+#include "framework/view/FollowScreenLink.h"
 
 #include "framework/view/ViewBase.h"
 
