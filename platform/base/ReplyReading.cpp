@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -34,6 +35,20 @@ std::optional<int> CalendarDateNumber(std::string_view text)
     constexpr std::string_view kMarks = "/-.";
     constexpr std::size_t kYearDigits = 4;
     constexpr std::size_t kMonthDigits = 2;
+    constexpr int kFirstYear = 1;
+    constexpr int kYearStep = 10000;
+    constexpr int kMonthStep = 100;
+    // yyyymmdd, as nearly every reply writes its dates, is read in place: a long reply has one in every row.
+    if (text.size() == kDateDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        int number = 0;
+        for (const char c : text)
+            number = number * 10 + (c - '0');
+        const int year = number / kYearStep;
+        const std::chrono::year_month_day day{std::chrono::year(year),
+                                              std::chrono::month(static_cast<unsigned>(number / kMonthStep % kMonthStep)),
+                                              std::chrono::day(static_cast<unsigned>(number % kMonthStep))};
+        return year >= kFirstYear && day.ok() ? std::optional(number) : std::nullopt;
+    }
     std::string_view parts[3];
     if (text.find_first_of(kMarks) == std::string_view::npos) {
         if (text.size() != kDateDigits)
@@ -53,14 +68,11 @@ std::optional<int> CalendarDateNumber(std::string_view text)
     const std::optional<int> year = PartOfDate(parts[0]);
     const std::optional<int> month = PartOfDate(parts[1]);
     const std::optional<int> day = PartOfDate(parts[2]);
-    constexpr int kFirstYear = 1;
     if (!year || !month || !day || *year < kFirstYear ||
         !std::chrono::year_month_day(std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
                                      std::chrono::day(static_cast<unsigned>(*day)))
              .ok())
         return std::nullopt;
-    constexpr int kYearStep = 10000;
-    constexpr int kMonthStep = 100;
     return *year * kYearStep + *month * kMonthStep + *day;
 }
 

@@ -177,16 +177,25 @@ private:
     std::size_t m_size = 0;
 };
 
+// The number that a few digits alone write, at most those of a date.
+int NumberOf(std::string_view digits)
+{
+    int number = 0;
+    for (const char c : digits)
+        number = number * 10 + (c - '0');
+    return number;
+}
+
 // hhmmss and an optional fraction of a second.
 std::optional<ReplyTime> ReadTimeDigits(std::string_view digits)
 {
     if (digits.size() < kTimeDigits)
         return std::nullopt;
     const std::string_view fraction = digits.substr(kTimeDigits, kMillisecondDigits);
-    int milliseconds = ToInt(fraction);
+    int milliseconds = NumberOf(fraction);
     for (std::size_t place = fraction.size(); place < kMillisecondDigits; ++place)
         milliseconds *= 10;
-    return ReplyTime{.time = ToInt(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
+    return ReplyTime{.time = NumberOf(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
 }
 
 } // namespace
@@ -326,7 +335,7 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(std::string_view text)
     const std::string_view all = digits.View();
     std::optional<ReplyTime> time = ReadTimeDigits(all.substr(std::min(kDateDigits, all.size())));
     if (time)
-        time->date = ToInt(all.substr(0, kDateDigits));
+        time->date = NumberOf(all.substr(0, kDateDigits));
     return time;
 }
 
@@ -342,8 +351,14 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(std::string_view text)
 {
     // A time sent as a number has lost the zero before a morning hour.
     const CLeadingDigits digits(text);
-    if (CLeadingDigits(text.substr(0, text.find('.'))).View().size() == kTimeDigits - 1)
-        return ReadTimeDigits(CString("0").append(digits.View()));
+    const std::string_view seconds = text.substr(0, text.find('.'));
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (static_cast<std::size_t>(std::ranges::count_if(seconds, isDigit)) == kTimeDigits - 1) {
+        std::array<char, CLeadingDigits::kMost + 1> restored{'0'};
+        const std::string_view shown = digits.View();
+        std::ranges::copy(shown, restored.begin() + 1);
+        return ReadTimeDigits({restored.data(), shown.size() + 1});
+    }
     return ReadTimeDigits(digits.View());
 }
 
