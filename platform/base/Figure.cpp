@@ -61,7 +61,7 @@ constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1
 
 // A figure as most replies write it, "-1234" or "1234.50": digits, and a point with digits after them, at most
 // kExactDigits in all. Read without a copy or a full conversion, since a long reply has a few in every row; nothing
-// for any other text, which takes the full way.
+// for any other text, which takes the full way. The text is trimmed, and not empty.
 std::optional<FigureText> ReadPlainFigure(std::string_view text)
 {
     std::size_t at = 0;
@@ -103,10 +103,12 @@ std::optional<FigureText> ReadPlainFigure(std::string_view text)
 FigureText ReadFigure(std::string_view text)
 {
     text = TrimView(text);
-    if (text.find_first_not_of('-') == std::string_view::npos)
+    if (text.empty())
         return {};
     if (const std::optional<FigureText> plain = ReadPlainFigure(text))
         return *plain;
+    if (text.find_first_not_of('-') == std::string_view::npos)
+        return {};
 
     std::string number; // the figure without its group marks, for the conversion
     std::size_t at = 0;

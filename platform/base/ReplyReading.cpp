@@ -44,9 +44,9 @@ std::optional<int> CalendarDateNumber(std::string_view text)
         for (const char c : text)
             number = number * 10 + (c - '0');
         const int year = number / kYearStep;
-        const std::chrono::year_month_day day{std::chrono::year(year),
-                                              std::chrono::month(static_cast<unsigned>(number / kMonthStep % kMonthStep)),
-                                              std::chrono::day(static_cast<unsigned>(number % kMonthStep))};
+        const std::chrono::year_month_day day{
+            std::chrono::year(year), std::chrono::month(static_cast<unsigned>(number / kMonthStep % kMonthStep)),
+            std::chrono::day(static_cast<unsigned>(number % kMonthStep))};
         return year >= kFirstYear && day.ok() ? std::optional(number) : std::nullopt;
     }
     std::string_view parts[3];
@@ -113,9 +113,6 @@ namespace {
 bool IsOfKind(ReplyFieldKind kind, std::string_view value)
 {
     switch (kind) {
-    case ReplyFieldKind::Quantity:
-    case ReplyFieldKind::Figure:
-        return ReadFigure(value).HasValue();
     case ReplyFieldKind::Date:
         return value == "0" || IsCalendarDate(value);
     case ReplyFieldKind::Month: {
@@ -159,11 +156,17 @@ CString ShownReplyDate(std::string_view text)
 
 bool CheckReplyField(ReplyFieldKind kind, std::string_view text)
 {
+    // A figure's own reading tells a field without a value from damage; a long reply has a few in every row.
+    if (kind == ReplyFieldKind::Quantity || kind == ReplyFieldKind::Figure) {
+        if (!ReadFigure(text).IsUnreadable())
+            return true;
+        NoteUnreadableReply("not a figure", text);
+        return false;
+    }
     // Dashes alone stand for a field that has no value, as "--" for a sale without an original trade date.
     const std::string_view value = TrimView(text);
     if (value.find_first_not_of('-') == std::string_view::npos || IsOfKind(kind, value))
         return true;
-    const bool date = kind == ReplyFieldKind::Date || kind == ReplyFieldKind::Month;
-    NoteUnreadableReply(date ? "not a date" : "not a figure", text);
+    NoteUnreadableReply("not a date", text);
     return false;
 }
