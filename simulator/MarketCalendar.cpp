@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <iterator>
 
 namespace {
@@ -93,13 +94,29 @@ bool Listed(const auto& holidays, int month, int day)
                                [&](const MonthDay& holiday) { return holiday.month == month && holiday.day == day; });
 }
 
-} // namespace
+// A day of the calendar, stepped without a time zone: the sample's replies step through hundreds of thousands.
+using CalendarDay = std::chrono::sys_days;
 
-bool IsTradingDay(const CTime& day, TradingCalendar calendar)
+CalendarDay CalendarDayOf(int date)
 {
-    if (day.GetDayOfWeek() >= kSaturday)
+    return std::chrono::year_month_day(std::chrono::year(date / kYearShift),
+                                       std::chrono::month(static_cast<unsigned>(date / kMonthShift % kMonthShift)),
+                                       std::chrono::day(static_cast<unsigned>(date % kMonthShift)));
+}
+
+int DateNumberOf(CalendarDay day)
+{
+    const std::chrono::year_month_day parts(day);
+    return static_cast<int>(parts.year()) * kYearShift +
+           static_cast<int>(static_cast<unsigned>(parts.month())) * kMonthShift +
+           static_cast<int>(static_cast<unsigned>(parts.day()));
+}
+
+bool IsTradingDate(CalendarDay day, TradingCalendar calendar)
+{
+    if (std::chrono::weekday(day).iso_encoding() >= kSaturday)
         return false;
-    const int date = day.GetDateNumber();
+    const int date = DateNumberOf(day);
     if (calendar == TradingCalendar::HongKong)
         return std::ranges::find(kHongKongHolidays, date) == std::end(kHongKongHolidays);
     const int year = date / kYearShift;
@@ -112,20 +129,29 @@ bool IsTradingDay(const CTime& day, TradingCalendar calendar)
     return std::ranges::find(kMovingHolidays, date) == std::end(kMovingHolidays);
 }
 
+} // namespace
+
+bool IsTradingDay(const CTime& day, TradingCalendar calendar)
+{
+    return IsTradingDate(CalendarDayOf(day.GetDateNumber()), calendar);
+}
+
 CTime AddBusinessDays(CTime time, int days, TradingCalendar calendar)
 {
+    CalendarDay day = CalendarDayOf(time.GetDateNumber());
     // Stepping forward from a day off reaches the same days as stepping from the trading day before it.
     if (days < 0) {
-        while (!IsTradingDay(time, calendar))
-            time = time.AddDays(-1);
+        while (!IsTradingDate(day, calendar))
+            day -= std::chrono::days(1);
     }
-    const int step = days < 0 ? -1 : 1;
+    const std::chrono::days step(days < 0 ? -1 : 1);
     for (int left = std::abs(days); left > 0;) {
-        time = time.AddDays(step);
-        if (IsTradingDay(time, calendar))
+        day += step;
+        if (IsTradingDate(day, calendar))
             --left;
     }
-    return time;
+    // The day found keeps the time of day.
+    return *CTime::FromNumbers(DateNumberOf(day), time.GetTimeNumber());
 }
 
 int LastTradingDayOf(int year, int month)

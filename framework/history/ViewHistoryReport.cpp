@@ -5,6 +5,8 @@
 #include "framework/orders/OrderSetup.h"
 #include "platform/base/Clock.h"
 
+#include <algorithm>
+
 CViewHistoryReport::CViewHistoryReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                                        ControlId filter)
     : CViewVirtualReport(form, traits, columns), m_filter(this, filter), m_symbol(this)
@@ -61,6 +63,7 @@ bool CViewHistoryReport::MakeResult(const ITSResult& result)
 
 bool CViewHistoryReport::ParseReply(const CString& text)
 {
+    std::ranges::fill(m_madeOrders, std::nullopt);
     const std::optional<size_t> count = ReadEntries(text);
     if (count)
         ShowEntries(*count);
@@ -89,7 +92,10 @@ void CViewHistoryReport::RestoreCacheChoices(const CQvtCacheItem& item)
 
 COrder CViewHistoryReport::GetEntryOrder(int entry) const
 {
-    COrder order = MakeOrder(entry);
+    std::optional<std::pair<int, COrder>>& made = m_madeOrders[static_cast<std::size_t>(entry) % kMadeOrders];
+    if (!made || made->first != entry)
+        made.emplace(entry, MakeOrder(entry));
+    COrder order = made->second;
     order.flags = OrderFlag::History;
     EnsureOrderTSID(order);
     NormalizeOrderKinds(order);

@@ -8,6 +8,10 @@
 #include "framework/report/ViewVirtualReport.h"
 #include "resources/common/Forms.h"
 
+#include <array>
+#include <optional>
+#include <utility>
+
 enum class QueryType;
 
 class CViewHistoryReport : public CViewVirtualReport
@@ -78,4 +82,11 @@ protected:
 
     CComboBox m_filter;
     CSymbolFilter m_symbol;
+
+private:
+    // The orders made of entries lately, by the entry's place: a grid asks for a row's cells one by one, and a
+    // column's fitting for the same rows again, and making an order of a row is what each cell would cost. Emptied
+    // whenever the entries are read anew.
+    static constexpr std::size_t kMadeOrders = 64;
+    mutable std::array<std::optional<std::pair<int, COrder>>, kMadeOrders> m_madeOrders;
 };

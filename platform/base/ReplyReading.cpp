@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -34,6 +35,20 @@ std::optional<int> CalendarDateNumber(std::string_view text)
     constexpr std::string_view kMarks = "/-.";
     constexpr std::size_t kYearDigits = 4;
     constexpr std::size_t kMonthDigits = 2;
+    constexpr int kFirstYear = 1;
+    constexpr int kYearStep = 10000;
+    constexpr int kMonthStep = 100;
+    // yyyymmdd, as nearly every reply writes its dates, is read in place: a long reply has one in every row.
+    if (text.size() == kDateDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        int number = 0;
+        for (const char c : text)
+            number = number * 10 + (c - '0');
+        const int year = number / kYearStep;
+        const std::chrono::year_month_day day{
+            std::chrono::year(year), std::chrono::month(static_cast<unsigned>(number / kMonthStep % kMonthStep)),
+            std::chrono::day(static_cast<unsigned>(number % kMonthStep))};
+        return year >= kFirstYear && day.ok() ? std::optional(number) : std::nullopt;
+    }
     std::string_view parts[3];
     if (text.find_first_of(kMarks) == std::string_view::npos) {
         if (text.size() != kDateDigits)
@@ -53,14 +68,11 @@ std::optional<int> CalendarDateNumber(std::string_view text)
     const std::optional<int> year = PartOfDate(parts[0]);
     const std::optional<int> month = PartOfDate(parts[1]);
     const std::optional<int> day = PartOfDate(parts[2]);
-    constexpr int kFirstYear = 1;
     if (!year || !month || !day || *year < kFirstYear ||
         !std::chrono::year_month_day(std::chrono::year(*year), std::chrono::month(static_cast<unsigned>(*month)),
                                      std::chrono::day(static_cast<unsigned>(*day)))
              .ok())
         return std::nullopt;
-    constexpr int kYearStep = 10000;
-    constexpr int kMonthStep = 100;
     return *year * kYearStep + *month * kMonthStep + *day;
 }
 
@@ -101,9 +113,6 @@ namespace {
 bool IsOfKind(ReplyFieldKind kind, std::string_view value)
 {
     switch (kind) {
-    case ReplyFieldKind::Quantity:
-    case ReplyFieldKind::Figure:
-        return ReadFigure(value).HasValue();
     case ReplyFieldKind::Date:
         return value == "0" || IsCalendarDate(value);
     case ReplyFieldKind::Month: {
@@ -147,11 +156,17 @@ CString ShownReplyDate(std::string_view text)
 
 bool CheckReplyField(ReplyFieldKind kind, std::string_view text)
 {
+    // A figure's own reading tells a field without a value from damage; a long reply has a few in every row.
+    if (kind == ReplyFieldKind::Quantity || kind == ReplyFieldKind::Figure) {
+        if (!ReadFigure(text).IsUnreadable())
+            return true;
+        NoteUnreadableReply("not a figure", text);
+        return false;
+    }
     // Dashes alone stand for a field that has no value, as "--" for a sale without an original trade date.
     const std::string_view value = TrimView(text);
     if (value.find_first_not_of('-') == std::string_view::npos || IsOfKind(kind, value))
         return true;
-    const bool date = kind == ReplyFieldKind::Date || kind == ReplyFieldKind::Month;
-    NoteUnreadableReply(date ? "not a date" : "not a figure", text);
+    NoteUnreadableReply("not a date", text);
     return false;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <sstream>
 #include <unordered_map>
 
@@ -80,6 +81,12 @@ public:
     bool IsSound() const { return m_sound; }
 
 private:
+    // Compared where it lies, since the name's length is not known before.
+    static bool IsNamed(std::string_view known, const char* name)
+    {
+        return !known.empty() && std::strncmp(name, known.data(), known.size()) == 0 && name[known.size()] == '\0';
+    }
+
     struct Known
     {
         std::string_view name;
@@ -87,12 +94,12 @@ private:
     };
 
     // Rows nearly always repeat the attributes of the row before, so one comparison replaces the look-up.
-    const std::vector<int>* PlacesOf(std::size_t position, std::string_view name)
+    const std::vector<int>* PlacesOf(std::size_t position, const char* name)
     {
         if (position == m_previous.size())
             m_previous.emplace_back();
         Known& known = m_previous[position];
-        if (known.name != name) {
+        if (!IsNamed(known.name, name)) {
             const auto found = m_places.find(name);
             known = {name, found == m_places.end() ? nullptr : &found->second};
         }
@@ -149,7 +156,7 @@ template <class Code>
 Code ParseCode(std::string_view text, std::initializer_list<Code> known, Code fallback)
 {
     const std::string_view number = TrimView(text);
-    if (number.empty() || number.find_first_not_of("0123456789") != CString::npos)
+    if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
         return fallback;
     const auto code = static_cast<Code>(ToInt(number));
     return std::ranges::find(known, code) == known.end() ? fallback : code;
@@ -164,10 +171,13 @@ public:
 
     explicit CLeadingDigits(std::string_view text)
     {
+        // Counted aside, as a count among the digits' own letters would be read again after each of them.
+        std::size_t size = 0;
         for (const char c : text) {
-            if (c >= '0' && c <= '9' && m_size < kMost)
-                m_digits[m_size++] = c;
+            if (c >= '0' && c <= '9' && size < kMost)
+                m_digits[size++] = c;
         }
+        m_size = size;
     }
 
     std::string_view View() const { return {m_digits.data(), m_size}; }
@@ -177,16 +187,25 @@ private:
     std::size_t m_size = 0;
 };
 
+// The number that a few digits alone write, at most those of a date.
+int NumberOf(std::string_view digits)
+{
+    int number = 0;
+    for (const char c : digits)
+        number = number * 10 + (c - '0');
+    return number;
+}
+
 // hhmmss and an optional fraction of a second.
 std::optional<ReplyTime> ReadTimeDigits(std::string_view digits)
 {
     if (digits.size() < kTimeDigits)
         return std::nullopt;
     const std::string_view fraction = digits.substr(kTimeDigits, kMillisecondDigits);
-    int milliseconds = ToInt(fraction);
+    int milliseconds = NumberOf(fraction);
     for (std::size_t place = fraction.size(); place < kMillisecondDigits; ++place)
         milliseconds *= 10;
-    return ReplyTime{.time = ToInt(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
+    return ReplyTime{.time = NumberOf(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
 }
 
 } // namespace
@@ -276,9 +295,10 @@ OrderType CTradeViewParser::ParseOT(std::string_view text)
 
 Side CTradeViewParser::ParseBS(std::string_view text)
 {
-    if (EqualsNoCase(TrimView(text), "B"))
+    const std::string_view side = TrimView(text);
+    if (EqualsNoCase(side, "B"))
         return Side::Buy;
-    return EqualsNoCase(TrimView(text), "S") ? Side::Sell : Side::None;
+    return EqualsNoCase(side, "S") ? Side::Sell : Side::None;
 }
 
 PriceKind CTradeViewParser::ParsePT(std::string_view text)
@@ -326,7 +346,7 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(std::string_view text)
     const std::string_view all = digits.View();
     std::optional<ReplyTime> time = ReadTimeDigits(all.substr(std::min(kDateDigits, all.size())));
     if (time)
-        time->date = ToInt(all.substr(0, kDateDigits));
+        time->date = NumberOf(all.substr(0, kDateDigits));
     return time;
 }
 
@@ -342,8 +362,14 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(std::string_view text)
 {
     // A time sent as a number has lost the zero before a morning hour.
     const CLeadingDigits digits(text);
-    if (CLeadingDigits(text.substr(0, text.find('.'))).View().size() == kTimeDigits - 1)
-        return ReadTimeDigits(CString("0").append(digits.View()));
+    const std::string_view seconds = text.substr(0, text.find('.'));
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (static_cast<std::size_t>(std::ranges::count_if(seconds, isDigit)) == kTimeDigits - 1) {
+        std::array<char, CLeadingDigits::kMost + 1> restored{'0'};
+        const std::string_view shown = digits.View();
+        std::ranges::copy(shown, restored.begin() + 1);
+        return ReadTimeDigits({restored.data(), shown.size() + 1});
+    }
     return ReadTimeDigits(digits.View());
 }
 

@@ -33,6 +33,10 @@ TEST(MarketCalendar, BusinessDaysSkipHolidays)
     };
     for (const auto& [from, days, to] : kMoves)
         EXPECT_EQ(AddBusinessDays(Day(from), days).GetDateNumber(), to) << from << " " << days;
+    // The time of day stays as it was.
+    const CTime morning = *CTime::FromNumbers(20261225, 93015);
+    EXPECT_EQ(AddBusinessDays(morning, -1).GetTime(), CTime::FromNumbers(20261223, 93015)->GetTime());
+    EXPECT_EQ(AddBusinessDays(morning, 2).GetTime(), CTime::FromNumbers(20261229, 93015)->GetTime());
 }
 
 // Hong Kong's trades settle by its own holidays: Easter and the day after Christmas, but not Taiwan's.

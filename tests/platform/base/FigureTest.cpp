@@ -1,6 +1,12 @@
 #include "platform/base/Figure.h"
 
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -77,6 +83,42 @@ TEST(Figure, IsWrittenOutWithoutItsExponent)
         EXPECT_EQ(WithoutExponent(figure), std::optional<std::string>(plain)) << figure;
     for (const char* other : {"1500", "48.30", "", "1e999", "1e+"})
         EXPECT_EQ(WithoutExponent(other), std::nullopt) << other;
+}
+
+// Most figures are read by a quick way of their own; whichever way a text takes, it must give the double that a full
+// decimal conversion gives, to the bit (the sign of a zero too), and the whole part that it writes.
+TEST(Figure, ReadsAsAFullConversionToTheLastBit)
+{
+    constexpr int kTexts = 200'000;
+    constexpr int kMostDigits = 17; // past the quick way's fifteen
+    std::mt19937_64 random(47);
+    for (int count = 0; count < kTexts; ++count) {
+        const int digits = static_cast<int>(random() % kMostDigits) + 1;
+        const int point = static_cast<int>(random() % (digits + 1)); // digits before the point; none or all: no point
+        std::string text = random() % 4 == 0 ? "-" : "";
+        for (int digit = 0; digit < digits; ++digit) {
+            if (digit == point && point > 0)
+                text += '.';
+            text += static_cast<char>('0' + random() % 10);
+        }
+        double expected = 0;
+        std::from_chars(text.data(), text.data() + text.size(), expected);
+        const FigureText figure = ReadFigure(text);
+        if (std::fabs(expected) >= kLargestReplyFigure) {
+            EXPECT_EQ(figure.kind, Kind::Unreadable) << text;
+            continue;
+        }
+        ASSERT_EQ(figure.kind, Kind::Value) << text;
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(figure.value), std::bit_cast<std::uint64_t>(expected)) << text;
+        const bool integral = text.find('.') == std::string::npos;
+        EXPECT_EQ(figure.integral, integral) << text;
+        std::int64_t whole = 0;
+        if (integral)
+            std::from_chars(text.data(), text.data() + text.size(), whole);
+        else
+            whole = static_cast<std::int64_t>(std::trunc(expected));
+        EXPECT_EQ(figure.whole, whole) << text;
+    }
 }
 
 } // namespace
