@@ -38,6 +38,12 @@ public:
         m_timeOfDay = time;
         m_millisecondsOfDay = milliseconds;
     }
+    // From now on the book's clock shows a time of today after `timeOfDay` (hhmmss): a server started before the
+    // scripted day's last entry runs ahead of the wall clock by the difference, so that every step that the book
+    // already holds lies in the past of whatever it stamps or answers next.
+    void RunClockAfter(int timeOfDay);
+    // The server's time: the wall clock with that lead, which never takes it into tomorrow before the wall clock.
+    CTime Now() const;
 
     // Carries out a ticket, with its events. A new order that breaks a rule enters the book as failed, and a refused
     // change leaves its message on the order. Null only when the ticket names an order that its account lacks.
@@ -77,6 +83,7 @@ private:
     bool m_automaticFills = false;
     std::optional<int> m_timeOfDay;
     int m_millisecondsOfDay = 0;
+    std::int64_t m_leadSeconds = 0;
     int m_lastOrder = 0;
     int m_lastFill = 0;
     std::deque<BookOrder> m_orders;

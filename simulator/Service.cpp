@@ -50,7 +50,7 @@ std::vector<Customer::Position> ServiceCall::OpeningPositions() const
 
 CString ServiceCall::Render(const CString& text) const
 {
-    return RenderReply(text, request.GetAccounts(), {feed, pageAddress, AccountId(), request.GetParams()});
+    return RenderReply(text, request.GetAccounts(), {feed, pageAddress, AccountId(), request.GetParams(), book.Now()});
 }
 
 TSReply ServiceCall::Sample(const CString& name) const
