@@ -26,6 +26,7 @@ constexpr const char* kOrderIdPrefix = "880";
 // How the orders were sent: 5 is the web.
 constexpr int kSourceCode = 5;
 constexpr const char* kFilled = "完全成交";
+constexpr const char* kPartlyFilled = "部分成交"; // the rest was cancelled
 
 // An empty date leaves that end open.
 bool InRange(const ServiceCall& call, int tradeDate)
@@ -173,7 +174,7 @@ TSReply AnswerOrders(const ServiceCall& call)
                                      {"Qcurrent", fill->quantity},
                                      {"Qmatched", fill->quantity},
                                      {"State", 1},
-                                     {"StateMsg", kFilled},
+                                     {"StateMsg", fill->cancelled > 0 ? kPartlyFilled : kFilled},
                                      {"CID", kSourceCode}});
         rows += WriteRow(fields, reference.empty() ? CString() : WriteSteps(*fill));
     }

@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
 #include "tests/simulator/BrokerTesting.h"
+#include "views/futopt/FutOptHistory.h"
 
 namespace {
 
@@ -60,6 +61,18 @@ const Pair kPairs[] = {
          return test.broker->Book().GetOrders().back().steps.front().time;
      },
      Relation::Later, [](ScreensAgreeTest& test) { return test.lastScripted; }},
+    {"a past futures order said to be filled whole, and one that was",
+     [](ScreensAgreeTest& test) {
+         const auto orders = ParseFutOptOrderHistory(
+             test.Ask(test.Generic("efQueryHisOrder", {"", "", "0", "", -1}), {kFuturesAccount}).GetReplyText(),
+             TradeType::AllFutures);
+         EXPECT_TRUE(orders && !orders->empty());
+         return std::ranges::count_if(orders.value_or(std::vector<FutOptHisOrderRow>{}),
+                                      [](const FutOptHisOrderRow& order) {
+                                          return (order.stateMessage == "完全成交") != (order.matched == order.ordered);
+                                      });
+     },
+     Relation::Same, [](ScreensAgreeTest&) { return 0; }},
 };
 
 TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
