@@ -85,16 +85,16 @@ void Balance(KXP_HOLDING& holding)
     }
 }
 
-// The average price of the trades still open, each weighing as much as it first bought or sold: the average that
-// the holding detail shows of the same positions.
+// The average price of the shares still held, each trade weighing as much as is left of it: the average that the
+// holding detail shows of the same positions.
 double CostPrice(const std::vector<OpenPosition>& positions, OrderType kind)
 {
     double cost = 0;
     double shares = 0;
     for (const OpenPosition& position : positions) {
         if (position.kind == kind) {
-            cost += position.price * static_cast<double>(position.originalShares);
-            shares += static_cast<double>(position.originalShares);
+            cost += position.price * static_cast<double>(position.shares);
+            shares += static_cast<double>(position.shares);
         }
     }
     return shares > 0 ? cost / shares : 0;
