@@ -86,7 +86,7 @@ ServiceFunction DayTrades(OrderTest counts)
         for (const auto& [symbol, stock] : SumOrders(call, counts))
             rows.push_back(MakeRow(symbol, stock, call.feed.GetPriceNow(symbol)));
         // The first block is the account's limits, as their own screen gets them.
-        TSReply reply = call.Sample("eCusfundedVoucherAmount");
+        TSReply reply = call.answerOf("eCusfundedVoucherAmount");
         reply.text = ReplaceAll(reply.text, "</Result>", WriteRows(rows, "Data2") + "</Result>");
         return reply;
     };

@@ -14,9 +14,6 @@ namespace {
 constexpr int kMarginPurchase = 3;
 constexpr int kShortSale = 4;
 constexpr int kMonthsToRepay = 6;
-constexpr int kMonthsInYear = 12;
-constexpr int kYearFactor = 10000;
-constexpr int kMonthFactor = 100;
 
 struct Cover
 {
@@ -41,16 +38,12 @@ int Rate(const Cover& cover)
     return cover.debt > 0 ? static_cast<int>(TruncateToInt64(cover.cover / cover.debt * kPercentPerWhole)) : 0;
 }
 
-// The day by which a margin position has to be repaid.
+// The day by which a margin position has to be repaid: six months on, or the last day of a shorter month, so that a
+// position bought on the 31st is repaid on a day that exists.
 int RepayDate(int tradeDate)
 {
-    int year = tradeDate / kYearFactor;
-    int month = tradeDate / kMonthFactor % kMonthFactor + kMonthsToRepay;
-    if (month > kMonthsInYear) {
-        month -= kMonthsInYear;
-        ++year;
-    }
-    return year * kYearFactor + month * kMonthFactor + tradeDate % kMonthFactor;
+    const std::optional<CTime> traded = CTime::FromNumbers(tradeDate);
+    return traded ? traded->AddMonths(kMonthsToRepay).GetDateNumber() : 0;
 }
 
 std::vector<OpenPosition> CreditPositions(const ServiceCall& call, const CString& code)
