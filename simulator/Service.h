@@ -54,6 +54,20 @@ public:
     static const ServiceFunction* Find(const CString& name);
 };
 
+// A sample page whose figures are worked out in code: given the page's text with its placeholders expanded, and the
+// call of the account that the page's address names, it gives the page with its figures. Each registers itself from
+// its own file in services/: const CSimulatedPage kAssets{"assets.html", FillAssets}.
+using PageFunction = std::function<CString(const ServiceCall&, CString page)>;
+
+class CSimulatedPage
+{
+public:
+    // Throws std::logic_error when the page is taken.
+    CSimulatedPage(const CString& path, PageFunction fill);
+
+    static const PageFunction* Find(const CString& path);
+};
+
 // The currency in which the feed quotes the symbol; Taiwan dollars for one that it does not know.
 CString CurrencyOf(const ServiceCall& call, const CString& symbol);
 

@@ -136,6 +136,20 @@ TSReply CSimulatedServer::UsualAnswer(const CString& name, const ServiceCall& ca
     return service ? (*service)(call) : call.Sample(name);
 }
 
+// A page is of the account that its address names; one of the customer's, or none.
+CString CSimulatedServer::FillPage(const CString& path, const CString& accountId, CString page)
+{
+    const PageFunction* fill = CSimulatedPage::Find(path.starts_with('/') ? path.substr(1) : path);
+    if (!fill)
+        return page;
+    ITSRequest request({}, RequestKind::Generic, path, {}, {});
+    if (Customer::FindAccount(accountId))
+        request.AddAccountInfo({.accountId = accountId});
+    const auto pageAddress = [this] { return m_pages.GetAddress(); };
+    const auto answerOf = [&](const CString& other) { return AnswerAs(other, request); };
+    return (*fill)(ServiceCall{request, m_book, *m_feed, pageAddress, m_states, answerOf}, std::move(page));
+}
+
 void CSimulatedServer::DropConnection()
 {
     m_connected = false;

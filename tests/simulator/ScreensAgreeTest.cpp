@@ -6,11 +6,18 @@
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
+
 #include "tests/simulator/BrokerTesting.h"
 #include "views/futopt/FutOptHistory.h"
+#include "views/tw_account/Settlement.h"
 #include "views/tw_account/TradingLimits.h"
 #include "views/tw_holdings/Positions.h"
 #include "views/tw_margin/MarginHoldings.h"
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTest>
+#include <regex>
 
 namespace {
 
@@ -94,6 +101,74 @@ struct ScreensAgreeTest : BrokerTest
             return {-1, -1};
         return {static_cast<double>(SumMarginHoldings(holdings->first).loan),
                 static_cast<double>(SumMarginHoldings(holdings->second).shortFunds)};
+    }
+
+    // The page that a web screen opens at the address that the service answers, for an account.
+    std::string Page(const CString& service, const CString& account)
+    {
+        const CString reply = Ask(Generic(service), {account}).GetReplyText();
+        std::smatch address;
+        if (!std::regex_search(reply, address, std::regex(R"(http://[^\]<"]+)"))) {
+            ADD_FAILURE() << service << " gives no address";
+            return {};
+        }
+        QNetworkAccessManager network;
+        network.setProxy(QNetworkProxy::NoProxy);
+        const std::unique_ptr<QNetworkReply> page(network.get(QNetworkRequest(QUrl(address.str().c_str()))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->isFinished(); }, 60'000));
+        return page->readAll().toStdString();
+    }
+
+    // The overview of the customer's accounts, which the host opens at its own address.
+    std::string AssetsPage()
+    {
+        broker->SetReply("eAssetsAddress", "{{pages}}/assets.html");
+        return Page("eAssetsAddress", kMainAccount);
+    }
+
+    // The texts of the cells of a page's rows that hold that text, one list a row.
+    static std::vector<std::vector<CString>> Rows(const std::string& page, const CString& holding = {})
+    {
+        static const std::regex kRow("<tr[^>]*>(.*?)</tr>");
+        static const std::regex kCell("<td[^>]*>([^<]*)</td>");
+        std::vector<std::vector<CString>> rows;
+        for (std::sregex_iterator row(page.begin(), page.end(), kRow), end; row != end; ++row) {
+            const std::string text = (*row)[1].str();
+            if (text.find("<td") == std::string::npos || text.find(holding) == std::string::npos)
+                continue;
+            std::vector<CString>& cells = rows.emplace_back();
+            for (std::sregex_iterator cell(text.begin(), text.end(), kCell); cell != end; ++cell)
+                cells.push_back((*cell)[1].str());
+        }
+        return rows;
+    }
+
+    // The figure in that column of the first row that holds the text.
+    static double Figure(const std::string& page, const CString& holding, std::size_t column)
+    {
+        const std::vector<std::vector<CString>> rows = Rows(page, holding);
+        EXPECT_FALSE(rows.empty()) << holding;
+        return rows.empty() || rows[0].size() <= column ? -1 : ToDouble(ReplaceAll(rows[0][column], ",", ""));
+    }
+
+    // The balance of a stock account's settlement bank, as its balance page shows it.
+    double BankBalance(const CString& account)
+    {
+        constexpr std::size_t kBalanceColumn = 3;
+        return Figure(Page("eAuthBankBalance", account), "<td>台幣</td>", kBalanceColumn);
+    }
+
+    // What the account pays or receives today, as the three days' settlement screen shows it.
+    double SettledToday(const CString& account)
+    {
+        const std::optional<Settlements> settlements =
+            ParseSettlements(Ask(Generic("eSettleAmountBythreeDays", {"S"}), {account}).GetReplyText());
+        EXPECT_TRUE(settlements);
+        for (const Settlement& settlement : settlements ? settlements->rows : std::vector<Settlement>{}) {
+            if (settlement.settlementDate == kToday && settlement.currency == "TWD")
+                return settlement.actualAmount;
+        }
+        return 0;
     }
 
     int lastScripted = 0; // the time of the sample day's last step, hhmmss
