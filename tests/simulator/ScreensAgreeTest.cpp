@@ -9,6 +9,7 @@
 
 #include "tests/simulator/BrokerTesting.h"
 #include "views/futopt/FutOptHistory.h"
+#include "views/tw_account/DayTrades.h"
 #include "views/tw_account/Settlement.h"
 #include "views/tw_account/TradingLimits.h"
 #include "views/tw_holdings/Positions.h"
@@ -18,6 +19,7 @@
 #include <QNetworkReply>
 #include <QTest>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -169,6 +171,37 @@ struct ScreensAgreeTest : BrokerTest
                 return settlement.actualAmount;
         }
         return 0;
+    }
+
+    // Of the account's round-lot cash sales of today: the shares sold of stocks that the day also bought.
+    double SoldOfStocksBoughtToday(const CString& account)
+    {
+        std::set<CString> bought;
+        double sold = 0;
+        const auto cash = [](const BookOrder& order) {
+            return order.orderType == OrderType::Cash && order.tradeType == KXP_TTType::RoundLot;
+        };
+        for (const BookOrder* order : broker->Book().GetOrders(account)) {
+            if (cash(*order) && order->side == KXP_BSType::Buy && order->matchedVolume > 0)
+                bought.insert(order->symbol);
+        }
+        for (const BookOrder* order : broker->Book().GetOrders(account)) {
+            if (cash(*order) && order->side == KXP_BSType::Sell && bought.contains(order->symbol))
+                sold += static_cast<double>(order->matchedVolume);
+        }
+        return sold;
+    }
+
+    // The shares that the cash day trades screen lists as sold.
+    double DayTradedSales(const CString& account)
+    {
+        const std::optional<DayTradeReport> report =
+            ParseDayTrades(Ask(Generic("eDayTradeEX1001"), {account}).GetReplyText(), DayTradeKind::Cash);
+        EXPECT_TRUE(report);
+        double sold = 0;
+        for (const DayTrade& trade : report ? report->trades : std::vector<DayTrade>{})
+            sold += trade.sell.matched;
+        return sold;
     }
 
     int lastScripted = 0; // the time of the sample day's last step, hhmmss
