@@ -172,6 +172,7 @@ void COrderBook::Clear()
     m_byOrderNo.clear();
     m_byId.clear();
     m_orders.clear();
+    m_holdsSampleDay = false;
 }
 
 const BookOrder* COrderBook::Find(const CString& orderId) const

@@ -60,8 +60,11 @@ public:
     const BookOrder& Add(const KXP_ORDER_TICKET& ticket);
     // Makes an order good till that many days after its own; false for an order that the book lacks.
     bool KeepForDays(const CString& orderId, int days);
-    // Without an event.
+    // Without an event; the book no longer holds the sample day.
     void Clear();
+    // Whether the day is the sample's, whose futures orders follow those of the session after yesterday's close.
+    bool HoldsSampleDay() const { return m_holdsSampleDay; }
+    void MarkSampleDay() { m_holdsSampleDay = true; }
 
     const BookOrder* Find(const CString& orderId) const;
     const BookOrder* FindByOrderNo(const CString& orderNo) const;
@@ -84,6 +87,7 @@ private:
     std::optional<int> m_timeOfDay;
     int m_millisecondsOfDay = 0;
     std::int64_t m_leadSeconds = 0;
+    bool m_holdsSampleDay = false;
     int m_lastOrder = 0;
     int m_lastFill = 0;
     std::deque<BookOrder> m_orders;

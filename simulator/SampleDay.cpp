@@ -48,6 +48,7 @@ public:
     // The server answers as of a time after the script's last entry, whenever it starts.
     void End()
     {
+        m_book.MarkSampleDay();
         m_book.SetTimeOfDay(std::nullopt);
         m_book.RunClockAfter(m_lastTime);
     }

@@ -54,6 +54,14 @@ std::vector<Customer::Position> ServiceCall::OpeningPositions() const
     return positions;
 }
 
+TSReply ServiceCall::AnswerWith(const CString& service, ITSParam params) const
+{
+    ITSRequest other({}, RequestKind::Generic, service, std::move(params), {});
+    for (const KXP_ACCOUNT_INFO& account : request.GetAccounts())
+        other.AddAccountInfo(account);
+    return answerTo(service, other);
+}
+
 CString ServiceCall::Render(const CString& text) const
 {
     return RenderReply(text, request.GetAccounts(), {feed, pageAddress, AccountId(), request.GetParams(), book.Now()});

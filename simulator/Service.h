@@ -21,6 +21,8 @@ struct ServiceCall
     std::map<std::type_index, std::any>& states;
     // What another service would answer to this request, be it from a test, the data folder, code or a sample.
     std::function<TSReply(const CString& service)> answerOf;
+    // What a service would answer to another request.
+    std::function<TSReply(const CString& service, const ITSRequest& other)> answerTo;
 
     CString Param(std::size_t index) const { return request.GetParams().GetTextAt(index); }
     // The first account; empty when the request has none.
@@ -29,6 +31,9 @@ struct ServiceCall
     // Of all the request's accounts.
     std::vector<const BookOrder*> Orders() const;
     std::vector<Customer::Position> OpeningPositions() const;
+
+    // What the service would answer to a request of the same accounts with these parameters.
+    TSReply AnswerWith(const CString& service, ITSParam params) const;
 
     // A text with the placeholders and row filters of a sample file, as the reply to this request.
     CString Render(const CString& text) const;

@@ -118,7 +118,10 @@ TSReply CSimulatedServer::AnswerAs(const CString& service, const ITSRequest& req
 {
     const auto pageAddress = [this] { return m_pages.GetAddress(); };
     const auto answerOf = [&](const CString& other) { return AnswerAs(other, request); };
-    const ServiceCall call{request, m_book, *m_feed, pageAddress, m_states, answerOf};
+    const auto answerTo = [this](const CString& other, const ITSRequest& otherRequest) {
+        return AnswerAs(other, otherRequest);
+    };
+    const ServiceCall call{request, m_book, *m_feed, pageAddress, m_states, answerOf, answerTo};
     const ServiceFunction* answer = SettingFor(m_answers, service);
     // A copy: a test's handler may replace itself.
     return answer ? ServiceFunction(*answer)(call) : UsualAnswer(service, call);
@@ -147,7 +150,10 @@ CString CSimulatedServer::FillPage(const CString& path, const CString& accountId
         request.AddAccountInfo({.accountId = accountId});
     const auto pageAddress = [this] { return m_pages.GetAddress(); };
     const auto answerOf = [&](const CString& other) { return AnswerAs(other, request); };
-    return (*fill)(ServiceCall{request, m_book, *m_feed, pageAddress, m_states, answerOf}, std::move(page));
+    const auto answerTo = [this](const CString& other, const ITSRequest& otherRequest) {
+        return AnswerAs(other, otherRequest);
+    };
+    return (*fill)(ServiceCall{request, m_book, *m_feed, pageAddress, m_states, answerOf, answerTo}, std::move(page));
 }
 
 void CSimulatedServer::DropConnection()

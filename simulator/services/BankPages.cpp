@@ -52,7 +52,9 @@ CString FillAssets(const ServiceCall& call, CString page)
     }
     ITSRequest futures({}, RequestKind::Generic, "assets", {}, {});
     futures.AddAccountInfo({.accountId = Customer::kFuturesAccount});
-    const ServiceCall futuresCall{futures, call.book, call.feed, call.pageAddress, call.states, call.answerOf};
+    const auto answerOf = [&](const CString& other) { return call.answerTo(other, futures); };
+    const ServiceCall futuresCall{futures,     call.book, call.feed,    call.pageAddress,
+                                  call.states, answerOf,  call.answerTo};
     const double margin = FuturesEquityOf(futuresCall, "TWD", EquityDay::Today).balance;
     const double dollarMargin = FuturesEquityOf(futuresCall, "USD", EquityDay::Today).balance;
     return Fill(std::move(page), {{"deposits", Whole(deposits)},

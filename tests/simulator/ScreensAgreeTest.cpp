@@ -4,15 +4,20 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OrderQueries.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
 
+#include "simulator/OpenPositions.h"
+#include "simulator/SamplePast.h"
 #include "tests/simulator/BrokerTesting.h"
 #include "views/futopt/FutOptHistory.h"
+#include "views/tw_account/Collateral.h"
 #include "views/tw_account/DayTrades.h"
 #include "views/tw_account/Settlement.h"
 #include "views/tw_account/TradingLimits.h"
 #include "views/tw_holdings/Positions.h"
+#include "views/tw_margin/MaintainRates.h"
 #include "views/tw_margin/MarginHoldings.h"
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -46,18 +51,40 @@ struct ScreensAgreeTest : BrokerTest
         return ToInt(result.GetServerTime().substr(result.GetServerTime().find(' ') + 1));
     }
 
-    // The cost price of the cash shares of a stock held by the main account, as the sell list reads it.
-    double SellListCostOf(const CString& symbol)
+    // A stock that the main account holds, as the sell list reads it.
+    KXP_HOLDING HoldingOf(const CString& symbol)
     {
         const std::optional<std::vector<KXP_HOLDING>> holdings = ReadRecords<KXP_HOLDING>(
             Ask(KXPRequest_QueryVorlHolding(DealMgr()->GetTSObject(), KXP_QUERY_INFO2{})).GetReplyText());
         EXPECT_TRUE(holdings);
         for (const KXP_HOLDING& holding : holdings.value_or(std::vector<KXP_HOLDING>{})) {
             if (holding.symbol == symbol)
-                return holding.cashCostPrice;
+                return holding;
         }
         ADD_FAILURE() << symbol << " is not held";
-        return 0;
+        return {};
+    }
+
+    // The cash shares of a stock that may be sold, as the sell list offers them.
+    double SellableShares(const CString& symbol)
+    {
+        const KXP_HOLDING holding = HoldingOf(symbol);
+        return static_cast<double>(holding.cash.closable * holding.unitSize);
+    }
+
+    // The cash shares held, less those that the collateral screen lists as pledged.
+    double UnpledgedShares(const CString& symbol)
+    {
+        const KXP_HOLDING holding = HoldingOf(symbol);
+        const std::optional<Collateral> collateral =
+            ParseCollateral(Ask(Generic("eGuarantyDetail", {""})).GetReplyText());
+        EXPECT_TRUE(collateral);
+        double pledged = 0;
+        for (const auto* entries : {&collateral->margin, &collateral->shortSale}) {
+            for (const CollateralEntry& entry : *entries)
+                pledged += entry.pledgedCode == SymbolCode(symbol) ? ToDouble(entry.quantity) : 0;
+        }
+        return static_cast<double>(holding.cash.today * holding.unitSize) - pledged;
     }
 
     // The average price of the same shares on the holding detail, by its own sums.
@@ -204,6 +231,107 @@ struct ScreensAgreeTest : BrokerTest
         return sold;
     }
 
+    // The order numbers that disagree between yesterday's fill history and yesterday's buy and sell report.
+    double OrdersOfYesterdayApart()
+    {
+        const int yesterday = SampleTradeDay(1).GetDateNumber();
+        const auto fills =
+            ParseFutOptFillHistory(Ask(Generic("efHisMatch", {yesterday, yesterday}), {kFuturesAccount}).GetReplyText(),
+                                   TradeType::AllFutures);
+        EXPECT_TRUE(fills && !fills->empty());
+        std::set<CString> listed;
+        for (const FutOptHisMatchRow& fill : fills.value_or(std::vector<FutOptHisMatchRow>{}))
+            listed.insert(fill.orderNo);
+        std::set<CString> reported;
+        constexpr std::size_t kOrderColumns = 10; // of the report's table of orders
+        for (const std::vector<CString>& row : Rows(Page("efTransTrust", kFuturesAccount))) {
+            if (row.size() == kOrderColumns && !row[0].empty())
+                reported.insert(row[0]);
+        }
+        std::vector<CString> apart;
+        std::ranges::set_symmetric_difference(listed, reported, std::back_inserter(apart));
+        for (const CString& orderNo : apart)
+            ADD_FAILURE() << orderNo << " is on one of the two";
+        return static_cast<double>(apart.size());
+    }
+
+    // The broker's fee on today's futures fills as the fills screen lists them, each leg's contracts charged.
+    double FeesOnTodaysFills()
+    {
+        const std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> fills = ReadRecords<KXP_TFX_QUERYMATCH_RECORD>(
+            Ask(KXPRequest_TFXQueryMatch(DealMgr()->GetTSObject(), {}), {kFuturesAccount}).GetReplyText());
+        EXPECT_TRUE(fills);
+        double fees = 0;
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : fills.value_or(std::vector<KXP_TFX_QUERYMATCH_RECORD>{})) {
+            fees += FuturesFeeOn(fill.symbol, fill.quantity);
+            if (!fill.symbol2.empty())
+                fees += FuturesFeeOn(fill.symbol2, fill.quantity2);
+        }
+        return fees;
+    }
+
+    // A figure of today's equity page in Taiwan dollars, by its caption.
+    double EquityFigure(const char* caption)
+    {
+        const std::string page = Ask(Generic("efEquity", {kToday, "TWD"}), {kFuturesAccount}).GetReplyText();
+        std::smatch figure;
+        EXPECT_TRUE(std::regex_search(
+            page, figure, std::regex(Format(R"(<th>%s</th><td class="number[^"]*">([^<]*)</td>)", caption))));
+        return ToDouble(ReplaceAll(figure[1].str(), ",", ""));
+    }
+
+    // The maintenance screen's rows, one a position, as its grid reads them.
+    MaintainRates RatesOfPositions()
+    {
+        const std::optional<MaintainRates> rates =
+            ParseMaintainRates(Ask(Generic("eUnrelidPrfitLoss", {"1003", "", "", "", "D"})).GetReplyText());
+        EXPECT_TRUE(rates);
+        return rates.value_or(MaintainRates{});
+    }
+
+    MaintainRatePosition RatePositionOf(const CString& orderNo)
+    {
+        for (const MaintainRatePosition& position : RatesOfPositions().positions) {
+            if (position.termSeqNo == orderNo)
+                return position;
+        }
+        ADD_FAILURE() << orderNo << " is not on the maintenance screen";
+        return {};
+    }
+
+    // What the collateral screen lists as pledged for a credit position.
+    double PledgedFor(const CString& orderNo)
+    {
+        const std::optional<Collateral> collateral =
+            ParseCollateral(Ask(Generic("eGuarantyDetail", {""})).GetReplyText());
+        EXPECT_TRUE(collateral);
+        double pledged = 0;
+        for (const auto* entries : {&collateral->margin, &collateral->shortSale}) {
+            for (const CollateralEntry& entry : *entries)
+                pledged += entry.orderNo == orderNo ? ToDouble(ReplaceAll(entry.amount, ",", "")) : 0;
+        }
+        return pledged;
+    }
+
+    // A position's rate at its reference price, by the trial's own terms.
+    double TrialRateAtTodaysPrice(const CString& orderNo)
+    {
+        const MaintainRatePosition position = RatePositionOf(orderNo);
+        const std::optional<RateTerms> terms = RateTermsAt(position, position.referencePrice);
+        EXPECT_TRUE(terms);
+        return terms ? static_cast<double>(RatePercent(*terms)) : -1;
+    }
+
+    // The account's rate as the trial dialog shows it before a trial.
+    double CurrentRateOfDialog()
+    {
+        constexpr ViewFieldDef kRate[] = {{0, "SUTRATE"}};
+        const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(
+            Ask(Generic("eUnrelidPrfitLoss", {"1004", "", "A", "", "S"})).GetReplyText(), kRate);
+        EXPECT_TRUE(rows && rows->size() == 1);
+        return rows && rows->size() == 1 ? ToDouble(rows->front()[0]) : -1;
+    }
+
     int lastScripted = 0; // the time of the sample day's last step, hhmmss
 };
 
@@ -247,8 +375,14 @@ const Pair kPairs[] = {
      Relation::Same, [](ScreensAgreeTest&) { return 0; }},
     // 030001: 5,000 left of a lot of 15,000 at 1.77, and 5,000 at 2.08.
     {"a warrant's cost on the sell list and in the holding detail",
-     [](ScreensAgreeTest& test) { return test.SellListCostOf("030001.TW"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HoldingOf("030001.TW").cashCostPrice; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.HoldingDetailCostOf("030001"); }},
+    {"the shares that the sell list offers, and those held that are not pledged",
+     [](ScreensAgreeTest& test) { return test.SellableShares("0050.TW"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.UnpledgedShares("0050.TW"); }},
+    {"a pledged stock that the day sold part of: the shares offered, and those held that are not pledged",
+     [](ScreensAgreeTest& test) { return test.SellableShares("2317.TW"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.UnpledgedShares("2317.TW"); }},
     {"the margin limit used, and the loans of the margin holdings",
      [](ScreensAgreeTest& test) { return test.LimitUsed(kMainAccount, ScreensAgreeTest::Limit::Margin); },
      Relation::Same, [](ScreensAgreeTest& test) { return test.MarginDetailTotals(kMainAccount).first; }},
@@ -258,6 +392,63 @@ const Pair kPairs[] = {
     {"another branch's margin limit used, and its loans",
      [](ScreensAgreeTest& test) { return test.LimitUsed(kBranchAccount, ScreensAgreeTest::Limit::Margin); },
      Relation::Same, [](ScreensAgreeTest& test) { return test.MarginDetailTotals(kBranchAccount).first; }},
+    {"the cash day trades' sales, and today's sales of stocks that the day bought",
+     [](ScreensAgreeTest& test) { return test.DayTradedSales(kMainAccount); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kMainAccount); }},
+    {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
+     [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kBranchAccount); }},
+    {"yesterday's futures fill history, and yesterday's buy and sell report",
+     [](ScreensAgreeTest& test) { return test.OrdersOfYesterdayApart(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the fees of today's futures fills, last night's among them, and those that today's equity charges",
+     [](ScreensAgreeTest& test) { return test.FeesOnTodaysFills(); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.EquityFigure("手續費"); }},
+    {"the settlement bank's balance, and its internet bank's",
+     [](ScreensAgreeTest& test) { return test.BankBalance(kMainAccount); }, Relation::Same,
+     [](ScreensAgreeTest& test) {
+         const auto rows = ScreensAgreeTest::Rows(test.Page("eAuthInternetBanking", kMainAccount));
+         return rows.empty() ? -1 : ToDouble(ReplaceAll(rows.back().back(), ",", ""));
+     }},
+    {"what the internet bank paid for today's settlement, and the settlement screen's",
+     [](ScreensAgreeTest& test) {
+         const std::string page = test.Page("eAuthInternetBanking", kMainAccount);
+         constexpr std::size_t kPaidOut = 2;
+         constexpr std::size_t kPaidIn = 3;
+         const CString today = CTime::FromNumbers(kToday)->Format("%Y/%m/%d") + "</td><td>證券交割";
+         return ScreensAgreeTest::Figure(page, today, kPaidIn) - ScreensAgreeTest::Figure(page, today, kPaidOut);
+     },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.SettledToday(kMainAccount); }},
+    {"the overview's bank deposits, and the customer's banks",
+     [](ScreensAgreeTest& test) { return ScreensAgreeTest::Figure(test.AssetsPage(), "交割銀行存款", 1); },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return test.BankBalance(kMainAccount) + test.BankBalance(kSavingsAccount) + test.BankBalance(kBranchAccount);
+     }},
+    {"the overview's futures margin, and the futures equity's balance of today",
+     [](ScreensAgreeTest& test) { return ScreensAgreeTest::Figure(test.AssetsPage(), "期貨保證金餘額", 1); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.EquityFigure("本日餘額"); }},
+    {"the overview's yuan deposits, and the bank's yuan account",
+     [](ScreensAgreeTest& test) { return ScreensAgreeTest::Figure(test.AssetsPage(), "交割銀行存款", 3); },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return ScreensAgreeTest::Figure(test.Page("eAuthBankBalance", kMainAccount), "<td>人民幣</td>", 3);
+     }},
+    {"what the maintenance screen counts as pledged for a position, and the collateral screen's amount",
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").ownFunds; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.PledgedFor("X0001"); }},
+    {"a short sale's pledged collateral on both screens",
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").ownFunds; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.PledgedFor("X0008"); }},
+    {"a purchase's rate tried at today's price, and the rate reported today",
+     [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0001"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").rate; }},
+    {"a short sale's rate tried at today's price, and the rate reported today",
+     [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0008"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").rate; }},
+    {"the trial dialog's current rate, and the maintenance grid's account rate",
+     [](ScreensAgreeTest& test) { return test.CurrentRateOfDialog(); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return static_cast<double>(AccountRate(test.RatesOfPositions())); }},
 };
 
 TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
