@@ -332,6 +332,96 @@ struct ScreensAgreeTest : BrokerTest
         return rows && rows->size() == 1 ? ToDouble(rows->front()[0]) : -1;
     }
 
+    // A page of the signing centre, which its parameter 16 chooses.
+    std::string SigningPage(const char* page)
+    {
+        constexpr std::size_t kPageParam = 16;
+        ITSParam params;
+        params.SetTextAt(kPageParam, page);
+        broker->SetReply("eSigningAddress", Ask(Generic("eSignCenterTrust", params)).GetReplyText());
+        return Page("eSigningAddress", kMainAccount);
+    }
+
+    static int DateOf(const CString& text) { return ToInt(ReplaceAll(text, "/", "")); }
+
+    // The stocks whose subscription was drawn before today although their auction, which comes first, is still to
+    // begin.
+    double DrawnBeforeTheirAuction()
+    {
+        std::set<CString> drawn;
+        constexpr std::size_t kHistoryColumns = 5; // date, stock, shares, draw date, result
+        for (const std::vector<CString>& row : Rows(Page("eAuthApply", kMainAccount))) {
+            if (row.size() == kHistoryColumns && DateOf(row[3]) < kToday)
+                drawn.insert(row[1]);
+        }
+        double contradictions = 0;
+        constexpr std::size_t kAuctionColumns = 7; // stock, kind, period, opening, price, shares, ratio
+        for (const std::vector<CString>& row : Rows(Page("eAuctionTrust", kMainAccount))) {
+            if (row.size() == kAuctionColumns && DateOf(row[2].substr(0, row[2].find(' '))) > kToday &&
+                drawn.contains(row[0])) {
+                ADD_FAILURE() << row[0] << " was drawn before its auction";
+                ++contradictions;
+            }
+        }
+        return contradictions;
+    }
+
+    // The stocks that a transfer page moves more shares of than the account holds.
+    double TransferredBeyondHeld(const char* page)
+    {
+        double contradictions = 0;
+        for (const std::vector<CString>& row : Rows(SigningPage(page))) {
+            const CString name = row.size() > 2 ? row[1] : CString();
+            const std::size_t open = name.rfind('(');
+            if (open == CString::npos)
+                continue;
+            const CString code = name.substr(open + 1, name.size() - open - 2);
+            const std::optional<SymbolInfo> symbol = broker->Feed().FindSymbol(code + ".TW");
+            const std::optional<SymbolInfo> emerging = broker->Feed().FindSymbol(code + ".TE");
+            const KXP_HOLDING holding =
+                symbol || emerging ? HoldingOf((symbol ? *symbol : *emerging).id) : KXP_HOLDING{};
+            const auto held = static_cast<double>((holding.cash.today + holding.oddLot.today) * holding.unitSize);
+            if (held < ToDouble(ReplaceAll(row[2], ",", ""))) {
+                ADD_FAILURE() << name << " is moved beyond what is held";
+                ++contradictions;
+            }
+        }
+        return contradictions;
+    }
+
+    // The stocks whose shares were held back for a sale although the quota screen marks them as no restricted stock.
+    double HeldBackUnrestricted()
+    {
+        constexpr ViewFieldDef kMark[] = {{0, "MARK_CONTROL"}};
+        double contradictions = 0;
+        for (const std::vector<CString>& row : Rows(Page("eAuthSTKAdvanceCollection", kMainAccount))) {
+            const CString name = row.size() > 2 ? row[1] : CString();
+            const std::size_t open = name.rfind('(');
+            if (open == CString::npos)
+                continue;
+            const CString code = name.substr(open + 1, name.size() - open - 2);
+            const std::optional<ReplyRows> marks =
+                CTradeViewParser::ParseXml_Data1(Ask(Generic("eCaveator", {code, ""})).GetReplyText(), kMark);
+            if (!marks || marks->empty() || marks->front()[0] != row[2]) {
+                ADD_FAILURE() << name << " is held back as " << row[2];
+                ++contradictions;
+            }
+        }
+        return contradictions;
+    }
+
+    // The trade date of a stock's oldest lot on the holding detail.
+    double OldestLotDate(const CString& code)
+    {
+        int oldest = 0;
+        for (const ::Position& position : ParsePositions(Ask(Generic(kServicePositions)).GetReplyText())) {
+            const int date = DateOf(position.tradeDate);
+            if (position.symbol == code && (oldest == 0 || date < oldest))
+                oldest = date;
+        }
+        return oldest;
+    }
+
     int lastScripted = 0; // the time of the sample day's last step, hhmmss
 };
 
@@ -449,6 +539,24 @@ const Pair kPairs[] = {
     {"the trial dialog's current rate, and the maintenance grid's account rate",
      [](ScreensAgreeTest& test) { return test.CurrentRateOfDialog(); }, Relation::Same,
      [](ScreensAgreeTest& test) { return static_cast<double>(AccountRate(test.RatesOfPositions())); }},
+    {"the subscriptions drawn, and the auctions still to come that precede a subscription",
+     [](ScreensAgreeTest& test) { return test.DrawnBeforeTheirAuction(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the controlled stocks being transferred, and the holdings",
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("58"); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the stocks moved out by negotiation, and the holdings",
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("52"); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the stocks whose shares are held back for a sale, and the quota screen's marks",
+     [](ScreensAgreeTest& test) { return test.HeldBackUnrestricted(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the emerging stock's oldest lot held, after the day it was moved out by negotiation",
+     [](ScreensAgreeTest& test) { return test.OldestLotDate("6999"); }, Relation::Later,
+     [](ScreensAgreeTest& test) {
+         const auto rows = ScreensAgreeTest::Rows(test.SigningPage("52"), "(6999)");
+         return rows.empty() ? 99999999.0 : ScreensAgreeTest::DateOf(rows[0][0]);
+     }},
 };
 
 TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
