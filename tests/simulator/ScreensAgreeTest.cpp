@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/proxy/RecordXml.h"
@@ -410,6 +411,15 @@ struct ScreensAgreeTest : BrokerTest
         return contradictions;
     }
 
+    // Today's Hong Kong fills one by one, as the fills screen gets them.
+    std::vector<KXP_QUERYMATCH_RECORD_HK> HongKongFills()
+    {
+        const std::optional<std::vector<KXP_QUERYMATCH_RECORD_HK>> fills = KXPResult_HKQueryMatch(
+            Ask(KXPRequest_HKQueryMatch(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kHongKongAccount}));
+        EXPECT_TRUE(fills && !fills->empty());
+        return fills.value_or(std::vector<KXP_QUERYMATCH_RECORD_HK>{});
+    }
+
     // The trade date of a stock's oldest lot on the holding detail.
     double OldestLotDate(const CString& code)
     {
@@ -548,6 +558,26 @@ const Pair kPairs[] = {
     {"the stocks moved out by negotiation, and the holdings",
      [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("52"); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
+    {"the Hong Kong trade page's fills, and the fills screen's",
+     [](ScreensAgreeTest& test) {
+         constexpr std::size_t kFillColumns = 6; // time, stock, side, shares, price, amount
+         double fills = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKRtTransExTrust", kHongKongAccount)))
+             fills += row.size() == kFillColumns && row[0].find(':') != CString::npos ? 1 : 0;
+         return fills;
+     },
+     Relation::Same, [](ScreensAgreeTest& test) { return static_cast<double>(test.HongKongFills().size()); }},
+    {"what the Hong Kong trade page says is payable, and the fills screen's amounts",
+     [](ScreensAgreeTest& test) {
+         return ScreensAgreeTest::Figure(test.Page("eHKRtTransExTrust", kHongKongAccount), "應付淨額", 5);
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         double payable = 0;
+         for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
+             payable += fill.side == KXP_BSType::Buy ? fill.amount : -fill.amount;
+         return payable;
+     }},
     {"the stocks whose shares are held back for a sale, and the quota screen's marks",
      [](ScreensAgreeTest& test) { return test.HeldBackUnrestricted(); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
