@@ -3,6 +3,8 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/proxy/HKBalances.h"
+#include "platform/proxy/HKHoldings.h"
 #include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderQueries.h"
@@ -420,6 +422,51 @@ struct ScreensAgreeTest : BrokerTest
         return fills.value_or(std::vector<KXP_QUERYMATCH_RECORD_HK>{});
     }
 
+    // The Hong Kong account's money in one currency, as the bank balance screen gets it.
+    KXP_BANK_BALANCE_HK HongKongMoney(const CString& currency)
+    {
+        const std::optional<std::vector<KXP_BANK_BALANCE_HK>> balances = KXPResult_HKBankBalanceWithCache(
+            Ask(KXPRequest_HKBankBalanceWithCache(DealMgr()->GetTSObject(), {}), {kHongKongAccount}));
+        EXPECT_TRUE(balances);
+        for (const KXP_BANK_BALANCE_HK& balance : balances.value_or(std::vector<KXP_BANK_BALANCE_HK>{})) {
+            if (balance.currency == currency)
+                return balance;
+        }
+        ADD_FAILURE() << "no " << currency;
+        return {};
+    }
+
+    // What the held amounts screen lists as held back in a currency.
+    double HeldBackIn(const CString& currency)
+    {
+        const std::optional<std::vector<KXP_HK_HELD_AMOUNT>> held = ReadHKHeldAmounts(
+            Ask(KXPRequest_HKQueryPPAccount(DealMgr()->GetTSObject(), {}), {kHongKongAccount}).GetReplyText());
+        EXPECT_TRUE(held);
+        double sum = 0;
+        for (const KXP_HK_HELD_AMOUNT& amount : held.value_or(std::vector<KXP_HK_HELD_AMOUNT>{}))
+            sum += amount.currency == currency ? ToDouble(ReplaceAll(amount.amount, ",", "")) : 0;
+        return sum;
+    }
+
+    // The open part of the day's working Hong Kong buy orders in a currency, at their prices, and the withdrawals in
+    // it that are still being paid.
+    double WorkingBuysAndWithdrawalsIn(const CString& currency)
+    {
+        double sum = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(kHongKongAccount)) {
+            if (order->side == KXP_BSType::Buy && order->currency == currency)
+                sum += order->price * static_cast<double>(order->OpenVolume());
+        }
+        const std::optional<std::vector<KXP_HK_WITHDRAWAL>> withdrawals = KXPResult_HKQueryHistWithdraw(
+            Ask(KXPRequest_HKQueryHistWithdraw(DealMgr()->GetTSObject(), {}), {kHongKongAccount}));
+        EXPECT_TRUE(withdrawals);
+        for (const KXP_HK_WITHDRAWAL& withdrawal : withdrawals.value_or(std::vector<KXP_HK_WITHDRAWAL>{})) {
+            if (withdrawal.currency == currency && withdrawal.status == "處理中")
+                sum += ToDouble(ReplaceAll(withdrawal.amount, ",", ""));
+        }
+        return sum;
+    }
+
     // The trade date of a stock's oldest lot on the holding detail.
     double OldestLotDate(const CString& code)
     {
@@ -578,6 +625,33 @@ const Pair kPairs[] = {
              payable += fill.side == KXP_BSType::Buy ? fill.amount : -fill.amount;
          return payable;
      }},
+    {"the Hong Kong dollars held back on the bank balance, and on the held amounts screen",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").held; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("HKD"); }},
+    {"the Hong Kong dollars held back, and the working buy and the withdrawal being paid",
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("HKD"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("HKD"); }},
+    {"the renminbi held back, and the working buys in them",
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("CNY"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("CNY"); }},
+    {"what may be used today, and what is available with a withdrawal being paid",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").available; }},
+    {"the Hong Kong dollar balance, and today's deposit in it",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").balance; }, Relation::Later,
+     [](ScreensAgreeTest& test) {
+         constexpr ViewFieldDef kEntry[] = {{0, "TDate"}, {1, "Type"}, {2, "Amount"}};
+         const auto entries = CTradeViewParser::ParseXml(
+             test.Ask(test.Generic("eHKTrans2", {kToday, kToday}), {kHongKongAccount}).GetReplyText(), kEntry);
+         double deposits = 0;
+         for (const ReplyRow& entry : entries.value_or(ReplyRows{}))
+             deposits += entry[1] == "入金" ? ToDouble(entry[2]) : 0;
+         EXPECT_GT(deposits, 0);
+         return deposits;
+     }},
+    {"the renminbi balance, and what it pays today",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("CNY").balance; }, Relation::Later,
+     [](ScreensAgreeTest& test) { return -test.HongKongMoney("CNY").settleToday; }},
     {"the stocks whose shares are held back for a sale, and the quota screen's marks",
      [](ScreensAgreeTest& test) { return test.HeldBackUnrestricted(); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
