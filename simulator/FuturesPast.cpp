@@ -1,7 +1,6 @@
 #include "simulator/FuturesPast.h"
 
 #include "platform/base/Format.h"
-#include "platform/quotes/QuoteProxy.h"
 #include "simulator/Customer.h"
 #include "simulator/SamplePast.h"
 
@@ -65,30 +64,18 @@ std::vector<BookOrder> TodaysNightOrders(const CString& accountId)
     for (const FuturesFill& fill : kFills) {
         if (TradeDaysBackOf(fill) != 0 || !IsSingle(fill))
             continue;
-        BookOrder& order = orders.emplace_back();
-        order.accountId = accountId;
+        BookOrder& order =
+            orders.emplace_back(MakePastOrderEntry(accountId, fill.symbol, fill.side, fill.price, fill.quantity,
+                                                   SampleTradeDay(0).GetDateNumber(), fill.orderTime));
+        // Entered on the evening of the calendar day before.
+        order.orderDate = SampleTradeDay(fill.daysBack).GetDateNumber();
         order.marketKind = MarketKind::FutOpt;
         order.orderId = Format("%s%s", kNightOrderIdPrefix, fill.orderNo + 1);
         order.orderNo = fill.orderNo;
-        order.tradeDate = SampleTradeDay(0).GetDateNumber();
-        order.orderDate = SampleTradeDay(fill.daysBack).GetDateNumber();
-        order.orderTime = fill.orderTime;
-        order.orderMilliseconds = SampleMilliseconds(fill.orderTime);
         order.tradeType = fill.kind;
         order.offset = fill.offset;
-        order.symbol = fill.symbol;
-        if (const std::optional<SymbolInfo> info = LookUpSymbol(order.symbol)) {
-            order.symbolName = info->name;
-            order.currency = info->currency;
-        }
-        order.side = fill.side;
-        order.priceKind = PriceKind::Limit;
-        order.condition = OrderCondition::Rod;
-        order.price = fill.price;
-        order.volume = fill.quantity;
         order.matchedVolume = fill.quantity;
         order.matchPrice = fill.price;
-        order.sourceCode = "5";
         order.sourceName = fill.source;
         order.statusText = "完全成交";
         order.steps = {{StepKind::New, fill.orderTime, SampleMilliseconds(fill.orderTime), fill.price, fill.quantity},
