@@ -69,13 +69,6 @@ bool InCurrency(const ServiceCall& call, const CString& symbol, const CString& c
     return CurrencyOf(call, symbol) == currency;
 }
 
-// A fill of the session after the close is of the next trade day.
-int TradeDaysBackOf(const FuturesFill& fill)
-{
-    const bool afterHours = fill.kind == KXP_TTType::AfterHoursFutures || fill.kind == KXP_TTType::AfterHoursOption;
-    return afterHours ? fill.daysBack - 1 : fill.daysBack;
-}
-
 std::vector<Holding> HoldingsOf(const ServiceCall& call, EquityDay day)
 {
     std::vector<Holding> holdings;

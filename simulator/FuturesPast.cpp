@@ -1,5 +1,9 @@
 #include "simulator/FuturesPast.h"
 
+#include "platform/base/Format.h"
+#include "simulator/Customer.h"
+#include "simulator/SamplePast.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -10,6 +14,9 @@ constexpr KXP_BSType Sell = KXP_BSType::Sell;
 constexpr OrderOffset Open = OrderOffset::Open;
 constexpr OrderOffset Close = OrderOffset::Close;
 using enum KXP_TTType;
+
+// The order ids of the futures account are the order number's digits after this.
+constexpr const char* kNightOrderIdPrefix = "880";
 
 // clang-format off
 const FuturesFill kFills[] = {
@@ -41,6 +48,46 @@ bool IsSingle(const FuturesFill& fill)
 std::span<const FuturesFill> PastFuturesFills()
 {
     return kFills;
+}
+
+int TradeDaysBackOf(const FuturesFill& fill)
+{
+    const bool afterHours = fill.kind == AfterHoursFutures || fill.kind == AfterHoursOption;
+    return afterHours ? fill.daysBack - 1 : fill.daysBack;
+}
+
+std::vector<BookOrder> TodaysNightOrders(const CString& accountId)
+{
+    std::vector<BookOrder> orders;
+    if (accountId != Customer::kFuturesAccount)
+        return orders;
+    for (const FuturesFill& fill : kFills) {
+        if (TradeDaysBackOf(fill) != 0 || !IsSingle(fill))
+            continue;
+        BookOrder& order =
+            orders.emplace_back(MakePastOrderEntry(accountId, fill.symbol, fill.side, fill.price, fill.quantity,
+                                                   SampleTradeDay(0).GetDateNumber(), fill.orderTime));
+        // Entered on the evening of the calendar day before.
+        order.orderDate = SampleTradeDay(fill.daysBack).GetDateNumber();
+        order.marketKind = MarketKind::FutOpt;
+        order.orderId = Format("%s%s", kNightOrderIdPrefix, fill.orderNo + 1);
+        order.orderNo = fill.orderNo;
+        order.tradeType = fill.kind;
+        order.offset = fill.offset;
+        order.matchedVolume = fill.quantity;
+        order.matchPrice = fill.price;
+        order.sourceName = fill.source;
+        order.statusText = "完全成交";
+        order.steps = {{StepKind::New, fill.orderTime, SampleMilliseconds(fill.orderTime), fill.price, fill.quantity},
+                       {.kind = StepKind::Fill,
+                        .time = fill.matchTime,
+                        .milliseconds = SampleMilliseconds(fill.matchTime),
+                        .price = fill.price,
+                        .volume = fill.quantity,
+                        .openBefore = fill.quantity,
+                        .fillId = Format("M%s-1", fill.orderNo + 1)}};
+    }
+    return orders;
 }
 
 FuturesPast WorkOutFuturesPast()

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/proxy/TradeCodes.h"
+#include "simulator/BookOrder.h"
 
 #include <span>
 #include <vector>
@@ -31,6 +32,14 @@ struct FuturesFill
 
 // Oldest first.
 std::span<const FuturesFill> PastFuturesFills();
+
+// The trade day that a fill is of, in business days before today: a fill of the session after the close is of the
+// next trade day, so that one of last night is today's.
+int TradeDaysBackOf(const FuturesFill& fill);
+
+// The fills of the session after yesterday's close, which are today's, as orders of today's trade day: their
+// listing with the day's own orders, numbered as the histories number them.
+std::vector<BookOrder> TodaysNightOrders(const CString& accountId);
 
 // A closing fill and the opening fill that it took lots from.
 struct PastFuturesClose

@@ -1,5 +1,6 @@
 #include "simulator/OrderBook.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderUtil.h"
@@ -171,6 +172,7 @@ void COrderBook::Clear()
     m_byOrderNo.clear();
     m_byId.clear();
     m_orders.clear();
+    m_holdsSampleDay = false;
 }
 
 const BookOrder* COrderBook::Find(const CString& orderId) const
@@ -192,6 +194,33 @@ const BookOrder* COrderBook::FindByOrderNo(const CString& orderNo) const
     return Lookup(m_byOrderNo, orderNo);
 }
 
+namespace {
+
+int SecondsOfDay(int timeOfDay)
+{
+    constexpr int kHundred = 100;
+    constexpr int kSecondsPerMinute = 60;
+    const int hours = timeOfDay / (kHundred * kHundred);
+    const int minutes = timeOfDay / kHundred % kHundred;
+    return (hours * kSecondsPerMinute + minutes) * kSecondsPerMinute + timeOfDay % kHundred;
+}
+
+} // namespace
+
+void COrderBook::RunClockAfter(int timeOfDay)
+{
+    const int lead = SecondsOfDay(timeOfDay) + 1 - SecondsOfDay(Clock::Now().GetTimeNumber());
+    m_leadSeconds = std::max(lead, 0);
+}
+
+CTime COrderBook::Now() const
+{
+    constexpr int kLastSecond = 235959;
+    const CTime now = Clock::Now();
+    const CTime led(now.GetTime() + m_leadSeconds);
+    return led.GetDateNumber() == now.GetDateNumber() ? led : *CTime::FromNumbers(now.GetDateNumber(), kLastSecond);
+}
+
 std::vector<const BookOrder*> COrderBook::GetOrders(const CString& accountId) const
 {
     std::vector<const BookOrder*> orders;
@@ -205,7 +234,7 @@ std::vector<const BookOrder*> COrderBook::GetOrders(const CString& accountId) co
 BookOrder& COrderBook::Enter(const KXP_ORDER_TICKET& ticket, const std::optional<OrderRefusal>& refusal)
 {
     const SymbolInfo symbol = m_feed.FindSymbol(ticket.symbol).value_or(SymbolInfo{});
-    const int today = Clock::Now().GetDateNumber();
+    const int today = Now().GetDateNumber();
     const double price = ticket.tradeType == KXP_TTType::FixedPrice
                              ? m_feed.GetPriceNow(ticket.symbol)
                              : ResolvePrice(ticket.symbol, ticket.priceKind, ticket.price, m_feed);
@@ -310,7 +339,7 @@ void COrderBook::Execute(BookOrder& order)
 // Adds a step whose volumes the order already shows, and brings everything that follows from them up to date.
 void COrderBook::Record(BookOrder& order, OrderStep step)
 {
-    const CTime now = Clock::Now();
+    const CTime now = Now();
     step.time = m_timeOfDay.value_or(now.GetTimeNumber());
     step.milliseconds =
         m_timeOfDay ? m_millisecondsOfDay : static_cast<int>(Clock::NowMilliseconds() % kMillisecondsPerSecond);

@@ -38,6 +38,12 @@ public:
         m_timeOfDay = time;
         m_millisecondsOfDay = milliseconds;
     }
+    // From now on the book's clock shows a time of today after `timeOfDay` (hhmmss): a server started before the
+    // scripted day's last entry runs ahead of the wall clock by the difference, so that every step that the book
+    // already holds lies in the past of whatever it stamps or answers next.
+    void RunClockAfter(int timeOfDay);
+    // The server's time: the wall clock with that lead, which never takes it into tomorrow before the wall clock.
+    CTime Now() const;
 
     // Carries out a ticket, with its events. A new order that breaks a rule enters the book as failed, and a refused
     // change leaves its message on the order. Null only when the ticket names an order that its account lacks.
@@ -54,8 +60,11 @@ public:
     const BookOrder& Add(const KXP_ORDER_TICKET& ticket);
     // Makes an order good till that many days after its own; false for an order that the book lacks.
     bool KeepForDays(const CString& orderId, int days);
-    // Without an event.
+    // Without an event; the book no longer holds the sample day.
     void Clear();
+    // Whether the day is the sample's, whose futures orders follow those of the session after yesterday's close.
+    bool HoldsSampleDay() const { return m_holdsSampleDay; }
+    void MarkSampleDay() { m_holdsSampleDay = true; }
 
     const BookOrder* Find(const CString& orderId) const;
     const BookOrder* FindByOrderNo(const CString& orderNo) const;
@@ -77,6 +86,8 @@ private:
     bool m_automaticFills = false;
     std::optional<int> m_timeOfDay;
     int m_millisecondsOfDay = 0;
+    std::int64_t m_leadSeconds = 0;
+    bool m_holdsSampleDay = false;
     int m_lastOrder = 0;
     int m_lastFill = 0;
     std::deque<BookOrder> m_orders;

@@ -9,8 +9,8 @@
 #include <QMimeDatabase>
 #include <QUrlQuery>
 
-CPageServer::CPageServer(CString dataFolder, const CSimulatedFeed& feed)
-    : m_dataFolder(std::move(dataFolder)), m_feed(feed)
+CPageServer::CPageServer(CString dataFolder, const CSimulatedFeed& feed, Figures figures)
+    : m_dataFolder(std::move(dataFolder)), m_feed(feed), m_figures(std::move(figures))
 {}
 
 CPageServer::~CPageServer() = default;
@@ -31,11 +31,11 @@ CString CPageServer::GetAddress()
             const QMimeType type = QMimeDatabase().mimeTypeForFile(ToQt(path), QMimeDatabase::MatchExtension);
             return QHttpServerResponse(type.name().toLatin1(), QByteArray::fromStdString(*bytes));
         }
-        const PlaceholderValues values{.feed = m_feed,
-                                       .pageAddress = [this] { return m_address; },
-                                       .accountId = FromQt(request.query().queryItemValue("account"))};
-        return QHttpServerResponse("text/html; charset=utf-8",
-                                   QByteArray::fromStdString(ExpandPlaceholders(*bytes, values, Escaping::Markup)));
+        const CString accountId = FromQt(request.query().queryItemValue("account"));
+        const PlaceholderValues values{
+            .feed = m_feed, .pageAddress = [this] { return m_address; }, .accountId = accountId};
+        const CString page = m_figures(path, accountId, ExpandPlaceholders(*bytes, values, Escaping::Markup));
+        return QHttpServerResponse("text/html; charset=utf-8", QByteArray::fromStdString(page));
     });
     if (const quint16 port = m_server->listen(QHostAddress::LocalHost); port != 0)
         m_address = "http://127.0.0.1:" + std::to_string(port);

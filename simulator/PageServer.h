@@ -3,6 +3,7 @@
 
 #include "platform/base/Types.h"
 
+#include <functional>
 #include <memory>
 
 class CSimulatedFeed;
@@ -11,8 +12,11 @@ class QHttpServer;
 class CPageServer
 {
 public:
+    // Gives a page, its placeholders expanded, the figures that the server works out for the account.
+    using Figures = std::function<CString(const CString& path, const CString& accountId, CString page)>;
+
     // The pages of `dataFolder` take the place of the sample ones.
-    CPageServer(CString dataFolder, const CSimulatedFeed& feed);
+    CPageServer(CString dataFolder, const CSimulatedFeed& feed, Figures figures);
     ~CPageServer();
 
     // The first call starts the server. Empty when no port is to be had.
@@ -21,6 +25,7 @@ public:
 private:
     CString m_dataFolder;
     const CSimulatedFeed& m_feed;
+    Figures m_figures;
     std::unique_ptr<QHttpServer> m_server;
     CString m_address;
 };

@@ -100,7 +100,7 @@ Value Evaluate(CString argument, const PlaceholderValues& values)
     if (name.starts_with(kDate))
         return DateValue(std::string_view(name).substr(kDate.size()), argument);
     if (name == "time")
-        return Clock::Now().Format(argument.empty() ? "%H%M%S" : argument.c_str());
+        return (values.now.IsSet() ? values.now : Clock::Now()).Format(argument.empty() ? "%H%M%S" : argument.c_str());
     if (name == "account")
         return AccountValue(argument, values.accountId);
     if (name == "pages")

@@ -15,6 +15,7 @@ struct PlaceholderValues
     std::function<CString()> pageAddress;
     CString accountId = {};
     ITSParam params = {};
+    CTime now = {}; // the server's time; the wall clock's when unset
 };
 
 enum class Escaping

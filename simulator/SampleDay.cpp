@@ -17,14 +17,14 @@ public:
 
     CDayScript& Order(int time, const KXP_ORDER_TICKET& ticket)
     {
-        m_book.SetTimeOfDay(time, SampleMilliseconds(time));
+        At(time);
         m_order = m_book.Place(ticket);
         return *this;
     }
 
     CDayScript& Fill(int time, std::optional<std::int64_t> volume = {}, std::optional<double> price = {})
     {
-        m_book.SetTimeOfDay(time, SampleMilliseconds(time));
+        At(time);
         m_book.Fill(m_order->orderId, volume, price);
         return *this;
     }
@@ -45,9 +45,24 @@ public:
         return Order(time, MakeTicket(*m_order, OrderAction::Reduce, 0, volume));
     }
 
+    // The server answers as of a time after the script's last entry, whenever it starts.
+    void End()
+    {
+        m_book.MarkSampleDay();
+        m_book.SetTimeOfDay(std::nullopt);
+        m_book.RunClockAfter(m_lastTime);
+    }
+
 private:
+    void At(int time)
+    {
+        m_book.SetTimeOfDay(time, SampleMilliseconds(time));
+        m_lastTime = std::max(m_lastTime, time);
+    }
+
     COrderBook& m_book;
     const BookOrder* m_order = nullptr;
+    int m_lastTime = 0;
 };
 
 KXP_ORDER_TICKET With(OrderType type, KXP_ORDER_TICKET ticket)
@@ -147,5 +162,5 @@ void EnterSampleDay(COrderBook& book)
     EnterStocks(day);
     EnterFuturesAndOptions(day);
     EnterHongKong(day);
-    book.SetTimeOfDay(std::nullopt);
+    day.End();
 }

@@ -85,26 +85,11 @@ void AddOutcome(BookOrder& order, const PastOrder& past)
 
 BookOrder MakeOrder(const PastOrder& past, int serial)
 {
-    BookOrder order;
-    order.accountId = past.account;
+    BookOrder order = MakePastOrderEntry(past.account, past.symbol, past.side, past.price, past.volume,
+                                         SampleTradeDay(past.daysBack).GetDateNumber(), past.time);
     order.orderId = Format("9%06d", serial);
-    order.tradeDate = order.orderDate = SampleTradeDay(past.daysBack).GetDateNumber();
-    order.orderTime = past.time;
-    order.orderMilliseconds = SampleMilliseconds(past.time);
     order.tradeType = past.board;
     order.orderType = past.type;
-    order.symbol = past.symbol;
-    if (const std::optional<SymbolInfo> info = LookUpSymbol(order.symbol)) {
-        order.symbolName = info->name;
-        order.currency = info->currency;
-    }
-    order.side = past.side;
-    order.priceKind = past.price > 0 ? PriceKind::Limit : PriceKind::Market;
-    order.condition = past.price > 0 ? OrderCondition::Rod : OrderCondition::Ioc;
-    order.price = past.price;
-    order.volume = past.volume;
-    order.sourceCode = "5";
-    order.sourceName = "網路";
 
     OrderStep& entry = AddStep(order, StepKind::New, past.time, past.price, past.volume);
     if (past.refusal) {
@@ -130,6 +115,29 @@ int SampleMilliseconds(int time)
 CTime SampleTradeDay(int daysBack)
 {
     return AddBusinessDays(Clock::Now(), -daysBack);
+}
+
+BookOrder MakePastOrderEntry(const CString& accountId, const CString& symbol, KXP_BSType side, double price,
+                             std::int64_t volume, int tradeDate, int time)
+{
+    BookOrder order;
+    order.accountId = accountId;
+    order.tradeDate = order.orderDate = tradeDate;
+    order.orderTime = time;
+    order.orderMilliseconds = SampleMilliseconds(time);
+    order.symbol = symbol;
+    if (const std::optional<SymbolInfo> info = LookUpSymbol(symbol)) {
+        order.symbolName = info->name;
+        order.currency = info->currency;
+    }
+    order.side = side;
+    order.priceKind = price > 0 ? PriceKind::Limit : PriceKind::Market;
+    order.condition = price > 0 ? OrderCondition::Rod : OrderCondition::Ioc;
+    order.price = price;
+    order.volume = volume;
+    order.sourceCode = "5";
+    order.sourceName = "網路";
+    return order;
 }
 
 std::vector<BookOrder> SamplePastOrders(const CString& accountId)

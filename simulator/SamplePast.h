@@ -14,3 +14,8 @@ int SampleMilliseconds(int time);
 
 // Oldest first.
 std::vector<BookOrder> SamplePastOrders(const CString& accountId);
+
+// What an order of the sample's past says of itself: its account, its symbol as the feed names it, side, price (0 for
+// a market order, which is immediate-or-cancel) and volume, entered through the web at that time of its trade day.
+BookOrder MakePastOrderEntry(const CString& accountId, const CString& symbol, KXP_BSType side, double price,
+                             std::int64_t volume, int tradeDate, int time);

@@ -15,6 +15,12 @@ std::map<CString, ServiceFunction>& Services()
     return services;
 }
 
+std::map<CString, PageFunction>& Pages()
+{
+    static std::map<CString, PageFunction> pages;
+    return pages;
+}
+
 CString WithoutTrailingZeros(double number)
 {
     constexpr int kFinestDecimals = 6;
@@ -48,9 +54,17 @@ std::vector<Customer::Position> ServiceCall::OpeningPositions() const
     return positions;
 }
 
+TSReply ServiceCall::AnswerWith(const CString& service, ITSParam params) const
+{
+    ITSRequest other({}, RequestKind::Generic, service, std::move(params), {});
+    for (const KXP_ACCOUNT_INFO& account : request.GetAccounts())
+        other.AddAccountInfo(account);
+    return answerTo(service, other);
+}
+
 CString ServiceCall::Render(const CString& text) const
 {
-    return RenderReply(text, request.GetAccounts(), {feed, pageAddress, AccountId(), request.GetParams()});
+    return RenderReply(text, request.GetAccounts(), {feed, pageAddress, AccountId(), request.GetParams(), book.Now()});
 }
 
 TSReply ServiceCall::Sample(const CString& name) const
@@ -69,6 +83,18 @@ const ServiceFunction* CSimulatedService::Find(const CString& name)
 {
     const auto found = Services().find(name);
     return found == Services().end() ? nullptr : &found->second;
+}
+
+CSimulatedPage::CSimulatedPage(const CString& path, PageFunction fill)
+{
+    if (!Pages().emplace(path, std::move(fill)).second)
+        throw std::logic_error("two simulated pages are named " + path);
+}
+
+const PageFunction* CSimulatedPage::Find(const CString& path)
+{
+    const auto found = Pages().find(path);
+    return found == Pages().end() ? nullptr : &found->second;
 }
 
 TSReply ErrorReply(int code, CString message)

@@ -21,6 +21,8 @@ struct ServiceCall
     std::map<std::type_index, std::any>& states;
     // What another service would answer to this request, be it from a test, the data folder, code or a sample.
     std::function<TSReply(const CString& service)> answerOf;
+    // What a service would answer to another request.
+    std::function<TSReply(const CString& service, const ITSRequest& other)> answerTo;
 
     CString Param(std::size_t index) const { return request.GetParams().GetTextAt(index); }
     // The first account; empty when the request has none.
@@ -29,6 +31,9 @@ struct ServiceCall
     // Of all the request's accounts.
     std::vector<const BookOrder*> Orders() const;
     std::vector<Customer::Position> OpeningPositions() const;
+
+    // What the service would answer to a request of the same accounts with these parameters.
+    TSReply AnswerWith(const CString& service, ITSParam params) const;
 
     // A text with the placeholders and row filters of a sample file, as the reply to this request.
     CString Render(const CString& text) const;
@@ -52,6 +57,20 @@ public:
     CSimulatedService(const CString& name, ServiceFunction answer);
 
     static const ServiceFunction* Find(const CString& name);
+};
+
+// A sample page whose figures are worked out in code: given the page's text with its placeholders expanded, and the
+// call of the account that the page's address names, it gives the page with its figures. Each registers itself from
+// its own file in services/: const CSimulatedPage kAssets{"assets.html", FillAssets}.
+using PageFunction = std::function<CString(const ServiceCall&, CString page)>;
+
+class CSimulatedPage
+{
+public:
+    // Throws std::logic_error when the page is taken.
+    CSimulatedPage(const CString& path, PageFunction fill);
+
+    static const PageFunction* Find(const CString& path);
 };
 
 // The currency in which the feed quotes the symbol; Taiwan dollars for one that it does not know.

@@ -108,7 +108,7 @@ TSReply CSimulatedServer::Answer(const ITSRequest& request)
 {
     TSReply reply = AnswerAs(request.GetService(), request);
     if (reply.serverTime.empty())
-        reply.serverTime = Clock::Now().Format("%Y%m%d %H%M%S");
+        reply.serverTime = m_book.Now().Format("%Y%m%d %H%M%S");
     if (m_transform)
         reply.text = m_transform(request.GetService(), reply.text);
     return reply;
@@ -118,7 +118,10 @@ TSReply CSimulatedServer::AnswerAs(const CString& service, const ITSRequest& req
 {
     const auto pageAddress = [this] { return m_pages.GetAddress(); };
     const auto answerOf = [&](const CString& other) { return AnswerAs(other, request); };
-    const ServiceCall call{request, m_book, *m_feed, pageAddress, m_states, answerOf};
+    const auto answerTo = [this](const CString& other, const ITSRequest& otherRequest) {
+        return AnswerAs(other, otherRequest);
+    };
+    const ServiceCall call{request, m_book, *m_feed, pageAddress, m_states, answerOf, answerTo};
     const ServiceFunction* answer = SettingFor(m_answers, service);
     // A copy: a test's handler may replace itself.
     return answer ? ServiceFunction(*answer)(call) : UsualAnswer(service, call);
@@ -134,6 +137,23 @@ TSReply CSimulatedServer::UsualAnswer(const CString& name, const ServiceCall& ca
         return {call.Render(*text)};
     const ServiceFunction* service = CSimulatedService::Find(name);
     return service ? (*service)(call) : call.Sample(name);
+}
+
+// A page is of the account that its address names; one of the customer's, or none.
+CString CSimulatedServer::FillPage(const CString& path, const CString& accountId, CString page)
+{
+    const PageFunction* fill = CSimulatedPage::Find(path.starts_with('/') ? path.substr(1) : path);
+    if (!fill)
+        return page;
+    ITSRequest request({}, RequestKind::Generic, path, {}, {});
+    if (Customer::FindAccount(accountId))
+        request.AddAccountInfo({.accountId = accountId});
+    const auto pageAddress = [this] { return m_pages.GetAddress(); };
+    const auto answerOf = [&](const CString& other) { return AnswerAs(other, request); };
+    const auto answerTo = [this](const CString& other, const ITSRequest& otherRequest) {
+        return AnswerAs(other, otherRequest);
+    };
+    return (*fill)(ServiceCall{request, m_book, *m_feed, pageAddress, m_states, answerOf, answerTo}, std::move(page));
 }
 
 void CSimulatedServer::DropConnection()

@@ -34,11 +34,14 @@ private:
     TSReply AnswerAs(const CString& service, const ITSRequest& request);
     TSReply UsualAnswer(const CString& name, const ServiceCall& call) const;
     void DropConnection();
+    CString FillPage(const CString& path, const CString& accountId, CString page);
 
     CString m_dataFolder;
     std::shared_ptr<CSimulatedFeed> m_feed = std::make_shared<CSimulatedFeed>();
     COrderBook m_book{*m_feed};
-    CPageServer m_pages{m_dataFolder, *m_feed};
+    CPageServer m_pages{m_dataFolder, *m_feed, [this](const CString& path, const CString& accountId, CString page) {
+                            return FillPage(path, accountId, std::move(page));
+                        }};
     std::map<std::type_index, std::any> m_states;
     bool m_connected = true;
 

@@ -1,9 +1,10 @@
 // The day trades of an account, in cash and on credit, worked out from the order book.
 #include "platform/base/Text.h"
 #include "platform/trade/OrderUtil.h"
-#include "simulator/Service.h"
+#include "simulator/OpenPositions.h"
 
 #include <cmath>
+#include <set>
 
 namespace {
 
@@ -79,14 +80,30 @@ ReplyFields MakeRow(const CString& symbol, const StockTotals& stock, double pric
             {"RLPRICE", price}};
 }
 
+// A sale of shares held before the day is no day trade: in cash, a stock is one of the day's trades when the day
+// bought it, or sold more of it than was held.
+void KeepDayTraded(const ServiceCall& call, std::map<CString, StockTotals>& stocks)
+{
+    std::set<CString> soldFirst;
+    for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId())) {
+        if (position.kind == OrderType::DayTradeShort)
+            soldFirst.insert(position.symbol.id);
+    }
+    std::erase_if(stocks,
+                  [&](const auto& stock) { return stock.second.buy.ordered == 0 && !soldFirst.contains(stock.first); });
+}
+
 ServiceFunction DayTrades(OrderTest counts)
 {
     return [counts](const ServiceCall& call) {
+        std::map<CString, StockTotals> stocks = SumOrders(call, counts);
+        if (counts == IsCashOrder)
+            KeepDayTraded(call, stocks);
         std::vector<ReplyFields> rows;
-        for (const auto& [symbol, stock] : SumOrders(call, counts))
+        for (const auto& [symbol, stock] : stocks)
             rows.push_back(MakeRow(symbol, stock, call.feed.GetPriceNow(symbol)));
         // The first block is the account's limits, as their own screen gets them.
-        TSReply reply = call.Sample("eCusfundedVoucherAmount");
+        TSReply reply = call.answerOf("eCusfundedVoucherAmount");
         reply.text = ReplaceAll(reply.text, "</Result>", WriteRows(rows, "Data2") + "</Result>");
         return reply;
     };

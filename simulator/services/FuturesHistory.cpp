@@ -26,6 +26,7 @@ constexpr const char* kOrderIdPrefix = "880";
 // How the orders were sent: 5 is the web.
 constexpr int kSourceCode = 5;
 constexpr const char* kFilled = "完全成交";
+constexpr const char* kPartlyFilled = "部分成交"; // the rest was cancelled
 
 // An empty date leaves that end open.
 bool InRange(const ServiceCall& call, int tradeDate)
@@ -35,7 +36,14 @@ bool InRange(const ServiceCall& call, int tradeDate)
     return (from.empty() || tradeDate >= ToInt(from)) && (to.empty() || tradeDate <= ToInt(to));
 }
 
+// The trade day, which for a fill of the session after the close is the next one.
 int TradeDateOf(const FuturesFill& fill)
+{
+    return SampleTradeDay(TradeDaysBackOf(fill)).GetDateNumber();
+}
+
+// The day on the calendar that the order was entered.
+int CalendarDateOf(const FuturesFill& fill)
 {
     return SampleTradeDay(fill.daysBack).GetDateNumber();
 }
@@ -66,7 +74,7 @@ double OrderPriceOf(const FuturesFill& fill)
 
 CString CreateTimeOf(const FuturesFill& fill)
 {
-    return Format("%d %06d", TradeDateOf(fill), fill.orderTime);
+    return Format("%d %06d", CalendarDateOf(fill), fill.orderTime);
 }
 
 // What the order and fill rows both say of an order, and of its second leg.
@@ -99,12 +107,13 @@ ReplyFields MatchFields(const FuturesFill& fill)
     return fields;
 }
 
-// The newest day first, and a day's fills in the order in which they were made.
+// The newest day first, and a day's fills in the order in which they were made. Those of today's trade day, last
+// night's among them, are listed with today's orders.
 std::vector<const FuturesFill*> FillsInRange(const ServiceCall& call)
 {
     std::vector<const FuturesFill*> fills;
     for (const FuturesFill& fill : PastFuturesFills()) {
-        if (InRange(call, TradeDateOf(fill)))
+        if (TradeDaysBackOf(fill) > 0 && InRange(call, TradeDateOf(fill)))
             fills.push_back(&fill);
     }
     std::ranges::stable_sort(fills, {}, &FuturesFill::daysBack);
@@ -139,7 +148,7 @@ CString WriteSteps(const FuturesFill& fill)
     CString rows = WriteRow({{"Action", Action::Accepted}, {"CreateTime", CreateTimeOf(fill)}, {"Qcurrent", ordered}});
     if (fill.cancelled > 0) {
         rows += WriteRow({{"Action", Action::Cancelled},
-                          {"CreateTime", Format("%d %06d", TradeDateOf(fill), fill.cancelTime)},
+                          {"CreateTime", Format("%d %06d", CalendarDateOf(fill), fill.cancelTime)},
                           {"Qcurrent", fill.quantity},
                           {"Qcancel", fill.cancelled}});
     }
@@ -173,7 +182,7 @@ TSReply AnswerOrders(const ServiceCall& call)
                                      {"Qcurrent", fill->quantity},
                                      {"Qmatched", fill->quantity},
                                      {"State", 1},
-                                     {"StateMsg", kFilled},
+                                     {"StateMsg", fill->cancelled > 0 ? kPartlyFilled : kFilled},
                                      {"CID", kSourceCode}});
         rows += WriteRow(fields, reference.empty() ? CString() : WriteSteps(*fill));
     }

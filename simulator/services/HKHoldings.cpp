@@ -1,6 +1,7 @@
 // A Hong Kong account's holdings, which follow the order book, and the amounts held back from its money.
 #include "platform/proxy/HKHoldings.h"
 #include "platform/base/Clock.h"
+#include "platform/base/DigitGroups.h"
 #include "platform/base/Format.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/RecordXml.h"
@@ -10,6 +11,7 @@
 #include "simulator/Service.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -92,16 +94,79 @@ TSReply AnswerHoldings(const ServiceCall& call)
     return {WriteRecords(std::move(holdings))};
 }
 
-// What the broker holds back until a trade settles or a withdrawal is paid; a release frees a currency's amounts.
-struct HeldAmounts
+} // namespace
+
+// What the broker holds back until a trade settles or a withdrawal is paid: the open part of each working buy order
+// at its price, in the order's currency, and each withdrawal still being paid. A release frees a currency's amounts.
+namespace {
+
+constexpr int kCentDecimals = 2;
+
+struct PastWithdrawal
 {
-    std::vector<KXP_HK_HELD_AMOUNT> amounts = {
-        {.currency = "TWD", .amount = "186,400.00", .reason = "台幣交割款圈存"},
-        {.currency = "HKD", .amount = "48,260.00", .reason = "港股買進交割款圈存"},
-        {.currency = "HKD", .amount = "5,000.00", .reason = "出金申請圈存"},
-        {.currency = "CNY", .amount = "7,052.00", .reason = "人民幣櫃台交割款圈存"},
-    };
+    int daysAgo;
+    const char* currency;
+    double amount;
+    const char* status;
 };
+constexpr const char* kBeingPaid = "處理中";
+constexpr PastWithdrawal kPastWithdrawals[] = {
+    {0, "HKD", 5'000, kBeingPaid},
+    {6, "HKD", 20'000, "已匯出"},
+    {13, "CNY", 3'000, "已匯出"},
+    {27, "USD", 1'500, "已取消"},
+};
+
+CString Money(double amount)
+{
+    return GroupDigits(FormatDecimals(amount, kCentDecimals));
+}
+
+// The currencies whose amounts have been released.
+struct Released
+{
+    std::set<CString> currencies;
+};
+
+struct HeldAmount
+{
+    CString currency;
+    double amount;
+    const char* reason;
+};
+
+std::vector<HeldAmount> HeldAmountsOf(const ServiceCall& call)
+{
+    std::map<CString, double> buys;
+    for (const BookOrder* order : call.book.GetOrders(call.AccountId())) {
+        if (order->marketKind == MarketKind::HongKong && order->side == KXP_BSType::Buy && order->OpenVolume() > 0)
+            buys[order->currency] += order->price * static_cast<double>(order->OpenVolume());
+    }
+    std::vector<HeldAmount> held;
+    // The Taiwan dollars of a settlement that is paid in them.
+    if (call.AccountId() == Customer::kHongKongAccount)
+        held.push_back({"TWD", 186'400, "台幣交割款圈存"});
+    for (const auto& [currency, amount] : buys)
+        held.push_back({currency, amount, currency == "CNY" ? "人民幣櫃台交割款圈存" : "港股買進交割款圈存"});
+    if (call.AccountId() == Customer::kHongKongAccount) {
+        for (const PastWithdrawal& withdrawal : kPastWithdrawals) {
+            if (std::string_view(withdrawal.status) == kBeingPaid)
+                held.push_back({withdrawal.currency, withdrawal.amount, "出金申請圈存"});
+        }
+    }
+    std::erase_if(
+        held, [&](const HeldAmount& amount) { return call.State<Released>().currencies.contains(amount.currency); });
+    std::ranges::stable_sort(held, {}, [](const HeldAmount& amount) { return amount.currency != "TWD"; });
+    return held;
+}
+
+double HeldIn(const ServiceCall& call, const CString& currency)
+{
+    double sum = 0;
+    for (const HeldAmount& amount : HeldAmountsOf(call))
+        sum += amount.currency == currency ? amount.amount : 0;
+    return sum;
+}
 
 const KXP_HK_CURRENCY_PARAM* CurrencyParam(const ServiceCall& call)
 {
@@ -114,9 +179,9 @@ TSReply AnswerHeldAmounts(const ServiceCall& call)
     if (!param)
         return ErrorReply(ResultCode::BadRequest);
     std::vector<KXP_HK_HELD_AMOUNT> shown;
-    for (const KXP_HK_HELD_AMOUNT& amount : call.State<HeldAmounts>().amounts) {
+    for (const HeldAmount& amount : HeldAmountsOf(call)) {
         if (param->currency.empty() || amount.currency == param->currency)
-            shown.push_back(amount);
+            shown.push_back({.currency = amount.currency, .amount = Money(amount.amount), .reason = amount.reason});
     }
     return {WriteRecords(std::move(shown))};
 }
@@ -126,9 +191,9 @@ TSReply ReleaseHeldAmounts(const ServiceCall& call)
     const KXP_HK_CURRENCY_PARAM* param = CurrencyParam(call);
     if (!param || !call.request.IsSigned())
         return ErrorReply(ResultCode::BadRequest);
-    if (std::erase_if(call.State<HeldAmounts>().amounts,
-                      [&](const KXP_HK_HELD_AMOUNT& amount) { return amount.currency == param->currency; }) == 0)
+    if (HeldIn(call, param->currency) == 0)
         return ErrorReply(ResultCode::NoSuchOrder, "此幣別無圈存款項");
+    call.State<Released>().currencies.insert(param->currency);
     return {WriteReleaseResult({.message = "圈存款項已解除"})};
 }
 
@@ -169,17 +234,18 @@ TSReply AnswerBankBalances(const ServiceCall& call)
 {
     if (!call.request.GetInfo<KXP_BankBalanceHK_Param>())
         return ErrorReply(ResultCode::BadRequest);
+    // The Hong Kong dollars include today's deposit of 500,000; the renminbi pay for the purchase that settles today.
     std::vector<KXP_BANK_BALANCE_HK> balances = {
-        {.currency = "HKD",
-         .usable = 251'740,
-         .balance = 300'000,
-         .interest = 12.5,
-         .available = 246'740,
-         .held = 53'260},
-        {.currency = "CNY", .usable = 12'948, .balance = 20'000, .available = 12'948, .held = 7'052},
-        {.currency = "CNY_SH", .usable = 80'000, .balance = 80'000, .available = 80'000},
-        {.currency = "USD", .usable = 5'200.35, .balance = 5'200.35, .available = 5'200.35},
+        {.currency = "HKD", .balance = 800'000, .interest = 12.5},
+        {.currency = "CNY", .balance = 95'000},
+        {.currency = "CNY_SH", .balance = 80'000},
+        {.currency = "USD", .balance = 5'200.35},
     };
+    // What is held back is not to be used, today or later.
+    for (KXP_BANK_BALANCE_HK& balance : balances) {
+        balance.held = HeldIn(call, balance.currency);
+        balance.available = balance.usable = balance.balance - balance.held;
+    }
     AddSettlements(call, balances);
     return {WriteRecords(std::move(balances))};
 }
@@ -191,28 +257,14 @@ const CSimulatedService kBalances{kServiceHKBankBalance, AnswerBankBalances};
 // The customer's Hong Kong withdrawals: the one of today still holds its amount back (see the held amounts).
 namespace {
 
-struct PastWithdrawal
-{
-    int daysAgo;
-    const char* currency;
-    const char* amount;
-    const char* status;
-};
-
 TSReply AnswerWithdrawals(const ServiceCall& call)
 {
     const auto* param = call.request.GetInfo<KXP_HKQueryWithdrawParam>();
     if (!param)
         return ErrorReply(ResultCode::BadRequest);
-    const PastWithdrawal past[] = {
-        {0, "HKD", "5,000.00", "處理中"},
-        {6, "HKD", "20,000.00", "已匯出"},
-        {13, "CNY", "3,000.00", "已匯出"},
-        {27, "USD", "1,500.00", "已取消"},
-    };
     std::vector<KXP_HK_WITHDRAWAL> shown;
     int number = 1;
-    for (const PastWithdrawal& withdrawal : past) {
+    for (const PastWithdrawal& withdrawal : kPastWithdrawals) {
         const int date = Clock::Now().AddDays(-withdrawal.daysAgo).GetDateNumber();
         const bool inRange = (param->from == 0 || date >= param->from) && (param->to == 0 || date <= param->to);
         if (inRange && (param->currency.empty() || param->currency == withdrawal.currency)) {
@@ -220,7 +272,7 @@ TSReply AnswerWithdrawals(const ServiceCall& call)
                              .accountId = call.AccountId(),
                              .currency = withdrawal.currency,
                              .date = Format("%04d/%02d/%02d", date / 10000, date / 100 % 100, date % 100),
-                             .amount = withdrawal.amount,
+                             .amount = Money(withdrawal.amount),
                              .status = withdrawal.status,
                              .note = withdrawal.daysAgo == 0 ? "款項圈存中" : ""});
         }

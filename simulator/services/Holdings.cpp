@@ -4,6 +4,7 @@
 #include "platform/trade/DayTrade.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Collateral.h"
 #include "simulator/OpenPositions.h"
 
 namespace {
@@ -52,18 +53,21 @@ void AddOrder(KXP_HOLDING& holding, const BookOrder& order)
     AddShares(holding, order.orderType, buy ? &PositionBlock::bought : &PositionBlock::sold, order.matchedVolume);
 }
 
-void BalanceLong(PositionBlock& block, bool resellsToday)
+// Lots pledged as collateral stay held but may not be sold.
+void BalanceLong(PositionBlock& block, bool resellsToday, std::int64_t pledged = 0)
 {
-    const std::int64_t sellable = block.yesterday + (resellsToday ? block.bought : 0);
+    const std::int64_t sellable =
+        std::max<std::int64_t>(block.yesterday - pledged, 0) + (resellsToday ? block.bought : 0);
     block.today = block.yesterday + block.bought - block.sold;
     block.closable = std::max<std::int64_t>(sellable - block.sold, 0);
     block.orderable = sellable - block.sellOrdered;
 }
 
-void Balance(KXP_HOLDING& holding)
+void Balance(KXP_HOLDING& holding, std::int64_t pledgedShares)
 {
     const bool emerging = holding.tradeType == KXP_TTType::Emerging;
-    BalanceLong(holding.cash, emerging || holding.AllowsDayTrade());
+    BalanceLong(holding.cash, emerging || holding.AllowsDayTrade(),
+                pledgedShares / static_cast<std::int64_t>(holding.unitSize));
     BalanceLong(holding.margin, false);
     BalanceLong(holding.oddLot, emerging);
     PositionBlock& owed = holding.shortSale;
@@ -85,16 +89,16 @@ void Balance(KXP_HOLDING& holding)
     }
 }
 
-// The average price of the trades still open, each weighing as much as it first bought or sold: the average that
-// the holding detail shows of the same positions.
+// The average price of the shares still held, each trade weighing as much as is left of it: the average that the
+// holding detail shows of the same positions.
 double CostPrice(const std::vector<OpenPosition>& positions, OrderType kind)
 {
     double cost = 0;
     double shares = 0;
     for (const OpenPosition& position : positions) {
         if (position.kind == kind) {
-            cost += position.price * static_cast<double>(position.originalShares);
-            shares += static_cast<double>(position.originalShares);
+            cost += position.price * static_cast<double>(position.shares);
+            shares += static_cast<double>(position.shares);
         }
     }
     return shares > 0 ? cost / shares : 0;
@@ -109,6 +113,15 @@ void Value(KXP_HOLDING& holding, const std::vector<OpenPosition>& positions)
     holding.cashCostPrice = CostPrice(positions, OrderType::Cash);
     holding.marginCostPrice = CostPrice(positions, OrderType::Margin);
     holding.shortCostPrice = CostPrice(positions, OrderType::Short);
+}
+
+// The shares of each stock that the account has pledged for its credit positions, by the stock's code.
+std::map<CString, std::int64_t> PledgedShares(const ServiceCall& call)
+{
+    std::map<CString, std::int64_t> pledged;
+    for (const Pledge& pledge : PledgesOf(call))
+        pledged[pledge.pledgedCode] += pledge.shares;
+    return pledged;
 }
 
 TSReply AnswerHoldings(const ServiceCall& call)
@@ -133,9 +146,11 @@ TSReply AnswerHoldings(const ServiceCall& call)
     std::map<CString, std::vector<OpenPosition>> positions;
     for (const OpenPosition& position : OpenPositionsOf(call, accountId))
         positions[position.symbol.id].push_back(position);
+    const std::map<CString, std::int64_t> pledged = PledgedShares(call);
     std::vector<KXP_HOLDING> holdings;
     for (auto& [symbol, holding] : bySymbol) {
-        Balance(holding);
+        const auto pledge = pledged.find(SymbolCode(symbol));
+        Balance(holding, pledge == pledged.end() ? 0 : pledge->second);
         Value(holding, positions[symbol]);
         holding.price = call.feed.GetPriceNow(symbol);
         holdings.push_back(holding);
@@ -148,15 +163,16 @@ double Percent(double part, double whole)
     return whole == 0 ? 0 : CTradeUtility::Rounding(part / whole * kPercentPerWhole, kCentDecimals);
 }
 
-ReplyFields PositionRow(const CString& accountId, const OpenPosition& position)
+// What has been pledged for a credit position stands for its debt, as on the maintenance screens.
+ReplyFields PositionRow(const CString& accountId, const OpenPosition& position, double pledged)
 {
     double cover = 0;
     double debt = 0;
     if (position.kind == OrderType::Margin) {
-        cover = position.marketValue;
+        cover = position.marketValue + pledged;
         debt = position.loanOrCollateral;
     } else if (position.kind == OrderType::Short) {
-        cover = position.loanOrCollateral + position.ownFunds;
+        cover = position.loanOrCollateral + position.ownFunds + pledged;
         debt = position.marketValue;
     }
     return {{"TDate", position.tradeDate},
@@ -186,9 +202,14 @@ ReplyFields PositionRow(const CString& accountId, const OpenPosition& position)
 
 TSReply AnswerPositions(const ServiceCall& call)
 {
+    std::map<CString, double> pledged;
+    for (const Pledge& pledge : PledgesOf(call))
+        pledged[pledge.orderNo] += pledge.value;
     std::vector<ReplyFields> rows;
-    for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId()))
-        rows.push_back(PositionRow(call.AccountId(), position));
+    for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId())) {
+        const auto pledge = pledged.find(position.orderNo);
+        rows.push_back(PositionRow(call.AccountId(), position, pledge == pledged.end() ? 0 : pledge->second));
+    }
     return {WriteResult(WriteRows(rows))};
 }
 

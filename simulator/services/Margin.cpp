@@ -4,6 +4,7 @@
 #include "platform/base/Percent.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Collateral.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/services/UnrealizedProfit.h"
 
@@ -14,9 +15,6 @@ namespace {
 constexpr int kMarginPurchase = 3;
 constexpr int kShortSale = 4;
 constexpr int kMonthsToRepay = 6;
-constexpr int kMonthsInYear = 12;
-constexpr int kYearFactor = 10000;
-constexpr int kMonthFactor = 100;
 
 struct Cover
 {
@@ -24,16 +22,23 @@ struct Cover
     double debt = 0;
 };
 
+// A margin purchase or short sale, and the value of what has been pledged for it.
+struct CreditPosition : OpenPosition
+{
+    double pledged = 0;
+};
+
 bool IsCredit(const OpenPosition& position)
 {
     return position.kind == OrderType::Margin || position.kind == OrderType::Short;
 }
 
-Cover CoverOf(const OpenPosition& position)
+// What has been pledged for a position stands for its debt beside the shares bought or the money held.
+Cover CoverOf(const CreditPosition& position)
 {
     if (position.kind == OrderType::Margin)
-        return {position.marketValue, position.loanOrCollateral};
-    return {position.loanOrCollateral + position.ownFunds, position.marketValue};
+        return {position.marketValue + position.pledged, position.loanOrCollateral};
+    return {position.loanOrCollateral + position.ownFunds + position.pledged, position.marketValue};
 }
 
 int Rate(const Cover& cover)
@@ -41,24 +46,25 @@ int Rate(const Cover& cover)
     return cover.debt > 0 ? static_cast<int>(TruncateToInt64(cover.cover / cover.debt * kPercentPerWhole)) : 0;
 }
 
-// The day by which a margin position has to be repaid.
+// The day by which a margin position has to be repaid: six months on, or the last day of a shorter month, so that a
+// position bought on the 31st is repaid on a day that exists.
 int RepayDate(int tradeDate)
 {
-    int year = tradeDate / kYearFactor;
-    int month = tradeDate / kMonthFactor % kMonthFactor + kMonthsToRepay;
-    if (month > kMonthsInYear) {
-        month -= kMonthsInYear;
-        ++year;
-    }
-    return year * kYearFactor + month * kMonthFactor + tradeDate % kMonthFactor;
+    const std::optional<CTime> traded = CTime::FromNumbers(tradeDate);
+    return traded ? traded->AddMonths(kMonthsToRepay).GetDateNumber() : 0;
 }
 
-std::vector<OpenPosition> CreditPositions(const ServiceCall& call, const CString& code)
+std::vector<CreditPosition> CreditPositions(const ServiceCall& call, const CString& code)
 {
-    std::vector<OpenPosition> positions;
+    std::map<CString, double> pledged;
+    for (const Pledge& pledge : PledgesOf(call))
+        pledged[pledge.orderNo] += pledge.value;
+    std::vector<CreditPosition> positions;
     for (const OpenPosition& position : OpenPositionsOf(call, call.AccountId())) {
-        if (IsCredit(position) && (code.empty() || SymbolCode(position.symbol.id) == code))
-            positions.push_back(position);
+        if (IsCredit(position) && (code.empty() || SymbolCode(position.symbol.id) == code)) {
+            const auto pledge = pledged.find(position.orderNo);
+            positions.push_back({position, pledge == pledged.end() ? 0 : pledge->second});
+        }
     }
     return positions;
 }
@@ -69,13 +75,13 @@ int KindCode(const OpenPosition& position)
 }
 
 // One row a trade, or with `perStock` one a stock and kind.
-std::vector<OpenPosition> Combine(std::vector<OpenPosition> positions, bool perStock)
+std::vector<CreditPosition> Combine(std::vector<CreditPosition> positions, bool perStock)
 {
     if (!perStock)
         return positions;
-    std::vector<OpenPosition> combined;
-    for (const OpenPosition& position : positions) {
-        const auto same = std::ranges::find_if(combined, [&](const OpenPosition& other) {
+    std::vector<CreditPosition> combined;
+    for (const CreditPosition& position : positions) {
+        const auto same = std::ranges::find_if(combined, [&](const CreditPosition& other) {
             return other.symbol.id == position.symbol.id && other.kind == position.kind;
         });
         if (same == combined.end()) {
@@ -92,15 +98,15 @@ std::vector<OpenPosition> Combine(std::vector<OpenPosition> positions, bool perS
         same->loanOrCollateral += position.loanOrCollateral;
         same->interest += position.interest;
         same->shortFee += position.shortFee;
+        same->pledged += position.pledged;
         same->orderNo = {};
     }
     return combined;
 }
 
-ReplyFields RateRow(int sequence, const OpenPosition& position)
+ReplyFields RateRow(int sequence, const CreditPosition& position)
 {
     const Cover cover = CoverOf(position);
-    const bool purchase = position.kind == OrderType::Margin;
     return {{"SEQ", sequence},
             {"TDATE", position.tradeDate},
             {"TERMSEQNO", position.orderNo},
@@ -118,12 +124,12 @@ ReplyFields RateRow(int sequence, const OpenPosition& position)
             {"SUTRATE_A", cover.cover},
             {"SUTRATE_B", cover.debt},
             {"CRDBAMT", COrderUtil::Double2Long(position.loanOrCollateral)},
-            {"CRSFAMT", purchase ? 0 : COrderUtil::Double2Long(position.ownFunds)},
-            {"RTAMT", purchase ? COrderUtil::Double2Long(position.ownFunds) : 0},
+            {"CRSFAMT", position.kind == OrderType::Margin ? 0 : COrderUtil::Double2Long(position.ownFunds)},
+            {"RTAMT", COrderUtil::Double2Long(position.pledged)},
             {"CRDBINT", COrderUtil::Double2Long(position.interest)}};
 }
 
-ReplyFields DetailRow(int sequence, const OpenPosition& position)
+ReplyFields DetailRow(int sequence, const CreditPosition& position)
 {
     const bool purchase = position.kind == OrderType::Margin;
     const std::int64_t loan = COrderUtil::Double2Long(position.loanOrCollateral);
@@ -142,7 +148,7 @@ ReplyFields DetailRow(int sequence, const OpenPosition& position)
             {"CRDBAMT", loan},
             {"CRSFAMT0", purchase ? 0 : funds},
             {"CRSFAMT", purchase ? 0 : funds},
-            {"RTAMT", purchase ? funds : 0},
+            {"RTAMT", COrderUtil::Double2Long(position.pledged)},
             {"CRDBINT", COrderUtil::Double2Long(position.interest)},
             {"BFINT", COrderUtil::Double2Long(position.shortFee)},
             {"SUTRATE", Rate(CoverOf(position))},
@@ -158,7 +164,7 @@ TSReply AnswerRates(const ServiceCall& call)
     if (mode == "1003") {
         const CString kind = call.Param(3);
         int sequence = 0;
-        for (const OpenPosition& position : Combine(CreditPositions(call, call.Param(1)), call.Param(4) == "M")) {
+        for (const CreditPosition& position : Combine(CreditPositions(call, call.Param(1)), call.Param(4) == "M")) {
             if (kind.empty() || ToInt(kind) == KindCode(position))
                 rows.push_back(RateRow(++sequence, position));
         }
@@ -168,7 +174,7 @@ TSReply AnswerRates(const ServiceCall& call)
         return AnswerUnrealizedProfit(call);
     if (mode == "1004") {
         Cover total;
-        for (const OpenPosition& position : CreditPositions(call, {})) {
+        for (const CreditPosition& position : CreditPositions(call, {})) {
             const Cover cover = CoverOf(position);
             total.cover += cover.cover;
             total.debt += cover.debt;
@@ -179,7 +185,7 @@ TSReply AnswerRates(const ServiceCall& call)
     if (mode == "1005") {
         int purchases = 0;
         int shorts = 0;
-        for (const OpenPosition& position : CreditPositions(call, call.Param(1))) {
+        for (const CreditPosition& position : CreditPositions(call, call.Param(1))) {
             if (position.kind == OrderType::Margin)
                 rows.push_back(DetailRow(++purchases, position));
             else
@@ -196,7 +202,7 @@ TSReply AnswerTrial(const ServiceCall& call)
     const int target = ToInt(call.Param(1));
     Cover purchases;
     Cover shorts;
-    for (const OpenPosition& position : CreditPositions(call, {})) {
+    for (const CreditPosition& position : CreditPositions(call, {})) {
         Cover& sum = position.kind == OrderType::Margin ? purchases : shorts;
         const Cover cover = CoverOf(position);
         sum.cover += cover.cover;

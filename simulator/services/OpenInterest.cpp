@@ -37,7 +37,8 @@ std::vector<OpeningPosition> OpeningPositions()
     std::vector<OpeningPosition> positions;
     for (const auto& [fill, lots] : WorkOutFuturesPast().open)
         positions.push_back({fill->symbol, fill->kind, fill->side, lots, fill->price,
-                             SampleTradeDay(fill->daysBack).GetDateNumber(), fill->symbol2, fill->side2, fill->price2});
+                             SampleTradeDay(TradeDaysBackOf(*fill)).GetDateNumber(), fill->symbol2, fill->side2,
+                             fill->price2});
     return positions;
 }
 
@@ -374,8 +375,8 @@ std::vector<ClosedLot> PastCloses()
     std::vector<ClosedLot> lots;
     for (const PastFuturesClose& close : WorkOutFuturesPast().closes)
         lots.push_back({close.opening->symbol, close.opening->side, close.quantity, close.opening->price,
-                        SampleTradeDay(close.opening->daysBack).GetDateNumber(), close.closing->price,
-                        SampleTradeDay(close.closing->daysBack).GetDateNumber()});
+                        SampleTradeDay(TradeDaysBackOf(*close.opening)).GetDateNumber(), close.closing->price,
+                        SampleTradeDay(TradeDaysBackOf(*close.closing)).GetDateNumber()});
     return lots;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/proxy/OrderQueries.h"
 
 #include "platform/proxy/OrderLookUps.h"
+#include "simulator/FuturesPast.h"
 #include "simulator/Service.h"
 
 namespace {
@@ -51,7 +52,18 @@ ServiceFunction Query(RecordsOf recordsOf)
         if (!info)
             return ErrorReply(ResultCode::BadRequest);
         std::invoke_result_t<RecordsOf, BookOrder> records;
-        for (const BookOrder* order : call.Orders()) {
+        std::vector<const BookOrder*> orders = call.Orders();
+        // Last night's fills are of today's trade day, and come before the day's own orders.
+        std::vector<BookOrder> night;
+        if constexpr (std::is_same_v<Info, KXP_TFX_QUERY_INFO>) {
+            if (call.book.HoldsSampleDay()) {
+                for (const KXP_ACCOUNT_INFO& account : call.request.GetAccounts())
+                    std::ranges::move(TodaysNightOrders(account.accountId), std::back_inserter(night));
+            }
+            for (auto order = night.rbegin(); order != night.rend(); ++order)
+                orders.insert(orders.begin(), &*order);
+        }
+        for (const BookOrder* order : orders) {
             if (IsOfType(*order, info->tradeType) && IsWanted(*order, *info))
                 std::ranges::move(recordsOf(*order), std::back_inserter(records));
         }

@@ -97,10 +97,10 @@ TEST_F(RepliesTest, SampleCollateralLotsAreOpenPositions)
 }
 
 // The lists that turn holdings into orders show the holding's cost price, and the holding detail the average of its
-// open positions: one figure.
+// open positions by the shares still held of each: one figure.
 TEST_F(RepliesTest, AHoldingCostsTheAverageOfItsOpenPositions)
 {
-    constexpr ViewFieldDef kPositions[] = {{0, "StockID"}, {1, "TypeName"}, {2, "Price"}, {3, "OrgMatchQty"}};
+    constexpr ViewFieldDef kPositions[] = {{0, "StockID"}, {1, "TypeName"}, {2, "Price"}, {3, "MatchQty"}};
     const std::optional<ReplyRows> positions =
         CTradeViewParser::ParseXml(Ask(Generic("ePositionListEx1000")).GetReplyText(), kPositions);
     const std::optional<std::vector<KXP_HOLDING>> holdings = ReadRecords<KXP_HOLDING>(

@@ -124,7 +124,7 @@ constexpr Column kCollateralColumn{
     .caption = IDS_COL_SHORT_COLLATERAL, .align = Align::Right, .cell = ShortCollateralCell};
 constexpr Column kShortFundsColumn{.caption = IDS_COL_SHORT_DEPOSIT, .align = Align::Right, .cell = ShortFundsCell};
 constexpr Column kOwnFundsColumn{
-    .caption = IDS_COL_RATE_OWN_FUNDS, .align = Align::Right, .cell = [](const MaintainRatePosition& position) {
+    .caption = IDS_COL_RATE_COLLATERAL, .align = Align::Right, .cell = [](const MaintainRatePosition& position) {
         return NumberItem(position.ownFunds);
     }};
 constexpr Column kRateColumn{.caption = IDS_COL_MAINTAIN_RATE,

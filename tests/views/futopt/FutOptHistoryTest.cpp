@@ -31,8 +31,6 @@ TEST_F(FutOptHistoryTest, FillsShowEveryLegAndTheContractsFilled)
     EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/17 09:20:03|買進|台指期近月(TXF1)|2|22,980.0000|新倉|F0412",
                                             "2026/03/17 10:44:20|買進|台指選23000買權(TXO23000C)|1|312.0000|新倉|F0437",
                                             "|賣出|台指選23200買權(TXO23200C)|1|216.0000||",
-                                            "2026/03/17 15:35:10|買進|台指期次月(TXF2)|1|23,010.0000|新倉|F0452",
-                                            "2026/03/17 16:12:46|買進|台指選22000賣權(TXO22000P)|5|52.0000|新倉|F0458",
                                             "2026/03/16 09:22:11|賣出|小台指近月(MXF1)|3|23,150.0000|新倉|F0384",
                                             "2026/03/16 09:30:15|買進|台指選22800賣權(TXO22800P)|3|212.0000|新倉|F0390",
                                             "2026/03/16 10:18:30|買進|台指選23400買權(TXO23400C)|3|118.0000|新倉|F0396",
@@ -41,13 +39,14 @@ TEST_F(FutOptHistoryTest, FillsShowEveryLegAndTheContractsFilled)
                                             "2026/03/12 08:51:30|買進|美元黃金期近月(GDF1)|2|2,318.5000|新倉|F0318",
                                             "2026/03/12 11:02:31|賣出|台指期近月(TXF1)|1|22,990.0000|新倉|F0321",
                                             "|買進|台指期次月(TXF2)|1|23,050.0000||"));
-    // 10 lots yesterday, 9 the day before, 4 on each of the two days before that.
-    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "27")));
+    // 4 lots yesterday, 9 the day before, 4 on each of the two days before that. The fills of yesterday's session
+    // after the close are of today's trade day, and listed with today's.
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "21")));
     Screenshot(UserFile("futopt-fill-history.png"));
 
     Select(IDC_TRADE_TYPE, "期貨");
-    EXPECT_THAT(Grid().Column("委託書號"), ElementsAre("F0412", "F0452", "F0384", "F0355", "F0318", "F0321", ""));
-    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "12")));
+    EXPECT_THAT(Grid().Column("委託書號"), ElementsAre("F0412", "F0384", "F0355", "F0318", "F0321", ""));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "11")));
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 }
 
@@ -58,7 +57,7 @@ TEST_F(FutOptHistoryTest, AnotherAccountShowsNoneOfTheRowsUntilTheirOwnIsPickedA
     SelectAccount(kOtherAccount);
     EXPECT_EQ(Grid().RowCount(), 0);
     SelectAccount(Customer::kFuturesAccount);
-    EXPECT_EQ(Grid().RowCount(), 13);
+    EXPECT_EQ(Grid().RowCount(), 11);
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 }
 
@@ -67,11 +66,11 @@ TEST_F(FutOptHistoryTest, AnotherAccountShowsNoneOfTheRowsUntilTheirOwnIsPickedA
 TEST_F(FutOptHistoryTest, TheSampleOrdersShowTheAveragePriceOfTheirFills)
 {
     QueryWeek(kOrderScreen);
-    EXPECT_THAT(Grid().Column("委託書號"), ElementsAre("F0412", "F0437", "", "F0452", "F0458", "F0384", "F0390",
-                                                       "F0396", "F0355", "F0361", "F0318", "F0321", ""));
+    EXPECT_THAT(Grid().Column("委託書號"),
+                ElementsAre("F0412", "F0437", "", "F0384", "F0390", "F0396", "F0355", "F0361", "F0318", "F0321", ""));
     EXPECT_THAT(Grid().Column("成交均價"),
-                ElementsAre("22,980.0000", "96.0000", "", "23,010.0000", "52.0000", "23,150.0000", "212.0000",
-                            "118.0000", "23,210.0000", "362.0000", "2,318.5000", "60.0000", ""));
+                ElementsAre("22,980.0000", "96.0000", "", "23,150.0000", "212.0000", "118.0000", "23,210.0000",
+                            "362.0000", "2,318.5000", "60.0000", ""));
 }
 
 TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink)

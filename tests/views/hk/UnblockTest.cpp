@@ -32,7 +32,8 @@ TEST_F(HKUnblockTest, AReleaseIsSignedAndTheAmountsAreQueriedAgain)
 {
     OpenForHKD();
     ASSERT_EQ(Grid().Column(kReasonItem), (Texts{"港股買進交割款圈存", "出金申請圈存"}));
-    EXPECT_EQ(Grid().Cell(0, kAmountItem), "48,260.00");
+    // The open 500 shares of the day's working buy of 9988 at 84.50.
+    EXPECT_EQ(Grid().Cell(0, kAmountItem), "42,250.00");
     EXPECT_EQ(LastRequest().GetInfo<KXP_HK_CURRENCY_PARAM>()->currency, "HKD");
     const int queries = HeldAmountQueries();
 

@@ -99,7 +99,8 @@ TEST_F(DayTradingTest, FiguresGoWithTheirAccount)
     Open(kCashScreen);
     SelectAccount(Customer::kMainAccount);
     ASSERT_GT(Grid().RowCount(), 0);
-    SelectAccount(Customer::kBranchAccount);
+    // The family account bought a stock today, so that it has a day trade of its own.
+    SelectAccount(Customer::kFamilyAccount);
     EXPECT_EQ(Grid().RowCount(), 0);
     EXPECT_THAT(Summary(), IsEmpty());
     EXPECT_THAT(RequestedServices(), SizeIs(1));

@@ -36,13 +36,14 @@ TEST_F(HoldingTest, SampleHoldingsFollowTheDaysOrdersAndFills)
             cells.push_back(Grid().Cell(row, item));
         return cells;
     };
-    EXPECT_THAT(cash(), ElementsAre("5", "3", "1", "2", "4", "730,000.00"));
+    // One lot of the five is pledged as collateral, so that it may not be sold.
+    EXPECT_THAT(cash(), ElementsAre("5", "3", "1", "1", "4", "730,000.00"));
 
     const BookOrder* order =
-        Broker().Book().Place(MakeTicket(Customer::kMainAccount, "2317.TW", KXP_BSType::Sell, 183, 2000));
+        Broker().Book().Place(MakeTicket(Customer::kMainAccount, "2317.TW", KXP_BSType::Sell, 183, 1000));
     Broker().Book().Fill(order->orderId, 1000);
     Settle();
-    EXPECT_THAT(cash(), ElementsAre("5", "5", "2", "0", "3", "547,500.00"));
+    EXPECT_THAT(cash(), ElementsAre("5", "4", "2", "0", "3", "547,500.00"));
 
     Broker().Feed().SetLastPrice("2317.TW", 190);
     Settle();

@@ -1,0 +1,77 @@
+#include "simulator/SettlementBank.h"
+
+#include "simulator/Ledger.h"
+#include "simulator/SamplePast.h"
+
+#include <algorithm>
+
+namespace {
+
+using namespace Customer;
+
+// The statement lists the trade days from this many back to today.
+constexpr int kListedDays = 6;
+constexpr const char* kSettlement = "證券交割";
+
+struct Opening
+{
+    const char* accountId;
+    double balance; // before the first listed day
+    double held;
+};
+constexpr Opening kOpenings[] = {
+    {kMainAccount, 3'835'300, 58'400},
+    {kSavingsAccount, 1'268'420, 0},
+    {kBranchAccount, 642'150, 0},
+    {kFamilyAccount, 815'600, 0},
+};
+
+// The money that is no trade's, by trade days back.
+struct Movement
+{
+    const char* accountId;
+    int daysBack;
+    const char* summary;
+    double amount;
+};
+constexpr Movement kMovements[] = {
+    {kMainAccount, 6, "薪資轉帳", 86'000},
+    {kMainAccount, 2, "現金股利", 13'490},
+};
+
+} // namespace
+
+BankAccount SettlementBankOf(const ServiceCall& call, const CString& accountId)
+{
+    const auto opening = std::ranges::find(kOpenings, accountId, &Opening::accountId);
+    if (opening == std::end(kOpenings))
+        return {};
+    const int first = SampleTradeDay(kListedDays).GetDateNumber();
+    const int today = SampleTradeDay(0).GetDateNumber();
+
+    std::vector<BankEntry> entries;
+    for (const Movement& movement : kMovements) {
+        if (movement.accountId == accountId)
+            entries.push_back({SampleTradeDay(movement.daysBack).GetDateNumber(), movement.summary, movement.amount});
+    }
+    // A day's trades settle together, as one payment in or out.
+    std::map<int, double> settlements;
+    for (const LedgerTrade& trade :
+         LedgerTradesOf(call, accountId, SampleTradeDay(kListedDays + 2).GetDateNumber(), today)) {
+        if (trade.bill.order.currency == "TWD" && trade.settlementDate >= first && trade.settlementDate <= today)
+            settlements[trade.settlementDate] += trade.bill.net;
+    }
+    for (const auto& [date, amount] : settlements) {
+        if (amount != 0)
+            entries.push_back({date, kSettlement, amount});
+    }
+    std::ranges::stable_sort(entries, {}, &BankEntry::date);
+
+    BankAccount account{.balance = opening->balance, .held = opening->held};
+    for (BankEntry& entry : entries) {
+        account.balance += entry.amount;
+        entry.balance = account.balance;
+    }
+    account.entries = std::move(entries);
+    return account;
+}

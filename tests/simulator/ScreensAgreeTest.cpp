@@ -1,0 +1,679 @@
+// A figure that two screens show of the sample customer is one figure: each pair below is read as the screens read
+// it, from the replies and pages that show it, and must agree, so that a user who compares them sees one story.
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
+#include "platform/proxy/HKBalances.h"
+#include "platform/proxy/HKHoldings.h"
+#include "platform/proxy/HKQueries.h"
+#include "platform/proxy/HoldingQuery.h"
+#include "platform/proxy/OrderQueries.h"
+#include "platform/proxy/RecordXml.h"
+#include "platform/trade/TradeViewParser.h"
+
+#include "simulator/OpenPositions.h"
+#include "simulator/SamplePast.h"
+#include "tests/simulator/BrokerTesting.h"
+#include "views/futopt/FutOptHistory.h"
+#include "views/tw_account/Collateral.h"
+#include "views/tw_account/DayTrades.h"
+#include "views/tw_account/Settlement.h"
+#include "views/tw_account/TradingLimits.h"
+#include "views/tw_holdings/Positions.h"
+#include "views/tw_margin/MaintainRates.h"
+#include "views/tw_margin/MarginHoldings.h"
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QTest>
+#include <regex>
+#include <set>
+
+namespace {
+
+using namespace Customer;
+
+// Early on a Tuesday morning, before the market opens.
+constexpr int kEarlyMorning = 71100;
+
+struct ScreensAgreeTest : BrokerTest
+{
+    ScreensAgreeTest()
+    {
+        Clock::Freeze(*CTime::FromNumbers(kToday, kEarlyMorning));
+        Start({});
+        for (const BookOrder& order : broker->Book().GetOrders()) {
+            for (const OrderStep& step : order.steps)
+                lastScripted = std::max(lastScripted, step.time);
+        }
+    }
+
+    // What the screens show as the query time of a reply: its server time, hhmmss.
+    static int QueryTimeOf(const ITSResult& result)
+    {
+        return ToInt(result.GetServerTime().substr(result.GetServerTime().find(' ') + 1));
+    }
+
+    // A stock that the main account holds, as the sell list reads it.
+    KXP_HOLDING HoldingOf(const CString& symbol)
+    {
+        const std::optional<std::vector<KXP_HOLDING>> holdings = ReadRecords<KXP_HOLDING>(
+            Ask(KXPRequest_QueryVorlHolding(DealMgr()->GetTSObject(), KXP_QUERY_INFO2{})).GetReplyText());
+        EXPECT_TRUE(holdings);
+        for (const KXP_HOLDING& holding : holdings.value_or(std::vector<KXP_HOLDING>{})) {
+            if (holding.symbol == symbol)
+                return holding;
+        }
+        ADD_FAILURE() << symbol << " is not held";
+        return {};
+    }
+
+    // The cash shares of a stock that may be sold, as the sell list offers them.
+    double SellableShares(const CString& symbol)
+    {
+        const KXP_HOLDING holding = HoldingOf(symbol);
+        return static_cast<double>(holding.cash.closable * holding.unitSize);
+    }
+
+    // The cash shares held, less those that the collateral screen lists as pledged.
+    double UnpledgedShares(const CString& symbol)
+    {
+        const KXP_HOLDING holding = HoldingOf(symbol);
+        const std::optional<Collateral> collateral =
+            ParseCollateral(Ask(Generic("eGuarantyDetail", {""})).GetReplyText());
+        EXPECT_TRUE(collateral);
+        double pledged = 0;
+        for (const auto* entries : {&collateral->margin, &collateral->shortSale}) {
+            for (const CollateralEntry& entry : *entries)
+                pledged += entry.pledgedCode == SymbolCode(symbol) ? ToDouble(entry.quantity) : 0;
+        }
+        return static_cast<double>(holding.cash.today * holding.unitSize) - pledged;
+    }
+
+    // The average price of the same shares on the holding detail, by its own sums.
+    double HoldingDetailCostOf(const CString& code)
+    {
+        const std::vector<::Position> positions = ParsePositions(Ask(Generic(kServicePositions)).GetReplyText());
+        for (const SymbolPositions& groups : GroupReplyRows(PositionsOfAccount(positions, kMainAccount))) {
+            for (const PositionGroup& group : groups) {
+                if (group.kind != OrderType::Cash || group.positions.front()->symbol != code)
+                    continue;
+                PositionSums sums;
+                for (const ::Position* position : group.positions)
+                    sums.Add(*position);
+                return sums.AveragePrice();
+            }
+        }
+        ADD_FAILURE() << code << " has no cash positions";
+        return 0;
+    }
+
+    // The limits screen's rows: the electronic, margin and short-sale limits.
+    enum class Limit
+    {
+        Electronic,
+        Margin,
+        Short
+    };
+    double LimitUsed(const CString& account, Limit limit)
+    {
+        const auto limits =
+            ParseTradingLimits(Ask(Generic("eCusfundedVoucherAmount", {"S"}), {account}).GetReplyText());
+        EXPECT_TRUE(limits && limits->size() == 3);
+        return limits && limits->size() == 3 ? ToDouble(limits->at(static_cast<std::size_t>(limit)).used) : -1;
+    }
+
+    // The totals of the margin holding detail: its purchases' loans, and its short sales' deposits.
+    std::pair<double, double> MarginDetailTotals(const CString& account)
+    {
+        const std::optional<MarginHoldings> holdings = ParseMarginHoldings(
+            Ask(Generic("eUnrelidPrfitLoss", {"1005", "", "A", "", "D1"}), {account}).GetReplyText());
+        EXPECT_TRUE(holdings);
+        if (!holdings)
+            return {-1, -1};
+        return {static_cast<double>(SumMarginHoldings(holdings->first).loan),
+                static_cast<double>(SumMarginHoldings(holdings->second).shortFunds)};
+    }
+
+    // The page that a web screen opens at the address that the service answers, for an account.
+    std::string Page(const CString& service, const CString& account)
+    {
+        const CString reply = Ask(Generic(service), {account}).GetReplyText();
+        std::smatch address;
+        if (!std::regex_search(reply, address, std::regex(R"(http://[^\]<"]+)"))) {
+            ADD_FAILURE() << service << " gives no address";
+            return {};
+        }
+        QNetworkAccessManager network;
+        network.setProxy(QNetworkProxy::NoProxy);
+        const std::unique_ptr<QNetworkReply> page(network.get(QNetworkRequest(QUrl(address.str().c_str()))));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->isFinished(); }, 60'000));
+        return page->readAll().toStdString();
+    }
+
+    // The overview of the customer's accounts, which the host opens at its own address.
+    std::string AssetsPage()
+    {
+        broker->SetReply("eAssetsAddress", "{{pages}}/assets.html");
+        return Page("eAssetsAddress", kMainAccount);
+    }
+
+    // The texts of the cells of a page's rows that hold that text, one list a row.
+    static std::vector<std::vector<CString>> Rows(const std::string& page, const CString& holding = {})
+    {
+        static const std::regex kRow("<tr[^>]*>(.*?)</tr>");
+        static const std::regex kCell("<td[^>]*>([^<]*)</td>");
+        std::vector<std::vector<CString>> rows;
+        for (std::sregex_iterator row(page.begin(), page.end(), kRow), end; row != end; ++row) {
+            const std::string text = (*row)[1].str();
+            if (text.find("<td") == std::string::npos || text.find(holding) == std::string::npos)
+                continue;
+            std::vector<CString>& cells = rows.emplace_back();
+            for (std::sregex_iterator cell(text.begin(), text.end(), kCell); cell != end; ++cell)
+                cells.push_back((*cell)[1].str());
+        }
+        return rows;
+    }
+
+    // The figure in that column of the first row that holds the text.
+    static double Figure(const std::string& page, const CString& holding, std::size_t column)
+    {
+        const std::vector<std::vector<CString>> rows = Rows(page, holding);
+        EXPECT_FALSE(rows.empty()) << holding;
+        return rows.empty() || rows[0].size() <= column ? -1 : ToDouble(ReplaceAll(rows[0][column], ",", ""));
+    }
+
+    // The balance of a stock account's settlement bank, as its balance page shows it.
+    double BankBalance(const CString& account)
+    {
+        constexpr std::size_t kBalanceColumn = 3;
+        return Figure(Page("eAuthBankBalance", account), "<td>台幣</td>", kBalanceColumn);
+    }
+
+    // What the account pays or receives today, as the three days' settlement screen shows it.
+    double SettledToday(const CString& account)
+    {
+        const std::optional<Settlements> settlements =
+            ParseSettlements(Ask(Generic("eSettleAmountBythreeDays", {"S"}), {account}).GetReplyText());
+        EXPECT_TRUE(settlements);
+        for (const Settlement& settlement : settlements ? settlements->rows : std::vector<Settlement>{}) {
+            if (settlement.settlementDate == kToday && settlement.currency == "TWD")
+                return settlement.actualAmount;
+        }
+        return 0;
+    }
+
+    // Of the account's round-lot cash sales of today: the shares sold of stocks that the day also bought.
+    double SoldOfStocksBoughtToday(const CString& account)
+    {
+        std::set<CString> bought;
+        double sold = 0;
+        const auto cash = [](const BookOrder& order) {
+            return order.orderType == OrderType::Cash && order.tradeType == KXP_TTType::RoundLot;
+        };
+        for (const BookOrder* order : broker->Book().GetOrders(account)) {
+            if (cash(*order) && order->side == KXP_BSType::Buy && order->matchedVolume > 0)
+                bought.insert(order->symbol);
+        }
+        for (const BookOrder* order : broker->Book().GetOrders(account)) {
+            if (cash(*order) && order->side == KXP_BSType::Sell && bought.contains(order->symbol))
+                sold += static_cast<double>(order->matchedVolume);
+        }
+        return sold;
+    }
+
+    // The shares that the cash day trades screen lists as sold.
+    double DayTradedSales(const CString& account)
+    {
+        const std::optional<DayTradeReport> report =
+            ParseDayTrades(Ask(Generic("eDayTradeEX1001"), {account}).GetReplyText(), DayTradeKind::Cash);
+        EXPECT_TRUE(report);
+        double sold = 0;
+        for (const DayTrade& trade : report ? report->trades : std::vector<DayTrade>{})
+            sold += trade.sell.matched;
+        return sold;
+    }
+
+    // The order numbers that disagree between yesterday's fill history and yesterday's buy and sell report.
+    double OrdersOfYesterdayApart()
+    {
+        const int yesterday = SampleTradeDay(1).GetDateNumber();
+        const auto fills =
+            ParseFutOptFillHistory(Ask(Generic("efHisMatch", {yesterday, yesterday}), {kFuturesAccount}).GetReplyText(),
+                                   TradeType::AllFutures);
+        EXPECT_TRUE(fills && !fills->empty());
+        std::set<CString> listed;
+        for (const FutOptHisMatchRow& fill : fills.value_or(std::vector<FutOptHisMatchRow>{}))
+            listed.insert(fill.orderNo);
+        std::set<CString> reported;
+        constexpr std::size_t kOrderColumns = 10; // of the report's table of orders
+        for (const std::vector<CString>& row : Rows(Page("efTransTrust", kFuturesAccount))) {
+            if (row.size() == kOrderColumns && !row[0].empty())
+                reported.insert(row[0]);
+        }
+        std::vector<CString> apart;
+        std::ranges::set_symmetric_difference(listed, reported, std::back_inserter(apart));
+        for (const CString& orderNo : apart)
+            ADD_FAILURE() << orderNo << " is on one of the two";
+        return static_cast<double>(apart.size());
+    }
+
+    // The broker's fee on today's futures fills as the fills screen lists them, each leg's contracts charged.
+    double FeesOnTodaysFills()
+    {
+        const std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> fills = ReadRecords<KXP_TFX_QUERYMATCH_RECORD>(
+            Ask(KXPRequest_TFXQueryMatch(DealMgr()->GetTSObject(), {}), {kFuturesAccount}).GetReplyText());
+        EXPECT_TRUE(fills);
+        double fees = 0;
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : fills.value_or(std::vector<KXP_TFX_QUERYMATCH_RECORD>{})) {
+            fees += FuturesFeeOn(fill.symbol, fill.quantity);
+            if (!fill.symbol2.empty())
+                fees += FuturesFeeOn(fill.symbol2, fill.quantity2);
+        }
+        return fees;
+    }
+
+    // A figure of today's equity page in Taiwan dollars, by its caption.
+    double EquityFigure(const char* caption)
+    {
+        const std::string page = Ask(Generic("efEquity", {kToday, "TWD"}), {kFuturesAccount}).GetReplyText();
+        std::smatch figure;
+        EXPECT_TRUE(std::regex_search(
+            page, figure, std::regex(Format(R"(<th>%s</th><td class="number[^"]*">([^<]*)</td>)", caption))));
+        return ToDouble(ReplaceAll(figure[1].str(), ",", ""));
+    }
+
+    // The maintenance screen's rows, one a position, as its grid reads them.
+    MaintainRates RatesOfPositions()
+    {
+        const std::optional<MaintainRates> rates =
+            ParseMaintainRates(Ask(Generic("eUnrelidPrfitLoss", {"1003", "", "", "", "D"})).GetReplyText());
+        EXPECT_TRUE(rates);
+        return rates.value_or(MaintainRates{});
+    }
+
+    MaintainRatePosition RatePositionOf(const CString& orderNo)
+    {
+        for (const MaintainRatePosition& position : RatesOfPositions().positions) {
+            if (position.termSeqNo == orderNo)
+                return position;
+        }
+        ADD_FAILURE() << orderNo << " is not on the maintenance screen";
+        return {};
+    }
+
+    // What the collateral screen lists as pledged for a credit position.
+    double PledgedFor(const CString& orderNo)
+    {
+        const std::optional<Collateral> collateral =
+            ParseCollateral(Ask(Generic("eGuarantyDetail", {""})).GetReplyText());
+        EXPECT_TRUE(collateral);
+        double pledged = 0;
+        for (const auto* entries : {&collateral->margin, &collateral->shortSale}) {
+            for (const CollateralEntry& entry : *entries)
+                pledged += entry.orderNo == orderNo ? ToDouble(ReplaceAll(entry.amount, ",", "")) : 0;
+        }
+        return pledged;
+    }
+
+    // A position's rate at its reference price, by the trial's own terms.
+    double TrialRateAtTodaysPrice(const CString& orderNo)
+    {
+        const MaintainRatePosition position = RatePositionOf(orderNo);
+        const std::optional<RateTerms> terms = RateTermsAt(position, position.referencePrice);
+        EXPECT_TRUE(terms);
+        return terms ? static_cast<double>(RatePercent(*terms)) : -1;
+    }
+
+    // The account's rate as the trial dialog shows it before a trial.
+    double CurrentRateOfDialog()
+    {
+        constexpr ViewFieldDef kRate[] = {{0, "SUTRATE"}};
+        const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(
+            Ask(Generic("eUnrelidPrfitLoss", {"1004", "", "A", "", "S"})).GetReplyText(), kRate);
+        EXPECT_TRUE(rows && rows->size() == 1);
+        return rows && rows->size() == 1 ? ToDouble(rows->front()[0]) : -1;
+    }
+
+    // A page of the signing centre, which its parameter 16 chooses.
+    std::string SigningPage(const char* page)
+    {
+        constexpr std::size_t kPageParam = 16;
+        ITSParam params;
+        params.SetTextAt(kPageParam, page);
+        broker->SetReply("eSigningAddress", Ask(Generic("eSignCenterTrust", params)).GetReplyText());
+        return Page("eSigningAddress", kMainAccount);
+    }
+
+    static int DateOf(const CString& text) { return ToInt(ReplaceAll(text, "/", "")); }
+
+    // The stocks whose subscription was drawn before today although their auction, which comes first, is still to
+    // begin.
+    double DrawnBeforeTheirAuction()
+    {
+        std::set<CString> drawn;
+        constexpr std::size_t kHistoryColumns = 5; // date, stock, shares, draw date, result
+        for (const std::vector<CString>& row : Rows(Page("eAuthApply", kMainAccount))) {
+            if (row.size() == kHistoryColumns && DateOf(row[3]) < kToday)
+                drawn.insert(row[1]);
+        }
+        double contradictions = 0;
+        constexpr std::size_t kAuctionColumns = 7; // stock, kind, period, opening, price, shares, ratio
+        for (const std::vector<CString>& row : Rows(Page("eAuctionTrust", kMainAccount))) {
+            if (row.size() == kAuctionColumns && DateOf(row[2].substr(0, row[2].find(' '))) > kToday &&
+                drawn.contains(row[0])) {
+                ADD_FAILURE() << row[0] << " was drawn before its auction";
+                ++contradictions;
+            }
+        }
+        return contradictions;
+    }
+
+    // The stocks that a transfer page moves more shares of than the account holds.
+    double TransferredBeyondHeld(const char* page)
+    {
+        double contradictions = 0;
+        for (const std::vector<CString>& row : Rows(SigningPage(page))) {
+            const CString name = row.size() > 2 ? row[1] : CString();
+            const std::size_t open = name.rfind('(');
+            if (open == CString::npos)
+                continue;
+            const CString code = name.substr(open + 1, name.size() - open - 2);
+            const std::optional<SymbolInfo> symbol = broker->Feed().FindSymbol(code + ".TW");
+            const std::optional<SymbolInfo> emerging = broker->Feed().FindSymbol(code + ".TE");
+            const KXP_HOLDING holding =
+                symbol || emerging ? HoldingOf((symbol ? *symbol : *emerging).id) : KXP_HOLDING{};
+            const auto held = static_cast<double>((holding.cash.today + holding.oddLot.today) * holding.unitSize);
+            if (held < ToDouble(ReplaceAll(row[2], ",", ""))) {
+                ADD_FAILURE() << name << " is moved beyond what is held";
+                ++contradictions;
+            }
+        }
+        return contradictions;
+    }
+
+    // The stocks whose shares were held back for a sale although the quota screen marks them as no restricted stock.
+    double HeldBackUnrestricted()
+    {
+        constexpr ViewFieldDef kMark[] = {{0, "MARK_CONTROL"}};
+        double contradictions = 0;
+        for (const std::vector<CString>& row : Rows(Page("eAuthSTKAdvanceCollection", kMainAccount))) {
+            const CString name = row.size() > 2 ? row[1] : CString();
+            const std::size_t open = name.rfind('(');
+            if (open == CString::npos)
+                continue;
+            const CString code = name.substr(open + 1, name.size() - open - 2);
+            const std::optional<ReplyRows> marks =
+                CTradeViewParser::ParseXml_Data1(Ask(Generic("eCaveator", {code, ""})).GetReplyText(), kMark);
+            if (!marks || marks->empty() || marks->front()[0] != row[2]) {
+                ADD_FAILURE() << name << " is held back as " << row[2];
+                ++contradictions;
+            }
+        }
+        return contradictions;
+    }
+
+    // Today's Hong Kong fills one by one, as the fills screen gets them.
+    std::vector<KXP_QUERYMATCH_RECORD_HK> HongKongFills()
+    {
+        const std::optional<std::vector<KXP_QUERYMATCH_RECORD_HK>> fills = KXPResult_HKQueryMatch(
+            Ask(KXPRequest_HKQueryMatch(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kHongKongAccount}));
+        EXPECT_TRUE(fills && !fills->empty());
+        return fills.value_or(std::vector<KXP_QUERYMATCH_RECORD_HK>{});
+    }
+
+    // The Hong Kong account's money in one currency, as the bank balance screen gets it.
+    KXP_BANK_BALANCE_HK HongKongMoney(const CString& currency)
+    {
+        const std::optional<std::vector<KXP_BANK_BALANCE_HK>> balances = KXPResult_HKBankBalanceWithCache(
+            Ask(KXPRequest_HKBankBalanceWithCache(DealMgr()->GetTSObject(), {}), {kHongKongAccount}));
+        EXPECT_TRUE(balances);
+        for (const KXP_BANK_BALANCE_HK& balance : balances.value_or(std::vector<KXP_BANK_BALANCE_HK>{})) {
+            if (balance.currency == currency)
+                return balance;
+        }
+        ADD_FAILURE() << "no " << currency;
+        return {};
+    }
+
+    // What the held amounts screen lists as held back in a currency.
+    double HeldBackIn(const CString& currency)
+    {
+        const std::optional<std::vector<KXP_HK_HELD_AMOUNT>> held = ReadHKHeldAmounts(
+            Ask(KXPRequest_HKQueryPPAccount(DealMgr()->GetTSObject(), {}), {kHongKongAccount}).GetReplyText());
+        EXPECT_TRUE(held);
+        double sum = 0;
+        for (const KXP_HK_HELD_AMOUNT& amount : held.value_or(std::vector<KXP_HK_HELD_AMOUNT>{}))
+            sum += amount.currency == currency ? ToDouble(ReplaceAll(amount.amount, ",", "")) : 0;
+        return sum;
+    }
+
+    // The open part of the day's working Hong Kong buy orders in a currency, at their prices, and the withdrawals in
+    // it that are still being paid.
+    double WorkingBuysAndWithdrawalsIn(const CString& currency)
+    {
+        double sum = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(kHongKongAccount)) {
+            if (order->side == KXP_BSType::Buy && order->currency == currency)
+                sum += order->price * static_cast<double>(order->OpenVolume());
+        }
+        const std::optional<std::vector<KXP_HK_WITHDRAWAL>> withdrawals = KXPResult_HKQueryHistWithdraw(
+            Ask(KXPRequest_HKQueryHistWithdraw(DealMgr()->GetTSObject(), {}), {kHongKongAccount}));
+        EXPECT_TRUE(withdrawals);
+        for (const KXP_HK_WITHDRAWAL& withdrawal : withdrawals.value_or(std::vector<KXP_HK_WITHDRAWAL>{})) {
+            if (withdrawal.currency == currency && withdrawal.status == "處理中")
+                sum += ToDouble(ReplaceAll(withdrawal.amount, ",", ""));
+        }
+        return sum;
+    }
+
+    // The trade date of a stock's oldest lot on the holding detail.
+    double OldestLotDate(const CString& code)
+    {
+        int oldest = 0;
+        for (const ::Position& position : ParsePositions(Ask(Generic(kServicePositions)).GetReplyText())) {
+            const int date = DateOf(position.tradeDate);
+            if (position.symbol == code && (oldest == 0 || date < oldest))
+                oldest = date;
+        }
+        return oldest;
+    }
+
+    int lastScripted = 0; // the time of the sample day's last step, hhmmss
+};
+
+enum class Relation
+{
+    Same,  // the two figures are one
+    Later, // the first comes after the second
+};
+
+struct Pair
+{
+    const char* what;
+    std::function<double(ScreensAgreeTest&)> first;
+    Relation relation;
+    std::function<double(ScreensAgreeTest&)> second;
+};
+
+const Pair kPairs[] = {
+    {"the time of a query, after the day's last fill",
+     [](ScreensAgreeTest& test) {
+         return ScreensAgreeTest::QueryTimeOf(test.Ask(test.Generic("eRtTransEX1000", {"", "D"})));
+     },
+     Relation::Later, [](ScreensAgreeTest& test) { return test.lastScripted; }},
+    {"a new order's time, after the day's last fill",
+     [](ScreensAgreeTest& test) {
+         test.broker->Book().Place(MakeTicket(kMainAccount, "2330.TW", KXP_BSType::Buy, 1000, 1000));
+         return test.broker->Book().GetOrders().back().steps.front().time;
+     },
+     Relation::Later, [](ScreensAgreeTest& test) { return test.lastScripted; }},
+    {"a past futures order said to be filled whole, and one that was",
+     [](ScreensAgreeTest& test) {
+         const auto orders = ParseFutOptOrderHistory(
+             test.Ask(test.Generic("efQueryHisOrder", {"", "", "0", "", -1}), {kFuturesAccount}).GetReplyText(),
+             TradeType::AllFutures);
+         EXPECT_TRUE(orders && !orders->empty());
+         return std::ranges::count_if(orders.value_or(std::vector<FutOptHisOrderRow>{}),
+                                      [](const FutOptHisOrderRow& order) {
+                                          return (order.stateMessage == "完全成交") != (order.matched == order.ordered);
+                                      });
+     },
+     Relation::Same, [](ScreensAgreeTest&) { return 0; }},
+    // 030001: 5,000 left of a lot of 15,000 at 1.77, and 5,000 at 2.08.
+    {"a warrant's cost on the sell list and in the holding detail",
+     [](ScreensAgreeTest& test) { return test.HoldingOf("030001.TW").cashCostPrice; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HoldingDetailCostOf("030001"); }},
+    {"the shares that the sell list offers, and those held that are not pledged",
+     [](ScreensAgreeTest& test) { return test.SellableShares("0050.TW"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.UnpledgedShares("0050.TW"); }},
+    {"a pledged stock that the day sold part of: the shares offered, and those held that are not pledged",
+     [](ScreensAgreeTest& test) { return test.SellableShares("2317.TW"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.UnpledgedShares("2317.TW"); }},
+    {"the margin limit used, and the loans of the margin holdings",
+     [](ScreensAgreeTest& test) { return test.LimitUsed(kMainAccount, ScreensAgreeTest::Limit::Margin); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.MarginDetailTotals(kMainAccount).first; }},
+    {"the short-sale limit used, and the deposits of the short sales",
+     [](ScreensAgreeTest& test) { return test.LimitUsed(kMainAccount, ScreensAgreeTest::Limit::Short); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.MarginDetailTotals(kMainAccount).second; }},
+    {"another branch's margin limit used, and its loans",
+     [](ScreensAgreeTest& test) { return test.LimitUsed(kBranchAccount, ScreensAgreeTest::Limit::Margin); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.MarginDetailTotals(kBranchAccount).first; }},
+    {"the cash day trades' sales, and today's sales of stocks that the day bought",
+     [](ScreensAgreeTest& test) { return test.DayTradedSales(kMainAccount); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kMainAccount); }},
+    {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
+     [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kBranchAccount); }},
+    {"yesterday's futures fill history, and yesterday's buy and sell report",
+     [](ScreensAgreeTest& test) { return test.OrdersOfYesterdayApart(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the fees of today's futures fills, last night's among them, and those that today's equity charges",
+     [](ScreensAgreeTest& test) { return test.FeesOnTodaysFills(); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.EquityFigure("手續費"); }},
+    {"the settlement bank's balance, and its internet bank's",
+     [](ScreensAgreeTest& test) { return test.BankBalance(kMainAccount); }, Relation::Same,
+     [](ScreensAgreeTest& test) {
+         const auto rows = ScreensAgreeTest::Rows(test.Page("eAuthInternetBanking", kMainAccount));
+         return rows.empty() ? -1 : ToDouble(ReplaceAll(rows.back().back(), ",", ""));
+     }},
+    {"what the internet bank paid for today's settlement, and the settlement screen's",
+     [](ScreensAgreeTest& test) {
+         const std::string page = test.Page("eAuthInternetBanking", kMainAccount);
+         constexpr std::size_t kPaidOut = 2;
+         constexpr std::size_t kPaidIn = 3;
+         const CString today = CTime::FromNumbers(kToday)->Format("%Y/%m/%d") + "</td><td>證券交割";
+         return ScreensAgreeTest::Figure(page, today, kPaidIn) - ScreensAgreeTest::Figure(page, today, kPaidOut);
+     },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.SettledToday(kMainAccount); }},
+    {"the overview's bank deposits, and the customer's banks",
+     [](ScreensAgreeTest& test) { return ScreensAgreeTest::Figure(test.AssetsPage(), "交割銀行存款", 1); },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return test.BankBalance(kMainAccount) + test.BankBalance(kSavingsAccount) + test.BankBalance(kBranchAccount);
+     }},
+    {"the overview's futures margin, and the futures equity's balance of today",
+     [](ScreensAgreeTest& test) { return ScreensAgreeTest::Figure(test.AssetsPage(), "期貨保證金餘額", 1); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.EquityFigure("本日餘額"); }},
+    {"the overview's yuan deposits, and the bank's yuan account",
+     [](ScreensAgreeTest& test) { return ScreensAgreeTest::Figure(test.AssetsPage(), "交割銀行存款", 3); },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return ScreensAgreeTest::Figure(test.Page("eAuthBankBalance", kMainAccount), "<td>人民幣</td>", 3);
+     }},
+    {"what the maintenance screen counts as pledged for a position, and the collateral screen's amount",
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").ownFunds; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.PledgedFor("X0001"); }},
+    {"a short sale's pledged collateral on both screens",
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").ownFunds; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.PledgedFor("X0008"); }},
+    {"a purchase's rate tried at today's price, and the rate reported today",
+     [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0001"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").rate; }},
+    {"a short sale's rate tried at today's price, and the rate reported today",
+     [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0008"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").rate; }},
+    {"the trial dialog's current rate, and the maintenance grid's account rate",
+     [](ScreensAgreeTest& test) { return test.CurrentRateOfDialog(); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return static_cast<double>(AccountRate(test.RatesOfPositions())); }},
+    {"the subscriptions drawn, and the auctions still to come that precede a subscription",
+     [](ScreensAgreeTest& test) { return test.DrawnBeforeTheirAuction(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the controlled stocks being transferred, and the holdings",
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("58"); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the stocks moved out by negotiation, and the holdings",
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("52"); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the Hong Kong trade page's fills, and the fills screen's",
+     [](ScreensAgreeTest& test) {
+         constexpr std::size_t kFillColumns = 6; // time, stock, side, shares, price, amount
+         double fills = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKRtTransExTrust", kHongKongAccount)))
+             fills += row.size() == kFillColumns && row[0].find(':') != CString::npos ? 1 : 0;
+         return fills;
+     },
+     Relation::Same, [](ScreensAgreeTest& test) { return static_cast<double>(test.HongKongFills().size()); }},
+    {"what the Hong Kong trade page says is payable, and the fills screen's amounts",
+     [](ScreensAgreeTest& test) {
+         return ScreensAgreeTest::Figure(test.Page("eHKRtTransExTrust", kHongKongAccount), "應付淨額", 5);
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         double payable = 0;
+         for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
+             payable += fill.side == KXP_BSType::Buy ? fill.amount : -fill.amount;
+         return payable;
+     }},
+    {"the Hong Kong dollars held back on the bank balance, and on the held amounts screen",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").held; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("HKD"); }},
+    {"the Hong Kong dollars held back, and the working buy and the withdrawal being paid",
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("HKD"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("HKD"); }},
+    {"the renminbi held back, and the working buys in them",
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("CNY"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("CNY"); }},
+    {"what may be used today, and what is available with a withdrawal being paid",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").available; }},
+    {"the Hong Kong dollar balance, and today's deposit in it",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").balance; }, Relation::Later,
+     [](ScreensAgreeTest& test) {
+         constexpr ViewFieldDef kEntry[] = {{0, "TDate"}, {1, "Type"}, {2, "Amount"}};
+         const auto entries = CTradeViewParser::ParseXml(
+             test.Ask(test.Generic("eHKTrans2", {kToday, kToday}), {kHongKongAccount}).GetReplyText(), kEntry);
+         double deposits = 0;
+         for (const ReplyRow& entry : entries.value_or(ReplyRows{}))
+             deposits += entry[1] == "入金" ? ToDouble(entry[2]) : 0;
+         EXPECT_GT(deposits, 0);
+         return deposits;
+     }},
+    {"the renminbi balance, and what it pays today",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("CNY").balance; }, Relation::Later,
+     [](ScreensAgreeTest& test) { return -test.HongKongMoney("CNY").settleToday; }},
+    {"the stocks whose shares are held back for a sale, and the quota screen's marks",
+     [](ScreensAgreeTest& test) { return test.HeldBackUnrestricted(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the emerging stock's oldest lot held, after the day it was moved out by negotiation",
+     [](ScreensAgreeTest& test) { return test.OldestLotDate("6999"); }, Relation::Later,
+     [](ScreensAgreeTest& test) {
+         const auto rows = ScreensAgreeTest::Rows(test.SigningPage("52"), "(6999)");
+         return rows.empty() ? 99999999.0 : ScreensAgreeTest::DateOf(rows[0][0]);
+     }},
+};
+
+TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
+{
+    for (const Pair& pair : kPairs) {
+        SCOPED_TRACE(pair.what);
+        const double first = pair.first(*this);
+        const double second = pair.second(*this);
+        if (pair.relation == Relation::Same)
+            EXPECT_DOUBLE_EQ(first, second);
+        else
+            EXPECT_GT(first, second);
+    }
+}
+
+} // namespace
