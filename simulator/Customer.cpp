@@ -48,21 +48,21 @@ std::vector<Position> OpeningPositions(const CString& accountId)
 {
     using enum OrderType;
     std::vector<Position> positions = {
-        {kMainAccount, "2330.TW", Cash, 3000, 868.5},      {kMainAccount, "2317.TW", Cash, 5000, 152.3},
-        {kMainAccount, "2454.TW", Cash, 1250, 1312},       {kMainAccount, "0050.TW", Cash, 8000, 161.25},
-        {kMainAccount, "2881A.TW", Cash, 2000, 61.8},      {kMainAccount, "3008.TW", Cash, 35, 2610},
+        {kMainAccount, "2330.TW", Cash, 3000, 806},        {kMainAccount, "2317.TW", Cash, 5000, 152.5},
+        {kMainAccount, "2454.TW", Cash, 1250, 1310},       {kMainAccount, "0050.TW", Cash, 8000, 53.6},
+        {kMainAccount, "2881A.TW", Cash, 2000, 61.8},      {kMainAccount, "3008.TW", Cash, 35, 2650},
         {kMainAccount, "2303.TW", Margin, 10000, 51.2},    {kMainAccount, "2382.TW", Margin, 2000, 262},
         {kMainAccount, "2603.TW", Short, 3000, 214.5},     {kMainAccount, "00625K.TW", Cash, 4000, 7.42},
-        {kMainAccount, "030001.TW", Cash, 20000, 1.85},    {kMainAccount, "6999.TE", Cash, 1500, 72.4},
+        {kMainAccount, "030001.TW", Cash, 20000, 1.77},    {kMainAccount, "6999.TE", Cash, 1500, 72.4},
         {kMainAccount, "070002.TW", Cash, 30000, 1.42},    {kMainAccount, "070011.TW", Cash, 12000, 1.6},
         {kMainAccount, "07002P.TW", Cash, 20000, 1.55},    {kMainAccount, "070034.TW", Cash, 15000, 1.38},
-        {kSavingsAccount, "070002.TW", Cash, 8000, 1.5},   {kSavingsAccount, "0056.TW", Cash, 25000, 33.18},
-        {kSavingsAccount, "00878.TW", Cash, 30620, 19.74}, {kSavingsAccount, "2412.TW", Cash, 4000, 118.5},
+        {kSavingsAccount, "070002.TW", Cash, 8000, 1.5},   {kSavingsAccount, "0056.TW", Cash, 25000, 32.43},
+        {kSavingsAccount, "00878.TW", Cash, 30620, 19.69}, {kSavingsAccount, "2412.TW", Cash, 4000, 118.5},
         {kSavingsAccount, "00687B.TW", Cash, 10000, 31.6}, {kSavingsAccount, "00636K.TW", Cash, 1200, 6.95},
-        {kBranchAccount, "2308.TW", Cash, 2000, 341},      {kBranchAccount, "2002.TW", Cash, 12000, 26.35},
-        {kBranchAccount, "3231.TW", Margin, 4000, 104.5},  {kFamilyAccount, "2884.TW", Cash, 15480, 24.1},
+        {kBranchAccount, "2308.TW", Cash, 2000, 341},      {kBranchAccount, "2002.TW", Cash, 12000, 27},
+        {kBranchAccount, "3231.TW", Margin, 4000, 104.5},  {kFamilyAccount, "2884.TW", Cash, 15480, 23.3},
         {kFamilyAccount, "1216.TW", Cash, 3000, 76.9},     {kHongKongAccount, "0700.HK", Cash, 300, 372.4},
-        {kHongKongAccount, "0005.HK", Cash, 2000, 64.15},  {kHongKongAccount, "2800.HK", Cash, 5000, 20.86},
+        {kHongKongAccount, "0005.HK", Cash, 2000, 64.15},  {kHongKongAccount, "2800.HK", Cash, 5000, 20.85},
         {kHongKongAccount, "80700.HK", Cash, 200, 352.6},
     };
     std::erase_if(positions, [&](const Position& position) { return position.accountId != accountId; });

@@ -28,7 +28,9 @@ struct Position
     CString symbol;      // symbol id
     OrderType orderType; // Cash, Margin or Short
     std::int64_t shares; // an odd lot is the part below a board lot
-    double averagePrice; // in the symbol's currency
+    // In the symbol's currency, of the shares bought before the trades that the sample past tells (all of them when
+    // it tells none): one old trade, at a price that the market could trade at.
+    double price;
 };
 
 // Before any of today's orders.

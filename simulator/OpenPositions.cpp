@@ -19,12 +19,12 @@ bool Opens(const BookOrder& order)
     return (order.side == KXP_BSType::Sell) == IsShortOrder(order.orderType);
 }
 
-// The sample past tells of the latest trades; the rest is one old trade, at the price that makes up the average.
+// The sample past tells of the latest trades; the rest is one old trade at the opening's own price, so that every
+// lot was bought at a price on the exchange's steps and the average is what the lots make.
 void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, const Customer::Position& opening)
 {
     std::vector<OpenPosition> known;
     std::int64_t shares = opening.shares;
-    double cost = opening.averagePrice * static_cast<double>(shares);
     for (const BookOrder& order : SamplePastOrders(opening.accountId)) {
         if (order.symbol != opening.symbol || PositionKindOf(order.orderType) != opening.orderType || !Opens(order) ||
             order.matchedVolume == 0 || order.matchedVolume > shares)
@@ -32,12 +32,10 @@ void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, 
         known.push_back({symbol, opening.orderType, order.tradeDate, order.orderNo, order.matchPrice,
                          order.matchedVolume, order.matchedVolume});
         shares -= order.matchedVolume;
-        cost -= order.MatchedAmount();
     }
     if (shares > 0) {
-        const double price = CTradeUtility::Rounding(cost / static_cast<double>(shares), kCentDecimals);
         positions.push_back({symbol, opening.orderType, SampleTradeDay(kLongAgo).GetDateNumber(),
-                             Format("W%04d", positions.size() + 1), price, shares, shares});
+                             Format("W%04d", positions.size() + 1), opening.price, shares, shares});
     }
     positions.insert(positions.end(), known.begin(), known.end());
 }

@@ -105,7 +105,7 @@ void EnterStocks(CDayScript& day)
     day.Order(90748, With(OrderType::Margin, MakeTicket(kMainAccount, "2303.TW", Buy, 48.3, 5000)))
         .Fill(90802, 2000)
         .Fill(90955);
-    day.Order(91120, MakeTicket(kMainAccount, "0050.TW", Buy, 189, 3000)).Reprice(92210, 190.5).Reduce(92405, 1000);
+    day.Order(91120, MakeTicket(kMainAccount, "0050.TW", Buy, 62.2, 3000)).Reprice(92210, 62.6).Reduce(92405, 1000);
     day.Order(91433, MakeTicket(kMainAccount, "2454.TW", Buy, 1250, 1000)).Cancel(93018);
     day.Order(91902, OddLot(MakeTicket(kMainAccount, "3008.TW", Buy, 2520, 15))).Fill(92000);
     day.Order(92547, With(OrderType::Short, MakeTicket(kMainAccount, "2603.TW", Sell, 207, 2000)))

@@ -55,7 +55,7 @@ const PastOrder kOrders[] = {
     {.daysBack = 1, .time = 95106, .account = kMainAccount, .symbol = "2454.TW", .side = Sell, .price = 1290, .volume = 3000, .refusal = "庫存不足，可賣出數量為1張"},
     {1, 101719, kMainAccount, "030001.TW", Buy, 0, 5000, {{101719, 5000, 2.08}}},
     {1, 110254, kMainAccount, "2609.TW", Buy, 70.5, 2000, {}, RoundLot, OrderType::Cash, 125931},
-    {1, 141003, kMainAccount, "0050.TW", Buy, 190, 1000, {{143000, 1000, 190}}, FixedPrice},
+    {1, 141003, kMainAccount, "0050.TW", Buy, 62.35, 1000, {{143000, 1000, 62.35}}, FixedPrice},
     {1, 134512, kSavingsAccount, "00878.TW", Buy, 22.3, 620, {{143000, 620, 22.3}}, OddLot},
     {1, 100536, kBranchAccount, "2308.TW", Sell, 396, 1000, {{101203, 1000, 396}}},
     {1, 94728, kFamilyAccount, "2884.TW", Buy, 27.45, 3000, {{95011, 3000, 27.45}}},

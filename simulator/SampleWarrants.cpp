@@ -291,7 +291,7 @@ const SampleWarrant* FindSampleWarrant(const CString& id)
 std::vector<SampleSymbol> SampleStockFutures()
 {
     return {
-        {StockFuture("CDF2", "台積電期次月", "2330", 2), 1004, 1018, 86},
+        {StockFuture("CDF2", "台積電期次月", "2330", 2), 1005, 1020, 86},
         {StockFuture("DHF1", "鴻海期近月", "2317", 1), 180.5, 182.5, 412},
         {StockFuture("DHF2", "鴻海期次月", "2317", 2), 181, 183, 35},
         {StockFuture("DVF1", "長榮期近月", "2603", 1), 208.5, 206, 158},

@@ -43,6 +43,10 @@ std::span<const StepBand> BandsOf(const SymbolInfo& symbol)
         return kWarrantSteps;
     case SymbolKind::Option:
         return kOptionSteps;
+    case SymbolKind::Future:
+        // A stock future moves by the steps of the share it is written on; an index or a commodity by its last
+        // decimal.
+        return symbol.spotId.empty() ? std::span<const StepBand>() : kStockSteps;
     default:
         return {};
     }

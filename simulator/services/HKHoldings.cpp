@@ -79,7 +79,7 @@ TSReply AnswerHoldings(const ServiceCall& call)
     for (const Customer::Position& position : Customer::OpeningPositions(accountId)) {
         KXP_HOLDING_HK& holding = holdingOf(position.symbol);
         holding.yesterday += position.shares;
-        holding.cost += position.averagePrice * static_cast<double>(position.shares);
+        holding.cost += position.price * static_cast<double>(position.shares);
     }
     for (const BookOrder* order : call.book.GetOrders(accountId)) {
         if (order->marketKind == MarketKind::HongKong && order->matchedVolume + order->OpenVolume() > 0)

@@ -57,8 +57,8 @@ protected:
 TEST_F(OrderDetailTest, StockStepsAgreeWithTheBook)
 {
     EXPECT_THAT(LinesOf(QueryType::Stock, SampleOrder("0050.TW")),
-                ElementsAre("委託|09:11:20.393|買進|元大台灣50(0050)|189.00|3|--|--|--|--|--",
-                            "改價成功|09:22:10.486|買進|元大台灣50(0050)|190.50|--|--|--|--|--|--",
+                ElementsAre("委託|09:11:20.393|買進|元大台灣50(0050)|62.20|3|--|--|--|--|--",
+                            "改價成功|09:22:10.486|買進|元大台灣50(0050)|62.60|--|--|--|--|--|--",
                             "改量成功|09:24:05.681|買進|元大台灣50(0050)|--|--|1|--|--|--|--"));
     EXPECT_THAT(LinesOf(QueryType::Stock, SampleOrder("3008.TW")),
                 ElementsAre("委託|09:19:02.178|買進|大立光(3008)|2520.00|15股|--|--|--|--|--",
@@ -98,7 +98,7 @@ TEST_F(OrderDetailTest, AnOrderWithoutStepsShowsItself)
 {
     Broker().SetReply(kAllServices, ReplyOf({}));
     EXPECT_THAT(LinesOf(QueryType::Stock, SampleOrder("0050.TW")),
-                ElementsAre("委託成功|09:24:05.000|買進|元大台灣50(0050)|190.50|2|1|--|--|--|--"));
+                ElementsAre("委託成功|09:24:05.000|買進|元大台灣50(0050)|62.60|2|1|--|--|--|--"));
     EXPECT_THAT(LinesOf(QueryType::FutOpt, SampleOrder("CDF1.TF")),
                 ElementsAre("刪單成功|09:29:50|買進|台積電期近月|0|1005.0000|2|--|--"));
 }

@@ -458,14 +458,14 @@ TEST_P(LedgerTest, FuturesEquityComesFromTheLedger)
         {"手續費", "90"},
         {"期交稅", "211"},
         {"本日餘額", "3,994,899"},
-        {"未沖銷期貨浮動損益", "+94,500"},
+        {"未沖銷期貨浮動損益", "+86,500"},
         {"未沖銷買方選擇權市值", "67,700"},
         {"未沖銷賣方選擇權市值", "41,750"},
-        {"權益數", "4,115,349"},
-        {"原始保證金", "1,619,780"},
-        {"維持保證金", "1,242,278"},
-        {"可動用保證金", "2,495,569"},
-        {"可出金金額", "2,333,369"},
+        {"權益數", "4,107,349"},
+        {"原始保證金", "1,618,700"},
+        {"維持保證金", "1,241,450"},
+        {"可動用保證金", "2,488,649"},
+        {"可出金金額", "2,334,449"},
     };
     const std::map<CString, CString> today = {
         {"前日餘額", "3,994,899"},
@@ -475,14 +475,14 @@ TEST_P(LedgerTest, FuturesEquityComesFromTheLedger)
         {"手續費", "300"},
         {"期交稅", "402"},
         {"本日餘額", "3,776,547"},
-        {"未沖銷期貨浮動損益", "+216,800"},
+        {"未沖銷期貨浮動損益", "+212,800"},
         {"未沖銷買方選擇權市值", "141,325"},
         {"未沖銷賣方選擇權市值", "72,700"},
-        {"權益數", "4,061,972"},
-        {"原始保證金", "2,512,840"},
-        {"維持保證金", "1,927,324"},
-        {"可動用保證金", "1,549,132"},
-        {"可出金金額", "1,191,007"},
+        {"權益數", "4,057,972"},
+        {"原始保證金", "2,512,300"},
+        {"維持保證金", "1,926,910"},
+        {"可動用保證金", "1,545,672"},
+        {"可出金金額", "1,191,547"},
     };
     EXPECT_EQ(PageFigures(Ask(Generic("eFutMargin", {"TWD"}), {kFuturesAccount}).GetReplyText()), yesterday);
     EXPECT_EQ(PageFigures(Ask(Generic("efEquity", {GetParam(), "TWD"}), {kFuturesAccount}).GetReplyText()), today);
@@ -502,8 +502,8 @@ TEST_P(LedgerTest, FuturesEquityComesFromTheLedger)
     const std::vector<Row> banks =
         Read("efWithdrawBankAccount", {}, {"BankNo", "Currency", "Amount"}, kFuturesAccount, 0);
     const std::vector<Row> expected = {
-        {{"BankNo", "901"}, {"Currency", "TWD"}, {"Amount", "1191007"}},
-        {{"BankNo", "905"}, {"Currency", "TWD"}, {"Amount", "1191007"}},
+        {{"BankNo", "901"}, {"Currency", "TWD"}, {"Amount", "1191547"}},
+        {{"BankNo", "905"}, {"Currency", "TWD"}, {"Amount", "1191547"}},
         {{"BankNo", "901"}, {"Currency", "USD"}, {"Amount", "17700"}},
     };
     EXPECT_EQ(banks, expected);

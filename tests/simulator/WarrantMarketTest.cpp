@@ -264,7 +264,7 @@ TEST_F(WarrantMarketTest, TheSellQueryListsTheHoldingsOfAnUnderlyingAndKind)
         {{"2317.TW", "", "", "C", "1"},
          Customer::kMainAccount,
          {"070034.TW 2317.TW 15 1.38 9A01-1234567"},
-         {"2317.TW 2 152.30"}},
+         {"2317.TW 2 152.50"}},
         {{"2330.TW", "", "", "C", "0"}, Customer::kSavingsAccount, {"070002.TW 2330.TW 8 1.50 9A01-1234580"}, {}},
         {{"", "", "", "P"}, Customer::kSavingsAccount, {}, {}},
     };

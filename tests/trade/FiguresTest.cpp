@@ -58,6 +58,8 @@ TEST(Figures, PriceStepsChangeAtTheEdgesOfTheirBands)
         {{.kind = Warrant}, 4.99, 5, 5.05},
         {{.kind = Option}, 9.9, 10, 10.5},
         {{.kind = Future, .decimals = 0}, 22999, 23000, 23001},
+        {{.kind = Future, .decimals = 0, .spotId = "2330.TW"}, 999, 1000, 1005},
+        {{.kind = Future, .spotId = "2317.TW"}, 99.9, 100, 100.5},
         {{.market = SymbolMarket::HongKong}, 0.249, 0.25, 0.255},
     };
     for (const auto& [symbol, below, price, above] : cases) {

@@ -88,20 +88,20 @@ TEST_F(WithdrawalScreenTest, TheBrokerPaysNoMoreThanTheRowShows)
 {
     Broker().ClearReply();
     Query();
-    ASSERT_EQ(Grid().Cell(1, "可出金金額"), "1,191,007");
+    ASSERT_EQ(Grid().Cell(1, "可出金金額"), "1,191,547");
     OnDialog([&] {
         Type(IDC_WITHDRAWAL_ENTRY, "1234");
         Click(IDC_OK);
         EXPECT_THAT(Text(IDC_MESSAGE), HasSubstr("不可超過可出金金額"));
     });
-    Apply(1, "1191007.01");
+    Apply(1, "1191547.01");
     EXPECT_THAT(Messages(), IsEmpty());
 
     OnDialog([&] {
         Type(IDC_WITHDRAWAL_ENTRY, "1234");
         Click(IDC_OK);
     });
-    Apply(1, "1191007.0000001"); // six decimals count
+    Apply(1, "1191547.0000001"); // six decimals count
     EXPECT_THAT(TakeMessages(), ElementsAre("出金申請已送出"));
 }
 
