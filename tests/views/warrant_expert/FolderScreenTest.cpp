@@ -262,8 +262,9 @@ TEST_F(FolderScreenTest, AScreenNeverSetUpLeavesTheFoldersFileAlone)
     EXPECT_EQ(ReadFileBytes(UserFile(kFolderSettingFile)), saved);
 }
 
-// The rows go with the connection, and their count with them: no count stands over an empty grid.
-TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRows)
+// The rows go with the connection, and their count with them: no count stands over an empty grid. They come back
+// with the line, count and all, as they were left.
+TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRowsAndBringsThemBack)
 {
     Open(kScreen);
     SendCriteria(OwnPrice(1.5));
@@ -271,9 +272,11 @@ TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRows)
     EXPECT_EQ(Text(IDC_FOLDER_COUNT), "2筆");
 
     Disconnect();
-    Connect();
     EXPECT_EQ(Grid().RowCount(), 0);
     EXPECT_EQ(Text(IDC_FOLDER_COUNT), "");
+    Connect();
+    EXPECT_EQ(Grid().RowCount(), 2);
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "2筆");
 }
 
 // After a disconnection the next initial update builds the tabs again from the file: each folder once, with the
