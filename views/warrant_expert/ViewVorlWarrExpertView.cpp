@@ -405,11 +405,25 @@ protected:
         CViewTitleReport::OnDestroy();
     }
 
+    // The container tells a tab only of a lost line and of its coming back. Back, the tab shows again what its
+    // filter showed, for the account that it showed, without a click; an automatic send belonged to the moment its
+    // filter came, so a line that returns later sends nothing by itself.
     void EnableDeal(const CString& tsid, bool connected) override
     {
+        if (!connected) {
+            if (const TradeAccountRec* account = GetSelectedAccount())
+                m_accountBeforeDrop = account->accountId;
+            m_autoSend = false;
+        }
         CViewTitleReport::EnableDeal(tsid, connected);
         ClearRows();
         UpdateFooter();
+        if (connected && m_hasFilter) {
+            m_takingFilter = true;
+            SelectAccount(m_accountBeforeDrop.empty() ? m_filter.strAccount : m_accountBeforeDrop, false);
+            m_takingFilter = false;
+            Requery();
+        }
     }
 
     bool DoActive(bool) override { return true; }
@@ -1020,6 +1034,8 @@ private:
     }
 
     void TellNothingToCancel() override { TellTrader(this, kMsgNothingToCancel); }
+    bool IsConnected() const override { return IsTradeConnected(); }
+    void TellNotConnected() override { TellTraderId(this, IDS_MSG_NOT_CONNECTED); }
     void CancelPassesEnded(bool) override {}
 
     const ExpertPane& m_pane;
@@ -1042,7 +1058,8 @@ private:
     bool m_hasFilter = false;
     bool m_takingFilter = false;
     bool m_autoSend = false;
-    int m_totalCap = 0; // units of 10,000; 0 or less: none
+    CString m_accountBeforeDrop; // the account shown when the line went
+    int m_totalCap = 0;          // units of 10,000; 0 or less: none
     CString m_caption;
     HWND m_container = HWND::None;
     CString m_underlying; // "2330.TW"; ".TW" alone asks for every underlying
