@@ -33,6 +33,8 @@ public:
     void EnableDeal(const CString& tsid, bool connected) override;
     bool SetQueryData(const CString& account, bool query) override;
     bool SetQueryData(const COrder& order) override;
+    // Whether the active trade service is connected.
+    static bool IsTradeConnected();
 
 protected:
     void OnCreate() override;
@@ -92,8 +94,6 @@ protected:
     // those listed when all were asked. A row of any other account is logged, and is never to be shown, counted or
     // acted on as the customer's own. An empty text is no account, and passes: the row then names none.
     bool IsAskedAccount(std::string_view rowAccount) const;
-    // Whether the active trade service is connected.
-    static bool IsTradeConnected();
 
     // Dates (ViewTitleDates.cpp).
 

@@ -21,7 +21,6 @@
 #include "platform/ui/Controls.h"
 #include "resources/warrant_expert/Forms.h"
 #include "views/warrant_common/BatchChecks.h"
-#include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/Columns.h"
 #include "views/warrant_common/IssuerOrder.h"
 #include "views/warrant_common/OrderSplit.h"
@@ -31,6 +30,7 @@
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_common/TabContainer.h"
+#include "views/warrant_expert/ExpertCancelAll.h"
 #include "views/warrant_expert/ExpertMessages.h"
 #include "views/warrant_expert/ExpertRows.h"
 
@@ -73,7 +73,6 @@ constexpr const char* kMsgEnterVolume = "請輸入委託量!!";
 constexpr const char* kMsgVolumeTooLong = "委託量超過限定額度!!";
 constexpr const char* kMsgBadVolume = "請輸入有效委託量!!";
 constexpr const char* kMsgTotalCapTooLong = "總金超過限定額度!!";
-constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
 
 CString Decimals2(double value)
 {
@@ -321,7 +320,7 @@ std::optional<double> BoundText(const CString& text)
     return ToDouble(trimmed);
 }
 
-class CWarrExpertView : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+class CWarrExpertView : public CViewTitleReport, public IWarrantTabPane
 {
 public:
     explicit CWarrExpertView(const ExpertPane& pane)
@@ -358,12 +357,11 @@ public:
         OnCommand(IDC_EXPERT_PRICE_LIMIT, [this] { ApplyPriceChoice(kChooseLimit); });
         OnCommand(IDC_EXPERT_SET_VOLUME, [this] { OnSetVolume(); });
         OnCommand(IDC_EXPERT_HALVE_VOLUME, [this] { ApplyVolume(kHalveVolume, 0); });
-        OnCommand(IDC_EXPERT_CANCEL_ALL, [this] { CancelAll(); });
+        OnCommand(IDC_EXPERT_CANCEL_ALL, [this] { m_cancel.Start(); });
         OnCommand(IDC_EXPERT_SEND, [this] { Send(true); });
         OnCommand(IDC_EXPERT_ADD_TO_GROUP, [this] { AddTickedToGroup(); });
         // Which accounts answered is not read: the flow asks for the next one on every notice.
-        OnMessage(WM_ORDER_QUERY_DONE,
-                  [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
+        OnMessage(WM_ORDER_QUERY_DONE, [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(); });
         OnKeyDown([this](Key key) {
             if (key == Key::Enter) {
                 m_closeGuard.OnEnter();
@@ -399,7 +397,7 @@ protected:
     void OnDestroy() override
     {
         TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
-        m_cancel.ClearCollected();
+        m_cancel.Clear();
         ClearRows();
         ReleaseUnderlying();
         CViewTitleReport::OnDestroy();
@@ -992,52 +990,6 @@ private:
         return false;
     }
 
-    // Every stock account's open orders; a second start while a flow runs is ignored.
-    void CancelAll()
-    {
-        if (m_cancel.IsRunning())
-            return;
-        std::vector<const TradeAccountRec*> accounts;
-        for (const TradeAccountRec& account : m_accounts.GetAccounts())
-            accounts.push_back(&account);
-        m_cancel.Start(CancelUserIds(accounts, MarketKind::Stock), std::vector<CString>{});
-    }
-
-    void QueryUserOrders(CancelMarket, const CString& userId) override { TradeCenter()->QueryStockOrder(userId); }
-
-    std::vector<COrder> CollectCancellable(CancelMarket, const CString& userId) override
-    {
-        std::vector<COrder> cancellable;
-        for (const TradeAccountRec& account : m_accounts.GetAccounts()) {
-            if (account.marketKind != MarketKind::Stock || !EqualsNoCase(account.ownerId, userId))
-                continue;
-            const std::vector<COrder> orders = TradeCenter()->GetQueryData(account.accountId, OrderQueryKind::Stock);
-            GetLogMgr()->WriteLog(m_pane.logSource, "ACCOUNT RPT",
-                                  Format("%s[%d]", account.accountId, static_cast<int>(orders.size())));
-            for (COrder order : orders) {
-                if (!order.Allows(OrderAllows::Cancel))
-                    continue;
-                order.accountId = account.accountId;
-                order.accountText = account.displayText;
-                order.secondAccountId = account.secondId;
-                GetLogMgr()->WriteLog(m_pane.logSource, "DELETE RPT", Format("%s[%s]", order.accountId, order.orderNo));
-                cancellable.push_back(std::move(order));
-            }
-        }
-        return cancellable;
-    }
-
-    void SendCancels(CancelMarket, const std::vector<COrder>& orders) override
-    {
-        SendOrders(RowCommand::Cancel, orders);
-        GetLogMgr()->WriteLog(m_pane.logSource, "Send CancelOrder", "OK");
-    }
-
-    void TellNothingToCancel() override { TellTrader(this, kMsgNothingToCancel); }
-    bool IsConnected() const override { return IsTradeConnected(); }
-    void TellNotConnected() override { TellTraderId(this, IDS_MSG_NOT_CONNECTED); }
-    void CancelPassesEnded(bool) override {}
-
     const ExpertPane& m_pane;
     const PaneItems m_items;
     const int m_sortItem;
@@ -1072,7 +1024,9 @@ private:
                            }};
     CString m_clickedSymbol;
     CCloseGuard m_closeGuard;
-    CCancelAllEngine m_cancel{*this};
+    CExpertCancelAll m_cancel{*this, m_pane.logSource,
+                              [this]() -> const std::vector<TradeAccountRec>& { return m_accounts.GetAccounts(); },
+                              [this](const std::vector<COrder>& orders) { SendOrders(RowCommand::Cancel, orders); }};
 };
 
 const ViewClass<CWarrExpertView> kBuyClass{kExpertBuyPaneClass, {}, {}, std::cref(kBuyPane)};
