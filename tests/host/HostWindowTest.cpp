@@ -177,6 +177,13 @@ TEST(HostWindowListTest, TheTabsStayInOnePlaceForEveryScreen)
     CHostWindow window{LoadHostSettings(ConfigFolder()), broker};
     window.Widget().show();
     auto& tabs = *window.Widget().findChild<QTabWidget*>();
+    const auto panelShown = [&] {
+        for (const QWidget* widget : window.Widget().findChildren<QWidget*>()) {
+            if (dynamic_cast<const CWarrantFilterPanel*>(widget))
+                return widget->isVisible();
+        }
+        return false;
+    };
     const auto tabsAt = [&] {
         RunUntilIdle(broker);
         return tabs.tabBar()->mapTo(&window.Widget(), QPoint());
@@ -187,14 +194,14 @@ TEST(HostWindowListTest, TheTabsStayInOnePlaceForEveryScreen)
         SCOPED_TRACE(screen);
         window.OpenScreen(screen);
         EXPECT_EQ(tabsAt(), place);
-        EXPECT_EQ(window.WarrantFilters().isVisible(), CString(screen) != "CViewVorlQueryOrder");
+        EXPECT_EQ(panelShown(), CString(screen) != "CViewVorlQueryOrder");
     }
     // The panel outlives the tabs that it stood in.
     while (tabs.count() > 0)
         QTest::mouseClick(tabs.tabBar()->tabButton(0, QTabBar::RightSide), Qt::LeftButton);
     RunUntilIdle(broker);
     window.OpenScreen("CViewVorlWarrantAgent");
-    EXPECT_TRUE(window.WarrantFilters().isVisible());
+    EXPECT_TRUE(panelShown());
 }
 
 TEST_F(HostWindowTest, GivesEachScreenItsOwnConfigurationBeforeItsWindow)

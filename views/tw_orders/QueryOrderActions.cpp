@@ -11,6 +11,8 @@
 #include "views/tw_orders/OrderGrid.h"
 #include "views/tw_orders/ViewVorlQueryOrder.h"
 
+#include <utility>
+
 using namespace OrderGrid;
 
 void CViewVorlQueryOrder::ConnectActions()
