@@ -1,6 +1,7 @@
 #include "framework/Library.h"
 
 #include "platform/base/Files.h"
+#include "platform/trade/DealMgr.h"
 
 namespace {
 
@@ -26,4 +27,5 @@ void OpenLibraryLog(const CString& folder)
     constexpr bool kTruncate = false;
     g_log.storage(folder, "TS", "Qv", kFlushEachLine, kTruncate);
     g_logManager.Init(&g_log);
+    DealMgr()->SetLog(&g_logManager);
 }

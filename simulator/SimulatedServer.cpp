@@ -24,7 +24,9 @@ KXP_ORDER_RECEIPT ReceiptOf(const BookOrder* order)
         return {};
     const auto step = std::find_if(order->steps.rbegin(), order->steps.rend(),
                                    [](const OrderStep& each) { return each.kind != StepKind::Fill; });
-    return step == order->steps.rend() ? KXP_ORDER_RECEIPT{} : KXP_ORDER_RECEIPT{step->errorCode, step->errorMessage};
+    if (step == order->steps.rend())
+        return {.orderNo = order->orderNo};
+    return {.errorCode = step->errorCode, .errorMessage = step->errorMessage, .orderNo = order->orderNo};
 }
 
 } // namespace

@@ -80,8 +80,11 @@ bool CViewDayReport::PrepareQuery()
 void CViewDayReport::OnRequeryMessage()
 {
     if (IsQueryEnabled()) {
+        // Asked again after an order changed, the list comes back where the trader was reading it.
+        const int top = m_report.GetTopRow();
         SetUserQueryActive(false);
         StartCycle();
+        m_keptTopRow = top;
     }
     QueryNow();
 }
@@ -96,6 +99,7 @@ void CViewDayReport::ForgetRecords()
 
 void CViewDayReport::StartCycle()
 {
+    m_keptTopRow.reset();
     ForgetRecords();
     m_chain.Start(ListGroups());
 }
@@ -167,10 +171,13 @@ bool CViewDayReport::MakeResult(const ITSResult& result)
         return false;
     }
     ShowQueryTime(result.GetServerTime());
-    if (m_chain.Advance())
+    if (m_chain.Advance()) {
         ContinueQuery();
-    else
-        RefreshRows();
+        return true;
+    }
+    RefreshRows();
+    if (const std::optional<int> top = std::exchange(m_keptTopRow, std::nullopt))
+        m_report.SetTopRow(*top);
     return true;
 }
 

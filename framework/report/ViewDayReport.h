@@ -8,6 +8,8 @@
 #include "framework/query/QueryChain.h"
 #include "framework/report/ViewVirtualReport.h"
 
+#include <optional>
+
 class CViewDayReport : public CViewVirtualReport
 {
 public:
@@ -90,5 +92,6 @@ private:
     CQueryChain<AccountGroup> m_chain;
     CString m_shownAccountId; // whose records the store holds; empty for all accounts
     bool m_brokenOff = false;
+    std::optional<int> m_keptTopRow; // where a requery puts the list back once every group has answered
     bool m_missedEvent = false;
 };

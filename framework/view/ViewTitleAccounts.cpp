@@ -10,6 +10,7 @@
 #include "resources/common/Strings.h"
 
 #include <algorithm>
+#include <utility>
 
 void CViewTitleBase::EnableDeal(const CString& tsid, bool connected)
 {
@@ -21,6 +22,10 @@ void CViewTitleBase::EnableDeal(const CString& tsid, bool connected)
 void CViewTitleBase::UpdateConnection(const CString& tsid, bool connected)
 {
     if (!connected) {
+        // What the screen had asked for, to be shown again once the line is back.
+        if (m_hasAsked && !m_lineDropped)
+            m_askedAtDrop = m_accounts.IsAllAccountsSelected() ? CString() : m_accounts.GetSelectedAccountId();
+        m_lineDropped = true;
         DealMgr()->CancelRequest();
         StopQuery();
         ClearInitialUpdated();
@@ -56,16 +61,30 @@ void CViewTitleBase::FillAccounts(const CString& tsid, bool keepAllAccounts)
     int item = 0;
     if (!keepAllAccounts && m_traits.rememberedAccount && !KeepSelectedAccount())
         item = std::max(m_accounts.FindItem(RememberedAccountFor(market)), 0);
+    // Back after a dropped line, the screen shows again what it showed, for the account that it showed.
+    const std::optional<CString> askAgain = std::exchange(m_askedAtDrop, std::nullopt);
+    m_lineDropped = false;
+    if (askAgain && m_accounts.FindItem(*askAgain) >= 0)
+        item = m_accounts.FindItem(*askAgain);
+    else if (askAgain && askAgain->empty() && HasAllAccountsItem())
+        item = 0;
     SelectAccountItem(item);
     OnAccountSelected(item, false);
 
     const bool blocked = CDealMgr::bDelayQuery || (GetQvtViewFace() && GetQvtViewFace()->IsAutoQueryBlocked());
-    if (!IsAutoQuery() || !m_queryButton.IsWindow() || blocked)
+    if (!m_queryButton.IsWindow() || blocked)
         return;
-    if (market == MarketKind::All)
+    if (askAgain)
+        AskAgainAfterDrop();
+    else if (IsAutoQuery() && market == MarketKind::All)
         PostCommand(IDC_QUERY);
-    else
+    else if (IsAutoQuery())
         PostRequery();
+}
+
+void CViewTitleBase::AskAgainAfterDrop()
+{
+    PostCommand(IDC_QUERY);
 }
 
 bool CViewTitleBase::OnAccountSelected(int index, bool update)

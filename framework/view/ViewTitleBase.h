@@ -11,6 +11,8 @@
 #include "framework/view/ViewTraits.h"
 #include "platform/trade/TradeNotify.h"
 
+#include <optional>
+
 // What a view has queried, for the others to decide whether they should query again.
 enum class RefreshKind
 {
@@ -31,6 +33,8 @@ public:
     void EnableDeal(const CString& tsid, bool connected) override;
     bool SetQueryData(const CString& account, bool query) override;
     bool SetQueryData(const COrder& order) override;
+    // Whether the active trade service is connected.
+    static bool IsTradeConnected();
 
 protected:
     void OnCreate() override;
@@ -63,6 +67,9 @@ protected:
     virtual bool AcceptAccount(const TradeAccountRec& account) const { return m_traits.accounts(account); }
     virtual bool HasAllAccountsItem() const { return m_traits.allAccountsItem; }
     virtual bool KeepSelectedAccount() const { return false; }
+    // Back after a dropped line, a screen that had asked asks again, as its query button would, so that it shows
+    // what it showed without a click.
+    virtual void AskAgainAfterDrop();
     // Whether the item can be queried; with `update` the band also names it.
     virtual bool OnAccountSelected(int index, bool update);
     // The user has picked another item.
@@ -87,8 +94,6 @@ protected:
     // those listed when all were asked. A row of any other account is logged, and is never to be shown, counted or
     // acted on as the customer's own. An empty text is no account, and passes: the row then names none.
     bool IsAskedAccount(std::string_view rowAccount) const;
-    // Whether the active trade service is connected.
-    static bool IsTradeConnected();
 
     // Dates (ViewTitleDates.cpp).
 
@@ -248,4 +253,9 @@ private:
     bool m_requeryPending = false;
     bool m_keepOnHide = false;
     bool m_cacheReplayed = false;
+    bool m_hasAsked = false;    // a request of the screen's own query went out
+    bool m_lineDropped = false; // since the last connection
+    // The account (empty: all of them) whose answer the screen showed when the line dropped; none when it had asked
+    // nothing.
+    std::optional<CString> m_askedAtDrop;
 };

@@ -79,6 +79,7 @@ bool CViewTitleBase::DoQuery()
     m_queried = GetSelection();
 
     if (MakeRequest()) {
+        m_hasAsked = true;
         m_cycle.StartTimeout();
         return true;
     }

@@ -40,6 +40,26 @@ QLabel* NewLabel(const char* name, const QString& text = {})
     return label;
 }
 
+// A tab's page: the screen, under the filter panel while that belongs to it.
+QWidget* NewPage(QWidget& screen)
+{
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    layout->addWidget(&screen, 1);
+    // The page goes with its screen, which the frame deletes when it closes it.
+    QObject::connect(&screen, &QObject::destroyed, page, &QObject::deleteLater);
+    return page;
+}
+
+// The screen is always the page's last item.
+QWidget* ScreenOf(const QWidget& page)
+{
+    const QLayout* layout = page.layout();
+    return layout && layout->count() > 0 ? layout->itemAt(layout->count() - 1)->widget() : nullptr;
+}
+
 // The larger part takes the room that the window gains.
 QSplitter* NewSplitter(Qt::Orientation orientation, QWidget* first, QWidget* second, QList<int> sizes)
 {
@@ -132,18 +152,14 @@ QWidget* CHostWindow::MakeScreenArea()
     hint->setAlignment(Qt::AlignCenter);
     hint->setForegroundRole(QPalette::PlaceholderText);
 
-    // A warrant screen starts from the filter panel above its tabs.
-    m_warrantFilters = new CWarrantFilterPanel;
-    auto* screens = new QWidget;
-    auto* layout = new QVBoxLayout(screens);
-    layout->setContentsMargins({});
-    layout->setSpacing(0);
-    layout->addWidget(m_warrantFilters);
-    layout->addWidget(m_tabs, 1);
-
     m_area = new QStackedWidget;
     m_area->addWidget(hint);
-    m_area->addWidget(screens);
+    m_area->addWidget(m_tabs);
+    // A warrant screen starts from the filter panel, which stands in its page under the tabs: the tabs stay where
+    // they are whichever screen is in front.
+    m_warrantFilters = new CWarrantFilterPanel;
+    m_warrantFilters->setParent(m_area);
+    m_warrantFilters->hide();
     return m_area;
 }
 
@@ -158,12 +174,12 @@ void CHostWindow::ShowConnection()
 CViewBase& CHostWindow::OpenScreen(const CString& className)
 {
     if (CViewBase* open = m_frame.FindView(className)) {
-        m_tabs->setCurrentWidget(open->GetWidget());
+        m_tabs->setCurrentWidget(open->GetWidget()->parentWidget());
         return *open;
     }
     return m_frame.OpenView(className, [&](CViewBase& view) {
-        const QString title = ToQt(CRuntimeClass::FromName(className)->GetTitle());
-        const int index = m_tabs->addTab(view.GetWidget(), title);
+        const QString name = ToQt(m_frame.Settings().Screen(className).name);
+        const int index = m_tabs->addTab(NewPage(*view.GetWidget()), name);
         m_tabs->tabBar()->setTabButton(index, QTabBar::RightSide, MakeCloseButton(view));
         m_tabs->setCurrentIndex(index);
     });
@@ -171,9 +187,11 @@ CViewBase& CHostWindow::OpenScreen(const CString& className)
 
 void CHostWindow::OnTabChanged()
 {
-    const QWidget* page = m_tabs->currentWidget();
-    auto* view = page ? static_cast<CViewBase*>(WindowOf(*page)) : nullptr;
+    QWidget* page = m_tabs->currentWidget();
+    const QWidget* screen = page ? ScreenOf(*page) : nullptr;
+    auto* view = screen ? static_cast<CViewBase*>(WindowOf(*screen)) : nullptr;
     m_area->setCurrentIndex(view ? 1 : 0);
+    PlaceFilterPanel(view ? page : m_area);
     m_warrantFilters->Follow(view);
     m_screens->Mark(view ? view->GetClassName() : CString());
     m_frame.ActivateView(view);
@@ -187,10 +205,27 @@ QWidget* CHostWindow::MakeCloseButton(CViewBase& view)
     button->setAutoRaise(true);
     button->setFixedSize(kCloseButtonSize);
     QObject::connect(button, &QToolButton::clicked, [this, &view] {
-        m_tabs->removeTab(m_tabs->indexOf(view.GetWidget()));
+        QWidget* page = view.GetWidget()->parentWidget();
+        m_tabs->removeTab(m_tabs->indexOf(page));
+        // The panel outlives the page of the last tab.
+        if (m_warrantFilters->parentWidget() == page)
+            PlaceFilterPanel(m_area);
         m_frame.CloseView(view);
     });
     return button;
+}
+
+void CHostWindow::PlaceFilterPanel(QWidget* holder)
+{
+    QWidget* before = m_warrantFilters->parentWidget();
+    if (before == holder)
+        return;
+    if (before && before->layout())
+        before->layout()->removeWidget(m_warrantFilters);
+    if (auto* layout = holder == m_area ? nullptr : qobject_cast<QBoxLayout*>(holder->layout()))
+        layout->insertWidget(0, m_warrantFilters);
+    else
+        m_warrantFilters->setParent(holder);
 }
 
 void CHostWindow::OnHandover(const Handover& handover)

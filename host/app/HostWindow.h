@@ -29,6 +29,8 @@ private:
     QWidget* MakeCloseButton(CViewBase& view);
     void ShowConnection();
     void OnTabChanged();
+    // Into the page of the tab in front, above its screen; or, while no tab is, out of sight.
+    void PlaceFilterPanel(QWidget* holder);
     void OnHandover(const Handover& handover);
     void FollowLink(int linkKind, const std::vector<COrder>& orders);
 

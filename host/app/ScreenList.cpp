@@ -36,7 +36,7 @@ CScreenList::CScreenList(const HostSettings& settings, std::function<void(const 
             family->setFont(0, familyFont);
             family->setSizeHint(0, {0, kRowHeight});
         }
-        auto* item = m_screens[entry.className] = new QTreeWidgetItem(family, {ToQt(screen->GetTitle())});
+        auto* item = m_screens[entry.className] = new QTreeWidgetItem(family, {ToQt(entry.name)});
         item->setData(0, kClassNameRole, ToQt(entry.className));
         item->setToolTip(0, ToQt(entry.className));
         item->setSizeHint(0, {0, kRowHeight});

@@ -55,6 +55,8 @@ void ReadEntry(const FamilyFile& file, const QJsonObject& entry, const QString& 
             screen.footerId = static_cast<DWORD>(value.toInteger());
         else if (key == "linkKind" && value.isDouble())
             screen.linkKind = value.toInt();
+        else if (key == "name" && value.isString())
+            screen.name = FromQt(value.toString());
         else if (key == "sampleSymbol" && value.isString())
             screen.sampleSymbol = FromQt(value.toString());
         else if (key == "queryButton" && value.isDouble())
@@ -131,7 +133,9 @@ ScreenSettings& HostSettings::Screen(const CString& className)
     if (const auto found = std::ranges::find(screens, className, &ScreenSettings::className); found != screens.end())
         return *found;
     const DWORD footerId = kFirstOwnFooterId + static_cast<DWORD>(screens.size());
-    return screens.emplace_back(ScreenSettings{.className = className, .footerId = footerId});
+    const CRuntimeClass* screen = CRuntimeClass::FromName(className);
+    return screens.emplace_back(
+        ScreenSettings{.className = className, .name = screen ? screen->GetTitle() : CString(), .footerId = footerId});
 }
 
 HostSettings LoadHostSettings(const CString& folder)

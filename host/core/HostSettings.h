@@ -13,6 +13,8 @@
 struct ScreenSettings
 {
     CString className;
+    // What the host calls it in its list and on its tab: its title, unless screens of two markets share that.
+    CString name;
     DWORD viewData = 0;
     DWORD footerId = 0;
     std::optional<int> linkKind;

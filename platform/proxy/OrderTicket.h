@@ -38,6 +38,7 @@ struct KXP_ORDER_RECEIPT
     // Both empty when the server took the instruction; else why it refused it, such as "E202".
     CString errorCode = {};
     CString errorMessage = {};
+    CString orderNo = {}; // the server's number of the order that the instruction is about, once it has one
 
     bool IsRefused() const { return !errorCode.empty() || !errorMessage.empty(); }
 };

@@ -16,7 +16,9 @@ std::optional<SymbolInfo> LookUpSymbol(const CString& text, SymbolMarket market)
     for (const SymbolMarket candidate : {Listed, Emerging, FutOpt, HongKong}) {
         if (market != Any && market != candidate)
             continue;
-        if (std::optional<SymbolInfo> info = feed->FindSymbol(MakeSymbolId(key, candidate)))
+        // Only where Hong Kong is asked for: elsewhere "50" must not turn into a Hong Kong listing.
+        const CString code = candidate == HongKong && market == HongKong ? HongKongCode(key) : key;
+        if (std::optional<SymbolInfo> info = feed->FindSymbol(MakeSymbolId(code, candidate)))
             return info;
     }
     return std::nullopt;

@@ -1,5 +1,6 @@
 #include "platform/quotes/SymbolInfo.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -20,6 +21,16 @@ CString SymbolCode(const CString& id)
             return id.substr(0, id.size() - suffix.size());
     }
     return id;
+}
+
+CString HongKongCode(const CString& code)
+{
+    constexpr std::size_t kListedDigits = 4;
+    if (code.empty() || !std::ranges::all_of(code, [](char c) { return c >= '0' && c <= '9'; }))
+        return code;
+    const std::size_t first = std::min(code.find_first_not_of('0'), code.size() - 1);
+    const CString digits = code.substr(first);
+    return digits.size() < kListedDigits ? CString(kListedDigits - digits.size(), '0') + digits : digits;
 }
 
 CString MakeSymbolId(const CString& code, SymbolMarket market)

@@ -43,3 +43,7 @@ CString SymbolCode(const CString& id);
 
 // The id that a code has on a market: "2330.TW" for "2330" on the listed market.
 CString MakeSymbolId(const CString& code, SymbolMarket market);
+
+// A Hong Kong code as it is listed, however many leading zeros it was typed with: "700", "0700" and the exchange's
+// own five digits "00700" are all "0700"; "80700" stays. Text that is not all digits stays as it is.
+CString HongKongCode(const CString& code);

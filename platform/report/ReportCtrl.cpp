@@ -154,6 +154,11 @@ void CQvtReportCtrl::SetTopRow(int row)
     View().verticalScrollBar()->setValue(row);
 }
 
+int CQvtReportCtrl::GetTopRow() const
+{
+    return View().verticalScrollBar()->value();
+}
+
 void CQvtReportCtrl::HandleFocusRow(const CXTPReportRecord* record)
 {
     CReportView& view = View();

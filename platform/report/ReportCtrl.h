@@ -90,6 +90,7 @@ public:
     // Repaints the record's row with the next frame, where it is in sight.
     void RedrawRecord(const CXTPReportRecord& record);
     void SetTopRow(int row);
+    int GetTopRow() const;
     // Selects the record's row and scrolls to it; nothing for a record that is not displayed.
     void HandleFocusRow(const CXTPReportRecord* record);
     // Makes room for cells of that many lines.

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <vector>
 
+class CQvLogMgr;
 class CWnd;
 class ITSRequest;
 class ITSResult;
@@ -24,17 +25,29 @@ struct RefusedOrder
     bool operator==(const RefusedOrder&) const = default;
 };
 
+// An order of a batch that the server took, under its number.
+struct TakenOrder
+{
+    std::size_t index = 0; // in the batch
+    CString orderNo = {};
+
+    bool operator==(const TakenOrder&) const = default;
+};
+
 struct SendResult
 {
     bool result = false; // every order was handed to the server
     int count = 0;       // how many were, counted from the first
     std::vector<RefusedOrder> refused = {};
+    std::vector<TakenOrder> taken = {};
 
     bool operator==(const SendResult&) const = default;
 };
 
 // The server's code and reason, as the trader is told them.
 CString RefusalText(const RefusedOrder& refused);
+// What the server took, as the trader is told it: the instruction, the order's number and its terms.
+CString TakenText(const COrder& order, OrderAction action, const TakenOrder& taken);
 
 // The channel code that this program's requests carry.
 inline constexpr const char* kRequestChannel = "5";
@@ -128,6 +141,8 @@ public:
     // its codes and reasons. Dialogs open over `host`, or over `sendWnd` without one.
     SendResult SendOrder(const std::vector<COrder>& orders, OrderAction action, CWnd* host, CWnd* sendWnd,
                          bool confirm);
+    // Where SendOrder writes each instruction that it hands over, and the server's answer: whichever window sent it.
+    void SetLog(CQvLogMgr* log) { m_log = log; }
 
     // Holds back the first query of a screen that has just been connected.
     static inline bool bDelayQuery = false;
@@ -147,6 +162,7 @@ private:
     TradeSetting m_setting;
     TaxAndFee m_taxAndFee;
     std::vector<std::shared_ptr<ITSRequest>> m_waiting;
+    CQvLogMgr* m_log = nullptr;
 };
 
 // Never null.

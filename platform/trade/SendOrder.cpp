@@ -1,5 +1,6 @@
 // The road of a batch of orders: check, confirm, hand over.
 #include "platform/base/Format.h"
+#include "platform/base/Log.h"
 #include "platform/proxy/TSObject.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/Order.h"
@@ -7,9 +8,26 @@
 #include "platform/trade/OrderConfirmDlg.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeBarStrings.h"
+#include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/StandardDialogs.h"
 
 namespace {
+
+// What an instruction asks of the order's volume: a reduction takes off its own amount.
+std::int64_t VolumeOf(const COrder& order, OrderAction action)
+{
+    return action == OrderAction::Reduce ? order.reduceVolume : order.volume;
+}
+
+// Side, symbol, price and volume, as the trader reads them. A change or a cancel is of what is still open.
+CString TermsText(const COrder& order, OrderAction action)
+{
+    const std::int64_t open = order.GetOpenVolume();
+    const std::int64_t volume =
+        action == OrderAction::New || action == OrderAction::Reduce || open <= 0 ? VolumeOf(order, action) : open;
+    return Format("%s %s %s %s", COrderUtil::FormatBSString(order.side), order.FormatSymbolString(),
+                  CTradeFormatUtil::FormatPrice(order), CTradeFormatUtil::FormatVolume(order, volume));
+}
 
 KXP_ORDER_TICKET MakeTicket(const COrder& order, OrderAction action, KXP_ACCOUNT_INFO account)
 {
@@ -28,7 +46,7 @@ KXP_ORDER_TICKET MakeTicket(const COrder& order, OrderAction action, KXP_ACCOUNT
             .offset = order.offset,
             .priceKind = order.priceKind,
             .price = order.price,
-            .volume = action == OrderAction::Reduce ? order.reduceVolume : order.volume,
+            .volume = VolumeOf(order, action),
             .brokerCode = order.brokerCode};
 }
 
@@ -60,6 +78,15 @@ CString RefusalsText(const std::vector<COrder>& batch, const std::vector<Refused
 }
 
 } // namespace
+
+CString TakenText(const COrder& order, OrderAction action, const TakenOrder& taken)
+{
+    const CString instruction = action == OrderAction::New ? "委託" : CTradeFormatUtil::GetActionString(action);
+    const CString terms = TermsText(order, action);
+    return Format(LoadStringById(IDS_ORDER_TAKEN), instruction,
+                  taken.orderNo.empty() ? terms
+                                        : Format(LoadStringById(IDS_ORDER_NUMBER), taken.orderNo) + " " + terms);
+}
 
 CString RefusalText(const RefusedOrder& refused)
 {
@@ -109,8 +136,18 @@ SendResult CDealMgr::SendOrder(const std::vector<COrder>& orders, OrderAction ac
                                              batch.size() - sent.count));
             return sent;
         }
+        const auto index = static_cast<std::size_t>(sent.count);
+        // A change or a cancel is about the order's own number, whether or not the server repeats it.
+        const CString orderNo = receipt->orderNo.empty() ? order.orderNo : receipt->orderNo;
         if (receipt->IsRefused())
-            sent.refused.push_back({static_cast<std::size_t>(sent.count), receipt->errorCode, receipt->errorMessage});
+            sent.refused.push_back({index, receipt->errorCode, receipt->errorMessage});
+        else
+            sent.taken.push_back({index, orderNo});
+        if (m_log)
+            m_log->WriteLog("CDealMgr", "SendOrder",
+                            Format("%s [%s] [%s] %s -> %s", CTradeFormatUtil::GetActionString(action), order.accountId,
+                                   orderNo, TermsText(order, action),
+                                   receipt->IsRefused() ? RefusalText(sent.refused.back()) : CString("OK")));
         ++sent.count;
     }
     sent.result = true;

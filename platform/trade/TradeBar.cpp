@@ -163,7 +163,10 @@ CTradeBar::CTradeBar() : CFormView(kForm)
     OnCommand(IDC_BAR_ACCOUNT, [this] { m_accountId = GetOrder().accountId; });
     for (const ControlId id :
          {IDC_BAR_SIDE, IDC_BAR_ORDER_TYPE, IDC_BAR_PRICE_KIND, IDC_BAR_PRICE, IDC_BAR_VOLUME, IDC_BAR_UNIT})
-        OnCommand(id, [this] { UpdateControls(); });
+        OnCommand(id, [this] {
+            m_sendStatus = false;
+            UpdateControls();
+        });
     OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice, const CString& symbol) {
         if (symbol == m_symbol)
             UpdateControls();
@@ -364,10 +367,13 @@ void CTradeBar::FillAccounts()
 
 void CTradeBar::OnKindChanged()
 {
+    m_sendStatus = false;
     if (const TradeAccountRec* account = GetAccount(); !account || !account->TradesOn(MarketOf(GetKind())))
         m_accountId.clear();
     FillAccounts();
     Offer(m_tradeType, OfferOf(GetKind()).tradeTypes, CTradeFormatUtil::GetTradeTypeString);
+    // A code of one market names nothing, or another thing, on the next.
+    m_symbolEdit.SetWindowText({});
     OnSymbolChanged();
     OnTradeTypeChanged();
 }
@@ -417,6 +423,7 @@ void CTradeBar::FillUnits()
 
 void CTradeBar::OnSymbolChanged()
 {
+    m_sendStatus = false;
     const std::optional<SymbolInfo> info = FindSymbol(m_symbolEdit.GetWindowText(), GetKind());
     if (const CString symbol = info ? info->id : CString(); symbol != m_symbol) {
         WatchSymbol(symbol);
@@ -454,7 +461,8 @@ void CTradeBar::UpdateControls()
     m_quote.SetWindowText(key                                    ? QuoteText(*key)
                           : m_symbolEdit.GetWindowText().empty() ? CString()
                                                                  : LoadStringById(IDS_BAR_NO_SYMBOL));
-    ShowStatus(key ? EstimateText(order, *key) : CString(), kBlack);
+    if (!m_sendStatus)
+        ShowStatus(key ? EstimateText(order, *key) : CString(), kBlack);
 }
 
 void CTradeBar::OnSend()
@@ -475,14 +483,15 @@ void CTradeBar::OnSend()
     if (!sent.refused.empty()) {
         // The order stays as it was entered, to be mended and sent again.
         ShowStatus(Format(LoadStringById(IDS_BAR_ORDER_REFUSED), RefusalText(sent.refused.front())), kFailureColor);
-    } else if (sent.result) {
+        m_sendStatus = true;
+    } else if (!sent.taken.empty()) {
         // The volume goes with the order, so that a double click cannot send it twice.
         m_volume.SetWindowText({});
-        ShowStatus(LoadStringById(IDS_BAR_ORDER_SENT), kBlack);
+        ShowStatus(TakenText(order, OrderAction::New, sent.taken.front()), kBlack);
+        m_sendStatus = true;
     }
 }
 
-// Until the order is changed, the status stands where the estimate would.
 void CTradeBar::ShowStatus(const CString& text, COLORREF color)
 {
     m_estimate.SetWindowText(text);

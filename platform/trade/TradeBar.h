@@ -89,6 +89,8 @@ private:
     CString m_accountId; // the chosen account, which outlasts a dropped line
     CString m_symbol;    // the id of the typed symbol; empty while it names none of this kind
     CreditType m_creditType = CreditType::Single;
+    // The answer to the last send stands where the estimate would, through quotes, until the order is changed.
+    bool m_sendStatus = false;
 
     CComboBox m_kind{this, IDC_BAR_KIND};
     CComboBox m_account{this, IDC_BAR_ACCOUNT};

@@ -26,6 +26,8 @@ QV_STRING(IDS_BAR_NO_SYMBOL, 8243, "查無此商品");
 QV_STRING(IDS_BAR_ESTIMATE_PAY, 8244, "預估應付 %s");
 QV_STRING(IDS_BAR_ESTIMATE_RECEIVE, 8245, "預估應收 %s");
 QV_STRING(IDS_BAR_ODD_LOT_TOO_LARGE, 8246, "零股委託數量須少於一張");
-QV_STRING(IDS_BAR_ORDER_SENT, 8247, "委託已送出");
 // The server's code and reason, in the bar and in the message of a refused order
 QV_STRING(IDS_BAR_ORDER_REFUSED, 8248, "委託失敗：%s");
+// What the server took: the instruction (委託, 刪單, 改價 ...), then the order's number and its terms
+QV_STRING(IDS_ORDER_TAKEN, 8249, "%s成功：%s");
+QV_STRING(IDS_ORDER_NUMBER, 8250, "書號 %s");

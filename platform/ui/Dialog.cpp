@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/base/QtText.h"
+#include "platform/ui/DialogStrings.h"
 #include "platform/ui/QtWindows.h"
 
 #include <QDialog>
@@ -60,6 +61,8 @@ DialogResult CDialog::DoModal()
     BuildForm(true);
     if (!titleFromCode.isEmpty())
         dialog.setWindowTitle(titleFromCode);
+    if (dialog.windowTitle().isEmpty())
+        dialog.setWindowTitle(ToQt(LoadStringById(IDS_APP_TITLE)));
     if (const CControl* ok = GetDlgItem(IDC_OK)) {
         if (auto* button = qobject_cast<QPushButton*>(ok->GetWidget()))
             button->setDefault(true);

@@ -1,6 +1,7 @@
 #include "platform/ui/StandardDialogs.h"
 
 #include "platform/base/QtText.h"
+#include "platform/ui/DialogStrings.h"
 #include "platform/ui/QtWindows.h"
 
 #include <QDesktopServices>
@@ -95,8 +96,7 @@ DialogResult qvShowMessageStr(CWnd* owner, const CString& text, MessageButtons b
                               const CString& title)
 {
     const CModalPopup<QMessageBox> box(TopLevelWidget(owner));
-    if (!title.empty())
-        box->setWindowTitle(ToQt(title));
+    box->setWindowTitle(ToQt(title.empty() ? LoadStringById(IDS_APP_TITLE) : title));
     const ButtonSet set = ToButtonSet(buttons);
     box->setIcon(ToQtIcon(icon));
     box->setStandardButtons(set.buttons);

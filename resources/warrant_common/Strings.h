@@ -1,10 +1,10 @@
 // Strings that the warrant screens share: the columns of their grids and their messages.
 #pragma once
 
+#include "platform/ui/DialogStrings.h"
 #include "resources/StringResource.h"
 #include "resources/common/Strings.h"
 
-QV_STRING(IDS_APP_TITLE, 57344, "交易平台");         // heads the warrant screens' message boxes
 QV_STRING(IDS_MSG_SETTINGS_DONE, 37118, "作業完成"); // after the warrant tabs are saved or loaded
 
 // Columns

@@ -11,6 +11,9 @@
 
 namespace {
 
+// The longest that a pane takes from its query to its priced rows: the combined pane's.
+constexpr int kCombinedPaneWait = kWarrantStockAllocateWait * 2;
+
 struct Case
 {
     CString name;   // of the screen, or of the pane
@@ -182,6 +185,17 @@ protected:
 
     // What the screen showed when it was opened, as QueryAndRead gives it.
     const Texts& Good() const { return m_good; }
+
+    // The tables, the page and the address of the last browser window that the screen opened.
+    Texts Shown()
+    {
+        Texts shown = ReadTables();
+        if (!Page().empty())
+            shown.push_back(Page());
+        if (!BrowserAddresses().empty())
+            shown.push_back(BrowserAddresses().back());
+        return shown;
+    }
 
     Texts QueryAndRead()
     {
@@ -494,17 +508,26 @@ TEST_P(EveryScreenTest, AsksForNothingTwiceWhenItOpens)
     }
 }
 
-// After the line drops and comes back, the screen works as after its first login, with its accounts again.
-TEST_P(EveryScreenTest, WorksAfterAReconnectAsAfterItsFirstLogin)
+// After the line drops and comes back, the screen shows by itself what it showed before, under the same accounts:
+// the trader clicks nothing in between, and nothing is sent for him.
+TEST_P(EveryScreenTest, ShowsAfterAReconnectWhatItShowedBeforeWithoutAClick)
 {
     const auto accounts = [this] { return IsShown(IDC_ACCOUNT) ? Items(IDC_ACCOUNT) : Texts{}; };
-    const Texts before = accounts();
+    const auto account = [this] { return IsShown(IDC_ACCOUNT) ? Text(IDC_ACCOUNT) : CString{}; };
+    // Long enough for a warrant pane to pick and price its rows, as it does when it is opened.
+    Advance(kCombinedPaneWait);
+    const Texts accountsBefore = accounts();
+    const CString accountBefore = account();
+    const Texts before = Shown();
+    TakeMessages();
     Disconnect();
     Connect();
-    Advance(kHousekeepingMilliseconds);
-    EXPECT_EQ(accounts(), before);
-    SelectFirstAccount();
-    ExpectRecovery();
+    Advance(kCombinedPaneWait);
+    EXPECT_EQ(accounts(), accountsBefore);
+    EXPECT_EQ(account(), accountBefore);
+    EXPECT_EQ(Shown(), before);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_THAT(Tickets(), IsEmpty());
 }
 
 TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <QTreeWidgetItemIterator>
 #include <gmock/gmock.h>
+#include <map>
 
 using namespace testing;
 
@@ -143,6 +144,64 @@ TEST(HostWindowListTest, TheScreenListShowsEveryTitleInFull)
         EXPECT_GT(titles, 0);
     }
     QApplication::setFont(usual);
+}
+
+// Two screens of different markets may share a title, but never the name that the host lists them and tabs them
+// under.
+TEST(HostWindowListTest, EveryScreenIsListedUnderANameOfItsOwn)
+{
+    CSimulatedBroker broker;
+    CHostWindow window{LoadHostSettings(ConfigFolder()), broker};
+    std::map<QString, QString> classOf;
+    for (QTreeWidgetItemIterator item(window.Widget().findChild<CScreenList*>()); *item; ++item) {
+        if (!(*item)->parent())
+            continue;
+        const QString name = (*item)->text(0);
+        const QString className = (*item)->toolTip(0);
+        EXPECT_TRUE(classOf.emplace(name, className).second)
+            << FromQt(name) << ": " << FromQt(className) << " and " << FromQt(classOf[name]);
+    }
+    auto& tabs = *window.Widget().findChild<QTabWidget*>();
+    for (const char* screen : {"CViewVorlQueryMatch", "CViewVorlHKQueryMatch"}) {
+        window.OpenScreen(screen);
+        EXPECT_EQ(classOf[tabs.tabText(tabs.currentIndex())], screen);
+    }
+    RunUntilIdle(broker);
+}
+
+// A click on a tab must land on the tab that it was aimed at, whichever screen was in front: the warrant screens'
+// filter panel stands under the tabs, not above them.
+TEST(HostWindowListTest, TheTabsStayInOnePlaceForEveryScreen)
+{
+    CSimulatedBroker broker;
+    CHostWindow window{LoadHostSettings(ConfigFolder()), broker};
+    window.Widget().show();
+    auto& tabs = *window.Widget().findChild<QTabWidget*>();
+    const auto panelShown = [&] {
+        for (const QWidget* widget : window.Widget().findChildren<QWidget*>()) {
+            if (dynamic_cast<const CWarrantFilterPanel*>(widget))
+                return widget->isVisible();
+        }
+        return false;
+    };
+    const auto tabsAt = [&] {
+        RunUntilIdle(broker);
+        return tabs.tabBar()->mapTo(&window.Widget(), QPoint());
+    };
+    window.OpenScreen("CViewVorlQueryOrder");
+    const QPoint place = tabsAt();
+    for (const char* screen : {"CViewVorlWarrantAgent", "CViewVorlWarrExpertBuy", "CViewVorlQueryOrder"}) {
+        SCOPED_TRACE(screen);
+        window.OpenScreen(screen);
+        EXPECT_EQ(tabsAt(), place);
+        EXPECT_EQ(panelShown(), CString(screen) != "CViewVorlQueryOrder");
+    }
+    // The panel outlives the tabs that it stood in.
+    while (tabs.count() > 0)
+        QTest::mouseClick(tabs.tabBar()->tabButton(0, QTabBar::RightSide), Qt::LeftButton);
+    RunUntilIdle(broker);
+    window.OpenScreen("CViewVorlWarrantAgent");
+    EXPECT_TRUE(panelShown());
 }
 
 TEST_F(HostWindowTest, GivesEachScreenItsOwnConfigurationBeforeItsWindow)

@@ -49,7 +49,7 @@ TEST_F(SendOrder, SendsWhatWasConfirmedAndNothingWhenDeclined)
     EXPECT_TRUE(server->tickets.empty());
 
     AnswerConfirmation(IDC_OK, rows);
-    EXPECT_EQ(Send({stock, FuturesOrder()}, OrderAction::New, true), (SendResult{true, 2}));
+    EXPECT_EQ(Send({stock, FuturesOrder()}, OrderAction::New, true), (SendResult{true, 2, {}, {{0, "T1"}, {1, "T2"}}}));
     EXPECT_THAT(rows, ElementsAre("證券 9801-0000022 王小華|台積電(2330)|賣出|整股 融資 IOC|1,005.00|3張",
                                   "期貨 F002-0000033 王小明|台指期01(TXFA6)|買進|期貨 平倉 ROD|23,010|3口"));
     ASSERT_EQ(server->tickets.size(), 2U);
@@ -110,7 +110,7 @@ TEST_F(SendOrder, ALineThatDropsTellsHowManyOrdersLeft)
 {
     server->ticketLimit = 1;
     EXPECT_THAT(MessageOf([] {
-                    EXPECT_EQ(Send(std::vector(3, StockOrder())), (SendResult{false, 1}));
+                    EXPECT_EQ(Send(std::vector(3, StockOrder())), (SendResult{false, 1, {}, {{0, "T1"}}}));
                 }),
                 HasSubstr("已送出 1 筆，其餘 2 筆未送出"));
 
@@ -137,6 +137,8 @@ TEST_F(SendOrder, TellsTheServersRefusalAtOnce)
     EXPECT_EQ(MessageOf([&] { sent = Send(std::vector(3, StockOrder())); }),
               "3 筆委託中有 1 筆委託失敗：\n第 2 筆 台積電(2330)：E201 委託數量錯誤");
     EXPECT_EQ(sent.count, 3);
+    // The others were taken, each under the number that the server gave it.
+    EXPECT_EQ(sent.taken, (std::vector<TakenOrder>{{0, "T1"}, {2, "T3"}}));
 
     // A line that drops after a refusal says both in one message.
     server->tickets.clear();

@@ -78,7 +78,8 @@ TEST_F(TradeBar, ARefusedOrderIsToldAndStaysInTheBar)
     EXPECT_EQ(bar.GetOrder().volume, 3000);
 
     EXPECT_EQ(Send(), "");
-    EXPECT_EQ(bar.GetDlgItem<CStatic>(IDC_BAR_ESTIMATE)->GetWindowText(), "委託已送出");
+    EXPECT_EQ(bar.GetDlgItem<CStatic>(IDC_BAR_ESTIMATE)->GetWindowText(),
+              "委託成功：書號 T2 賣出 台積電(2330) 1,005.00 3張");
     EXPECT_EQ(bar.GetOrder().volume, 0);
     EXPECT_EQ(server->tickets.size(), 2U);
 }

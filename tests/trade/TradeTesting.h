@@ -27,7 +27,9 @@ struct CFakeServer : ITSObject
         if (tickets.size() == ticketLimit)
             return std::nullopt;
         tickets.push_back(ticket);
-        return tickets.size() == refusedTicket ? refusal : KXP_ORDER_RECEIPT{};
+        // The server numbers what it takes: "T1" for the first ticket.
+        return tickets.size() == refusedTicket ? refusal
+                                               : KXP_ORDER_RECEIPT{.orderNo = "T" + std::to_string(tickets.size())};
     }
 
     bool accepting = true;

@@ -255,6 +255,7 @@ private:
     }
 
     void EnableQueryUI(bool enable) override { m_queryButton.EnableWindow(enable && !m_listMode); }
+    void AskAgainAfterDrop() override { PostCommand(m_listMode ? IDC_QUOTA_LIST_QUERY : IDC_QUERY); }
 
     bool PrepareQuery() override
     {

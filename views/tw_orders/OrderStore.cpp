@@ -12,18 +12,20 @@ CString MakeOrderKey(const COrder& order)
 
 } // namespace
 
-void COrderStore::Put(COrder order, const CString& group)
+bool COrderStore::Put(COrder order, const CString& group)
 {
     // Orders that carry no reference at all are not one and the same.
     if (order.orderId.empty() && order.orderNo.empty()) {
         m_orders.push_front({.order = std::move(order), .group = group});
-        return;
+        return true;
     }
     StoredOrder*& stored = m_index[MakeOrderKey(order)];
-    if (!stored)
+    const bool added = !stored;
+    if (added)
         stored = &m_orders.emplace_front(StoredOrder{.order = {}, .group = group});
     stored->checked = stored->checked && order.Allows(OrderAllows::Cancel);
     stored->order = std::move(order);
+    return added;
 }
 
 bool COrderStore::RemoveGroup(MarketKind market, const CString& group)

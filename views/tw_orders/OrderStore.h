@@ -18,8 +18,8 @@ class COrderStore
 {
 public:
     // Overwrites the stored copy of the order, or adds it, in constant time. An order that can no longer be cancelled
-    // loses its tick.
-    void Put(COrder order, const CString& group);
+    // loses its tick. True when the order was not stored yet.
+    bool Put(COrder order, const CString& group);
     // True when there was anything to remove.
     bool RemoveGroup(MarketKind market, const CString& group);
     void Clear();

@@ -3,6 +3,8 @@
 #include "platform/proxy/OrderQueries.h"
 #include "views/tw_orders/ViewVorlQueryOrder.h"
 
+#include <utility>
+
 namespace {
 
 void ImportRecord(COrder& order, const KXP_QUERYORDER_RECORD& record)
@@ -19,13 +21,12 @@ void ImportRecord(COrder& order, const KXP_TFX_QUERYORDER_RECORD& record)
 
 // An order gets its row even when it names no symbol, which may be the very reason why it was refused.
 template <class Record>
-void CViewVorlQueryOrder::StoreRecord(const Record& record)
+bool CViewVorlQueryOrder::StoreRecord(const Record& record)
 {
     const TradeAccountRec* account = m_accounts.FindAccountById(record.accountId);
     COrder order;
     ImportRecord(order, record);
-    if (account && CompleteOrder(order))
-        m_store.Put(std::move(order), account->filterText);
+    return account && CompleteOrder(order) && m_store.Put(std::move(order), account->filterText);
 }
 
 template <class Record>
@@ -47,7 +48,7 @@ template <class Answer>
 void CViewVorlQueryOrder::StoreLookedUp(const Answer& answer)
 {
     ShowQueryTime(answer.serverTime);
-    StoreRecord(answer.order);
+    m_pushedNewOrder = StoreRecord(answer.order) || m_pushedNewOrder;
     m_bRowsDirty = true;
 }
 
@@ -100,5 +101,8 @@ void CViewVorlQueryOrder::OnHousekeepingTick()
     if (!m_bRowsDirty)
         return;
     RefreshRows();
-    m_report.SetTopRow(0);
+    // A new order comes in at the top, where the trader is shown it; a change to an order on show leaves the list
+    // where the trader was reading it, such as on the row just cancelled.
+    if (std::exchange(m_pushedNewOrder, false))
+        m_report.SetTopRow(0);
 }

@@ -52,8 +52,9 @@ private:
     void OnTradeEventMatch(const TradeNotifyRecord& event) override;
     void OnHousekeepingTick() override;
 
+    // True when the order was not stored yet.
     template <class Record>
-    void StoreRecord(const Record& record);
+    bool StoreRecord(const Record& record);
     template <class Record>
     bool ReplaceGroup(MarketKind market, const std::optional<std::vector<Record>>& records);
     void StorePushed(const PushedOrders& found);
@@ -75,6 +76,7 @@ private:
     std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Cancel; }
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override;
+    OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
 
     CComboBox m_tradeType;
     CComboBox m_status;
@@ -87,6 +89,7 @@ private:
     COrderStore m_store;
     std::vector<StoredOrder*> m_rows; // the grid's entries
     bool m_bRowsDirty = false;
+    bool m_pushedNewOrder = false; // since the last rebuild
     CString m_strSymbolFilter;
     double m_dBudget = 0;
 };

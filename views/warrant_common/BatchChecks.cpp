@@ -1,5 +1,6 @@
 #include "views/warrant_common/BatchChecks.h"
 
+#include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
 #include "resources/common/Strings.h"
 #include "views/warrant_common/OrderSplit.h"
@@ -18,7 +19,8 @@ OrderOutcome CheckWarrantBatch(CWnd& owner, RowCommand command, std::vector<COrd
     for (COrder& order : orders) {
         DealMgr()->GetOrderTDate(order);
         if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            TellTraderId(&owner, fault->message);
+            // Among hundreds of ticked rows, the one at fault must be named, not only shown.
+            TellTrader(&owner, Format("%s：%s", order.FormatSymbolString(), LoadStringById(fault->message)));
             showRow(order);
             return fault->outcome;
         }

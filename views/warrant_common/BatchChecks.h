@@ -16,7 +16,8 @@ struct BatchFault
 using BatchCheck = std::function<std::optional<BatchFault>(const COrder&)>;
 
 // Refuses another command than sending, and an empty batch. Each order then gets its trade date, the checks of every
-// order and the screen's own; the first fault is told to the user, its row shown, and the batch stopped. The sound
+// order and the screen's own; the first fault is told to the user, with the warrant that it is about, its row shown,
+// and the batch stopped. The sound
 // orders come back cut into pieces that the exchange takes.
 OrderOutcome CheckWarrantBatch(CWnd& owner, RowCommand command, std::vector<COrder>& orders,
                                const std::function<void(const COrder&)>& showRow, const BatchCheck& ownCheck = {});

@@ -22,6 +22,10 @@ bool CCancelAllEngine::Start(std::vector<CString> stockUsers, std::optional<std:
 {
     if (m_stockPass && m_futuresPass)
         return false;
+    if (!m_host.IsConnected()) {
+        m_host.TellNotConnected();
+        return false;
+    }
     m_stockUsers.assign(stockUsers.begin(), stockUsers.end());
     if (futuresUsers)
         m_futuresUsers.assign(futuresUsers->begin(), futuresUsers->end());

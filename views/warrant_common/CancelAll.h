@@ -27,6 +27,9 @@ public:
     virtual void SendCancels(CancelMarket market, const std::vector<COrder>& orders) = 0;
     // The stock pass found nothing to cancel.
     virtual void TellNothingToCancel() = 0;
+    // Without a line the pane has no accounts, so there is nothing to look through: the trader is told why.
+    virtual bool IsConnected() const = 0;
+    virtual void TellNotConnected() = 0;
     // Every pass is over. Nothing was sent by the last one: the buttons come back a moment later, not at once.
     virtual void CancelPassesEnded(bool lastPassSent) = 0;
 };
@@ -39,8 +42,8 @@ class CCancelAllEngine
 public:
     explicit CCancelAllEngine(ICancelAllHost& host) : m_host(host) {}
 
-    // False while both passes are marked as running. Without a futures list the last one is kept (a send that is
-    // in progress does not rebuild it). True when a query went out.
+    // False while both passes are marked as running, and without a line, which the trader is told. Without a futures
+    // list the last one is kept (a send that is in progress does not rebuild it). True when a query went out.
     bool Start(std::vector<CString> stockUsers, std::optional<std::vector<CString>> futuresUsers);
 
     // The trade centre's answer. One that is not complete is only noted; the pass waits for the next.

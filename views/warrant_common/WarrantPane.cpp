@@ -212,6 +212,11 @@ void CWarrantPane::TellNothingToCancel()
     TellTrader(this, kMsgNothingToCancel);
 }
 
+void CWarrantPane::TellNotConnected()
+{
+    TellTraderId(this, IDS_MSG_NOT_CONNECTED);
+}
+
 void CWarrantPane::CancelPassesEnded(bool lastPassSent)
 {
     if (lastPassSent) {

@@ -164,6 +164,8 @@ private:
     std::vector<COrder> CollectCancellable(CancelMarket market, const CString& userId) override;
     void SendCancels(CancelMarket market, const std::vector<COrder>& orders) override;
     void TellNothingToCancel() override;
+    bool IsConnected() const override { return IsTradeConnected(); }
+    void TellNotConnected() override;
     void CancelPassesEnded(bool lastPassSent) override;
 
     const WarrantPaneSide& m_side;

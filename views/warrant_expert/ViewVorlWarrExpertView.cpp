@@ -21,7 +21,6 @@
 #include "platform/ui/Controls.h"
 #include "resources/warrant_expert/Forms.h"
 #include "views/warrant_common/BatchChecks.h"
-#include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/Columns.h"
 #include "views/warrant_common/IssuerOrder.h"
 #include "views/warrant_common/OrderSplit.h"
@@ -31,6 +30,7 @@
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_common/TabContainer.h"
+#include "views/warrant_expert/ExpertCancelAll.h"
 #include "views/warrant_expert/ExpertMessages.h"
 #include "views/warrant_expert/ExpertRows.h"
 
@@ -73,7 +73,6 @@ constexpr const char* kMsgEnterVolume = "請輸入委託量!!";
 constexpr const char* kMsgVolumeTooLong = "委託量超過限定額度!!";
 constexpr const char* kMsgBadVolume = "請輸入有效委託量!!";
 constexpr const char* kMsgTotalCapTooLong = "總金超過限定額度!!";
-constexpr const char* kMsgNothingToCancel = "無可刪除的委託單!!";
 
 CString Decimals2(double value)
 {
@@ -321,7 +320,7 @@ std::optional<double> BoundText(const CString& text)
     return ToDouble(trimmed);
 }
 
-class CWarrExpertView : public CViewTitleReport, public IWarrantTabPane, private ICancelAllHost
+class CWarrExpertView : public CViewTitleReport, public IWarrantTabPane
 {
 public:
     explicit CWarrExpertView(const ExpertPane& pane)
@@ -358,12 +357,11 @@ public:
         OnCommand(IDC_EXPERT_PRICE_LIMIT, [this] { ApplyPriceChoice(kChooseLimit); });
         OnCommand(IDC_EXPERT_SET_VOLUME, [this] { OnSetVolume(); });
         OnCommand(IDC_EXPERT_HALVE_VOLUME, [this] { ApplyVolume(kHalveVolume, 0); });
-        OnCommand(IDC_EXPERT_CANCEL_ALL, [this] { CancelAll(); });
+        OnCommand(IDC_EXPERT_CANCEL_ALL, [this] { m_cancel.Start(); });
         OnCommand(IDC_EXPERT_SEND, [this] { Send(true); });
         OnCommand(IDC_EXPERT_ADD_TO_GROUP, [this] { AddTickedToGroup(); });
         // Which accounts answered is not read: the flow asks for the next one on every notice.
-        OnMessage(WM_ORDER_QUERY_DONE,
-                  [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(CancelMarket::Stock, true); });
+        OnMessage(WM_ORDER_QUERY_DONE, [this](OrderQueryKind, OrderQueryState) { m_cancel.OnQueryDone(); });
         OnKeyDown([this](Key key) {
             if (key == Key::Enter) {
                 m_closeGuard.OnEnter();
@@ -399,17 +397,31 @@ protected:
     void OnDestroy() override
     {
         TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
-        m_cancel.ClearCollected();
+        m_cancel.Clear();
         ClearRows();
         ReleaseUnderlying();
         CViewTitleReport::OnDestroy();
     }
 
+    // The container tells a tab only of a lost line and of its coming back. Back, the tab shows again what its
+    // filter showed, for the account that it showed, without a click; an automatic send belonged to the moment its
+    // filter came, so a line that returns later sends nothing by itself.
     void EnableDeal(const CString& tsid, bool connected) override
     {
+        if (!connected) {
+            if (const TradeAccountRec* account = GetSelectedAccount())
+                m_accountBeforeDrop = account->accountId;
+            m_autoSend = false;
+        }
         CViewTitleReport::EnableDeal(tsid, connected);
         ClearRows();
         UpdateFooter();
+        if (connected && m_hasFilter) {
+            m_takingFilter = true;
+            SelectAccount(m_accountBeforeDrop.empty() ? m_filter.strAccount : m_accountBeforeDrop, false);
+            m_takingFilter = false;
+            Requery();
+        }
     }
 
     bool DoActive(bool) override { return true; }
@@ -978,50 +990,6 @@ private:
         return false;
     }
 
-    // Every stock account's open orders; a second start while a flow runs is ignored.
-    void CancelAll()
-    {
-        if (m_cancel.IsRunning())
-            return;
-        std::vector<const TradeAccountRec*> accounts;
-        for (const TradeAccountRec& account : m_accounts.GetAccounts())
-            accounts.push_back(&account);
-        m_cancel.Start(CancelUserIds(accounts, MarketKind::Stock), std::vector<CString>{});
-    }
-
-    void QueryUserOrders(CancelMarket, const CString& userId) override { TradeCenter()->QueryStockOrder(userId); }
-
-    std::vector<COrder> CollectCancellable(CancelMarket, const CString& userId) override
-    {
-        std::vector<COrder> cancellable;
-        for (const TradeAccountRec& account : m_accounts.GetAccounts()) {
-            if (account.marketKind != MarketKind::Stock || !EqualsNoCase(account.ownerId, userId))
-                continue;
-            const std::vector<COrder> orders = TradeCenter()->GetQueryData(account.accountId, OrderQueryKind::Stock);
-            GetLogMgr()->WriteLog(m_pane.logSource, "ACCOUNT RPT",
-                                  Format("%s[%d]", account.accountId, static_cast<int>(orders.size())));
-            for (COrder order : orders) {
-                if (!order.Allows(OrderAllows::Cancel))
-                    continue;
-                order.accountId = account.accountId;
-                order.accountText = account.displayText;
-                order.secondAccountId = account.secondId;
-                GetLogMgr()->WriteLog(m_pane.logSource, "DELETE RPT", Format("%s[%s]", order.accountId, order.orderNo));
-                cancellable.push_back(std::move(order));
-            }
-        }
-        return cancellable;
-    }
-
-    void SendCancels(CancelMarket, const std::vector<COrder>& orders) override
-    {
-        SendOrders(RowCommand::Cancel, orders);
-        GetLogMgr()->WriteLog(m_pane.logSource, "Send CancelOrder", "OK");
-    }
-
-    void TellNothingToCancel() override { TellTrader(this, kMsgNothingToCancel); }
-    void CancelPassesEnded(bool) override {}
-
     const ExpertPane& m_pane;
     const PaneItems m_items;
     const int m_sortItem;
@@ -1042,7 +1010,8 @@ private:
     bool m_hasFilter = false;
     bool m_takingFilter = false;
     bool m_autoSend = false;
-    int m_totalCap = 0; // units of 10,000; 0 or less: none
+    CString m_accountBeforeDrop; // the account shown when the line went
+    int m_totalCap = 0;          // units of 10,000; 0 or less: none
     CString m_caption;
     HWND m_container = HWND::None;
     CString m_underlying; // "2330.TW"; ".TW" alone asks for every underlying
@@ -1055,7 +1024,9 @@ private:
                            }};
     CString m_clickedSymbol;
     CCloseGuard m_closeGuard;
-    CCancelAllEngine m_cancel{*this};
+    CExpertCancelAll m_cancel{*this, m_pane.logSource,
+                              [this]() -> const std::vector<TradeAccountRec>& { return m_accounts.GetAccounts(); },
+                              [this](const std::vector<COrder>& orders) { SendOrders(RowCommand::Cancel, orders); }};
 };
 
 const ViewClass<CWarrExpertView> kBuyClass{kExpertBuyPaneClass, {}, {}, std::cref(kBuyPane)};

@@ -324,8 +324,12 @@ void CWarrFolderView::EnableDeal(const CString& tsid, bool connected)
     ResetView();
     UpdateCheckedCount();
     m_fromFile = false;
-    if (connected && !m_criteria.account.empty())
+    if (!connected)
+        return;
+    if (!m_criteria.account.empty())
         SelectAccount(m_criteria.account, false);
+    // Back on the line, the folder shows the rows that it saved, as the trader left them, without a query.
+    LoadFolderData();
 }
 
 void CWarrFolderView::SetFolderCriteria(const FolderCriteria& criteria)

@@ -36,6 +36,8 @@ public:
     FolderSetting GetFolderSetting() const { return {m_number, m_name, m_criteria}; }
 
     void EnableDeal(const CString& tsid, bool connected) override;
+    // Its rows come back from its file, with the trader's edits, rather than from a query that would price them anew.
+    void AskAgainAfterDrop() override {}
     bool DoActive(bool) override { return true; }
 
 private:

@@ -223,6 +223,11 @@ void CWarrStockPane::TellNothingToCancel()
     ShowViewMessage(this, kMsgNothingToCancel);
 }
 
+void CWarrStockPane::TellNotConnected()
+{
+    ShowViewMessageId(this, IDS_MSG_NOT_CONNECTED);
+}
+
 void CWarrStockPane::SelectFilterAccount(const CString& account)
 {
     m_hasFilter = true;

@@ -169,6 +169,8 @@ private:
     std::vector<COrder> CollectCancellable(CancelMarket market, const CString& userId) override;
     void SendCancels(CancelMarket market, const std::vector<COrder>& orders) override;
     void TellNothingToCancel() override;
+    bool IsConnected() const override { return IsTradeConnected(); }
+    void TellNotConnected() override;
     void CancelPassesEnded(bool) override {}
 
     const StockPaneStrip& m_strip;

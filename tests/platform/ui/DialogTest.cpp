@@ -98,6 +98,19 @@ TEST(MessageBox, ALongTextStaysOnTheScreenAndEscapeMeansNo)
     }
 }
 
+// A box that brings no title of its own carries the application's, never the name of the program's file.
+TEST(MessageBox, OneWithoutATitleCarriesTheApplicationsOwn)
+{
+    const std::pair<CString, QString> cases[] = {{"", "交易平台"}, {"委託確認", "委託確認"}};
+    for (const auto& [title, shown] : cases) {
+        WhenOpen<QMessageBox>([&](QMessageBox& box) {
+            EXPECT_EQ(box.windowTitle(), shown);
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        qvShowMessageStr(nullptr, "x", MessageButtons::Ok, MessageIcon::None, title);
+    }
+}
+
 TEST(FileDialog, AddsTheExtensionAndReportsCancelling)
 {
     const QTemporaryDir folder;

@@ -1,4 +1,6 @@
+#include "host/core/LiveScreen.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/base/QtText.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderModify.h"
@@ -7,6 +9,7 @@
 #include "tests/views/tw_orders/DayTest.h"
 #include "views/tw_orders/OrderGrid.h"
 
+#include <QTableView>
 #include <qtestmouse.h>
 
 namespace {
@@ -52,6 +55,14 @@ protected:
         for (const CellButton& button : Grid().Metrics(row, ActionsItem).buttons)
             captions += button.enabled ? button.GetCaption() : "";
         return captions;
+    }
+
+    // The server's number of the last order of the symbol.
+    CString OrderNoOf(const CString& symbol)
+    {
+        const auto& orders = Broker().Book().GetOrders();
+        const auto found = std::ranges::find(orders.rbegin(), orders.rend(), symbol, &BookOrder::symbol);
+        return found == orders.rend() ? CString() : found->orderNo;
     }
 
     Texts CancelledIds()
@@ -162,7 +173,15 @@ TEST_F(QueryOrderTest, AnOrdersWholeLife)
     });
     Press(IDC_BUDGET);
     EXPECT_EQ(List()[0][1], "4,903,864");
-    EXPECT_THAT(Messages(), IsEmpty());
+    // Each change and cancel that the server took was said as it was taken.
+    const auto taken = [this](const char* what, const char* symbol, const char* terms) {
+        return Format("%s成功：書號 %s 買進 %s", what, OrderNoOf(symbol), terms);
+    };
+    EXPECT_THAT(Messages(), ElementsAre(taken("改價", "2330.TW", "台積電(2330) 1,005.00 3張"),
+                                        taken("減量", "2330.TW", "台積電(2330) 1,005.00 1張"),
+                                        taken("刪單", "2330.TW", "台積電(2330) 1,005.00 2張"),
+                                        taken("刪單", "2002.TW", "中鋼(2002) 23.00 1張") + "\n" +
+                                            taken("刪單", "2317.TW", "鴻海(2317) 180.00 1張")));
 }
 
 TEST_F(QueryOrderTest, AllAccountsAreAskedGroupByGroup)
@@ -502,6 +521,39 @@ TEST_F(QueryOrderTest, AnOrderThatTheServerRefusesIsToldAndStaysInTheBar)
 
     Type(IDC_BAR_VOLUME, "2");
     EXPECT_NE(Text(IDC_BAR_ESTIMATE), "委託失敗：E202 委託數量超過單筆上限");
+}
+
+// What the server takes is said where its refusal would be: in the bar, with the order's number and its terms, through
+// the quotes that follow until the order is changed; over the screen for a change or a cancel. A cancel leaves the
+// list where the trader was reading it.
+TEST_F(QueryOrderTest, WhatTheServerTakesIsSaidWhereItsRefusalWouldBe)
+{
+    constexpr int kOrders = 40;
+    for (int order = 0; order < kOrders; ++order)
+        Place("2317.TW", Buy, 180, 1000);
+    Open(kScreen);
+    SendFromTradeBar("2330", "1000", "3");
+    const CString orderNo = OrderNoOf("2330.TW");
+    ASSERT_FALSE(orderNo.empty());
+    const CString taken = "委託成功：書號 " + orderNo + " 買進 台積電(2330) 1,000.00 3張";
+    EXPECT_EQ(Text(IDC_BAR_ESTIMATE), taken);
+    Broker().Feed().SetLastPrice("2330.TW", 1005);
+    Tick();
+    EXPECT_EQ(Text(IDC_BAR_ESTIMATE), taken);
+    EXPECT_THAT(TakeMessages(), IsEmpty());
+
+    const int bottom = Grid().RowCount() - 1;
+    const CString cancelledNo = Grid().Cell(bottom, "委託書號");
+    QTableView& table = *ShownGrids(*View().GetWidget()).front();
+    table.scrollToBottom();
+    const int top = table.rowAt(0);
+    ASSERT_GT(top, 0);
+    AcceptDialog();
+    Grid().ClickButton(bottom, RowCommand::Cancel);
+    Tick();
+    EXPECT_THAT(TakeMessages(), ElementsAre("刪單成功：書號 " + cancelledNo + " 買進 鴻海(2317) 180.00 1張"));
+    EXPECT_EQ(Grid().Cell(bottom, StatusItem), "刪單成功");
+    EXPECT_EQ(table.rowAt(0), top) << "the list went back to its top";
 }
 
 // With the line down the rows are gone, and that, not an empty choice, is what 全部刪單 says.

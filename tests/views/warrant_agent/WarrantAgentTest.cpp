@@ -504,7 +504,9 @@ TEST_F(WarrantAgentTest, ATickedRowWithoutLotsStopsTheSendAndSaysWhy)
         if (!withPicked)
             Grid().ClickCell(RowOf(first), kSelect);
         Click(IDC_START);
-        EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
+        // Named, since among many ticked rows the one shown may be out of sight.
+        EXPECT_THAT(TakeMessages(), ElementsAre(Format("%s(%s)：委託數量必須大於0", SampleWarrants()[1].info.name,
+                                                       SymbolCode(second))));
         EXPECT_THAT(Tickets(), IsEmpty());
     }
 }

@@ -158,6 +158,8 @@ public:
         log.push_back(Tag(market) + " send " + std::to_string(orders.size()));
     }
     void TellNothingToCancel() override { log.push_back("nothing"); }
+    bool IsConnected() const override { return true; }
+    void TellNotConnected() override { log.push_back("not connected"); }
     void CancelPassesEnded(bool sent) override { log.push_back(sent ? "end" : "end later"); }
 
 private:

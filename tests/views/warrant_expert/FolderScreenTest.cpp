@@ -105,6 +105,20 @@ TEST_F(FolderScreenTest, AFolderQueriesItsCriteriaPricesItsRowsAndSendsThem)
     EXPECT_EQ(Tickets()[0].price, 1.25);
 }
 
+// A new folder's criteria buy at the limit down and size no row: after a query every row is ticked, priced by the
+// name of that price, at 0 lots. Sending them is refused at the first row, which the message names.
+TEST_F(FolderScreenTest, TheDefaultCriteriaTickEveryRowAtTheLimitDownAndTheRefusalNamesTheRow)
+{
+    Open(kScreen);
+    SendCriteria({.warrantKind = 0, .buyPriceType = 1, .buyVolume = -1, .symbol = "2330"});
+    EXPECT_TRUE(Grid().IsChecked(0, 0) && Grid().IsChecked(1, 0));
+    EXPECT_THAT(Grid().Column("買進價"), ElementsAre("跌停", "跌停"));
+    EXPECT_THAT(Grid().Column("張數"), ElementsAre("0", "0"));
+    Click(IDC_FOLDER_SEND);
+    EXPECT_THAT(TakeMessages(), ElementsAre("台積電示範購01(030001)：委託數量必須大於0"));
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
 // The figures that move with the market follow each quote of the warrant; its days and strike are taken when the row
 // is priced, and a quote without a figure leaves the cell as it was.
 TEST_F(FolderScreenTest, ARowsMarketFiguresFollowTheWarrantsQuote)
@@ -262,8 +276,9 @@ TEST_F(FolderScreenTest, AScreenNeverSetUpLeavesTheFoldersFileAlone)
     EXPECT_EQ(ReadFileBytes(UserFile(kFolderSettingFile)), saved);
 }
 
-// The rows go with the connection, and their count with them: no count stands over an empty grid.
-TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRows)
+// The rows go with the connection, and their count with them: no count stands over an empty grid. They come back
+// with the line, count and all, as they were left.
+TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRowsAndBringsThemBack)
 {
     Open(kScreen);
     SendCriteria(OwnPrice(1.5));
@@ -271,9 +286,11 @@ TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRows)
     EXPECT_EQ(Text(IDC_FOLDER_COUNT), "2筆");
 
     Disconnect();
-    Connect();
     EXPECT_EQ(Grid().RowCount(), 0);
     EXPECT_EQ(Text(IDC_FOLDER_COUNT), "");
+    Connect();
+    EXPECT_EQ(Grid().RowCount(), 2);
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "2筆");
 }
 
 // After a disconnection the next initial update builds the tabs again from the file: each folder once, with the

@@ -138,8 +138,9 @@ TEST_F(WithdrawalScreenTest, BanksShowOnlyUnderTheirOwnAccount)
     Disconnect();
     Select(IDC_SERVICE_CURRENCY, "台幣");
     EXPECT_EQ(Grid().RowCount(), 0);
+    // Back on the line, the screen asks again for the account that it showed, in the currency chosen meanwhile.
     Connect();
-    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_EQ(Grid().RowCount(), 1);
     Select(IDC_SERVICE_CURRENCY, "美元");
     EXPECT_EQ(Grid().RowCount(), 2);
 
