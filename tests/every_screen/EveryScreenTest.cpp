@@ -25,6 +25,15 @@ struct Case
 // Why a test that needs the server's replies passes over a screen.
 constexpr const char* kAsksNothing = "the screen asks the server nothing";
 
+// The customer's account that an item of the account list names, or nothing.
+CString AccountIn(const CString& item)
+{
+    const auto& accounts = Customer::Accounts();
+    const auto found = std::ranges::find_if(
+        accounts, [&](const TradeAccountRec& account) { return item.find(account.accountId) != CString::npos; });
+    return found == accounts.end() ? CString() : found->accountId;
+}
+
 void PrintTo(const Case& tested, std::ostream* out)
 {
     *out << tested.name;
@@ -181,6 +190,29 @@ protected:
             }
         }
         return lines;
+    }
+
+    // The first account of the list other than the given one, or nothing.
+    CString AnotherAccount(const CString& chosen)
+    {
+        for (const CString& item : Items(IDC_ACCOUNT)) {
+            if (const CString account = AccountIn(item); !account.empty() && account != chosen)
+                return account;
+        }
+        return {};
+    }
+
+    // Another of the customer's accounts, of none of the given ones, that trades where the first given one does; or
+    // nothing.
+    static CString AnotherAccountOfKind(const Texts& given)
+    {
+        const TradeAccountRec* first = Customer::FindAccount(given.front());
+        for (const TradeAccountRec& account : Customer::Accounts()) {
+            if (first && account.marketKind == first->marketKind &&
+                std::ranges::find(given, account.accountId) == given.end())
+                return account.accountId;
+        }
+        return {};
     }
 
     // What the screen showed when it was opened, as QueryAndRead gives it.
@@ -347,19 +379,9 @@ TEST_P(EveryScreenTest, ShowsTheChosenAccountsRowsAlone)
         GTEST_SKIP() << "the screen shows no choice of accounts";
     const Texts items = Items(IDC_ACCOUNT);
     const bool allAccounts = items.front() == LoadStringById(IDS_ALL_ACCOUNTS);
-    const auto accountIn = [](const CString& item) {
-        const auto& accounts = Customer::Accounts();
-        const auto found = std::ranges::find_if(
-            accounts, [&](const TradeAccountRec& account) { return item.find(account.accountId) != CString::npos; });
-        return found == accounts.end() ? CString() : found->accountId;
-    };
-    const CString chosen = accountIn(Text(IDC_ACCOUNT));
+    const CString chosen = AccountIn(Text(IDC_ACCOUNT));
     ASSERT_FALSE(chosen.empty());
-    CString other;
-    for (const CString& item : items) {
-        if (const CString account = accountIn(item); !account.empty() && account != chosen && other.empty())
-            other = account;
-    }
+    const CString other = AnotherAccount(chosen);
     if (other.empty())
         GTEST_SKIP() << "the screen lists one account of the customer";
     const auto showAs = [&](const CString& owner) {
@@ -551,26 +573,74 @@ TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
     ExpectRecovery();
 }
 
+// An account chosen while the query of another is on its way shows its own rows or none: neither the rows that
+// were shown before nor the late answer of the account chosen first.
 TEST_P(EveryScreenTest, ShowsNoRowsOfOneAccountUnderAnother)
 {
-    if (!HasSeveralAccounts() || ShownGrids(*View().GetWidget()).empty())
-        return;
-
-    const std::function<void()> choices[] = {
-        [this] { SelectAccount(Customer::kFamilyAccount); },
-        [this] { View().SetQueryData(Customer::kFamilyAccount, false); },
+    if (!AsksServer())
+        GTEST_SKIP() << kAsksNothing;
+    // A screen without a list of accounts shows the account that the host hands it, as the user chose it there.
+    const bool hasList = IsShown(IDC_ACCOUNT) && IsEnabled(IDC_ACCOUNT);
+    // A screen may ask for a group of accounts at once: another account is then one of another group.
+    const Texts asked = hasList ? Texts{} : LastAccounts();
+    const CString first = hasList ? AccountIn(Text(IDC_ACCOUNT)) : asked.empty() ? CString() : asked.front();
+    if (first.empty())
+        GTEST_SKIP() << "the screen asks for no account of the customer's";
+    const CString other = hasList ? AnotherAccount(first) : AnotherAccountOfKind(asked);
+    if (other.empty())
+        GTEST_SKIP() << "the customer has one account of the screen's kind";
+    const auto choose = [&](const CString& account) {
+        if (hasList)
+            SelectAccount(account);
+        else
+            View().SetQueryData(account, false);
     };
-    for (const auto& chooseAnother : choices) {
-        Broker().SetSilent(kAllServices);
-        chooseAnother();
+
+    choose(other);
+    Ask();
+    const Texts otherRows = ReadTables();
+    choose(first);
+    Ask();
+    const Texts firstRows = ReadTables();
+    TakeMessages();
+    if (firstRows.empty() && otherRows.empty())
+        GTEST_SKIP() << "the screen shows no rows, but a page";
+    if (firstRows == otherRows)
+        GTEST_SKIP() << "the screen shows the same rows for every account";
+    const auto lists = [](const Texts& lines, const CString& line) {
+        return std::ranges::find(lines, line) != lines.end();
+    };
+
+    // A list that is shut while a query is on its way leaves the choice to the host alone.
+    const std::pair<CString, std::function<bool()>> choices[] = {
+        {"from the list",
+         [&] {
+             if (!hasList || !IsEnabled(IDC_ACCOUNT))
+                 return false;
+             SelectAccount(other);
+             return true;
+         }},
+        {"by the host",
+         [&] {
+             View().SetQueryData(other, false);
+             return true;
+         }},
+    };
+    for (const auto& [name, chooseAnother] : choices) {
+        SCOPED_TRACE(name);
+        StartSilentQuery();
+        const bool chosen = chooseAnother();
         Advance(kHousekeepingMilliseconds);
-        // Rows may stay only where they say whose they are.
-        if (const Texts rows = Grid().Lines(); !rows.empty()) {
-            EXPECT_THAT(rows.front(), HasSubstr(Customer::kMainAccount));
-        }
         AnswerLate();
-        SelectFirstAccount();
-        ExpectRecovery();
+        const Texts shown = ReadTables();
+        // Totals cleared to nothing are no one's rows; a line that both accounts show says nothing of its owner.
+        for (const CString& line : chosen ? shown : Texts{}) {
+            EXPECT_TRUE(!lists(firstRows, line) || lists(otherRows, line))
+                << "a row of " << first << " under " << other << ": " << line;
+        }
+        TakeMessages();
+        choose(first);
+        ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
     }
 }
 
