@@ -9,6 +9,7 @@
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
 #include "simulator/OpenPositions.h"
@@ -26,7 +27,6 @@
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QTest>
-#include <cmath>
 #include <regex>
 #include <set>
 
@@ -423,13 +423,6 @@ struct ScreensAgreeTest : BrokerTest
         return fills.value_or(std::vector<KXP_QUERYMATCH_RECORD_HK>{});
     }
 
-    // An amount to the cent, as a screen shows it.
-    static double Cents(double amount)
-    {
-        constexpr double kCentsInDollar = 100;
-        return std::round(amount * kCentsInDollar) / kCentsInDollar;
-    }
-
     // A Hong Kong holding, as the holdings screen gets it.
     KXP_HOLDING_HK HongKongHolding(const CString& symbol)
     {
@@ -702,17 +695,55 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) { return static_cast<double>(test.HongKongHolding("0700.HK").yesterday); },
      Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongBoughtBefore("0700").first; }},
     {"a Hong Kong holding's cost, and its purchases on the fills history and today's fills",
-     [](ScreensAgreeTest& test) { return ScreensAgreeTest::Cents(test.HongKongHolding("0700.HK").cost); },
-     Relation::Same,
+     [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0700.HK").cost); }, Relation::Same,
      [](ScreensAgreeTest& test) {
          double cost = test.HongKongBoughtBefore("0700").second;
          for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
              cost += fill.side == KXP_BSType::Buy && SymbolCode(fill.symbol) == "0700" ? fill.amount : 0;
-         return ScreensAgreeTest::Cents(cost);
+         return HalfUpToCent(cost);
      }},
     {"the shares that the good-till-date orders filled, and their fills on the fills history",
      [](ScreensAgreeTest& test) { return test.GoodTillDateFills().first; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.GoodTillDateFills().second; }},
+    {"the HSBC shares that the realized profit page lists, and its sales on the fills history and today's fills",
+     [](ScreensAgreeTest& test) {
+         constexpr std::size_t kSharesColumn = 2;
+         double shares = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKQueryHisProfitTrust", kHongKongAccount), "(0005)"))
+             shares += ToDouble(ReplaceAll(row[kSharesColumn], ",", ""));
+         return shares;
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         double sold = 0;
+         for (const ReplyRow& fill : test.HongKongPastFills())
+             sold += fill[1] == "S" && fill[2] == "0005" ? ToDouble(fill[3]) : 0;
+         for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
+             sold += fill.side == KXP_BSType::Sell && SymbolCode(fill.symbol) == "0005"
+                         ? static_cast<double>(fill.volume)
+                         : 0;
+         EXPECT_GT(sold, 0);
+         return sold;
+     }},
+    {"what the HSBC sales brought on the realized profit page, and what they settle for on the transaction report",
+     [](ScreensAgreeTest& test) {
+         constexpr std::size_t kNetColumn = 3;
+         double net = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKQueryHisProfitTrust", kHongKongAccount), "(0005)"))
+             net += ToDouble(ReplaceAll(row[kNetColumn], ",", ""));
+         return HalfUpToCent(net);
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         constexpr ViewFieldDef kTrade[] = {{0, "StockID"}, {1, "BS"}, {2, "SettleAmt"}};
+         const std::optional<ReplyRows> trades = CTradeViewParser::ParseXml(
+             test.Ask(test.Generic("eHKTrans", {"", ""}), {kHongKongAccount}).GetReplyText(), kTrade);
+         EXPECT_TRUE(trades);
+         double net = 0;
+         for (const ReplyRow& trade : trades.value_or(ReplyRows{}))
+             net += trade[0] == "0005" && trade[1] == "S" ? ToDouble(trade[2]) : 0;
+         return HalfUpToCent(net);
+     }},
     {"the Hong Kong dollars held back on the bank balance, and on the held amounts screen",
      [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").held; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.HeldBackIn("HKD"); }},
