@@ -61,9 +61,9 @@ std::vector<Position> OpeningPositions(const CString& accountId)
         {kSavingsAccount, "00687B.TW", Cash, 10000, 31.6}, {kSavingsAccount, "00636K.TW", Cash, 1200, 6.95},
         {kBranchAccount, "2308.TW", Cash, 2000, 341},      {kBranchAccount, "2002.TW", Cash, 12000, 27},
         {kBranchAccount, "3231.TW", Margin, 4000, 104.5},  {kFamilyAccount, "2884.TW", Cash, 15480, 23.3},
-        {kFamilyAccount, "1216.TW", Cash, 3000, 76.9},     {kHongKongAccount, "0700.HK", Cash, 300, 372.4},
-        {kHongKongAccount, "0005.HK", Cash, 2000, 64.15},  {kHongKongAccount, "2800.HK", Cash, 5000, 20.85},
-        {kHongKongAccount, "80700.HK", Cash, 200, 352.6},
+        {kFamilyAccount, "1216.TW", Cash, 3000, 76.9},     {kHongKongAccount, "0700.HK", Cash, 200, 368},
+        {kHongKongAccount, "0700.HK", Cash, 300, 372.4},   {kHongKongAccount, "0005.HK", Cash, 2000, 64.15},
+        {kHongKongAccount, "2800.HK", Cash, 5000, 20.85},  {kHongKongAccount, "80700.HK", Cash, 200, 352.6},
     };
     std::erase_if(positions, [&](const Position& position) { return position.accountId != accountId; });
     return positions;

@@ -46,19 +46,22 @@ constexpr ChargeRate kChargeRates[] = {
     {20250630, HongKongCharge::SettlementFee, 0.000042},
 };
 
-// The purchases that make up the holdings that the day began with.
-struct PastPurchase
+// The trades that make up the holdings that the day began with, oldest first: the good-till-date buy of Tencent filled
+// two days after it was entered, and the good-till-date sale of HSBC that the customer cancelled after a part filled.
+struct PastTrade
 {
     const char* symbol;
     int daysBack;
+    KXP_BSType side;
     std::int64_t shares;
     double price;
     const char* notes = "";
 };
-constexpr PastPurchase kPastPurchases[] = {
-    {"0700.HK", 5, 300, 372.4},  {"2800.HK", 4, 5000, 20.85},
-    {"0005.HK", 3, 1200, 64.15}, {"80700.HK", 2, 200, 352.6, "人民幣櫃台"},
-    {"0005.HK", 1, 800, 64.15},
+constexpr PastTrade kPastTrades[] = {
+    {"0700.HK", 7, KXP_BSType::Buy, 200, 368},    {"0700.HK", 5, KXP_BSType::Buy, 300, 372.4},
+    {"2800.HK", 4, KXP_BSType::Buy, 5000, 20.85}, {"0005.HK", 3, KXP_BSType::Buy, 1600, 64.15},
+    {"0005.HK", 2, KXP_BSType::Sell, 400, 66.2},  {"80700.HK", 2, KXP_BSType::Buy, 200, 352.6, "人民幣櫃台"},
+    {"0005.HK", 1, KXP_BSType::Buy, 800, 64.15},
 };
 
 // The row of each charge that is in force on the trade date; none for a charge that had not started.
@@ -114,9 +117,9 @@ std::vector<HongKongTrade> HongKongTradesOf(const ServiceCall& call, const CStri
     std::vector<HongKongTrade> trades;
     if (accountId != Customer::kHongKongAccount)
         return trades;
-    for (const PastPurchase& past : kPastPurchases) {
-        trades.push_back(Trade(call, past.symbol, KXP_BSType::Buy, SampleTradeDay(past.daysBack).GetDateNumber(),
-                               past.shares, past.price * static_cast<double>(past.shares)));
+    for (const PastTrade& past : kPastTrades) {
+        trades.push_back(Trade(call, past.symbol, past.side, SampleTradeDay(past.daysBack).GetDateNumber(), past.shares,
+                               past.price * static_cast<double>(past.shares)));
         trades.back().notes = past.notes;
     }
     for (const BookOrder* order : call.book.GetOrders(accountId)) {

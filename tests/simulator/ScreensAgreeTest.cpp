@@ -9,6 +9,7 @@
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
 #include "simulator/OpenPositions.h"
@@ -422,6 +423,71 @@ struct ScreensAgreeTest : BrokerTest
         return fills.value_or(std::vector<KXP_QUERYMATCH_RECORD_HK>{});
     }
 
+    // A Hong Kong holding, as the holdings screen gets it.
+    KXP_HOLDING_HK HongKongHolding(const CString& symbol)
+    {
+        const std::optional<std::vector<KXP_HOLDING_HK>> holdings = KXPResult_HKQueryHolding(
+            Ask(KXPRequest_HKQueryHolding(DealMgr()->GetTSObject(), KXP_QUERY_INFO2{}), {kHongKongAccount}));
+        EXPECT_TRUE(holdings);
+        for (const KXP_HOLDING_HK& holding : holdings.value_or(std::vector<KXP_HOLDING_HK>{})) {
+            if (holding.symbol == symbol)
+                return holding;
+        }
+        ADD_FAILURE() << symbol << " is not held";
+        return {};
+    }
+
+    // The Hong Kong fills of earlier days, as the fills history screen gets them: order number, side, stock, shares,
+    // price.
+    ReplyRows HongKongPastFills()
+    {
+        constexpr ViewFieldDef kFill[] = {{0, "OrderNo"},  {1, "BS"},    {2, "StockID"},
+                                          {3, "Qmatched"}, {4, "Price"}, {5, "TDate"}};
+        const std::optional<ReplyRows> fills = CTradeViewParser::ParseXml(
+            Ask(Generic("eHKQueryHisMatch", {"99", "", "", "", ""}), {kHongKongAccount}).GetReplyText(), kFill);
+        EXPECT_TRUE(fills && !fills->empty());
+        ReplyRows past = fills.value_or(ReplyRows{});
+        std::erase_if(past, [](const ReplyRow& fill) { return ToInt(fill[5]) >= kToday; });
+        return past;
+    }
+
+    // The shares of a stock bought on earlier days, by the fills history, and what they cost.
+    std::pair<double, double> HongKongBoughtBefore(const CString& code)
+    {
+        double shares = 0;
+        double cost = 0;
+        for (const ReplyRow& fill : HongKongPastFills()) {
+            if (fill[1] == "B" && fill[2] == code) {
+                shares += ToDouble(fill[3]);
+                cost += ToDouble(fill[3]) * ToDouble(fill[4]);
+            }
+        }
+        return {shares, cost};
+    }
+
+    // The shares that the good-till-date orders of earlier days filled, and those that the fills history lists of
+    // the same orders.
+    std::pair<double, double> GoodTillDateFills()
+    {
+        constexpr ViewFieldDef kOrder[] = {{0, "orderno"}, {1, "exe_qty"}};
+        const std::optional<ReplyRows> orders = CTradeViewParser::ParseXml(
+            Ask(Generic("eHKQueryHisGTD", {"99", "", "", "", ""}), {kHongKongAccount}).GetReplyText(), kOrder);
+        EXPECT_TRUE(orders && !orders->empty());
+        std::set<CString> numbers;
+        double filled = 0;
+        for (const ReplyRow& order : orders.value_or(ReplyRows{})) {
+            if (ToDouble(order[1]) > 0) {
+                numbers.insert(order[0]);
+                filled += ToDouble(order[1]);
+            }
+        }
+        EXPECT_GT(filled, 0);
+        double listed = 0;
+        for (const ReplyRow& fill : HongKongPastFills())
+            listed += numbers.contains(fill[0]) ? ToDouble(fill[3]) : 0;
+        return {filled, listed};
+    }
+
     // The Hong Kong account's money in one currency, as the bank balance screen gets it.
     KXP_BANK_BALANCE_HK HongKongMoney(const CString& currency)
     {
@@ -624,6 +690,59 @@ const Pair kPairs[] = {
          for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
              payable += fill.side == KXP_BSType::Buy ? fill.amount : -fill.amount;
          return payable;
+     }},
+    {"the shares of a Hong Kong stock held when the day began, and its purchases on the fills history",
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.HongKongHolding("0700.HK").yesterday); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongBoughtBefore("0700").first; }},
+    {"a Hong Kong holding's cost, and its purchases on the fills history and today's fills",
+     [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0700.HK").cost); }, Relation::Same,
+     [](ScreensAgreeTest& test) {
+         double cost = test.HongKongBoughtBefore("0700").second;
+         for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
+             cost += fill.side == KXP_BSType::Buy && SymbolCode(fill.symbol) == "0700" ? fill.amount : 0;
+         return HalfUpToCent(cost);
+     }},
+    {"the shares that the good-till-date orders filled, and their fills on the fills history",
+     [](ScreensAgreeTest& test) { return test.GoodTillDateFills().first; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.GoodTillDateFills().second; }},
+    {"the HSBC shares that the realized profit page lists, and its sales on the fills history and today's fills",
+     [](ScreensAgreeTest& test) {
+         constexpr std::size_t kSharesColumn = 2;
+         double shares = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKQueryHisProfitTrust", kHongKongAccount), "(0005)"))
+             shares += ToDouble(ReplaceAll(row[kSharesColumn], ",", ""));
+         return shares;
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         double sold = 0;
+         for (const ReplyRow& fill : test.HongKongPastFills())
+             sold += fill[1] == "S" && fill[2] == "0005" ? ToDouble(fill[3]) : 0;
+         for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
+             sold += fill.side == KXP_BSType::Sell && SymbolCode(fill.symbol) == "0005"
+                         ? static_cast<double>(fill.volume)
+                         : 0;
+         EXPECT_GT(sold, 0);
+         return sold;
+     }},
+    {"what the HSBC sales brought on the realized profit page, and what they settle for on the transaction report",
+     [](ScreensAgreeTest& test) {
+         constexpr std::size_t kNetColumn = 3;
+         double net = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKQueryHisProfitTrust", kHongKongAccount), "(0005)"))
+             net += ToDouble(ReplaceAll(row[kNetColumn], ",", ""));
+         return HalfUpToCent(net);
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         constexpr ViewFieldDef kTrade[] = {{0, "StockID"}, {1, "BS"}, {2, "SettleAmt"}};
+         const std::optional<ReplyRows> trades = CTradeViewParser::ParseXml(
+             test.Ask(test.Generic("eHKTrans", {"", ""}), {kHongKongAccount}).GetReplyText(), kTrade);
+         EXPECT_TRUE(trades);
+         double net = 0;
+         for (const ReplyRow& trade : trades.value_or(ReplyRows{}))
+             net += trade[0] == "0005" && trade[1] == "S" ? ToDouble(trade[2]) : 0;
+         return HalfUpToCent(net);
      }},
     {"the Hong Kong dollars held back on the bank balance, and on the held amounts screen",
      [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").held; }, Relation::Same,
