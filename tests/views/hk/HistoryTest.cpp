@@ -59,18 +59,18 @@ TEST_F(HKHistoryTest, TheReplyStaysWithTheAccountAskedFor)
     Open(kFills);
     SetDate(IDC_DATE_FROM, 20260309);
     Query(kHongKongAccount);
-    ASSERT_EQ(Grid().RowCount(), 5);
+    ASSERT_EQ(Grid().RowCount(), 7);
     const std::size_t requests = RequestedServices().size();
 
     SelectAccount(kSecondHKAccount);
     EXPECT_EQ(Grid().RowCount(), 0);
     SelectAccount(kHongKongAccount);
-    EXPECT_EQ(Grid().RowCount(), 5);
+    EXPECT_EQ(Grid().RowCount(), 7);
     SelectAccount(kSecondHKAccount);
     Close();
 
     Open(kFills);
-    EXPECT_EQ(Grid().RowCount(), 5);
+    EXPECT_EQ(Grid().RowCount(), 7);
     EXPECT_THAT(Text(IDC_ACCOUNT), HasSubstr(kHongKongAccount));
     EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/09");
     EXPECT_EQ(RequestedServices().size(), requests);
@@ -83,7 +83,7 @@ TEST_F(HKHistoryTest, ShowsTheOrdersAndTheErrorOfARefusedOne)
     SetDate(IDC_DATE_FROM, 20260309);
     Query(kHongKongAccount);
     EXPECT_EQ(LastService(), "eHKQueryHisOrder");
-    EXPECT_EQ(Grid().Column("取消量"), (Texts{"0", "0", "800", "4,000", "0", "0"}));
+    EXPECT_EQ(Grid().Column("取消量"), (Texts{"0", "0", "400", "4,000", "0", "0"}));
     EXPECT_EQ(Grid().Column("來源"), (Texts{"網路", "網路(競價盤)", "語音", "網路", "網路", "網路"}));
     EXPECT_EQ(Grid().Column("市場別"),
               (Texts{"香港主板", "香港主板", "香港主板", "香港創業板", "香港主板", "香港主板"}));

@@ -56,9 +56,9 @@ TEST_F(HKHoldingTest, HoldingsAreValuedAtTheLivePriceAndTotalledByCurrency)
     EXPECT_EQ(Grid().Cell(0, kLivePriceItem), "72.850");
     EXPECT_EQ(Grid().Cell(0, kReferenceValueItem), "116,560.00");
     EXPECT_EQ(Grid().Cell(2, kServicePageItem), "");
-    // 1,600 x 72.85 + 300 x 415.20 + 5,000 x 20.25, and 200 x 380.60
+    // 1,600 x 72.85 + 500 x 415.20 + 5,000 x 20.25, and 200 x 380.60
     EXPECT_EQ(List(), (TextRows{{"幣別", "人民幣", "參考市值合計", "76,120.00"},
-                                {"幣別", "港幣", "參考市值合計", "342,370.00"}}));
+                                {"幣別", "港幣", "參考市值合計", "425,410.00"}}));
 }
 
 TEST_F(HKHoldingTest, ARowStartsASaleInTheTradeBar)
@@ -109,7 +109,7 @@ TEST_F(HKHoldingTest, ABatchSellSendsTheTickedRowsInTheQuantitiesShown)
     Query(kHongKongAccount);
     ASSERT_EQ(Grid().Column(kListSymbolItem),
               (Texts{"匯豐控股(0005)", "騰訊控股(0700)", "盈富基金(2800)", "騰訊控股-R(80700)"}));
-    EXPECT_EQ(Grid().Column(kListVolumeItem), (Texts{"800", "300", "5,000", "200"}));
+    EXPECT_EQ(Grid().Column(kListVolumeItem), (Texts{"800", "500", "5,000", "200"}));
     // The price to sell at starts at the live price, in the decimals of the symbol's quotes.
     EXPECT_EQ(Grid().Column(kListPriceItem), (Texts{"72.850", "415.200", "20.250", "380.600"}));
     EXPECT_EQ(Grid().Column(kListPriceItem), Grid().Column(kListLivePriceItem));
