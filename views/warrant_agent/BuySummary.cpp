@@ -1,8 +1,8 @@
 // The buy pane's summary: the amount and the value of the ticked warrants.
 #include "views/warrant_agent/WarrViewL.h"
 
-#include "platform/trade/OrderUtil.h"
 #include "views/warrant_agent/BuyRecord.h"
+#include "views/warrant_common/SummaryMoney.h"
 
 void CWarrViewL::UpdateSummary()
 {
@@ -14,6 +14,5 @@ void CWarrViewL::UpdateSummary()
             value += record->Row().value;
         }
     }
-    m_summary.SetRows({{"資金和", COrderUtil::ConvertNumber(BuyDecimals2(amount)), "當值和",
-                        COrderUtil::ConvertNumber(BuyDecimals2(value))}});
+    m_summary.SetRows({{"資金和", SummaryMoney(amount), "當值和", SummaryMoney(value)}});
 }

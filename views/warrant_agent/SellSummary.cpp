@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/trade/OrderUtil.h"
 #include "views/warrant_agent/SellRecord.h"
+#include "views/warrant_common/SummaryMoney.h"
 
 SellSummaryRow CWarrViewR::SummaryRowOf(Record& record)
 {
@@ -35,9 +36,8 @@ void CWarrViewR::ShowSummary()
     // The last row's unit counts for all of them.
     const int volumeUnit = m_summed.empty() ? 1 : m_summed.back()->Row().VolumeUnit();
     const SellSummary summary = m_sums.Summarise(volumeUnit);
-    const auto money = [](double value) { return COrderUtil::ConvertNumber(FormatDecimals(value, 2)); };
     m_summary.SetRows(
-        {{"總成本", money(summary.totalCost), "損益", money(summary.profit), "賣出成本", money(summary.sellCost),
-          "成本比",
+        {{"總成本", SummaryMoney(summary.totalCost), "損益", SummaryMoney(summary.profit), "賣出成本",
+          SummaryMoney(summary.sellCost), "成本比",
           summary.costRatio < 0 ? CString("--") : COrderUtil::ConvertNumber(FormatDecimals(summary.costRatio, 0))}});
 }
