@@ -19,18 +19,13 @@ inline constexpr ControlId IDC_ISSUERS{771};
 inline constexpr ControlId IDC_RECALC_IOC{768};
 inline constexpr ControlId IDC_BUY_UNDERLYING{772};
 inline constexpr ControlId IDC_BUY_STOCK_FUTURE{773};
-inline constexpr ControlId IDC_SPREAD_LOW{716};
-inline constexpr ControlId IDC_SPREAD_HIGH{717};
 inline constexpr ControlId IDC_SINGLE_CAP{718};
 inline constexpr ControlId IDC_BUY_VOLUME{719};
 inline constexpr ControlId IDC_IMPLIED_VOL_TO{763};
-inline constexpr ControlId IDC_SPREAD_ADD{764};
 inline constexpr ControlId IDC_REMAIN_DAYS_FROM{765};
 inline constexpr ControlId IDC_TOTAL_CAP{767};
 inline constexpr ControlId IDC_LEVER_FROM{777};
 inline constexpr ControlId IDC_LEVER_TO{778};
-inline constexpr ControlId IDC_TARGET_SPREAD_RATIO{807};
-inline constexpr ControlId IDC_TARGET_SPREAD_TICKS{808};
 
 // The sell pane's own controls; some share a number with a buy pane's control of another role.
 inline constexpr ControlId IDC_SELL_SPREAD_LABEL{653};

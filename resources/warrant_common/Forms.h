@@ -16,6 +16,11 @@ inline constexpr ControlId IDC_LEVELS_1{721};
 inline constexpr ControlId IDC_LEVELS_2{722};
 inline constexpr ControlId IDC_LEVELS_3{723};
 inline constexpr ControlId IDC_FUTURES_REPORT{6948};
+inline constexpr ControlId IDC_SPREAD_LOW{716};
+inline constexpr ControlId IDC_SPREAD_HIGH{717};
+inline constexpr ControlId IDC_SPREAD_ADD{764};
+inline constexpr ControlId IDC_TARGET_SPREAD_RATIO{807};
+inline constexpr ControlId IDC_TARGET_SPREAD_TICKS{808};
 
 inline constexpr UINT IDD_SELECT_ISSUERS = 39078;
 

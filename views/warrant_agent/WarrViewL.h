@@ -29,53 +29,56 @@ public:
 
 protected:
     void OnInitialUpdate() override;
-    void OnDestroy() override;
-    void EnableDeal(const CString& tsid, bool connected) override;
     bool MakeRequest() override;
     bool ParseReply(const CString& text) override;
-    void AfterQueryResult() override;
     void OnQueryError() override;
     void OnAccountChanged() override;
     void ClearRecords() override;
-    std::vector<COrder> CollectCheckedOrders() override;
-    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
     void OnQuote(const CString& symbol) override;
-    void EnableSendButtons(bool enable) override;
-    bool SendChosenRow() override;
+    // Cleared, not summed: a lost line shows no totals.
+    void ShowSummaryOfNoRows() override { m_summary.Clear(); }
+    void UpdateSummary() override;
+    // A ticked warrant goes out split at the exchange's limit, or allotted over the accounts when all are chosen.
+    bool AddWarrantOrders(CStockTradeRec& record, COrder order, std::vector<COrder>& orders) override;
+    std::optional<OrderCondition> FuturesCondition() const override;
+    std::optional<BatchFault> PaneFault(const COrder& order) const override;
+    std::optional<std::vector<COrder>> ChosenRowOrders() override;
 
 private:
     class Record;
 
+    // The tab's settings and the pane's filter inputs (BuyInputs.cpp).
     void SetFilterInfo(const CWarrantArgv& argv);
     void ShowFilterValues();
     void FillPresetCombo();
     bool ValidateInputs();
     bool CheckUnderlying(CString& message) const;
+    void PickIssuers();
+    WarrantFilterSettings WarrantSettings() const;
+    FuturesFilterSettings FuturesSettings() const;
+
     void StartQuery();
     void AddRows(const std::vector<WarrantOffer>& offers);
-    void ClearRows();
-    static std::vector<Record*> RecordsOf(const CQvtReportCtrl& grid);
-    void ResetRowsForFilter();
     void RefreshRow(Record& record, bool figuresAgain);
+    void ResetRowsForFilter();
+    void AddToGroup();
+    COrder BaseOrder(BuyRowKind kind) const;
+
+    // The pick of prices and volumes (BuyPick.cpp).
     void RunFilter();
     void RecalcEditedRows();
     void ApplyManualPick(Record& record);
     void OnValueChanged(const ReportNotify& notify);
     void OnClick(const ReportNotify& notify);
-    void UpdateSummary();
+
+    // Sending (BuySending.cpp).
     void Send(BuySendMode mode);
     void HandUnderlyingOrder(bool future);
-    void PickIssuers();
-    void AddToGroup();
-    void ShowGrids();
-    COrder BaseOrder(BuyRowKind kind) const;
-    WarrantFilterSettings WarrantSettings() const;
-    FuturesFilterSettings FuturesSettings() const;
 
     CComboBox m_presets;
     CSummaryList m_summary;
-    CEdit m_totalCapEdit, m_singleCapEdit, m_buyVolumeEdit, m_spreadLowEdit, m_spreadHighEdit, m_remainDaysEdit,
-        m_impliedVolEdit, m_leverFromEdit, m_leverToEdit, m_spreadAddEdit, m_targetRatioEdit, m_targetTicksEdit;
+    CEdit m_totalCapEdit, m_singleCapEdit, m_buyVolumeEdit, m_remainDaysEdit, m_impliedVolEdit, m_leverFromEdit,
+        m_leverToEdit;
     CButton m_issuersButton, m_recalcButton, m_buyUnderlying, m_buyFuture, m_addGroupButton;
 
     // The issuers and their limits as last picked; a new query takes them up.

@@ -27,67 +27,70 @@ public:
 
 protected:
     void OnCreate() override;
-    void OnInitialUpdate() override;
+    // The tab's underlying is let go with the rows.
     void OnDestroy() override;
-    void EnableDeal(const CString& tsid, bool connected) override;
     bool MakeRequest() override;
     bool ParseReply(const CString& text) override;
-    void AfterQueryResult() override;
     void OnQueryError() override;
     void OnQueryStopped() override;
     void OnContinueQuery() override;
     void OnAccountChanged() override;
     void ClearRecords() override;
-    std::vector<COrder> CollectCheckedOrders() override;
-    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
     void OnQuote(const CString& symbol) override;
-    void EnableSendButtons(bool enable) override;
-    bool SendChosenRow() override;
+    // Sums every warrant row afresh, and shows the summary.
+    void UpdateSummary() override;
+    // A ticked holding goes out whole, to be split by the checks; one without a volume is left out.
+    bool AddWarrantOrders(CStockTradeRec& record, COrder order, std::vector<COrder>& orders) override;
+    std::optional<std::vector<COrder>> ChosenRowOrders() override;
+    void ShowPaneControls() override;
 
 private:
     class Record;
 
+    // The tab's settings and the pane's filter inputs (SellInputs.cpp).
     void SetFilterInfo(const CWarrantArgv& argv);
     void ShowFilterInputs();
     bool ReadSellInputs();
+    void SelectStocks();
+
+    // A round of queries (SellRound.cpp).
     void StartRound();
     void BuildQueryAccountLists();
     void AddHoldings(const std::vector<HeldWarrant>& rows);
     void AddPositions(const std::vector<WarrFutPosition>& rows);
     bool AcceptsUnderlying(const CString& underlying) const;
     bool IsOfAskedAccount(const CString& account) const;
-    void SendImmediate();
     void AddRecordsView();
     void EndSendMode();
-    void ClearRows();
+
     void ClearGrids();
     void ReleaseSymbols(std::vector<CString>& symbols);
-    static std::vector<Record*> RecordsOf(const CQvtReportCtrl& grid);
     void UpdateRow(Record& record, bool pick);
+
+    // The pick of prices and volumes (SellPick.cpp).
     void PickRow(SellRow& row);
     void RefreshAllRows();
     void ApplyEditPick(Record& record);
     void OnValueChanged(const ReportNotify& notify);
-    // Sums every warrant row afresh, and shows the summary.
-    void UpdateSummary();
-    // Shows the summary of the sums as they stand.
+    void Recalc();
+    void SetSellRatio(int ratio);
+
+    // The summary (SellSummary.cpp): shows the sums as they stand.
     void ShowSummary();
     static SellSummaryRow SummaryRowOf(Record& record);
+
+    // Sending (SellSending.cpp).
     void Start();
     void SendMode(SellSendMode mode);
-    void Recalc();
+    void SendImmediate();
     void HandOrder(bool future);
-    void SetSellRatio(int ratio);
-    void SelectStocks();
-    void ShowGrids();
     COrder FuturesAccountOrder(const CString& accountId) const;
 
     CSummaryList m_summary;
     CSummaryList m_underlyingList;
     std::array<CCheckButton, 2> m_profitDirections;
     std::array<CCheckButton, 4> m_ratios;
-    CEdit m_spreadLowEdit, m_spreadHighEdit, m_spreadAddEdit, m_volumeRatioEdit, m_profitLimitEdit, m_targetRatioEdit,
-        m_targetTicksEdit;
+    CEdit m_volumeRatioEdit, m_profitLimitEdit;
     CButton m_sellUnderlying, m_sellFuture, m_selectStocks;
 
     SellSendMode m_sendMode = SellSendMode::Start;

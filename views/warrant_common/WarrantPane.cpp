@@ -34,7 +34,9 @@ std::vector<CString> StockFuturesOf(const CString& underlying)
 
 CWarrantPane::CWarrantPane(const Form& form, const ColumnLooks& columns, const WarrantPaneSide& side)
     : CViewTitleReport(form, kTraits, columns), m_futReport(this, IDC_FUTURES_REPORT),
-      m_futAccounts(this, IDC_FUTURES_ACCOUNT),
+      m_futAccounts(this, IDC_FUTURES_ACCOUNT), m_spreadLowEdit(this, IDC_SPREAD_LOW),
+      m_spreadHighEdit(this, IDC_SPREAD_HIGH), m_spreadAddEdit(this, IDC_SPREAD_ADD),
+      m_targetRatioEdit(this, IDC_TARGET_SPREAD_RATIO), m_targetTicksEdit(this, IDC_TARGET_SPREAD_TICKS),
       m_editMode(this, IDC_EDIT_MODE), m_levels{CCheckButton(this, IDC_LEVELS_1, CCheckButton::Look::Radio),
                                                 CCheckButton(this, IDC_LEVELS_2, CCheckButton::Look::Radio),
                                                 CCheckButton(this, IDC_LEVELS_3, CCheckButton::Look::Radio)},
@@ -76,10 +78,14 @@ void CWarrantPane::OnInitialUpdate()
     ShowTitleBand(false); // the tab's caption names the pane
     m_editMode.SetCheck(false);
     TradeCenter()->AddNotifyWnd(GetSafeHwnd());
+    ShowGrids();
+    UpdateSummary();
 }
 
 void CWarrantPane::OnDestroy()
 {
+    KillTimer(m_side.pickTimer);
+    ClearRecords();
     KillTimer(kCancelEndTimer);
     TradeCenter()->RemoveNotifyWnd(GetSafeHwnd());
     m_cancel.ClearCollected();
@@ -98,6 +104,21 @@ void CWarrantPane::EnableDeal(const CString& tsid, bool connected)
         if (m_futAccounts.GetCount() > 0)
             m_futAccounts.SetCurSel(0);
     }
+    ClearRecords();
+    ShowSummaryOfNoRows();
+}
+
+void CWarrantPane::ShowGrids()
+{
+    m_report.ShowWindow(!m_argv.futuresOnly);
+    m_futReport.ShowWindow(m_argv.stockFutures || m_argv.futuresOnly);
+    ShowPaneControls();
+}
+
+void CWarrantPane::EnableSendButtons(bool enable)
+{
+    for (CButton* button : m_sendButtons)
+        button->EnableWindow(enable);
 }
 
 void CWarrantPane::EnableQueryUI(bool enable)
@@ -138,6 +159,60 @@ std::vector<const TradeAccountRec*> CWarrantPane::StockAccounts() const
 std::vector<const TradeAccountRec*> CWarrantPane::FuturesAccounts() const
 {
     return ServiceAccountsOf(MarketKind::FutOpt);
+}
+
+std::vector<COrder> CWarrantPane::CollectCheckedOrders()
+{
+    std::vector<COrder> orders;
+    for (CStockTradeRec* record : RecordsOfGrid<CStockTradeRec>(m_report)) {
+        if (!IsItemChecked(*record, GetCheckColumn()))
+            continue;
+        COrder order = *record->GetOrder();
+        order.origin = record;
+        if (!AddWarrantOrders(*record, std::move(order), orders))
+            return {};
+    }
+    const std::optional<OrderCondition> condition = FuturesCondition();
+    if (!condition)
+        return orders;
+    for (CStockTradeRec* record : RecordsOfGrid<CStockTradeRec>(m_futReport)) {
+        if (!IsItemChecked(*record, GetCheckColumn()))
+            continue;
+        COrder order = *record->GetOrder();
+        order.condition = *condition;
+        order.origin = record;
+        orders.push_back(std::move(order));
+    }
+    return orders;
+}
+
+OrderOutcome CWarrantPane::CheckOrders(RowCommand command, std::vector<COrder>& orders)
+{
+    // Copies are split: the row keeps its whole volume for a send after a declined confirmation.
+    const auto showRow = [this](const COrder& order) {
+        if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin))
+            (IsFutOpt(order.dealKind) ? m_futReport : m_report).HandleFocusRow(*record);
+    };
+    return CheckWarrantBatch(*this, command, orders, showRow, [this](const COrder& order) { return PaneFault(order); });
+}
+
+bool CWarrantPane::SendChosenRow()
+{
+    std::optional<std::vector<COrder>> orders = ChosenRowOrders();
+    if (!orders)
+        return false;
+    if (orders->empty())
+        return true;
+    // Every copy is checked, the allotted ones too: a share of nothing or a missing price never goes out.
+    for (COrder& copy : *orders) {
+        DealMgr()->GetOrderTDate(copy);
+        if (const std::optional<OrderFault> fault = FindOrderFault(copy)) {
+            TellTraderId(this, fault->message);
+            return true;
+        }
+    }
+    SendOrders(RowCommand::Send, *orders);
+    return true;
 }
 
 PreparedOrders CWarrantPane::TradeSetOrder(RowCommand, const std::vector<COrder>& orders)

@@ -1,12 +1,16 @@
 // What the warrant agent's buy and sell panes share: their place in the container's strip (caption, layout, closing
 // their own tab), the grid of stock futures beside the warrants with its futures account, the pane's stock and
-// futures accounts, cancel-all over them, and the delayed-IOC timers.
+// futures accounts, the steps of a connection, a query's end and a pane's end, the collection, checks and sending of
+// the ticked rows and of the row chosen last, the spread inputs of the filter, cancel-all over the accounts, and the
+// delayed-IOC timers.
 #pragma once
 
 #include "framework/report/ViewTitleReport.h"
 #include "platform/report/CheckColumn.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/WarrantArgv.h"
+#include "platform/ui/Controls.h"
+#include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/QuoteFigures.h"
@@ -14,7 +18,9 @@
 #include "views/warrant_common/TabContainer.h"
 
 #include <array>
+#include <optional>
 #include <span>
+#include <vector>
 
 // Which strip a pane sits in, and what its logs call it.
 struct WarrantPaneSide
@@ -23,6 +29,7 @@ struct WarrantPaneSide
     WarrantLayout enlarged; // the layout that gives the pane the whole container
     const char* orderLog;   // the log source of its orders
     const char* sentLog;    // the log text of a batch that went out, with its count
+    UINT pickTimer;         // the timer of the pick that follows a list's arrival
 };
 
 // Where an agent pane's column table has its tick and the two cells that edit mode lets the user type in.
@@ -109,23 +116,56 @@ protected:
     CWarrantPane(const Form& form, const ColumnLooks& columns, const WarrantPaneSide& side);
 
     void OnCreate() override;
+    // The grids as the tab's settings show them, and the summary of the rows.
     void OnInitialUpdate() override;
+    // The pick's timer is stopped and the rows are let go before the pane's own ends.
     void OnDestroy() override;
-    // The service's futures accounts are listed again.
+    // The service's futures accounts are listed again; the rows of the line before are let go.
     void EnableDeal(const CString& tsid, bool connected) override;
     bool DoActive(bool) override { return true; }
     int GetCheckColumn() const override { return 0; }
     bool HasAllAccountsItem() const override { return m_allAccounts; }
     void EnableQueryUI(bool enable) override;
+    void AfterQueryResult() override { UpdateSummary(); }
+    // The ticked warrants first (each as the pane makes its orders), then the ticked stock futures.
+    std::vector<COrder> CollectCheckedOrders() override;
+    OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
     std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override;
     OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
 
-    // What sets the panes apart: a quote of one of their symbols, the buttons that a send or a cancel-all holds
-    // back, and F4 on the row chosen last (false when there is none).
+    // What sets the panes apart: a quote of one of their symbols, the summary of their rows, the orders of a ticked
+    // warrant row, the condition of the ticked stock futures, and the orders of the row chosen last for F4.
     virtual void OnQuote(const CString& symbol) = 0;
-    virtual void EnableSendButtons(bool enable) = 0;
-    virtual bool SendChosenRow() = 0;
+    virtual void UpdateSummary() = 0;
+    // The summary once the rows of a lost line are gone.
+    virtual void ShowSummaryOfNoRows() { UpdateSummary(); }
+    // Adds the orders of a ticked row of the warrants' grid (`order` is the row's, with its origin); false ends the
+    // collection with nothing to send.
+    virtual bool AddWarrantOrders(CStockTradeRec& record, COrder order, std::vector<COrder>& orders) = 0;
+    // The condition of the ticked stock futures, or none when the send takes no futures.
+    virtual std::optional<OrderCondition> FuturesCondition() const { return OrderCondition::Rod; }
+    // A fault of the pane's own in an order of the batch.
+    virtual std::optional<BatchFault> PaneFault(const COrder&) const { return std::nullopt; }
+    // The orders of the row chosen last, which F4 sends at once: none when no row is chosen; an empty list when the
+    // key is taken and nothing goes (the pane has said why).
+    virtual std::optional<std::vector<COrder>> ChosenRowOrders() = 0;
+    // The pane's own controls that follow the tab's settings.
+    virtual void ShowPaneControls() {}
+
+    // The buttons that a send or a cancel-all holds back: the immediate ones, and any of the pane's own.
+    void EnableSendButtons(bool enable);
+    void HoldBackWithSends(CButton& button) { m_sendButtons.push_back(&button); }
+    // The warrants' grid unless the tab lists stock futures only, the futures' grid when it lists them.
+    void ShowGrids();
+
+    // The spread inputs of the tab's settings (WarrantPaneInputs.cpp): the spread range, the levels, the appended
+    // spread and the underlying's own spread limit.
+    void ShowSpreadInputs();
+    void ReadPriceLevels();
+    // The appended spread of an appending send, which must be given.
+    bool ReadSpreadAdd(bool appending);
+    void ReadTargetSpread();
 
     // The stock accounts of the combo, and the active trade service's futures accounts.
     std::vector<const TradeAccountRec*> StockAccounts() const;
@@ -147,6 +187,7 @@ protected:
 
     CQvtReportCtrl m_futReport;
     CComboBox m_futAccounts;
+    CEdit m_spreadLowEdit, m_spreadHighEdit, m_spreadAddEdit, m_targetRatioEdit, m_targetTicksEdit;
     CCheckButton m_editMode;
     std::array<CCheckButton, kBookLevels> m_levels;
     CButton m_layoutButton, m_closeButton, m_iocButton, m_appendButton, m_delayButton;
@@ -158,6 +199,8 @@ protected:
 
 private:
     void ToggleLayout();
+    // F4 on the row chosen last: each copy is checked before any goes; false when there is no such row.
+    bool SendChosenRow();
 
     // The cancel-all passes.
     void QueryUserOrders(CancelMarket market, const CString& userId) override;
@@ -173,4 +216,5 @@ private:
     HWND m_container = HWND::None;
     int m_layoutMode = static_cast<int>(WarrantLayout::Both);
     CCancelAllEngine m_cancel{*this};
+    std::vector<CButton*> m_sendButtons{&m_iocButton, &m_appendButton, &m_delayButton};
 };
