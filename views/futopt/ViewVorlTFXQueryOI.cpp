@@ -6,12 +6,10 @@
 #include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/HtmlMessageDlg.h"
 #include "framework/host/ReportConfig.h"
-#include "framework/lists/ProfitColor.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/BlockingRequest.h"
 #include "framework/report/ViewVirtualReport.h"
 #include "framework/view/ViewClass.h"
-#include "platform/base/Big5.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
@@ -20,7 +18,6 @@
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeDate.h"
 #include "platform/trade/TradeNotify.h"
-#include "platform/ui/Palette.h"
 #include "resources/common/Strings.h"
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
@@ -29,7 +26,6 @@
 #include "views/futopt/OpenInterestCells.h"
 #include "views/futopt/OpenInterestLists.h"
 #include "views/futopt/OpenInterestQuotes.h"
-#include "views/futopt/SideColor.h"
 #include "views/futopt/UnderlyingSums.h"
 
 namespace {
