@@ -571,8 +571,7 @@ private:
         CCheckButton{this, PriceButtonId(4), CCheckButton::Look::Radio},
         CCheckButton{this, PriceButtonId(5), CCheckButton::Look::Radio}};
     CMenuDropButton m_layout{this, IDC_ESTIMATE_LAYOUT};
-    CColorLabel m_gainLabel{this, IDC_GAIN_GRID_LABEL, FontChange{.height = 15},
-                            GetColor(PaletteColor::SummaryLabelText)};
+    CColorLabel m_gainLabel{this, IDC_GAIN_GRID_LABEL, kFont15, GetColor(PaletteColor::SummaryLabelText)};
     CQvtReportCtrl m_gainGrid{this, IDC_GAIN_GRID};
     CSummaryList m_summary{this, IDC_SUMMARY, EstimateSummaryColumns(),
                            static_cast<int>(std::size(kStockCurrencyCodes))};
