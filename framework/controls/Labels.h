@@ -15,6 +15,7 @@ struct FontChange
 inline constexpr FontChange kFontBold20{.add = {.bold = true}, .height = 20};
 inline constexpr FontChange kFontBold18{.add = {.bold = true}, .height = 18};
 inline constexpr FontChange kFontBold12{.add = {.bold = true}, .height = 12};
+inline constexpr FontChange kFont15{.height = 15}; // the caption above a grid
 inline constexpr FontChange kFont14{.height = 14};
 inline constexpr FontChange kFont12{.height = 12};
 

@@ -54,3 +54,11 @@ inline constexpr ViewTraits kStockStandingTraits{.accounts = IsStockAccount,
                                                  .emptyOnAccountChange = true,
                                                  .emptyBeforeParse = true,
                                                  .requeryByButton = true};
+
+// A detail of one stock account as of now: the account stays while the query runs, the screen asks when it opens if
+// the user's settings say so and the host keeps the answer. It starts on the first account.
+inline constexpr ViewTraits kStockDetailTraits{.accounts = IsStockAccount,
+                                               .rememberedAccount = false,
+                                               .lockAccount = true,
+                                               .queryOnOpen = true,
+                                               .cache = CachePolicy::Store};

@@ -1,6 +1,9 @@
 #include "tests/support/WarrantBooks.h"
 
+#include "platform/base/Format.h"
 #include "platform/quotes/SymbolInfo.h"
+#include "simulator/SampleWarrants.h"
+#include "tests/support/WarrantCaptions.h"
 
 void SetWarrantBook(ScreenTest& test, const CString& id, const std::vector<BookLevel>& bids,
                     const std::vector<BookLevel>& asks)
@@ -19,10 +22,22 @@ void SetWarrantBook(ScreenTest& test, const CString& id, const std::vector<BookL
     test.Settle();
 }
 
+std::vector<CString> AnswerWarrants(ScreenTest& test, const std::vector<int>& issuers, const CString& attributes)
+{
+    std::vector<CString> ids;
+    Texts rows;
+    for (size_t index = 0; index < issuers.size(); ++index) {
+        ids.push_back(SampleWarrants()[index].info.id);
+        rows.push_back(Format("ID='%s' BrokerID='%d' %s", SymbolCode(ids.back()), issuers[index], attributes));
+    }
+    test.Broker().SetReply("eWBuyQuery", ReplyOfBlocks({{"Data1", rows}}));
+    return ids;
+}
+
 int WarrantRowOf(ScreenTest& test, const CString& id)
 {
     for (int row = 0; row < test.Grid().RowCount(); ++row) {
-        if (test.Grid().Cell(row, "商品").find(SymbolCode(id)) != CString::npos)
+        if (test.Grid().Cell(row, warrant_captions::kSymbol).find(SymbolCode(id)) != CString::npos)
             return row;
     }
     return -1;

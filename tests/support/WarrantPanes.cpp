@@ -8,13 +8,12 @@
 #include "platform/base/Text.h"
 #include "resources/warrant_stock/Forms.h"
 #include "simulator/SampleWarrants.h"
+#include "tests/support/WarrantCaptions.h"
+#include "tests/support/WarrantFilters.h"
 
 #include <set>
 
 namespace {
-
-constexpr const char* kUnderlying = "2330";
-constexpr const char* kUnderlyingName = "台積電";
 
 // The tab types of the warrant screens.
 constexpr int kSellHeldCalls = 3;
@@ -59,11 +58,7 @@ constexpr int kCombinedBuyCap = 5;
 
 warr_stock::WarrFilterInfo SellFilter()
 {
-    warr_stock::WarrFilterInfo filter;
-    filter.strAccount = Customer::kMainAccount;
-    filter.strUnderlying = kUnderlying;
-    filter.strUnderlyingName = kUnderlyingName;
-    filter.nTabType = kSellHeldCalls;
+    warr_stock::WarrFilterInfo filter = WarrStockFilter(kSellHeldCalls);
     filter.nSellLevels = 1;
     return filter;
 }
@@ -90,11 +85,8 @@ void OpenAgentSellPane(ScreenTest& test)
     SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_CLOSE_TAB, kHostsAgentTab);
     test.Settle();
     BidForHeldWarrants(test);
-    const CWarrantArgv argv = {.account = Customer::kMainAccount,
-                               .underlying = kUnderlying,
-                               .underlyingName = kUnderlyingName,
-                               .tabKind = kSellHeldCalls,
-                               .priceLevels = 1};
+    CWarrantArgv argv = AgentFilter(WarrantTabKind::SellCall);
+    argv.priceLevels = 1;
     SendMessage(test.View().GetSafeHwnd(), WM_WARRANT_ADD_TAB, kWarrantHostTag, argv);
     test.Settle();
     test.Advance(kWarrantFilterWait);
@@ -127,16 +119,6 @@ void OpenCombinedPane(ScreenTest& test)
     test.Advance(kCombinedPaneWait);
 }
 
-warr_expert::WarrFilterInfo ExpertFilter(int kind)
-{
-    warr_expert::WarrFilterInfo filter;
-    filter.strAccount = Customer::kMainAccount;
-    filter.strUnderlying = kUnderlying;
-    filter.strUnderlyingName = kUnderlyingName;
-    filter.nKind = kind;
-    return filter;
-}
-
 void OpenExpertBuyPane(ScreenTest& test)
 {
     warr_expert::WarrFilterInfo filter = ExpertFilter(kBuyCalls);
@@ -165,8 +147,10 @@ void OpenExpertSellPane(ScreenTest& test)
 
 void OpenFolderPane(ScreenTest& test)
 {
-    const FolderCriteria criteria = {
-        .buyPriceType = kOwnBuyPrice, .buyPrice = kFolderBuyPrice, .buyVolume = kFolderBuyLots, .symbol = kUnderlying};
+    const FolderCriteria criteria = {.buyPriceType = kOwnBuyPrice,
+                                     .buyPrice = kFolderBuyPrice,
+                                     .buyVolume = kFolderBuyLots,
+                                     .symbol = kWarrantUnderlying};
     SendMessage(test.View().GetSafeHwnd(), WM_FOLDER_HOST_CRITERIA, kWarrantHostTag, criteria);
     test.Settle();
 }
@@ -185,7 +169,7 @@ void HoldQuotedWarrants(ScreenTest& test)
         quote.texts[QuoteField::Underlying] = warrant.underlying;
         test.Broker().Feed().SetQuote(warrant.id, quote);
         rows.push_back(Format("STOCK='%s' BaseID='%s' AORDQTY0='5' ORI_PRICE0='0.90' NETPL='500'",
-                              SymbolCode(warrant.id), kUnderlying));
+                              SymbolCode(warrant.id), kWarrantUnderlying));
     }
     test.Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", rows}}));
     test.Settle();
@@ -193,8 +177,8 @@ void HoldQuotedWarrants(ScreenTest& test)
 
 std::vector<QuotedHoldingCase> QuotedHoldingCases()
 {
-    return {{kUnderlying, kSellHeldCalls, {"089001.TW", "089003.TW"}},
-            {kUnderlying, kSellHeldPuts, {"089002.TW", "089005.TW"}},
+    return {{kWarrantUnderlying, kSellHeldCalls, {"089001.TW", "089003.TW"}},
+            {kWarrantUnderlying, kSellHeldPuts, {"089002.TW", "089005.TW"}},
             {"", kSellHeldCalls, {"089001.TW", "089003.TW", "089004.TW"}}};
 }
 

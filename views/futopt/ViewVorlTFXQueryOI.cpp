@@ -6,12 +6,10 @@
 #include "framework/controls/ViewMessage.h"
 #include "framework/dialogs/HtmlMessageDlg.h"
 #include "framework/host/ReportConfig.h"
-#include "framework/lists/ProfitColor.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/BlockingRequest.h"
 #include "framework/report/ViewVirtualReport.h"
 #include "framework/view/ViewClass.h"
-#include "platform/base/Big5.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
@@ -20,13 +18,14 @@
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeDate.h"
 #include "platform/trade/TradeNotify.h"
-#include "platform/ui/Palette.h"
 #include "resources/common/Strings.h"
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
 #include "views/futopt/LegPrices.h"
 #include "views/futopt/OpenInterest.h"
-#include "views/futopt/SideColor.h"
+#include "views/futopt/OpenInterestCells.h"
+#include "views/futopt/OpenInterestLists.h"
+#include "views/futopt/OpenInterestQuotes.h"
 #include "views/futopt/UnderlyingSums.h"
 
 namespace {
@@ -77,291 +76,6 @@ constexpr DWORD kAccountNetOffPage = 90109;
 constexpr DWORD kFuturesNetOffPage = 90110;
 constexpr DWORD kOptionsNetOffPage = 90111;
 
-// One row of the grid, as its cells see it.
-struct PositionRow
-{
-    const OpenInterestRecord& record;
-    RowKind kind;
-    bool checked;
-    double livePrice;      // of the row's own leg; 0 when unknown
-    double profit;         // of the whole position, unrounded
-    int decimals;          // of the row's prices; kUnsetDecimals when unknown
-    bool optionsPositions; // as the exchange counts them: closed whole, at the price that it gives
-
-    bool IsSecondLeg() const { return kind == RowKind::SecondLeg; }
-    int Closable() const
-    {
-        if (optionsPositions)
-            return record.quantity;
-        return ClosableQuantity(COrderUtil::Transform(record.side), record.quantity, record.day);
-    }
-};
-
-using PositionColumn = VirtualColumn<PositionRow, EntrySortKey>;
-using PositionCell = CellMetrics (*)(const PositionRow&);
-using PositionKey = EntrySortKey (*)(const PositionRow&);
-
-CString PriceText(double price, int decimals)
-{
-    return Format(decimals < 0 ? CString("%f") : Format("%%.%df", decimals), price);
-}
-
-EntrySortKey Key(SortKey key)
-{
-    return {std::move(key), {}};
-}
-
-CellMetrics CheckCell(const PositionRow& row)
-{
-    if (row.IsSecondLeg())
-        return {};
-    return {.check = CellCheck{.checked = row.checked && row.record.closable, .enabled = row.record.closable}};
-}
-
-CellMetrics CloseCell(const PositionRow& row)
-{
-    // A contract that the feed does not know has no live price to close at.
-    if (row.IsSecondLeg() || !row.record.closable || row.record.symbol.empty())
-        return {};
-    return {.buttons = {{.command = RowCommand::Send, .text = LoadStringById(IDS_COL_OI_CLOSE)}}};
-}
-
-CellMetrics OpenDateCell(const PositionRow& row)
-{
-    const int date = row.record.openDate;
-    if (row.IsSecondLeg() || date == 0)
-        return {};
-    return {.text = Format("%04d/%02d/%02d", date / 10000, date / 100 % 100, date % 100)};
-}
-
-CellMetrics SideCell(const PositionRow& row)
-{
-    const PositionSide side = row.IsSecondLeg() ? row.record.side2 : row.record.side;
-    return {.text = COrderUtil::FormatBSString(COrderUtil::Transform(side)), .color = SideColor(side)};
-}
-
-CellMetrics ContractCell(const PositionRow& row)
-{
-    const CString& symbol = row.IsSecondLeg() ? row.record.symbol2 : row.record.symbol;
-    const CString& name = row.IsSecondLeg() ? row.record.contractName2 : row.record.contractName;
-    return {.text = name.empty() ? SymbolCode(symbol) : Format("%s(%s)", name, SymbolCode(symbol))};
-}
-
-// The grid shows no less than 0; the totals and the sort take the figure as it is.
-CellMetrics ClosableCell(const PositionRow& row)
-{
-    if (row.IsSecondLeg())
-        return {};
-    return {.text = Format("%d", std::max(row.Closable(), 0))};
-}
-
-CellMetrics PositionPriceCell(const PositionRow& row)
-{
-    if (row.optionsPositions)
-        return {.text = PriceText(row.record.optionsPrice, row.decimals)};
-    return {.text = PriceText(PositionPrice(row.record, row.IsSecondLeg() ? Leg::Second : Leg::First), row.decimals)};
-}
-
-CellMetrics LivePriceCell(const PositionRow& row)
-{
-    return {.text = row.livePrice > 0 ? PriceText(row.livePrice, row.decimals) : CString("--")};
-}
-
-CellMetrics ProfitCell(const PositionRow& row)
-{
-    if (row.IsSecondLeg())
-        return {};
-    const std::int64_t shown = COrderUtil::Double2Long(row.profit);
-    return {.text = Format("%d", shown), .color = ProfitColor(static_cast<double>(shown))};
-}
-
-CellMetrics OptionsCountCell(const PositionRow& row)
-{
-    return {.text = Format("%d", row.record.optionsCount)};
-}
-
-CellMetrics OptionsCount2Cell(const PositionRow& row)
-{
-    return {.text = Format("%d", row.record.optionsCount2)};
-}
-
-CellMetrics CurrencyCell(const PositionRow& row)
-{
-    if (row.IsSecondLeg())
-        return {};
-    return {.text = row.record.currencyName.empty() ? row.record.currency : row.record.currencyName};
-}
-
-constexpr PositionColumn kColumns[] = {
-    {.caption = IDS_COL_OI_CHECK, .width = 36, .sortable = false, .fitToText = false, .cell = &CheckCell},
-    ButtonColumn<PositionCell, PositionKey>(IDS_COL_OI_CLOSE, &CloseCell),
-    {.caption = IDS_COL_OI_OPEN_DATE,
-     .exportAsText = true,
-     .cell = &OpenDateCell,
-     .sortKey = [](const PositionRow& row) { return Key(std::int64_t{row.record.openDate}); }},
-    {.caption = IDS_COL_OI_SIDE,
-     .exportAsText = true,
-     .cell = &SideCell,
-     .sortKey =
-         [](const PositionRow& row) {
-             return Key(
-                 std::int64_t{static_cast<int>(HasSecondLeg(row.record.kind) ? row.record.side2 : row.record.side)});
-         }},
-    {.caption = IDS_COL_OI_CONTRACT,
-     .width = 180,
-     .exportAsText = true,
-     .cell = &ContractCell,
-     .sortKey =
-         [](const PositionRow& row) {
-             return Key(Big5SortKey(HasSecondLeg(row.record.kind) ? row.record.symbol2 : row.record.symbol));
-         }},
-    {.caption = IDS_COL_OI_CLOSABLE,
-     .align = Align::Right,
-     .cell = &ClosableCell,
-     .sortKey = [](const PositionRow& row) { return Key(std::int64_t{row.Closable()}); }},
-    {.caption = IDS_COL_OI_POSITION_PRICE,
-     .align = Align::Right,
-     .cell = &PositionPriceCell,
-     .sortKey = [](const PositionRow& row) { return Key(PositionPrice(row.record, Leg::First)); }},
-    {.caption = IDS_COL_OI_LIVE_PRICE, .width = 64, .align = Align::Right, .cell = &LivePriceCell},
-    {.caption = IDS_COL_OI_PROFIT,
-     .align = Align::Right,
-     .cell = &ProfitCell,
-     .sortKey = [](const PositionRow& row) { return Key(row.profit); }},
-    {.caption = IDS_COL_OI_OPTIONS_COUNT,
-     .align = Align::Right,
-     .cell = &OptionsCountCell,
-     .sortKey = [](const PositionRow& row) { return Key(std::int64_t{row.record.optionsCount}); }},
-    {.caption = IDS_COL_OI_OPTIONS_COUNT2,
-     .align = Align::Right,
-     .cell = &OptionsCount2Cell,
-     .sortKey = [](const PositionRow& row) { return Key(std::int64_t{row.record.optionsCount2}); }},
-    {.caption = IDS_COL_OI_CURRENCY,
-     .width = 64,
-     .exportAsText = true,
-     .cell = &CurrencyCell,
-     .sortKey = [](const PositionRow& row) { return Key(Big5SortKey(row.record.currency)); }},
-};
-
-constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
-constexpr int kCloseItem = ItemOf(kColumns, &CloseCell);
-constexpr int kOpenDateItem = ItemOf(kColumns, &OpenDateCell);
-constexpr int kOptionsCountItem = ItemOf(kColumns, &OptionsCountCell);
-constexpr int kOptionsCount2Item = ItemOf(kColumns, &OptionsCount2Cell);
-// The export leaves out the check boxes and the buttons.
-constexpr int kFirstExportedItem = kOpenDateItem;
-
-constexpr ListColumn kLabel{.align = Align::Left, .width = 80};
-constexpr ListColumn kValue{.align = Align::Right, .width = 80};
-constexpr ListColumn kTotalsColumns[] = {kLabel, kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
-constexpr ListColumn kLongShortColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
-// The totals list has room for four currencies.
-constexpr size_t kShownCurrencies = 4;
-constexpr int kTotalsRows = 4;
-
-// One column of the underlying list: a caption of its own, or what an underlying shows.
-struct UnderlyingCell
-{
-    bool label = false;
-    CString (*text)(const UnderlyingSummary&) = nullptr;
-};
-using UnderlyingColumn = QvqFieldReport<UnderlyingCell>;
-
-CString UnderlyingName(const UnderlyingSummary& underlying)
-{
-    return underlying.name;
-}
-
-template <UINT caption>
-CString FigureCaption(const UnderlyingSummary& /*underlying*/)
-{
-    return LoadStringById(caption);
-}
-
-// Gamma is a small figure, and shows two more decimals than the others.
-template <size_t figure, int decimals = 2>
-CString FigureSum(const UnderlyingSummary& underlying)
-{
-    // Adding 0 turns a -0 into 0, which then shows no sign.
-    return COrderUtil::ConvertNumber(Format(Format("%%.%df", decimals), underlying.sums[figure] + 0.0));
-}
-
-constexpr int kCaptionWidth = 80;
-constexpr UnderlyingColumn kUnderlyingColumns[] = {
-    {.width = 200, .align = Align::Left, .cell = {.label = true, .text = &UnderlyingName}},
-    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_DELTA>}},
-    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<0>}},
-    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_GAMMA>}},
-    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<1, 4>}},
-    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_THETA>}},
-    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<2>}},
-    {.width = kCaptionWidth, .cell = {.label = true, .text = &FigureCaption<IDS_OI_VEGA>}},
-    {.width = kCaptionWidth, .align = Align::Right, .cell = {.text = &FigureSum<3>}},
-};
-constexpr int kUnderlyingRows = 4;
-
-std::vector<ListColumn> UnderlyingListColumns()
-{
-    std::vector<ListColumn> columns;
-    for (const UnderlyingColumn& column : kUnderlyingColumns)
-        columns.push_back({.caption = column.caption, .align = column.align, .width = column.width});
-    return columns;
-}
-
-// Captions in the summary's label colours, figures black on white.
-CListCtrlItemInfo SummaryCellStyle(Align align, bool label)
-{
-    const UINT alignment = align == Align::Left    ? CListCtrlItemInfo::kLeft
-                           : align == Align::Right ? CListCtrlItemInfo::kRight
-                                                   : CListCtrlItemInfo::kCenter;
-    if (label)
-        return {alignment, GetColor(PaletteColor::SummaryLabelText), GetColor(PaletteColor::SummaryLabelFill)};
-    return {alignment, kBlack, kWhite};
-}
-
-// The totals list has two captions before its first figure, so its columns do not alternate.
-ListStyles TotalsStyles()
-{
-    ListStyles styles;
-    for (const ListColumn& column : kTotalsColumns)
-        styles.entries.push_back(SummaryCellStyle(column.align, column.align == kLabel.align));
-    return styles;
-}
-
-ListStyles UnderlyingListStyles()
-{
-    ListStyles styles;
-    for (const UnderlyingColumn& column : kUnderlyingColumns)
-        styles.entries.push_back(SummaryCellStyle(column.align, column.cell.label));
-    return styles;
-}
-
-std::vector<CString> UnderlyingTexts(const UnderlyingSummary& underlying)
-{
-    std::vector<CString> texts;
-    for (const UnderlyingColumn& column : kUnderlyingColumns)
-        texts.push_back(column.cell.text(underlying));
-    return texts;
-}
-
-// What the underlying list reads of a contract's quote: its own figures when it is an option.
-RiskFigures OptionFiguresOf(const CStockKey& key)
-{
-    return {key.GetNumber(QuoteField::OptionDelta), key.GetNumber(QuoteField::OptionGamma),
-            key.GetNumber(QuoteField::OptionTheta), key.GetNumber(QuoteField::OptionVega)};
-}
-
-std::optional<ContractFigures> ContractFiguresOf(const CString& symbol)
-{
-    CStockKey* key = symbol.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
-    if (!key)
-        return std::nullopt;
-    key->UpdateQuote();
-    return ContractFigures{.symbolId = key->GetID(),
-                           .productCode = key->GetFieldText(QuoteField::ProductCode),
-                           .optionFigures = OptionFiguresOf(*key)};
-}
-
 // Every position is queried again, and so shown from scratch, whenever the account changes: nothing of another
 // account's positions may be ticked, netted off or closed.
 constexpr ViewTraits kTraits{.title = IDS_TITLE_OPEN_INTEREST,
@@ -372,20 +86,10 @@ constexpr ViewTraits kTraits{.title = IDS_TITLE_OPEN_INTEREST,
                              .emptyOnAccountChange = true,
                              .emptyBeforeParse = true};
 
-CString CountText(std::int64_t count)
-{
-    return Format("%d ", count);
-}
-
-CString Label(UINT id)
-{
-    return " " + LoadStringById(id);
-}
-
 class CViewVorlTFXQueryOI : public CViewVirtualReport
 {
 public:
-    CViewVorlTFXQueryOI() : CViewVirtualReport(kOpenInterestForm, kTraits, kColumns)
+    CViewVorlTFXQueryOI() : CViewVirtualReport(kOpenInterestForm, kTraits, PositionColumns())
     {
         WatchStockMgr();
         WatchTradeEvents(kEveryOrderCategory);
@@ -467,10 +171,10 @@ private:
 
     std::vector<ColumnVisibility> GetColumnVisibility() const override
     {
-        return {{kCloseItem, GetViewData() == kNoViewData || GetViewData() < kNoRowButtonData},
-                {kOpenDateItem, GetGroupMode() == GroupMode::Each && !IsOptionsPositions()},
-                {kOptionsCountItem, IsOptionsPositions()},
-                {kOptionsCount2Item, IsOptionsPositions()}};
+        return {{kPositionCloseItem, GetViewData() == kNoViewData || GetViewData() < kNoRowButtonData},
+                {kPositionOpenDateItem, GetGroupMode() == GroupMode::Each && !IsOptionsPositions()},
+                {kPositionOptionsCountItem, IsOptionsPositions()},
+                {kPositionOptionsCount2Item, IsOptionsPositions()}};
     }
 
     void EnableButtonsForKind()
@@ -598,12 +302,12 @@ private:
 
     CellMetrics GetCellValue(int entry, RowKind kind, int item) const override
     {
-        return CellOf<PositionRow>(kColumns, item, RowOf(entry, kind));
+        return CellOf<PositionRow>(PositionColumns(), item, RowOf(entry, kind));
     }
 
     EntrySortKey BuildSortKey(int entry, int item) const override
     {
-        return SortKeyOf<PositionRow>(kColumns, item, RowOf(entry, RowKind::Order));
+        return SortKeyOf<PositionRow>(PositionColumns(), item, RowOf(entry, RowKind::Order));
     }
 
     COrder GetEntryOrder(int entry) const override
@@ -616,12 +320,12 @@ private:
         return order;
     }
 
-    int GetCheckColumn() const override { return kCheckItem; }
+    int GetCheckColumn() const override { return kPositionCheckItem; }
 
     void OnExport() override
     {
         std::vector<int> items;
-        for (int item = kFirstExportedItem; item < std::ssize(kColumns); ++item)
+        for (int item = kFirstExportedPositionItem; item < std::ssize(PositionColumns()); ++item)
             items.push_back(item);
         ExportCsvRecords(items);
     }
@@ -653,22 +357,11 @@ private:
 
     // Live prices and profit.
 
-    static std::optional<ContractQuote> QuoteOf(const CString& symbol)
-    {
-        CStockKey* key = symbol.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
-        if (!key)
-            return std::nullopt;
-        key->UpdateQuote();
-        return ContractQuote{.settlementPrice = key->GetField(QuoteField::ReferencePrice).value_or(kNoQuoteValue),
-                             .lastPrice = key->GetField(QuoteField::LastPrice).value_or(kNoQuoteValue),
-                             .decimalBase = CStockMgr2::GetDecimalBase(key)};
-    }
-
     void Value(size_t entry)
     {
         const OpenInterestRecord& record = m_positions[entry].record;
-        const double reference = ReferencePrice(QuoteOf(record.symbol), record.optionsPrice);
-        const double reference2 = ReferencePrice(QuoteOf(record.symbol2), record.referencePrice2);
+        const double reference = ReferencePrice(ContractQuoteOf(record.symbol), record.optionsPrice);
+        const double reference2 = ReferencePrice(ContractQuoteOf(record.symbol2), record.referencePrice2);
         m_profits.SetRowProfit(entry, record.currency, RecordProfit(record, reference, reference2, TaifexProducts()));
     }
 
@@ -720,19 +413,7 @@ private:
     {
         FillTotals();
         FillUnderlyings();
-        const PositionCounts& counts = m_counts;
-        const std::int64_t longOptions = counts.boughtCalls + counts.soldPuts;
-        const std::int64_t shortOptions = counts.soldCalls + counts.boughtPuts;
-        m_longShort.SetRows(
-            {{LoadStringById(IDS_OI_FUTURES_LONG), CountText(counts.futuresLong), LoadStringById(IDS_OI_BOUGHT_CALLS),
-              CountText(counts.boughtCalls), LoadStringById(IDS_OI_SOLD_PUTS), CountText(counts.soldPuts),
-              LoadStringById(IDS_OI_OPTIONS_LONG), CountText(longOptions)},
-             {LoadStringById(IDS_OI_FUTURES_SHORT), CountText(counts.futuresShort), LoadStringById(IDS_OI_BOUGHT_PUTS),
-              CountText(counts.boughtPuts), LoadStringById(IDS_OI_SOLD_CALLS), CountText(counts.soldCalls),
-              LoadStringById(IDS_OI_OPTIONS_SHORT), CountText(shortOptions)},
-             {LoadStringById(IDS_OI_FUTURES_NET), CountText(counts.futuresLong + counts.futuresShort),
-              LoadStringById(IDS_OI_BOUGHT_OPTIONS), CountText(counts.boughtPuts + counts.boughtCalls),
-              LoadStringById(IDS_OI_SOLD_OPTIONS), CountText(counts.soldCalls + counts.soldPuts), "", ""}});
+        m_longShort.SetRows(LongShortRows(m_counts));
     }
 
     // Every leg of every position shown, by its contract; a combination's legs both with its kind and volume.
@@ -789,31 +470,7 @@ private:
             m_totals.Clear();
             return;
         }
-        const PositionCounts& counts = m_counts;
-
-        CSummaryList::Rows rows(kTotalsRows, std::vector<CString>(std::size(kTotalsColumns)));
-        rows[0][0] = LoadStringById(IDS_OI_OPEN_CONTRACTS);
-        rows[0][1] = Label(IDS_OI_BUY);
-        rows[0][2] = CountText(counts.closableBuy);
-        rows[0][3] = Label(IDS_OI_SELL);
-        rows[0][4] = CountText(counts.closableSell);
-        rows[1][0] = " ";
-        rows[1][1] = Label(IDS_OI_CALLS);
-        rows[1][2] = CountText(counts.calls);
-        rows[1][3] = Label(IDS_OI_PUTS);
-        rows[1][4] = CountText(counts.puts);
-        rows[2][0] = LoadStringById(IDS_OI_VALUE);
-        rows[3][0] = LoadStringById(IDS_OI_PROFIT);
-        const auto fillCurrencies = [](std::vector<CString>& row, const ProfitTotals& totals) {
-            for (size_t index = 0; index < std::min(totals.Totals().size(), kShownCurrencies); ++index) {
-                const auto& [currency, total] = totals.Totals()[index];
-                row[2 * index + 1] = " " + GetCurrencyName(currency);
-                row[2 * index + 2] = COrderUtil::ConvertNumber(Format("%.0f", total)) + " ";
-            }
-        };
-        fillCurrencies(rows[2], m_values);
-        fillCurrencies(rows[3], m_profits);
-        m_totals.SetRows(rows, TotalsStyles());
+        m_totals.SetRows(TotalsRows(m_counts, m_values, m_profits), TotalsStyles());
     }
 
     // Orders.
@@ -836,11 +493,11 @@ private:
         if (!line || line->kind != RowKind::Order)
             return;
         Position& position = m_positions[line->entry];
-        if (notify.item == kCheckItem) {
+        if (notify.item == kPositionCheckItem) {
             position.checked = !position.checked && position.record.closable;
             m_report.RedrawControl();
-        } else if (notify.item == kCloseItem && notify.command == RowCommand::Send && position.record.closable &&
-                   !position.record.symbol.empty()) {
+        } else if (notify.item == kPositionCloseItem && notify.command == RowCommand::Send &&
+                   position.record.closable && !position.record.symbol.empty()) {
             COrder order = GetEntryOrder(line->entry);
             PrefillTradeDialog(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), position.record.day,
                                                 m_livePrices.Get(position.record.symbol2)));
@@ -952,9 +609,9 @@ private:
     CButton m_accountButton{this, IDC_NET_OFF_ACCOUNT};
     CButton m_futuresButton{this, IDC_NET_OFF_FUTURES};
     CButton m_optionsButton{this, IDC_NET_OFF_OPTIONS};
-    CSummaryList m_totals{this, IDC_SUMMARY, kTotalsColumns, kTotalsRows};
+    CSummaryList m_totals{this, IDC_SUMMARY, TotalsColumns(), kTotalsRows};
     CSummaryList m_underlyings{this, IDC_UNDERLYINGS, UnderlyingListColumns(), kUnderlyingRows};
-    CSummaryList m_longShort{this, IDC_LONG_SHORT, kLongShortColumns};
+    CSummaryList m_longShort{this, IDC_LONG_SHORT, LongShortColumns()};
 
     std::vector<Position> m_positions;
     // What a quote of a symbol moves: the positions with it in either leg.

@@ -232,12 +232,9 @@ private:
     }
 
     CCurrencyCombo m_currency{this, IDC_HK_COMBO1};
-    CColorLabel m_applyLabel{this, IDC_HK_FIRST_GRID_LABEL, kGridCaptionFont, GetColor(PaletteColor::SummaryLabelText)};
-    CColorLabel m_cancelLabel{this, IDC_HK_SECOND_GRID_LABEL, kGridCaptionFont,
-                              GetColor(PaletteColor::SummaryLabelText)};
+    CColorLabel m_applyLabel{this, IDC_HK_FIRST_GRID_LABEL, kFont15, GetColor(PaletteColor::SummaryLabelText)};
+    CColorLabel m_cancelLabel{this, IDC_HK_SECOND_GRID_LABEL, kFont15, GetColor(PaletteColor::SummaryLabelText)};
     CQvtReportCtrl m_cancelGrid{this, IDC_HK_SECOND_GRID};
-
-    static constexpr FontChange kGridCaptionFont{.height = 15};
 };
 
 const ViewClass<CViewVorlHKPanApply> kClass{"CViewVorlHKPanApply", kHKFamily, "港股出金申請"};

@@ -149,19 +149,12 @@ void FillGrid(CQvtReportCtrl& grid, std::span<const HoldingColumn> columns, cons
     }
 }
 
-constexpr FontChange kGridCaptionFont{.height = 15};
-
-constexpr ViewTraits kTraits{.accounts = IsStockAccount,
-                             .rememberedAccount = false,
-                             .lockAccount = true,
-                             .queryOnOpen = true,
-                             .cache = CachePolicy::Store};
-
 class CVorlViewStockMarginHoldingDetail : public CViewTwoGridReport
 {
 public:
     CVorlViewStockMarginHoldingDetail()
-        : CViewTwoGridReport(kMarginHoldingForm, kTraits, kPurchaseColumns, kShortColumns, IDC_SECOND_GRID, "1005")
+        : CViewTwoGridReport(kMarginHoldingForm, kStockDetailTraits, kPurchaseColumns, kShortColumns, IDC_SECOND_GRID,
+                             "1005")
     {}
 
 private:
@@ -182,8 +175,8 @@ private:
         return true;
     }
 
-    CColorLabel m_firstLabel{this, IDC_FIRST_GRID_LABEL, kGridCaptionFont, GetColor(PaletteColor::SummaryLabelText)};
-    CColorLabel m_secondLabel{this, IDC_SECOND_GRID_LABEL, kGridCaptionFont, GetColor(PaletteColor::SummaryLabelText)};
+    CColorLabel m_firstLabel{this, IDC_FIRST_GRID_LABEL, kFont15, GetColor(PaletteColor::SummaryLabelText)};
+    CColorLabel m_secondLabel{this, IDC_SECOND_GRID_LABEL, kFont15, GetColor(PaletteColor::SummaryLabelText)};
 };
 
 const ViewClass<CVorlViewStockMarginHoldingDetail> kClass{"CVorlViewStockMarginHoldingDetail", kMarginFamily,

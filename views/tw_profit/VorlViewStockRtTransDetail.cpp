@@ -268,19 +268,11 @@ constexpr ListColumn kValueColumn{.align = Align::Right, .width = 85};
 constexpr ListColumn kSummaryColumns[] = {kLabelColumn, kValueColumn, kLabelColumn, kValueColumn,
                                           kLabelColumn, kValueColumn, kLabelColumn, kValueColumn};
 
-constexpr FontChange kGridCaptionFont{.height = 15};
-
-constexpr ViewTraits kTraits{.accounts = IsStockAccount,
-                             .rememberedAccount = false,
-                             .lockAccount = true,
-                             .queryOnOpen = true,
-                             .cache = CachePolicy::Store};
-
 class CVorlViewStockRtTransDetail : public CViewTwoGridReport
 {
 public:
     CVorlViewStockRtTransDetail()
-        : CViewTwoGridReport(kTradeDetailForm, kTraits, kTradeColumns, kDayTradeColumns, IDC_DAY_TRADES,
+        : CViewTwoGridReport(kTradeDetailForm, kStockDetailTraits, kTradeColumns, kDayTradeColumns, IDC_DAY_TRADES,
                              "eRtTransEX1000"),
           m_summary(this, IDC_SUMMARY, kSummaryColumns)
     {
@@ -359,9 +351,8 @@ private:
     CurrencyTotals<DetailSummary> m_summaryTotals;
     CComboBox m_currency{this, IDC_CURRENCY};
     CSummaryList m_summary;
-    CColorLabel m_tradesLabel{this, IDC_TRADES_LABEL, kGridCaptionFont, GetColor(PaletteColor::SummaryLabelText)};
-    CColorLabel m_dayTradesLabel{this, IDC_DAY_TRADES_LABEL, kGridCaptionFont,
-                                 GetColor(PaletteColor::SummaryLabelText)};
+    CColorLabel m_tradesLabel{this, IDC_TRADES_LABEL, kFont15, GetColor(PaletteColor::SummaryLabelText)};
+    CColorLabel m_dayTradesLabel{this, IDC_DAY_TRADES_LABEL, kFont15, GetColor(PaletteColor::SummaryLabelText)};
 };
 
 const ViewClass<CVorlViewStockRtTransDetail> kClass{"CVorlViewStockRtTransDetail", kProfitFamily, "即時交易明細"};

@@ -11,6 +11,8 @@
 #include "simulator/OrderBook.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WarrantBooks.h"
+#include "tests/support/WarrantCaptions.h"
+#include "tests/support/WarrantFilters.h"
 
 #include <QTest>
 
@@ -39,14 +41,7 @@ CString PositionReply(const CString& contracts)
                                    Customer::kFuturesAccount, contracts)}}});
 }
 
-// Columns of the sell grids, by caption.
-constexpr const char* kSymbol = "商品";
-constexpr const char* kLots = "張數";
-constexpr const char* kPrice = "委託價";
-constexpr const char* kBid1 = "買一價";
-constexpr const char* kProfit = "損益";
-constexpr const char* kAccount = "帳號";
-constexpr const char* kSelect = "選取";
+using namespace warrant_captions;
 
 // The customer's calls on 2330: 030001 and 070011 in the main account, 070002 in the main and the savings account.
 constexpr const char* kHeldTwice = "070002.TW";
@@ -68,11 +63,9 @@ protected:
 
     static CWarrantArgv SellCalls()
     {
-        return {.account = Customer::kMainAccount,
-                .underlying = "2330",
-                .underlyingName = "台積電",
-                .tabKind = 3,
-                .priceLevels = 1};
+        CWarrantArgv argv = AgentFilter(WarrantTabKind::SellCall);
+        argv.priceLevels = 1;
+        return argv;
     }
 
     static CWarrantArgv EveryAccount(CWarrantArgv argv)

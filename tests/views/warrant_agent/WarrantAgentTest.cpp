@@ -12,6 +12,8 @@
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WarrantBooks.h"
+#include "tests/support/WarrantCaptions.h"
+#include "tests/support/WarrantFilters.h"
 
 #include <QDir>
 
@@ -20,12 +22,7 @@ namespace {
 constexpr const char* kService = "eWBuyQuery";
 constexpr int kFilterWait = 400;
 
-// Columns of the buy grid, by caption.
-constexpr const char* kUnits = "張數";
-constexpr const char* kAmount = "金額(萬)";
-constexpr const char* kBid1 = "買一價";
-constexpr const char* kAsk1 = "賣一價";
-constexpr const char* kSelect = "選取";
+using namespace warrant_captions;
 
 class WarrantAgentTest : public ScreenTest
 {
@@ -39,12 +36,18 @@ protected:
 
     static CWarrantArgv CallsOf(const CString& underlying)
     {
-        return {.account = Customer::kMainAccount,
-                .underlying = underlying,
-                .underlyingName = "台積電",
-                .tabKind = 1,
-                .issuerIds = "1900",
-                .priceLevels = 1};
+        CWarrantArgv argv = AgentFilter(WarrantTabKind::BuyCall, underlying);
+        argv.issuerIds = "1900";
+        argv.priceLevels = 1;
+        return argv;
+    }
+
+    // The calls of 2330 under a total cap of 100,000 NT$, which two warrants of 60 lots on offer each exceed.
+    static CWarrantArgv CappedCalls()
+    {
+        CWarrantArgv argv = CallsOf("2330");
+        argv.totalCap = 10;
+        return argv;
     }
 
     void AddTab(const CWarrantArgv& argv)
@@ -53,17 +56,21 @@ protected:
         Settle();
     }
 
+    // Opens the tab and lets its pick run.
+    void PickFrom(const CWarrantArgv& argv)
+    {
+        AddTab(argv);
+        Advance(kFilterWait);
+    }
+
     // Two warrants whose books the test sets: the first at the narrower spread.
     void SetTwoWarrants(int askVolume)
     {
-        const auto row = [](const SampleWarrant& warrant) {
-            return Format("ID='%s' BaseID='2330.TW' ValidLeverRatio='5.00' ImpVolalitity='40' RemainDay='90' "
-                          "BrokerID='1900' XPrice='1000' BARatio='1.0'",
-                          SymbolCode(warrant.info.id));
-        };
-        first = SampleWarrants()[0].info.id;
-        second = SampleWarrants()[1].info.id;
-        Broker().SetReply(kService, ReplyOfBlocks({{"Data1", {row(SampleWarrants()[0]), row(SampleWarrants()[1])}}}));
+        const std::vector<CString> ids = AnswerWarrants(
+            *this, {1900, 1900},
+            "BaseID='2330.TW' ValidLeverRatio='5.00' ImpVolalitity='40' RemainDay='90' XPrice='1000' BARatio='1.0'");
+        first = ids[0];
+        second = ids[1];
         SetBook(first, 0.99, 1.00, askVolume);
         SetBook(second, 0.98, 1.00, askVolume);
     }
@@ -191,16 +198,13 @@ TEST_F(WarrantAgentTest, AQuoteShowsTheBookAsARowListedAfreshWould)
 TEST_F(WarrantAgentTest, ThePickTicksTheNarrowestSpreadsUpToTheTotalCapAndStartBuysThem)
 {
     SetTwoWarrants(60);
-    CWarrantArgv argv = CallsOf("2330");
-    argv.totalCap = 10;
-    AddTab(argv);
-    Advance(kFilterWait);
+    PickFrom(CappedCalls());
     const int narrow = RowOf(first);
     const int wide = RowOf(second);
-    EXPECT_EQ(Grid().Cell(narrow, kUnits), "60");
+    EXPECT_EQ(Grid().Cell(narrow, kLots), "60");
     EXPECT_EQ(Grid().Cell(narrow, kAmount), "6.00");
     EXPECT_TRUE(Grid().Metrics(narrow, kSelect).check->checked);
-    EXPECT_EQ(Grid().Cell(wide, kUnits), "0");
+    EXPECT_EQ(Grid().Cell(wide, kLots), "0");
     EXPECT_FALSE(Grid().Metrics(wide, kSelect).check->checked);
 
     AcceptDialog();
@@ -215,10 +219,7 @@ TEST_F(WarrantAgentTest, ThePickTicksTheNarrowestSpreadsUpToTheTotalCapAndStartB
 TEST_F(WarrantAgentTest, TheTickedWarrantsGoIntoASymbolGroupOnTheHiddenCommand)
 {
     SetTwoWarrants(60);
-    CWarrantArgv argv = CallsOf("2330");
-    argv.totalCap = 10;
-    AddTab(argv);
-    Advance(kFilterWait);
+    PickFrom(CappedCalls());
     Grid().ClickCell(RowOf(second), kSelect);
     // The button stays hidden: the host sends its command.
     EXPECT_FALSE(IsShown(IDC_ADD_TO_GROUP));
@@ -289,8 +290,7 @@ TEST_F(WarrantAgentTest, ATabsImmediateOrCancelStartBuysNothingFromADamagedAnswe
 {
     const CString id = SampleWarrants()[0].info.id;
     SetBook(id, 0.99, 1.00, 60);
-    CWarrantArgv argv = CallsOf("2330");
-    argv.totalCap = 10;
+    CWarrantArgv argv = CappedCalls();
     argv.immediateOrCancel = true;
     const auto offer = [&](const CString& leverage) {
         Broker().SetReply(kService,
@@ -348,8 +348,7 @@ TEST_F(WarrantAgentTest, AFuturesOnlyTabFollowsItsQuotes)
 TEST_F(WarrantAgentTest, SavedLevelCountsOutsideOneToThreeAreClamped)
 {
     SetTwoWarrants(60);
-    CWarrantArgv argv = CallsOf("2330");
-    argv.totalCap = 10;
+    CWarrantArgv argv = CappedCalls();
     argv.priceLevels = 9;
     argv.stockFutures = true;
     argv.futures[FuturesSetting::NearMonth] = 1;
@@ -455,11 +454,9 @@ TEST_F(WarrantAgentTest, NothingToCancelIsSaidAndTheButtonsComeBackAMomentLater)
 TEST_F(WarrantAgentTest, ADelayedIocArmsOneTimerForTheAccountAfterItsSend)
 {
     SetTwoWarrants(60);
-    CWarrantArgv argv = CallsOf("2330");
-    argv.totalCap = 10;
+    CWarrantArgv argv = CappedCalls();
     argv.delayIoc = 3;
-    AddTab(argv);
-    Advance(kFilterWait);
+    PickFrom(argv);
     Click(IDC_DELAY_IOC); // declined
     EXPECT_THAT(ServiceCenter()->GetDelayIOCTimers(), IsEmpty());
     AcceptDialog();
@@ -479,9 +476,8 @@ TEST_F(WarrantAgentTest, FourChecksEveryAllottedCopy)
     argv.allAccounts = true;
     argv.allotText = Format("2;%s;100;%s;0", Customer::kMainAccount, Customer::kSavingsAccount);
     argv.totalCap = 10;
-    AddTab(argv);
-    Advance(kFilterWait);
-    Grid().ClickCell(RowOf(first), "商品");
+    PickFrom(argv);
+    Grid().ClickCell(RowOf(first), kSymbol);
     PressKey(IDC_REPORT, Qt::Key_F4);
     EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
     EXPECT_THAT(Tickets(), IsEmpty());
@@ -493,12 +489,9 @@ TEST_F(WarrantAgentTest, ATickedRowWithoutLotsStopsTheSendAndSaysWhy)
     for (const bool withPicked : {true, false}) {
         SCOPED_TRACE(withPicked);
         SetTwoWarrants(60);
-        CWarrantArgv argv = CallsOf("2330");
-        argv.totalCap = 10;
-        AddTab(argv);
-        Advance(kFilterWait);
+        PickFrom(CappedCalls());
         const int empty = RowOf(second);
-        ASSERT_EQ(Grid().Cell(empty, kUnits), "0");
+        ASSERT_EQ(Grid().Cell(empty, kLots), "0");
         Grid().ClickCell(empty, kSelect);
         ASSERT_TRUE(Grid().Metrics(empty, kSelect).check->checked);
         if (!withPicked)

@@ -11,6 +11,8 @@
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WarrantBooks.h"
+#include "tests/support/WarrantCaptions.h"
+#include "tests/support/WarrantFilters.h"
 #include "tests/support/WarrantPanes.h"
 
 #include <QPushButton>
@@ -20,23 +22,14 @@ namespace {
 using warr_expert::WarrFilterInfo;
 
 constexpr int kChoiceWait = 1000;
-constexpr const char* kSelect = "選取";
-constexpr const char* kPrice = "委託價";
-constexpr const char* kUnits = "委託量";
-constexpr const char* kAmount = "價金(萬)";
-constexpr const char* kLeft = "剩餘";
-constexpr const char* kSymbol = "商品";
+using namespace warrant_captions;
 
 class ExpertScreenTest : public ScreenTest
 {
 protected:
-    static WarrFilterInfo Filter(int kind, const CString& underlying = "2330")
+    static WarrFilterInfo Filter(int kind, const CString& underlying = kWarrantUnderlying)
     {
-        WarrFilterInfo filter;
-        filter.strAccount = Customer::kMainAccount;
-        filter.strUnderlying = underlying;
-        filter.strUnderlyingName = underlying.empty() ? "" : "台積電";
-        filter.nKind = kind;
+        WarrFilterInfo filter = ExpertFilter(kind, underlying);
         filter.strIssuers = "1902;1901";
         return filter;
     }
@@ -66,14 +59,7 @@ protected:
     // The warrants that the buy query answers, each of its issuer.
     void SetWarrants(const std::vector<int>& issuers)
     {
-        Texts rows;
-        ids.clear();
-        for (size_t index = 0; index < issuers.size(); ++index) {
-            ids.push_back(SampleWarrants()[index].info.id);
-            rows.push_back(Format("ID='%s' BaseID='2330.TW' BARatio='1.0' ValidLeverRatio='5.00' BrokerID='%d'",
-                                  SymbolCode(ids.back()), issuers[index]));
-        }
-        Broker().SetReply("eWBuyQuery", ReplyOfBlocks({{"Data1", rows}}));
+        ids = AnswerWarrants(*this, issuers, "BaseID='2330.TW' BARatio='1.0' ValidLeverRatio='5.00'");
     }
 
     void SetBook(const CString& id, const std::vector<BookLevel>& bids, const std::vector<BookLevel>& asks)
@@ -178,9 +164,9 @@ TEST_F(ExpertScreenTest, TheWalkBuysTheNarrowestSpreadsUnderTheCapsAndSendsIssue
     const int capped = RowOf(ids[0]);
     EXPECT_EQ(capped, 0);
     EXPECT_EQ(Grid().Cell(capped, kPrice), "1.00");
-    EXPECT_EQ(Grid().Cell(capped, kUnits), "476");
-    EXPECT_EQ(Grid().Cell(capped, kAmount), "47.60");
-    EXPECT_EQ(Grid().Cell(RowOf(ids[1]), kAmount), "6.00");
+    EXPECT_EQ(Grid().Cell(capped, kOrderVolume), "476");
+    EXPECT_EQ(Grid().Cell(capped, kTradeValue), "47.60");
+    EXPECT_EQ(Grid().Cell(RowOf(ids[1]), kTradeValue), "6.00");
     for (const CString& id : ids)
         EXPECT_TRUE(Grid().Metrics(RowOf(id), kSelect).check->checked) << id;
     // 47.60 + 6.00 + 0.51 in units of 10,000.
@@ -346,14 +332,14 @@ TEST_F(ExpertSellTest, ASellTabSellsAtTheBidThatTakesTheHoldingAndNeverMoreThanI
     // The put is not the tab's kind. 6 + 5 units cover the 10 held: all ten at the second bid.
     ASSERT_EQ(Grid().RowCount(), 1);
     EXPECT_EQ(Grid().Cell(0, kPrice), "1.45");
-    EXPECT_EQ(Grid().Cell(0, kUnits), "10");
+    EXPECT_EQ(Grid().Cell(0, kOrderVolume), "10");
     EXPECT_EQ(Grid().Cell(0, kLeft), "0");
     EXPECT_TRUE(Grid().Metrics(0, kSelect).check->checked);
 
     // What is typed stays within the holding.
-    Grid().EditCell(0, kUnits, "99");
-    EXPECT_EQ(Grid().Cell(0, kUnits), "10");
-    Grid().EditCell(0, kUnits, "4");
+    Grid().EditCell(0, kOrderVolume, "99");
+    EXPECT_EQ(Grid().Cell(0, kOrderVolume), "10");
+    Grid().EditCell(0, kOrderVolume, "4");
     EXPECT_EQ(Grid().Cell(0, kLeft), "6");
     AcceptDialog();
     Click(IDC_EXPERT_SEND);
@@ -412,22 +398,22 @@ TEST_F(ExpertSellTest, TheVolumeCommandsReachTheTickedRowsWithinTheHolding)
         Click(IDC_EXPERT_SET_VOLUME);
     }
     EXPECT_THAT(TakeMessages(), ElementsAre("請輸入委託量!!", "委託量超過限定額度!!", "請輸入有效委託量!!"));
-    EXPECT_EQ(Grid().Cell(0, kUnits), "6");
+    EXPECT_EQ(Grid().Cell(0, kOrderVolume), "6");
 
     Type(IDC_EXPERT_VOLUME, "99");
     Click(IDC_EXPERT_SET_VOLUME);
-    EXPECT_EQ(Grid().Cell(0, kUnits), "10");
+    EXPECT_EQ(Grid().Cell(0, kOrderVolume), "10");
     Type(IDC_EXPERT_VOLUME, "5");
     Click(IDC_EXPERT_SET_VOLUME);
     // Halving: 5, 2, 1, and then none, which unticks the row and leaves it alone from then on.
     for (const char* halved : {"2", "1", "0", "0"}) {
         Click(IDC_EXPERT_HALVE_VOLUME);
-        EXPECT_EQ(Grid().Cell(0, kUnits), halved);
+        EXPECT_EQ(Grid().Cell(0, kOrderVolume), halved);
     }
     EXPECT_FALSE(Grid().Metrics(0, kSelect).check->checked);
     Type(IDC_EXPERT_VOLUME, "3");
     Click(IDC_EXPERT_SET_VOLUME);
-    EXPECT_EQ(Grid().Cell(0, kUnits), "0");
+    EXPECT_EQ(Grid().Cell(0, kOrderVolume), "0");
 }
 
 // A tab that sends by itself sends nothing from a reply whose figure is damaged, and says so. Its next good reply is

@@ -10,6 +10,8 @@
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WarrantBooks.h"
+#include "tests/support/WarrantCaptions.h"
+#include "tests/support/WarrantFilters.h"
 #include "tests/support/WarrantPanes.h"
 
 namespace {
@@ -19,12 +21,7 @@ using namespace warr_stock;
 constexpr int kSecondQueryWait = 1000;
 constexpr int kFirstPricingWait = 2000;
 
-constexpr const char* kSide = "買賣別";
-constexpr const char* kSymbol = "商品";
-constexpr const char* kPrice = "委託價";
-constexpr const char* kLots = "委託量";
-constexpr const char* kLeft = "剩餘";
-constexpr const char* kSelect = "選取";
+using namespace warrant_captions;
 
 // The n-th sample warrant of 2330 that is a call, or a put.
 CString SampleOf(bool call, size_t n)
@@ -51,11 +48,8 @@ protected:
     static WarrFilterInfo2 Filter(int type2, int type)
     {
         WarrFilterInfo2 filter;
-        filter.strAccount = Customer::kMainAccount;
-        filter.strUnderlying = "2330";
-        filter.strUnderlyingName = "台積電";
+        static_cast<WarrFilterInfo&>(filter) = WarrStockFilter(type);
         filter.nTabType2 = type2;
-        filter.nTabType = type;
         filter.nBuyLevels = 1;
         filter.nSellLevels = 1;
         return filter;
@@ -160,15 +154,15 @@ TEST_F(CombinedPaneTest, ASwitchTabListsItsBuyRowsAndASecondLaterItsHoldingsAndS
 
     Advance(kFirstPricingWait);
     EXPECT_EQ(Grid().Cell(RowOf(put), kPrice), "1.20");
-    EXPECT_EQ(Grid().Cell(RowOf(put), kLots), "5");
+    EXPECT_EQ(Grid().Cell(RowOf(put), kOrderVolume), "5");
     EXPECT_EQ(Grid().Cell(RowOf(put), kLeft), "0");
     EXPECT_TRUE(Grid().IsChecked(RowOf(put), kSelect));
     // A buy row is allocated by its first quote: 30 lots at 1.00 each, and the second would bring the total to 6.
     SetBook(calls[0], {{0.99, 50}}, {{1.00, 30}});
     SetBook(calls[1], {{0.98, 50}}, {{1.00, 30}});
-    EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kLots), "30");
+    EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kOrderVolume), "30");
     EXPECT_TRUE(Grid().IsChecked(RowOf(calls[0]), kSelect));
-    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kLots), "0");
+    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kOrderVolume), "0");
     EXPECT_FALSE(Grid().IsChecked(RowOf(calls[1]), kSelect));
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "3.00", "預估賣出價金", "0.60")));
     // A symbol group takes the ticked buy rows alone.
@@ -417,11 +411,11 @@ TEST_F(CombinedPaneTest, ASellRowTakesNoMoreLotsThanAreHeld)
     OpenTab({Filter(4, 4)});
     Advance(kFirstPricingWait);
     Click(IDC_EDIT_BY_HAND);
-    Grid().EditCell(0, kLots, "12");
+    Grid().EditCell(0, kOrderVolume, "12");
     EXPECT_THAT(TakeMessages(), ElementsAre("超出可用庫存，請重新輸入委託量!!"));
-    EXPECT_EQ(Grid().Cell(0, kLots), "5");
+    EXPECT_EQ(Grid().Cell(0, kOrderVolume), "5");
     EXPECT_EQ(Grid().Cell(0, kLeft), "0");
-    Grid().EditCell(0, kLots, "2");
+    Grid().EditCell(0, kOrderVolume, "2");
     EXPECT_EQ(Grid().Cell(0, kLeft), "3");
     AcceptDialog();
     Click(IDC_SEND_ROWS);
@@ -436,7 +430,6 @@ TEST_F(CombinedPaneTest, ASellRowTakesNoMoreLotsThanAreHeld)
 TEST_F(CombinedPaneTest, TheUnderlyingsQuoteMovesEveryRowAndALaterQuoteOnlyItsRowsBook)
 {
     constexpr const char* kUnderlyingPrice = "標的價";
-    constexpr const char* kAsk = "賣一價";
     const CString underlying = "2330.TW";
     SetWarrants();
     SetBook(underlying, {{600, 10}}, {{601, 10}});
@@ -451,8 +444,8 @@ TEST_F(CombinedPaneTest, TheUnderlyingsQuoteMovesEveryRowAndALaterQuoteOnlyItsRo
     EXPECT_THAT(Grid().Column(kUnderlyingPrice), ElementsAre("610.00", "610.00"));
 
     SetBook(calls[1], {{0.95, 50}}, {{0.96, 80}});
-    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kAsk), "0.96");
-    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kLots), "20");
-    EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kLots), "30");
+    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kAsk1), "0.96");
+    EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kOrderVolume), "20");
+    EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kOrderVolume), "30");
     EXPECT_THAT(List(IDC_SUMMARY), estimates);
 }

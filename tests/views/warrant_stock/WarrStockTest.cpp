@@ -12,6 +12,8 @@
 #include "simulator/SampleWarrants.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WarrantBooks.h"
+#include "tests/support/WarrantCaptions.h"
+#include "tests/support/WarrantFilters.h"
 #include "tests/support/WarrantPanes.h"
 
 #include <QDir>
@@ -23,12 +25,7 @@ using namespace warr_stock;
 constexpr const char* kService = "eWBuyQuery";
 constexpr int kAllocateWait = 2000;
 
-// Columns of the buy grid, by caption.
-constexpr const char* kLots = "張數";
-constexpr const char* kAmount = "金額(萬)";
-constexpr const char* kPrice = "委託價";
-constexpr const char* kSelect = "選取";
-constexpr const char* kSymbol = "商品";
+using namespace warrant_captions;
 
 class WarrStockTest : public ScreenTest
 {
@@ -42,11 +39,7 @@ protected:
 
     static WarrFilterInfo CallsOf(const CString& underlying)
     {
-        WarrFilterInfo filter;
-        filter.strAccount = Customer::kMainAccount;
-        filter.strUnderlying = underlying;
-        filter.strUnderlyingName = underlying.empty() ? "" : "台積電";
-        filter.nTabType = 1;
+        WarrFilterInfo filter = WarrStockFilter(1, underlying);
         filter.nBuyLevels = 1;
         filter.strParam1 = "1900;1901";
         return filter;
@@ -62,16 +55,9 @@ protected:
     // Warrants of the test's own books, each with its issuer: the first at the narrowest spread.
     void SetWarrants(const std::vector<int>& issuers)
     {
-        Texts rows;
-        ids.clear();
-        for (size_t index = 0; index < issuers.size(); ++index) {
-            const CString id = SampleWarrants()[index].info.id;
-            ids.push_back(id);
-            rows.push_back(Format("ID='%s' BaseID='2330' ValidLeverRatio='5.00' ImpVolalitity='40' RemainDay='90' "
-                                  "BrokerID='%d' XPrice='1000' BARatio='1.0' Ratio='0.022'",
-                                  SymbolCode(id), issuers[index]));
-        }
-        Broker().SetReply(kService, ReplyOfBlocks({{"Data1", rows}}));
+        ids = AnswerWarrants(*this, issuers,
+                             "BaseID='2330' ValidLeverRatio='5.00' ImpVolalitity='40' RemainDay='90' XPrice='1000' "
+                             "BARatio='1.0' Ratio='0.022'");
     }
 
     void SetBook(const CString& id, double bid, double ask, int askVolume)
