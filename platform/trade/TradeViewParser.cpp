@@ -208,6 +208,48 @@ std::optional<ReplyTime> ReadTimeDigits(std::string_view digits)
     return ReplyTime{.time = NumberOf(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
 }
 
+// The number that `count` digits at `at` write, where the text has digits alone there; nothing otherwise.
+std::optional<int> DigitsAt(std::string_view text, std::size_t at, std::size_t count)
+{
+    if (at + count > text.size())
+        return std::nullopt;
+    int number = 0;
+    for (const char c : text.substr(at, count)) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
+// "yyyymmdd hhmmss.mmm" and "hhmmss.mmm", as the trade server writes the times of every row, are read where they lie:
+// a long reply has two in every row, and gathering their digits first costs several times as much. They give what the
+// leading digits give; any other spelling is read by its leading digits.
+constexpr std::size_t kTimeStampLength = kTimeDigits + 1 + kMillisecondDigits;
+
+std::optional<ReplyTime> ReadPlainTime(std::string_view text)
+{
+    if (text.size() != kTimeStampLength || text[kTimeDigits] != '.')
+        return std::nullopt;
+    const std::optional<int> time = DigitsAt(text, 0, kTimeDigits);
+    const std::optional<int> milliseconds = DigitsAt(text, kTimeDigits + 1, kMillisecondDigits);
+    if (!time || !milliseconds)
+        return std::nullopt;
+    return ReplyTime{.time = *time, .milliseconds = *milliseconds};
+}
+
+std::optional<ReplyTime> ReadPlainDateAndTime(std::string_view text)
+{
+    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ')
+        return std::nullopt;
+    const std::optional<int> date = DigitsAt(text, 0, kDateDigits);
+    std::optional<ReplyTime> time = ReadPlainTime(text.substr(kDateDigits + 1));
+    if (!date || !time)
+        return std::nullopt;
+    time->date = *date;
+    return time;
+}
+
 } // namespace
 
 std::optional<ReplyRows> CTradeViewParser::ParseXml(const CString& xml, Table table)
@@ -342,6 +384,8 @@ std::optional<OrderType> CTradeViewParser::ParseDTFlag(std::string_view text)
 
 std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(std::string_view text)
 {
+    if (const std::optional<ReplyTime> plain = ReadPlainDateAndTime(text))
+        return plain;
     const CLeadingDigits digits(text);
     const std::string_view all = digits.View();
     std::optional<ReplyTime> time = ReadTimeDigits(all.substr(std::min(kDateDigits, all.size())));
@@ -360,6 +404,8 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(std::string_view text)
 
 std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(std::string_view text)
 {
+    if (const std::optional<ReplyTime> plain = ReadPlainTime(text))
+        return plain;
     // A time sent as a number has lost the zero before a morning hour.
     const CLeadingDigits digits(text);
     const std::string_view seconds = text.substr(0, text.find('.'));
