@@ -208,18 +208,16 @@ std::optional<ReplyTime> ReadTimeDigits(std::string_view digits)
     return ReplyTime{.time = NumberOf(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
 }
 
-// The number that `count` digits at `at` write, where the text has digits alone there; nothing otherwise.
-std::optional<int> DigitsAt(std::string_view text, std::size_t at, std::size_t count)
+// Adds the `count` digits at `at`, which the text has, to `number`; false where anything else stands there.
+bool AddDigits(std::string_view text, std::size_t at, std::size_t count, int& number)
 {
-    if (at + count > text.size())
-        return std::nullopt;
-    int number = 0;
-    for (const char c : text.substr(at, count)) {
-        if (c < '0' || c > '9')
-            return std::nullopt;
-        number = number * 10 + (c - '0');
+    for (std::size_t place = at; place < at + count; ++place) {
+        const unsigned digit = static_cast<unsigned char>(text[place]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return false;
+        number = number * 10 + static_cast<int>(digit);
     }
-    return number;
+    return true;
 }
 
 // "yyyymmdd hhmmss.mmm" and "hhmmss.mmm", as the trade server writes the times of every row, are read where they lie:
@@ -229,24 +227,22 @@ constexpr std::size_t kTimeStampLength = kTimeDigits + 1 + kMillisecondDigits;
 
 std::optional<ReplyTime> ReadPlainTime(std::string_view text)
 {
-    if (text.size() != kTimeStampLength || text[kTimeDigits] != '.')
+    ReplyTime time;
+    if (text.size() != kTimeStampLength || text[kTimeDigits] != '.' || !AddDigits(text, 0, kTimeDigits, time.time) ||
+        !AddDigits(text, kTimeDigits + 1, kMillisecondDigits, time.milliseconds))
         return std::nullopt;
-    const std::optional<int> time = DigitsAt(text, 0, kTimeDigits);
-    const std::optional<int> milliseconds = DigitsAt(text, kTimeDigits + 1, kMillisecondDigits);
-    if (!time || !milliseconds)
-        return std::nullopt;
-    return ReplyTime{.time = *time, .milliseconds = *milliseconds};
+    return time;
 }
 
 std::optional<ReplyTime> ReadPlainDateAndTime(std::string_view text)
 {
-    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ')
+    int date = 0;
+    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ' ||
+        !AddDigits(text, 0, kDateDigits, date))
         return std::nullopt;
-    const std::optional<int> date = DigitsAt(text, 0, kDateDigits);
     std::optional<ReplyTime> time = ReadPlainTime(text.substr(kDateDigits + 1));
-    if (!date || !time)
-        return std::nullopt;
-    time->date = *date;
+    if (time)
+        time->date = date;
     return time;
 }
 
