@@ -53,54 +53,9 @@ FigureText Unreadable()
     return {.kind = FigureText::Kind::Unreadable};
 }
 
-// Digits that a double holds exactly, and the powers of ten up to them: a quotient of two exact doubles is rounded
-// once, so such a figure reads to the same double as a full conversion gives.
-constexpr std::size_t kExactDigits = 15;
-constexpr double kPowersOfTen[kExactDigits + 1] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
-// A figure as most replies write it, "-1234" or "1234.50": digits, and a point with digits after them, at most
-// kExactDigits in all. Read without a copy or a full conversion, since a long reply has a few in every row; nothing
-// for any other text, which takes the full way. The text is trimmed, and not empty.
-std::optional<FigureText> ReadPlainFigure(std::string_view text)
-{
-    std::size_t at = 0;
-    const bool negative = text[0] == '-';
-    if (negative || text[0] == '+')
-        ++at;
-    std::uint64_t digits = 0;
-    std::size_t count = 0;
-    const auto readDigits = [&] {
-        const std::size_t start = at;
-        for (; at < text.size() && IsDigit(text[at]); ++at)
-            digits = digits * 10 + static_cast<unsigned>(text[at] - '0');
-        count += at - start;
-        return at - start;
-    };
-    if (readDigits() == 0 || count > kExactDigits)
-        return std::nullopt;
-    std::size_t fraction = 0;
-    if (at < text.size() && text[at] == '.') {
-        ++at;
-        fraction = readDigits();
-        if (fraction == 0)
-            return std::nullopt;
-    }
-    if (at != text.size() || count > kExactDigits)
-        return std::nullopt;
-    const double magnitude = static_cast<double>(digits) / kPowersOfTen[fraction];
-    FigureText figure{.kind = FigureText::Kind::Value, .value = negative ? -magnitude : magnitude};
-    figure.integral = fraction == 0;
-    if (figure.integral)
-        figure.whole = negative ? -static_cast<std::int64_t>(digits) : static_cast<std::int64_t>(digits);
-    else
-        figure.whole = static_cast<std::int64_t>(std::trunc(figure.value));
-    return figure;
-}
-
 } // namespace
 
-FigureText ReadFigure(std::string_view text)
+FigureText FigureReading::ReadFigureInFull(std::string_view text)
 {
     text = TrimView(text);
     if (text.empty())

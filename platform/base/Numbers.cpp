@@ -36,6 +36,16 @@ int ToInt(std::string_view text)
 
 std::int64_t ToInt64(std::string_view text)
 {
+    // A code or a count of a few digits alone is read in place, as a long reply has several in every row; it is the
+    // whole number that its figure's reading gives.
+    constexpr std::size_t kQuickDigits = 9;
+    if (!text.empty() && text.size() <= kQuickDigits &&
+        std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
+        std::int64_t value = 0;
+        for (const char c : text)
+            value = value * 10 + (c - '0');
+        return value;
+    }
     const FigureText figure = ReadWhole(text);
     if (figure.HasValue())
         return figure.whole;

@@ -135,6 +135,11 @@ bool IsOfKind(ReplyFieldKind kind, std::string_view value)
 
 int ReadReplyDate(std::string_view text)
 {
+    // yyyymmdd, as a reply's checked dates come, goes straight to its day: a long reply has one in every row.
+    if (text.size() == kDateDigits) {
+        if (const std::optional<int> date = CalendarDateNumber(text))
+            return *date;
+    }
     const std::string_view value = TrimView(text);
     if (value.find_first_not_of('-') == std::string_view::npos || value == "0")
         return 0;

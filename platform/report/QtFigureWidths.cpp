@@ -8,8 +8,9 @@ namespace {
 
 constexpr qsizetype kLongestFigure = 40;
 
-// What a figure is made of, besides its digits.
-constexpr char16_t kSigns[] = u".,-+%";
+// What a figure is made of, besides its digits; and what marks off the parts of a date and a time, which every row of
+// a history shows as "2026/03/12 09:01:02.123" and whose shape is the same down the column.
+constexpr char16_t kSigns[] = u".,-+%/: ";
 
 bool IsSign(QChar letter)
 {

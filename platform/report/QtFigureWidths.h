@@ -2,7 +2,8 @@
 // texts of the rows in sight, most of them amounts and prices that a quote changes, and a text layout is slow: in a
 // font whose digits share one advance and whose digits and signs sit side by side without kerning, "1,234.50" is
 // exactly as wide as "0,000.00" and has its glyphs in the same places, so a column of amounts is laid out a few times
-// rather than once a cell.
+// rather than once a cell. Times and dates go by their shape as figures do: "2026/03/12 09:01:02" is
+// "0000/00/00 00:00:00".
 #pragma once
 
 #include <QFont>

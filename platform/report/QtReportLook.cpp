@@ -3,6 +3,10 @@
 #include "platform/report/QtFigureWidths.h"
 #include "platform/report/QtLaidOutTexts.h"
 
+#include <QHash>
+#include <algorithm>
+#include <vector>
+
 namespace ReportLook {
 
 void DrawArrow(QPainter& painter, const QRect& rect, Qt::ArrowType direction, const QColor& color)
@@ -33,9 +37,29 @@ int TextWidth(const QFontMetrics& font, const QString& text)
 
 int TextWidth(const QFont& font, const QString& text)
 {
+    // Past this many texts of a font, its widths are measured again: a grid that has shown many stocks would otherwise
+    // keep all their names.
+    constexpr qsizetype kMostTexts = 4'096;
+    struct FontWidths
+    {
+        QFont font;
+        QHash<QString, int> widths;
+    };
+    // On the user-interface thread; never destroyed, as its fonts must not outlive the application's.
+    static auto* fonts = new std::vector<FontWidths>; // a grid measures in a few fonts
+
     if (const std::optional<int> figure = FigureWidths().Of(font, text))
         return *figure + 1;
-    return TextWidth(QFontMetrics(font), text);
+    auto measured = std::ranges::find(*fonts, font, &FontWidths::font);
+    if (measured == fonts->end())
+        measured = fonts->insert(fonts->end(), FontWidths{.font = font});
+    if (const auto found = measured->widths.constFind(text); found != measured->widths.constEnd())
+        return *found;
+    if (measured->widths.size() >= kMostTexts)
+        measured->widths.clear();
+    const int width = TextWidth(QFontMetrics(font), text);
+    measured->widths.insert(text, width);
+    return width;
 }
 
 void DrawLines(QPainter& painter, const QRect& rect, const QString& text, Qt::Alignment alignment)

@@ -32,7 +32,9 @@ void DrawArrow(QPainter& painter, const QRect& rect, Qt::ArrowType direction, co
 
 // Of the widest line.
 int TextWidth(const QFontMetrics& font, const QString& text);
-// The same; a figure is measured by its shape where the font allows it, which is much faster.
+// The same; a figure is measured by its shape where the font allows it, which is much faster, and any other text is
+// measured once: a column of trade types or stock names has a few texts down all its rows, and each measurement
+// lays the text out.
 int TextWidth(const QFont& font, const QString& text);
 
 // The lines of a text, centred vertically; one that does not fit ends in an ellipsis.

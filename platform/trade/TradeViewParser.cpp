@@ -208,6 +208,44 @@ std::optional<ReplyTime> ReadTimeDigits(std::string_view digits)
     return ReplyTime{.time = NumberOf(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
 }
 
+// Adds the `count` digits at `at`, which the text has, to `number`; false where anything else stands there.
+bool AddDigits(std::string_view text, std::size_t at, std::size_t count, int& number)
+{
+    for (std::size_t place = at; place < at + count; ++place) {
+        const unsigned digit = static_cast<unsigned char>(text[place]) - static_cast<unsigned>('0');
+        if (digit > 9)
+            return false;
+        number = number * 10 + static_cast<int>(digit);
+    }
+    return true;
+}
+
+// "yyyymmdd hhmmss.mmm" and "hhmmss.mmm", as the trade server writes the times of every row, are read where they lie:
+// a long reply has two in every row, and gathering their digits first costs several times as much. They give what the
+// leading digits give; any other spelling is read by its leading digits.
+constexpr std::size_t kTimeStampLength = kTimeDigits + 1 + kMillisecondDigits;
+
+std::optional<ReplyTime> ReadPlainTime(std::string_view text)
+{
+    ReplyTime time;
+    if (text.size() != kTimeStampLength || text[kTimeDigits] != '.' || !AddDigits(text, 0, kTimeDigits, time.time) ||
+        !AddDigits(text, kTimeDigits + 1, kMillisecondDigits, time.milliseconds))
+        return std::nullopt;
+    return time;
+}
+
+std::optional<ReplyTime> ReadPlainDateAndTime(std::string_view text)
+{
+    int date = 0;
+    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ' ||
+        !AddDigits(text, 0, kDateDigits, date))
+        return std::nullopt;
+    std::optional<ReplyTime> time = ReadPlainTime(text.substr(kDateDigits + 1));
+    if (time)
+        time->date = date;
+    return time;
+}
+
 } // namespace
 
 std::optional<ReplyRows> CTradeViewParser::ParseXml(const CString& xml, Table table)
@@ -342,6 +380,8 @@ std::optional<OrderType> CTradeViewParser::ParseDTFlag(std::string_view text)
 
 std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(std::string_view text)
 {
+    if (const std::optional<ReplyTime> plain = ReadPlainDateAndTime(text))
+        return plain;
     const CLeadingDigits digits(text);
     const std::string_view all = digits.View();
     std::optional<ReplyTime> time = ReadTimeDigits(all.substr(std::min(kDateDigits, all.size())));
@@ -360,6 +400,8 @@ std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(std::string_view text)
 
 std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(std::string_view text)
 {
+    if (const std::optional<ReplyTime> plain = ReadPlainTime(text))
+        return plain;
     // A time sent as a number has lost the zero before a morning hour.
     const CLeadingDigits digits(text);
     const std::string_view seconds = text.substr(0, text.find('.'));

@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "platform/base/Xml.h"
 #include "platform/proxy/HKHoldings.h"
 #include "platform/proxy/OrderRecords.h"
@@ -6,6 +7,7 @@
 #include "tests/trade/TradeTesting.h"
 
 #include <QTemporaryFile>
+#include <random>
 
 namespace {
 
@@ -122,6 +124,31 @@ TEST(Parser, ReadsTimesInEachSpelling)
     EXPECT_EQ(Parser::ParseCreateDT("20260102093005123"), (ReplyTime{20260102, 93005, 0}));
     EXPECT_EQ(Parser::ParseCreateTM("93005.007"), (ReplyTime{0, 93005, 7}));
     EXPECT_FALSE(Parser::ParseCreateDTM("20260102"));
+}
+
+// The server's own spelling of a time is read where it lies; it must give what any other spelling of it gives.
+TEST(Parser, ReadsTheServersTimesAsTheirOtherSpellings)
+{
+    std::mt19937 random(47);
+    for (int count = 0; count < 2'000; ++count) {
+        const int date = 20'000'000 + static_cast<int>(random() % 10'000'000);
+        const int time = static_cast<int>(random() % 240'000);
+        const int milliseconds = static_cast<int>(random() % 1'000);
+        const CString plainTime = Format("%06d.%03d", time, milliseconds);
+        const CString markedTime =
+            Format("%02d:%02d:%02d.%03d", time / 10'000, time / 100 % 100, time % 100, milliseconds);
+        const CString markedDate = Format("%04d/%02d/%02d", date / 10'000, date / 100 % 100, date % 100);
+        EXPECT_EQ(Parser::ParseCreateDTM(Format("%d %s", date, plainTime)),
+                  Parser::ParseCreateDTM(markedDate + " " + markedTime))
+            << date << " " << plainTime;
+        EXPECT_EQ(Parser::ParseCreateDTM(Format("%d %s", date, plainTime)), (ReplyTime{date, time, milliseconds}));
+        EXPECT_EQ(Parser::ParseCreateTM(plainTime), Parser::ParseCreateTM(markedTime)) << plainTime;
+        EXPECT_EQ(Parser::ParseCreateTM(plainTime), (ReplyTime{0, time, milliseconds})) << plainTime;
+    }
+    // Near the form, but not in it: read by their leading digits, as before.
+    EXPECT_EQ(Parser::ParseCreateTM("93005.0071"), (ReplyTime{0, 93005, 7}));
+    EXPECT_EQ(Parser::ParseCreateTM("093005:007"), (ReplyTime{0, 93005, 7}));
+    EXPECT_EQ(Parser::ParseCreateDTM("20260102-093005.007"), (ReplyTime{20260102, 93005, 7}));
 }
 
 TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)

@@ -1,9 +1,12 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
+#include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -46,6 +49,17 @@ TEST(Numbers, EveryTextHasAValue)
                                                              {"-99999999999999999999", kMin}};
     for (const auto& [text, expected] : integers)
         EXPECT_EQ(ToInt64(text), expected) << text;
+    // Short digits alone are read in place, longer ones as figures: each is the number that it writes.
+    std::mt19937_64 random(47);
+    for (int count = 0; count < 20'000; ++count) {
+        std::string digits(random() % 12 + 1, '0');
+        for (char& digit : digits)
+            digit = static_cast<char>('0' + random() % 10);
+        std::int64_t expected = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), expected);
+        EXPECT_EQ(ToInt64(digits), expected) << digits;
+        EXPECT_EQ(ToInt64(" " + digits), expected) << digits;
+    }
     EXPECT_EQ(ToInt("4294967297"), std::numeric_limits<int>::max());
     EXPECT_EQ(ToDouble(" -1,234.5 "), -1234.5);
     for (const char* text : {"", "-", "-12.5%", "nan", "-inf", "1e18", "1e999"})

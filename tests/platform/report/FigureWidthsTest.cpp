@@ -23,23 +23,43 @@ std::vector<QFont> GridFonts()
 
 } // namespace
 
+// A text that is not a figure is measured once; the second time it is asked, it must be as wide as the first.
 TEST(FigureWidthsTest, AFigureMeasuredByItsShapeIsAsWideAsItsOwnLayout)
 {
-    const QString texts[] = {"1,234.50",      "9,876.05",      "-0.01", "+12.5%", "1234567890",
-                             "88,888,888.88", "11,111,111.11", "0",     "-",      "2330",
-                             "成交 12.5",     "C00001",        "1.5x",  "12\n345"};
+    const QString texts[] = {"1,234.50",
+                             "9,876.05",
+                             "-0.01",
+                             "+12.5%",
+                             "1234567890",
+                             "88,888,888.88",
+                             "11,111,111.11",
+                             "0",
+                             "-",
+                             "2330",
+                             "2026/03/12 09:01:02.123",
+                             "2019/12/31 23:59:58",
+                             "09:01:02",
+                             "2026/03/12",
+                             "成交 12.5",
+                             "2330 台積電",
+                             "C00001",
+                             "1.5x",
+                             "12\n345"};
     for (const QFont& font : GridFonts()) {
-        for (const QString& text : texts) {
-            const QFontMetrics metrics(font);
-            int expected = 0;
-            for (const QString& line : text.split('\n'))
-                expected = std::max(expected, metrics.horizontalAdvance(line) + 1);
-            EXPECT_EQ(ReportLook::TextWidth(font, text), expected)
-                << text.toStdString() << " in " << font.toString().toStdString();
+        for (int pass = 0; pass < 2; ++pass) {
+            for (const QString& text : texts) {
+                const QFontMetrics metrics(font);
+                int expected = 0;
+                for (const QString& line : text.split('\n'))
+                    expected = std::max(expected, metrics.horizontalAdvance(line) + 1);
+                EXPECT_EQ(ReportLook::TextWidth(font, text), expected)
+                    << text.toStdString() << " in " << font.toString().toStdString() << ", pass " << pass;
+            }
         }
     }
     // The grids' own font takes the quick way, or this shows nothing.
     EXPECT_TRUE(FigureWidths().Of(QApplication::font(), "1,234.50"));
+    EXPECT_TRUE(FigureWidths().Of(QApplication::font(), "2026/03/12 09:01:02.123"));
     EXPECT_FALSE(FigureWidths().Of(QApplication::font(), "1.5x"));
     EXPECT_FALSE(FigureWidths().Of(QApplication::font(), ""));
 }
@@ -56,7 +76,8 @@ TEST(FigureWidthsTest, AFigureLaidOutFromItsShapeIsDrawnAsItsOwnLayoutIs)
         paint(painter);
         return image;
     };
-    const QString figures[] = {"1,234.50", "9,876.05", "-0.01", "+12.5%", "1234567890", "88,888,888.88"};
+    const QString figures[] = {"1,234.50",   "9,876.05",      "-0.01",      "+12.5%",
+                               "1234567890", "88,888,888.88", "2026/03/12", "09:01:02.123"};
     for (const QFont& font : GridFonts()) {
         for (const QString& figure : figures) {
             const QRect cell({}, kCell);
@@ -80,5 +101,7 @@ TEST(FigureWidthsTest, AFigureLaidOutFromItsShapeIsDrawnAsItsOwnLayoutIs)
     }
     // The grids' own font takes the quick way, or this shows nothing.
     EXPECT_FALSE(LaidOutTexts().Of("1,234.50", QApplication::font()).glyphs.isEmpty());
+    EXPECT_FALSE(LaidOutTexts().Of("09:01:02.123", QApplication::font()).glyphs.isEmpty());
+    EXPECT_FALSE(LaidOutTexts().Of("2026/03/12", QApplication::font()).glyphs.isEmpty());
     EXPECT_TRUE(LaidOutTexts().Of("1.5x", QApplication::font()).glyphs.isEmpty());
 }
