@@ -297,7 +297,8 @@ private:
                 position.checked,
                 m_livePrices.Get(symbol),
                 m_profits.RowProfit(entry),
-                CLegPrices::DecimalsOf(symbol)};
+                CLegPrices::DecimalsOf(symbol),
+                IsOptionsPositions()};
     }
 
     CellMetrics GetCellValue(int entry, RowKind kind, int item) const override
