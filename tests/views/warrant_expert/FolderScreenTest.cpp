@@ -9,7 +9,9 @@
 
 #include "framework/host/WarrantMessages.h"
 
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -173,6 +175,13 @@ TEST_F(FolderScreenTest, ARowsMarketFiguresFollowTheWarrantsQuote)
         }
     }
     EXPECT_FALSE(regions.painted.contains(inSight("權證")));
+    // What is on the screen then is what a redraw of the whole grid shows.
+    QWidget& window = *table.window();
+    const auto onScreen = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    const QImage shown = onScreen();
+    table.viewport()->update();
+    Settle();
+    EXPECT_EQ(shown, onScreen());
     // A quote without the figures leaves them; the reply's figures stand for a warrant that the quote has none of.
     Broker().Feed().SetQuote("030001.TW", Quote{.numbers = {{QuoteField::LastPrice, 2.10}}});
     Settle();
