@@ -4,6 +4,7 @@
 #include "platform/report/QtReportDelegate.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -145,9 +146,45 @@ void CReportView::Redraw()
     viewport()->update();
 }
 
+// A quote that moves a few cells of its rows asks for their columns alone, whichever row it moved: a stream of
+// quotes on the rows in sight then draws those columns again, not every cell of the grid with its names, check boxes
+// and lines. An item is looked at once until the next paint, whose cells are drawn then whatever is asked for them
+// since; a column hidden or out of sight asks for nothing, and scrolling or showing it draws it anew.
+void CReportView::RedrawItems(std::span<const int> items)
+{
+    m_editor.FollowCell();
+    if (m_redrawAsked)
+        return;
+    for (const int item : items) {
+        if (!m_itemsAsked.Add(item))
+            continue;
+        const int column = m_model.ColumnOf(item);
+        if (column < 0 || isColumnHidden(column))
+            continue;
+        const QRect strip(columnViewportPosition(column), 0, columnWidth(column), viewport()->height());
+        if (strip.intersects(viewport()->rect()))
+            viewport()->update(strip);
+    }
+}
+
+bool CReportView::ItemSet::AddOther(int item)
+{
+    if (std::ranges::find(m_others, item) != m_others.end())
+        return false;
+    m_others.push_back(item);
+    return true;
+}
+
+void CReportView::ItemSet::Clear()
+{
+    m_flags = 0;
+    m_others.clear();
+}
+
 void CReportView::paintEvent(QPaintEvent* event)
 {
     m_redrawAsked = false;
+    m_itemsAsked.Clear();
     QTableView::paintEvent(event);
 }
 

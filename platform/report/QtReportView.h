@@ -7,6 +7,9 @@
 #include "platform/report/ReportCtrl.h"
 
 #include <QTableView>
+#include <cstdint>
+#include <span>
+#include <vector>
 
 class CReportView : public QTableView
 {
@@ -36,6 +39,7 @@ public:
     void SetSort(SortState sort);
     void Redraw();
     void RedrawRecord(const CXTPReportRecord& record);
+    void RedrawItems(std::span<const int> items);
     void RemoveRecord(const CXTPReportRecord& record);
     // Without scrolling; -1 selects nothing.
     void Select(int row, int column);
@@ -70,4 +74,28 @@ private:
     CReportPointer m_pointer{*this};
     CCellEditor m_editor{*this};
     bool m_redrawAsked = false; // until the next paint, which draws whatever was asked since
+    // Items, each once: those of the first 64 by a flag, as a quote asks for the same few many times a paint.
+    class ItemSet
+    {
+    public:
+        // False for an item that it has already.
+        bool Add(int item)
+        {
+            if (item < 0 || item >= kFlagged)
+                return AddOther(item);
+            const std::uint64_t flag = std::uint64_t{1} << item;
+            const bool had = (m_flags & flag) != 0;
+            m_flags |= flag;
+            return !had;
+        }
+        void Clear();
+
+    private:
+        bool AddOther(int item);
+
+        static constexpr int kFlagged = 64;
+        std::uint64_t m_flags = 0;
+        std::vector<int> m_others;
+    };
+    ItemSet m_itemsAsked; // the items whose columns were looked at since the last paint
 };

@@ -148,6 +148,11 @@ void CQvtReportCtrl::RedrawRecord(const CXTPReportRecord& record)
     View().RedrawRecord(record);
 }
 
+void CQvtReportCtrl::RedrawItems(std::span<const int> items)
+{
+    View().RedrawItems(items);
+}
+
 void CQvtReportCtrl::SetTopRow(int row)
 {
     View().doItemsLayout();

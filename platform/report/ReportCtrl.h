@@ -89,6 +89,9 @@ public:
     void RedrawControl();
     // Repaints the record's row with the next frame, where it is in sight.
     void RedrawRecord(const CXTPReportRecord& record);
+    // Repaints the cells of these items in every row in sight with the next frame: for a change of those cells
+    // alone, in any row.
+    void RedrawItems(std::span<const int> items);
     void SetTopRow(int row);
     int GetTopRow() const;
     // Selects the record's row and scrolls to it; nothing for a record that is not displayed.

@@ -46,6 +46,7 @@ void CStockMgr2::DelPoolStockKey(const CString& symbol)
 
 void CStockMgr2::ReclaimPoolStockKey()
 {
+    ++m_poolFreed;
     m_pool.EraseIf([](const std::unique_ptr<PoolEntry>& entry) { return entry->users == 0; });
 }
 
@@ -183,9 +184,14 @@ void CStockMgr2::PushQuote(const CString& symbol, QuoteNotice notice)
         lastSymbol = symbol;
     }
     const bool outer = !std::exchange(m_pushingQuote, true);
+    const unsigned freed = m_poolFreed;
     ForEachWindow([&](HWND window) { MessageQueue::Send(window, WM_QUOTE_UPDATE.id, payload); });
     if (outer)
         m_pushingQuote = false;
+    // What the windows read of the quote they have read: a key that held on to it until the next quote would have
+    // the feed copy the whole quote to change it. The key reads the quote again when it is next read.
+    if (m_poolFreed == freed)
+        entry.key.ForgetQuote();
 }
 
 void CStockMgr2::PushTradeEvent(TradeNotifyKind kind, const TradeNotifyRecord* record)
@@ -200,6 +206,7 @@ void CStockMgr2::PushServiceNotice(ServiceNoticeCode code, const ServiceNotice& 
 
 void CStockMgr2::Reset()
 {
+    ++m_poolFreed;
     m_pool.clear();
     m_windows.clear();
 }

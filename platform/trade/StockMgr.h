@@ -91,6 +91,7 @@ private:
     using QuoteUpdate = std::tuple<QuoteNotice, CString>;
     std::any m_quotePayload;
     bool m_pushingQuote = false; // the notify windows are hearing of a quote
+    unsigned m_poolFreed = 0;    // counts the times that pool entries were freed, which a quote's windows may do
 };
 
 // Never null.

@@ -8,11 +8,25 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace GridInput {
+
+// What a widget paints while this lives: the region of each paint.
+struct PaintedRegions : QObject
+{
+    explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+    QRegion painted;
+};
 
 inline QTableView& Table(const CQvtReportCtrl& grid)
 {

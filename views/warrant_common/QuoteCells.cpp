@@ -38,7 +38,10 @@ std::optional<double> SignedOf(double number, int decimalBase)
 
 std::optional<int> VolumeOf(double number)
 {
-    const int raw = ClampToInt(RoundToInt64(number));
+    // A volume is a whole number within range, and is taken as it stands: rounding and clamping it would give the
+    // same, at the cost of two calls for each of a book's volumes at every quote.
+    const bool whole = number > INT_MIN && number <= INT_MAX && number == static_cast<double>(static_cast<int>(number));
+    const int raw = whole ? static_cast<int>(number) : ClampToInt(RoundToInt64(number));
     return raw == INT_MIN || raw == 0 ? std::nullopt : std::optional(raw);
 }
 

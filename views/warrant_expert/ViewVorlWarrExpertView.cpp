@@ -786,7 +786,10 @@ private:
         const std::span<CExpertRec* const> quoted = m_bySymbol.Of(symbol);
         bool figured = false;
         for (CExpertRec* record : quoted) {
-            record->Row().ticked = record->IsTicked();
+            // The user's tick is taken into the row before a first quote figures it and makes its cells again; a
+            // later quote keeps the check box as it is.
+            if (!record->Row().figured)
+                record->Row().ticked = record->IsTicked();
             // A row's first quote figures it; a later one moves its book alone.
             if (UpdateRow(record->Row(), *key)) {
                 figured = true;

@@ -486,13 +486,23 @@ void CWarrFolderView::RefillAllRows()
 void CWarrFolderView::UpdateSymbolRows(const CString& symbol)
 {
     const std::span<CWarrFolderRec* const> rows = m_bySymbol.Of(symbol);
+    bool priced = false;
     for (CWarrFolderRec* row : rows) {
         row->QuoteMoved();
-        if (!row->IsPriceFilled())
+        if (!row->IsPriceFilled()) {
             PriceRow(*row);
+            priced = true;
+        }
     }
-    if (!rows.empty())
+    if (rows.empty())
+        return;
+    // A quote after a row's first moves only the cells that follow it.
+    static constexpr int kQuotedItems[] = {DealPriceItem,     LeverageItem,      ImpliedVolItem,
+                                           BidImpliedVolItem, AskImpliedVolItem, MoneynessItem};
+    if (priced)
         m_report.RedrawControl();
+    else
+        m_report.RedrawItems(kQuotedItems);
 }
 
 // The buy price and volume that the criteria choose, with the warrant's days and strike as they stand then.

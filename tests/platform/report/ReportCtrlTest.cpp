@@ -236,6 +236,62 @@ TEST_F(ReportCtrlTest, AClickCountsOnlyWhileItsRowStaysUnderThePointer)
     }
 }
 
+TEST_F(ReportCtrlTest, ItemsRedrawnAloneRedrawTheirColumnsInEveryRowInSight)
+{
+    // The paints come round with the window's next frame.
+    const auto nextFrames = [] {
+        constexpr int kFrames = 50; // milliseconds
+        QTest::qWait(kFrames);
+    };
+    Refill(100);
+    nextFrames();
+    QWidget& viewport = *table.viewport();
+    const auto strip = [&](int item) {
+        for (int column = 0; column < grid.GetColumnCount(); ++column) {
+            if (grid.GetColumnAt(column).GetItemIndex() == item)
+                return QRegion(table.columnViewportPosition(column), 0, table.columnWidth(column), viewport.height());
+        }
+        return QRegion();
+    };
+    const int amount[] = {AmountItem};
+    const int name[] = {NameItem};
+    const int hidden[] = {NoteItem};
+    const struct
+    {
+        const char* what;
+        std::function<void()> redraw;
+        QRegion painted;
+    } cases[] = {
+        {"one item", [&] { grid.RedrawItems(amount); }, strip(AmountItem)},
+        {"asked twice",
+         [&] {
+             grid.RedrawItems(amount);
+             grid.RedrawItems(amount);
+         },
+         strip(AmountItem)},
+        {"two items",
+         [&] {
+             grid.RedrawItems(amount);
+             grid.RedrawItems(name);
+         },
+         strip(AmountItem) + strip(NameItem)},
+        {"then the grid",
+         [&] {
+             grid.RedrawItems(amount);
+             grid.RedrawControl();
+         },
+         QRegion(viewport.rect())},
+        {"a hidden column", [&] { grid.RedrawItems(hidden); }, QRegion()},
+    };
+    ASSERT_FALSE(strip(AmountItem).isEmpty());
+    for (const auto& test : cases) {
+        const PaintedRegions regions(viewport);
+        test.redraw();
+        nextFrames();
+        EXPECT_EQ(regions.painted, test.painted) << test.what;
+    }
+}
+
 TEST_F(ReportCtrlTest, AHandlerMayClearTheGridOrReplaceItsColumns)
 {
     const std::function<void()> clicks[] = {

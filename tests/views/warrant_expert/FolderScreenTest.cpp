@@ -1,13 +1,17 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
+#include "platform/base/QtText.h"
 #include "resources/warrant_expert/Forms.h"
+#include "tests/support/GridInput.h"
 #include "tests/support/ScreenTest.h"
 #include "views/warrant_expert/FolderFiles.h"
 #include "views/warrant_expert/WarrFolderView.h"
 
 #include "framework/host/WarrantMessages.h"
 
+#include <QImage>
 #include <QPushButton>
+#include <QScreen>
 
 namespace {
 
@@ -151,9 +155,33 @@ TEST_F(FolderScreenTest, ARowsMarketFiguresFollowTheWarrantsQuote)
     };
     for (const auto& cell : cells)
         EXPECT_EQ(Grid().Cell(0, cell.column), cell.first) << cell.column;
+    // A later quote draws again the cells that follow it, in sight, though not the whole grid.
+    QTableView& table = GridInput::Table(Grid().Control());
+    const GridInput::PaintedRegions regions(*table.viewport());
     quoteWith("6.01", "35", "0");
     for (const auto& cell : cells)
         EXPECT_EQ(Grid().Cell(0, cell.column), cell.moved) << cell.column;
+    const auto inSight = [&](const char* caption) {
+        for (int column = 0; column < table.model()->columnCount(); ++column) {
+            if (FromQt(table.model()->headerData(column, Qt::Horizontal).toString()) == caption)
+                return table.visualRect(table.model()->index(0, column)).intersected(table.viewport()->rect());
+        }
+        return QRect();
+    };
+    ASSERT_FALSE(inSight("成交價").isEmpty());
+    for (const char* moved : {"成交價", "有效槓桿", "隱含波動率", "買隱波"}) {
+        if (const QRect cell = inSight(moved); !cell.isEmpty()) {
+            EXPECT_TRUE(regions.painted.contains(cell)) << moved;
+        }
+    }
+    EXPECT_FALSE(regions.painted.contains(inSight("權證")));
+    // What is on the screen then is what a redraw of the whole grid shows.
+    QWidget& window = *table.window();
+    const auto onScreen = [&] { return window.screen()->grabWindow(window.winId()).toImage(); };
+    const QImage shown = onScreen();
+    table.viewport()->update();
+    Settle();
+    EXPECT_EQ(shown, onScreen());
     // A quote without the figures leaves them; the reply's figures stand for a warrant that the quote has none of.
     Broker().Feed().SetQuote("030001.TW", Quote{.numbers = {{QuoteField::LastPrice, 2.10}}});
     Settle();
