@@ -6,6 +6,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "views/warrant_common/BuyFilter.h"
 #include "views/warrant_common/PaneMessages.h"
 
 namespace {
@@ -19,14 +20,6 @@ constexpr int kHoldingVolume = 2;
 constexpr int kFixedVolume = 3;
 
 constexpr const char* kMsgTotalCapTooLong = "總金超過限定額度!!";
-
-std::optional<double> BoundText(const CString& text)
-{
-    const CString trimmed = Trim(text);
-    if (trimmed.empty())
-        return std::nullopt;
-    return ToDouble(trimmed);
-}
 
 } // namespace
 

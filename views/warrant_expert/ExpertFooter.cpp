@@ -1,12 +1,12 @@
 // The expert buy tab's footer: the amount of the ticked rows, in dollars. Selling shows none.
 #include "views/warrant_expert/WarrExpertView.h"
 
-#include "platform/base/Format.h"
-#include "platform/trade/OrderUtil.h"
+#include "views/warrant_common/SummaryMoney.h"
 
 namespace {
 
 constexpr double kYuanPerAmountUnit = 10000;
+constexpr int kWholeDollars = 0;
 
 } // namespace
 
@@ -19,5 +19,5 @@ void CWarrExpertView::UpdateFooter()
         if (record->IsTicked())
             total += record->Row().amount;
     }
-    m_amount.SetWindowText(COrderUtil::ConvertNumber(FormatDecimals(total * kYuanPerAmountUnit, 0)) + "(元)");
+    m_amount.SetWindowText(SummaryMoney(total * kYuanPerAmountUnit, kWholeDollars) + "(元)");
 }

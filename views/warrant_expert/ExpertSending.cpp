@@ -11,6 +11,7 @@
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/IssuerOrder.h"
 #include "views/warrant_common/OrderSplit.h"
+#include "views/warrant_common/SendOutcome.h"
 
 std::vector<COrder> CWarrExpertView::CollectCheckedOrders()
 {
@@ -55,17 +56,7 @@ PreparedOrders CWarrExpertView::TradeSetOrder(RowCommand, const std::vector<COrd
 
 OrderOutcome CWarrExpertView::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
 {
-    const int count = static_cast<int>(orders.size());
-    if (count == 0) {
-        GetLogMgr()->WriteLog(m_pane.logSource, "TradeHandleResult", "COMPLETE");
-        return OrderOutcome::NothingToSend;
-    }
-    if (!sent.result && sent.count == 0) {
-        GetLogMgr()->WriteLog(m_pane.logSource, "TradeHandleResult", Format("USER_CANCEL [%d]", count));
-        return OrderOutcome::NotSent;
-    }
-    GetLogMgr()->WriteLog(m_pane.logSource, "TradeHandleResult", Format("SUCCESS [%d]", count));
-    return OrderOutcome::Sent;
+    return LogSendOutcome(m_pane.logSource, "SUCCESS [%d]", orders, sent);
 }
 
 void CWarrExpertView::Send(bool byHand)

@@ -139,12 +139,7 @@ void CWarrExpertView::OnAccountChanged()
 
 std::vector<CExpertRec*> CWarrExpertView::Records() const
 {
-    std::vector<CExpertRec*> records;
-    for (const auto& entry : m_report.GetRecords()) {
-        if (auto* record = dynamic_cast<CExpertRec*>(entry.get()))
-            records.push_back(record);
-    }
-    return records;
+    return RecordsOfGrid<CExpertRec>(m_report);
 }
 
 // The user's ticks are taken into the rows before a rule reads or rewrites them.
