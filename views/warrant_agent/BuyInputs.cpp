@@ -12,6 +12,7 @@
 #include "resources/common/Strings.h"
 #include "resources/warrant_agent/Forms.h"
 #include "views/warrant_agent/BuyRecord.h"
+#include "views/warrant_common/BuyFilter.h"
 #include "views/warrant_common/PaneMessages.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_common/SelectBrokerBox.h"
@@ -29,12 +30,6 @@ constexpr const char* kMsgNoIssuers = "請選擇發行券商!!";
 constexpr int kTotalCapDigits = 6;
 constexpr int kSingleCapDigits = 4;
 constexpr int kBuyVolumeDigits = 4;
-
-std::optional<double> BoundOf(const CString& text)
-{
-    const CString trimmed = Trim(text);
-    return trimmed.empty() ? std::nullopt : std::optional(ToDouble(trimmed));
-}
 
 } // namespace
 
@@ -192,33 +187,34 @@ bool CWarrViewL::CheckUnderlying(CString& message) const
 
 WarrantFilterSettings CWarrViewL::WarrantSettings() const
 {
-    WarrantFilterSettings settings{.levels = m_argv.priceLevels,
-                                   .spread = {BoundOf(m_argv.spreadLow), BoundOf(m_argv.spreadHigh)},
-                                   .leverPerSpreadLow = BoundOf(m_argv.leverPerSpreadLow),
-                                   .impliedVolatility = {BoundOf(m_argv.impliedVolFrom), BoundOf(m_argv.impliedVolTo)},
-                                   .remainDays = {BoundOf(m_argv.remainDayFrom), BoundOf(m_argv.remainDayTo)},
-                                   .totalCap = static_cast<double>(m_argv.totalCap),
-                                   .singleCap = static_cast<double>(m_argv.singleCap),
-                                   .buyVolume = m_argv.buyVolume,
-                                   .referenceRatioBound = BoundOf(m_argv.referenceRatioBound),
-                                   .issuerCaps = m_issuerCaps};
+    WarrantFilterSettings settings{
+        .levels = m_argv.priceLevels,
+        .spread = {BoundText(m_argv.spreadLow), BoundText(m_argv.spreadHigh)},
+        .leverPerSpreadLow = BoundText(m_argv.leverPerSpreadLow),
+        .impliedVolatility = {BoundText(m_argv.impliedVolFrom), BoundText(m_argv.impliedVolTo)},
+        .remainDays = {BoundText(m_argv.remainDayFrom), BoundText(m_argv.remainDayTo)},
+        .totalCap = static_cast<double>(m_argv.totalCap),
+        .singleCap = static_cast<double>(m_argv.singleCap),
+        .buyVolume = m_argv.buyVolume,
+        .referenceRatioBound = BoundText(m_argv.referenceRatioBound),
+        .issuerCaps = m_issuerCaps};
     if (m_argv.preset > 0 && m_argv.preset <= kPresetCount) {
         const auto& texts = m_argv.presets[static_cast<size_t>(m_argv.preset - 1)].texts;
         const bool calls = m_argv.tabKind == 1;
-        settings.remainDays = {BoundOf(texts[PresetRemainDayFrom]), BoundOf(texts[PresetRemainDayTo])};
-        settings.impliedVolatility = {BoundOf(texts[PresetImpliedVolFrom]), BoundOf(texts[PresetImpliedVolTo])};
-        settings.spread = {BoundOf(texts[PresetSpreadLow]), BoundOf(texts[PresetSpreadHigh])};
-        settings.leverPerSpreadLow = BoundOf(texts[PresetLeverPerSpread]);
-        settings.referenceRatioBound = BoundOf(texts[PresetReferenceRatio]);
-        settings.lastPrice = {BoundOf(texts[PresetPriceFrom]), BoundOf(texts[PresetPriceTo])};
-        settings.outstandingRate = {BoundOf(texts[PresetOutstandingFrom]), BoundOf(texts[PresetOutstandingTo])};
-        settings.leverage = {BoundOf(texts[calls ? PresetCallLeverFrom : PresetPutLeverFrom]),
-                             BoundOf(texts[calls ? PresetCallLeverTo : PresetPutLeverTo])};
-        settings.priceDiffRatio = {BoundOf(texts[PresetPremiumFrom]), BoundOf(texts[PresetPremiumTo])};
+        settings.remainDays = {BoundText(texts[PresetRemainDayFrom]), BoundText(texts[PresetRemainDayTo])};
+        settings.impliedVolatility = {BoundText(texts[PresetImpliedVolFrom]), BoundText(texts[PresetImpliedVolTo])};
+        settings.spread = {BoundText(texts[PresetSpreadLow]), BoundText(texts[PresetSpreadHigh])};
+        settings.leverPerSpreadLow = BoundText(texts[PresetLeverPerSpread]);
+        settings.referenceRatioBound = BoundText(texts[PresetReferenceRatio]);
+        settings.lastPrice = {BoundText(texts[PresetPriceFrom]), BoundText(texts[PresetPriceTo])};
+        settings.outstandingRate = {BoundText(texts[PresetOutstandingFrom]), BoundText(texts[PresetOutstandingTo])};
+        settings.leverage = {BoundText(texts[calls ? PresetCallLeverFrom : PresetPutLeverFrom]),
+                             BoundText(texts[calls ? PresetCallLeverTo : PresetPutLeverTo])};
+        settings.priceDiffRatio = {BoundText(texts[PresetPremiumFrom]), BoundText(texts[PresetPremiumTo])};
     }
     if (m_sendMode == BuySendMode::AppendIoc) {
         constexpr double kLeastAppendSpread = 0.01;
-        settings.spread = {kLeastAppendSpread, BoundOf(m_argv.spreadAdd)};
+        settings.spread = {kLeastAppendSpread, BoundText(m_argv.spreadAdd)};
     }
     return settings;
 }
@@ -227,12 +223,12 @@ FuturesFilterSettings CWarrViewL::FuturesSettings() const
 {
     const bool sold = m_argv.tabKind == 2 || m_argv.tabKind == 3;
     const auto& texts = m_argv.futuresTexts;
-    return {
-        .levels = sold ? m_argv.futures[FuturesSetting::SoldLevels] : m_argv.futures[FuturesSetting::BoughtLevels],
-        .sold = sold,
-        .spread =
-            sold ? Bound{BoundOf(texts[FuturesText::SoldSpreadLow]), BoundOf(texts[FuturesText::SoldSpreadHigh])}
-                 : Bound{BoundOf(texts[FuturesText::BoughtSpreadLow]), BoundOf(texts[FuturesText::BoughtSpreadHigh])},
-        .totalCap = static_cast<double>(m_argv.futures[FuturesSetting::TotalCap]),
-        .singleCap = static_cast<double>(m_argv.futures[FuturesSetting::SingleCap])};
+    return {.levels = sold ? m_argv.futures[FuturesSetting::SoldLevels] : m_argv.futures[FuturesSetting::BoughtLevels],
+            .sold = sold,
+            .spread = sold ? Bound{BoundText(texts[FuturesText::SoldSpreadLow]),
+                                   BoundText(texts[FuturesText::SoldSpreadHigh])}
+                           : Bound{BoundText(texts[FuturesText::BoughtSpreadLow]),
+                                   BoundText(texts[FuturesText::BoughtSpreadHigh])},
+            .totalCap = static_cast<double>(m_argv.futures[FuturesSetting::TotalCap]),
+            .singleCap = static_cast<double>(m_argv.futures[FuturesSetting::SingleCap])};
 }

@@ -1,6 +1,7 @@
 #include "views/warrant_common/BuyFilter.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +77,14 @@ double RowCap(const FilterRow& row, const WarrantFilterSettings& settings)
 int ClampFilterLevels(int levels)
 {
     return std::clamp(levels, 1, kFilterLevels);
+}
+
+std::optional<double> BoundText(const CString& text)
+{
+    const CString trimmed = Trim(text);
+    if (trimmed.empty())
+        return std::nullopt;
+    return ToDouble(trimmed);
 }
 
 std::vector<FilterPick> RunWarrantFilter(const std::vector<FilterRow>& rows, const WarrantFilterSettings& settings)

@@ -1,6 +1,7 @@
 // Which warrants and stock futures a buy run picks, and how many, level by level of their order books.
 #pragma once
 
+#include "platform/base/Text.h"
 #include "views/warrant_common/IssuerCaps.h"
 
 #include <array>
@@ -20,6 +21,9 @@ struct Bound
 
     bool Holds(double value) const { return (!low || value >= *low) && (!high || value <= *high); }
 };
+
+// One end of a bound as the user typed it or a filter saved it: none when the text is blank.
+std::optional<double> BoundText(const CString& text);
 
 // One level of a row as the run sees it: the ask (or, for sold futures, the bid) price and volume shown, and the
 // figures that were worked out from the book when the run began.

@@ -4,9 +4,23 @@
 
 #include "platform/report/ColumnTable.h"
 #include "platform/report/EditItems.h"
+#include "platform/report/ReportCtrl.h"
 #include "views/warrant_common/RowCell.h"
 
 #include <span>
+#include <vector>
+
+// The rows of the grid that are of the pane's record class, in grid order.
+template <class Record>
+std::vector<Record*> RecordsOfGrid(const CQvtReportCtrl& grid)
+{
+    std::vector<Record*> records;
+    for (const auto& entry : grid.GetRecords()) {
+        if (auto* record = dynamic_cast<Record*>(entry.get()))
+            records.push_back(record);
+    }
+    return records;
+}
 
 // The order of a pane's row; a row of two kinds says which is its own.
 template <class Data>

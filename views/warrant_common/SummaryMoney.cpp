@@ -3,7 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/trade/OrderUtil.h"
 
-CString SummaryMoney(double value)
+CString SummaryMoney(double value, int decimals)
 {
-    return COrderUtil::ConvertNumber(FormatDecimals(value, 2));
+    return COrderUtil::ConvertNumber(FormatDecimals(value, decimals));
 }

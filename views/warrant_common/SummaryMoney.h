@@ -1,6 +1,8 @@
-// A sum of money as a warrant pane's summary list shows it: two decimals, the thousands grouped.
+// A sum of money as a warrant pane's summary shows it: two decimals unless said, the thousands grouped.
 #pragma once
 
 #include "platform/base/Text.h"
 
-CString SummaryMoney(double value);
+inline constexpr int kSummaryDecimals = 2;
+
+CString SummaryMoney(double value, int decimals = kSummaryDecimals);

@@ -13,6 +13,7 @@
 #include "resources/warrant_common/Forms.h"
 #include "views/warrant_common/PaneAccounts.h"
 #include "views/warrant_common/PaneMessages.h"
+#include "views/warrant_common/SendOutcome.h"
 
 #include <utility>
 
@@ -222,17 +223,7 @@ PreparedOrders CWarrantPane::TradeSetOrder(RowCommand, const std::vector<COrder>
 
 OrderOutcome CWarrantPane::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
 {
-    const int count = static_cast<int>(orders.size());
-    if (count == 0) {
-        GetLogMgr()->WriteLog(m_side.orderLog, "TradeHandleResult", "COMPLETE");
-        return OrderOutcome::NothingToSend;
-    }
-    if (!sent.result && sent.count == 0) {
-        GetLogMgr()->WriteLog(m_side.orderLog, "TradeHandleResult", Format("USER_CANCEL [%d]", count));
-        return OrderOutcome::NotSent;
-    }
-    GetLogMgr()->WriteLog(m_side.orderLog, "TradeHandleResult", Format(m_side.sentLog, count));
-    return OrderOutcome::Sent;
+    return LogSendOutcome(m_side.orderLog, m_side.sentLog, orders, sent);
 }
 
 void CWarrantPane::ArmDelayedIoc(bool usersOwnOnly)

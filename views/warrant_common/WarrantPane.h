@@ -13,6 +13,7 @@
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/CancelAll.h"
 #include "views/warrant_common/PaneKeys.h"
+#include "views/warrant_common/PaneRecord.h"
 #include "views/warrant_common/QuoteFigures.h"
 #include "views/warrant_common/RowCell.h"
 #include "views/warrant_common/TabContainer.h"
@@ -89,18 +90,6 @@ private:
     Data m_row;
     CRowCells<Data> m_cells;
 };
-
-// The rows of the grid that are of the pane's record class, in grid order.
-template <class Record>
-std::vector<Record*> RecordsOfGrid(const CQvtReportCtrl& grid)
-{
-    std::vector<Record*> records;
-    for (const auto& entry : grid.GetRecords()) {
-        if (auto* record = dynamic_cast<Record*>(entry.get()))
-            records.push_back(record);
-    }
-    return records;
-}
 
 // The stock futures of the underlying's group ("2330.TW"), nearest month first; none for an unknown underlying.
 std::vector<CString> StockFuturesOf(const CString& underlying);
