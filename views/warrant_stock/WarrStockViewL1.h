@@ -72,7 +72,7 @@ private:
     void TakeSellFilter(const warr_stock::WarrFilterInfo2& filter);
     void AskSwitchSellRows();
 
-    // The queries and the rows of their replies.
+    // The queries and the rows of their replies (WarrStockViewL1.cpp).
     std::vector<CString> GroupSymbols() const override;
     void QueryAgain();
     void OnAccountChanged() override;
@@ -86,7 +86,7 @@ private:
     void ClearRows();
     std::vector<CWarrStockViewL1Rec*> Records() const;
 
-    // The quotes of the rows' symbols.
+    // The quotes of the rows' symbols (CombinedQuotes.cpp).
     void OnQuote(const CString& symbol) override;
     void UpdateEveryRow();
     static CString UnderlyingOf(warr_stock::CombinedRow& row);
