@@ -3,7 +3,6 @@
 #include "views/warrant_stock/WarrStockViewL1.h"
 
 #include "framework/Library.h"
-#include "platform/base/Format.h"
 
 using namespace warr_stock;
 using namespace combined_pane;
@@ -63,9 +62,7 @@ void CWarrStockViewL1::TakeFilter(const WarrFilterInfo& filter)
 
 void CWarrStockViewL1::TakeBuyFilter(const WarrFilterInfo2& filter)
 {
-    GetLogMgr()->WriteLog(
-        kLogSource, "SetFilterInfo",
-        Format("%s[%s][%s][B][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
+    LogFilter("SetFilterInfo", filter, "B");
     m_buy = BuySettings(filter);
     HoldUnderlying(m_buy.underlying);
     SelectFilterAccount(filter.strAccount);
@@ -73,9 +70,7 @@ void CWarrStockViewL1::TakeBuyFilter(const WarrFilterInfo2& filter)
 
 void CWarrStockViewL1::TakeSellFilter(const WarrFilterInfo2& filter)
 {
-    GetLogMgr()->WriteLog(
-        kLogSource, "SetSellFilterInfo",
-        Format("%s[%s][%s][S][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
+    LogFilter("SetSellFilterInfo", filter, "S");
     m_sell = SellSettings(filter);
     // Only buy rows go into a symbol group.
     ShowAddToGroup(m_side != PaneSide::Sell);
