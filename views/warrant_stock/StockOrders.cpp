@@ -30,4 +30,14 @@ std::vector<COrder> SplitAndGroup(const std::vector<COrder>& orders)
     return result;
 }
 
+PreparedOrders OrderedByIssuers(const std::vector<COrder>& orders, const WarrFilterInfo& filter,
+                                const IssuerOf& issuerOf, IssuerModeRule rule)
+{
+    std::optional<std::vector<COrder>> ordered =
+        OrderByIssuers(orders, filter.strOrderMode, filter.strParam1, issuerOf, rule);
+    if (!ordered)
+        return {orders, OrderOutcome::NotPrepared};
+    return {std::move(*ordered), OrderOutcome::Prepared};
+}
+
 } // namespace warr_stock

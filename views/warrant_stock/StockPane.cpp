@@ -82,6 +82,13 @@ void CWarrStockPane::ApplyFilter(const warr_stock::WarrFilterInfo& filter)
     Requery();
 }
 
+void CWarrStockPane::LogFilter(const char* entry, const warr_stock::WarrFilterInfo& filter, const char* side) const
+{
+    GetLogMgr()->WriteLog(
+        m_strip.logSource, entry,
+        Format("%s[%s][%s][%s][%d]", m_caption, filter.strAccount, filter.strUnderlying, side, filter.nTabType));
+}
+
 void CWarrStockPane::Recalculate()
 {
     if (EditByHand())

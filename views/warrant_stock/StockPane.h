@@ -1,5 +1,6 @@
 // What the buy and sell panes of the warrant-by-stock screen share: their place in the container's strip (caption,
-// layout, closing their own tab), the underlying's quote, the account's stock accounts and cancel-all.
+// layout, closing their own tab), the underlying's quote, the account's stock accounts, the log of a filter taken, the
+// confirmation of sales at a loss, and cancel-all.
 #pragma once
 
 #include "framework/accounts/AccountKinds.h"
@@ -7,6 +8,7 @@
 #include "framework/report/ViewTitleReport.h"
 #include "platform/report/EditItems.h"
 #include "views/warrant_common/CancelAll.h"
+#include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/PaneRecord.h"
 #include "views/warrant_common/QuoteCells.h"
@@ -103,6 +105,9 @@ protected:
     virtual void Recalculate();
     // The filter is copied and asked for at once.
     void ApplyFilter(const warr_stock::WarrFilterInfo& filter);
+    // A filter taken, logged under the pane's name: its tab's caption, account and underlying, the side ('B' or 'S')
+    // and the tab type.
+    void LogFilter(const char* entry, const warr_stock::WarrFilterInfo& filter, const char* side) const;
 
     bool EditByHand() const { return m_editByHand.GetCheck(); }
     void EndEditByHand() { m_editByHand.SetCheck(false); }
@@ -147,6 +152,18 @@ protected:
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
     // The user's yes to selling `losing` rows at a loss of 10 % or more; true when there are none.
     bool ConfirmLosses(int losing);
+    // The same for the ticked rows of one kind whose sale `saleOf` gives (none for a row that buys).
+    template <class Record, class SaleOf>
+    bool ConfirmTickedLosses(SaleOf saleOf)
+    {
+        int losing = 0;
+        for (Record* record : GetRecordsOf<Record>()) {
+            const warr_stock::StockSellRow* sale = saleOf(record->Row());
+            if (sale && record->IsTicked() && SaleNeedsLossConfirmation(sale->order.price, sale->cost))
+                ++losing;
+        }
+        return ConfirmLosses(losing);
+    }
     // The user typed more lots than are held.
     void TellOverHolding();
     // The ticked rows go out; a tab whose filter says 'C' closes once they have.

@@ -11,7 +11,6 @@
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/report/EditItems.h"
-#include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
@@ -20,6 +19,7 @@
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_common/RowsBySymbol.h"
+#include "views/warrant_common/SummaryMoney.h"
 #include "views/warrant_stock/StockOrders.h"
 #include "views/warrant_stock/StockPane.h"
 #include "views/warrant_stock/StockQueries.h"
@@ -252,23 +252,16 @@ protected:
 
     PreparedOrders TradeSetOrder(RowCommand, const std::vector<COrder>& orders) override
     {
-        const std::optional<std::vector<COrder>> ordered =
-            OrderByIssuers(orders, m_filter.strOrderMode, m_filter.strParam1, [](const COrder& order) {
-                auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
-                auto* row = record ? dynamic_cast<CWarrStockViewLRec*>(*record) : nullptr;
-                return row ? row->Row().issuer : 0;
-            });
-        if (!ordered)
-            return {orders, OrderOutcome::NotPrepared};
-        return {*ordered, OrderOutcome::Prepared};
+        return OrderedByIssuers(orders, m_filter, [](const COrder& order) {
+            auto* row = RecordOfOrder<CWarrStockViewLRec>(order);
+            return row ? row->Row().issuer : 0;
+        });
     }
 
 private:
     void TakeFilter(const WarrFilterInfo& filter) override
     {
-        GetLogMgr()->WriteLog(
-            kLogSource, "SetFilterInfo",
-            Format("%s[%s][%s][B][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
+        LogFilter("SetFilterInfo", filter, "B");
         m_filter = filter;
         // The underlying's quote is followed for as long as the tab shows its warrants.
         HoldUnderlying(filter.strUnderlying + ".TW");
@@ -334,15 +327,7 @@ private:
         ReleaseSubscriptions();
     }
 
-    std::vector<CWarrStockViewLRec*> Records() const
-    {
-        std::vector<CWarrStockViewLRec*> records;
-        for (const auto& entry : m_report.GetRecords()) {
-            if (auto* record = dynamic_cast<CWarrStockViewLRec*>(entry.get()))
-                records.push_back(record);
-        }
-        return records;
-    }
+    std::vector<CWarrStockViewLRec*> Records() const { return GetRecordsOf<CWarrStockViewLRec>(); }
 
     void OnQuote(const CString& symbol) override
     {
@@ -458,8 +443,7 @@ private:
             if (record->IsTicked())
                 (record->Row().warrant ? warrants : stocks) += record->Row().amount;
         }
-        m_summary.SetRows({{"權證預估成本", COrderUtil::ConvertNumber(Decimals2(warrants)), "股票預估成本",
-                            COrderUtil::ConvertNumber(Decimals2(stocks))}});
+        m_summary.SetRows({{"權證預估成本", SummaryMoney(warrants), "股票預估成本", SummaryMoney(stocks)}});
     }
 
     // F4 buys the row last clicked at once, without the send's regrouping.

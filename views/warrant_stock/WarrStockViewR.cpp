@@ -16,7 +16,6 @@
 #include "resources/common/Strings.h"
 #include "resources/warrant_stock/Forms.h"
 #include "views/warrant_common/Columns.h"
-#include "views/warrant_common/LossRules.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
@@ -337,9 +336,7 @@ protected:
 private:
     void TakeFilter(const WarrFilterInfo& filter) override
     {
-        GetLogMgr()->WriteLog(
-            m_logSource, "SetFilterInfo",
-            Format("%s[%s][%s][S][%d]", Caption(), filter.strAccount, filter.strUnderlying, filter.nTabType));
+        LogFilter("SetFilterInfo", filter, "S");
         m_filter = filter;
         // Ordering and sort key both follow the spread then.
         if (!m_generation.sortsByUnderlying && m_filter.nSortMode == static_cast<int>(SortMode::Underlying))
@@ -388,15 +385,7 @@ private:
         ReleaseSubscriptions();
     }
 
-    std::vector<CWarrStockViewRRec*> Records() const
-    {
-        std::vector<CWarrStockViewRRec*> records;
-        for (const auto& entry : m_report.GetRecords()) {
-            if (auto* record = dynamic_cast<CWarrStockViewRRec*>(entry.get()))
-                records.push_back(record);
-        }
-        return records;
-    }
+    std::vector<CWarrStockViewRRec*> Records() const { return GetRecordsOf<CWarrStockViewRRec>(); }
 
     void UpdateUnderlying()
     {
@@ -511,13 +500,7 @@ private:
     {
         if (!m_depthRule)
             return true;
-        int losing = 0;
-        for (CWarrStockViewRRec* record : Records()) {
-            const StockSellRow& row = record->Row();
-            if (record->IsTicked() && SaleNeedsLossConfirmation(row.order.price, row.cost))
-                ++losing;
-        }
-        return ConfirmLosses(losing);
+        return ConfirmTickedLosses<CWarrStockViewRRec>([](const StockSellRow& row) { return &row; });
     }
 
     void SendChecked()
