@@ -20,6 +20,7 @@
 #include "resources/warrant_expert/Forms.h"
 #include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/QuoteCells.h"
+#include "views/warrant_common/SendOutcome.h"
 #include "views/warrant_common/WarrantQuoteTexts.h"
 #include "views/warrant_expert/FolderCells.h"
 #include "views/warrant_expert/FolderRules.h"
@@ -647,17 +648,7 @@ PreparedOrders CWarrFolderView::TradeSetOrder(RowCommand, const std::vector<COrd
 
 OrderOutcome CWarrFolderView::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
 {
-    const int count = static_cast<int>(orders.size());
-    if (orders.empty()) {
-        GetLogMgr()->WriteLog(kOrderLogSource, "TradeHandleResult", "COMPLETE");
-        return OrderOutcome::NothingToSend;
-    }
-    if (sent.result || sent.count > 0) {
-        GetLogMgr()->WriteLog(kOrderLogSource, "TradeHandleResult", Format("SUCCESS [%d]", count));
-        return OrderOutcome::Sent;
-    }
-    GetLogMgr()->WriteLog(kOrderLogSource, "TradeHandleResult", Format("USER_CANCEL [%d]", count));
-    return OrderOutcome::NotSent;
+    return LogSendOutcome(kOrderLogSource, "SUCCESS [%d]", orders, sent);
 }
 
 namespace {
