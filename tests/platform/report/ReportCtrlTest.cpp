@@ -79,6 +79,13 @@ struct ReportCtrlTest : GridFixture
         grid.AdjustColWidth();
     }
 
+    // The paints come round with the window's next frame.
+    static void NextFrames()
+    {
+        constexpr int kFrames = 50; // milliseconds
+        QTest::qWait(kFrames);
+    }
+
     void GoVirtual(int rows)
     {
         grid.SetVirtualMode(std::make_unique<VirtualRecord>(asked), rows);
@@ -238,13 +245,8 @@ TEST_F(ReportCtrlTest, AClickCountsOnlyWhileItsRowStaysUnderThePointer)
 
 TEST_F(ReportCtrlTest, ItemsRedrawnAloneRedrawTheirColumnsInEveryRowInSight)
 {
-    // The paints come round with the window's next frame.
-    const auto nextFrames = [] {
-        constexpr int kFrames = 50; // milliseconds
-        QTest::qWait(kFrames);
-    };
     Refill(100);
-    nextFrames();
+    NextFrames();
     QWidget& viewport = *table.viewport();
     const auto strip = [&](int item) {
         for (int column = 0; column < grid.GetColumnCount(); ++column) {
@@ -287,7 +289,7 @@ TEST_F(ReportCtrlTest, ItemsRedrawnAloneRedrawTheirColumnsInEveryRowInSight)
     for (const auto& test : cases) {
         const PaintedRegions regions(viewport);
         test.redraw();
-        nextFrames();
+        NextFrames();
         EXPECT_EQ(regions.painted, test.painted) << test.what;
     }
 }
@@ -296,10 +298,6 @@ TEST_F(ReportCtrlTest, ItemsRedrawnAloneRedrawTheirColumnsInEveryRowInSight)
 // before the table lays itself out and once after.
 TEST_F(ReportCtrlTest, NewRowsAndTheWidthsFittedToThemArePaintedOnce)
 {
-    const auto nextFrames = [] {
-        constexpr int kFrames = 50; // milliseconds
-        QTest::qWait(kFrames);
-    };
     const auto fillWide = [&](int rows) {
         grid.RemoveAllRecords();
         for (int row = 0; row < rows; ++row)
@@ -326,11 +324,11 @@ TEST_F(ReportCtrlTest, NewRowsAndTheWidthsFittedToThemArePaintedOnce)
             grid.RemoveAllRecords();
             grid.InitHeader(kColumns);
         }
-        nextFrames();
+        NextFrames();
         const int width = header.length();
         const PaintedRegions regions(viewport);
         test.fill();
-        nextFrames();
+        NextFrames();
         EXPECT_EQ(regions.paints, 1) << test.what;
         EXPECT_EQ(regions.painted, QRegion(viewport.rect())) << test.what;
         EXPECT_EQ(header.length() > width, test.widens) << test.what;
