@@ -30,22 +30,35 @@ CColumnFitter::CColumnFitter(CReportView& view) : m_view(view)
 
 int CColumnFitter::Measure(int column) const
 {
+    return Measure(std::span(&column, 1)).front();
+}
+
+std::vector<int> CColumnFitter::Measure(std::span<const int> columns) const
+{
     const CReportModel& model = m_view.Model();
-    const ColumnLook& field = model.ColumnAt(column).m_field;
     QStyleOptionViewItem option;
     option.rect = QRect(0, 0, kMostFittedWidth, m_view.verticalHeader()->defaultSectionSize());
     const QAbstractItemDelegate& delegate = *m_view.itemDelegate();
-    int width = 0;
+    std::vector<int> widths(columns.size(), 0);
     for (const int row : m_rows) {
-        // Even a column of fixed width must have room for what is clicked.
-        if (!field.fitToText) {
-            const CellMetrics metrics = model.MetricsAt(row, column);
-            if (metrics.buttons.empty() && !metrics.check && !metrics.field)
-                continue;
+        for (std::size_t place = 0; place < columns.size(); ++place) {
+            const int column = columns[place];
+            // Even a column of fixed width must have room for what is clicked.
+            if (!model.ColumnAt(column).m_field.fitToText) {
+                const CellMetrics metrics = model.MetricsAt(row, column);
+                if (metrics.buttons.empty() && !metrics.check && !metrics.field)
+                    continue;
+            }
+            widths[place] =
+                std::max(widths[place], delegate.sizeHint(option, model.index(row, column)).width() + kGridLineWidth);
         }
-        width = std::max(width, delegate.sizeHint(option, model.index(row, column)).width() + kGridLineWidth);
     }
-    return std::max({std::min(width, kMostFittedWidth), field.width, m_view.Header().GetCaptionWidth(column)});
+    for (std::size_t place = 0; place < columns.size(); ++place) {
+        const ColumnLook& field = model.ColumnAt(columns[place]).m_field;
+        widths[place] = std::max(
+            {std::min(widths[place], kMostFittedWidth), field.width, m_view.Header().GetCaptionWidth(columns[place])});
+    }
+    return widths;
 }
 
 void CColumnFitter::Fit(int column) const
@@ -57,28 +70,36 @@ void CColumnFitter::Fit(int column) const
 
 void CColumnFitter::FitAll() const
 {
-    for (int column = 0; column < m_view.Model().columnCount(); ++column)
-        Fit(column);
+    std::vector<int> columns;
+    for (int column = 0; column < m_view.Model().columnCount(); ++column) {
+        const CQvtReportCol& source = m_view.Model().ColumnAt(column);
+        if (source.IsVisible() && !source.m_sizedByUser)
+            columns.push_back(column);
+    }
+    const std::vector<int> widths = Measure(columns);
+    for (std::size_t place = 0; place < columns.size(); ++place)
+        m_view.setColumnWidth(columns[place], widths[place]);
     WidenForGroups();
 }
 
 void CColumnFitter::FitNew() const
 {
     const int count = m_view.Model().columnCount();
-    std::vector<int> widths(count);
-    std::unordered_map<int, int> columnsOfWidth;
+    std::vector<int> shown;
     for (int column = 0; column < count; ++column) {
         if (m_view.Model().ColumnAt(column).IsVisible())
-            ++columnsOfWidth[widths[column] = Measure(column)];
+            shown.push_back(column);
     }
+    const std::vector<int> widths = Measure(shown);
+    std::unordered_map<int, int> columnsOfWidth;
+    for (const int width : widths)
+        ++columnsOfWidth[width];
     if (!columnsOfWidth.empty()) {
         const auto most = std::ranges::max_element(columnsOfWidth, {}, [](const auto& width) { return width.second; });
         m_view.horizontalHeader()->setDefaultSectionSize(most->first);
     }
-    for (int column = 0; column < count; ++column) {
-        if (m_view.Model().ColumnAt(column).IsVisible())
-            m_view.setColumnWidth(column, widths[column]); // nothing to do where the width is already right
-    }
+    for (std::size_t place = 0; place < shown.size(); ++place)
+        m_view.setColumnWidth(shown[place], widths[place]); // nothing to do where the width is already right
     WidenForGroups();
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/report/Column.h"
 
+#include <span>
 #include <vector>
 
 class CColumnFitter
@@ -12,6 +13,9 @@ public:
     explicit CColumnFitter(CReportView& view);
 
     int Measure(int column) const;
+    // The same for several columns, row by row: the owner of a virtual grid keeps what it made of the rows that it
+    // was last asked about, so a row's cells are best asked for together rather than a column at a time.
+    std::vector<int> Measure(std::span<const int> columns) const;
     // Of a column that is shown, unless the user has sized it.
     void Fit(int column) const;
     void WidenForGroups() const;

@@ -4,6 +4,7 @@
 #include "platform/report/QtReportDelegate.h"
 
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <algorithm>
 #include <utility>
 
@@ -71,16 +72,34 @@ void CReportView::SetColumns(std::span<const ColumnLook> fields, std::span<const
     m_header->SetGroups(groups);
     for (int column = 0; column < m_model.columnCount(); ++column)
         setColumnHidden(column, !m_model.ColumnAt(column).IsVisible());
-    CColumnFitter(*this).FitNew();
-    updateGeometries();
+    Refit([](const CColumnFitter& fitter) { fitter.FitNew(); });
 }
 
 void CReportView::UpdateColumn(int column)
 {
     setColumnHidden(column, !m_model.ColumnAt(column).IsVisible());
-    const CColumnFitter fitter(*this);
-    fitter.Fit(column);
-    fitter.WidenForGroups();
+    Refit([column](const CColumnFitter& fitter) {
+        fitter.Fit(column);
+        fitter.WidenForGroups();
+    });
+}
+
+void CReportView::FitColumns()
+{
+    Refit([](const CColumnFitter& fitter) { fitter.FitAll(); });
+}
+
+// Each width given to the header reaches the table through a signal, and the table answers by laying itself out and
+// drawing every cell in sight at a later turn of the event loop: after the paint that shows new rows, which were so
+// drawn twice, the first time without their scroll bar. The widths reach the table in one step instead, and it lays
+// itself out at once, before its next paint.
+void CReportView::Refit(const std::function<void(const CColumnFitter&)>& fit)
+{
+    {
+        const QSignalBlocker quiet(m_header);
+        fit(CColumnFitter(*this));
+    }
+    executeDelayedItemsLayout();
     updateGeometries();
     m_header->viewport()->update();
     Redraw();

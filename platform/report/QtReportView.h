@@ -8,8 +8,11 @@
 
 #include <QTableView>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
+
+class CColumnFitter;
 
 class CReportView : public QTableView
 {
@@ -30,6 +33,8 @@ public:
                     std::span<const CString> captions = {});
     // After a change of its caption, visibility or picker.
     void UpdateColumn(int column);
+    // Fits every column that is shown to its caption and to a sample of the rows.
+    void FitColumns();
     // Widens the column if that cell does not fit.
     void MakeRoomFor(int row, int column);
     void SetLinesPerRow(int lines);
@@ -67,6 +72,7 @@ private:
     void paintEvent(QPaintEvent* event) override;
     int sizeHintForColumn(int column) const override;
     void OnHeaderClick(int column);
+    void Refit(const std::function<void(const CColumnFitter&)>& fit);
 
     CQvtReportCtrl* m_owner = nullptr;
     CReportModel m_model;

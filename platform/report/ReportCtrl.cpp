@@ -1,6 +1,5 @@
 #include "platform/report/ReportCtrl.h"
 
-#include "platform/report/QtColumnFitter.h"
 #include "platform/report/QtReportView.h"
 
 #include <QScrollBar>
@@ -74,7 +73,7 @@ CQvtReportCol* CQvtReportCtrl::FindColumn(int item) const
 
 void CQvtReportCtrl::AdjustColWidth()
 {
-    CColumnFitter(View()).FitAll();
+    View().FitColumns();
 }
 
 CXTPReportRecord& CQvtReportCtrl::AddRecord(std::unique_ptr<CXTPReportRecord> record)

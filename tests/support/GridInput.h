@@ -15,17 +15,20 @@
 
 namespace GridInput {
 
-// What a widget paints while this lives: the region of each paint.
+// What a widget paints while this lives: the region of each paint, and how many paints.
 struct PaintedRegions : QObject
 {
     explicit PaintedRegions(QWidget& widget) { widget.installEventFilter(this); }
     bool eventFilter(QObject* /*watched*/, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint)
+        if (event->type() == QEvent::Paint) {
             painted += static_cast<QPaintEvent*>(event)->region();
+            ++paints;
+        }
         return false;
     }
     QRegion painted;
+    int paints = 0;
 };
 
 inline QTableView& Table(const CQvtReportCtrl& grid)

@@ -79,6 +79,13 @@ struct ReportCtrlTest : GridFixture
         grid.AdjustColWidth();
     }
 
+    // The paints come round with the window's next frame.
+    static void NextFrames()
+    {
+        constexpr int kFrames = 50; // milliseconds
+        QTest::qWait(kFrames);
+    }
+
     void GoVirtual(int rows)
     {
         grid.SetVirtualMode(std::make_unique<VirtualRecord>(asked), rows);
@@ -238,13 +245,8 @@ TEST_F(ReportCtrlTest, AClickCountsOnlyWhileItsRowStaysUnderThePointer)
 
 TEST_F(ReportCtrlTest, ItemsRedrawnAloneRedrawTheirColumnsInEveryRowInSight)
 {
-    // The paints come round with the window's next frame.
-    const auto nextFrames = [] {
-        constexpr int kFrames = 50; // milliseconds
-        QTest::qWait(kFrames);
-    };
     Refill(100);
-    nextFrames();
+    NextFrames();
     QWidget& viewport = *table.viewport();
     const auto strip = [&](int item) {
         for (int column = 0; column < grid.GetColumnCount(); ++column) {
@@ -287,8 +289,49 @@ TEST_F(ReportCtrlTest, ItemsRedrawnAloneRedrawTheirColumnsInEveryRowInSight)
     for (const auto& test : cases) {
         const PaintedRegions regions(viewport);
         test.redraw();
-        nextFrames();
+        NextFrames();
         EXPECT_EQ(regions.painted, test.painted) << test.what;
+    }
+}
+
+// A reply's rows, the widths fitted to them and the scroll bar that they bring are drawn in one paint, not once
+// before the table lays itself out and once after.
+TEST_F(ReportCtrlTest, NewRowsAndTheWidthsFittedToThemArePaintedOnce)
+{
+    const auto fillWide = [&](int rows) {
+        grid.RemoveAllRecords();
+        for (int row = 0; row < rows; ++row)
+            Add(Format("a name wider than its column %d", row), "-123456789012");
+        grid.Populate();
+        grid.AdjustColWidth();
+    };
+    const struct
+    {
+        const char* what;
+        bool inNewColumns;
+        bool widens;
+        std::function<void()> fill;
+    } cases[] = {
+        {"records", true, true, [&] { fillWide(100); }},
+        {"the same records again", false, false, [&] { fillWide(100); }},
+        {"a few records, without a scroll bar", false, false, [&] { fillWide(2); }},
+        {"virtual rows", true, true, [&] { GoVirtual(100); }},
+    };
+    QWidget& viewport = *table.viewport();
+    const QHeaderView& header = *table.horizontalHeader();
+    for (const auto& test : cases) {
+        if (test.inNewColumns) {
+            grid.RemoveAllRecords();
+            grid.InitHeader(kColumns);
+        }
+        NextFrames();
+        const int width = header.length();
+        const PaintedRegions regions(viewport);
+        test.fill();
+        NextFrames();
+        EXPECT_EQ(regions.paints, 1) << test.what;
+        EXPECT_EQ(regions.painted, QRegion(viewport.rect())) << test.what;
+        EXPECT_EQ(header.length() > width, test.widens) << test.what;
     }
 }
 
