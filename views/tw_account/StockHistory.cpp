@@ -84,28 +84,28 @@ constexpr ViewFieldDef kOrderFields[] = {
 constexpr ViewFieldDef kFillFields[] = {
     {FillId, "OMID"}, {MatchTime, "MatchTime"}, {Amount, "Amt", ReplyFieldKind::Figure}};
 
-StockHisRow TakeCommonFields(ReplyFieldViews fields)
+StockHisRow TakeCommonFields(const ReplyFieldViews& fields)
 {
     return {.orderId = CString(fields[OrderId]),
             .orderNo = CString(fields[OrderNo]),
             .stockCode = Trim(fields[StockId]),
             .created = Parser::ParseCreateDTM(fields[CreateTime]).value_or(ReplyTime{}),
-            .tradeDate = ReadReplyDate(fields[TradeDate]),
+            .tradeDate = fields.Day(TradeDate),
             .tradeType = Parser::ParseTT(fields[Board]),
             .orderType = Parser::ParseDTFlag(fields[DayTradeFlag]).value_or(Parser::ParseOT(fields[Payment])),
             .side = Parser::ParseBS(fields[BuySell]),
-            .price = ToDouble(fields[Price]),
-            .matchedVolume = ToInt64(fields[MatchedVolume])};
+            .price = fields.Double(Price),
+            .matchedVolume = fields.Int64(MatchedVolume)};
 }
 
-std::optional<StockHisOrderRow> TakeOrder(ReplyFieldViews fields)
+std::optional<StockHisOrderRow> TakeOrder(const ReplyFieldViews& fields)
 {
     StockHisOrderRow row{TakeCommonFields(fields)};
     row.priceKind = ToInt(fields[MarketPriceFlag]) == 1 ? PriceKind::Market : Parser::ParsePT(fields[PriceType]);
     row.condition = Parser::ParseCOND(fields[Condition]);
-    row.volume = ToInt64(fields[OriginalVolume]);
-    row.currentVolume = ToInt64(fields[CurrentVolume]);
-    row.matchPrice = ToDouble(fields[MatchPrice]);
+    row.volume = fields.Int64(OriginalVolume);
+    row.currentVolume = fields.Int64(CurrentVolume);
+    row.matchPrice = fields.Double(MatchPrice);
     row.state = Parser::GetState(fields[State]);
     row.stateMessage = CString(fields[StateMessage]);
     row.code = CString(fields[Code]);
@@ -115,7 +115,7 @@ std::optional<StockHisOrderRow> TakeOrder(ReplyFieldViews fields)
     return row;
 }
 
-std::optional<StockHisMatchRow> TakeFill(ReplyFieldViews fields)
+std::optional<StockHisMatchRow> TakeFill(const ReplyFieldViews& fields)
 {
     StockHisMatchRow row{TakeCommonFields(fields)};
     if (row.stockCode.empty() || !Parser::IsValidDate(row.tradeDate))
@@ -123,26 +123,36 @@ std::optional<StockHisMatchRow> TakeFill(ReplyFieldViews fields)
     row.fillId = CString(fields[FillId]);
     const std::optional<ReplyTime> matched = Parser::ParseCreateTM(fields[MatchTime]);
     row.matched = matched ? *matched : ReplyTime{.time = ToInt(fields[MatchTime])};
-    row.amount = ToDouble(fields[Amount]);
+    row.amount = fields.Double(Amount);
     return row;
 }
 
 template <class Row>
 std::optional<std::vector<Row>> ParseHistory(const CString& reply, Parser::Table ownFields,
-                                             std::optional<Row> (*take)(ReplyFieldViews),
+                                             std::optional<Row> (*take)(const ReplyFieldViews&),
                                              const StockHistoryFilter& filter)
 {
     std::vector<ViewFieldDef> table(std::begin(kCommonFields), std::end(kCommonFields));
     table.insert(table.end(), ownFields.begin(), ownFields.end());
     const CString wantedCode = SymbolCode(filter.symbol);
-    const auto passes = [&](const Row& row, ReplyFieldViews fields) {
-        return (!filter.isAskedAccount || filter.isAskedAccount(fields[AccountId])) &&
+    // The rows of a reply are nearly always of one account, whose text is asked about once; it stays in the document.
+    std::optional<std::string_view> askedAccount;
+    const auto isAsked = [&](std::string_view account) {
+        if (askedAccount == account)
+            return true;
+        if (filter.isAskedAccount && !filter.isAskedAccount(account))
+            return false;
+        askedAccount = account;
+        return true;
+    };
+    const auto passes = [&](const Row& row, const ReplyFieldViews& fields) {
+        return isAsked(fields[AccountId]) &&
                (filter.tradeType == TradeType::AllStock || filter.tradeType == row.tradeType) &&
                (wantedCode.empty() || EqualsNoCase(SymbolCode(row.stockCode), wantedCode));
     };
     // A long reply is read in place: a row copies only the texts that it keeps.
     std::vector<Row> rows;
-    const auto keep = [&](ReplyFieldViews fields) {
+    const auto keep = [&](const ReplyFieldViews& fields) {
         if (std::optional<Row> row = take(fields); row && passes(*row, fields))
             rows.push_back(std::move(*row));
     };
