@@ -210,6 +210,34 @@ TEST(Parser, ReadsTheServersTimesAsTheirOtherSpellings)
     EXPECT_EQ(Parser::ParseCreateDTM("20260102-093005.007"), (ReplyTime{20260102, 93005, 7}));
 }
 
+// A code or a side of one or two letters is read in place; it reads as the same text with a blank before it, which
+// takes the general way.
+TEST(Parser, ReadsShortCodesAsTheirGeneralReading)
+{
+    constexpr std::string_view kLetters = "0123456789BbSsRr -+.x";
+    std::vector<std::string> texts = {""};
+    for (const char first : kLetters) {
+        texts.emplace_back(1, first);
+        for (const char second : kLetters)
+            texts.push_back(std::string{first, second});
+    }
+    for (const std::string& text : texts) {
+        const std::string padded = " " + text;
+        EXPECT_EQ(Parser::ParseTT(text), Parser::ParseTT(padded)) << text;
+        EXPECT_EQ(Parser::ParseTFXTT(text), Parser::ParseTFXTT(padded)) << text;
+        EXPECT_EQ(Parser::ParsePT(text), Parser::ParsePT(padded)) << text;
+        EXPECT_EQ(Parser::ParseOFFSET(text), Parser::ParseOFFSET(padded)) << text;
+        EXPECT_EQ(Parser::GetState(text), Parser::GetState(padded)) << text;
+        EXPECT_EQ(Parser::ParseOT(text), Parser::ParseOT(padded)) << text;
+        EXPECT_EQ(Parser::ParseDTFlag(text), Parser::ParseDTFlag(padded)) << text;
+        EXPECT_EQ(Parser::ParseBS(text), Parser::ParseBS(padded)) << text;
+    }
+    EXPECT_EQ(Parser::ParseBS("b"), Side::Buy);
+    EXPECT_EQ(Parser::ParseBS("S"), Side::Sell);
+    EXPECT_EQ(Parser::ParseOT("10"), static_cast<OrderType>(10));
+    EXPECT_EQ(Parser::ParseDTFlag("10"), OrderType::DayTradeSellFirst);
+}
+
 TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
 {
     const auto read = [](const CString& price) {
