@@ -1,6 +1,7 @@
 #include "platform/base/ReplyReading.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -32,19 +33,14 @@ std::optional<int> PartOfDate(std::string_view digits)
     return value;
 }
 
-// A day written as yyyymmdd, eight digits alone, checked and added up in one pass, as nearly every reply writes its
-// dates and a long reply has one in every row: nothing for any other text, or for no day of the calendar.
+// A day written as yyyymmdd, eight digits alone, read at once, as nearly every reply writes its dates and a long reply
+// has one in every row: nothing for any other text, or for no day of the calendar.
 std::optional<int> PlainDateNumber(std::string_view text)
 {
-    if (text.size() != kDateDigits)
+    const std::optional<int> digits = ReadEightDigits(text);
+    if (!digits)
         return std::nullopt;
-    int number = 0;
-    for (const char c : text) {
-        const unsigned digit = static_cast<unsigned char>(c) - static_cast<unsigned>('0');
-        if (digit > 9)
-            return std::nullopt;
-        number = number * 10 + static_cast<int>(digit);
-    }
+    const int number = *digits;
     const int year = number / kYearStep;
     const std::chrono::year_month_day day{std::chrono::year(year),
                                           std::chrono::month(static_cast<unsigned>(number / kMonthStep % kMonthStep)),

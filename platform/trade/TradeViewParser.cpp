@@ -259,13 +259,12 @@ std::optional<ReplyTime> ReadPlainTime(std::string_view text)
 
 std::optional<ReplyTime> ReadPlainDateAndTime(std::string_view text)
 {
-    int date = 0;
-    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ' ||
-        !AddDigits(text, 0, kDateDigits, date))
+    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ')
         return std::nullopt;
-    std::optional<ReplyTime> time = ReadPlainTime(text.substr(kDateDigits + 1));
+    const std::optional<int> date = ReadEightDigits(text.substr(0, kDateDigits));
+    std::optional<ReplyTime> time = date ? ReadPlainTime(text.substr(kDateDigits + 1)) : std::nullopt;
     if (time)
-        time->date = date;
+        time->date = *date;
     return time;
 }
 

@@ -204,4 +204,27 @@ TEST(ReplyReading, AFieldReadOnceGivesWhatItsCheckAndItsReadersGive)
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " texts, the first: " << wrong.front();
 }
 
+// Eight digits read at once give what a conversion digit by digit gives, and any other byte among them gives nothing.
+TEST(ReplyReading, EightDigitsReadAtOnceAsOneByOne)
+{
+    constexpr int kTexts = 200'000;
+    constexpr char kOthers[] = {'/', ':', '.', '-', ' ', '\0', '\xFA', '\xFF', '\xB3', '\x5C'};
+    std::mt19937_64 random(47);
+    int wrong = 0;
+    for (int made = 0; made < kTexts; ++made) {
+        std::string text(8, '0');
+        for (char& c : text)
+            c = random() % 8 == 0 ? kOthers[random() % std::size(kOthers)] : static_cast<char>('0' + random() % 10);
+        std::optional<int> expected = 0;
+        for (const char c : text)
+            expected = c >= '0' && c <= '9' && expected ? std::optional(*expected * 10 + (c - '0')) : std::nullopt;
+        wrong += ReadEightDigits(text) != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ReadEightDigits("99999999"), 99999999);
+    EXPECT_EQ(ReadEightDigits("00000001"), 1);
+    EXPECT_EQ(ReadEightDigits("1234567"), std::nullopt);
+    EXPECT_EQ(ReadEightDigits("123456789"), std::nullopt);
+}
+
 } // namespace
