@@ -34,7 +34,7 @@ inline std::optional<int> ReadEightDigits(std::string_view text)
     constexpr std::size_t kDigits = 8;
     constexpr std::uint64_t kHighHalves = 0xF0F0F0F0F0F0F0F0;
     constexpr std::uint64_t kZeros = 0x3030303030303030;   // '0' in every byte
-    constexpr std::uint64_t kToNines = 0x0606060606060606; // takes '9' to the last byte whose high half is that of '0'
+    constexpr std::uint64_t kToNines = 0x0606060606060606; // a digit plus six keeps the high half of '0'; ':' does not
     constexpr std::uint64_t kEveryOtherByte = 0x00FF00FF00FF00FF;
     constexpr std::uint64_t kEveryOtherPair = 0x0000FFFF0000FFFF;
     constexpr std::uint64_t kLowerHalf = 0xFFFFFFFF;

@@ -178,7 +178,7 @@ int CodeNumber(std::string_view text)
 template <class Code>
 Code ParseCode(std::string_view text, std::initializer_list<Code> known, Code fallback)
 {
-    const std::string_view number = text.size() == 1 ? text : TrimView(text); // one letter has no blank to trim
+    const std::string_view number = text.size() == 1 ? text : TrimView(text); // a blank alone is no code either
     if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
         return fallback;
     const auto code = static_cast<Code>(CodeNumber(number));
