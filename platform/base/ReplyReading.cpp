@@ -1,6 +1,7 @@
 #include "platform/base/ReplyReading.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
@@ -14,6 +15,9 @@ namespace {
 
 constexpr std::size_t kQuotedLength = 24;
 constexpr std::size_t kDateDigits = 8;
+constexpr int kFirstYear = 1;
+constexpr int kYearStep = 10000; // yyyymmdd
+constexpr int kMonthStep = 100;
 
 // Replies are read on the thread of the windows; a reading never spans threads.
 thread_local CReplyReading* g_reading = nullptr;
@@ -29,26 +33,29 @@ std::optional<int> PartOfDate(std::string_view digits)
     return value;
 }
 
+// A day written as yyyymmdd, eight digits alone, read at once, as nearly every reply writes its dates and a long reply
+// has one in every row: nothing for any other text, or for no day of the calendar.
+std::optional<int> PlainDateNumber(std::string_view text)
+{
+    const std::optional<int> digits = ReadEightDigits(text);
+    if (!digits)
+        return std::nullopt;
+    const int number = *digits;
+    const int year = number / kYearStep;
+    const std::chrono::year_month_day day{std::chrono::year(year),
+                                          std::chrono::month(static_cast<unsigned>(number / kMonthStep % kMonthStep)),
+                                          std::chrono::day(static_cast<unsigned>(number % kMonthStep))};
+    return year >= kFirstYear && day.ok() ? std::optional(number) : std::nullopt;
+}
+
 // yyyymmdd, or the three parts with a mark between them: 2026/01/05, 2026-1-5. The day as the number yyyymmdd.
 std::optional<int> CalendarDateNumber(std::string_view text)
 {
     constexpr std::string_view kMarks = "/-.";
     constexpr std::size_t kYearDigits = 4;
     constexpr std::size_t kMonthDigits = 2;
-    constexpr int kFirstYear = 1;
-    constexpr int kYearStep = 10000;
-    constexpr int kMonthStep = 100;
-    // yyyymmdd, as nearly every reply writes its dates, is read in place: a long reply has one in every row.
-    if (text.size() == kDateDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; })) {
-        int number = 0;
-        for (const char c : text)
-            number = number * 10 + (c - '0');
-        const int year = number / kYearStep;
-        const std::chrono::year_month_day day{
-            std::chrono::year(year), std::chrono::month(static_cast<unsigned>(number / kMonthStep % kMonthStep)),
-            std::chrono::day(static_cast<unsigned>(number % kMonthStep))};
-        return year >= kFirstYear && day.ok() ? std::optional(number) : std::nullopt;
-    }
+    if (const std::optional<int> plain = PlainDateNumber(text))
+        return plain;
     std::string_view parts[3];
     if (text.find_first_of(kMarks) == std::string_view::npos) {
         if (text.size() != kDateDigits)
@@ -154,9 +161,36 @@ CString ShownReplyDate(std::string_view text)
     const std::optional<int> day = CalendarDateNumber(TrimView(text));
     if (!day)
         return CString(text);
-    constexpr int kYearStep = 10000;
-    constexpr int kMonthStep = 100;
     return Format("%04d/%02d/%02d", *day / kYearStep, *day / kMonthStep % kMonthStep, *day % kMonthStep);
+}
+
+ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view text)
+{
+    ReplyFieldReading reading{.kind = kind};
+    if (kind == ReplyFieldKind::Quantity || kind == ReplyFieldKind::Figure) {
+        // Most figures are plain; those that are not take the full way, which judges them.
+        if (const std::optional<FigureText> plain = FigureReading::ReadPlainFigure(text)) {
+            reading.figure = *plain;
+            reading.plain = true;
+            return reading;
+        }
+        reading.figure = FigureReading::ReadFigureInFull(text);
+        reading.sound = !reading.figure.IsUnreadable();
+        if (!reading.sound)
+            NoteUnreadableReply("not a figure", text);
+        return reading;
+    }
+    if (kind == ReplyFieldKind::Date) {
+        if (const std::optional<int> day = PlainDateNumber(text)) {
+            reading.day = *day;
+            reading.plain = true;
+            return reading;
+        }
+    }
+    reading.sound = CheckReplyField(kind, text);
+    if (reading.sound && kind == ReplyFieldKind::Date)
+        reading.day = ReadReplyDate(text);
+    return reading;
 }
 
 bool CheckReplyField(ReplyFieldKind kind, std::string_view text)

@@ -6,6 +6,7 @@
 #include "platform/base/Figure.h"
 #include "platform/base/Types.h"
 
+#include <optional>
 #include <string_view>
 
 // Readings nest: a flaw found inside an inner one belongs to it alone.
@@ -58,3 +59,27 @@ enum class ReplyFieldKind
 
 // Whether the text is of that kind; when it is not, the reply being read is marked unreadable.
 bool CheckReplyField(ReplyFieldKind kind, std::string_view text);
+
+// A field read as its kind, once, for both its check and its value.
+struct ReplyFieldReading
+{
+    ReplyFieldKind kind = ReplyFieldKind::Text;
+    bool sound = true;  // as CheckReplyField judges it
+    bool plain = false; // written as every reader takes it: a figure without an exponent, or a date as yyyymmdd
+    FigureText figure;  // of a quantity or a figure: what ReadFigure gives
+    int day = 0;        // of a date: what ReadReplyDate gives
+};
+
+// CheckReplyField, with what a sound field holds: its figure is the one that ToDouble and ToInt64 read from the text,
+// and its day the one that ReadReplyDate reads.
+ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view text);
+
+// The same; a plain figure (FigureReading::ReadPlainFigure) is read inline, as a long reply has a few in every row.
+inline ReplyFieldReading ReadReplyField(ReplyFieldKind kind, std::string_view text)
+{
+    if (kind == ReplyFieldKind::Quantity || kind == ReplyFieldKind::Figure) {
+        if (const std::optional<FigureText> plain = FigureReading::ReadPlainFigure(text))
+            return {.kind = kind, .plain = true, .figure = *plain};
+    }
+    return ReadReplyFieldInFull(kind, text);
+}

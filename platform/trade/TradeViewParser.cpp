@@ -35,6 +35,10 @@ public:
                 m_checked.push_back({field.index, field.kind});
         }
         m_written.resize(m_checked.size());
+        m_readings.resize(m_checked.size());
+        m_readingOf.resize(m_width);
+        for (std::size_t checked = 0; checked < m_checked.size(); ++checked)
+            m_readingOf[m_checked[checked].place] = &m_readings[checked];
     }
 
     // Hands `take` each row's fields as views into the document, which live only for the call; returns the count.
@@ -45,24 +49,29 @@ public:
         if (expect) // a bound that need not be exact, so the rows are counted without comparing their names
             expect(static_cast<std::size_t>(std::distance(block.begin(), block.end())));
         std::vector<std::string_view> row(m_width);
+        const ReplyFieldViews fields(row, m_readingOf);
         std::size_t count = 0;
         for (const pugi::xml_node element : elements) {
             std::ranges::fill(row, std::string_view());
             std::size_t position = 0;
-            for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute()) {
-                if (const std::vector<int>* places = PlacesOf(position++, field.name())) {
-                    for (const int place : *places)
-                        row[place] = field.value();
-                }
+            for (pugi::xml_attribute field = element.first_attribute(); field;
+                 field = field.next_attribute(), ++position) {
+                const std::span<const int> places = PlacesOf(position, field.name());
+                if (places.empty())
+                    continue;
+                const std::string_view value = field.value();
+                for (const int place : places)
+                    row[place] = value;
             }
             for (std::size_t checked = 0; checked < m_checked.size(); ++checked) {
                 const auto& [place, kind] = m_checked[checked];
-                const bool sound = CheckReplyField(kind, row[place]);
-                if (sound)
+                ReplyFieldReading& reading = m_readings[checked];
+                reading = ReadReplyField(kind, row[place]);
+                if (reading.sound && !reading.plain)
                     row[place] = InPlainForm(kind, row[place], m_written[checked]);
-                m_sound = sound && m_sound;
+                m_sound = reading.sound && m_sound;
             }
-            take(row);
+            take(fields);
             ++count;
         }
         return count;
@@ -73,7 +82,7 @@ public:
     {
         ReplyRows rows;
         ReadInPlace(
-            block, [&rows](ReplyFieldViews fields) { rows.emplace_back(fields.begin(), fields.end()); },
+            block, [&rows](const ReplyFieldViews& fields) { rows.emplace_back(fields.begin(), fields.end()); },
             [&rows](std::size_t count) { rows.reserve(count); });
         return IsSound() ? std::optional(std::move(rows)) : std::nullopt;
     }
@@ -81,27 +90,27 @@ public:
     bool IsSound() const { return m_sound; }
 
 private:
-    // Compared where it lies, since the name's length is not known before.
-    static bool IsNamed(std::string_view known, const char* name)
-    {
-        return !known.empty() && std::strncmp(name, known.data(), known.size()) == 0 && name[known.size()] == '\0';
-    }
+    // The names are compared whole, as each ends its text: a table's name, or one that the document holds.
+    static bool IsNamed(const char* known, const char* name) { return known && std::strcmp(known, name) == 0; }
 
+    // What an attribute found at a position of a row is called, and the places that want it. A name that no place
+    // wants is kept too, so that the next row's attribute there is told from it by one comparison.
     struct Known
     {
-        std::string_view name;
-        const std::vector<int>* places = nullptr;
+        const char* name = nullptr;
+        std::span<const int> places;
     };
 
-    // Rows nearly always repeat the attributes of the row before, so one comparison replaces the look-up.
-    const std::vector<int>* PlacesOf(std::size_t position, const char* name)
+    // Rows nearly always repeat the attributes of the row before in the same order, so one comparison of the name
+    // found at a position with the one found there before replaces the look-up.
+    std::span<const int> PlacesOf(std::size_t position, const char* name)
     {
         if (position == m_previous.size())
             m_previous.emplace_back();
         Known& known = m_previous[position];
         if (!IsNamed(known.name, name)) {
             const auto found = m_places.find(name);
-            known = {name, found == m_places.end() ? nullptr : &found->second};
+            known = found == m_places.end() ? Known{name, {}} : Known{found->first.data(), found->second};
         }
         return known.places;
     }
@@ -136,7 +145,9 @@ private:
 
     std::unordered_map<std::string_view, std::vector<int>> m_places;
     std::vector<Checked> m_checked;
-    std::vector<std::string> m_written; // one for each checked field
+    std::vector<std::string> m_written;                // one for each checked field
+    std::vector<ReplyFieldReading> m_readings;         // one for each checked field, of the row being read
+    std::vector<const ReplyFieldReading*> m_readingOf; // by place: its reading, or null for a text
     bool m_sound = true;
     std::vector<Known> m_previous;
     std::size_t m_width = 0;
@@ -151,14 +162,26 @@ std::optional<ReplyRows> ParseBlock(const CString& xml, const char* block, CTrad
     return CRowReader(table).Read(root.child(block));
 }
 
+// The number that a code of one or two digits alone writes, read in place as most codes come and a long reply has
+// several in every row; any other text as ToInt reads it.
+int CodeNumber(std::string_view text)
+{
+    const auto digit = [](char c) { return static_cast<unsigned char>(c) - static_cast<unsigned>('0'); };
+    if (text.size() == 1 && digit(text[0]) <= 9)
+        return static_cast<int>(digit(text[0]));
+    if (text.size() == 2 && digit(text[0]) <= 9 && digit(text[1]) <= 9)
+        return static_cast<int>(digit(text[0]) * 10 + digit(text[1]));
+    return ToInt(text);
+}
+
 // The code among `known` that the text is the number of.
 template <class Code>
 Code ParseCode(std::string_view text, std::initializer_list<Code> known, Code fallback)
 {
-    const std::string_view number = TrimView(text);
+    const std::string_view number = text.size() == 1 ? text : TrimView(text); // a blank alone is no code either
     if (number.empty() || !std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; }))
         return fallback;
-    const auto code = static_cast<Code>(ToInt(number));
+    const auto code = static_cast<Code>(CodeNumber(number));
     return std::ranges::find(known, code) == known.end() ? fallback : code;
 }
 
@@ -236,13 +259,12 @@ std::optional<ReplyTime> ReadPlainTime(std::string_view text)
 
 std::optional<ReplyTime> ReadPlainDateAndTime(std::string_view text)
 {
-    int date = 0;
-    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ' ||
-        !AddDigits(text, 0, kDateDigits, date))
+    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ')
         return std::nullopt;
-    std::optional<ReplyTime> time = ReadPlainTime(text.substr(kDateDigits + 1));
+    const std::optional<int> date = ReadEightDigits(text.substr(0, kDateDigits));
+    std::optional<ReplyTime> time = date ? ReadPlainTime(text.substr(kDateDigits + 1)) : std::nullopt;
     if (time)
-        time->date = date;
+        time->date = *date;
     return time;
 }
 
@@ -328,11 +350,17 @@ TradeType CTradeViewParser::ParseTFXTT(std::string_view text)
 OrderType CTradeViewParser::ParseOT(std::string_view text)
 {
     // An unknown number is kept, so that it shows as no type and not as a cash order.
-    return static_cast<OrderType>(ToInt(text));
+    return static_cast<OrderType>(CodeNumber(text));
 }
 
 Side CTradeViewParser::ParseBS(std::string_view text)
 {
+    if (text.size() == 1) { // as a side nearly always comes
+        const char letter = text[0];
+        if (letter == 'B' || letter == 'b')
+            return Side::Buy;
+        return letter == 'S' || letter == 's' ? Side::Sell : Side::None;
+    }
     const std::string_view side = TrimView(text);
     if (EqualsNoCase(side, "B"))
         return Side::Buy;
@@ -372,7 +400,7 @@ std::optional<OrderType> CTradeViewParser::ParseDTFlag(std::string_view text)
 {
     constexpr int kDayTradeShortFlag = 7;
     constexpr int kSellFirstFlag = 10;
-    const int flag = ToInt(text);
+    const int flag = CodeNumber(text);
     if (flag == kDayTradeShortFlag)
         return OrderType::DayTradeShort;
     return flag == kSellFirstFlag ? std::optional(OrderType::DayTradeSellFirst) : std::nullopt;

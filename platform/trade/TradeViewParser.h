@@ -1,6 +1,7 @@
 // Turns the XML reply of a generic query into rows of texts, and those texts into codes.
 #pragma once
 
+#include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Types.h"
 #include "platform/trade/OrderCodes.h"
@@ -23,8 +24,49 @@ struct ViewFieldDef
 // Every row is as long as the table's highest index needs; a missing field is empty.
 using ReplyRow = std::vector<CString>;
 using ReplyRows = std::vector<ReplyRow>;
-// The same row as views into the reply's document, for a reader that keeps few of its texts.
-using ReplyFieldViews = std::span<const std::string_view>;
+// The same row as views into the reply's document, for a reader that keeps few of its texts, with what each field of a
+// kind other than text holds, read once when its kind was checked. Both live only for the call that hands them over.
+class ReplyFieldViews
+{
+public:
+    ReplyFieldViews(std::span<const std::string_view> texts, std::span<const ReplyFieldReading* const> readings)
+        : m_texts(texts), m_readings(readings)
+    {}
+
+    std::string_view operator[](std::size_t place) const { return m_texts[place]; }
+    auto begin() const { return m_texts.begin(); }
+    auto end() const { return m_texts.end(); }
+    std::size_t size() const { return m_texts.size(); }
+
+    // The field as ToDouble, ToInt64 and ReadReplyDate read its text; a field of that kind was read with its check.
+    double Double(std::size_t place) const
+    {
+        const ReplyFieldReading* reading = FigureReading(place);
+        return reading ? reading->figure.value : ToDouble(m_texts[place]);
+    }
+    std::int64_t Int64(std::size_t place) const
+    {
+        const ReplyFieldReading* reading = FigureReading(place);
+        return reading ? reading->figure.whole : ToInt64(m_texts[place]);
+    }
+    int Day(std::size_t place) const
+    {
+        const ReplyFieldReading* reading = m_readings[place];
+        return reading && reading->kind == ReplyFieldKind::Date ? reading->day : ReadReplyDate(m_texts[place]);
+    }
+
+private:
+    const ReplyFieldReading* FigureReading(std::size_t place) const
+    {
+        const ReplyFieldReading* reading = m_readings[place];
+        return reading && (reading->kind == ReplyFieldKind::Quantity || reading->kind == ReplyFieldKind::Figure)
+                   ? reading
+                   : nullptr;
+    }
+
+    std::span<const std::string_view> m_texts;
+    std::span<const ReplyFieldReading* const> m_readings; // null for a text
+};
 
 struct ReplyWithDetails
 {
@@ -52,7 +94,7 @@ public:
     static std::optional<ReplyRows> ParseXml(const CString& xml, Table table);
     // The rows of <Data> handed over one by one and left in place, which spares a long reply a text for every field.
     // `expect` hears how many rows will come, before the first. The count of rows, or nothing as above.
-    using RowTaker = std::function<void(ReplyFieldViews fields)>;
+    using RowTaker = std::function<void(const ReplyFieldViews& fields)>;
     using RowCounter = std::function<void(std::size_t rows)>;
     static std::optional<std::size_t> ReadXml(const CString& xml, Table table, const RowTaker& take,
                                               const RowCounter& expect = {});

@@ -33,6 +33,65 @@ TEST(Parser, PlacesFieldsByNameInEachBlock)
     EXPECT_GE(expected, inPlace.size()) << "room for every row is made at once";
 }
 
+// However the rows of a reply order their attributes, leave some out or add others, each place gets the field of its
+// name, and a checked field's reading is that of its text; most rows repeat the order of the row before, as replies do.
+TEST(Parser, EachPlaceGetsTheFieldOfItsNameHoweverTheRowsOrderTheirAttributes)
+{
+    using enum ReplyFieldKind;
+    constexpr ViewFieldDef kTable[] = {{0, "Price"},       {1, "PriceType"}, {2, "A"},          {3, "Qty", Quantity},
+                                       {4, "TDate", Date}, {5, "Price"},     {6, "Amt", Figure}};
+    const std::vector<std::string> names = {"Price", "PriceType", "A",    "AB", "Qty",
+                                            "TDate", "Amt",       "Amt2", "P",  "Other"};
+    constexpr int kRows = 3'000;
+    std::mt19937 random(47);
+    std::vector<std::vector<std::pair<std::string, std::string>>> rows;
+    std::vector<std::string> order = names;
+    CString xml = "<Result><Data>";
+    for (int made = 0; made < kRows; ++made) {
+        if (random() % 4 == 0) { // another order, with some names left out
+            order = names;
+            std::ranges::shuffle(order, random);
+            order.resize(1 + random() % names.size());
+        }
+        auto& row = rows.emplace_back();
+        xml += "<Row";
+        for (const std::string& name : order) {
+            std::string value = std::to_string(random() % 100'000);
+            if (name == "TDate")
+                value = random() % 2 ? "20260105" : "2026/1/5";
+            if (name == "Amt" && random() % 3 == 0)
+                value = "1.5e+03";
+            row.emplace_back(name, value);
+            xml += " " + name + "=\"" + value + "\"";
+        }
+        xml += "/>";
+    }
+    xml += "</Data></Result>";
+
+    int read = 0;
+    int wrong = 0;
+    const auto compare = [&](const ReplyFieldViews& fields) {
+        const auto& row = rows.at(read++);
+        for (const ViewFieldDef& field : kTable) {
+            const auto found =
+                std::ranges::find(row, std::string(field.name), &std::pair<std::string, std::string>::first);
+            std::string expected = found == row.end() ? "" : found->second;
+            if (expected == "2026/1/5")
+                expected = "20260105";
+            if (expected == "1.5e+03")
+                expected = "1500";
+            wrong += fields[field.index] != expected;
+        }
+        wrong += fields.Int64(3) != ToInt64(fields[3]) || fields.Day(4) != ReadReplyDate(fields[4]) ||
+                 fields.Double(6) != ToDouble(fields[6]) || fields.Double(0) != ToDouble(fields[0]);
+    };
+    const CReplyReading reading;
+    EXPECT_EQ(Parser::ReadXml(xml, kTable, compare), std::size_t{kRows});
+    EXPECT_EQ(read, kRows);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_TRUE(reading.IsSound()) << reading.GetFlaw();
+}
+
 TEST(Parser, ReadsADecodedBig5ReplyThatStillDeclaresBig5)
 {
     const CString xml = CXMLHelper::DecodeDocument("<?xml version='1.0' encoding='big5'?>"
@@ -149,6 +208,34 @@ TEST(Parser, ReadsTheServersTimesAsTheirOtherSpellings)
     EXPECT_EQ(Parser::ParseCreateTM("93005.0071"), (ReplyTime{0, 93005, 7}));
     EXPECT_EQ(Parser::ParseCreateTM("093005:007"), (ReplyTime{0, 93005, 7}));
     EXPECT_EQ(Parser::ParseCreateDTM("20260102-093005.007"), (ReplyTime{20260102, 93005, 7}));
+}
+
+// A code or a side of one or two letters is read in place; it reads as the same text with a blank before it, which
+// takes the general way.
+TEST(Parser, ReadsShortCodesAsTheirGeneralReading)
+{
+    constexpr std::string_view kLetters = "0123456789BbSsRr -+.x";
+    std::vector<std::string> texts = {""};
+    for (const char first : kLetters) {
+        texts.emplace_back(1, first);
+        for (const char second : kLetters)
+            texts.push_back(std::string{first, second});
+    }
+    for (const std::string& text : texts) {
+        const std::string padded = " " + text;
+        EXPECT_EQ(Parser::ParseTT(text), Parser::ParseTT(padded)) << text;
+        EXPECT_EQ(Parser::ParseTFXTT(text), Parser::ParseTFXTT(padded)) << text;
+        EXPECT_EQ(Parser::ParsePT(text), Parser::ParsePT(padded)) << text;
+        EXPECT_EQ(Parser::ParseOFFSET(text), Parser::ParseOFFSET(padded)) << text;
+        EXPECT_EQ(Parser::GetState(text), Parser::GetState(padded)) << text;
+        EXPECT_EQ(Parser::ParseOT(text), Parser::ParseOT(padded)) << text;
+        EXPECT_EQ(Parser::ParseDTFlag(text), Parser::ParseDTFlag(padded)) << text;
+        EXPECT_EQ(Parser::ParseBS(text), Parser::ParseBS(padded)) << text;
+    }
+    EXPECT_EQ(Parser::ParseBS("b"), Side::Buy);
+    EXPECT_EQ(Parser::ParseBS("S"), Side::Sell);
+    EXPECT_EQ(Parser::ParseOT("10"), static_cast<OrderType>(10));
+    EXPECT_EQ(Parser::ParseDTFlag("10"), OrderType::DayTradeSellFirst);
 }
 
 TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)

@@ -84,67 +84,78 @@ constexpr ViewFieldDef kOrderFields[] = {
 constexpr ViewFieldDef kFillFields[] = {
     {FillId, "OMID"}, {MatchTime, "MatchTime"}, {Amount, "Amt", ReplyFieldKind::Figure}};
 
-StockHisRow TakeCommonFields(ReplyFieldViews fields)
+// A row is made where it is kept, as a long reply has many: the take fills it in, and says whether it is kept.
+void TakeCommonFields(const ReplyFieldViews& fields, StockHisRow& row)
 {
-    return {.orderId = CString(fields[OrderId]),
-            .orderNo = CString(fields[OrderNo]),
-            .stockCode = Trim(fields[StockId]),
-            .created = Parser::ParseCreateDTM(fields[CreateTime]).value_or(ReplyTime{}),
-            .tradeDate = ReadReplyDate(fields[TradeDate]),
-            .tradeType = Parser::ParseTT(fields[Board]),
-            .orderType = Parser::ParseDTFlag(fields[DayTradeFlag]).value_or(Parser::ParseOT(fields[Payment])),
-            .side = Parser::ParseBS(fields[BuySell]),
-            .price = ToDouble(fields[Price]),
-            .matchedVolume = ToInt64(fields[MatchedVolume])};
+    row.orderId = fields[OrderId];
+    row.orderNo = fields[OrderNo];
+    row.stockCode = TrimView(fields[StockId]);
+    row.created = Parser::ParseCreateDTM(fields[CreateTime]).value_or(ReplyTime{});
+    row.tradeDate = fields.Day(TradeDate);
+    row.tradeType = Parser::ParseTT(fields[Board]);
+    row.orderType = Parser::ParseDTFlag(fields[DayTradeFlag]).value_or(Parser::ParseOT(fields[Payment]));
+    row.side = Parser::ParseBS(fields[BuySell]);
+    row.price = fields.Double(Price);
+    row.matchedVolume = fields.Int64(MatchedVolume);
 }
 
-std::optional<StockHisOrderRow> TakeOrder(ReplyFieldViews fields)
+bool TakeOrder(const ReplyFieldViews& fields, StockHisOrderRow& row)
 {
-    StockHisOrderRow row{TakeCommonFields(fields)};
+    TakeCommonFields(fields, row);
     row.priceKind = ToInt(fields[MarketPriceFlag]) == 1 ? PriceKind::Market : Parser::ParsePT(fields[PriceType]);
     row.condition = Parser::ParseCOND(fields[Condition]);
-    row.volume = ToInt64(fields[OriginalVolume]);
-    row.currentVolume = ToInt64(fields[CurrentVolume]);
-    row.matchPrice = ToDouble(fields[MatchPrice]);
+    row.volume = fields.Int64(OriginalVolume);
+    row.currentVolume = fields.Int64(CurrentVolume);
+    row.matchPrice = fields.Double(MatchPrice);
     row.state = Parser::GetState(fields[State]);
-    row.stateMessage = CString(fields[StateMessage]);
-    row.code = CString(fields[Code]);
-    row.codeMessage = CString(fields[CodeMessage]);
-    row.channel = CString(fields[Channel]);
-    row.source = CString(fields[Source]);
-    return row;
+    row.stateMessage = fields[StateMessage];
+    row.code = fields[Code];
+    row.codeMessage = fields[CodeMessage];
+    row.channel = fields[Channel];
+    row.source = fields[Source];
+    return true;
 }
 
-std::optional<StockHisMatchRow> TakeFill(ReplyFieldViews fields)
+bool TakeFill(const ReplyFieldViews& fields, StockHisMatchRow& row)
 {
-    StockHisMatchRow row{TakeCommonFields(fields)};
+    TakeCommonFields(fields, row);
     if (row.stockCode.empty() || !Parser::IsValidDate(row.tradeDate))
-        return std::nullopt;
-    row.fillId = CString(fields[FillId]);
+        return false;
+    row.fillId = fields[FillId];
     const std::optional<ReplyTime> matched = Parser::ParseCreateTM(fields[MatchTime]);
     row.matched = matched ? *matched : ReplyTime{.time = ToInt(fields[MatchTime])};
-    row.amount = ToDouble(fields[Amount]);
-    return row;
+    row.amount = fields.Double(Amount);
+    return true;
 }
 
 template <class Row>
 std::optional<std::vector<Row>> ParseHistory(const CString& reply, Parser::Table ownFields,
-                                             std::optional<Row> (*take)(ReplyFieldViews),
+                                             bool (*take)(const ReplyFieldViews&, Row&),
                                              const StockHistoryFilter& filter)
 {
     std::vector<ViewFieldDef> table(std::begin(kCommonFields), std::end(kCommonFields));
     table.insert(table.end(), ownFields.begin(), ownFields.end());
     const CString wantedCode = SymbolCode(filter.symbol);
-    const auto passes = [&](const Row& row, ReplyFieldViews fields) {
-        return (!filter.isAskedAccount || filter.isAskedAccount(fields[AccountId])) &&
+    // The rows of a reply are nearly always of one account, whose text is asked about once; it stays in the document.
+    std::optional<std::string_view> askedAccount;
+    const auto isAsked = [&](std::string_view account) {
+        if (askedAccount == account)
+            return true;
+        if (filter.isAskedAccount && !filter.isAskedAccount(account))
+            return false;
+        askedAccount = account;
+        return true;
+    };
+    const auto passes = [&](const Row& row, const ReplyFieldViews& fields) {
+        return isAsked(fields[AccountId]) &&
                (filter.tradeType == TradeType::AllStock || filter.tradeType == row.tradeType) &&
                (wantedCode.empty() || EqualsNoCase(SymbolCode(row.stockCode), wantedCode));
     };
     // A long reply is read in place: a row copies only the texts that it keeps.
     std::vector<Row> rows;
-    const auto keep = [&](ReplyFieldViews fields) {
-        if (std::optional<Row> row = take(fields); row && passes(*row, fields))
-            rows.push_back(std::move(*row));
+    const auto keep = [&](const ReplyFieldViews& fields) {
+        if (Row& row = rows.emplace_back(); !take(fields, row) || !passes(row, fields))
+            rows.pop_back();
     };
     const bool wellFormed =
         Parser::ReadXml(reply, table, keep, [&rows](std::size_t count) { rows.reserve(count); }).has_value();

@@ -1,8 +1,10 @@
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Numbers.h"
 
+#include <bit>
 #include <functional>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -127,6 +129,102 @@ TEST(ReplyReading, ADateFieldIsReadAsItsDay)
     };
     for (const auto& [text, day] : shown)
         EXPECT_EQ(ShownReplyDate(text), day) << text;
+}
+
+// A field read once, for its check and for its value, gives what its check and the readers of its text give; a day of
+// eight digits read in one pass gives what its spelling with marks gives.
+TEST(ReplyReading, AFieldReadOnceGivesWhatItsCheckAndItsReadersGive)
+{
+    constexpr int kRandomTexts = 100'000;
+    std::mt19937_64 random(47);
+    std::vector<std::string> texts = {
+        "",         " ",       "--",       "-",        "0",        "+12",      "-12.5",           "12.",
+        ".5",       "1,234.5", " 12 ",     "1e3",      "-1.5E-02", "1e15",     "999999999999999", "1000000000000000",
+        "NaN",      "0x10",    "20240229", "20230229", "00000101", "00010101", "99991231",        "2026/03/12",
+        "2026-3-5", "202603",  "202603W2", "2026031",  "12abc"};
+    const auto number = [&](int most) { return static_cast<int>(random() % static_cast<unsigned>(most + 1)); };
+    for (int made = 0; made < kRandomTexts; ++made) {
+        char text[32];
+        switch (made % 4) {
+        case 0: // a day, or nearly one
+            std::snprintf(text, sizeof text, "%04d%02d%02d", number(9999), number(13), number(32));
+            break;
+        case 1: // eight characters, a few of them no digit
+            for (int place = 0; place < 8; ++place)
+                text[place] = random() % 10 == 0 ? "/-. x"[random() % 5] : static_cast<char>('0' + random() % 10);
+            text[8] = '\0';
+            break;
+        case 2: { // a plain figure of up to seventeen digits, signed or with a fraction
+            const int digits = 1 + number(16);
+            const int point = number(digits);
+            std::string figure = random() % 3 == 0 ? "-" : "";
+            for (int place = 0; place < digits; ++place)
+                figure += static_cast<char>(place == point && point > 0 ? '.' : '0' + random() % 10);
+            std::snprintf(text, sizeof text, "%s", figure.c_str());
+            break;
+        }
+        default: // a figure with an exponent, group marks or blanks
+            std::snprintf(text, sizeof text, random() % 2 ? "%d.%de%+d" : " %d,%03d ", number(9999), number(999),
+                          number(40) - 20);
+        }
+        texts.emplace_back(text);
+    }
+
+    using enum ReplyFieldKind;
+    std::vector<std::string> wrong;
+    for (const std::string& text : texts) {
+        for (const ReplyFieldKind kind : {Quantity, Figure, Date, Month, Text}) {
+            ReplyFieldReading reading;
+            const bool readSoundly = ReadsSoundly([&] { reading = ReadReplyField(kind, text); });
+            const bool sound = ReadsSoundly([&] { CheckReplyField(kind, text); });
+            bool same = reading.sound == sound && readSoundly == sound && reading.kind == kind;
+            if (sound && (kind == Quantity || kind == Figure)) {
+                same = same &&
+                       std::bit_cast<std::uint64_t>(reading.figure.value) ==
+                           std::bit_cast<std::uint64_t>(ToDouble(text)) &&
+                       reading.figure.whole == ToInt64(text) &&
+                       (!reading.plain || text.find_first_of("eE") == std::string::npos);
+            }
+            if (sound && kind == Date) {
+                same = same && reading.day == ReadReplyDate(text) && (!reading.plain || text.size() == 8);
+                if (text.size() == 8 && text.find_first_not_of("0123456789") == std::string::npos) {
+                    const std::string marked = text.substr(0, 4) + "/" + text.substr(4, 2) + "/" + text.substr(6);
+                    same = same && reading.day == ReadReplyDate(marked);
+                }
+            }
+            if (!sound && kind == Date && text.size() == 8 &&
+                text.find_first_not_of("0123456789") == std::string::npos) {
+                const std::string marked = text.substr(0, 4) + "/" + text.substr(4, 2) + "/" + text.substr(6);
+                same = same && !ReadsSoundly([&] { ReadReplyDate(marked); });
+            }
+            if (!same)
+                wrong.push_back(text + " as kind " + std::to_string(static_cast<int>(kind)));
+        }
+    }
+    EXPECT_TRUE(wrong.empty()) << wrong.size() << " texts, the first: " << wrong.front();
+}
+
+// Eight digits read at once give what a conversion digit by digit gives, and any other byte among them gives nothing.
+TEST(ReplyReading, EightDigitsReadAtOnceAsOneByOne)
+{
+    constexpr int kTexts = 200'000;
+    constexpr char kOthers[] = {'/', ':', '.', '-', ' ', '\0', '\xFA', '\xFF', '\xB3', '\x5C'};
+    std::mt19937_64 random(47);
+    int wrong = 0;
+    for (int made = 0; made < kTexts; ++made) {
+        std::string text(8, '0');
+        for (char& c : text)
+            c = random() % 8 == 0 ? kOthers[random() % std::size(kOthers)] : static_cast<char>('0' + random() % 10);
+        std::optional<int> expected = 0;
+        for (const char c : text)
+            expected = c >= '0' && c <= '9' && expected ? std::optional(*expected * 10 + (c - '0')) : std::nullopt;
+        wrong += ReadEightDigits(text) != expected;
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(ReadEightDigits("99999999"), 99999999);
+    EXPECT_EQ(ReadEightDigits("00000001"), 1);
+    EXPECT_EQ(ReadEightDigits("1234567"), std::nullopt);
+    EXPECT_EQ(ReadEightDigits("123456789"), std::nullopt);
 }
 
 } // namespace
