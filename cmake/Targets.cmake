@@ -22,12 +22,29 @@ function(qv_add_folder_sources target)
     target_sources(${target} PRIVATE ${sources})
 endfunction()
 
-# Makes the current folder a part of libqvTradeView.so. Such a part cannot see Qt.
-function(qv_add_library_part name)
-    add_library(${name} OBJECT)
-    qv_add_folder_sources(${name})
+# Compiles a target of a shared library so that the library exports only what is marked QV_EXPORT
+# (platform/base/Export.h).
+function(qv_hide_internals target)
+    if(QV_HIDE_INTERNALS)
+        set_target_properties(${target} PROPERTIES CXX_VISIBILITY_PRESET hidden)
+    endif()
+endfunction()
+
+# Makes an object library of the given sources a part of libqvTradeView.so. Such a part cannot see Qt. A program that
+# needs the library's internals links qvTradeViewObjects, which holds the same objects, in place of the library.
+function(qv_add_library_objects name)
+    add_library(${name} OBJECT ${ARGN})
     target_precompile_headers(${name} REUSE_FROM standard_headers)
+    qv_hide_internals(${name})
     target_link_libraries(qvTradeView PRIVATE ${name})
+    target_link_libraries(qvTradeViewObjects INTERFACE ${name})
+    target_sources(qvTradeViewObjects INTERFACE $<TARGET_OBJECTS:${name}>)
+endfunction()
+
+# Makes the current folder a part of libqvTradeView.so.
+function(qv_add_library_part name)
+    qv_add_library_objects(${name})
+    qv_add_folder_sources(${name})
 endfunction()
 
 function(qv_use_qt target)

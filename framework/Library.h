@@ -1,6 +1,7 @@
 // The library's start-up and its log.
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/base/Log.h"
 
 // Lives from the loading of the library to its unloading.
@@ -8,7 +9,7 @@ CQvLogMgr* GetLogMgr();
 
 // The host calls this once, before it creates views. It opens the log in qvTradeView/Log under the user's
 // state folder ($XDG_STATE_HOME, by default ~/.local/state).
-extern "C" void qvTradeViewInit();
+extern "C" QV_EXPORT void qvTradeViewInit();
 
 // As qvTradeViewInit, with the log in that folder: for a run that must leave no file behind.
-void OpenLibraryLog(const CString& folder);
+QV_EXPORT void OpenLibraryLog(const CString& folder);

@@ -2,7 +2,6 @@
 
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/Fees.h"
-#include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/SamplePast.h"
 
@@ -98,13 +97,6 @@ std::vector<Bill> BillsOf(const ServiceCall& call, const CString& accountId, int
             bills.emplace_back(MakeBill(order)).order.tradeDate = date;
     }
     return bills;
-}
-
-CString CurrencyName(const CString& id)
-{
-    const std::vector<CCurrencyInfo> currencies = Customer::DescribeService().currencies;
-    const auto found = std::ranges::find(currencies, id, &CCurrencyInfo::id);
-    return found == currencies.end() ? id : found->name;
 }
 
 ReplyFields BillFields(const Bill& bill)

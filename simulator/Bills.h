@@ -36,6 +36,3 @@ std::vector<Bill> BillsOf(const ServiceCall& call, const CString& accountId, int
 
 // The fields that every reply about a bill has: kind, side, stock, trade number, quantity, price and the amounts.
 ReplyFields BillFields(const Bill& bill);
-
-// The service's name for a currency, or else its id.
-CString CurrencyName(const CString& id);

@@ -89,4 +89,11 @@ CTradeServiceInterface DescribeService()
     return service;
 }
 
+CString CurrencyName(const CString& id)
+{
+    const std::vector<CCurrencyInfo> currencies = DescribeService().currencies;
+    const auto found = std::ranges::find(currencies, id, &CCurrencyInfo::id);
+    return found == currencies.end() ? id : found->name;
+}
+
 } // namespace Customer

@@ -1,6 +1,7 @@
 // The invented customer: accounts, and what they held when the day began.
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/trade/TradeService.h"
 
 namespace Customer {
@@ -19,8 +20,8 @@ inline constexpr const char* kFuturesAccount = "F901-2468013";
 inline constexpr const char* kHongKongAccount = "H901-1357924";
 
 // In the order above.
-const std::vector<TradeAccountRec>& Accounts();
-const TradeAccountRec* FindAccount(const CString& accountId);
+QV_EXPORT const std::vector<TradeAccountRec>& Accounts();
+QV_EXPORT const TradeAccountRec* FindAccount(const CString& accountId);
 
 struct Position
 {
@@ -38,6 +39,8 @@ std::vector<Position> OpeningPositions(const CString& accountId);
 
 // The customer's trade service: disconnected, and without a server object or footers.
 CTradeServiceInterface DescribeService();
+// The service's name for a currency, or else its id.
+CString CurrencyName(const CString& id);
 
 } // namespace Customer
 

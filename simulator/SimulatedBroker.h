@@ -1,6 +1,7 @@
 // The simulated broker: a trade server and a quote feed for one invented customer, inside this process.
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/proxy/TSObject.h"
 #include "platform/trade/TradeNotify.h"
 #include "simulator/Customer.h"
@@ -21,7 +22,7 @@ struct SimulatorOptions
 inline constexpr const char* kAllServices = "*";
 
 // Plugs a connected trade service and the quote feed into the platform for as long as it lives.
-class CSimulatedBroker
+class QV_EXPORT CSimulatedBroker
 {
 public:
     explicit CSimulatedBroker(const SimulatorOptions& options = {});

@@ -1,6 +1,7 @@
 // The host's configuration of screens and orders. Without one, nothing is configured.
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/trade/Order.h"
 #include "platform/trade/TradeAccount.h"
 
@@ -36,7 +37,7 @@ struct OrderSetting
     std::array<int, 12> options{11, 4, 3, 3, 3, 1, 0, 0, 0, 0, 2, 0};
 };
 
-class IActReportConfig
+class QV_EXPORT IActReportConfig
 {
 public:
     virtual ~IActReportConfig() = default;

@@ -3,6 +3,7 @@
 
 #include "framework/host/CacheItem.h"
 #include "framework/host/HostMessages.h"
+#include "platform/base/Export.h"
 
 #include <memory>
 #include <optional>
@@ -12,7 +13,7 @@ class CTradeBar;
 class CWnd;
 
 // The tabs of the host's current trade page.
-class ITradeTabControl
+class QV_EXPORT ITradeTabControl
 {
 public:
     virtual ~ITradeTabControl() = default;
@@ -50,7 +51,7 @@ enum class SymbolLinkMode
     StockEntry = 5
 };
 
-class CQvtViewInterface
+class QV_EXPORT CQvtViewInterface
 {
 public:
     virtual ~CQvtViewInterface() = default;

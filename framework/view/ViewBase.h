@@ -3,6 +3,7 @@
 
 #include "framework/host/ReportConfig.h"
 #include "framework/host/ViewInterface.h"
+#include "platform/base/Export.h"
 #include "platform/ui/FormView.h"
 
 #include <variant>
@@ -27,7 +28,7 @@ using RecordVariant = std::variant<COrder, OrderRow>;
 
 // A host creates a view by class name, gives it its view data, footer id and interfaces, creates its window and calls
 // OnInitialUpdate. It closes the view with CWnd::CloseAndDelete.
-class CViewBase : public CFormView
+class QV_EXPORT CViewBase : public CFormView
 {
 public:
     static constexpr DWORD kNoViewData = ~DWORD{0};

@@ -35,7 +35,7 @@ CString FillFigures(CString page, const EquityPage& kind, const CString& currenc
         {"title", kind.title},
         {"dayCaption", kind.dayCaption},
         {"day", day.Format("%Y/%m/%d")},
-        {"currency", CurrencyName(currency)},
+        {"currency", Customer::CurrencyName(currency)},
         {"previousBalance", Whole(equity.previousBalance)},
         {"moneyMoved", Whole(equity.moneyMoved)},
         {"offsetGain", Whole(equity.offsetGain)},

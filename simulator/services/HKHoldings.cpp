@@ -18,15 +18,6 @@ namespace {
 constexpr int kMainBoard = 1;
 constexpr int kCashOrder = 0;
 
-CString CurrencyName(const CString& code)
-{
-    for (const CCurrencyInfo& currency : Customer::DescribeService().currencies) {
-        if (currency.id == code)
-            return currency.name;
-    }
-    return code;
-}
-
 KXP_HOLDING_HK EmptyHolding(const CString& accountId, const SymbolInfo& symbol)
 {
     return {.market = kMainBoard,
@@ -34,7 +25,7 @@ KXP_HOLDING_HK EmptyHolding(const CString& accountId, const SymbolInfo& symbol)
             .symbol = symbol.id,
             .symbolName = symbol.name,
             .currency = symbol.currency,
-            .currencyName = CurrencyName(symbol.currency),
+            .currencyName = Customer::CurrencyName(symbol.currency),
             .orderType = kCashOrder,
             .unitSize = static_cast<double>(std::max(symbol.lotSize, 1)),
             .servicePage = symbol.id == "0005.HK" || symbol.id == "0700.HK"};

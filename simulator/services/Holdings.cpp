@@ -11,15 +11,6 @@ namespace {
 
 constexpr int kCentDecimals = 2;
 
-CString CurrencyName(const CString& code)
-{
-    for (const CCurrencyInfo& currency : Customer::DescribeService().currencies) {
-        if (currency.id == code)
-            return currency.name;
-    }
-    return code;
-}
-
 KXP_HOLDING EmptyHolding(const CString& accountId, const SymbolInfo& symbol)
 {
     const bool emerging = symbol.market == SymbolMarket::Emerging;
@@ -30,7 +21,7 @@ KXP_HOLDING EmptyHolding(const CString& accountId, const SymbolInfo& symbol)
     holding.symbolName = symbol.name;
     holding.unitSize = std::max(symbol.lotSize, 1);
     holding.currency = symbol.currency;
-    holding.currencyName = CurrencyName(symbol.currency);
+    holding.currencyName = Customer::CurrencyName(symbol.currency);
     if (IsDayTradable(symbol))
         holding.dayTrade = DayTradeMark::BothWays;
     return holding;
@@ -195,7 +186,7 @@ ReplyFields PositionRow(const CString& accountId, const OpenPosition& position, 
             {"SUTRATE", Percent(cover, debt)},
             {"SUTRATE_A", cover},
             {"SUTRATE_B", debt},
-            {"CURR_NAME", CurrencyName(position.symbol.currency)},
+            {"CURR_NAME", Customer::CurrencyName(position.symbol.currency)},
             {"CURRENCY", position.symbol.currency},
             {"OTDATE", "--"}};
 }

@@ -6,6 +6,7 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Customer.h"
 #include "simulator/Ledger.h"
 #include "simulator/Service.h"
 
@@ -114,7 +115,7 @@ ReplyFields SaleRow(int sequence, const Sale& sale, std::optional<double> custom
             {"SF_PNL", profit},
             {"SF_PNL_RATE", rate},
             {"SF_MARK", customCost ? "Y" : "N"},
-            {"CURR_NAME", CurrencyName(sale.symbol.currency)},
+            {"CURR_NAME", Customer::CurrencyName(sale.symbol.currency)},
             {"CURRENCY", sale.symbol.currency}};
 }
 

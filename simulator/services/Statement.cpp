@@ -40,7 +40,7 @@ TSReply AnswerStatement(const ServiceCall& call)
                                {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
                                {"NETPL", trade.Profit()},
                                {"CURRENCY", order.currency},
-                               {"CURR_NAME", CurrencyName(order.currency)}});
+                               {"CURR_NAME", Customer::CurrencyName(order.currency)}});
     }
     return {WriteResult(WriteRows(rows, kBlock))};
 }
@@ -60,7 +60,7 @@ TSReply AnswerSettlement(const ServiceCall& call)
     std::vector<ReplyFields> rows;
     for (const char* currency : {kHomeCurrency, "CNY", "USD"}) {
         ReplyFields& row =
-            rows.emplace_back(ReplyFields{{"CURRENCY", currency}, {"CURR_NAME", CurrencyName(currency)}});
+            rows.emplace_back(ReplyFields{{"CURRENCY", currency}, {"CURR_NAME", Customer::CurrencyName(currency)}});
         int daysBack = kSettlementDays;
         for (const DayFields& day : kDays) {
             const CTime traded = SampleTradeDay(daysBack);

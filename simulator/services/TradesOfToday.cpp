@@ -3,6 +3,7 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Customer.h"
 #include "simulator/Ledger.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
@@ -34,7 +35,7 @@ ReplyFields TradeRow(int sequence, const LedgerTrade& trade, const CString& acco
                            {"SOURCE", order.sourceCode},
                            {"MKTYPE", order.tradeType == KXP_TTType::Emerging ? "興櫃" : "上市"},
                            {"BONDINT", 0},
-                           {"CURR_NAME", CurrencyName(order.currency)},
+                           {"CURR_NAME", Customer::CurrencyName(order.currency)},
                            {"CURRENCY", order.currency}});
     return row;
 }
@@ -115,7 +116,7 @@ ReplyFields DayTradeRow(int sequence, const DayTrade& pair)
             {"PNL_X", sellSum - buySum},
             {"PNL_NX", sellSum - buySum},
             {"QUNIT", 1000},
-            {"CURR_NAME", CurrencyName(buy.currency)},
+            {"CURR_NAME", Customer::CurrencyName(buy.currency)},
             {"CURRENCY", buy.currency}};
 }
 

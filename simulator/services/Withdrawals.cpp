@@ -120,15 +120,6 @@ TSReply CancelHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_CANCEL_INF
     return AnswerCancellation(call.State<HongKongApplications>().pending.erase(info.currency) > 0);
 }
 
-CString CurrencyName(const CString& code)
-{
-    for (const CCurrencyInfo& currency : Customer::DescribeService().currencies) {
-        if (currency.id == code)
-            return currency.name;
-    }
-    return code;
-}
-
 // As the server words an amount.
 CString Amount(double value)
 {
@@ -150,7 +141,7 @@ TSReply AnswerHongKongState(const ServiceCall& call)
         const bool applied = pending != applications.pending.end();
         states.push_back({.accountId = call.AccountId(),
                           .date = applied ? Clock::Now().Format("%Y/%m/%d") : CString(),
-                          .currencyName = CurrencyName(money.currency),
+                          .currencyName = Customer::CurrencyName(money.currency),
                           .pending = Amount(applied ? pending->second : 0.0),
                           .usableToday = Amount(money.usableToday),
                           .applicable = Amount(Applicable(money, applications)),
