@@ -16,13 +16,3 @@ CColorLabel::CColorLabel(CFormWnd* parent, ControlId id, const FontChange& chang
 {
     SetTextColor(color);
 }
-
-CColorStatic::CColorStatic(CFormWnd* parent, ControlId id, COLORREF color) : CStatic(parent, id)
-{
-    SetTextColor(color);
-}
-
-CColorButton::CColorButton(CFormWnd* parent, ControlId id, Look look, COLORREF color) : CCheckButton(parent, id, look)
-{
-    SetTextColor(color);
-}

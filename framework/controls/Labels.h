@@ -30,15 +30,3 @@ class CColorLabel : public CFontLabel
 public:
     CColorLabel(CFormWnd* parent, ControlId id, const FontChange& change = {}, COLORREF color = kBlack);
 };
-
-class CColorStatic : public CStatic
-{
-public:
-    CColorStatic(CFormWnd* parent, ControlId id, COLORREF color);
-};
-
-class CColorButton : public CCheckButton
-{
-public:
-    CColorButton(CFormWnd* parent, ControlId id, Look look, COLORREF color = kBlack);
-};

@@ -47,6 +47,8 @@ public:
     // Whether the title band shows.
     void EnableIndicator(bool show) { m_indicator = show; }
     bool HasIndicator() const { return m_indicator; }
+    // A host's own text for the view. This and the serial's reader, DoPropExchange, ResetQuest, GetXMLExport and
+    // ImportFromXML are part of the interface that a host may call, though qvhost calls none of them.
     void SetSerial(const CString& serial) { m_serial = serial; }
     const CString& GetSerial() const { return m_serial; }
 

@@ -140,7 +140,8 @@ protected:
     bool SendQuery(const CString& service, ITSParam params, const std::vector<KXP_ACCOUNT_INFO>& accounts);
     bool SendQuery(const std::shared_ptr<ITSRequest>& request);
     bool SendQuery(const std::shared_ptr<ITSRequest>& request, const std::vector<KXP_ACCOUNT_INFO>& accounts);
-    // Sends a request that is complete, and files it as pending.
+    // Sends a request that is complete, and files it as pending. Part of a screen's interface to its query cycle,
+    // though the screens here all send through SendQuery.
     bool SendRequest(const std::shared_ptr<ITSRequest>& request) { return m_cycle.Send(request); }
     // The query runs on, but waiting for it ends in no complaint.
     void StopQueryTimeout() { m_cycle.StopTimeout(); }

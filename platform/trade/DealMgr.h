@@ -92,6 +92,7 @@ public:
     // The preset for a service that is not known.
     TradeDefaultSetting GetTradeDefaultSetting(const CString& serviceId) const;
     std::vector<CMarketInfo> GetSupportMarket(const CString& serviceId) const;
+    // Part of the deal manager's interface to screens, though no screen here lists the exchanges yet.
     std::vector<CExchangeInfo> GetSupportExchange(const CString& serviceId) const;
     std::vector<CCurrencyInfo> GetSupportCurrency(const CString& serviceId) const;
     CreditType GetCreditType() const;

@@ -386,11 +386,6 @@ OrderOffset CTradeViewParser::ParseOFFSET(std::string_view text)
     return ParseCode(text, {Open, Close, Auto, DayTrade}, None);
 }
 
-int CTradeViewParser::ParsePayType(std::string_view text)
-{
-    return ToInt(text);
-}
-
 OrderState CTradeViewParser::GetState(std::string_view text)
 {
     return ParseCode(text, {OrderState::Accepted}, OrderState::Failed);

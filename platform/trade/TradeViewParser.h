@@ -114,7 +114,6 @@ public:
     static PriceKind ParsePT(std::string_view text);
     static OrderCondition ParseCOND(std::string_view text); // as a letter; Rod for any other text
     static OrderOffset ParseOFFSET(std::string_view text);
-    static int ParsePayType(std::string_view text);
     static OrderState GetState(std::string_view text); // Accepted for "1", else Failed
 
     // The order type that a day-trade flag stands for ("7" and "10"); nothing for any other flag.

@@ -91,8 +91,3 @@ std::int64_t HKVolumeToTyped(const COrder& order, int orderType, std::int64_t vo
 {
     return volume / HKTypingUnit(order, orderType);
 }
-
-std::int64_t HKTypedToVolume(const COrder& order, int orderType, double typed)
-{
-    return TruncateToInt64(typed * HKTypingUnit(order, orderType));
-}

@@ -46,4 +46,3 @@ int HKTypingUnit(const COrder& order, int orderType);
 
 // The volume editor shows and takes the volume in the typing unit.
 std::int64_t HKVolumeToTyped(const COrder& order, int orderType, std::int64_t volume);
-std::int64_t HKTypedToVolume(const COrder& order, int orderType, double typed);
