@@ -2,9 +2,10 @@
 #pragma once
 
 #include "framework/buckets/BucketTabItem.h"
+#include "platform/base/Export.h"
 
 // A window may call back into the manager while it handles a notice.
-class CBucketOrderMgr
+class QV_EXPORT CBucketOrderMgr
 {
 public:
     static constexpr int kMaxTabsInGroup = 30;

@@ -1,6 +1,7 @@
 // The notice by which the windows that show order buckets stay in step.
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/ui/Message.h"
 
 class CBucketTabItem;
@@ -28,7 +29,7 @@ enum class BucketCommand
     None = 9
 };
 
-class CBucketSyncParam
+class QV_EXPORT CBucketSyncParam
 {
 public:
     // Out of line, so that the library exports the class.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/buckets/BucketSyncParam.h"
+#include "platform/base/Export.h"
 #include "platform/trade/Order.h"
 
 #include <map>
@@ -10,7 +11,7 @@
 struct XmlElement;
 
 // A stored order carries its key as its text tag, and that is how a copy of it finds it again.
-class CBucketTabItem
+class QV_EXPORT CBucketTabItem
 {
 public:
     CBucketTabItem();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/detail/DetailDialog.h"
+#include "platform/base/Export.h"
 
 class CViewVorlDetailDlg : public CDetailDialog
 {
@@ -17,4 +18,4 @@ private:
 };
 
 // Runs the dialog. It takes over the order, which the host has made with new.
-extern "C" void qvTradeViewOpenDetail(QueryType type, CString serviceId, COrder* order, CWnd* parent);
+extern "C" QV_EXPORT void qvTradeViewOpenDetail(QueryType type, CString serviceId, COrder* order, CWnd* parent);

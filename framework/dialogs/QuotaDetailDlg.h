@@ -6,6 +6,7 @@
 #include "framework/dialogs/QueryDialog.h"
 #include "framework/dialogs/QuotaDetail.h"
 #include "framework/lists/SummaryList.h"
+#include "platform/base/Export.h"
 
 class CQvtViewInterface;
 class CTradeServiceInterface;
@@ -55,4 +56,4 @@ private:
 };
 
 // Runs the dialog, on the order's symbol and account when there is an order.
-extern "C" void qvTradeViewQuotaDetail(CWnd* parent, COrder* order, CTradeServiceInterface* service);
+extern "C" QV_EXPORT void qvTradeViewQuotaDetail(CWnd* parent, COrder* order, CTradeServiceInterface* service);

@@ -1,11 +1,12 @@
 // Shows why an order failed: a code and a message.
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/trade/Order.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Dialog.h"
 
-class CViewErrMsgBox : public CDialog
+class QV_EXPORT CViewErrMsgBox : public CDialog
 {
 public:
     CViewErrMsgBox(CString serviceId, CString message, CString code, CWnd* parent);

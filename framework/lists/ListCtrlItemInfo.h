@@ -1,9 +1,10 @@
 // The alignment and colours of one cell of a summary list.
 #pragma once
 
+#include "platform/base/Export.h"
 #include "platform/base/Types.h"
 
-class CListCtrlItemInfo
+class QV_EXPORT CListCtrlItemInfo
 {
 public:
     // Alignment bits; right wins over centre.

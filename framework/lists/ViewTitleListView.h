@@ -14,7 +14,8 @@ public:
     void ResetView() override;
 
 protected:
-    // Adds an item with one text for each column. The unsorted list has its items in this order.
+    // Adds an item with one text for each column. The unsorted list has its items in this order. This and
+    // GetItemOrder are the list view's interface to the views derived from it, though none here derives from it yet.
     void InsertOrderItem(COrder order, std::vector<CString> texts);
     // Null for an item that the list does not have.
     const COrder* GetItemOrder(int item) const;

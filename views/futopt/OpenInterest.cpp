@@ -112,12 +112,6 @@ bool PositionGroups::Add(const OpenInterestRecord& record)
     return false;
 }
 
-void PositionGroups::Clear()
-{
-    m_index.clear();
-    m_records.clear();
-}
-
 double ReferencePrice(const std::optional<ContractQuote>& quote, double fallback)
 {
     if (!quote)

@@ -45,7 +45,6 @@ public:
     // True when the record began a group. The group's price amounts are price times quantity.
     bool Add(const OpenInterestRecord& record);
     const std::vector<OpenInterestRecord>& Records() const { return m_records; }
-    void Clear();
 
 private:
     std::map<CString, size_t> m_index;

@@ -33,7 +33,8 @@ struct WarrAgentRowInfo
     bool bProcessed = false;
 };
 
-// Strict orderings on the same keys as the panes sort by: the larger holding first; the narrower spread first.
+// Strict orderings on the same keys as the panes sort by: the larger holding first; the narrower spread first. The
+// second is part of the rows' interface, though no pane here sorts by spread alone.
 bool CompareVolumeDesc(const WarrAgentRowInfo& left, const WarrAgentRowInfo& right);
 bool CompareDiffAsc(const WarrAgentRowInfo& left, const WarrAgentRowInfo& right);
 

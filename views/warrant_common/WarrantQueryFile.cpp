@@ -1,7 +1,6 @@
 #include "views/warrant_common/WarrantQueryFile.h"
 
 #include "platform/base/Big5.h"
-#include "platform/base/Files.h"
 #include "platform/base/Xml.h"
 
 namespace {
@@ -51,15 +50,4 @@ std::optional<WarrantTabs> ParseWarrantQuery(std::string_view bytes)
     if (!root || root->name != kRoot)
         return std::nullopt;
     return WarrantTabs{.buy = ReadStrip(*root, kBuyStrip), .sell = ReadStrip(*root, kSellStrip)};
-}
-
-bool SaveWarrantQuery(const CString& path, const WarrantTabs& tabs)
-{
-    return WriteFileBytes(path, WarrantQueryBytes(tabs));
-}
-
-std::optional<WarrantTabs> LoadWarrantQuery(const CString& path)
-{
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    return bytes ? ParseWarrantQuery(*bytes) : std::nullopt;
 }

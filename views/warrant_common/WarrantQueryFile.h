@@ -17,14 +17,8 @@ struct WarrantTabs
 // The text as it is written, before it becomes Big5. A strip without tabs has no element.
 CString WarrantQueryText(const WarrantTabs& tabs);
 
-// Written beside the file and renamed over it: true only once the new file stands whole.
-[[nodiscard]] bool SaveWarrantQuery(const CString& path, const WarrantTabs& tabs);
-
 // The file's bytes, as written.
 std::string WarrantQueryBytes(const WarrantTabs& tabs);
-// Nothing for bytes that are not such a file.
+// Nothing for bytes that are not such a file. Each child of a strip element is one tab, whatever strip its kind
+// belongs to.
 std::optional<WarrantTabs> ParseWarrantQuery(std::string_view bytes);
-
-// Nothing when the file is missing or not well-formed. Each child of a strip element is one tab, whatever strip
-// its kind belongs to.
-std::optional<WarrantTabs> LoadWarrantQuery(const CString& path);

@@ -1,4 +1,3 @@
-#include "platform/base/Files.h"
 #include "platform/base/Xml.h"
 #include "platform/quotes/PriceSteps.h"
 #include "views/warrant_common/CancelAll.h"
@@ -8,7 +7,6 @@
 #include "views/warrant_common/TabCaption.h"
 #include "views/warrant_common/WarrantQueryFile.h"
 
-#include <QTemporaryDir>
 #include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -85,21 +83,17 @@ TEST(WarrantQueryFileTest, WritesOnlyTheStripsThatHaveTabs)
     EXPECT_NE(sellOnly.find("<WarrantSellTab>\n<Argv "), CString::npos);
 }
 
-TEST(WarrantQueryFileTest, ReplacesTheFileWholeAndReadsItBack)
+TEST(WarrantQueryFileTest, ReadsBackWhatItWrites)
 {
-    QTemporaryDir folder;
-    const CString path = JoinPath(folder.path().toStdString(), kWarrantQueryFile);
-    ASSERT_TRUE(SaveWarrantQuery(path, {.buy = {FullArgv(), CWarrantArgv{.tabKind = 1}}, .sell = {}}));
-    ASSERT_TRUE(SaveWarrantQuery(path, {.buy = {FullArgv()}, .sell = {CWarrantArgv{.tabKind = 4}}}));
-    const std::optional<WarrantTabs> tabs = LoadWarrantQuery(path);
+    const std::optional<WarrantTabs> tabs =
+        ParseWarrantQuery(WarrantQueryBytes({.buy = {FullArgv()}, .sell = {CWarrantArgv{.tabKind = 4}}}));
     ASSERT_TRUE(tabs);
     ASSERT_EQ(tabs->buy.size(), 1U);
     EXPECT_EQ(tabs->buy[0].underlyingName, "台積電");
     ASSERT_EQ(tabs->sell.size(), 1U);
     EXPECT_EQ(tabs->sell[0].tabKind, 4);
-    // A folder that cannot take the file reports failure instead of success.
-    EXPECT_FALSE(SaveWarrantQuery(JoinPath(path, "inside-a-file.xml"), {}));
-    EXPECT_FALSE(LoadWarrantQuery(JoinPath(folder.path().toStdString(), "none.xml")));
+    EXPECT_FALSE(ParseWarrantQuery("<Other>\n</Other>\n"));
+    EXPECT_FALSE(ParseWarrantQuery("not a file"));
 }
 
 TEST(RowInfoTest, OrderingsAreStrict)
