@@ -117,6 +117,8 @@ protected:
     // The base shows the server's time and parses the reply's text.
     virtual bool MakeResult(const ITSResult& result);
     virtual bool ParseReply(const CString& /*text*/) { return false; }
+    // After a sound reply has been read, once its reading has ended: what follows it (a dialog, a follow-up query, an
+    // order) goes here and not in MakeResult, so that nothing it reads is charged to the reply.
     virtual void AfterQueryResult() {}
     // The server has answered with an error, or its answer could not be fetched.
     virtual void OnQueryError() {}
