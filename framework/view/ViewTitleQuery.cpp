@@ -27,7 +27,7 @@ void CViewTitleBase::OnQuery()
 {
     if (!IsQueryEnabled())
         return;
-    SetUserQueryActive(true);
+    SetUserQueryActive(!m_askingAgain);
     if (!OnAccountSelected(m_accounts.GetCurSel(), true) || !PrepareQuery() || !DoQuery())
         SetUserQueryActive(false);
 }
@@ -216,9 +216,12 @@ void CViewTitleBase::OnContinueQuery()
 }
 
 // While the user is busy with a modal window, a failure is only logged.
+// A screen in the background that asked by itself says its failure in its own place.
 void CViewTitleBase::ShowQueryError(const CString& text)
 {
-    if (IsTopLevelEnabled())
+    if (!IsUserQueryActive() && !IsWindowVisible())
+        SayInBand(text);
+    else if (IsTopLevelEnabled())
         ShowViewMessage(this, text, MessageIcon::Error);
 }
 
