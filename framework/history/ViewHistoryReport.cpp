@@ -46,8 +46,9 @@ bool CViewHistoryReport::MakeResult(const ITSResult& result)
     m_symbol.OnReply();
     if (!CViewVirtualReport::MakeResult(result))
         return false;
-    // In a box for the user's own query; in the screen's band for one that it asked by itself.
-    ShowNoData(m_report.GetRowCount());
+    // The user's own query says so in a box; one that the screen asks by itself in the background, in its band.
+    if (IsUserQueryActive() || !IsWindowVisible())
+        ShowNoData(m_report.GetRowCount());
     return true;
 }
 

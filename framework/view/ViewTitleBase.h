@@ -55,8 +55,8 @@ protected:
     void ShowTitleBand(bool show);
     // An empty server time shows the local one.
     void ShowQueryTime(const CString& serverTime);
-    // Tells the user when there are no rows, and returns whether it did: in a box for the user's own query of a
-    // screen that is shown, else in the screen's own place (SayOfQuery).
+    // Tells the user when there are no rows, and returns whether it did: in a box over a screen that is shown, else in
+    // the screen's own band, as for one that asked again by itself in the background.
     bool ShowNoData(size_t count);
     // What a query has to tell before or after its answer: in a box over the screen for the user's own query, else
     // beside the time of the query, in the screen's own band. A screen that asks again by itself, as after a dropped
