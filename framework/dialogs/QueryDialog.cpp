@@ -40,8 +40,7 @@ void CQueryDialog::OnAnswer(const RequestAnswer& answer)
     m_cycle.Forget(answer.ids);
     SetQueryState(false);
     if (answer.outcome == RequestOutcome::Answered) {
-        const std::optional<CString> unreadable =
-            CRequestCycle::ReadReply(answer, [&] { OnQueryResult(*answer.result); });
+        const std::optional<CString> unreadable = m_cycle.ReadReply(answer, [&] { OnQueryResult(*answer.result); });
         if (!unreadable)
             return;
         GetLogMgr()->WriteLog("CQueryDialog", "CHECK_RESULT", *unreadable);

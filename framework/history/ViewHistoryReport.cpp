@@ -3,7 +3,6 @@
 #include "framework/detail/ViewVorlDetailDlg.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/OrderSetup.h"
-#include "platform/base/Clock.h"
 
 #include <algorithm>
 
@@ -31,15 +30,6 @@ void CViewHistoryReport::HandleErrorLinks()
     });
 }
 
-void CViewHistoryReport::EnableDeal(const CString& tsid, bool connected)
-{
-    CViewVirtualReport::EnableDeal(tsid, connected);
-    if (!connected) {
-        m_dateFrom.SetTime(Clock::Now());
-        m_dateTo.SetTime(Clock::Now());
-    }
-}
-
 void CViewHistoryReport::SetUpView()
 {
     FillFilter();
@@ -56,7 +46,8 @@ bool CViewHistoryReport::MakeResult(const ITSResult& result)
     m_symbol.OnReply();
     if (!CViewVirtualReport::MakeResult(result))
         return false;
-    if (IsUserQueryActive())
+    // The user's own query says so in a box; one that the screen asks by itself in the background, in its band.
+    if (IsUserQueryActive() || !IsWindowVisible())
         ShowNoData(m_report.GetRowCount());
     return true;
 }

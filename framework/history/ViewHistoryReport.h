@@ -21,7 +21,6 @@ public:
     CViewHistoryReport(const Form& form, const ViewTraits& traits, const ColumnLooks& columns,
                        ControlId filter = IDC_TRADE_TYPE);
 
-    void EnableDeal(const CString& tsid, bool connected) override;
     RecordVariant GetRecordData(int row) override;
 
 protected:

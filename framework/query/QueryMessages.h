@@ -12,6 +12,8 @@ inline constexpr Message<RequestIds> WM_RESULT_READY{0x590};
 // From a view to itself: send the next request of a chain. It carries whether the user started the chain, and the
 // number of the query that it follows.
 inline constexpr Message<bool, unsigned> WM_CONTINUE_RESULT{0x6BD};
+// From a view to itself: ask again, after a dropped line, what was asked before it.
+inline constexpr Message<> WM_ASK_AGAIN{0x6BE};
 
 inline constexpr UINT kQueryTimeoutTimer = 1;
 inline constexpr int kQueryTimeoutMilliseconds = 120'000;

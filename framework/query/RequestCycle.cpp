@@ -83,9 +83,9 @@ CString CRequestCycle::DescribeFailure(const ITSResult* result) const
     return Format("%s %s", result->GetCodeText(), result->GetCodeMsg());
 }
 
-std::optional<CString> CRequestCycle::ReadReply(const RequestAnswer& answer, const std::function<void()>& read)
+std::optional<CString> CRequestCycle::ReadReply(const RequestAnswer& answer, const std::function<void()>& read) const
 {
-    const CReplyReading reading;
+    const CReplyReading reading(&m_owner);
     read();
     if (reading.IsSound())
         return std::nullopt;

@@ -102,8 +102,9 @@ public:
 
     // Runs `read` over an answered reply. When the reply proves unreadable (ReplyReading.h), the holder is to show
     // none of its figures and to tell the user IDS_MSG_UNREADABLE_REPLY: the result is the log line, which names the
-    // service and the flaw.
-    static std::optional<CString> ReadReply(const RequestAnswer& answer, const std::function<void()>& read);
+    // service and the flaw. The reading is the holder's: only what `read` and the holder's own handlers read of the
+    // reply can find it unreadable.
+    std::optional<CString> ReadReply(const RequestAnswer& answer, const std::function<void()>& read) const;
 
 private:
     void OnComplete(const RequestContext& context);

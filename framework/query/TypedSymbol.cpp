@@ -5,7 +5,7 @@
 
 CString FirstWord(const CString& text)
 {
-    CString rest = Trim(text);
+    CString rest = Trim(ToHalfWidth(text));
     return SplitFirstToken(rest, " ");
 }
 

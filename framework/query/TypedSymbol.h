@@ -3,7 +3,7 @@
 
 #include "platform/base/Types.h"
 
-// The box may show a name after the code.
+// The box may show a name after the code, and the code may be typed in full-width digits.
 CString FirstWord(const CString& text);
 
 // The id that a typed stock code most likely means; a code that no market knows is taken for a listed stock.

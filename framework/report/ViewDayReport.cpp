@@ -68,8 +68,7 @@ void CViewDayReport::ApplyFilters()
 
 bool CViewDayReport::PrepareQuery()
 {
-    ReadTypedFilters();
-    if (!AreTypedFiltersValid()) {
+    if (!ReadTypedFilters()) {
         ForgetRecords();
         return false;
     }

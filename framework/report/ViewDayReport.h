@@ -30,10 +30,9 @@ protected:
     // Makes the rows and the totals from the store, under the filters as they stand.
     virtual void RefreshRows() = 0;
 
-    // For the query button alone: no other query reads what the user has typed.
-    virtual void ReadTypedFilters() {}
-    // False when what was typed names nothing: then nothing is queried, and the grid stays empty.
-    virtual bool AreTypedFiltersValid() const { return true; }
+    // For the query button alone: no other query reads what the user has typed. False when what was typed names
+    // nothing, which the user has been told: then nothing is queried, and the grid stays empty.
+    virtual bool ReadTypedFilters() { return true; }
     // Fits the controls to the selected item of the account combo, or to there being none.
     virtual void SetUpForAccount() {}
     // The host has gone to another of its pages of order entry.

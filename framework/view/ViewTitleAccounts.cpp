@@ -42,7 +42,7 @@ void CViewTitleBase::UpdateConnection(const CString& tsid, bool connected)
         return;
     }
     m_accountLabel.SetWindowText({});
-    m_timeLabel.SetWindowText({});
+    ClearQueryTime();
     ResetView();
 }
 
@@ -84,7 +84,7 @@ void CViewTitleBase::FillAccounts(const CString& tsid, bool keepAllAccounts)
 
 void CViewTitleBase::AskAgainAfterDrop()
 {
-    PostCommand(IDC_QUERY);
+    PostMessage(GetSafeHwnd(), WM_ASK_AGAIN);
 }
 
 bool CViewTitleBase::OnAccountSelected(int index, bool update)
@@ -99,7 +99,7 @@ bool CViewTitleBase::OnAccountSelected(int index, bool update)
     if (update) {
         // The band must not go on naming one account above the figures of all of them.
         m_accountLabel.SetWindowText(m_accounts.GetLBText(index));
-        m_timeLabel.SetWindowText({});
+        ClearQueryTime();
     }
     return true;
 }
@@ -147,7 +147,7 @@ void CViewTitleBase::FollowHostChoice(int itemBefore)
     if (m_accounts.GetCurSel() == itemBefore)
         return;
     m_accountLabel.SetWindowText({});
-    m_timeLabel.SetWindowText({});
+    ClearQueryTime();
     OnAccountSetByHost();
 }
 

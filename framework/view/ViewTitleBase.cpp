@@ -7,6 +7,8 @@
 #include "framework/query/TypedSymbol.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
+#include "platform/base/Text.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/ui/Palette.h"
@@ -41,6 +43,11 @@ CViewTitleBase::CViewTitleBase(const Form& form, const ViewTraits& traits)
                .onTimeout = [this] { StopQuery(); }})
 {
     OnCommand(IDC_QUERY, [this] { OnQuery(); });
+    OnMessage(WM_ASK_AGAIN, [this] {
+        m_askingAgain = true;
+        SendCommand(IDC_QUERY);
+        m_askingAgain = false;
+    });
     OnCommand(IDC_ACCOUNT, [this] { OnAccountComboChange(); });
     OnMessage(WM_CONTINUE_RESULT, [this](bool userQuery, unsigned queryNumber) {
         if (!m_cycle.IsCurrent(queryNumber))
@@ -104,15 +111,39 @@ void CViewTitleBase::ShowTitleBand(bool show)
 
 void CViewTitleBase::ShowQueryTime(const CString& serverTime)
 {
-    m_timeLabel.SetWindowText(FormatQueryTime(serverTime));
+    m_queryTimeText = FormatQueryTime(serverTime);
+    m_timeLabel.SetWindowText(m_queryTimeText);
 }
 
 bool CViewTitleBase::ShowNoData(size_t count)
 {
     if (count > 0)
         return false;
-    ShowViewMessageId(this, IDS_NO_DATA);
+    if (IsWindowVisible())
+        ShowViewMessageId(this, IDS_NO_DATA);
+    else
+        SayInBand(LoadStringById(IDS_NO_DATA));
     return true;
+}
+
+void CViewTitleBase::SayOfQuery(const CString& text, MessageIcon icon)
+{
+    if (IsUserQueryActive())
+        ShowViewMessage(this, text, icon);
+    else
+        SayInBand(text);
+}
+
+void CViewTitleBase::ClearQueryTime()
+{
+    m_queryTimeText.clear();
+    m_timeLabel.SetWindowText({});
+}
+
+void CViewTitleBase::SayInBand(const CString& text)
+{
+    // The band is one line: a message of two lines is read there as one.
+    m_timeLabel.SetWindowText(Trim(m_queryTimeText + " " + ReplaceAll(text, "\n", " ")));
 }
 
 void CViewTitleBase::FillOrderKindCombo(CComboBox& combo, bool stock, bool alternativeNames)
@@ -124,14 +155,23 @@ void CViewTitleBase::FillOrderKindCombo(CComboBox& combo, bool stock, bool alter
     PostCommand(combo.GetDlgCtrlID());
 }
 
-std::optional<ResolvedSymbol> CViewTitleBase::ResolveTypedSymbol(CEdit& edit)
+std::optional<ResolvedSymbol> CViewTitleBase::ResolveTypedSymbol(CEdit& edit, SymbolMarket market)
 {
     const CString code = FirstWord(edit.GetWindowText());
     if (code.empty())
         return ResolvedSymbol{};
+    const CString typed = market == SymbolMarket::Any ? GuessStockSymbol(code)
+                          : SymbolCode(code) == code  ? MakeSymbolId(code, market)
+                                                      : code;
+    if (!IsUserQueryActive()) {
+        if (const std::optional<SymbolInfo> info = LookUpSymbol(typed))
+            return ResolvedSymbol{info->id, info->name};
+        SayOfQuery(Format(LoadStringById(IDS_MSG_NO_SUCH_SYMBOL), typed), MessageIcon::Exclamation);
+        return std::nullopt;
+    }
     if (!GetQvtViewFace())
         return std::nullopt;
-    return GetQvtViewFace()->ResolveSymbol(edit, *this, GuessStockSymbol(code));
+    return GetQvtViewFace()->ResolveSymbol(edit, *this, typed);
 }
 
 CString CViewTitleBase::GetCurrencyName(const CString& id)

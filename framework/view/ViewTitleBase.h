@@ -9,7 +9,9 @@
 #include "framework/query/RequestCycle.h"
 #include "framework/view/ViewBaseFooter.h"
 #include "framework/view/ViewTraits.h"
+#include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/TradeNotify.h"
+#include "platform/ui/StandardDialogs.h"
 
 #include <optional>
 
@@ -53,12 +55,19 @@ protected:
     void ShowTitleBand(bool show);
     // An empty server time shows the local one.
     void ShowQueryTime(const CString& serverTime);
-    // Tells the user when there are no rows, and returns whether it did.
+    // Tells the user when there are no rows, and returns whether it did: in a box over a screen that is shown, else in
+    // the screen's own band, as for one that asked again by itself in the background.
     bool ShowNoData(size_t count);
+    // What a query has to tell before or after its answer: in a box over the screen for the user's own query, else
+    // beside the time of the query, in the screen's own band. A screen that asks again by itself, as after a dropped
+    // line while it is in the background, thus opens no box over the screen that the user is looking at.
+    void SayOfQuery(const CString& text, MessageIcon icon);
     // Fills the combo with the trade types of a market, and then acts as if the user had picked the first.
     void FillOrderKindCombo(CComboBox& combo, bool stock, bool alternativeNames);
-    // The box's symbol as the host resolves it, empty for an empty box; nothing when it names no symbol.
-    std::optional<ResolvedSymbol> ResolveTypedSymbol(CEdit& edit);
+    // The box's symbol as the host resolves it, empty for an empty box; nothing when it names no symbol. A bare code
+    // is one of the market given, or, for Any, a Taiwan stock's. A query that the screen asks by itself looks the code
+    // up as the host does, and says a refusal in its own place.
+    std::optional<ResolvedSymbol> ResolveTypedSymbol(CEdit& edit, SymbolMarket market = SymbolMarket::Any);
     // The service's name for a currency, or else its id.
     static CString GetCurrencyName(const CString& id);
 
@@ -67,8 +76,9 @@ protected:
     virtual bool AcceptAccount(const TradeAccountRec& account) const { return m_traits.accounts(account); }
     virtual bool HasAllAccountsItem() const { return m_traits.allAccountsItem; }
     virtual bool KeepSelectedAccount() const { return false; }
-    // Back after a dropped line, a screen that had asked asks again, as its query button would, so that it shows
-    // what it showed without a click.
+    // Back after a dropped line, a screen that had asked asks again, as its query button would, with the account,
+    // the dates and the code that the user chose, so that it shows what it showed without a click. The query is the
+    // screen's own, not the user's: what it has to tell is said in the screen's own place.
     virtual void AskAgainAfterDrop();
     // Whether the item can be queried; with `update` the band also names it.
     virtual bool OnAccountSelected(int index, bool update);
@@ -117,6 +127,8 @@ protected:
     // The base shows the server's time and parses the reply's text.
     virtual bool MakeResult(const ITSResult& result);
     virtual bool ParseReply(const CString& /*text*/) { return false; }
+    // After a sound reply has been read, once its reading has ended: what follows it (a dialog, a follow-up query, an
+    // order) goes here and not in MakeResult, so that nothing it reads is charged to the reply.
     virtual void AfterQueryResult() {}
     // The server has answered with an error, or its answer could not be fetched.
     virtual void OnQueryError() {}
@@ -228,6 +240,8 @@ private:
     void RememberAccount(MarketKind kind);
 
     bool CheckDates(const CString& logTag, bool checkRange, bool checkSpan);
+    void SayInBand(const CString& text);
+    void ClearQueryTime();
 
     QueriedSelection GetSelection() const;
     void OnAnswer(const RequestAnswer& answer);
@@ -251,6 +265,8 @@ private:
     std::shared_ptr<const ITSResult> m_keptResult;
     CString m_keptAccountId;
     bool m_userQuery = false;
+    bool m_askingAgain = false; // while the query button is pressed for the screen after a dropped line
+    CString m_queryTimeText;    // as the band shows the time of the last answer
     bool m_requeryPending = false;
     bool m_keepOnHide = false;
     bool m_cacheReplayed = false;

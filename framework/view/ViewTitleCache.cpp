@@ -54,6 +54,7 @@ bool CViewTitleBase::RestoreCachedResult()
     m_queried = GetSelection();
     SetUserQueryActive(false);
     ProcessResult(result);
+    AfterQueryResult();
     return true;
 }
 

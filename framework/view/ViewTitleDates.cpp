@@ -33,7 +33,7 @@ bool CViewTitleBase::CheckDates(const CString& logTag, bool checkRange, bool che
     const CTime from = m_dateFrom.GetTime();
     const CTime to = m_dateTo.GetTime();
     if (!IsDateOrderValid(from, to, logTag)) {
-        ShowViewMessageId(this, IDS_MSG_BAD_DATE_RANGE, MessageIcon::Error);
+        SayOfQuery(LoadStringById(IDS_MSG_BAD_DATE_RANGE), MessageIcon::Error);
         return false;
     }
     return (!checkRange || CheckTimeRange(from)) && (!checkSpan || CheckDateSpan(from, to));
@@ -43,7 +43,7 @@ bool CViewTitleBase::CheckTimeRange(CTime from)
 {
     if (IsWithinMonthsBack(from, GetConfigInt(ConfigKey::MonthsBack)))
         return true;
-    ShowViewMessageId(this, IDS_MSG_BAD_DATE_RANGE, MessageIcon::Error);
+    SayOfQuery(LoadStringById(IDS_MSG_BAD_DATE_RANGE), MessageIcon::Error);
     return false;
 }
 
@@ -52,6 +52,6 @@ bool CViewTitleBase::CheckDateSpan(CTime from, CTime to)
     const int months = GetConfigInt(ConfigKey::MaxSpanMonths);
     if (months == kNotConfigured || IsWithinSpan(from, to, months))
         return true;
-    ShowViewMessage(this, Format(LoadStringById(IDS_MSG_DATE_SPAN_TOO_LONG), months), MessageIcon::Error);
+    SayOfQuery(Format(LoadStringById(IDS_MSG_DATE_SPAN_TOO_LONG), months), MessageIcon::Error);
     return false;
 }

@@ -27,7 +27,7 @@ void CViewTitleBase::OnQuery()
 {
     if (!IsQueryEnabled())
         return;
-    SetUserQueryActive(true);
+    SetUserQueryActive(!m_askingAgain);
     if (!OnAccountSelected(m_accounts.GetCurSel(), true) || !PrepareQuery() || !DoQuery())
         SetUserQueryActive(false);
 }
@@ -151,18 +151,21 @@ void CViewTitleBase::HandleResult(const RequestAnswer& answer)
         const CString accountId = m_queried.accountId;
         const bool list = IsListQuery();
         bool made = false;
-        const std::optional<CString> unreadable =
-            CRequestCycle::ReadReply(answer, [&] { made = ProcessResult(result); });
+        const std::optional<CString> unreadable = m_cycle.ReadReply(answer, [&] { made = ProcessResult(result); });
         if (!unreadable) {
+            // What follows a result may open a dialog, query again or send: once the reading has ended, and never
+            // on a reply that proved damaged.
+            AfterQueryResult();
             if (list && accountId == m_queried.accountId)
                 CacheResult(*result);
             return;
         }
         // Nothing of a damaged reply stays on the screen, nor comes back with the next choice of account. A view
-        // that refused the reply has already shown what it shows for one that it cannot read.
+        // that refused the reply has already shown what it shows for one that it cannot read. A reply on the side,
+        // such as a row's details, put nothing on the screen: the rows of the list stay.
         if (list)
             ForgetKeptResult();
-        if (made)
+        if (made && list)
             ResetView();
         ShowQueryError(LoadStringById(IDS_MSG_UNREADABLE_REPLY));
         Log(kResultTag, *unreadable);
@@ -213,9 +216,12 @@ void CViewTitleBase::OnContinueQuery()
 }
 
 // While the user is busy with a modal window, a failure is only logged.
+// A screen in the background that asked by itself says its failure in its own place.
 void CViewTitleBase::ShowQueryError(const CString& text)
 {
-    if (IsTopLevelEnabled())
+    if (!IsUserQueryActive() && !IsWindowVisible())
+        SayInBand(text);
+    else if (IsTopLevelEnabled())
         ShowViewMessage(this, text, MessageIcon::Error);
 }
 
@@ -233,11 +239,7 @@ bool CViewTitleBase::ProcessResult(std::shared_ptr<const ITSResult> result)
         m_keptResult = result;
         m_keptAccountId = m_queried.accountId;
     }
-    const bool made = MakeResult(*result);
-    // What follows a result may query again or send: never on a reply that proved damaged.
-    if (IsReplySoundSoFar())
-        AfterQueryResult();
-    return made;
+    return MakeResult(*result);
 }
 
 bool CViewTitleBase::MakeResult(const ITSResult& result)

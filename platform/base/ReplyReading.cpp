@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -90,7 +91,7 @@ bool IsCalendarDate(std::string_view text)
 
 } // namespace
 
-CReplyReading::CReplyReading() : m_outer(g_reading)
+CReplyReading::CReplyReading(const void* reader) : m_outer(g_reading), m_reader(reader)
 {
     g_reading = this;
 }
@@ -98,6 +99,18 @@ CReplyReading::CReplyReading() : m_outer(g_reading)
 CReplyReading::~CReplyReading()
 {
     g_reading = m_outer;
+}
+
+CReplyReadingPause::CReplyReadingPause() : m_paused(std::exchange(g_reading, nullptr)) {}
+
+CReplyReadingPause::CReplyReadingPause(const void* window)
+    : m_paused(g_reading && (!g_reading->m_reader || g_reading->m_reader != window) ? std::exchange(g_reading, nullptr)
+                                                                                    : g_reading)
+{}
+
+CReplyReadingPause::~CReplyReadingPause()
+{
+    g_reading = m_paused;
 }
 
 bool IsReplySoundSoFar()

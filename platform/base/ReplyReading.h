@@ -9,11 +9,14 @@
 #include <optional>
 #include <string_view>
 
-// Readings nest: a flaw found inside an inner one belongs to it alone.
+// Readings nest: a flaw found inside an inner one belongs to it alone. A reading belongs to its reader, the window
+// whose handler reads the reply: what another window's handler converts meanwhile is no field of that reply, nor is
+// anything that runs under a modal loop (CReplyReadingPause). A reading without a reader is the plain reading of a
+// reply's text, which no window's handler runs within.
 class CReplyReading
 {
 public:
-    CReplyReading();
+    explicit CReplyReading(const void* reader = nullptr);
     ~CReplyReading();
     CReplyReading(const CReplyReading&) = delete;
     CReplyReading& operator=(const CReplyReading&) = delete;
@@ -25,9 +28,29 @@ public:
 private:
     friend void NoteUnreadableReply(std::string_view what, std::string_view text);
     friend bool IsReplySoundSoFar();
+    friend class CReplyReadingPause;
 
     CReplyReading* m_outer;
+    const void* m_reader;
     CString m_flaw;
+};
+
+// While it lives, no reply is being read: what runs meanwhile cannot mark the reading that was open, which goes on
+// when it ends. The platform opens one around every modal loop, and around a window's handler that runs within
+// another reader's reading.
+class CReplyReadingPause
+{
+public:
+    // Pauses any reading.
+    CReplyReadingPause();
+    // Pauses a reading unless it is that window's own.
+    explicit CReplyReadingPause(const void* window);
+    ~CReplyReadingPause();
+    CReplyReadingPause(const CReplyReadingPause&) = delete;
+    CReplyReadingPause& operator=(const CReplyReadingPause&) = delete;
+
+private:
+    CReplyReading* m_paused;
 };
 
 // Whether the reply being read has shown no flaw so far; true outside a reading. A screen asks before it acts on

@@ -38,6 +38,41 @@ CString ToUpper(CString text)
     return text;
 }
 
+CString ToHalfWidth(std::string_view text)
+{
+    // U+FF01 to U+FF5E are the full-width twins of "!" to "~", written EF BC 81 to EF BD 9E; U+3000 is E3 80 80.
+    constexpr unsigned char kLead = 0xEF;
+    constexpr unsigned char kFirstRow = 0xBC;
+    constexpr unsigned char kSecondRow = 0xBD;
+    constexpr unsigned char kFirstOfFirstRow = 0x81;  // "!"
+    constexpr unsigned char kFirstOfSecondRow = 0x80; // "`"
+    constexpr unsigned char kLastOfSecondRow = 0x9E;  // "~"
+    constexpr unsigned char kLastOfRow = 0xBF;
+    constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+    constexpr std::size_t kLength = 3;
+    CString narrow;
+    narrow.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const auto byte = [&rest](std::size_t place) { return static_cast<unsigned char>(rest[place]); };
+        if (rest.starts_with(kIdeographicSpace)) {
+            narrow += ' ';
+        } else if (rest.size() >= kLength && byte(0) == kLead && byte(1) == kFirstRow && byte(2) >= kFirstOfFirstRow &&
+                   byte(2) <= kLastOfRow) {
+            narrow += static_cast<char>('!' + (byte(2) - kFirstOfFirstRow));
+        } else if (rest.size() >= kLength && byte(0) == kLead && byte(1) == kSecondRow &&
+                   byte(2) >= kFirstOfSecondRow && byte(2) <= kLastOfSecondRow) {
+            narrow += static_cast<char>('`' + (byte(2) - kFirstOfSecondRow));
+        } else {
+            narrow += rest.front();
+            ++at;
+            continue;
+        }
+        at += kLength;
+    }
+    return narrow;
+}
+
 bool EqualsNoCase(std::string_view left, std::string_view right)
 {
     return std::ranges::equal(left, right, {}, AsciiUpper, AsciiUpper);

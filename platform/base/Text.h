@@ -9,6 +9,9 @@
 std::string_view TrimView(std::string_view text);
 CString Trim(std::string_view text);
 CString ToUpper(CString text);
+// The text with full-width letters, digits, marks and spaces as the ASCII that they stand for, as a Chinese input
+// method may type a code: "２３３０" is "2330".
+CString ToHalfWidth(std::string_view text);
 bool EqualsNoCase(std::string_view left, std::string_view right);
 CString ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

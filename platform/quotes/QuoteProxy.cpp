@@ -6,18 +6,21 @@
 std::optional<SymbolInfo> LookUpSymbol(const CString& text, SymbolMarket market)
 {
     const std::shared_ptr<IQuoteFeed> feed = GetQuoteFeed();
-    const CString key = ToUpper(Trim(text));
+    const CString key = ToUpper(Trim(ToHalfWidth(text)));
     if (!feed || key.empty())
         return std::nullopt;
 
     using enum SymbolMarket;
     if (std::optional<SymbolInfo> info = feed->FindSymbol(key); info && (market == Any || info->market == market))
         return info;
+    const SymbolMarket named = MarketOfId(key);
+    const CString typed = named == Any ? key : SymbolCode(key);
     for (const SymbolMarket candidate : {Listed, Emerging, FutOpt, HongKong}) {
-        if (market != Any && market != candidate)
+        if ((market != Any && market != candidate) || (named != Any && named != candidate))
             continue;
-        // Only where Hong Kong is asked for: elsewhere "50" must not turn into a Hong Kong listing.
-        const CString code = candidate == HongKong && market == HongKong ? HongKongCode(key) : key;
+        // Only where Hong Kong is asked for or named: elsewhere "50" must not turn into a Hong Kong listing.
+        const CString code =
+            candidate == HongKong && (market == HongKong || named == HongKong) ? HongKongCode(typed) : typed;
         if (std::optional<SymbolInfo> info = feed->FindSymbol(MakeSymbolId(code, candidate)))
             return info;
     }

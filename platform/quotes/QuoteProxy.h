@@ -9,7 +9,10 @@
 
 class IQuoteFeed;
 
-// Takes a symbol id or a bare code, in either case; a code is tried on each market in turn.
+// Takes a symbol id or a bare code as the user types it, in either case and width; a code is tried on each market in
+// turn, and an id's code on its own market. A Hong Kong code may be typed with any number of leading zeros, where Hong
+// Kong is asked for or named: "700", "00700" and "700.HK" are all the listing 0700. Every box where a code is typed
+// looks it up here, the trade bar's as the screens'.
 std::optional<SymbolInfo> LookUpSymbol(const CString& text, SymbolMarket market = SymbolMarket::Any);
 
 // The symbol id of an exchange code on a market; nothing when that market has no such code.

@@ -33,6 +33,15 @@ CString HongKongCode(const CString& code)
     return digits.size() < kListedDigits ? CString(kListedDigits - digits.size(), '0') + digits : digits;
 }
 
+SymbolMarket MarketOfId(const CString& id)
+{
+    for (const auto& [market, suffix] : kSuffixes) {
+        if (id.ends_with(suffix))
+            return market;
+    }
+    return SymbolMarket::Any;
+}
+
 CString MakeSymbolId(const CString& code, SymbolMarket market)
 {
     for (const auto& [suffixMarket, suffix] : kSuffixes) {

@@ -41,6 +41,9 @@ struct SymbolInfo
 // The exchange's own code of a symbol id: "2330" for "2330.TW". A bare code stays as it is.
 CString SymbolCode(const CString& id);
 
+// The market that a symbol id names by its suffix; Any for a bare code.
+SymbolMarket MarketOfId(const CString& id);
+
 // The id that a code has on a market: "2330.TW" for "2330" on the listed market.
 CString MakeSymbolId(const CString& code, SymbolMarket market);
 

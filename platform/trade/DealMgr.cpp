@@ -1,6 +1,7 @@
 #include "platform/trade/DealMgr.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Settings.h"
 #include "platform/proxy/TSRequest.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -260,6 +261,8 @@ std::shared_ptr<ITSResult> CDealMgr::HandleRequest(const std::shared_ptr<ITSRequ
     if (!waiting || !waiting->Send([&loop] { loop.quit(); }))
         return nullptr;
 
+    // What runs while we wait reads none of the reply that may be being read.
+    const CReplyReadingPause waitingLoop;
     CTimer timeout;
     timeout.StartOnce(std::chrono::milliseconds(kRequestTimeout).count(), [&] { waiting->Cancel(); });
     m_waiting.push_back(waiting);

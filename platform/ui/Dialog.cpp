@@ -54,6 +54,7 @@ DialogResult CDialog::DoModal()
     if (!IsWindow())
         FailForm(GetFormId(), ControlId::None, "a dialog runs only once");
     const CDeletionGuard guard;
+    const CReplyReadingPause modal;
     auto& dialog = WidgetOf<Widget>(*this);
     dialog.setParent(TopLevelWidget(GetParent()), Qt::Dialog);
 

@@ -1,6 +1,7 @@
 // What the window classes share on Qt's side. Only for source files that use Qt.
 #pragma once
 
+#include "platform/base/ReplyReading.h"
 #include "platform/ui/Wnd.h"
 
 #include <QPointer>
@@ -15,7 +16,8 @@ public:
     ~CDeletionGuard();
 };
 
-// Owns a popup for the length of its modal loop, during which its Qt parent may delete it.
+// Owns a popup for the length of its modal loop, during which its Qt parent may delete it. Nothing that runs in the
+// loop is the reading of a reply.
 template <class Popup>
 class CModalPopup : public QPointer<Popup>
 {
@@ -26,6 +28,7 @@ public:
 
 private:
     CDeletionGuard m_guard;
+    CReplyReadingPause m_modal;
 };
 
 // Queues a call among the posted messages. False when the window is gone already.

@@ -210,6 +210,7 @@ LRESULT MessageQueue::Send(HWND window, UINT id, const std::any& payload)
         if (state.lastSent != state.messages.end() && state.lastSent->second && !state.retired) {
             const std::function<LRESULT(const std::any&)> handler = state.lastSent->second;
             const CDeletionGuard guard;
+            const CReplyReadingPause notTheReader(target);
             result = handler(payload);
         }
     }
@@ -247,6 +248,8 @@ void CWnd::Dispatch(const std::function<void()>& handler)
     if (m_state->retired || !handler)
         return;
     const CDeletionGuard guard;
+    // Another window's handler reads none of the fields of the reply that this one reads.
+    const CReplyReadingPause notTheReader(this);
     const std::function<void()> running = handler;
     running();
 }

@@ -119,6 +119,7 @@ QV_STRING(IDS_MSG_NOTHING_CHECKED, 37462, "請先勾選要處理的項目");
 QV_STRING(IDS_MSG_NO_RESULT, 37490, "無法取得交易主機的回覆結果");
 // The reply came, but damaged: none of its figures is shown.
 QV_STRING(IDS_MSG_UNREADABLE_REPLY, 37491, "交易主機回覆的資料無法判讀，請重新查詢");
+QV_STRING(IDS_MSG_NO_SUCH_SYMBOL, 37492, "查無此商品代號：%s"); // the code as it was looked up
 QV_STRING(IDS_MSG_QUERY_TIMEOUT, 60081, "查詢逾時，請稍後再試");
 QV_STRING(IDS_MSG_CANNOT_WRITE_FILE, 62718, "無法寫入檔案 %s%s"); // path, further text
 QV_STRING(IDS_MSG_OUTSIDE_ORDER_HOURS, 37021, "目前非委託時間，無法下單");

@@ -6,6 +6,7 @@
 #include "platform/ui/Palette.h"
 #include "resources/common/Strings.h"
 #include "tests/every_screen/BadReplies.h"
+#include "tests/every_screen/ShownTables.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/support/WarrantPanes.h"
 
@@ -179,18 +180,7 @@ protected:
         return messages;
     }
 
-    Texts ReadTables()
-    {
-        Texts lines;
-        const QWidget& view = *View().GetWidget();
-        for (const auto& tables : {ShownGrids(view), ShownLists(view)}) {
-            for (const QTableView* table : tables) {
-                for (const Texts& row : ReadRows(*table, false))
-                    lines.push_back(Join(row, "|"));
-            }
-        }
-        return lines;
-    }
+    Texts ReadTables() { return ReadShownTables(*View().GetWidget()); }
 
     // The first account of the list other than the given one, or nothing.
     CString AnotherAccount(const CString& chosen)

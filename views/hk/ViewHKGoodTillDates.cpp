@@ -8,7 +8,6 @@
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
 #include "views/hk/HKCells.h"
-#include "views/hk/ViewHKHistory.h"
 
 namespace {
 
@@ -157,9 +156,9 @@ void CViewHKGoodTillDates::HideDates()
     }
 }
 
-void CViewHKGoodTillDates::ReadTypedFilters()
+bool CViewHKGoodTillDates::ReadTypedFilters()
 {
-    m_symbolFound = m_symbol.SetQuerySymbol(ResolveHKSymbol(*this, m_symbol));
+    return m_symbol.SetQuerySymbol(ResolveTypedSymbol(m_symbol, SymbolMarket::HongKong));
 }
 
 std::shared_ptr<ITSRequest> CViewHKGoodTillDates::MakeGroupRequest(MarketKind)

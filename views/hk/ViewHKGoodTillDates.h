@@ -34,8 +34,7 @@ protected:
     virtual bool ShowsNewestFirst() const = 0;
 
     void SetUpView() override;
-    void ReadTypedFilters() override;
-    bool AreTypedFiltersValid() const override { return m_symbolFound; }
+    bool ReadTypedFilters() override;
     // The form is also that of the order history: a list without dates hides them.
     void HideDates();
 
@@ -56,7 +55,6 @@ private:
 
     const char* m_service;
     CSymbolFilter m_symbol{this};
-    bool m_symbolFound = true;
     std::vector<HKGoodTillDateRow> m_store; // every answered group's records, in arrival order
     std::vector<HKGoodTillDateLine> m_lines;
 };

@@ -1,9 +1,7 @@
 #include "views/hk/ViewHKHistory.h"
 
-#include "framework/query/TypedSymbol.h"
 #include "platform/base/Clock.h"
 #include "platform/proxy/HKQueries.h"
-#include "platform/quotes/SymbolInfo.h"
 #include "resources/hk/Forms.h"
 
 CViewHKHistory::CViewHKHistory(const Form& form, const ColumnLooks& columns, const char* service)
@@ -16,14 +14,6 @@ ViewTraits CViewHKHistory::MakeTraits()
     ViewTraits traits = HistoryTraits(0, IsHKAccount);
     traits.dateCheck = DateCheck::Range;
     return traits;
-}
-
-// The dates start again where a new view starts them.
-void CViewHKHistory::EnableDeal(const CString& tsid, bool connected)
-{
-    CViewHistoryReport::EnableDeal(tsid, connected);
-    if (!connected)
-        SetYesterday();
 }
 
 void CViewHKHistory::SetYesterday()
@@ -44,19 +34,9 @@ void CViewHKHistory::FillFilter()
     m_markets = FillHKMarketCombo(m_filter, CHKMarketCombo::AllItem::Added);
 }
 
-std::optional<ResolvedSymbol> ResolveHKSymbol(CViewBase& view, CEdit& edit)
-{
-    const CString code = FirstWord(edit.GetWindowText());
-    if (code.empty())
-        return ResolvedSymbol{};
-    if (!view.GetQvtViewFace())
-        return std::nullopt;
-    return view.GetQvtViewFace()->ResolveSymbol(edit, view, SymbolCode(code) == code ? code + ".HK" : code);
-}
-
 std::optional<ResolvedSymbol> CViewHKHistory::ResolveQuerySymbol()
 {
-    return ResolveHKSymbol(*this, m_symbol);
+    return ResolveTypedSymbol(m_symbol, SymbolMarket::HongKong);
 }
 
 // The server's number of the market, that of every market included.

@@ -1,4 +1,5 @@
-// What the Hong Kong histories of orders and of fills share: dates that start at yesterday, the market combo whose
+// What the Hong Kong histories of orders and of fills share: dates that start at yesterday and stay as the user sets
+// them, also over a dropped line, the market combo whose
 // choice goes to the server, Hong Kong symbols, and one request of a service with the market, the dates and the
 // symbol. The reply is kept with its account, and a change of account or market shows it again as it is.
 #pragma once
@@ -8,16 +9,10 @@
 
 #include <span>
 
-// What the symbol box names, through the host; a bare code is a Hong Kong one. Empty for an empty box, nothing when
-// the host cannot say.
-std::optional<ResolvedSymbol> ResolveHKSymbol(CViewBase& view, CEdit& edit);
-
 class CViewHKHistory : public CViewHistoryReport
 {
 public:
     CViewHKHistory(const Form& form, const ColumnLooks& columns, const char* service);
-
-    void EnableDeal(const CString& tsid, bool connected) override;
 
 protected:
     CString MarketNameOf(int marketNumber) const { return HKMarketName(m_markets, marketNumber); }

@@ -28,13 +28,7 @@ private:
     }
 
     // The dates are checked only when the user asks; a query that follows takes them as they stand.
-    void ReadTypedFilters() override
-    {
-        CViewHKGoodTillDates::ReadTypedFilters();
-        m_datesValid = CheckQueryDates(true, true);
-    }
-
-    bool AreTypedFiltersValid() const override { return m_datesValid && CViewHKGoodTillDates::AreTypedFiltersValid(); }
+    bool ReadTypedFilters() override { return CViewHKGoodTillDates::ReadTypedFilters() && CheckQueryDates(true, true); }
 
     ITSParam MakeParams(const CString& tradeId) const override
     {
@@ -42,8 +36,6 @@ private:
     }
 
     bool ShowsNewestFirst() const override { return false; }
-
-    bool m_datesValid = true;
 };
 
 const ViewClass<CViewVorlHKHisGTD> kClass{"CViewVorlHKHisGTD", kHKFamily, "港股歷史長效單"};

@@ -195,14 +195,12 @@ private:
 
     // Queries and pushes.
 
-    void ReadTypedFilters() override
+    bool ReadTypedFilters() override
     {
         const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
-        m_symbolRefused = !typed;
         m_symbolFilter = typed.value_or(ResolvedSymbol{}).symbol;
+        return typed.has_value();
     }
-
-    bool AreTypedFiltersValid() const override { return !m_symbolRefused; }
 
     std::shared_ptr<ITSRequest> MakeGroupRequest(MarketKind) override
     {
@@ -300,7 +298,6 @@ private:
     std::vector<COrder> m_fills; // merged, and under the filters
     std::vector<DealRow> m_rows;
     CString m_symbolFilter;
-    bool m_symbolRefused = false;
 };
 
 const ViewClass<CViewVorlStockMatchSum> kClass{"CViewVorlStockMatchSum", kMarginFamily, IDS_TITLE_MATCHES};

@@ -60,9 +60,11 @@ void CViewVorlQueryOrder::StorePushed(const PushedOrders& found)
         StoreLookedUp(answer);
 }
 
-void CViewVorlQueryOrder::ReadTypedFilters()
+bool CViewVorlQueryOrder::ReadTypedFilters()
 {
-    m_strSymbolFilter = ResolveTypedSymbol(m_symbolEdit).value_or(ResolvedSymbol{}).symbol;
+    const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
+    m_strSymbolFilter = typed.value_or(ResolvedSymbol{}).symbol;
+    return typed.has_value();
 }
 
 // Every trade type is asked for, so that the filter can be changed without another query.

@@ -192,9 +192,11 @@ private:
 
     // Queries and pushes.
 
-    void ReadTypedFilters() override
+    bool ReadTypedFilters() override
     {
-        m_symbolFilter = ResolveTypedSymbol(m_symbolEdit).value_or(ResolvedSymbol{}).symbol;
+        const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
+        m_symbolFilter = typed.value_or(ResolvedSymbol{}).symbol;
+        return typed.has_value();
     }
 
     std::shared_ptr<ITSRequest> MakeGroupRequest(MarketKind) override

@@ -44,7 +44,7 @@ private:
 
     // Queries and pushes (QueryOrderUpdates.cpp).
 
-    void ReadTypedFilters() override;
+    bool ReadTypedFilters() override;
     std::shared_ptr<ITSRequest> MakeGroupRequest(MarketKind market) override;
     bool StoreResult(const ITSResult& result, MarketKind market) override;
     void ClearStore() override { m_store.Clear(); }

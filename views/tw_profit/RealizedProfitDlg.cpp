@@ -112,13 +112,14 @@ void CStockRealizedGainLossDlg::OnInitDialog()
     FillSummary();
 }
 
-// The rate is cut to two decimals here, where the row it came from rounds it to one.
+// The rate is cut to two decimals here, where the row it came from rounds it to one. A figure takes the colour of
+// its own sign; the currency has none.
 void CStockRealizedGainLossDlg::FillSummary()
 {
-    const auto figure = [](UINT caption, const CString& value) {
-        return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), ProfitColor(ToDouble(value))};
+    const auto figure = [](UINT caption, const CString& value, double sign) {
+        return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), ProfitColor(sign)};
     };
-    ShowFigures(m_summary,
-                {figure(IDS_COL_PROFIT_AND_LOSS, Format("%.2f", m_profit)),
-                 figure(IDS_COL_PROFIT_RATE, TruncatedRateText(m_rate)), figure(IDS_COL_CURRENCY, m_currencyName)});
+    ShowFigures(m_summary, {figure(IDS_COL_PROFIT_AND_LOSS, Format("%.2f", m_profit), m_profit),
+                            figure(IDS_COL_PROFIT_RATE, TruncatedRateText(m_rate), m_rate),
+                            figure(IDS_COL_CURRENCY, m_currencyName, 0)});
 }

@@ -17,6 +17,10 @@
 #include "views/tw_profit/RealizedProfit.h"
 #include "views/tw_profit/RealizedProfitDlg.h"
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 namespace {
 
 // The host's option that lets the customer set the costs of closed trades.
@@ -207,8 +211,16 @@ private:
     }
 
     // Whatever was asked on the side, the next query is of the range, unless a command says otherwise.
-    void OnQueryStopped() override { m_mode = Mode::Range; }
-    void OnQueryError() override { m_mode = Mode::Range; }
+    void OnQueryStopped() override
+    {
+        m_mode = Mode::Range;
+        m_detail.reset();
+    }
+    void OnQueryError() override
+    {
+        m_mode = Mode::Range;
+        m_detail.reset();
+    }
 
     bool IsListQuery() const override { return m_mode == Mode::Range; }
 
@@ -295,16 +307,22 @@ private:
             m_mode = Mode::Range;
     }
 
+    // The trades are kept while the reply is read; the dialog opens once the reading has ended.
     bool ShowDetail(const CString& text)
     {
         m_mode = Mode::Range;
-        std::optional<std::vector<RealizedTrade>> trades = ParseRealizedTrades(text);
+        m_detail = ParseRealizedTrades(text);
+        return m_detail.has_value();
+    }
+
+    void AfterQueryResult() override
+    {
+        std::optional<std::vector<RealizedTrade>> trades = std::exchange(m_detail, std::nullopt);
         if (!trades)
-            return false;
+            return;
         CStockRealizedGainLossDlg dialog(this, std::move(*trades), m_detailOf.profit, m_detailOf.replyRate,
                                          m_detailOf.currencyName);
         dialog.DoModal();
-        return true;
     }
 
     // The costs go to the server in the order of the rows as the reply had them.
@@ -339,6 +357,7 @@ private:
     Mode m_mode = Mode::Range;
     CString m_stock; // the code that the range is narrowed to, as typed
     RealizedLine m_detailOf;
+    std::optional<std::vector<RealizedTrade>> m_detail; // of the row m_detailOf, read and not yet shown
     std::vector<CString> m_costParams;
 
     CSymbolFilter m_symbol;

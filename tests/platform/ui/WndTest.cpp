@@ -1,4 +1,6 @@
 #include "platform/base/Clock.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/StandardDialogs.h"
 #include "tests/platform/ui/WindowTesting.h"
@@ -67,6 +69,54 @@ TEST(Wnd, AHandlerMayReplaceItselfAndTimersEndWithTheWindow)
     });
     Clock::Advance(1000);
     EXPECT_EQ(ticks, 3);
+}
+
+// A reply is judged by what its reader reads of it alone. While one window reads, another window's handler, called
+// from the reading or run under a box that the reading opens, formats and reads texts that are no figures: none of
+// them is charged to the reply. What the reader's own handlers read still is.
+TEST(Wnd, AReplyIsJudgedByTheReadingOfItsOwnReaderAlone)
+{
+    constexpr Message<CString> WM_READ_TEXT{0x401};
+    constexpr UINT kTimer = 1;
+    constexpr int kTick = 100;
+    Clock::Freeze(CTime(1'800'000'000));
+    CWnd reader;
+    CWnd pane;
+    for (CWnd* window : {&reader, &pane}) {
+        window->OnMessage(WM_READ_TEXT, [](const CString& text) { return ClampToInt(ToInt64(text)); });
+        window->SetTimer(kTimer, kTick, [] { ToDouble("價內17.78%"); });
+    }
+    const auto underABox = [&reader](const std::function<void()>& meanwhile) {
+        WhenOpen<QMessageBox>([meanwhile](QMessageBox& box) {
+            meanwhile();
+            box.button(QMessageBox::Ok)->click();
+        });
+        qvShowMessageStr(&reader, "查無資料", MessageButtons::Ok, MessageIcon::Information);
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void()> duringTheReading;
+        bool sound;
+    } cases[] = {
+        {"another window's handler", [&] { SendMessage(pane.GetSafeHwnd(), WM_READ_TEXT, CString("6.19%")); }, true},
+        {"the reader's own timer under its box", [&] { underABox([] { Clock::Advance(kTick); }); }, true},
+        {"a handler of the reader's under its box",
+         [&] { underABox([&] { SendMessage(reader.GetSafeHwnd(), WM_READ_TEXT, CString("6.19%")); }); }, true},
+        {"the reader's own handler", [&] { SendMessage(reader.GetSafeHwnd(), WM_READ_TEXT, CString("6.19%")); }, false},
+        {"the reading itself", [] { ToDouble("6.19%"); }, false},
+    };
+    for (const auto& [name, duringTheReading, sound] : cases) {
+        SCOPED_TRACE(name);
+        const CReplyReading reading(&reader);
+        duringTheReading();
+        EXPECT_EQ(reading.IsSound(), sound) << reading.GetFlaw();
+        EXPECT_EQ(IsReplySoundSoFar(), sound) << "the reading goes on as it was";
+    }
+    // A reading of a reply's text alone belongs to no window: no window's handler reads it.
+    const CReplyReading plain;
+    SendMessage(reader.GetSafeHwnd(), WM_READ_TEXT, CString("6.19%"));
+    EXPECT_TRUE(plain.IsSound()) << plain.GetFlaw();
 }
 
 // A window remembers the handler that its last message found: a message sent before its handler came, or between

@@ -1,3 +1,4 @@
+#include "resources/common/Strings.h"
 #include "resources/dialogs/Forms.h"
 #include "resources/hk/Forms.h"
 #include "tests/support/ScreenTest.h"
@@ -94,6 +95,62 @@ TEST_F(HKHistoryTest, ShowsTheOrdersAndTheErrorOfARefusedOne)
     EXPECT_THAT(DialogTitles(), SizeIs(1));
     Grid().ClickCell(0, "狀態說明");
     EXPECT_THAT(DialogTitles(), SizeIs(1));
+}
+
+// Back after a dropped line, a history in the background asks again what the user asked, with his account, dates and
+// code, and says an empty answer or a failure in its own band: no box opens over the screen in front.
+TEST_F(HKHistoryTest, AsksAgainQuietlyWhatTheUserAskedAfterADroppedLine)
+{
+    const struct
+    {
+        const char* screen;
+        const char* service;
+        bool saysNoData; // the standing orders' history shows an empty list as it is
+    } histories[] = {{kFills, kFillService, true},
+                     {kOrders, "eHKQueryHisOrder", true},
+                     {"CViewVorlHKHisGTD", "eHKQueryHisGTD", false}};
+    for (const auto& [screen, service, saysNoData] : histories) {
+        SCOPED_TRACE(screen);
+        Open(screen);
+        SetDate(IDC_DATE_FROM, 20260302);
+        SetDate(IDC_DATE_TO, 20260310);
+        Type(IDC_SYMBOL, "700");
+        Query(kHongKongAccount);
+        ASSERT_EQ(LastService(), service);
+        const ITSParam asked = LastParams();
+        ASSERT_EQ(asked.GetTextAt(4), "0700");
+        TakeMessages();
+
+        Hide();
+        Broker().SetReply(service, ReplyOf({}));
+        Broker().ClearReceived();
+        Disconnect();
+        Connect();
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_THAT(RequestedServices(), ElementsAre(service));
+        EXPECT_EQ(LastParams(), asked);
+        EXPECT_THAT(LastAccounts(), ElementsAre(kHongKongAccount));
+        EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/02");
+        EXPECT_EQ(Text(IDC_DATE_TO), "2026/03/10");
+        // Nor does the server's failure open a box: it is the screen's to say when it is looked at.
+        Broker().SetError(service, 77, "系統維護");
+        Disconnect();
+        Connect();
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_THAT(Text(IDC_QUERY_TIME), HasSubstr("系統維護"));
+        Broker().SetReply(service, ReplyOf({}));
+        Disconnect();
+        Connect();
+        if (saysNoData) {
+            EXPECT_THAT(Text(IDC_QUERY_TIME), HasSubstr(LoadStringById(IDS_NO_DATA)));
+            // The user's own query still says it in a box.
+            Show();
+            Query();
+            EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_NO_DATA)));
+        }
+        Broker().ClearReply();
+        Close();
+    }
 }
 
 } // namespace
