@@ -144,11 +144,11 @@ double MoneyMovedOn(const ServiceCall& call, int date, const CString& currency)
     constexpr const char* kWithdrawal = "1";
     constexpr const char* kRefused = "2";
     const ITSParam range{date, date};
-    const std::optional<CString> text = ReadReplyFile(SampleFolder(), "efQueryHisWithdraw", range);
+    std::optional<CString> text = ReadReplyFile(SampleFolder(), "efQueryHisWithdraw", range);
     if (!text)
         return 0;
-    const CString rendered =
-        RenderReply(*text, call.request.GetAccounts(), {call.feed, call.pageAddress, call.AccountId(), range});
+    const CString rendered = RenderReply(std::move(*text), call.request.GetAccounts(),
+                                         {call.feed, call.pageAddress, call.AccountId(), range});
     double moved = 0;
     for (const ReplyRow& row : CTradeViewParser::ParseXml(rendered, kFields).value_or(ReplyRows{})) {
         if (ToInt(row[TDate]) != date || row[Currency] != currency || row[State] == kRefused)

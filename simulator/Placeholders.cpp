@@ -117,6 +117,12 @@ Value Evaluate(CString argument, const PlaceholderValues& values)
 
 } // namespace
 
+bool HasPlaceholders(std::string_view text)
+{
+    const std::size_t open = text.find(kOpen);
+    return open != std::string_view::npos && text.find(kClose, open) != std::string_view::npos;
+}
+
 CString ExpandPlaceholders(std::string_view text, const PlaceholderValues& values, Escaping escaping)
 {
     CString expanded;

@@ -26,3 +26,5 @@ enum class Escaping
 
 // What is no placeholder stays as it is, and what a placeholder gives is never expanded again.
 CString ExpandPlaceholders(std::string_view text, const PlaceholderValues& values, Escaping escaping);
+// Whether the text has anything that looks like a placeholder, which the expansion would read.
+bool HasPlaceholders(std::string_view text);

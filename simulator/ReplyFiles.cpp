@@ -57,13 +57,16 @@ std::optional<CString> ReadReplyFile(const CString& folder, const CString& servi
             bestMatch = match;
         }
     }
-    const std::optional<std::string> bytes = bestMatch ? ReadFileBytes(JoinPath(folder, best)) : std::nullopt;
+    std::optional<std::string> bytes = bestMatch ? ReadFileBytes(JoinPath(folder, best)) : std::nullopt;
     if (!bytes)
         return std::nullopt;
-    const CString text =
-        CXMLHelper::DecodeDocument(bytes->substr(bytes->starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0));
+    // The text is cut where it lies: a large reply is not copied on its way out.
+    if (bytes->starts_with(kByteOrderMark))
+        bytes->erase(0, kByteOrderMark.size());
+    CString text = CXMLHelper::TakeDocument(std::move(*bytes));
     // The line end that an editor adds is no part of a reply.
-    return text.substr(0, text.find_last_not_of("\r\n") + 1);
+    text.erase(text.find_last_not_of("\r\n") + 1);
+    return text;
 }
 
 std::optional<std::string> ReadPageFile(const CString& folder, const CString& path)

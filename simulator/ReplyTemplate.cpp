@@ -109,7 +109,7 @@ bool HasAttribute(const CString& text, const char* name)
 
 } // namespace
 
-CString RenderReply(const CString& text, const std::vector<KXP_ACCOUNT_INFO>& accounts, const PlaceholderValues& values)
+CString RenderReply(CString text, const std::vector<KXP_ACCOUNT_INFO>& accounts, const PlaceholderValues& values)
 {
     if (HasAttribute(text, kForAccount) || HasAttribute(text, kWhere)) {
         if (std::optional<XmlElement> root = CXMLHelper::ParseXML(text); root && root->name == "Result") {
@@ -117,5 +117,7 @@ CString RenderReply(const CString& text, const std::vector<KXP_ACCOUNT_INFO>& ac
             return rendered.empty() ? "<Result/>" : rendered.front().ToXml();
         }
     }
+    if (!HasPlaceholders(text))
+        return text;
     return ExpandPlaceholders(text, values, TrimView(text).starts_with('<') ? Escaping::Markup : Escaping::None);
 }

@@ -62,15 +62,16 @@ TSReply ServiceCall::AnswerWith(const CString& service, ITSParam params) const
     return answerTo(service, other);
 }
 
-CString ServiceCall::Render(const CString& text) const
+CString ServiceCall::Render(CString text) const
 {
-    return RenderReply(text, request.GetAccounts(), {feed, pageAddress, AccountId(), request.GetParams(), book.Now()});
+    return RenderReply(std::move(text), request.GetAccounts(),
+                       {feed, pageAddress, AccountId(), request.GetParams(), book.Now()});
 }
 
 TSReply ServiceCall::Sample(const CString& name) const
 {
-    const std::optional<CString> text = ReadReplyFile(SampleFolder(), name, request.GetParams());
-    return text ? TSReply{Render(*text)} : ErrorReply(ResultCode::UnknownService);
+    std::optional<CString> text = ReadReplyFile(SampleFolder(), name, request.GetParams());
+    return text ? TSReply{Render(std::move(*text))} : ErrorReply(ResultCode::UnknownService);
 }
 
 CSimulatedService::CSimulatedService(const CString& name, ServiceFunction answer)

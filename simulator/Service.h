@@ -36,7 +36,7 @@ struct ServiceCall
     TSReply AnswerWith(const CString& service, ITSParam params) const;
 
     // A text with the placeholders and row filters of a sample file, as the reply to this request.
-    CString Render(const CString& text) const;
+    CString Render(CString text) const;
     // The sample file of that name, rendered; an UnknownService error when there is none.
     TSReply Sample(const CString& name) const;
 

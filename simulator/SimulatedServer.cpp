@@ -135,8 +135,8 @@ TSReply CSimulatedServer::UsualAnswer(const CString& name, const ServiceCall& ca
         if (!Customer::FindAccount(account.accountId))
             return ErrorReply(ResultCode::UnknownAccount);
     }
-    if (const std::optional<CString> text = ReadReplyFile(m_dataFolder, name, call.request.GetParams()))
-        return {call.Render(*text)};
+    if (std::optional<CString> text = ReadReplyFile(m_dataFolder, name, call.request.GetParams()))
+        return {call.Render(std::move(*text))};
     const ServiceFunction* service = CSimulatedService::Find(name);
     return service ? (*service)(call) : call.Sample(name);
 }

@@ -14,16 +14,17 @@ bool CLiveQuotes::AddPoolStockKey(const CString& symbol)
     return true;
 }
 
-std::vector<CStockTradeRec*> CLiveQuotes::GetRecords(const CString& symbol) const
+const std::vector<CStockTradeRec*>& CLiveQuotes::GetRecords(const CString& symbol) const
 {
-    const auto found = m_mapSymbolRecords.find(symbol);
-    return found == m_mapSymbolRecords.end() ? std::vector<CStockTradeRec*>() : found->second;
+    static const std::vector<CStockTradeRec*> kNone;
+    const auto found = m_symbols.find(symbol);
+    return found == m_symbols.end() ? kNone : found->second.records;
 }
 
 bool CLiveQuotes::NotePrice(const CString& symbol, double price)
 {
-    const auto [entry, added] = m_mapLastPrice.try_emplace(symbol, price);
-    return added || std::exchange(entry->second, price) != price;
+    std::optional<double>& last = m_symbols[symbol].lastPrice;
+    return std::exchange(last, price) != price;
 }
 
 void CLiveQuotes::Clear()
@@ -31,6 +32,5 @@ void CLiveQuotes::Clear()
     for (const CString& symbol : std::exchange(m_pooled, {}))
         StockMgr()->DelPoolStockKey(symbol);
     m_mapKeys.clear();
-    m_mapLastPrice.clear();
-    m_mapSymbolRecords.clear();
+    m_symbols.clear();
 }

@@ -3,6 +3,7 @@
 
 #include "platform/base/Types.h"
 
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -21,8 +22,9 @@ public:
     bool AddPoolStockKey(const CString& symbol);
 
     // Lists a row as one that shows the symbol.
-    void AddQuoteRecord(const CString& symbol, CStockTradeRec* record) { m_mapSymbolRecords[symbol].push_back(record); }
-    std::vector<CStockTradeRec*> GetRecords(const CString& symbol) const;
+    void AddQuoteRecord(const CString& symbol, CStockTradeRec* record) { m_symbols[symbol].records.push_back(record); }
+    // Good until a row is listed or the rows are cleared.
+    const std::vector<CStockTradeRec*>& GetRecords(const CString& symbol) const;
 
     // False when this is the price that was noted last.
     bool NotePrice(const CString& symbol, double price);
@@ -35,8 +37,14 @@ public:
     void Clear();
 
 private:
+    // What is kept of a symbol in one place, since a quote asks for its price and its rows together.
+    struct Followed
+    {
+        std::optional<double> lastPrice;
+        std::vector<CStockTradeRec*> records;
+    };
+
     std::unordered_set<CString> m_pooled;
     std::unordered_set<CString> m_mapKeys;
-    std::unordered_map<CString, double> m_mapLastPrice;
-    std::unordered_map<CString, std::vector<CStockTradeRec*>> m_mapSymbolRecords;
+    std::unordered_map<CString, Followed> m_symbols;
 };

@@ -3,9 +3,11 @@
 #include "platform/base/QtText.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <algorithm>
 
 CString JoinPath(const CString& folder, const CString& name)
 {
@@ -40,7 +42,14 @@ std::optional<std::string> ReadFileBytes(const CString& path)
     QFile file(ToQt(path));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll().toStdString();
+    // Read straight into the string, so that a file of many megabytes is copied once; whatever is there beyond the
+    // size given, as in a file that grows or one of the system's that tells no size, is read after it.
+    std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    const qint64 read = bytes.empty() ? 0 : file.read(bytes.data(), static_cast<qint64>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<qint64>(read, 0)));
+    const QByteArray rest = file.readAll();
+    bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
+    return bytes;
 }
 
 bool WriteFileBytes(const CString& path, std::string_view bytes)

@@ -48,6 +48,19 @@ struct TextWriter : pugi::xml_writer
     CString text;
 };
 
+// The code page that the document's declaration names, when it is not UTF-8.
+std::optional<CodePage> DeclaredCodePage(std::string_view bytes)
+{
+    if (!bytes.starts_with("<?xml"))
+        return std::nullopt;
+    const CString declaration = ToUpper(CString(bytes.substr(0, bytes.find('>'))));
+    if (declaration.find("BIG5") != CString::npos)
+        return CodePage::Big5;
+    if (declaration.find("GB2312") != CString::npos)
+        return CodePage::Gb2312;
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<CString> XmlElement::Attribute(std::string_view attribute) const
@@ -83,20 +96,20 @@ std::optional<XmlElement> CXMLHelper::ParseXML(std::string_view utf8)
 
 std::optional<XmlElement> CXMLHelper::ParseXMLFile(const CString& path)
 {
-    const std::optional<std::string> bytes = ReadFileBytes(path);
-    return bytes ? ParseXML(DecodeDocument(*bytes)) : std::nullopt;
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    return bytes ? ParseXML(TakeDocument(std::move(*bytes))) : std::nullopt;
 }
 
 CString CXMLHelper::DecodeDocument(std::string_view bytes)
 {
-    if (bytes.starts_with("<?xml")) {
-        const CString declaration = ToUpper(CString(bytes.substr(0, bytes.find('>'))));
-        if (declaration.find("BIG5") != CString::npos)
-            return DecodeText(bytes, CodePage::Big5);
-        if (declaration.find("GB2312") != CString::npos)
-            return DecodeText(bytes, CodePage::Gb2312);
-    }
-    return CString(bytes);
+    const std::optional<CodePage> page = DeclaredCodePage(bytes);
+    return page ? DecodeText(bytes, *page) : CString(bytes);
+}
+
+CString CXMLHelper::TakeDocument(std::string bytes)
+{
+    const std::optional<CodePage> page = DeclaredCodePage(bytes);
+    return page ? DecodeText(bytes, *page) : bytes;
 }
 
 std::string CXMLHelper::WriteBig5Document(const XmlElement& root)

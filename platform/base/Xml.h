@@ -30,6 +30,8 @@ std::optional<XmlElement> ParseXMLFile(const CString& path);
 
 // The bytes of a document as UTF-8, read in the encoding that its declaration names (which stays as it is).
 CString DecodeDocument(std::string_view bytes);
+// The same of bytes that are no longer needed: those of a document in UTF-8 are kept as they are, not copied.
+CString TakeDocument(std::string bytes);
 
 // A settings file in Big5: the declaration on a line of its own, then one element a line indented by tabs, attributes
 // in single quotes, and no line break after the root's end. A character that Big5 lacks becomes a character reference.

@@ -168,6 +168,21 @@ TEST_F(RepliesTest, ChoosesTheFileOfAServiceAndMode)
         EXPECT_EQ(Ask(Generic(name)).GetResultCode(), ResultCode::UnknownService) << name;
 }
 
+TEST_F(RepliesTest, AReplyFileLosesItsByteOrderMarkAndItsLastLineEndsAlone)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"\xEF\xBB\xBFmarked\r\nlines\r\n\r\n", "marked\r\nlines"},
+        {"\n\r\n", ""},
+        {" blank after \t", " blank after \t"},
+        {"\xEF\xBB\xBF<Result><Data><Row V=\"{{name:2330}}\"/></Data></Result>\n",
+         "<Result><Data><Row V=\"台積電\"/></Data></Result>"},
+    };
+    for (const auto& [file, reply] : cases) {
+        WriteFile("data/eMarked.txt", file);
+        EXPECT_EQ(Ask(Generic("eMarked")).GetReplyText(), reply);
+    }
+}
+
 TEST_F(RepliesTest, ACodedServiceKeepsStateForOneBrokerAndYieldsToTheDataFolder)
 {
     Ask(Generic("eTestCounter"));

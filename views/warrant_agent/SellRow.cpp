@@ -4,7 +4,11 @@
 
 int SellRow::VolumeUnit() const
 {
-    return IsFuture() ? 1 : std::max(order.GetVolUnit(), 1);
+    if (IsFuture())
+        return 1;
+    if (volumeUnit == 0)
+        volumeUnit = std::max(order.GetVolUnit(), 1);
+    return volumeUnit;
 }
 
 bool SellRow::ClosesAtAsk() const

@@ -44,10 +44,12 @@ struct SellRow
     bool picked = false;
     bool manual = false;
     bool processed = false;
+    mutable int volumeUnit = 0; // a warrant's, once looked up; 0 until then
 
     bool IsFuture() const { return info.nKind == AgentRowKind::StockFuture; }
     int PositionType() const { return info.nType; }
-    // Shares of a trading unit of a warrant; a contract is its own unit.
+    // Shares of a trading unit of a warrant; a contract is its own unit. The symbol's unit is looked up once: every
+    // quote of the row values the holding with it.
     int VolumeUnit() const;
     // The side of the book that closes the holding: the bids of a sale, the asks of a purchase back.
     bool ClosesAtAsk() const;

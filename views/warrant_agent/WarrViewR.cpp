@@ -219,6 +219,10 @@ void CWarrViewR::UpdateRow(Record& record, bool pick)
         if (pick && !row.processed) {
             row.quoted = ReadWarrantQuoteTexts(*key);
             PickRow(row);
+        } else if (pick) {
+            // A later quote moves the book alone: the pick, the tick and the typed cells stay as they were.
+            record.BookMoved();
+            return;
         }
     }
     record.Refresh(m_editMode.GetCheck());

@@ -73,6 +73,10 @@ public:
         }
     }
 
+    // Only the row's book and what follows from it have moved: the cells that follow the row show them at their next
+    // paint, and the tick and the cells that the user types in stay as they are.
+    void BookMoved() { m_cells.Stale(); }
+
     bool IsTicked() const { return IsItemChecked(*this, m_items.check); }
 
     void SetTicked(bool ticked)

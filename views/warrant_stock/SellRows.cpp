@@ -224,12 +224,11 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
                                        const std::function<void(const CString&)>& follow,
                                        const std::function<void(const CString& detail)>& skipped)
 {
-    struct Listed
-    {
-        ListedRow key;
-        StockSellRow row;
-    };
-    std::vector<Listed> rows;
+    std::vector<ListedRow> keys;
+    std::vector<StockSellRow> rows;
+    const std::size_t most = reply.warrants.size() + (listing.withStocks ? reply.stocks.size() : 0);
+    keys.reserve(most);
+    rows.reserve(most);
     const auto add = [&](const HoldingReplyRow& holding, bool warrant) {
         follow(holding.symbol);
         CStockKey* key = StockMgr()->GetPoolStockKey(holding.symbol);
@@ -253,7 +252,8 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
         const double ask = row.book.asks[0].price.value_or(0);
         const RowMeasure measure{.lastPrice = row.book.last.value_or(0),
                                  .spread = ask > 0 ? (ask - bid) / ask * kPercentPerWhole : kNoSpread};
-        rows.push_back({{measure, row.baseId}, std::move(row)});
+        keys.push_back({measure, row.baseId});
+        rows.push_back(std::move(row));
     };
     for (const HoldingReplyRow& warrant : reply.warrants)
         add(warrant, true);
@@ -261,14 +261,10 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
         for (const HoldingReplyRow& stock : reply.stocks)
             add(stock, false);
     }
-    const auto compare = listing.sortMode == kSortByLastPrice    ? CompareLastPriceDesc
-                         : listing.sortMode == kSortByUnderlying ? CompareUnderlyingAsc
-                                                                 : CompareSpreadAsc;
-    std::ranges::stable_sort(rows, compare, &Listed::key);
-    std::vector<StockSellRow> listed;
-    for (Listed& row : rows)
-        listed.push_back(std::move(row.row));
-    return listed;
+    const CompareListed compare = listing.sortMode == kSortByLastPrice    ? CompareLastPriceDesc
+                                  : listing.sortMode == kSortByUnderlying ? CompareUnderlyingAsc
+                                                                          : CompareSpreadAsc;
+    return InListedOrder(std::move(rows), keys, compare);
 }
 
 void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key)

@@ -11,6 +11,8 @@
 #include "views/warrant_common/QuoteFigures.h"
 #include "views/warrant_common/RowInfo.h"
 
+#include <numeric>
+
 namespace warr_stock {
 
 namespace {
@@ -205,31 +207,36 @@ bool TakeRowQuote(StockBuyRow& row, const CStockKey& key, SortMode sort, int max
     return true;
 }
 
+std::vector<std::size_t> ListedOrder(const std::vector<ListedRow>& keys, CompareListed compare)
+{
+    std::vector<std::size_t> places(keys.size());
+    std::iota(places.begin(), places.end(), std::size_t{0});
+    std::ranges::stable_sort(
+        places, [&keys, compare](std::size_t left, std::size_t right) { return compare(keys[left], keys[right]); });
+    return places;
+}
+
 std::vector<StockBuyRow> ListWarrantBuyRows(const BuyReply& reply, int tabType, const COrder& base, SortMode sort,
                                             const FollowSymbol& follow)
 {
-    struct Listed
-    {
-        ListedRow key;
-        StockBuyRow row;
-    };
-    std::vector<Listed> warrants;
+    std::vector<ListedRow> keys;
+    std::vector<StockBuyRow> rows;
+    keys.reserve(reply.warrants.size());
+    rows.reserve(reply.warrants.size());
     for (const WarrantReplyRow& warrant : reply.warrants) {
         const CString symbol = ListedSymbol(warrant.id);
         follow(symbol);
         std::optional<StockBuyRow> row = MakeWarrantBuyRow(warrant, tabType, base);
         const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
-        if (row && key)
-            warrants.push_back({{MeasureRow(*key), row->baseId}, std::move(*row)});
+        if (row && key) {
+            keys.push_back({MeasureRow(*key), row->baseId});
+            rows.push_back(std::move(*row));
+        }
     }
-    const auto compare = sort == SortMode::LastPrice    ? CompareLastPriceDesc
-                         : sort == SortMode::Underlying ? CompareUnderlyingAsc
-                                                        : CompareSpreadAsc;
-    std::ranges::stable_sort(warrants, compare, &Listed::key);
-    std::vector<StockBuyRow> rows;
-    for (Listed& listed : warrants)
-        rows.push_back(std::move(listed.row));
-    return rows;
+    const CompareListed compare = sort == SortMode::LastPrice    ? CompareLastPriceDesc
+                                  : sort == SortMode::Underlying ? CompareUnderlyingAsc
+                                                                 : CompareSpreadAsc;
+    return InListedOrder(std::move(rows), keys, compare);
 }
 
 void RetakeFirstQuote(StockBuyRow& row, SortMode sort, int maxTicks)

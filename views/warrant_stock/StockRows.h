@@ -111,6 +111,20 @@ struct ListedRow
 bool CompareSpreadAsc(const ListedRow& left, const ListedRow& right);
 bool CompareLastPriceDesc(const ListedRow& left, const ListedRow& right);
 bool CompareUnderlyingAsc(const ListedRow& left, const ListedRow& right);
+using CompareListed = bool (*)(const ListedRow& left, const ListedRow& right);
+
+// The rows in the order of their keys, those of equal keys as they came: the places are sorted, not the rows, which
+// are large, and each row is moved once.
+std::vector<std::size_t> ListedOrder(const std::vector<ListedRow>& keys, CompareListed compare);
+template <class Row>
+std::vector<Row> InListedOrder(std::vector<Row>&& rows, const std::vector<ListedRow>& keys, CompareListed compare)
+{
+    std::vector<Row> listed;
+    listed.reserve(rows.size());
+    for (const std::size_t place : ListedOrder(keys, compare))
+        listed.push_back(std::move(rows[place]));
+    return listed;
+}
 
 // Refreshes the book; the first quote also fixes the spreads, the sort key, the tick count, a warrant's quoted
 // figures and whether the row may be ticked. True when this was the row's first quote.

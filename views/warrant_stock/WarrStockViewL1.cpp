@@ -80,21 +80,25 @@ bool CWarrStockViewL1::MakeRequest()
 bool CWarrStockViewL1::ParseReply(const CString& text)
 {
     if (m_sent == Query::Buy) {
+        std::optional<BuyReply> buys = ParseBuyReply(text);
+        if (!buys || !IsReplySoundSoFar())
+            return false;
         if (m_side == PaneSide::Switch) {
-            // The sell rows are asked for a second later, and both come in together; a buy reply that cannot
+            // The sell rows are asked for a second later, and both are listed together; a buy reply that cannot
             // be read is told at once, and nothing more is asked.
-            if (!ParseBuyReply(text) || !IsReplySoundSoFar())
-                return false;
-            m_firstReply = text;
+            m_firstReply = std::move(buys);
             if (m_switchSell)
                 SetTimer(kSecondQueryTimer, kSecondQueryDelayMs, [this] { AskSwitchSellRows(); });
             return true;
         }
-        return LoadRows(text, std::nullopt);
+        LoadRows(&*buys, nullptr);
+        return true;
     }
-    if (m_side == PaneSide::Switch && m_firstReply)
-        return LoadRows(*m_firstReply, text);
-    return LoadRows(std::nullopt, text);
+    const std::optional<SellReply> sells = ParseSellReply(text);
+    if (!sells || !IsReplySoundSoFar())
+        return false;
+    LoadRows(m_side == PaneSide::Switch && m_firstReply ? &*m_firstReply : nullptr, &*sells);
+    return true;
 }
 
 void CWarrStockViewL1::ClearRecords()
@@ -150,14 +154,9 @@ bool CWarrStockViewL1::SendSellQuery()
     return SendQuery("eWSellQuery", SellQueryParams(m_sell.underlying, m_sell.type != kSellCalls, m_sell.withStock));
 }
 
-// The buy rows of one reply and the sell rows of the other replace the grid's rows. Both are read whole first:
-// when either cannot be read, nothing of them is listed, and false.
-bool CWarrStockViewL1::LoadRows(const std::optional<CString>& buyReply, const std::optional<CString>& sellReply)
+// The buy rows of one reply and the sell rows of the other replace the grid's rows; both have been read whole.
+void CWarrStockViewL1::LoadRows(const BuyReply* buys, const SellReply* sells)
 {
-    const std::optional<BuyReply> buys = buyReply ? ParseBuyReply(*buyReply) : std::nullopt;
-    const std::optional<SellReply> sells = sellReply ? ParseSellReply(*sellReply) : std::nullopt;
-    if ((buyReply && !buys) || (sellReply && !sells) || !IsReplySoundSoFar())
-        return false;
     ClearRows();
     COrder base;
     FillOrderAccount(base);
@@ -178,7 +177,6 @@ bool CWarrStockViewL1::LoadRows(const std::optional<CString>& buyReply, const st
             PriceSellRows();
         });
     ShowEstimates();
-    return true;
 }
 
 void CWarrStockViewL1::AddRow(CombinedRow row)

@@ -79,7 +79,7 @@ private:
     void OnAccountSetByHost() override { OnAccountChanged(); }
     bool SendBuyQuery();
     bool SendSellQuery();
-    bool LoadRows(const std::optional<CString>& buyReply, const std::optional<CString>& sellReply);
+    void LoadRows(const warr_stock::BuyReply* buys, const warr_stock::SellReply* sells);
     void AddRow(warr_stock::CombinedRow row);
     void AddBuyRows(const warr_stock::BuyReply& reply, const COrder& base);
     void AddSellRows(const warr_stock::SellReply& reply, const COrder& base);
@@ -115,8 +115,8 @@ private:
     warr_stock::PaneSettings m_sell;
     // The sell filter of a switch tab, kept for every query of the tab.
     std::optional<warr_stock::WarrFilterInfo2> m_switchSell;
-    // A switch tab's buy reply, until its sell reply comes.
-    std::optional<CString> m_firstReply;
+    // A switch tab's buy reply, read, until its sell reply comes.
+    std::optional<warr_stock::BuyReply> m_firstReply;
     Query m_next = Query::Buy;
     Query m_sent = Query::Buy;
     CRowsBySymbol<CWarrStockViewL1Rec> m_bySymbol;

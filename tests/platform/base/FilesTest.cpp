@@ -28,6 +28,23 @@ TEST(Files, ASaveThatFailsMidwayLeavesTheOldFile)
     EXPECT_FALSE(WriteFileBytes(JoinPath(path, "below a file"), "new"));
 }
 
+TEST(Files, AFileIsReadWholeWhateverItsSize)
+{
+    const QTemporaryDir folder;
+    const CString path = JoinPath(folder.path().toStdString(), "reply.xml");
+    constexpr size_t kLarge = 5'000'000;
+    std::string large(kLarge, '\0');
+    for (size_t at = 0; at < large.size(); ++at)
+        large[at] = static_cast<char>(at * 7 % 251);
+    for (const std::string& bytes : {std::string(), std::string("x"), large}) {
+        ASSERT_TRUE(WriteFileBytes(path, bytes));
+        EXPECT_TRUE(ReadFileBytes(path) == bytes) << bytes.size();
+    }
+    EXPECT_EQ(ReadFileBytes(JoinPath(path, "missing")), std::nullopt);
+    // The system's own files tell no size, yet have their lines.
+    EXPECT_NE(ReadFileBytes("/proc/self/status").value_or("").find("Name:"), std::string::npos);
+}
+
 TEST(Files, TheUsersStateFolderFollowsTheEnvironment)
 {
     const QByteArray kept = qgetenv("XDG_STATE_HOME");

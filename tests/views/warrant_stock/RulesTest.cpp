@@ -338,6 +338,26 @@ TEST(ListedRowsTest, TheOrderingsAreStrictOnTheirKeys)
     }
 }
 
+// The rows come out in the order of their keys, each once, and those of equal keys as they came: enough of them that
+// a sort which does not keep ties would move some.
+TEST(ListedRowsTest, RowsAreListedByTheirKeysAndTiesKeepTheirOrder)
+{
+    constexpr int kRows = 300;
+    constexpr int kSpreads = 3;
+    std::vector<ListedRow> keys;
+    std::vector<CString> rows;
+    std::vector<CString> expected;
+    for (int row = 0; row < kRows; ++row) {
+        keys.push_back({{0, static_cast<double>(kSpreads - 1 - row % kSpreads)}, "2330"});
+        rows.push_back(std::to_string(row));
+    }
+    for (int spread = 0; spread < kSpreads; ++spread) {
+        for (int row = kSpreads - 1 - spread; row < kRows; row += kSpreads)
+            expected.push_back(std::to_string(row));
+    }
+    EXPECT_EQ(InListedOrder(std::move(rows), keys, CompareSpreadAsc), expected);
+}
+
 COrder Order(const CString& symbol, std::int64_t volume)
 {
     return {.symbol = symbol, .volume = volume};
