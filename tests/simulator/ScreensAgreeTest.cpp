@@ -8,6 +8,7 @@
 #include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/proxy/PositionSumQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
@@ -15,6 +16,7 @@
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 #include "tests/simulator/BrokerTesting.h"
+#include "views/futopt/FutOptFills.h"
 #include "views/futopt/FutOptHistory.h"
 #include "views/tw_account/Collateral.h"
 #include "views/tw_account/DayTrades.h"
@@ -259,14 +261,109 @@ struct ScreensAgreeTest : BrokerTest
         return static_cast<double>(apart.size());
     }
 
-    // The broker's fee on today's futures fills as the fills screen lists them, each leg's contracts charged.
-    double FeesOnTodaysFills()
+    // Today's futures and options fills, as the fills screen gets them.
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> FutOptFills()
     {
         const std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> fills = ReadRecords<KXP_TFX_QUERYMATCH_RECORD>(
             Ask(KXPRequest_TFXQueryMatch(DealMgr()->GetTSObject(), {}), {kFuturesAccount}).GetReplyText());
-        EXPECT_TRUE(fills);
+        EXPECT_TRUE(fills && !fills->empty());
+        return fills.value_or(std::vector<KXP_TFX_QUERYMATCH_RECORD>{});
+    }
+
+    // Today's fill of the call spread, and the position that it opened on the open interest.
+    std::pair<KXP_TFX_QUERYMATCH_RECORD, KXP_TFX_QUERYOI_REC> TodaysCallSpread()
+    {
+        std::pair<KXP_TFX_QUERYMATCH_RECORD, KXP_TFX_QUERYOI_REC> spread;
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : FutOptFills())
+            spread.first = fill.kind == KXP_TTType::OptionCombo ? fill : spread.first;
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions())
+            spread.second =
+                position.kind == KXP_TTType::OptionCombo && position.openDate == kToday ? position : spread.second;
+        EXPECT_FALSE(spread.first.symbol2.empty() || spread.second.symbol2.empty());
+        return spread;
+    }
+
+    // The futures account's open positions, as the open interest screen gets them.
+    std::vector<KXP_TFX_QUERYOI_REC> FuturesPositions()
+    {
+        const std::optional<std::vector<KXP_TFX_QUERYOI_REC>> positions = KXPResult_TFXQueryOI(
+            Ask(KXPRequest_TFXQueryOI(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kFuturesAccount}));
+        EXPECT_TRUE(positions);
+        return positions.value_or(std::vector<KXP_TFX_QUERYOI_REC>{});
+    }
+
+    // The contracts and sides of options whose lots or cost differ between the options positions and the legs of the
+    // open interest.
+    double OptionsPositionsApart()
+    {
+        using Key = std::pair<CString, CString>; // contract, side
+        std::map<Key, std::pair<double, double>> listed;
+        std::map<Key, std::pair<double, double>> held;
+        constexpr ViewFieldDef kRow[] = {{0, "COMMNO1"}, {1, "TR003120"}, {2, "TR003390"}, {3, "PRICE"}};
+        const std::optional<ReplyRows> rows =
+            CTradeViewParser::ParseXml(Ask(Generic("efOptionsPositionQuery"), {kFuturesAccount}).GetReplyText(), kRow);
+        EXPECT_TRUE(rows && !rows->empty());
+        for (const ReplyRow& row : rows.value_or(ReplyRows{})) {
+            auto& [lots, cost] = listed[{row[0], row[1]}];
+            lots += ToDouble(row[2]);
+            cost += ToDouble(row[2]) * ToDouble(row[3]);
+        }
+        const auto hold = [&held](const CString& symbol, KXP_BSType side, int quantity, double price) {
+            if (!IsOptionContract(symbol))
+                return;
+            auto& [lots, cost] = held[{SymbolCode(symbol), side == KXP_BSType::Buy ? "B" : "S"}];
+            lots += quantity;
+            cost += quantity * price;
+        };
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions()) {
+            hold(position.symbol, position.side, position.quantity, position.priceAmount);
+            if (!position.symbol2.empty())
+                hold(position.symbol2, position.side2, position.quantity2, position.priceAmount2);
+        }
+        double apart = 0;
+        for (const auto& [key, figures] : held) {
+            const auto found = listed.find(key);
+            if (found == listed.end() || found->second.first != figures.first ||
+                HalfUpToCent(found->second.second) != HalfUpToCent(figures.second)) {
+                ADD_FAILURE() << key.first << " " << key.second << " is listed otherwise than held";
+                ++apart;
+            }
+            listed.erase(key);
+        }
+        for (const auto& [key, figures] : listed)
+            ADD_FAILURE() << key.first << " " << key.second << " is listed but not held";
+        return apart + static_cast<double>(listed.size());
+    }
+
+    // A contract's row of the position summary.
+    KXP_TFX_POSITIONSUM_REC PositionSumOf(const CString& symbol)
+    {
+        const std::optional<std::vector<KXP_TFX_POSITIONSUM_REC>> sums =
+            KXPResult_TFXPositionSum(Ask(KXPRequest_TFXPositionSum(DealMgr()->GetTSObject(), {}), {kFuturesAccount}));
+        EXPECT_TRUE(sums);
+        for (const KXP_TFX_POSITIONSUM_REC& row : sums.value_or(std::vector<KXP_TFX_POSITIONSUM_REC>{})) {
+            if (row.symbol == symbol && row.symbol2.empty())
+                return row;
+        }
+        ADD_FAILURE() << symbol << " is not on the position summary";
+        return {};
+    }
+
+    // The contracts of one symbol bought on today's fills screen.
+    double BoughtOnTodaysFills(const CString& symbol)
+    {
+        double bought = 0;
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : FutOptFills())
+            bought += fill.symbol == symbol && fill.symbol2.empty() && fill.side == KXP_BSType::Buy ? fill.quantity : 0;
+        EXPECT_GT(bought, 0) << symbol;
+        return bought;
+    }
+
+    // The broker's fee on today's futures fills as the fills screen lists them, each leg's contracts charged.
+    double FeesOnTodaysFills()
+    {
         double fees = 0;
-        for (const KXP_TFX_QUERYMATCH_RECORD& fill : fills.value_or(std::vector<KXP_TFX_QUERYMATCH_RECORD>{})) {
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : FutOptFills()) {
             fees += FuturesFeeOn(fill.symbol, fill.quantity);
             if (!fill.symbol2.empty())
                 fees += FuturesFeeOn(fill.symbol2, fill.quantity2);
@@ -617,6 +714,39 @@ const Pair kPairs[] = {
     {"the fees of today's futures fills, last night's among them, and those that today's equity charges",
      [](ScreensAgreeTest& test) { return test.FeesOnTodaysFills(); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.EquityFigure("手續費"); }},
+    // The call spread sold the 23200 call and bought the 23000 call at a net 104; each leg filled at its own price.
+    {"the first leg of today's call spread on the fills screen, and on the open interest",
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().first.price; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().second.priceAmount; }},
+    {"the second leg of today's call spread on the fills screen, and on the open interest",
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().first.price2; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().second.priceAmount2; }},
+    {"the options positions by contract and side, and the options legs of the open interest",
+     [](ScreensAgreeTest& test) { return test.OptionsPositionsApart(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    // Last night's session belongs to today's trade day.
+    {"last night's near-month future on the position summary's fills of today, and on the fills screen",
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.PositionSumOf("TXF2.TF").filled.buy); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.BoughtOnTodaysFills("TXF2.TF"); }},
+    {"last night's puts on the position summary's fills of today, and on the fills screen",
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.PositionSumOf("TXO22000P.TF").filled.buy); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.BoughtOnTodaysFills("TXO22000P.TF"); }},
+    {"the position summary's reference price, and the quote's",
+     [](ScreensAgreeTest& test) { return test.PositionSumOf("CDF1.TF").referencePrice; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.broker->Feed().GetNumber("CDF1.TF", QuoteField::ReferencePrice); }},
+    {"the time of the fills query, after every fill that the fills screen shows",
+     [](ScreensAgreeTest& test) {
+         const CString time =
+             test.Ask(KXPRequest_TFXQueryMatch(DealMgr()->GetTSObject(), {}), {kFuturesAccount}).GetServerTime();
+         return ToDouble(ReplaceAll(time, " ", ""));
+     },
+     Relation::Later,
+     [](ScreensAgreeTest& test) {
+         double latest = 0;
+         for (const KXP_TFX_QUERYMATCH_RECORD& fill : test.FutOptFills())
+             latest = std::max(latest, FillDateOf(fill) * 1e6 + fill.matchTime);
+         return latest;
+     }},
     {"the settlement bank's balance, and its internet bank's",
      [](ScreensAgreeTest& test) { return test.BankBalance(kMainAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) {
