@@ -143,16 +143,20 @@ std::int64_t Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder&
     return left;
 }
 
-// An open closing order holds back what it would close: a sale of a bought position counts as its second quantity, a
-// purchase of a sold one as its first.
+// An open closing order holds back what it would close, on the oldest positions that are still open once the day's
+// fills are counted: a sale of a bought position counts as its second quantity, a purchase of a sold one as its first.
 void HoldBack(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
 {
-    const auto open = static_cast<int>(order.OpenVolume());
+    auto open = static_cast<int>(order.OpenVolume());
     for (KXP_TFX_QUERYOI_REC& position : positions) {
-        if (position.symbol2.empty() && position.symbol == order.symbol && position.side == Opposite(order.side)) {
-            (order.side == KXP_BSType::Sell ? position.day.second : position.day.first) += open;
+        if (open == 0)
             return;
-        }
+        if (!position.symbol2.empty() || position.symbol != order.symbol || position.side != Opposite(order.side))
+            continue;
+        int& held = order.side == KXP_BSType::Sell ? position.day.second : position.day.first;
+        const int taken = std::min(open, std::max(position.quantity - held, 0));
+        held += taken;
+        open -= taken;
     }
 }
 
@@ -168,12 +172,13 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
             AddSecondLeg(call, record, opening.symbol2, opening.side2, opening.price2);
     }
     const int today = SampleTradeDay(0).GetDateNumber();
+    std::vector<const BookOrder*> closing;
     for (const BookOrder* order : call.Orders()) {
         if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount)
             continue;
         if (order->offset == OrderOffset::Close) {
             Close(positions, *order);
-            HoldBack(positions, *order);
+            closing.push_back(order);
         } else if (order->matchedVolume > 0) {
             const std::int64_t opened = ClosesFirst(*order) ? Close(positions, *order) : order->matchedVolume;
             if (opened == 0)
@@ -193,6 +198,10 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
         const auto found = netOffs.byKey.find(PositionKey(position));
         if (found != netOffs.byKey.end())
             position.quantity -= std::min(found->second, position.quantity);
+    }
+    for (const BookOrder* order : closing)
+        HoldBack(positions, *order);
+    for (KXP_TFX_QUERYOI_REC& position : positions) {
         position.quantity2 = position.symbol2.empty() ? 0 : position.quantity;
         position.futuresValue = position.priceAmount * position.quantity * ContractMultiplierOf(position.symbol);
         position.optionsCount = position.quantity;

@@ -335,6 +335,46 @@ struct ScreensAgreeTest : BrokerTest
         return apart + static_cast<double>(listed.size());
     }
 
+    // Closes the account's oldest bought near-month futures, all of them, by an order of its own that fills.
+    void CloseOldestFutures()
+    {
+        KXP_TFX_QUERYOI_REC oldest;
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions()) {
+            if (position.symbol == "TXF1.TF" && position.symbol2.empty() && position.side == KXP_BSType::Buy &&
+                (oldest.openDate == 0 || position.openDate < oldest.openDate))
+                oldest = position;
+        }
+        ASSERT_GT(oldest.quantity, 0);
+        KXP_ORDER_TICKET ticket = MakeTicket(kFuturesAccount, "TXF1.TF", KXP_BSType::Sell,
+                                             broker->Feed().GetPriceNow("TXF1.TF"), oldest.quantity);
+        ticket.offset = OrderOffset::Close;
+        const BookOrder* order = broker->Book().Place(ticket);
+        ASSERT_TRUE(order && broker->Book().Fill(order->orderId));
+    }
+
+    // What the day's working sales that close near-month futures still have open.
+    double OpenClosingSales()
+    {
+        double open = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(kFuturesAccount)) {
+            if (order->offset == OrderOffset::Close && order->symbol == "TXF1.TF" && order->side == KXP_BSType::Sell)
+                open += static_cast<double>(order->OpenVolume());
+        }
+        EXPECT_GT(open, 0);
+        return open;
+    }
+
+    // What the open interest's bought near-month futures hold back for sales that close them.
+    double HeldBackForClosingSales()
+    {
+        double held = 0;
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions())
+            held += position.symbol == "TXF1.TF" && position.symbol2.empty() && position.side == KXP_BSType::Buy
+                        ? position.day.second
+                        : 0;
+        return held;
+    }
+
     // A contract's row of the position summary.
     KXP_TFX_POSITIONSUM_REC PositionSumOf(const CString& symbol)
     {
@@ -910,6 +950,13 @@ const Pair kPairs[] = {
          const auto rows = ScreensAgreeTest::Rows(test.SigningPage("52"), "(6999)");
          return rows.empty() ? 99999999.0 : ScreensAgreeTest::DateOf(rows[0][0]);
      }},
+    // Last, for it closes a position: a sale still working holds back what is still held after the close.
+    {"the working sale that closes futures, and what the open interest holds back for it once the oldest are closed",
+     [](ScreensAgreeTest& test) {
+         test.CloseOldestFutures();
+         return test.HeldBackForClosingSales();
+     },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.OpenClosingSales(); }},
 };
 
 TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
