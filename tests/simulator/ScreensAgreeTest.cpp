@@ -639,6 +639,81 @@ struct ScreensAgreeTest : BrokerTest
         return {};
     }
 
+    // What the bank balance's own figures leave to be used today: the balance, less what is held back and what the
+    // settlements of today and of the next two days take.
+    double BalanceLessHoldsAndDues(const CString& currency)
+    {
+        const KXP_BANK_BALANCE_HK money = HongKongMoney(currency);
+        return HalfUpToCent(money.balance - money.held + std::min(money.settleToday, 0.0) +
+                            std::min(money.settleNextDay, 0.0) + std::min(money.settleSecondDay, 0.0));
+    }
+
+    // Where the withdrawals of a currency stand, as the withdrawal application gets it.
+    KXP_HK_WITHDRAW_STATE WithdrawalState(const CString& currency)
+    {
+        const std::optional<std::vector<KXP_HK_WITHDRAW_STATE>> states = KXPResult_HKQueryWithdraw(
+            Ask(KXPRequest_HKQueryWithdraw(DealMgr()->GetTSObject(), {.currency = currency}), {kHongKongAccount}));
+        EXPECT_TRUE(states && states->size() == 1) << currency;
+        return states && states->size() == 1 ? states->front() : KXP_HK_WITHDRAW_STATE{};
+    }
+
+    // What the Hong Kong transaction report settles for the purchases of a stock, charges and all.
+    double HongKongPurchasesSettled(const CString& code)
+    {
+        constexpr ViewFieldDef kTrade[] = {{0, "StockID"}, {1, "BS"}, {2, "SettleAmt"}};
+        const std::optional<ReplyRows> trades =
+            CTradeViewParser::ParseXml(Ask(Generic("eHKTrans", {"", ""}), {kHongKongAccount}).GetReplyText(), kTrade);
+        EXPECT_TRUE(trades);
+        double settled = 0;
+        for (const ReplyRow& trade : trades.value_or(ReplyRows{}))
+            settled += trade[0] == code && trade[1] == "B" ? ToDouble(trade[2]) : 0;
+        return settled;
+    }
+
+    // The Hong Kong fills of earlier days that the fills history says settle in Taiwan dollars, which the bank
+    // balances hold no account of.
+    double HongKongFillsSettledInTaiwanDollars()
+    {
+        constexpr ViewFieldDef kFill[] = {{0, "OrderNo"}, {1, "SettleCurrency"}};
+        const std::optional<ReplyRows> fills = CTradeViewParser::ParseXml(
+            Ask(Generic("eHKQueryHisMatch", {"99", "", "", "", ""}), {kHongKongAccount}).GetReplyText(), kFill);
+        EXPECT_TRUE(fills && !fills->empty());
+        constexpr const char* kInTaiwanDollars = "1";
+        double inTaiwanDollars = 0;
+        for (const ReplyRow& fill : fills.value_or(ReplyRows{})) {
+            if (fill[1] == kInTaiwanDollars) {
+                ADD_FAILURE() << fill[0] << " settles in Taiwan dollars";
+                ++inTaiwanDollars;
+            }
+        }
+        return inTaiwanDollars;
+    }
+
+    // Today's Hong Kong orders good for the day whose condition reads otherwise than the order history's for the same
+    // condition.
+    double DayOrdersWordedApart()
+    {
+        constexpr ViewFieldDef kOrder[] = {{0, "TIF"}};
+        const std::optional<ReplyRows> past = CTradeViewParser::ParseXml(
+            Ask(Generic("eHKQueryHisOrder", {"99", "", "", "", ""}), {kHongKongAccount}).GetReplyText(), kOrder);
+        EXPECT_TRUE(past && !past->empty());
+        std::set<CString> words;
+        for (const ReplyRow& order : past.value_or(ReplyRows{}))
+            words.insert(order[0]);
+        const std::optional<std::vector<KXP_QUERYORDER_RECORD_HK>> today = KXPResult_HKQueryOrder(
+            Ask(KXPRequest_HKQueryMergeOrder(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kHongKongAccount}));
+        EXPECT_TRUE(today && !today->empty());
+        double apart = 0;
+        for (const KXP_QUERYORDER_RECORD_HK& order : today.value_or(std::vector<KXP_QUERYORDER_RECORD_HK>{})) {
+            const BookOrder* booked = broker->Book().Find(order.orderId);
+            if (booked && booked->expiryDate == 0 && !words.contains(order.conditionText)) {
+                ADD_FAILURE() << order.orderNo << " reads " << order.conditionText;
+                ++apart;
+            }
+        }
+        return apart;
+    }
+
     // What the held amounts screen lists as held back in a currency.
     double HeldBackIn(const CString& currency)
     {
@@ -864,14 +939,47 @@ const Pair kPairs[] = {
     {"the shares of a Hong Kong stock held when the day began, and its purchases on the fills history",
      [](ScreensAgreeTest& test) { return static_cast<double>(test.HongKongHolding("0700.HK").yesterday); },
      Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongBoughtBefore("0700").first; }},
-    {"a Hong Kong holding's cost, and its purchases on the fills history and today's fills",
+    // A holding costs what its purchases settle for, charges and all, as the realized profit counts it.
+    {"a Hong Kong holding's cost, and what its purchases settle for on the transaction report",
      [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0700.HK").cost); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongPurchasesSettled("0700")); }},
+    {"a Hong Kong holding sold in part: its cost, and its purchases less what the realized profit says the sales cost",
+     [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0005.HK").cost); }, Relation::Same,
      [](ScreensAgreeTest& test) {
-         double cost = test.HongKongBoughtBefore("0700").second;
-         for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
-             cost += fill.side == KXP_BSType::Buy && SymbolCode(fill.symbol) == "0700" ? fill.amount : 0;
-         return HalfUpToCent(cost);
+         constexpr std::size_t kCostColumn = 4;
+         double sold = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKQueryHisProfitTrust", kHongKongAccount), "(0005)"))
+             sold += ToDouble(ReplaceAll(row[kCostColumn], ",", ""));
+         EXPECT_GT(sold, 0);
+         return HalfUpToCent(test.HongKongPurchasesSettled("0005") - sold);
      }},
+    {"HSBC's purchases not yet settled on the holdings, and what the bank pays for them tomorrow",
+     [](ScreensAgreeTest& test) { return test.HongKongHolding("0005.HK").unsettledBuys; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return -test.HongKongMoney("HKD").settleNextDay; }},
+    {"the renminbi that may be used today, and the bank balance's less its holds and the dues of three days",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("CNY").usable; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.BalanceLessHoldsAndDues("CNY"); }},
+    {"the Hong Kong dollars that may be used today, and the bank balance's less its holds and the dues of three days",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.BalanceLessHoldsAndDues("HKD"); }},
+    {"the Hong Kong dollars usable today on the withdrawal application, and on the bank balance",
+     [](ScreensAgreeTest& test) { return ToDouble(ReplaceAll(test.WithdrawalState("HKD").usableToday, ",", "")); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }},
+    {"the Hong Kong dollars that may be applied for, with the bank holding back the withdrawal being paid",
+     [](ScreensAgreeTest& test) { return ToDouble(ReplaceAll(test.WithdrawalState("HKD").applicable, ",", "")); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }},
+    {"the renminbi usable today on the withdrawal application, and on the bank balance",
+     [](ScreensAgreeTest& test) { return ToDouble(ReplaceAll(test.WithdrawalState("CNY").usableToday, ",", "")); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongMoney("CNY").usable; }},
+    {"the Hong Kong fills said to settle in Taiwan dollars, which the bank balances book in their own currency",
+     [](ScreensAgreeTest& test) { return test.HongKongFillsSettledInTaiwanDollars(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the Taiwan dollars held back for Hong Kong trades, and the trades that settle in them",
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("TWD"); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"today's Hong Kong orders good for the day, and the order history's word for that condition",
+     [](ScreensAgreeTest& test) { return test.DayOrdersWordedApart(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
     {"the shares that the good-till-date orders filled, and their fills on the fills history",
      [](ScreensAgreeTest& test) { return test.GoodTillDateFills().first; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.GoodTillDateFills().second; }},
