@@ -13,6 +13,7 @@
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
+#include "simulator/Bills.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 #include "tests/simulator/BrokerTesting.h"
@@ -235,6 +236,35 @@ struct ScreensAgreeTest : BrokerTest
         for (const DayTrade& trade : report ? report->trades : std::vector<DayTrade>{})
             sold += trade.sell.matched;
         return sold;
+    }
+
+    // A stock's row on the cash day trades screen.
+    DayTrade DayTradeOf(const CString& code)
+    {
+        const std::optional<DayTradeReport> report =
+            ParseDayTrades(Ask(Generic("eDayTradeEX1001"), {kMainAccount}).GetReplyText(), DayTradeKind::Cash);
+        EXPECT_TRUE(report);
+        for (const DayTrade& trade : report ? report->trades : std::vector<DayTrade>{}) {
+            if (trade.code == code)
+                return trade;
+        }
+        ADD_FAILURE() << code << " is not day traded";
+        return {};
+    }
+
+    // What today's purchase of a stock would net if sold now at the price that its day trade row shows: the sale,
+    // less the purchase's bill, the fee on the sale and the day trade's tax.
+    double NetOfSellingTodaysPurchaseAt(const CString& symbol, double price)
+    {
+        double net = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(kMainAccount)) {
+            if (order->symbol != symbol || order->side != KXP_BSType::Buy || order->matchedVolume == 0)
+                continue;
+            const Bill bill = MakeBill(*order);
+            const double sale = price * static_cast<double>(order->matchedVolume);
+            net += sale - bill.amount - bill.fee - BrokerageFeeOn(sale) - DayTradeTaxOn(sale);
+        }
+        return net;
     }
 
     // The order numbers that disagree between yesterday's fill history and yesterday's buy and sell report.
@@ -820,6 +850,11 @@ const Pair kPairs[] = {
     {"the cash day trades' sales, and today's sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kMainAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kMainAccount); }},
+    {"a day trade's open profit on the cash day trades screen, and what the purchase would net if sold now",
+     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return std::round(test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice));
+     }},
     {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kBranchAccount); }},
