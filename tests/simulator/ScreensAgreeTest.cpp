@@ -15,6 +15,7 @@
 
 #include "simulator/Bills.h"
 #include "simulator/OpenPositions.h"
+#include "simulator/OrderBook.h"
 #include "simulator/SamplePast.h"
 #include "tests/simulator/BrokerTesting.h"
 #include "views/futopt/FutOptFills.h"
@@ -265,6 +266,39 @@ struct ScreensAgreeTest : BrokerTest
             net += sale - bill.amount - bill.fee - BrokerageFeeOn(sale) - DayTradeTaxOn(sale);
         }
         return net;
+    }
+
+    // The futures account's orders of earlier days, as the order history gets them.
+    std::vector<FutOptHisOrderRow> PastFuturesOrders()
+    {
+        const auto orders = ParseFutOptOrderHistory(
+            Ask(Generic("efQueryHisOrder", {"", "", "0", "", -1}), {kFuturesAccount}).GetReplyText(),
+            TradeType::AllFutures);
+        EXPECT_TRUE(orders && !orders->empty());
+        return orders.value_or(std::vector<FutOptHisOrderRow>{});
+    }
+
+    CString PastFuturesStateOf(const CString& orderNo)
+    {
+        for (const FutOptHisOrderRow& order : PastFuturesOrders()) {
+            if (order.orderNo == orderNo)
+                return order.stateMessage;
+        }
+        ADD_FAILURE() << orderNo << " is not in the order history";
+        return {};
+    }
+
+    // An order of three of which one was cancelled, and then the other two filled.
+    static BookOrder CancelledThenFilled()
+    {
+        BookOrder order;
+        order.volume = 3;
+        order.cancelledVolume = 1;
+        order.matchedVolume = 2;
+        order.steps = {{.kind = StepKind::New, .volume = 3},
+                       {.kind = StepKind::Cancel, .volume = 1},
+                       {.kind = StepKind::Fill, .volume = 2}};
+        return order;
     }
 
     // The order numbers that disagree between yesterday's fill history and yesterday's buy and sell report.
@@ -816,18 +850,38 @@ const Pair kPairs[] = {
          return test.broker->Book().GetOrders().back().steps.front().time;
      },
      Relation::Later, [](ScreensAgreeTest& test) { return test.lastScripted; }},
-    {"a past futures order said to be filled whole, and one that was",
+    // Filled whole is filled after all that was cancelled before: some of it filled, and none left to fill.
+    {"a past futures order said to be filled whole, and one of which nothing was filled",
      [](ScreensAgreeTest& test) {
-         const auto orders = ParseFutOptOrderHistory(
-             test.Ask(test.Generic("efQueryHisOrder", {"", "", "0", "", -1}), {kFuturesAccount}).GetReplyText(),
-             TradeType::AllFutures);
-         EXPECT_TRUE(orders && !orders->empty());
-         return std::ranges::count_if(orders.value_or(std::vector<FutOptHisOrderRow>{}),
-                                      [](const FutOptHisOrderRow& order) {
-                                          return (order.stateMessage == "完全成交") != (order.matched == order.ordered);
-                                      });
+         return std::ranges::count_if(test.PastFuturesOrders(), [](const FutOptHisOrderRow& order) {
+             return order.stateMessage == "完全成交" && order.matched == 0;
+         });
      },
      Relation::Same, [](ScreensAgreeTest&) { return 0; }},
+    {"a past futures order cancelled in part and then filled, and the state that the book gives such an order",
+     [](ScreensAgreeTest& test) {
+         return test.PastFuturesStateOf("F0412") == OrderStatusText(ScreensAgreeTest::CancelledThenFilled());
+     },
+     Relation::Same, [](ScreensAgreeTest&) { return 1; }},
+    {"a past stock order filled in part with the rest cancelled, and today's order in that state",
+     [](ScreensAgreeTest&) {
+         double apart = 0;
+         for (const BookOrder& order : SamplePastOrders(kMainAccount)) {
+             if (order.matchedVolume > 0 && order.cancelledVolume > 0 && order.statusText != "部分成交，餘量已刪") {
+                 ADD_FAILURE() << order.orderNo << " reads " << order.statusText;
+                 ++apart;
+             }
+         }
+         return apart;
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         // 2603, sold short in part before the rest was cancelled.
+         const BookOrder& today = *test.broker->Book().GetOrders(kMainAccount).at(6);
+         EXPECT_EQ(today.symbol, "2603.TW");
+         EXPECT_EQ(today.statusText, "部分成交，餘量已刪");
+         return 0;
+     }},
     // 030001: 5,000 left of a lot of 15,000 at 1.77, and 5,000 at 2.08.
     {"a warrant's cost on the sell list and in the holding detail",
      [](ScreensAgreeTest& test) { return test.HoldingOf("030001.TW").cashCostPrice; }, Relation::Same,
