@@ -128,6 +128,21 @@ struct ScreensAgreeTest : BrokerTest
         return limits && limits->size() == 3 ? ToDouble(limits->at(static_cast<std::size_t>(limit)).used) : -1;
     }
 
+    // What the account's stock orders of today come to: their fills, and their open parts at their prices.
+    double TodaysOrdersAmount(const CString& account)
+    {
+        double amount = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(account)) {
+            if (order->marketKind != MarketKind::Stock || order->state != OrderState::Accepted)
+                continue;
+            for (const KXP_QUERYMATCH_RECORD& fill : order->FillRecords())
+                amount += fill.amount;
+            amount += order->price * static_cast<double>(order->OpenVolume());
+        }
+        EXPECT_GT(amount, 0) << account;
+        return std::round(amount);
+    }
+
     // The totals of the margin holding detail: its purchases' loans, and its short sales' deposits.
     std::pair<double, double> MarginDetailTotals(const CString& account)
     {
@@ -892,6 +907,12 @@ const Pair kPairs[] = {
     {"a pledged stock that the day sold part of: the shares offered, and those held that are not pledged",
      [](ScreensAgreeTest& test) { return test.SellableShares("2317.TW"); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.UnpledgedShares("2317.TW"); }},
+    {"the electronic limit used, and what today's orders come to",
+     [](ScreensAgreeTest& test) { return test.LimitUsed(kMainAccount, ScreensAgreeTest::Limit::Electronic); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.TodaysOrdersAmount(kMainAccount); }},
+    {"the family account's electronic limit used, and what its orders of today come to",
+     [](ScreensAgreeTest& test) { return test.LimitUsed(kFamilyAccount, ScreensAgreeTest::Limit::Electronic); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.TodaysOrdersAmount(kFamilyAccount); }},
     {"the margin limit used, and the loans of the margin holdings",
      [](ScreensAgreeTest& test) { return test.LimitUsed(kMainAccount, ScreensAgreeTest::Limit::Margin); },
      Relation::Same, [](ScreensAgreeTest& test) { return test.MarginDetailTotals(kMainAccount).first; }},
