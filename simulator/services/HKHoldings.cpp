@@ -149,6 +149,9 @@ std::vector<HeldAmount> HeldAmountsOf(const ServiceCall& call)
             buys[order->currency] += order->price * static_cast<double>(order->OpenVolume());
     }
     std::vector<HeldAmount> held;
+    // The Taiwan dollars of a settlement that is paid in them.
+    if (call.AccountId() == Customer::kHongKongAccount)
+        held.push_back({"TWD", 186'400, "台幣交割款圈存"});
     for (const auto& [currency, amount] : buys)
         held.push_back({currency, amount, currency == "CNY" ? "人民幣櫃台交割款圈存" : "港股買進交割款圈存"});
     if (call.AccountId() == Customer::kHongKongAccount) {
@@ -159,6 +162,7 @@ std::vector<HeldAmount> HeldAmountsOf(const ServiceCall& call)
     }
     std::erase_if(
         held, [&](const HeldAmount& amount) { return call.State<Released>().currencies.contains(amount.currency); });
+    std::ranges::stable_sort(held, {}, [](const HeldAmount& amount) { return amount.currency != "TWD"; });
     return held;
 }
 

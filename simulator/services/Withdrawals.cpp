@@ -14,8 +14,9 @@
 
 namespace {
 
-// The currencies that a Hong Kong account may withdraw, of those that its bank balances list.
-constexpr const char* kWithdrawableCurrencies[] = {"HKD", "CNY", "USD"};
+// The currencies that a Hong Kong account may apply to withdraw. One that its bank balances do not list has nothing to
+// withdraw.
+constexpr const char* kWithdrawableCurrencies[] = {"TWD", "HKD", "CNY", "USD"};
 
 // What the customer has applied for and is not yet paid: the day began with 5,000 Hong Kong dollars applied for,
 // which the bank holds back already (see the held amounts and the withdrawal history).
@@ -36,14 +37,14 @@ struct HongKongMoney
 std::vector<HongKongMoney> HongKongMoneyOf(const ServiceCall& call)
 {
     const HongKongApplications& applications = call.State<HongKongApplications>();
+    const std::vector<KXP_BANK_BALANCE_HK> balances = HongKongBankBalances(call);
     std::vector<HongKongMoney> money;
-    for (const KXP_BANK_BALANCE_HK& balance : HongKongBankBalances(call)) {
-        if (std::ranges::find(kWithdrawableCurrencies, balance.currency) == std::end(kWithdrawableCurrencies))
-            continue;
-        const auto pending = applications.pending.find(balance.currency);
+    for (const char* currency : kWithdrawableCurrencies) {
+        const auto balance = std::ranges::find(balances, currency, &KXP_BANK_BALANCE_HK::currency);
+        const double usable = balance == balances.end() ? 0 : balance->usable;
+        const auto pending = applications.pending.find(currency);
         const double applied = pending == applications.pending.end() ? 0 : pending->second;
-        money.push_back({balance.currency, balance.usable,
-                         balance.usable - applied + HongKongWithdrawalsHeld(call, balance.currency)});
+        money.push_back({currency, usable, usable - applied + HongKongWithdrawalsHeld(call, currency)});
     }
     return money;
 }
