@@ -251,12 +251,14 @@ const CSimulatedService kBalances{kServiceHKBankBalance, AnswerBankBalances};
 
 std::vector<KXP_BANK_BALANCE_HK> HongKongBankBalances(const ServiceCall& call)
 {
-    // The Hong Kong dollars include today's deposit of 500,000; the renminbi pay for the purchase that settles today.
+    // The Hong Kong dollars include today's deposit of 500,000; the renminbi pay for the purchase that settles today;
+    // the Taiwan dollars pay for a settlement in them (see the held amounts).
     std::vector<KXP_BANK_BALANCE_HK> balances = {
         {.currency = "HKD", .balance = 800'000, .interest = 12.5},
         {.currency = "CNY", .balance = 95'000},
         {.currency = "CNY_SH", .balance = 80'000},
         {.currency = "USD", .balance = 5'200.35},
+        {.currency = "TWD", .balance = 1'000'000},
     };
     AddSettlements(call, balances);
     // What is held back is not to be used, today or later, and neither is what a settlement of today or of the next
