@@ -37,6 +37,15 @@ double SaleTaxOn(double amount, SymbolKind kind, const CString& currency)
     return InUnitsOf(currency, amount, [&](double value) { return Tax(rule, value); });
 }
 
+double DayTradeTaxOn(double amount)
+{
+    constexpr double kDayTradeTaxRatio = 0.5;
+    TaxRule rule = SaleTax(TaxAndFee{}, SymbolKind::Stock);
+    rule.ratio = kDayTradeTaxRatio;
+    rule.rounding = MoneyRounding::TowardZero;
+    return Tax(rule, amount);
+}
+
 Bill MakeBill(const BookOrder& order)
 {
     constexpr double kLoanRate = 0.6;

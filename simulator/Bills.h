@@ -23,6 +23,8 @@ struct Bill
 // the dollar, the fee raised to the minimum. An amount in another currency is charged to the cent, without minimum.
 double BrokerageFeeOn(double amount, const CString& currency = "TWD");
 double SaleTaxOn(double amount, SymbolKind kind, const CString& currency = "TWD");
+// The tax on the sale of a day trade of shares, at half the rate of a sale.
+double DayTradeTaxOn(double amount);
 
 Bill MakeBill(const BookOrder& order);
 

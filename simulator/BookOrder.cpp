@@ -106,22 +106,24 @@ std::vector<KXP_TFX_QUERYMATCH_RECORD> BookOrder::FutOptFillRecords() const
         if (step.kind != StepKind::Fill)
             continue;
         const auto volume = static_cast<int>(step.volume);
-        // A two-leg order is filled at the difference of its legs, which the first leg carries.
+        // Each leg of a two-leg order is shown at its own price, which the open positions hold it at.
         fills.push_back({.kind = tradeType,
                          .accountId = accountId,
                          .orderId = orderId,
                          .orderNo = orderNo,
                          .fillId = step.fillId,
                          .tradeDate = tradeDate,
+                         .matchDate = step.date,
                          .matchTime = step.time,
                          .symbol = symbol,
                          .symbolName = symbolName,
                          .side = side,
-                         .price = step.price,
+                         .price = twoLeg ? step.legPrice : step.price,
                          .quantity = volume,
                          .symbol2 = symbol2,
                          .symbolName2 = symbolName2,
                          .side2 = side2,
+                         .price2 = step.legPrice2,
                          .quantity2 = twoLeg ? volume : 0,
                          .offset = offset,
                          .currency = currency});

@@ -30,6 +30,7 @@ struct OrderStep
     CString errorMessage = {};
     double legPrice = 0;  // of a fill of a two-leg order: its first leg's own price,
     double legPrice2 = 0; // and its second leg's, which together make the fill's price
+    int date = 0; // yyyymmdd of a step taken on an earlier day than the order's trade day; 0 for one of that day
 
     // Price times volume, without the error of a binary fraction.
     double Amount() const;

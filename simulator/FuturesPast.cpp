@@ -78,14 +78,20 @@ std::vector<BookOrder> TodaysNightOrders(const CString& accountId)
         order.matchPrice = fill.price;
         order.sourceName = fill.source;
         order.statusText = "完全成交";
-        order.steps = {{StepKind::New, fill.orderTime, SampleMilliseconds(fill.orderTime), fill.price, fill.quantity},
+        order.steps = {{.kind = StepKind::New,
+                        .time = fill.orderTime,
+                        .milliseconds = SampleMilliseconds(fill.orderTime),
+                        .price = fill.price,
+                        .volume = fill.quantity,
+                        .date = order.orderDate},
                        {.kind = StepKind::Fill,
                         .time = fill.matchTime,
                         .milliseconds = SampleMilliseconds(fill.matchTime),
                         .price = fill.price,
                         .volume = fill.quantity,
                         .openBefore = fill.quantity,
-                        .fillId = Format("M%s-1", fill.orderNo + 1)}};
+                        .fillId = Format("M%s-1", fill.orderNo + 1),
+                        .date = order.orderDate}};
     }
     return orders;
 }

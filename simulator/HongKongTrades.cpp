@@ -129,3 +129,32 @@ std::vector<HongKongTrade> HongKongTradesOf(const ServiceCall& call, const CStri
     }
     return trades;
 }
+
+double CHongKongLots::Add(const HongKongTrade& trade)
+{
+    Stock& stock = m_stocks[trade.symbol];
+    if (trade.side == KXP_BSType::Buy) {
+        stock.lots.push_back({trade.shares, trade.Settlement() / static_cast<double>(trade.shares)});
+        stock.cost += trade.Settlement();
+        return 0;
+    }
+    double cost = 0;
+    for (std::int64_t left = trade.shares; left > 0 && !stock.lots.empty();) {
+        Lot& oldest = stock.lots.front();
+        const std::int64_t taken = std::min(left, oldest.shares);
+        cost += oldest.costPerShare * static_cast<double>(taken);
+        oldest.shares -= taken;
+        left -= taken;
+        if (oldest.shares == 0)
+            stock.lots.pop_front();
+    }
+    cost = HalfUpToCent(cost);
+    stock.cost = HalfUpToCent(stock.cost - cost);
+    return cost;
+}
+
+double CHongKongLots::CostHeld(const CString& symbol) const
+{
+    const auto found = m_stocks.find(symbol);
+    return found == m_stocks.end() ? 0 : found->second.cost;
+}

@@ -3,7 +3,11 @@
 // balance tell the same story.
 #pragma once
 
+#include "platform/proxy/HKBalances.h"
 #include "simulator/Service.h"
+
+#include <deque>
+#include <map>
 
 // Brokerage, transaction levy, stamp duty, trading fee, settlement fee and others (the financial reporting council's
 // levy), in the trade's currency.
@@ -28,3 +32,34 @@ struct HongKongTrade
 
 // Oldest first.
 std::vector<HongKongTrade> HongKongTradesOf(const ServiceCall& call, const CString& accountId);
+
+// What is left of each purchase once the sales have taken from the oldest, and what each of its shares cost with the
+// charges of the purchase: the one cost rule of the holdings and of the realized profit.
+class CHongKongLots
+{
+public:
+    // Takes the trades oldest first. Returns what the shares of a sale had cost, to the cent; 0 for a purchase.
+    double Add(const HongKongTrade& trade);
+    // What the shares still held of a stock cost: what was paid for it less what its sales' shares had cost.
+    double CostHeld(const CString& symbol) const;
+
+private:
+    struct Lot
+    {
+        std::int64_t shares;
+        double costPerShare;
+    };
+    struct Stock
+    {
+        std::deque<Lot> lots;
+        double cost = 0;
+    };
+    std::map<CString, Stock> m_stocks;
+};
+
+// The money of the request's Hong Kong account, a record a currency: its balance, what is held back of it, what its
+// trades settle on the coming days, and what may be used today.
+std::vector<KXP_BANK_BALANCE_HK> HongKongBankBalances(const ServiceCall& call);
+
+// What the bank holds back of a currency for the account's withdrawals that are being paid.
+double HongKongWithdrawalsHeld(const ServiceCall& call, const CString& currency);

@@ -48,19 +48,6 @@ StepKind StepFor(OrderAction action)
     return action == OrderAction::Reduce ? StepKind::Reduce : StepKind::Cancel;
 }
 
-const char* StatusText(const BookOrder& order)
-{
-    if (order.state != OrderState::Accepted)
-        return "委託失敗";
-    if (order.OpenVolume() > 0)
-        return order.matchedVolume > 0 ? "部分成交" : order.preOrder ? "預約成功" : "委託成功";
-    if (order.matchedVolume == 0)
-        return "刪單成功";
-    const auto last = std::find_if(order.steps.rbegin(), order.steps.rend(),
-                                   [](const OrderStep& step) { return step.errorCode.empty(); });
-    return last->kind == StepKind::Fill ? "完全成交" : "部分成交，餘量已刪";
-}
-
 void MarkRefused(OrderStep& step, const OrderRefusal& refusal)
 {
     step.errorCode = refusal.code;
@@ -355,7 +342,7 @@ void COrderBook::Record(BookOrder& order, OrderStep step)
     order.updateTime = step.time;
     order.steps.push_back(std::move(step));
     order.allowedActions = AllowedActions(order);
-    order.statusText = StatusText(order);
+    order.statusText = OrderStatusText(order);
 
     for (const CString& symbol : {order.symbol, order.symbol2}) {
         if (order.OpenVolume() > 0 && !order.preOrder && !symbol.empty())
@@ -376,4 +363,17 @@ void COrderBook::Notify(TradeNotifyKind kind, const BookOrder& order) const
     else
         record.orders = {{order.tradeDate, order.orderId}};
     m_listener(kind, record);
+}
+
+const char* OrderStatusText(const BookOrder& order)
+{
+    if (order.state != OrderState::Accepted)
+        return "委託失敗";
+    if (order.OpenVolume() > 0)
+        return order.matchedVolume > 0 ? "部分成交" : order.preOrder ? "預約成功" : "委託成功";
+    if (order.matchedVolume == 0)
+        return "刪單成功";
+    const auto last = std::find_if(order.steps.rbegin(), order.steps.rend(),
+                                   [](const OrderStep& step) { return step.errorCode.empty(); });
+    return last->kind == StepKind::Fill ? "完全成交" : "部分成交，餘量已刪";
 }

@@ -20,6 +20,10 @@ KXP_ORDER_TICKET MakeTicket(const CString& accountId, const CString& symbol, KXP
 // An instruction about an order in the book; `price` is for ChangePrice and `volume` for Reduce.
 KXP_ORDER_TICKET MakeTicket(const BookOrder& order, OrderAction action, double price = 0, std::int64_t volume = 0);
 
+// Where an order stands, in the words of the server: filled whole when its last step was a fill and nothing is open,
+// whatever was cancelled before it; filled in part with the rest cancelled when a cancellation came last.
+const char* OrderStatusText(const BookOrder& order);
+
 // References to orders stay good until Clear.
 class COrderBook
 {

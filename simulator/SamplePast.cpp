@@ -5,6 +5,7 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "simulator/Customer.h"
 #include "simulator/MarketCalendar.h"
+#include "simulator/OrderBook.h"
 
 namespace {
 
@@ -79,7 +80,7 @@ void AddOutcome(BookOrder& order, const PastOrder& past)
     if (past.cancelTime != 0) {
         order.cancelledVolume = order.volume - order.matchedVolume;
         AddStep(order, StepKind::Cancel, past.cancelTime, order.price, order.cancelledVolume);
-        order.statusText = order.matchedVolume > 0 ? "部分成交" : "刪單成功";
+        order.statusText = OrderStatusText(order);
     }
 }
 

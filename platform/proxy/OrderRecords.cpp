@@ -80,6 +80,7 @@ void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("OrderNo", orderNo);
     field("OMID", fillId);
     field.Date("TDate", tradeDate);
+    field.Date("MatchDate", matchDate);
     field("MatchTime", matchTime);
     field("Symbol", symbol);
     field("Name", symbolName);

@@ -99,6 +99,7 @@ struct KXP_TFX_QUERYMATCH_RECORD
     CString orderNo = {};
     CString fillId = {};
     int tradeDate = 0;
+    int matchDate = 0; // yyyymmdd of a fill of the evening session before its trade day; 0 for one of the trade day
     int matchTime = 0; // hhmmss
     CString symbol = {};
     CString symbolName = {};

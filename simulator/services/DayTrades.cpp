@@ -1,6 +1,7 @@
 // The day trades of an account, in cash and on credit, worked out from the order book.
 #include "platform/base/Text.h"
 #include "platform/trade/OrderUtil.h"
+#include "simulator/Bills.h"
 #include "simulator/OpenPositions.h"
 
 #include <cmath>
@@ -57,12 +58,27 @@ std::map<CString, StockTotals> SumOrders(const ServiceCall& call, OrderTest coun
     return stocks;
 }
 
-// The profits are before fees and tax.
+// What a day trade of shares bought for one amount and sold for another nets, after the broker's fees on both and the
+// day trade's tax on the sale.
+double NetOfDayTrade(double bought, double sold)
+{
+    return sold - bought - BrokerageFeeOn(bought) - BrokerageFeeOn(sold) - DayTradeTaxOn(sold);
+}
+
+// The profits are net: of the shares both bought and sold, and of those still open as if closed at the price now.
 ReplyFields MakeRow(const CString& symbol, const StockTotals& stock, double price)
 {
     const std::int64_t closed = std::min(stock.buy.matched, stock.sell.matched);
     const std::int64_t held = stock.buy.matched - stock.sell.matched;
     const double cost = (held > 0 ? stock.buy : stock.sell).AveragePrice();
+    const auto closedShares = static_cast<double>(closed);
+    const auto heldShares = static_cast<double>(std::llabs(held));
+    const double closedProfit =
+        closed > 0 ? NetOfDayTrade(closedShares * stock.buy.AveragePrice(), closedShares * stock.sell.AveragePrice())
+                   : 0;
+    const double openProfit = held > 0   ? NetOfDayTrade(heldShares * cost, heldShares * price)
+                              : held < 0 ? NetOfDayTrade(heldShares * price, heldShares * cost)
+                                         : 0;
     return {{"STOCK", SymbolCode(symbol)},
             {"SNAME", stock.name},
             {"DTCHECK", "Y"},
@@ -74,9 +90,8 @@ ReplyFields MakeRow(const CString& symbol, const StockTotals& stock, double pric
             {"MATCH_SPRICE", stock.sell.AveragePrice()},
             {"ORDER_CRQTY", std::max<std::int64_t>(-held - stock.buy.open, 0)},
             {"ORDER_DBQTY", std::max<std::int64_t>(held - stock.sell.open, 0)},
-            {"PNL_X", COrderUtil::Double2Long(static_cast<double>(closed) *
-                                              (stock.sell.AveragePrice() - stock.buy.AveragePrice()))},
-            {"PNL_NX", COrderUtil::Double2Long(static_cast<double>(held) * (price - cost))},
+            {"PNL_X", COrderUtil::Double2Long(closedProfit)},
+            {"PNL_NX", COrderUtil::Double2Long(openProfit)},
             {"RLPRICE", price}};
 }
 

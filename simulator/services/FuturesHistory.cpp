@@ -26,7 +26,7 @@ constexpr const char* kOrderIdPrefix = "880";
 // How the orders were sent: 5 is the web.
 constexpr int kSourceCode = 5;
 constexpr const char* kFilled = "完全成交";
-constexpr const char* kPartlyFilled = "部分成交"; // the rest was cancelled
+constexpr const char* kRestCancelled = "部分成交，餘量已刪";
 
 // An empty date leaves that end open.
 bool InRange(const ServiceCall& call, int tradeDate)
@@ -173,17 +173,19 @@ TSReply AnswerOrders(const ServiceCall& call)
             continue;
         ReplyFields fields = DescribeOrder(call, *fill);
         const double price = OrderPriceOf(*fill);
-        fields.insert(fields.end(), {{"Ref", ReferenceOf(*fill)},
-                                     {"Cond", "R"},
-                                     {"PriceType", PriceKind::Limit},
-                                     {"Price", price},
-                                     {"AvgPrice", price},
-                                     {"Qoriginal", fill->quantity + fill->cancelled},
-                                     {"Qcurrent", fill->quantity},
-                                     {"Qmatched", fill->quantity},
-                                     {"State", 1},
-                                     {"StateMsg", fill->cancelled > 0 ? kPartlyFilled : kFilled},
-                                     {"CID", kSourceCode}});
+        fields.insert(
+            fields.end(),
+            {{"Ref", ReferenceOf(*fill)},
+             {"Cond", "R"},
+             {"PriceType", PriceKind::Limit},
+             {"Price", price},
+             {"AvgPrice", price},
+             {"Qoriginal", fill->quantity + fill->cancelled},
+             {"Qcurrent", fill->quantity},
+             {"Qmatched", fill->quantity},
+             {"State", 1},
+             {"StateMsg", fill->cancelled > 0 && fill->cancelTime > fill->matchTime ? kRestCancelled : kFilled},
+             {"CID", kSourceCode}});
         rows += WriteRow(fields, reference.empty() ? CString() : WriteSteps(*fill));
     }
     return {WriteResult("<Data>" + rows + "</Data>")};

@@ -5,6 +5,7 @@
 #include "platform/base/Format.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/trade/TradeUtility.h"
 #include "simulator/HongKongTrades.h"
 #include "simulator/MarketCalendar.h"
 #include "simulator/SamplePast.h"
@@ -35,24 +36,19 @@ void AddOrder(KXP_HOLDING_HK& holding, const BookOrder& order)
 {
     if (order.side == KXP_BSType::Buy) {
         holding.boughtToday += order.matchedVolume;
-        holding.unsettledBuys += order.MatchedAmount();
-        holding.cost += order.MatchedAmount();
     } else {
         holding.soldToday += order.matchedVolume;
         holding.sellOrdered += order.OpenVolume();
-        holding.unsettledSells += order.MatchedAmount();
     }
 }
 
-// Shares bought today settle later, but may be sold at once; what working sell orders take is not sellable. The
-// cost is what was paid for all the shares, in proportion to those still held; the value is at the last price.
+// Shares bought today settle later, but may be sold at once; what working sell orders take is not sellable. The value
+// is at the last price.
 void Balance(KXP_HOLDING_HK& holding, double lastPrice)
 {
     holding.held = holding.yesterday + holding.boughtToday - holding.soldToday;
     holding.settled = holding.yesterday;
     holding.sellable = static_cast<double>(std::max<std::int64_t>(holding.held - holding.sellOrdered, 0));
-    const auto bought = static_cast<double>(holding.yesterday + holding.boughtToday);
-    holding.cost = bought > 0 ? holding.cost * static_cast<double>(holding.held) / bought : 0;
     holding.referenceValue = Format("%.2f", lastPrice * static_cast<double>(holding.held));
 }
 
@@ -67,17 +63,25 @@ TSReply AnswerHoldings(const ServiceCall& call)
             bySymbol[symbol] = EmptyHolding(accountId, call.feed.FindSymbol(symbol).value_or(SymbolInfo{symbol}));
         return bySymbol[symbol];
     };
-    for (const Customer::Position& position : Customer::OpeningPositions(accountId)) {
-        KXP_HOLDING_HK& holding = holdingOf(position.symbol);
-        holding.yesterday += position.shares;
-        holding.cost += position.price * static_cast<double>(position.shares);
-    }
+    for (const Customer::Position& position : Customer::OpeningPositions(accountId))
+        holdingOf(position.symbol).yesterday += position.shares;
     for (const BookOrder* order : call.book.GetOrders(accountId)) {
         if (order->marketKind == MarketKind::HongKong && order->matchedVolume + order->OpenVolume() > 0)
             AddOrder(holdingOf(order->symbol), *order);
     }
+    // What the shares held cost is what their purchases settle for, charges and all; a trade is unsettled until the
+    // day that it settles has passed.
+    const int today = SampleTradeDay(0).GetDateNumber();
+    CHongKongLots lots;
+    for (const HongKongTrade& trade : HongKongTradesOf(call, accountId)) {
+        lots.Add(trade);
+        if (trade.settlementDate >= today && bySymbol.contains(trade.symbol))
+            (trade.side == KXP_BSType::Buy ? bySymbol[trade.symbol].unsettledBuys
+                                           : bySymbol[trade.symbol].unsettledSells) += trade.Settlement();
+    }
     std::vector<KXP_HOLDING_HK> holdings;
     for (auto& [symbol, holding] : bySymbol) {
+        holding.cost = HalfUpToCent(lots.CostHeld(symbol));
         Balance(holding, call.feed.GetPriceNow(symbol));
         if (holding.held > 0 || holding.sellOrdered > 0)
             holdings.push_back(holding);
@@ -119,6 +123,8 @@ struct Released
     std::set<CString> currencies;
 };
 
+constexpr const char* kWithdrawalHold = "出金申請圈存";
+
 struct HeldAmount
 {
     CString currency;
@@ -142,7 +148,7 @@ std::vector<HeldAmount> HeldAmountsOf(const ServiceCall& call)
     if (call.AccountId() == Customer::kHongKongAccount) {
         for (const PastWithdrawal& withdrawal : kPastWithdrawals) {
             if (std::string_view(withdrawal.status) == kBeingPaid)
-                held.push_back({withdrawal.currency, withdrawal.amount, "出金申請圈存"});
+                held.push_back({withdrawal.currency, withdrawal.amount, kWithdrawalHold});
         }
     }
     std::erase_if(
@@ -151,11 +157,13 @@ std::vector<HeldAmount> HeldAmountsOf(const ServiceCall& call)
     return held;
 }
 
-double HeldIn(const ServiceCall& call, const CString& currency)
+double HeldIn(const ServiceCall& call, const CString& currency, bool withdrawalsOnly = false)
 {
     double sum = 0;
-    for (const HeldAmount& amount : HeldAmountsOf(call))
-        sum += amount.currency == currency ? amount.amount : 0;
+    for (const HeldAmount& amount : HeldAmountsOf(call)) {
+        if (amount.currency == currency && (!withdrawalsOnly || std::string_view(amount.reason) == kWithdrawalHold))
+            sum += amount.amount;
+    }
     return sum;
 }
 
@@ -225,25 +233,40 @@ TSReply AnswerBankBalances(const ServiceCall& call)
 {
     if (!call.request.GetInfo<KXP_BankBalanceHK_Param>())
         return ErrorReply(ResultCode::BadRequest);
-    // The Hong Kong dollars include today's deposit of 500,000; the renminbi pay for the purchase that settles today.
-    std::vector<KXP_BANK_BALANCE_HK> balances = {
-        {.currency = "HKD", .balance = 800'000, .interest = 12.5},
-        {.currency = "CNY", .balance = 95'000},
-        {.currency = "CNY_SH", .balance = 80'000},
-        {.currency = "USD", .balance = 5'200.35},
-    };
-    // What is held back is not to be used, today or later.
-    for (KXP_BANK_BALANCE_HK& balance : balances) {
-        balance.held = HeldIn(call, balance.currency);
-        balance.available = balance.usable = balance.balance - balance.held;
-    }
-    AddSettlements(call, balances);
-    return {WriteRecords(std::move(balances))};
+    return {WriteRecords(HongKongBankBalances(call))};
 }
 
 const CSimulatedService kBalances{kServiceHKBankBalance, AnswerBankBalances};
 
 } // namespace
+
+std::vector<KXP_BANK_BALANCE_HK> HongKongBankBalances(const ServiceCall& call)
+{
+    // The Hong Kong dollars include today's deposit of 500,000; the renminbi pay for the purchase that settles today;
+    // the Taiwan dollars pay for a settlement in them (see the held amounts).
+    std::vector<KXP_BANK_BALANCE_HK> balances = {
+        {.currency = "HKD", .balance = 800'000, .interest = 12.5},
+        {.currency = "CNY", .balance = 95'000},
+        {.currency = "CNY_SH", .balance = 80'000},
+        {.currency = "USD", .balance = 5'200.35},
+        {.currency = "TWD", .balance = 1'000'000},
+    };
+    AddSettlements(call, balances);
+    // What is held back is not to be used, today or later, and neither is what a settlement of today or of the next
+    // two days will take; what a sale brings is used once it is paid.
+    for (KXP_BANK_BALANCE_HK& balance : balances) {
+        balance.held = HeldIn(call, balance.currency);
+        const double dues = std::min(balance.settleToday, 0.0) + std::min(balance.settleNextDay, 0.0) +
+                            std::min(balance.settleSecondDay, 0.0);
+        balance.available = balance.usable = HalfUpToCent(balance.balance - balance.held + dues);
+    }
+    return balances;
+}
+
+double HongKongWithdrawalsHeld(const ServiceCall& call, const CString& currency)
+{
+    return HeldIn(call, currency, true);
+}
 
 // The customer's Hong Kong withdrawals: the one of today still holds its amount back (see the held amounts).
 namespace {

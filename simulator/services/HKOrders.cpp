@@ -18,7 +18,7 @@ KXP_QUERYORDER_RECORD_HK OrderRecord(const BookOrder& order)
     record.market = kMainBoard;
     record.resultFlag = order.state == OrderState::Failed ? 0 : 1;
     // An order kept for days is good till its date; the rest are good for the day.
-    record.conditionText = order.expiryDate != 0 ? "GTD" : "ROD";
+    record.conditionText = order.expiryDate != 0 ? "GTD" : "當日有效";
     record.orderTypeName = order.priceKind == PriceKind::Limit ? "限價" : "競價";
     return record;
 }

@@ -39,34 +39,14 @@ constexpr EarlierSale kEarlierSales[] = {
     {41, "0700.HK", 100, 40'260, 37'240},
 };
 
-// The shares left of a purchase, and what each cost.
-struct Lot
-{
-    std::int64_t shares;
-    double costPerShare;
-};
-
 std::vector<RealizedSale> SalesOf(const ServiceCall& call)
 {
     std::vector<RealizedSale> sales;
-    std::map<CString, std::deque<Lot>> lots;
+    CHongKongLots lots;
     for (const HongKongTrade& trade : HongKongTradesOf(call, call.AccountId())) {
-        std::deque<Lot>& held = lots[trade.symbol];
-        if (trade.side == KXP_BSType::Buy) {
-            held.push_back({trade.shares, trade.Settlement() / static_cast<double>(trade.shares)});
-            continue;
-        }
-        double cost = 0;
-        for (std::int64_t left = trade.shares; left > 0 && !held.empty();) {
-            Lot& oldest = held.front();
-            const std::int64_t taken = std::min(left, oldest.shares);
-            cost += oldest.costPerShare * static_cast<double>(taken);
-            oldest.shares -= taken;
-            left -= taken;
-            if (oldest.shares == 0)
-                held.pop_front();
-        }
-        sales.push_back({trade.tradeDate, trade.symbol, trade.shares, trade.Settlement(), HalfUpToCent(cost)});
+        const double cost = lots.Add(trade);
+        if (trade.side == KXP_BSType::Sell)
+            sales.push_back({trade.tradeDate, trade.symbol, trade.shares, trade.Settlement(), HalfUpToCent(cost)});
     }
     for (const EarlierSale& sale : kEarlierSales)
         sales.push_back({SampleTradeDay(sale.daysBack).GetDateNumber(), sale.symbol, sale.shares, sale.net, sale.cost});

@@ -143,16 +143,20 @@ std::int64_t Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder&
     return left;
 }
 
-// An open closing order holds back what it would close: a sale of a bought position counts as its second quantity, a
-// purchase of a sold one as its first.
+// An open closing order holds back what it would close, on the oldest positions that are still open once the day's
+// fills are counted: a sale of a bought position counts as its second quantity, a purchase of a sold one as its first.
 void HoldBack(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
 {
-    const auto open = static_cast<int>(order.OpenVolume());
+    auto open = static_cast<int>(order.OpenVolume());
     for (KXP_TFX_QUERYOI_REC& position : positions) {
-        if (position.symbol2.empty() && position.symbol == order.symbol && position.side == Opposite(order.side)) {
-            (order.side == KXP_BSType::Sell ? position.day.second : position.day.first) += open;
+        if (open == 0)
             return;
-        }
+        if (!position.symbol2.empty() || position.symbol != order.symbol || position.side != Opposite(order.side))
+            continue;
+        int& held = order.side == KXP_BSType::Sell ? position.day.second : position.day.first;
+        const int taken = std::min(open, std::max(position.quantity - held, 0));
+        held += taken;
+        open -= taken;
     }
 }
 
@@ -168,12 +172,13 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
             AddSecondLeg(call, record, opening.symbol2, opening.side2, opening.price2);
     }
     const int today = SampleTradeDay(0).GetDateNumber();
+    std::vector<const BookOrder*> closing;
     for (const BookOrder* order : call.Orders()) {
         if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount)
             continue;
         if (order->offset == OrderOffset::Close) {
             Close(positions, *order);
-            HoldBack(positions, *order);
+            closing.push_back(order);
         } else if (order->matchedVolume > 0) {
             const std::int64_t opened = ClosesFirst(*order) ? Close(positions, *order) : order->matchedVolume;
             if (opened == 0)
@@ -193,6 +198,10 @@ std::vector<KXP_TFX_QUERYOI_REC> PositionsOf(const ServiceCall& call)
         const auto found = netOffs.byKey.find(PositionKey(position));
         if (found != netOffs.byKey.end())
             position.quantity -= std::min(found->second, position.quantity);
+    }
+    for (const BookOrder* order : closing)
+        HoldBack(positions, *order);
+    for (KXP_TFX_QUERYOI_REC& position : positions) {
         position.quantity2 = position.symbol2.empty() ? 0 : position.quantity;
         position.futuresValue = position.priceAmount * position.quantity * ContractMultiplierOf(position.symbol);
         position.optionsCount = position.quantity;
@@ -278,11 +287,11 @@ public:
         row.record.symbol = symbol;
         row.record.name = ContractName(call, symbol);
         row.record.currency = CurrencyOf(call, symbol);
-        row.record.referencePrice = call.feed.GetPriceNow(symbol);
+        row.record.referencePrice = call.feed.GetNumber(symbol, QuoteField::ReferencePrice);
         if (!symbol2.empty()) {
             row.record.symbol2 = symbol2;
             row.record.name2 = ContractName(call, symbol2);
-            row.record.referencePrice2 = call.feed.GetPriceNow(symbol2);
+            row.record.referencePrice2 = call.feed.GetNumber(symbol2, QuoteField::ReferencePrice);
         }
         return row.record;
     }
@@ -301,7 +310,8 @@ public:
         }
     }
 
-    // The averages, and the profit at the reference prices; both legs are worth the first leg's multiplier.
+    // The averages, and the profit at the reference prices that the row shows beside them; both legs are worth the
+    // first leg's multiplier.
     std::vector<KXP_TFX_POSITIONSUM_REC> Finish() const
     {
         std::vector<KXP_TFX_POSITIONSUM_REC> records;
@@ -343,8 +353,12 @@ TSReply AnswerPositionSum(const ServiceCall& call)
     if (call.AccountId() != Customer::kFuturesAccount)
         return {WriteRecords(std::vector<KXP_TFX_POSITIONSUM_REC>{})};
     PositionSums sums;
-    for (const OpeningPosition& opening : OpeningPositions())
-        SideOf(sums.Of(call, opening.kind, opening.symbol, opening.symbol2).carried, opening.side) += opening.quantity;
+    // Last night's fills are of today's trade day: filled today, not carried from the day before.
+    const int today = SampleTradeDay(0).GetDateNumber();
+    for (const OpeningPosition& opening : OpeningPositions()) {
+        KXP_TFX_POSITIONSUM_REC& record = sums.Of(call, opening.kind, opening.symbol, opening.symbol2);
+        SideOf(opening.openDate == today ? record.filled : record.carried, opening.side) += opening.quantity;
+    }
     for (const BookOrder* order : call.Orders()) {
         if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount)
             continue;
@@ -491,8 +505,58 @@ TSReply AnswerClosedPositions(const ServiceCall& call)
     return {WriteResult(WriteRows(rows))};
 }
 
+// The open options of the account by contract, side and session, each leg of a combination on its own, as the exchange
+// counts them for its margin: the lots, their average price, and how many of them are bought and sold.
+TSReply AnswerOptionsPositions(const ServiceCall& call)
+{
+    struct Held
+    {
+        CString symbol;
+        KXP_BSType side;
+        bool afterHours;
+        int quantity = 0;
+        double cost = 0;
+    };
+    std::vector<Held> held;
+    const auto hold = [&held](const CString& symbol, KXP_BSType side, bool afterHours, int quantity, double price) {
+        if (!IsOptionContract(symbol) || quantity <= 0)
+            return;
+        auto found = std::ranges::find_if(held, [&](const Held& entry) {
+            return entry.symbol == symbol && entry.side == side && entry.afterHours == afterHours;
+        });
+        if (found == held.end())
+            found = held.insert(held.end(), {symbol, side, afterHours});
+        found->quantity += quantity;
+        found->cost += price * quantity;
+    };
+    for (const KXP_TFX_QUERYOI_REC& position : PositionsOf(call)) {
+        const bool afterHours = position.kind == KXP_TTType::AfterHoursOption;
+        hold(position.symbol, position.side, afterHours, position.quantity, position.priceAmount);
+        if (!position.symbol2.empty())
+            hold(position.symbol2, position.side2, afterHours, position.quantity2, position.priceAmount2);
+    }
+    constexpr const char* kAfterHoursMark = "F";
+    std::vector<ReplyFields> rows;
+    for (const Held& entry : held) {
+        const bool bought = entry.side == KXP_BSType::Buy;
+        rows.push_back({{"ITEM_V", static_cast<int>(rows.size()) + 1},
+                        {"COMMNO1", SymbolCode(entry.symbol)},
+                        {"CommName", ContractName(call, entry.symbol)},
+                        {"TR003120", bought ? "B" : "S"},
+                        {"TR003390", entry.quantity},
+                        {"PRICE", entry.cost / entry.quantity},
+                        {"B", entry.quantity},
+                        {"C", bought ? entry.quantity : 0},
+                        {"D", bought ? 0 : entry.quantity},
+                        {"TR003480", ProductOf(entry.symbol)},
+                        {"CM001290", entry.afterHours ? kAfterHoursMark : ""}});
+    }
+    return {WriteResult(WriteRows(rows))};
+}
+
 const CSimulatedService kServices[] = {
     {"efClosedPosition", AnswerClosedPositions},
+    {"efOptionsPositionQuery", AnswerOptionsPositions},
     {kServiceTFXPositionSum, AnswerPositionSum},
     {kServiceTFXQueryOI, [](const ServiceCall& call) { return AnswerPositions(call, false); }},
     {kServiceTFXQueryOI2, [](const ServiceCall& call) { return AnswerPositions(call, true); }},

@@ -1,5 +1,6 @@
-// An account's trading limits. What is granted stays in the sample file; what the margin and short-sale limits have
-// used is the loans and short-sale deposits of the account's open positions, as the margin screens list them.
+// An account's trading limits. What is granted stays in the sample file; what the electronic limit has used is what
+// today's orders come to, and what the margin and short-sale limits have used is the loans and short-sale deposits of
+// the account's open positions, as the margin screens list them.
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Xml.h"
@@ -27,6 +28,18 @@ CreditUsed CreditUsedBy(const ServiceCall& call)
     return used;
 }
 
+// Today's stock orders of the account, bought or sold: what their fills came to, and their open parts at their prices.
+// What was cancelled or refused uses nothing.
+std::int64_t ElectronicUsedBy(const ServiceCall& call)
+{
+    double amount = 0;
+    for (const BookOrder* order : call.book.GetOrders(call.AccountId())) {
+        if (order->marketKind == MarketKind::Stock && order->state == OrderState::Accepted)
+            amount += order->MatchedAmount() + order->price * static_cast<double>(order->OpenVolume());
+    }
+    return COrderUtil::Double2Long(amount);
+}
+
 // A limit that the row grants is used by that much, and the rest is left.
 void Use(XmlElement& row, const char* granted, const char* used, const char* left, std::int64_t amount)
 {
@@ -44,8 +57,10 @@ TSReply AnswerLimits(const ServiceCall& call)
     if (!root)
         return reply;
     const CreditUsed used = CreditUsedBy(call);
+    const std::int64_t electronic = ElectronicUsedBy(call);
     for (XmlElement& block : root->children) {
         for (XmlElement& row : block.children) {
+            Use(row, "APLEAMT", "EAMT", "AVEAMT", electronic);
             Use(row, "AVCRAMT", "CRAMT", "AVCRAMT_B", used.loans);
             Use(row, "AVDBAMT", "DBAMT", "AVDBAMT_B", used.deposits);
         }

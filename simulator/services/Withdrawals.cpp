@@ -9,42 +9,53 @@
 #include "platform/proxy/HKHoldings.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
+#include "simulator/HongKongTrades.h"
 #include "simulator/Service.h"
 
 namespace {
 
-// What a Hong Kong account may use and withdraw of each currency, as its banks hold it (see the bank balances), and
-// what is applied for and not yet paid: the day began with 5,000 Hong Kong dollars applied for (see the held amounts
-// and the withdrawal history).
-struct HongKongMoney
-{
-    const char* currency;
-    double usableToday;
-    double available;
-};
+// The currencies that a Hong Kong account may apply to withdraw. One that its bank balances do not list has nothing to
+// withdraw.
+constexpr const char* kWithdrawableCurrencies[] = {"TWD", "HKD", "CNY", "USD"};
 
-constexpr HongKongMoney kHongKongMoney[] = {
-    {"TWD", 1'000'000, 813'600},
-    {"HKD", 331'740, 326'740},
-    {"CNY", 12'948, 12'948},
-    {"USD", 5'200.35, 5'200.35},
-};
-
+// What the customer has applied for and is not yet paid: the day began with 5,000 Hong Kong dollars applied for,
+// which the bank holds back already (see the held amounts and the withdrawal history).
 struct HongKongApplications
 {
     std::map<CString, double> pending = {{"HKD", 5'000}};
 };
 
-const HongKongMoney* FindHongKongMoney(const CString& currency)
+// What may be used today of a currency, and what may still be applied for: the bank's usable money, less what is
+// applied for beyond what the bank holds back for withdrawals.
+struct HongKongMoney
 {
-    const auto found = std::ranges::find(kHongKongMoney, currency, &HongKongMoney::currency);
-    return found == std::end(kHongKongMoney) ? nullptr : &*found;
+    CString currency;
+    double usableToday = 0;
+    double applicable = 0;
+};
+
+std::vector<HongKongMoney> HongKongMoneyOf(const ServiceCall& call)
+{
+    const HongKongApplications& applications = call.State<HongKongApplications>();
+    const std::vector<KXP_BANK_BALANCE_HK> balances = HongKongBankBalances(call);
+    std::vector<HongKongMoney> money;
+    for (const char* currency : kWithdrawableCurrencies) {
+        const auto balance = std::ranges::find(balances, currency, &KXP_BANK_BALANCE_HK::currency);
+        const double usable = balance == balances.end() ? 0 : balance->usable;
+        const auto pending = applications.pending.find(currency);
+        const double applied = pending == applications.pending.end() ? 0 : pending->second;
+        money.push_back({currency, usable, usable - applied + HongKongWithdrawalsHeld(call, currency)});
+    }
+    return money;
 }
 
-double Applicable(const HongKongMoney& money, const HongKongApplications& applications)
+std::optional<HongKongMoney> FindHongKongMoney(const ServiceCall& call, const CString& currency)
 {
-    const auto pending = applications.pending.find(money.currency);
-    return money.available - (pending == applications.pending.end() ? 0 : pending->second);
+    for (const HongKongMoney& money : HongKongMoneyOf(call)) {
+        if (money.currency == currency)
+            return money;
+    }
+    return std::nullopt;
 }
 
 TSReply Accept(const char* message)
@@ -107,11 +118,10 @@ TSReply CancelFutures(const ServiceCall&, const KXP_TFX_WITHDRAW_CANCEL_INFO& in
 
 TSReply ApplyHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_INFO& info)
 {
-    HongKongApplications& applications = call.State<HongKongApplications>();
-    const HongKongMoney* money = FindHongKongMoney(info.currency);
-    const bool payable = money && IsPayable(info.amount, Applicable(*money, applications));
+    const std::optional<HongKongMoney> money = FindHongKongMoney(call, info.currency);
+    const bool payable = money && IsPayable(info.amount, money->applicable);
     if (payable)
-        applications.pending[info.currency] += info.amount;
+        call.State<HongKongApplications>().pending[info.currency] += info.amount;
     return AnswerApplication(payable);
 }
 
@@ -134,7 +144,7 @@ TSReply AnswerHongKongState(const ServiceCall& call)
         return ErrorReply(ResultCode::BadRequest);
     const HongKongApplications& applications = call.State<HongKongApplications>();
     std::vector<KXP_HK_WITHDRAW_STATE> states;
-    for (const HongKongMoney& money : kHongKongMoney) {
+    for (const HongKongMoney& money : HongKongMoneyOf(call)) {
         if (!param->currency.empty() && param->currency != money.currency)
             continue;
         const auto pending = applications.pending.find(money.currency);
@@ -144,7 +154,7 @@ TSReply AnswerHongKongState(const ServiceCall& call)
                           .currencyName = Customer::CurrencyName(money.currency),
                           .pending = Amount(applied ? pending->second : 0.0),
                           .usableToday = Amount(money.usableToday),
-                          .applicable = Amount(Applicable(money, applications)),
+                          .applicable = Amount(money.applicable),
                           .kind = applied ? "網路申請" : ""});
     }
     return {WriteRecords(std::move(states))};

@@ -8,13 +8,17 @@
 #include "platform/proxy/HKQueries.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/proxy/PositionSumQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
+#include "simulator/Bills.h"
 #include "simulator/OpenPositions.h"
+#include "simulator/OrderBook.h"
 #include "simulator/SamplePast.h"
 #include "tests/simulator/BrokerTesting.h"
+#include "views/futopt/FutOptFills.h"
 #include "views/futopt/FutOptHistory.h"
 #include "views/tw_account/Collateral.h"
 #include "views/tw_account/DayTrades.h"
@@ -122,6 +126,21 @@ struct ScreensAgreeTest : BrokerTest
             ParseTradingLimits(Ask(Generic("eCusfundedVoucherAmount", {"S"}), {account}).GetReplyText());
         EXPECT_TRUE(limits && limits->size() == 3);
         return limits && limits->size() == 3 ? ToDouble(limits->at(static_cast<std::size_t>(limit)).used) : -1;
+    }
+
+    // What the account's stock orders of today come to: their fills, and their open parts at their prices.
+    double TodaysOrdersAmount(const CString& account)
+    {
+        double amount = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(account)) {
+            if (order->marketKind != MarketKind::Stock || order->state != OrderState::Accepted)
+                continue;
+            for (const KXP_QUERYMATCH_RECORD& fill : order->FillRecords())
+                amount += fill.amount;
+            amount += order->price * static_cast<double>(order->OpenVolume());
+        }
+        EXPECT_GT(amount, 0) << account;
+        return std::round(amount);
     }
 
     // The totals of the margin holding detail: its purchases' loans, and its short sales' deposits.
@@ -235,6 +254,68 @@ struct ScreensAgreeTest : BrokerTest
         return sold;
     }
 
+    // A stock's row on the cash day trades screen.
+    DayTrade DayTradeOf(const CString& code)
+    {
+        const std::optional<DayTradeReport> report =
+            ParseDayTrades(Ask(Generic("eDayTradeEX1001"), {kMainAccount}).GetReplyText(), DayTradeKind::Cash);
+        EXPECT_TRUE(report);
+        for (const DayTrade& trade : report ? report->trades : std::vector<DayTrade>{}) {
+            if (trade.code == code)
+                return trade;
+        }
+        ADD_FAILURE() << code << " is not day traded";
+        return {};
+    }
+
+    // What today's purchase of a stock would net if sold now at the price that its day trade row shows: the sale,
+    // less the purchase's bill, the fee on the sale and the day trade's tax.
+    double NetOfSellingTodaysPurchaseAt(const CString& symbol, double price)
+    {
+        double net = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(kMainAccount)) {
+            if (order->symbol != symbol || order->side != KXP_BSType::Buy || order->matchedVolume == 0)
+                continue;
+            const Bill bill = MakeBill(*order);
+            const double sale = price * static_cast<double>(order->matchedVolume);
+            net += sale - bill.amount - bill.fee - BrokerageFeeOn(sale) - DayTradeTaxOn(sale);
+        }
+        return net;
+    }
+
+    // The futures account's orders of earlier days, as the order history gets them.
+    std::vector<FutOptHisOrderRow> PastFuturesOrders()
+    {
+        const auto orders = ParseFutOptOrderHistory(
+            Ask(Generic("efQueryHisOrder", {"", "", "0", "", -1}), {kFuturesAccount}).GetReplyText(),
+            TradeType::AllFutures);
+        EXPECT_TRUE(orders && !orders->empty());
+        return orders.value_or(std::vector<FutOptHisOrderRow>{});
+    }
+
+    CString PastFuturesStateOf(const CString& orderNo)
+    {
+        for (const FutOptHisOrderRow& order : PastFuturesOrders()) {
+            if (order.orderNo == orderNo)
+                return order.stateMessage;
+        }
+        ADD_FAILURE() << orderNo << " is not in the order history";
+        return {};
+    }
+
+    // An order of three of which one was cancelled, and then the other two filled.
+    static BookOrder CancelledThenFilled()
+    {
+        BookOrder order;
+        order.volume = 3;
+        order.cancelledVolume = 1;
+        order.matchedVolume = 2;
+        order.steps = {{.kind = StepKind::New, .volume = 3},
+                       {.kind = StepKind::Cancel, .volume = 1},
+                       {.kind = StepKind::Fill, .volume = 2}};
+        return order;
+    }
+
     // The order numbers that disagree between yesterday's fill history and yesterday's buy and sell report.
     double OrdersOfYesterdayApart()
     {
@@ -259,14 +340,149 @@ struct ScreensAgreeTest : BrokerTest
         return static_cast<double>(apart.size());
     }
 
-    // The broker's fee on today's futures fills as the fills screen lists them, each leg's contracts charged.
-    double FeesOnTodaysFills()
+    // Today's futures and options fills, as the fills screen gets them.
+    std::vector<KXP_TFX_QUERYMATCH_RECORD> FutOptFills()
     {
         const std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> fills = ReadRecords<KXP_TFX_QUERYMATCH_RECORD>(
             Ask(KXPRequest_TFXQueryMatch(DealMgr()->GetTSObject(), {}), {kFuturesAccount}).GetReplyText());
-        EXPECT_TRUE(fills);
+        EXPECT_TRUE(fills && !fills->empty());
+        return fills.value_or(std::vector<KXP_TFX_QUERYMATCH_RECORD>{});
+    }
+
+    // Today's fill of the call spread, and the position that it opened on the open interest.
+    std::pair<KXP_TFX_QUERYMATCH_RECORD, KXP_TFX_QUERYOI_REC> TodaysCallSpread()
+    {
+        std::pair<KXP_TFX_QUERYMATCH_RECORD, KXP_TFX_QUERYOI_REC> spread;
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : FutOptFills())
+            spread.first = fill.kind == KXP_TTType::OptionCombo ? fill : spread.first;
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions())
+            spread.second =
+                position.kind == KXP_TTType::OptionCombo && position.openDate == kToday ? position : spread.second;
+        EXPECT_FALSE(spread.first.symbol2.empty() || spread.second.symbol2.empty());
+        return spread;
+    }
+
+    // The futures account's open positions, as the open interest screen gets them.
+    std::vector<KXP_TFX_QUERYOI_REC> FuturesPositions()
+    {
+        const std::optional<std::vector<KXP_TFX_QUERYOI_REC>> positions = KXPResult_TFXQueryOI(
+            Ask(KXPRequest_TFXQueryOI(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kFuturesAccount}));
+        EXPECT_TRUE(positions);
+        return positions.value_or(std::vector<KXP_TFX_QUERYOI_REC>{});
+    }
+
+    // The contracts and sides of options whose lots or cost differ between the options positions and the legs of the
+    // open interest.
+    double OptionsPositionsApart()
+    {
+        using Key = std::pair<CString, CString>; // contract, side
+        std::map<Key, std::pair<double, double>> listed;
+        std::map<Key, std::pair<double, double>> held;
+        constexpr ViewFieldDef kRow[] = {{0, "COMMNO1"}, {1, "TR003120"}, {2, "TR003390"}, {3, "PRICE"}};
+        const std::optional<ReplyRows> rows =
+            CTradeViewParser::ParseXml(Ask(Generic("efOptionsPositionQuery"), {kFuturesAccount}).GetReplyText(), kRow);
+        EXPECT_TRUE(rows && !rows->empty());
+        for (const ReplyRow& row : rows.value_or(ReplyRows{})) {
+            auto& [lots, cost] = listed[{row[0], row[1]}];
+            lots += ToDouble(row[2]);
+            cost += ToDouble(row[2]) * ToDouble(row[3]);
+        }
+        const auto hold = [&held](const CString& symbol, KXP_BSType side, int quantity, double price) {
+            if (!IsOptionContract(symbol))
+                return;
+            auto& [lots, cost] = held[{SymbolCode(symbol), side == KXP_BSType::Buy ? "B" : "S"}];
+            lots += quantity;
+            cost += quantity * price;
+        };
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions()) {
+            hold(position.symbol, position.side, position.quantity, position.priceAmount);
+            if (!position.symbol2.empty())
+                hold(position.symbol2, position.side2, position.quantity2, position.priceAmount2);
+        }
+        double apart = 0;
+        for (const auto& [key, figures] : held) {
+            const auto found = listed.find(key);
+            if (found == listed.end() || found->second.first != figures.first ||
+                HalfUpToCent(found->second.second) != HalfUpToCent(figures.second)) {
+                ADD_FAILURE() << key.first << " " << key.second << " is listed otherwise than held";
+                ++apart;
+            }
+            listed.erase(key);
+        }
+        for (const auto& [key, figures] : listed)
+            ADD_FAILURE() << key.first << " " << key.second << " is listed but not held";
+        return apart + static_cast<double>(listed.size());
+    }
+
+    // Closes the account's oldest bought near-month futures, all of them, by an order of its own that fills.
+    void CloseOldestFutures()
+    {
+        KXP_TFX_QUERYOI_REC oldest;
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions()) {
+            if (position.symbol == "TXF1.TF" && position.symbol2.empty() && position.side == KXP_BSType::Buy &&
+                (oldest.openDate == 0 || position.openDate < oldest.openDate))
+                oldest = position;
+        }
+        ASSERT_GT(oldest.quantity, 0);
+        KXP_ORDER_TICKET ticket = MakeTicket(kFuturesAccount, "TXF1.TF", KXP_BSType::Sell,
+                                             broker->Feed().GetPriceNow("TXF1.TF"), oldest.quantity);
+        ticket.offset = OrderOffset::Close;
+        const BookOrder* order = broker->Book().Place(ticket);
+        ASSERT_TRUE(order && broker->Book().Fill(order->orderId));
+    }
+
+    // What the day's working sales that close near-month futures still have open.
+    double OpenClosingSales()
+    {
+        double open = 0;
+        for (const BookOrder* order : broker->Book().GetOrders(kFuturesAccount)) {
+            if (order->offset == OrderOffset::Close && order->symbol == "TXF1.TF" && order->side == KXP_BSType::Sell)
+                open += static_cast<double>(order->OpenVolume());
+        }
+        EXPECT_GT(open, 0);
+        return open;
+    }
+
+    // What the open interest's bought near-month futures hold back for sales that close them.
+    double HeldBackForClosingSales()
+    {
+        double held = 0;
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions())
+            held += position.symbol == "TXF1.TF" && position.symbol2.empty() && position.side == KXP_BSType::Buy
+                        ? position.day.second
+                        : 0;
+        return held;
+    }
+
+    // A contract's row of the position summary.
+    KXP_TFX_POSITIONSUM_REC PositionSumOf(const CString& symbol)
+    {
+        const std::optional<std::vector<KXP_TFX_POSITIONSUM_REC>> sums =
+            KXPResult_TFXPositionSum(Ask(KXPRequest_TFXPositionSum(DealMgr()->GetTSObject(), {}), {kFuturesAccount}));
+        EXPECT_TRUE(sums);
+        for (const KXP_TFX_POSITIONSUM_REC& row : sums.value_or(std::vector<KXP_TFX_POSITIONSUM_REC>{})) {
+            if (row.symbol == symbol && row.symbol2.empty())
+                return row;
+        }
+        ADD_FAILURE() << symbol << " is not on the position summary";
+        return {};
+    }
+
+    // The contracts of one symbol bought on today's fills screen.
+    double BoughtOnTodaysFills(const CString& symbol)
+    {
+        double bought = 0;
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : FutOptFills())
+            bought += fill.symbol == symbol && fill.symbol2.empty() && fill.side == KXP_BSType::Buy ? fill.quantity : 0;
+        EXPECT_GT(bought, 0) << symbol;
+        return bought;
+    }
+
+    // The broker's fee on today's futures fills as the fills screen lists them, each leg's contracts charged.
+    double FeesOnTodaysFills()
+    {
         double fees = 0;
-        for (const KXP_TFX_QUERYMATCH_RECORD& fill : fills.value_or(std::vector<KXP_TFX_QUERYMATCH_RECORD>{})) {
+        for (const KXP_TFX_QUERYMATCH_RECORD& fill : FutOptFills()) {
             fees += FuturesFeeOn(fill.symbol, fill.quantity);
             if (!fill.symbol2.empty())
                 fees += FuturesFeeOn(fill.symbol2, fill.quantity2);
@@ -502,6 +718,81 @@ struct ScreensAgreeTest : BrokerTest
         return {};
     }
 
+    // What the bank balance's own figures leave to be used today: the balance, less what is held back and what the
+    // settlements of today and of the next two days take.
+    double BalanceLessHoldsAndDues(const CString& currency)
+    {
+        const KXP_BANK_BALANCE_HK money = HongKongMoney(currency);
+        return HalfUpToCent(money.balance - money.held + std::min(money.settleToday, 0.0) +
+                            std::min(money.settleNextDay, 0.0) + std::min(money.settleSecondDay, 0.0));
+    }
+
+    // Where the withdrawals of a currency stand, as the withdrawal application gets it.
+    KXP_HK_WITHDRAW_STATE WithdrawalState(const CString& currency)
+    {
+        const std::optional<std::vector<KXP_HK_WITHDRAW_STATE>> states = KXPResult_HKQueryWithdraw(
+            Ask(KXPRequest_HKQueryWithdraw(DealMgr()->GetTSObject(), {.currency = currency}), {kHongKongAccount}));
+        EXPECT_TRUE(states && states->size() == 1) << currency;
+        return states && states->size() == 1 ? states->front() : KXP_HK_WITHDRAW_STATE{};
+    }
+
+    // What the Hong Kong transaction report settles for the purchases of a stock, charges and all.
+    double HongKongPurchasesSettled(const CString& code)
+    {
+        constexpr ViewFieldDef kTrade[] = {{0, "StockID"}, {1, "BS"}, {2, "SettleAmt"}};
+        const std::optional<ReplyRows> trades =
+            CTradeViewParser::ParseXml(Ask(Generic("eHKTrans", {"", ""}), {kHongKongAccount}).GetReplyText(), kTrade);
+        EXPECT_TRUE(trades);
+        double settled = 0;
+        for (const ReplyRow& trade : trades.value_or(ReplyRows{}))
+            settled += trade[0] == code && trade[1] == "B" ? ToDouble(trade[2]) : 0;
+        return settled;
+    }
+
+    // The Hong Kong fills of earlier days that the fills history says settle in Taiwan dollars, which the bank
+    // balances hold no account of.
+    double HongKongFillsSettledInTaiwanDollars()
+    {
+        constexpr ViewFieldDef kFill[] = {{0, "OrderNo"}, {1, "SettleCurrency"}};
+        const std::optional<ReplyRows> fills = CTradeViewParser::ParseXml(
+            Ask(Generic("eHKQueryHisMatch", {"99", "", "", "", ""}), {kHongKongAccount}).GetReplyText(), kFill);
+        EXPECT_TRUE(fills && !fills->empty());
+        constexpr const char* kInTaiwanDollars = "1";
+        double inTaiwanDollars = 0;
+        for (const ReplyRow& fill : fills.value_or(ReplyRows{})) {
+            if (fill[1] == kInTaiwanDollars) {
+                ADD_FAILURE() << fill[0] << " settles in Taiwan dollars";
+                ++inTaiwanDollars;
+            }
+        }
+        return inTaiwanDollars;
+    }
+
+    // Today's Hong Kong orders good for the day whose condition reads otherwise than the order history's for the same
+    // condition.
+    double DayOrdersWordedApart()
+    {
+        constexpr ViewFieldDef kOrder[] = {{0, "TIF"}};
+        const std::optional<ReplyRows> past = CTradeViewParser::ParseXml(
+            Ask(Generic("eHKQueryHisOrder", {"99", "", "", "", ""}), {kHongKongAccount}).GetReplyText(), kOrder);
+        EXPECT_TRUE(past && !past->empty());
+        std::set<CString> words;
+        for (const ReplyRow& order : past.value_or(ReplyRows{}))
+            words.insert(order[0]);
+        const std::optional<std::vector<KXP_QUERYORDER_RECORD_HK>> today = KXPResult_HKQueryOrder(
+            Ask(KXPRequest_HKQueryMergeOrder(DealMgr()->GetTSObject(), {.tradeDate = kToday}), {kHongKongAccount}));
+        EXPECT_TRUE(today && !today->empty());
+        double apart = 0;
+        for (const KXP_QUERYORDER_RECORD_HK& order : today.value_or(std::vector<KXP_QUERYORDER_RECORD_HK>{})) {
+            const BookOrder* booked = broker->Book().Find(order.orderId);
+            if (booked && booked->expiryDate == 0 && !words.contains(order.conditionText)) {
+                ADD_FAILURE() << order.orderNo << " reads " << order.conditionText;
+                ++apart;
+            }
+        }
+        return apart;
+    }
+
     // What the held amounts screen lists as held back in a currency.
     double HeldBackIn(const CString& currency)
     {
@@ -574,18 +865,38 @@ const Pair kPairs[] = {
          return test.broker->Book().GetOrders().back().steps.front().time;
      },
      Relation::Later, [](ScreensAgreeTest& test) { return test.lastScripted; }},
-    {"a past futures order said to be filled whole, and one that was",
+    // Filled whole is filled after all that was cancelled before: some of it filled, and none left to fill.
+    {"a past futures order said to be filled whole, and one of which nothing was filled",
      [](ScreensAgreeTest& test) {
-         const auto orders = ParseFutOptOrderHistory(
-             test.Ask(test.Generic("efQueryHisOrder", {"", "", "0", "", -1}), {kFuturesAccount}).GetReplyText(),
-             TradeType::AllFutures);
-         EXPECT_TRUE(orders && !orders->empty());
-         return std::ranges::count_if(orders.value_or(std::vector<FutOptHisOrderRow>{}),
-                                      [](const FutOptHisOrderRow& order) {
-                                          return (order.stateMessage == "完全成交") != (order.matched == order.ordered);
-                                      });
+         return std::ranges::count_if(test.PastFuturesOrders(), [](const FutOptHisOrderRow& order) {
+             return order.stateMessage == "完全成交" && order.matched == 0;
+         });
      },
      Relation::Same, [](ScreensAgreeTest&) { return 0; }},
+    {"a past futures order cancelled in part and then filled, and the state that the book gives such an order",
+     [](ScreensAgreeTest& test) {
+         return test.PastFuturesStateOf("F0412") == OrderStatusText(ScreensAgreeTest::CancelledThenFilled());
+     },
+     Relation::Same, [](ScreensAgreeTest&) { return 1; }},
+    {"a past stock order filled in part with the rest cancelled, and today's order in that state",
+     [](ScreensAgreeTest&) {
+         double apart = 0;
+         for (const BookOrder& order : SamplePastOrders(kMainAccount)) {
+             if (order.matchedVolume > 0 && order.cancelledVolume > 0 && order.statusText != "部分成交，餘量已刪") {
+                 ADD_FAILURE() << order.orderNo << " reads " << order.statusText;
+                 ++apart;
+             }
+         }
+         return apart;
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         // 2603, sold short in part before the rest was cancelled.
+         const BookOrder& today = *test.broker->Book().GetOrders(kMainAccount).at(6);
+         EXPECT_EQ(today.symbol, "2603.TW");
+         EXPECT_EQ(today.statusText, "部分成交，餘量已刪");
+         return 0;
+     }},
     // 030001: 5,000 left of a lot of 15,000 at 1.77, and 5,000 at 2.08.
     {"a warrant's cost on the sell list and in the holding detail",
      [](ScreensAgreeTest& test) { return test.HoldingOf("030001.TW").cashCostPrice; }, Relation::Same,
@@ -596,6 +907,12 @@ const Pair kPairs[] = {
     {"a pledged stock that the day sold part of: the shares offered, and those held that are not pledged",
      [](ScreensAgreeTest& test) { return test.SellableShares("2317.TW"); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.UnpledgedShares("2317.TW"); }},
+    {"the electronic limit used, and what today's orders come to",
+     [](ScreensAgreeTest& test) { return test.LimitUsed(kMainAccount, ScreensAgreeTest::Limit::Electronic); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.TodaysOrdersAmount(kMainAccount); }},
+    {"the family account's electronic limit used, and what its orders of today come to",
+     [](ScreensAgreeTest& test) { return test.LimitUsed(kFamilyAccount, ScreensAgreeTest::Limit::Electronic); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.TodaysOrdersAmount(kFamilyAccount); }},
     {"the margin limit used, and the loans of the margin holdings",
      [](ScreensAgreeTest& test) { return test.LimitUsed(kMainAccount, ScreensAgreeTest::Limit::Margin); },
      Relation::Same, [](ScreensAgreeTest& test) { return test.MarginDetailTotals(kMainAccount).first; }},
@@ -608,6 +925,11 @@ const Pair kPairs[] = {
     {"the cash day trades' sales, and today's sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kMainAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kMainAccount); }},
+    {"a day trade's open profit on the cash day trades screen, and what the purchase would net if sold now",
+     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return std::round(test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice));
+     }},
     {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kBranchAccount); }},
@@ -617,6 +939,39 @@ const Pair kPairs[] = {
     {"the fees of today's futures fills, last night's among them, and those that today's equity charges",
      [](ScreensAgreeTest& test) { return test.FeesOnTodaysFills(); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.EquityFigure("手續費"); }},
+    // The call spread sold the 23200 call and bought the 23000 call at a net 104; each leg filled at its own price.
+    {"the first leg of today's call spread on the fills screen, and on the open interest",
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().first.price; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().second.priceAmount; }},
+    {"the second leg of today's call spread on the fills screen, and on the open interest",
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().first.price2; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TodaysCallSpread().second.priceAmount2; }},
+    {"the options positions by contract and side, and the options legs of the open interest",
+     [](ScreensAgreeTest& test) { return test.OptionsPositionsApart(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    // Last night's session belongs to today's trade day.
+    {"last night's near-month future on the position summary's fills of today, and on the fills screen",
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.PositionSumOf("TXF2.TF").filled.buy); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.BoughtOnTodaysFills("TXF2.TF"); }},
+    {"last night's puts on the position summary's fills of today, and on the fills screen",
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.PositionSumOf("TXO22000P.TF").filled.buy); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.BoughtOnTodaysFills("TXO22000P.TF"); }},
+    {"the position summary's reference price, and the quote's",
+     [](ScreensAgreeTest& test) { return test.PositionSumOf("CDF1.TF").referencePrice; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.broker->Feed().GetNumber("CDF1.TF", QuoteField::ReferencePrice); }},
+    {"the time of the fills query, after every fill that the fills screen shows",
+     [](ScreensAgreeTest& test) {
+         const CString time =
+             test.Ask(KXPRequest_TFXQueryMatch(DealMgr()->GetTSObject(), {}), {kFuturesAccount}).GetServerTime();
+         return ToDouble(ReplaceAll(time, " ", ""));
+     },
+     Relation::Later,
+     [](ScreensAgreeTest& test) {
+         double latest = 0;
+         for (const KXP_TFX_QUERYMATCH_RECORD& fill : test.FutOptFills())
+             latest = std::max(latest, FillDateOf(fill) * 1e6 + fill.matchTime);
+         return latest;
+     }},
     {"the settlement bank's balance, and its internet bank's",
      [](ScreensAgreeTest& test) { return test.BankBalance(kMainAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) {
@@ -694,14 +1049,44 @@ const Pair kPairs[] = {
     {"the shares of a Hong Kong stock held when the day began, and its purchases on the fills history",
      [](ScreensAgreeTest& test) { return static_cast<double>(test.HongKongHolding("0700.HK").yesterday); },
      Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongBoughtBefore("0700").first; }},
-    {"a Hong Kong holding's cost, and its purchases on the fills history and today's fills",
+    // A holding costs what its purchases settle for, charges and all, as the realized profit counts it.
+    {"a Hong Kong holding's cost, and what its purchases settle for on the transaction report",
      [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0700.HK").cost); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongPurchasesSettled("0700")); }},
+    {"a Hong Kong holding sold in part: its cost, and its purchases less what the realized profit says the sales cost",
+     [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0005.HK").cost); }, Relation::Same,
      [](ScreensAgreeTest& test) {
-         double cost = test.HongKongBoughtBefore("0700").second;
-         for (const KXP_QUERYMATCH_RECORD_HK& fill : test.HongKongFills())
-             cost += fill.side == KXP_BSType::Buy && SymbolCode(fill.symbol) == "0700" ? fill.amount : 0;
-         return HalfUpToCent(cost);
+         constexpr std::size_t kCostColumn = 4;
+         double sold = 0;
+         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKQueryHisProfitTrust", kHongKongAccount), "(0005)"))
+             sold += ToDouble(ReplaceAll(row[kCostColumn], ",", ""));
+         EXPECT_GT(sold, 0);
+         return HalfUpToCent(test.HongKongPurchasesSettled("0005") - sold);
      }},
+    {"HSBC's purchases not yet settled on the holdings, and what the bank pays for them tomorrow",
+     [](ScreensAgreeTest& test) { return test.HongKongHolding("0005.HK").unsettledBuys; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return -test.HongKongMoney("HKD").settleNextDay; }},
+    {"the renminbi that may be used today, and the bank balance's less its holds and the dues of three days",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("CNY").usable; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.BalanceLessHoldsAndDues("CNY"); }},
+    {"the Hong Kong dollars that may be used today, and the bank balance's less its holds and the dues of three days",
+     [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.BalanceLessHoldsAndDues("HKD"); }},
+    {"the Hong Kong dollars usable today on the withdrawal application, and on the bank balance",
+     [](ScreensAgreeTest& test) { return ToDouble(ReplaceAll(test.WithdrawalState("HKD").usableToday, ",", "")); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }},
+    {"the Hong Kong dollars that may be applied for, with the bank holding back the withdrawal being paid",
+     [](ScreensAgreeTest& test) { return ToDouble(ReplaceAll(test.WithdrawalState("HKD").applicable, ",", "")); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }},
+    {"the renminbi usable today on the withdrawal application, and on the bank balance",
+     [](ScreensAgreeTest& test) { return ToDouble(ReplaceAll(test.WithdrawalState("CNY").usableToday, ",", "")); },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongMoney("CNY").usable; }},
+    {"the Hong Kong fills said to settle in Taiwan dollars, which the bank balances book in their own currency",
+     [](ScreensAgreeTest& test) { return test.HongKongFillsSettledInTaiwanDollars(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"today's Hong Kong orders good for the day, and the order history's word for that condition",
+     [](ScreensAgreeTest& test) { return test.DayOrdersWordedApart(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
     {"the shares that the good-till-date orders filled, and their fills on the fills history",
      [](ScreensAgreeTest& test) { return test.GoodTillDateFills().first; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.GoodTillDateFills().second; }},
@@ -780,6 +1165,13 @@ const Pair kPairs[] = {
          const auto rows = ScreensAgreeTest::Rows(test.SigningPage("52"), "(6999)");
          return rows.empty() ? 99999999.0 : ScreensAgreeTest::DateOf(rows[0][0]);
      }},
+    // Last, for it closes a position: a sale still working holds back what is still held after the close.
+    {"the working sale that closes futures, and what the open interest holds back for it once the oldest are closed",
+     [](ScreensAgreeTest& test) {
+         test.CloseOldestFutures();
+         return test.HeldBackForClosingSales();
+     },
+     Relation::Same, [](ScreensAgreeTest& test) { return test.OpenClosingSales(); }},
 };
 
 TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)

@@ -84,6 +84,11 @@ std::vector<KXP_TFX_QUERYMATCH_RECORD> CFutOptFillStore::All() const
     return all;
 }
 
+int FillDateOf(const KXP_TFX_QUERYMATCH_RECORD& fill)
+{
+    return fill.matchDate != 0 ? fill.matchDate : fill.tradeDate;
+}
+
 COrder ImportFutOptQueryMatchData(const KXP_TFX_QUERYMATCH_RECORD& fill)
 {
     return {.dealKind = COrderUtil::Convert(fill.kind),
@@ -105,5 +110,5 @@ COrder ImportFutOptQueryMatchData(const KXP_TFX_QUERYMATCH_RECORD& fill)
             .matchedVolume = fill.quantity,
             .matchPrice = fill.price,
             .tradeDate = COrderUtil::ConvertTime(fill.tradeDate),
-            .matchTime = COrderUtil::ConvertTime(fill.tradeDate, fill.matchTime)};
+            .matchTime = COrderUtil::ConvertTime(FillDateOf(fill), fill.matchTime)};
 }

@@ -53,5 +53,8 @@ private:
     std::map<CString, UserFills> m_fills;
 };
 
+// The calendar day on which a fill happened: that of the evening session before its trade day, or the trade day.
+int FillDateOf(const KXP_TFX_QUERYMATCH_RECORD& fill);
+
 // The order that a fill's row stands for, as far as the fill tells of it.
 COrder ImportFutOptQueryMatchData(const KXP_TFX_QUERYMATCH_RECORD& fill);

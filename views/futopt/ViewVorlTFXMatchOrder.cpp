@@ -74,7 +74,8 @@ CellMetrics AccountCell(const FillRow& row)
 
 CellMetrics TimeCell(const FillRow& row)
 {
-    const int date = row.fill.tradeDate;
+    // A fill of the evening session is shown on the day it happened, before its trade day.
+    const int date = FillDateOf(row.fill);
     const int time = row.fill.matchTime;
     if (row.IsSecondLeg() || (date == 0 && time == 0))
         return {};
@@ -141,7 +142,7 @@ constexpr FillColumn kColumns[] = {
      .width = 70,
      .cell = &TimeCell,
      .sortKey =
-         [](const FillRow& row) { return Key(std::int64_t{row.fill.tradeDate} * 1'000'000 + row.fill.matchTime); }},
+         [](const FillRow& row) { return Key(std::int64_t{FillDateOf(row.fill)} * 1'000'000 + row.fill.matchTime); }},
     {.caption = IDS_COL_SIDE,
      .width = 70,
      .cell = &SideCell,

@@ -2,6 +2,7 @@
 #include "platform/proxy/OrderQueries.h"
 #include "platform/proxy/RecordXml.h"
 #include "resources/futopt/Forms.h"
+#include "simulator/SamplePast.h"
 #include "simulator/Service.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/views/futopt/FutOptAccounts.h"
@@ -154,6 +155,30 @@ TEST_F(MatchOrderTest, AFailureInTheChainOfUsersShowsWhatCameBeforeIt)
     EXPECT_EQ(Broker().GetRequests().size(), 2u);
     EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("忙碌中")));
     EXPECT_THAT(Grid().Column(kVolume), ElementsAre("4"));
+}
+
+} // namespace
+
+namespace {
+
+// The sample account's fills: each leg of today's call spread at its own price, and last night's fills on the evening
+// on which they happened, so that they sort below the morning's, newest first.
+TEST_F(ScreenTest, TheSampleDaysFillsShowEachLegAtItsPriceAndLastNightsOnItsEvening)
+{
+    Open(kScreen);
+    Query(Customer::kFuturesAccount);
+    const Texts lines = Grid().Lines();
+    const auto spread =
+        std::ranges::find_if(lines, [](const CString& line) { return line.find("23200") != CString::npos; });
+    ASSERT_NE(spread, lines.end());
+    ASSERT_NE(spread + 1, lines.end());
+    EXPECT_THAT(*spread, testing::HasSubstr("|251"));
+    EXPECT_THAT(*(spread + 1), testing::HasSubstr("|355"));
+    const Texts times = Grid().Column("成交時間");
+    const CTime evening = SampleTradeDay(1);
+    EXPECT_THAT(times,
+                testing::IsSupersetOf({evening.Format("%Y/%m/%d 15:35:10"), evening.Format("%Y/%m/%d 16:12:46")}));
+    Screenshot(UserFile("futopt-fills.png"));
 }
 
 } // namespace

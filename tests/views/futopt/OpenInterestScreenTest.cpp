@@ -215,14 +215,22 @@ TEST_F(OpenInterestScreenTest, TheOptionsPositionsComeFromTheirOwnQueryAndOnlyKn
     EXPECT_FALSE(IsEnabled(IDC_GROUP_MODE));
     EXPECT_TRUE(Grid().IsColumnShown("買方口數"));
     EXPECT_FALSE(Grid().IsColumnShown("成交日期"));
-    // The sample's last contract is not listed by the feed.
-    EXPECT_THAT(Grid().Column("市價"), ElementsAre("355.0", "186.0", "151.0", "38.5", "--"));
-    EXPECT_THAT(Grid().Column("平倉"), ElementsAre("平倉", "平倉", "平倉", "平倉", ""));
-    EXPECT_THAT(Grid().Column("賣方口數"), ElementsAre("2", "0", "0", "0", "0"));
+    // The account's options by contract and side, each leg of the two call spreads among them.
+    EXPECT_THAT(Grid().Column("市價"), ElementsAre("355.0", "186.0", "151.0", "355.0", "248.0", "38.5"));
+    EXPECT_THAT(Grid().Column("平倉"), ElementsAre("平倉", "平倉", "平倉", "平倉", "平倉", "平倉"));
+    EXPECT_THAT(Grid().Column("賣方口數"), ElementsAre("2", "0", "0", "0", "3", "0"));
 
     Grid().ClickButton(0, RowCommand::Send);
     EXPECT_EQ(TradeBarOrder().side, Side::Buy);
     EXPECT_EQ(TradeBarOrder().volume, 2);
+
+    // A contract that the feed does not list has no price and no closing order.
+    Broker().SetReply("efOptionsPositionQuery",
+                      R"(<Result><Data><Row ITEM_V="1" COMMNO1="TXO21000P" CommName="台指選 P 21000" TR003120="B" )"
+                      R"(TR003390="1" PRICE="6.5" B="1" C="1" D="0" TR003480="TXO" CM001290=""/></Data></Result>)");
+    Click(IDC_QUERY);
+    EXPECT_THAT(Grid().Column("市價"), ElementsAre("--"));
+    EXPECT_THAT(Grid().Column("平倉"), ElementsAre(""));
 }
 
 // On the simulated account's own positions: a row's closing order, sent from the trade bar, holds back what it closes

@@ -83,7 +83,7 @@ TEST_F(HKGoodTillDateTest, TheDaysOrdersNameAnOrderKeptForDaysGoodTillDate)
     std::map<CString, CString> byOrder;
     for (std::size_t row = 0; row < symbols.size(); ++row)
         byOrder[symbols[row]] = conditions[row];
-    EXPECT_EQ(byOrder, (std::map<CString, CString>{{"阿里巴巴-W(9988)", "GTD"}, {"騰訊控股(0700)", "ROD"}}));
+    EXPECT_EQ(byOrder, (std::map<CString, CString>{{"阿里巴巴-W(9988)", "GTD"}, {"騰訊控股(0700)", "當日有效"}}));
 }
 
 // The list agrees with the book, and a cancellation from a row takes the order out of the book.

@@ -39,7 +39,7 @@ TEST_F(HKWithdrawalApplicationTest, AppliesAndCancelsThroughTheConfirmation)
     Open(kScreen);
     Select(IDC_HK_COMBO1, "港幣");
     Query(kHongKongAccount);
-    EXPECT_THAT(Grid().Lines(), ElementsAre(HasSubstr("|5,000.00|331,740.00|港幣|321,740.00|0|申請(港幣)")));
+    EXPECT_THAT(Grid().Lines(), ElementsAre(HasSubstr("|5,000.00|647,590.07|港幣|647,590.07|0|申請(港幣)")));
     EXPECT_THAT(Grid(IDC_HK_SECOND_GRID).Lines(),
                 ElementsAre(CString(kHongKongAccount) + "|5,000.00|港幣|網路申請|取消申請(港幣)"));
 
