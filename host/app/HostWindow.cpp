@@ -251,9 +251,17 @@ QWidget* CHostWindow::MakeHandoverPanel()
     QObject::connect(fold, &QToolButton::toggled, m_handoverPanel, [this, fold](bool folded) {
         m_handovers->setVisible(!folded);
         fold->setText(folded ? "展開" : "收合");
-        // Folded, the band alone keeps its place under the screens.
-        m_handoverPanel->setMaximumHeight(folded ? m_handoverPanel->layout()->itemAt(0)->sizeHint().height()
-                                                 : QWIDGETSIZE_MAX);
+        // Folded, the band alone keeps its place under the screens, which take the rest; unfolded, the list gets
+        // back the height that it had.
+        auto* splitter = qobject_cast<QSplitter*>(m_handoverPanel->parentWidget());
+        if (!splitter)
+            return;
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int height = folded ? m_handoverPanel->layout()->itemAt(0)->sizeHint().height() : m_unfoldedHeight;
+        if (folded)
+            m_unfoldedHeight = sizes.value(1);
+        splitter->setSizes({total - height, height});
     });
     QObject::connect(close, &QToolButton::clicked, m_handoverPanel, [this] { m_handoverPanel->hide(); });
     return m_handoverPanel;

@@ -46,5 +46,6 @@ private:
     QTabWidget* m_tabs = nullptr;
     CHandoverList* m_handovers = nullptr;
     QWidget* m_handoverPanel = nullptr;
+    int m_unfoldedHeight = 0; // the list's, while it is folded
     CWarrantFilterPanel* m_warrantFilters = nullptr;
 };
