@@ -6,6 +6,7 @@
 #include "bench/Screens.h"
 #include "bench/Warrants.h"
 #include "framework/Library.h"
+#include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/QtText.h"
 #include "platform/base/Settings.h"
@@ -275,7 +276,9 @@ int main(int argc, char** argv)
     PrepareApplication();
     const QApplication application(argc, argv);
     ApplyApplicationLook();
-    qvTradeViewInit();
+    // Into the temporary folder, as the host's unattended runs do: thousands of measured sends and queries are no
+    // part of the user's own daily log.
+    OpenLibraryLog(JoinPath(FromQt(scratch.path()), "Log"));
     Clock::Freeze(CTime::FromNumbers(kToday, kTimeOfDay).value());
     CSimulatedBroker broker;
     ListLargeMarket(broker.Feed());

@@ -134,6 +134,11 @@ const std::vector<KXP_ORDER_TICKET>& CSimulatedBroker::GetTickets() const
     return m_server->m_tickets;
 }
 
+void CSimulatedBroker::SetTicketReceipt(std::optional<KXP_ORDER_RECEIPT> receipt)
+{
+    m_server->m_ticketReceipt = std::move(receipt);
+}
+
 void CSimulatedBroker::ClearReceived()
 {
     m_server->m_requests.clear();

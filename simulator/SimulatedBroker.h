@@ -58,6 +58,9 @@ public:
     void SetSilent(const CString& service);
     // Back to the sample answer; kAllServices clears every setting.
     void ClearReply(const CString& service = kAllServices);
+    // From now on every order ticket gets that receipt, a refusal or the number of an order taken, and nothing enters
+    // the book; nullopt ends that.
+    void SetTicketReceipt(std::optional<KXP_ORDER_RECEIPT> receipt);
 
     // Answers the held requests late, from the event loop, as their service would now if it were not silent.
     void ReleaseHeldRequests();

@@ -79,6 +79,8 @@ std::optional<KXP_ORDER_RECEIPT> CSimulatedServer::PlaceOrder(const KXP_ORDER_TI
     if (!m_connected)
         return std::nullopt;
     m_tickets.push_back(ticket);
+    if (m_ticketReceipt)
+        return m_ticketReceipt;
     // A ticket about an order that the book lacks is delivered all the same; no order is there to carry a message.
     return ReceiptOf(m_book.Place(ticket));
 }

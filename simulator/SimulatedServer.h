@@ -54,5 +54,6 @@ private:
     std::vector<std::shared_ptr<ITSRequest>> m_held;
     std::vector<std::shared_ptr<const ITSRequest>> m_requests;
     std::vector<KXP_ORDER_TICKET> m_tickets;
+    std::optional<KXP_ORDER_RECEIPT> m_ticketReceipt;
     CDelayedCalls m_later;
 };

@@ -1,5 +1,6 @@
 #include "framework/dialogs/WithdrawalDlg.h"
 
+#include "framework/Library.h"
 #include "framework/query/BlockingRequest.h"
 #include "framework/query/QueryMessages.h"
 #include "platform/base/Format.h"
@@ -65,6 +66,9 @@ void CWithdrawalDlg::OnOK()
         return;
     m_okButton.EnableWindow(false);
 
+    // Money leaves the account on this request: the log keeps what was asked, whatever the answer.
+    GetLogMgr()->WriteLog("CWithdrawalDlg", m_mode == Mode::Apply ? "Apply" : "Cancel",
+                          Format("[%s] %s", m_account.accountId, ReplaceAll(m_termsLabel.GetWindowText(), "\n", " ")));
     const BlockingReply reply = RunBlockingRequest(MakeRequest(m_object, m_account), m_account, m_signing);
     if (reply.outcome == RequestOutcome::NoResult)
         return EndDialog(DialogResult::Close);

@@ -40,7 +40,6 @@ void CViewTitleReport::ClearRecords()
     m_quotes.Clear();
     m_report.RemoveAllRecords();
     m_report.DoSortReset();
-    m_allChecked = false;
 }
 
 void CViewTitleReport::ShowRecords()
@@ -75,8 +74,24 @@ void CViewTitleReport::OnReportHeaderClick(const ReportNotify& notify)
 {
     if (GetCheckColumn() == kNoColumn || notify.item != GetCheckColumn())
         return;
-    m_allChecked = !m_allChecked;
-    CheckAllRows(m_allChecked);
+    // Decided by the ticks as they stand, which a query, a file or the rows' own boxes may have set: a click with any
+    // row ticked clears them all, and one with none ticks them all.
+    CheckAllRows(!IsAnyRowChecked());
+}
+
+bool CViewTitleReport::IsAnyRowChecked() const
+{
+    if (m_report.IsVirtualMode()) {
+        for (int row = 0; row < m_report.GetRowCount(); ++row) {
+            if (IsRowChecked(row))
+                return true;
+        }
+        return false;
+    }
+    return std::ranges::any_of(m_report.GetRecords(), [this](const auto& record) {
+        const auto* box = record->template GetItem<CQvtRecItemCheck>(GetCheckColumn());
+        return box && box->IsChecked();
+    });
 }
 
 int CViewTitleReport::GetRecordCount() const

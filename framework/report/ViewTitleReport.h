@@ -122,6 +122,7 @@ protected:
 
 private:
     void OnReportHeaderClick(const ReportNotify& notify);
+    bool IsAnyRowChecked() const;
     std::optional<COrder> GetRowOrder(int row);
     int GetRecordCount() const;
 
@@ -130,6 +131,4 @@ private:
     bool ApplyQuote(const CStockKey& key, const std::vector<CStockTradeRec*>& records, int column);
 
     OrderOutcome RunPipeline(std::optional<RowCommand> command, std::optional<std::vector<COrder>> orders);
-
-    bool m_allChecked = false;
 };

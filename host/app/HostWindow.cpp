@@ -95,9 +95,10 @@ CHostWindow::CHostWindow(HostSettings settings, CSimulatedBroker& broker)
     deskLayout->setContentsMargins({});
     deskLayout->setSpacing(0);
     deskLayout->addWidget(
-        NewSplitter(Qt::Vertical, MakeScreenArea(), m_handovers, {kWindowSize.height(), kHandoverListHeight}), 1);
+        NewSplitter(Qt::Vertical, MakeScreenArea(), MakeHandoverPanel(), {kWindowSize.height(), kHandoverListHeight}),
+        1);
     deskLayout->addWidget(m_frame.GetTradeBar()->GetWidget());
-    m_handovers->hide();
+    m_handoverPanel->hide();
 
     auto* layout = new QVBoxLayout(&Widget());
     layout->setContentsMargins({});
@@ -228,10 +229,48 @@ void CHostWindow::PlaceFilterPanel(QWidget* holder)
         m_warrantFilters->setParent(holder);
 }
 
+QWidget* CHostWindow::MakeHandoverPanel()
+{
+    m_handoverPanel = new QWidget;
+    auto* layout = new QVBoxLayout(m_handoverPanel);
+    layout->setContentsMargins({});
+    layout->setSpacing(0);
+    auto* band = new QHBoxLayout;
+    band->addWidget(new QLabel("轉交下單的委託"), 1);
+    auto* fold = new QToolButton;
+    fold->setObjectName("handoverFold");
+    fold->setText("收合");
+    fold->setCheckable(true);
+    auto* close = new QToolButton;
+    close->setObjectName("handoverClose");
+    close->setText("關閉");
+    band->addWidget(fold);
+    band->addWidget(close);
+    layout->addLayout(band);
+    layout->addWidget(m_handovers, 1);
+    QObject::connect(fold, &QToolButton::toggled, m_handoverPanel, [this, fold](bool folded) {
+        m_handovers->setVisible(!folded);
+        fold->setText(folded ? "展開" : "收合");
+        // Folded, the band alone keeps its place under the screens, which take the rest; unfolded, the list gets
+        // back the height that it had.
+        auto* splitter = qobject_cast<QSplitter*>(m_handoverPanel->parentWidget());
+        if (!splitter)
+            return;
+        const QList<int> sizes = splitter->sizes();
+        const int total = sizes.value(0) + sizes.value(1);
+        const int height = folded ? m_handoverPanel->layout()->itemAt(0)->sizeHint().height() : m_unfoldedHeight;
+        if (folded)
+            m_unfoldedHeight = sizes.value(1);
+        splitter->setSizes({total - height, height});
+    });
+    QObject::connect(close, &QToolButton::clicked, m_handoverPanel, [this] { m_handoverPanel->hide(); });
+    return m_handoverPanel;
+}
+
 void CHostWindow::OnHandover(const Handover& handover)
 {
     if (m_handovers->Add(handover))
-        m_handovers->show();
+        m_handoverPanel->show();
     if (handover.kind == HandoverKind::OpenLink)
         FollowLink(handover.code, {});
     else if (handover.kind == HandoverKind::LinkOrders && !handover.orders.empty())

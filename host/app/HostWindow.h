@@ -27,6 +27,8 @@ private:
     QWidget* MakeBanner();
     QWidget* MakeScreenArea();
     QWidget* MakeCloseButton(CViewBase& view);
+    // The list of hand-overs under a band that folds it away or closes it; the next hand-over opens it again.
+    QWidget* MakeHandoverPanel();
     void ShowConnection();
     void OnTabChanged();
     // Into the page of the tab in front, above its screen; or, while no tab is, out of sight.
@@ -43,5 +45,7 @@ private:
     QStackedWidget* m_area = nullptr;
     QTabWidget* m_tabs = nullptr;
     CHandoverList* m_handovers = nullptr;
+    QWidget* m_handoverPanel = nullptr;
+    int m_unfoldedHeight = 0; // the list's, while it is folded
     CWarrantFilterPanel* m_warrantFilters = nullptr;
 };

@@ -44,10 +44,12 @@ struct SendResult
     bool operator==(const SendResult&) const = default;
 };
 
-// The server's code and reason, as the trader is told them.
-CString RefusalText(const RefusedOrder& refused);
-// What the server took, as the trader is told it: the instruction, the order's number and its terms.
-CString TakenText(const COrder& order, OrderAction action, const TakenOrder& taken);
+// Where a send that the server took entirely is told: in a message, or by the sender, as the trade bar tells it.
+enum class TakenNotice
+{
+    Message,
+    Sender
+};
 
 // The channel code that this program's requests carry.
 inline constexpr const char* kRequestChannel = "5";
@@ -138,10 +140,11 @@ public:
     void GetOrderLastTDate(COrder& order) const;
 
     // Checks all the orders, lists them for confirmation when asked to, and hands them to the server. One unsound
-    // order stops the whole batch, with a message. The orders that the server refuses are told in one message, with
-    // its codes and reasons. Dialogs open over `host`, or over `sendWnd` without one.
-    SendResult SendOrder(const std::vector<COrder>& orders, OrderAction action, CWnd* host, CWnd* sendWnd,
-                         bool confirm);
+    // order stops the whole batch, with a message. What the server answered is told in one message over the window
+    // that sent the batch: how many it took and refused, with its codes and reasons. A sender that has a line of its
+    // own for what was taken says that itself. Dialogs open over `host`, or over `sendWnd` without one.
+    SendResult SendOrder(const std::vector<COrder>& orders, OrderAction action, CWnd* host, CWnd* sendWnd, bool confirm,
+                         TakenNotice taken = TakenNotice::Message);
     // Where SendOrder writes each instruction that it hands over, and the server's answer: whichever window sent it.
     void SetLog(CQvLogMgr* log) { m_log = log; }
 

@@ -1,7 +1,6 @@
 #include "platform/trade/OrderConfirmDlg.h"
 
 #include "platform/base/Format.h"
-#include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/Palette.h"
@@ -34,14 +33,6 @@ std::int64_t VolumeOf(const COrder& order, OrderAction action)
     return action == OrderAction::Reduce ? order.reduceVolume : order.GetOpenVolume();
 }
 
-CString SymbolText(const COrder& order)
-{
-    if (!IsTwoLeg(order.dealKind))
-        return order.FormatSymbolString();
-    return order.MergeOptFutID().value_or(SymbolCode(order.symbol) + " - " + COrderUtil::FormatBSString(order.side2) +
-                                          " " + SymbolCode(order.symbol2));
-}
-
 std::vector<CString> RowOf(const COrder& order, OrderAction action)
 {
     constexpr int kPieces = TypeText::TradeType | TypeText::OrderType | TypeText::Condition;
@@ -50,7 +41,7 @@ std::vector<CString> RowOf(const COrder& order, OrderAction action)
     if ((order.flags & OrderFlag::PreOrder) != 0)
         type += " 預約";
     std::vector<CString> row = {order.accountText,
-                                SymbolText(order),
+                                CTradeFormatUtil::FormatOrderSymbol(order),
                                 COrderUtil::FormatBSString(order.side),
                                 type,
                                 CTradeFormatUtil::FormatPrice(order),

@@ -7,7 +7,7 @@
 #include "platform/trade/OrderCheck.h"
 #include "platform/trade/OrderConfirmDlg.h"
 #include "platform/trade/OrderUtil.h"
-#include "platform/trade/TradeBarStrings.h"
+#include "platform/trade/SendReport.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/StandardDialogs.h"
 
@@ -17,16 +17,6 @@ namespace {
 std::int64_t VolumeOf(const COrder& order, OrderAction action)
 {
     return action == OrderAction::Reduce ? order.reduceVolume : order.volume;
-}
-
-// Side, symbol, price and volume, as the trader reads them. A change or a cancel is of what is still open.
-CString TermsText(const COrder& order, OrderAction action)
-{
-    const std::int64_t open = order.GetOpenVolume();
-    const std::int64_t volume =
-        action == OrderAction::New || action == OrderAction::Reduce || open <= 0 ? VolumeOf(order, action) : open;
-    return Format("%s %s %s %s", COrderUtil::FormatBSString(order.side), order.FormatSymbolString(),
-                  CTradeFormatUtil::FormatPrice(order), CTradeFormatUtil::FormatVolume(order, volume));
 }
 
 KXP_ORDER_TICKET MakeTicket(const COrder& order, OrderAction action, KXP_ACCOUNT_INFO account)
@@ -63,40 +53,19 @@ void ShowFailure(CWnd* owner, const CString& text)
     qvShowMessageStr(owner, text, MessageButtons::Ok, MessageIcon::Error);
 }
 
-// What the server refused would otherwise show only in the list of the day's orders, long after the trader looked.
-CString RefusalsText(const std::vector<COrder>& batch, const std::vector<RefusedOrder>& refused)
+// Said over the sender at once, what was taken as well as what was refused: the trader otherwise has to find the
+// answer in the list of the day's orders, long after looking.
+void ShowAnswer(CWnd* owner, const SendReport& report, const CString& more = {})
 {
-    if (refused.empty())
-        return {};
-    if (batch.size() == 1)
-        return Format(LoadStringById(IDS_BAR_ORDER_REFUSED), RefusalText(refused.front()));
-    CString text = Format("%d 筆委託中有 %d 筆委託失敗：", batch.size(), refused.size());
-    for (const RefusedOrder& order : refused)
-        text +=
-            Format("\n第 %d 筆 %s：%s", order.index + 1, batch[order.index].FormatSymbolString(), RefusalText(order));
-    return text;
+    const CString text = report.text.empty() || more.empty() ? report.text + more : report.text + "\n" + more;
+    qvShowMessageStr(owner, text, MessageButtons::Ok,
+                     report.refused || !more.empty() ? MessageIcon::Error : MessageIcon::Information);
 }
 
 } // namespace
 
-CString TakenText(const COrder& order, OrderAction action, const TakenOrder& taken)
-{
-    const CString instruction = action == OrderAction::New ? "委託" : CTradeFormatUtil::GetActionString(action);
-    const CString terms = TermsText(order, action);
-    return Format(LoadStringById(IDS_ORDER_TAKEN), instruction,
-                  taken.orderNo.empty() ? terms
-                                        : Format(LoadStringById(IDS_ORDER_NUMBER), taken.orderNo) + " " + terms);
-}
-
-CString RefusalText(const RefusedOrder& refused)
-{
-    if (refused.code.empty() || refused.reason.empty())
-        return refused.code + refused.reason;
-    return refused.code + " " + refused.reason;
-}
-
 SendResult CDealMgr::SendOrder(const std::vector<COrder>& orders, OrderAction action, CWnd* host, CWnd* sendWnd,
-                               bool confirm)
+                               bool confirm, TakenNotice taken)
 {
     CWnd* owner = host ? host : sendWnd;
     // A copy, so that nothing which happens while the user reads can change what was confirmed.
@@ -129,11 +98,9 @@ SendResult CDealMgr::SendOrder(const std::vector<COrder>& orders, OrderAction ac
         const std::optional<KXP_ORDER_RECEIPT> receipt =
             account ? object->PlaceOrder(MakeTicket(order, action, std::move(*account))) : std::nullopt;
         if (!receipt) {
-            CString text = RefusalsText(batch, sent.refused);
-            if (!text.empty())
-                text += "\n";
-            ShowFailure(owner, text + Format("無法連線至交易主機：已送出 %d 筆，其餘 %d 筆未送出。", sent.count,
-                                             batch.size() - sent.count));
+            ShowAnswer(
+                owner, DescribeSend(batch, action, sent),
+                Format("無法連線至交易主機：已送出 %d 筆，其餘 %d 筆未送出。", sent.count, batch.size() - sent.count));
             return sent;
         }
         const auto index = static_cast<std::size_t>(sent.count);
@@ -146,12 +113,12 @@ SendResult CDealMgr::SendOrder(const std::vector<COrder>& orders, OrderAction ac
         if (m_log)
             m_log->WriteLog("CDealMgr", "SendOrder",
                             Format("%s [%s] [%s] %s -> %s", CTradeFormatUtil::GetActionString(action), order.accountId,
-                                   orderNo, TermsText(order, action),
+                                   orderNo, OrderTermsText(order, action),
                                    receipt->IsRefused() ? RefusalText(sent.refused.back()) : CString("OK")));
         ++sent.count;
     }
     sent.result = true;
-    if (!sent.refused.empty())
-        ShowFailure(owner, RefusalsText(batch, sent.refused));
+    if (!sent.refused.empty() || taken == TakenNotice::Message)
+        ShowAnswer(owner, DescribeSend(batch, action, sent));
     return sent;
 }

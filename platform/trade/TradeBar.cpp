@@ -6,6 +6,8 @@
 #include "platform/trade/Fees.h"
 #include "platform/trade/OrderCheck.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/SendReport.h"
+#include "platform/trade/SentOrderStatus.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeBarStrings.h"
 #include "platform/trade/TradeFormatUtil.h"
@@ -164,12 +166,16 @@ CTradeBar::CTradeBar() : CFormView(kForm)
     for (const ControlId id :
          {IDC_BAR_SIDE, IDC_BAR_ORDER_TYPE, IDC_BAR_PRICE_KIND, IDC_BAR_PRICE, IDC_BAR_VOLUME, IDC_BAR_UNIT})
         OnCommand(id, [this] {
-            m_sendStatus = false;
+            ClearSendStatus();
             UpdateControls();
         });
     OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice, const CString& symbol) {
         if (symbol == m_symbol)
             UpdateControls();
+    });
+    OnMessage(WM_TRADE_NOTIFY, [this](TradeNotifyKind kind, const TradeNotifyRecord* record) {
+        if (record)
+            FollowSentOrder(kind, *record);
     });
 }
 
@@ -367,7 +373,7 @@ void CTradeBar::FillAccounts()
 
 void CTradeBar::OnKindChanged()
 {
-    m_sendStatus = false;
+    ClearSendStatus();
     if (const TradeAccountRec* account = GetAccount(); !account || !account->TradesOn(MarketOf(GetKind())))
         m_accountId.clear();
     FillAccounts();
@@ -423,7 +429,7 @@ void CTradeBar::FillUnits()
 
 void CTradeBar::OnSymbolChanged()
 {
-    m_sendStatus = false;
+    ClearSendStatus();
     const std::optional<SymbolInfo> info = FindSymbol(m_symbolEdit.GetWindowText(), GetKind());
     if (const CString symbol = info ? info->id : CString(); symbol != m_symbol) {
         WatchSymbol(symbol);
@@ -479,17 +485,41 @@ void CTradeBar::OnSend()
         return;
     }
     const bool confirm = DealMgr()->GetTradeSetting().NeedsConfirmation(order.dealKind);
-    const SendResult sent = DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm);
+    const SendResult sent =
+        DealMgr()->SendOrder({order}, OrderAction::New, this, nullptr, confirm, TakenNotice::Sender);
     if (!sent.refused.empty()) {
         // The order stays as it was entered, to be mended and sent again.
-        ShowStatus(Format(LoadStringById(IDS_BAR_ORDER_REFUSED), RefusalText(sent.refused.front())), kFailureColor);
+        ClearSendStatus();
+        ShowStatus(RefusedText(OrderAction::New, sent.refused.front()), kFailureColor);
         m_sendStatus = true;
     } else if (!sent.taken.empty()) {
         // The volume goes with the order, so that a double click cannot send it twice.
         m_volume.SetWindowText({});
+        ClearSendStatus();
         ShowStatus(TakenText(order, OrderAction::New, sent.taken.front()), kBlack);
         m_sendStatus = true;
+        m_sent = SentOrder{order, sent.taken.front().orderNo};
     }
+}
+
+// What the bar says of the order that it sent is kept true: once the order is cancelled or filled, that is said.
+void CTradeBar::FollowSentOrder(TradeNotifyKind kind, const TradeNotifyRecord& event)
+{
+    if (!m_sendStatus || !m_sent)
+        return;
+    const std::optional<CString> status = SentOrderStatus(m_sent->order, m_sent->orderNo, m_serviceId, kind, event);
+    if (!status || status->empty())
+        return;
+    ShowStatus(Format(LoadStringById(IDS_ORDER_NOW), *status,
+                      Format(LoadStringById(IDS_ORDER_NUMBER), m_sent->orderNo) + " " +
+                          OrderTermsText(m_sent->order, OrderAction::New)),
+               kBlack);
+}
+
+void CTradeBar::ClearSendStatus()
+{
+    m_sendStatus = false;
+    m_sent.reset();
 }
 
 void CTradeBar::ShowStatus(const CString& text, COLORREF color)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/trade/Order.h"
+#include "platform/trade/TradeNotify.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/FormView.h"
 
@@ -76,6 +77,8 @@ private:
     void OnTradeTypeChanged();
     void OnSymbolChanged();
     void OnSend();
+    void FollowSentOrder(TradeNotifyKind kind, const TradeNotifyRecord& event);
+    void ClearSendStatus();
     void ShowStatus(const CString& text, COLORREF color);
     void FillAccounts();
     void FillOrderTypes(std::optional<OrderType> wanted);
@@ -91,6 +94,13 @@ private:
     CreditType m_creditType = CreditType::Single;
     // The answer to the last send stands where the estimate would, through quotes, until the order is changed.
     bool m_sendStatus = false;
+    // The order that the last send placed, which the status then follows.
+    struct SentOrder
+    {
+        COrder order;
+        CString orderNo;
+    };
+    std::optional<SentOrder> m_sent;
 
     CComboBox m_kind{this, IDC_BAR_KIND};
     CComboBox m_account{this, IDC_BAR_ACCOUNT};

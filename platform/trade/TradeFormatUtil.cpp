@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
+#include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/Order.h"
 #include "platform/trade/OrderUtil.h"
@@ -170,6 +171,15 @@ CString CTradeFormatUtil::FormatPrice(const COrder& order)
     if (order.priceKind != PriceKind::Limit)
         return GetPriceKindString(order.priceKind);
     return COrderUtil::ConvertNumber(FormatDecimals(order.price, DecimalsToShow(order)));
+}
+
+CString CTradeFormatUtil::FormatOrderSymbol(const COrder& order)
+{
+    if (!IsTwoLeg(order.dealKind))
+        return order.FormatSymbolString();
+    return order.MergeOptFutID().value_or(COrderUtil::FormatBSString(order.side) + " " + SymbolCode(order.symbol) +
+                                          " - " + COrderUtil::FormatBSString(order.side2) + " " +
+                                          SymbolCode(order.symbol2));
 }
 
 CString CTradeFormatUtil::FormatVolume(const COrder& order, std::int64_t volume)

@@ -35,6 +35,8 @@ public:
 
     // "1,085.00", "漲停", "定價"
     static CString FormatPrice(const COrder& order);
+    // The symbol that an order is for: "台積電(2330)"; a spread's two legs, each with its side.
+    static CString FormatOrderSymbol(const COrder& order);
     // A volume in the order's unit, "2張"; in shares, "1,500股", when it is no whole number of lots.
     static CString FormatVolume(const COrder& order, std::int64_t volume);
 

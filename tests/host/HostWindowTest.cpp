@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QTreeWidgetItemIterator>
 #include <gmock/gmock.h>
 #include <map>
@@ -251,6 +252,29 @@ TEST_F(HostWindowTest, AnOrderToEnterFillsTheTradeBarAndIsNotSent)
               std::tuple("2330.TW", Side::Sell, 1005, 3000, Customer::kBranchAccount));
     EXPECT_THAT(ListedHandovers(), ElementsAre("帶入下單列 台積電(2330) 3張"));
     EXPECT_THAT(broker.GetTickets(), IsEmpty());
+}
+
+// The list folds to its band and closes out of the way; the next hand-over opens it again, the earlier ones kept.
+TEST_F(HostWindowTest, TheListOfHandOversFoldsAndCloses)
+{
+    const auto handOver = [this] {
+        SendMessage(host.GetHostWnd(*probe)->GetSafeHwnd(), WM_HOST_ORDER, HostOrderCommand::FillOrderEntry,
+                    {Sale("2330.TW", 1005)});
+    };
+    handOver();
+    ASSERT_THAT(ListedHandovers(), SizeIs(1));
+    auto* fold = window.Widget().findChild<QToolButton*>("handoverFold");
+    auto* close = window.Widget().findChild<QToolButton*>("handoverClose");
+    ASSERT_TRUE(fold && close);
+    fold->click();
+    EXPECT_THAT(ListedHandovers(), IsEmpty());
+    EXPECT_TRUE(fold->isVisible()) << "the band stays, to unfold the list";
+    fold->click();
+    EXPECT_THAT(ListedHandovers(), SizeIs(1));
+    close->click();
+    EXPECT_FALSE(fold->isVisible());
+    handOver();
+    EXPECT_THAT(ListedHandovers(), SizeIs(2));
 }
 
 TEST_F(HostWindowTest, AnOrderThatExistsAlreadyIsNeverReadyToBeSentAgain)

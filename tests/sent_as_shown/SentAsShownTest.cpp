@@ -511,6 +511,43 @@ TEST_P(SentAsShownTest, APushBetweenTheTickAndTheSendSendsNothingUnseen)
     }
 }
 
+// Every send says what came of it over the screen that sent it, in one message: what the server took as well as what
+// it refused, with the server's own words for each refusal.
+TEST_P(SentAsShownTest, EverySendSaysWhatTheServerTookAndWhatItRefused)
+{
+    if (Screen().toHostOrderList)
+        GTEST_SKIP() << "the host's order list sends them, and says so";
+    // The server answers every ticket alike, whatever the sample rows ask, and books none of them.
+    const KXP_ORDER_RECEIPT answers[] = {{.errorCode = "E999", .errorMessage = "交易主機暫停收單"},
+                                         {.orderNo = "B0001"}};
+    for (const KXP_ORDER_RECEIPT& answer : answers) {
+        const bool refusal = answer.IsRefused();
+        SCOPED_TRACE(refusal ? "refused" : "taken");
+        OpenScreen();
+        TakeMessages();
+        Broker().ClearReceived();
+        Broker().SetTicketReceipt(answer);
+        TickRows();
+        if (!Screen().edits.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Edit());
+        }
+        const size_t sent = SendAndTake().size();
+        ASSERT_GT(sent, 0U);
+        const Texts said = TakeMessages();
+        ASSERT_THAT(said, SizeIs(1)) << Join(said, "|");
+        if (sent == 1) {
+            EXPECT_THAT(said[0], refusal ? HasSubstr("失敗：E999 交易主機暫停收單") : HasSubstr("成功：書號 B0001"));
+            continue;
+        }
+        EXPECT_THAT(said[0], HasSubstr(Format(" %d 筆：成功 %d 筆，失敗 %d 筆", sent, refusal ? 0U : sent,
+                                              refusal ? sent : 0U)));
+        if (refusal) {
+            EXPECT_THAT(said[0], HasSubstr("：E999 交易主機暫停收單"));
+        }
+    }
+    Broker().SetTicketReceipt(std::nullopt);
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, SentAsShownTest, testing::ValuesIn(kScreens),
                          [](const testing::TestParamInfo<SendingScreen>& screen) {
                              return screen.param.pane ? screen.param.pane : screen.param.name;

@@ -28,10 +28,12 @@ struct ShownOrder
 };
 
 // What may be said after a send: only the server's answer, that it refused an order, as it may refuse what a test's
-// edits ask for, or what it took. That the order left as shown is what these tests look at.
+// edits ask for, or what it took, order by order or in counts. That the order left as shown is what these tests look
+// at.
 inline auto OnlyRefusals()
 {
-    return testing::Each(testing::AnyOf(testing::HasSubstr("委託失敗"), testing::HasSubstr("成功：書號")));
+    return testing::Each(testing::AnyOf(testing::HasSubstr("委託失敗"), testing::HasSubstr("成功：書號"),
+                                        testing::HasSubstr(" 筆：成功 ")));
 }
 
 // The first word that looks like an account number: "證 9A01-1234567 林曉雯" gives 9A01-1234567.

@@ -1003,10 +1003,10 @@ const Pair kPairs[] = {
          return ScreensAgreeTest::Figure(test.Page("eAuthBankBalance", kMainAccount), "<td>人民幣</td>", 3);
      }},
     {"what the maintenance screen counts as pledged for a position, and the collateral screen's amount",
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").ownFunds; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").collateralValue; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.PledgedFor("X0001"); }},
     {"a short sale's pledged collateral on both screens",
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").ownFunds; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").collateralValue; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.PledgedFor("X0008"); }},
     {"a purchase's rate tried at today's price, and the rate reported today",
      [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0001"); }, Relation::Same,

@@ -49,7 +49,14 @@ TEST_F(SendOrder, SendsWhatWasConfirmedAndNothingWhenDeclined)
     EXPECT_TRUE(server->tickets.empty());
 
     AnswerConfirmation(IDC_OK, rows);
-    EXPECT_EQ(Send({stock, FuturesOrder()}, OrderAction::New, true), (SendResult{true, 2, {}, {{0, "T1"}, {1, "T2"}}}));
+    SendResult sent;
+    // What was taken is said as what is refused would be, and no less surely.
+    EXPECT_EQ(MessageOf([&] {
+                  sent = Send({stock, FuturesOrder()}, OrderAction::New, true);
+              }),
+              "委託 2 筆：成功 2 筆，失敗 0 筆\n委託成功：書號 T1 賣出 台積電(2330) 1,005.00 3張\n"
+              "委託成功：書號 T2 買進 台指期01(TXFA6) 23,010 3口");
+    EXPECT_EQ(sent, (SendResult{true, 2, {}, {{0, "T1"}, {1, "T2"}}}));
     EXPECT_THAT(rows, ElementsAre("證券 9801-0000022 王小華|台積電(2330)|賣出|整股 融資 IOC|1,005.00|3張",
                                   "期貨 F002-0000033 王小明|台指期01(TXFA6)|買進|期貨 平倉 ROD|23,010|3口"));
     ASSERT_EQ(server->tickets.size(), 2U);
@@ -102,8 +109,11 @@ TEST_F(SendOrder, MarketOrdersAndSpreadsNeedNoPositivePrice)
     spread.symbol2 = "TXFB6.TF";
     spread.side2 = Side::Sell;
     spread.price = -12;
-    EXPECT_EQ(MessageOf([&] { Send({market, spread}); }), "");
+    const CString said = MessageOf([&] { Send({market, spread}); });
     EXPECT_EQ(server->tickets.size(), 2U);
+    // A spread's answer names both legs, each with its side, before the spread's own price.
+    EXPECT_THAT(said, HasSubstr("委託成功：書號 T2 買進 TXFA6 - 賣出 TXFB6 -12 3口"));
+    EXPECT_THAT(said, HasSubstr("委託成功：書號 T1 賣出 台積電(2330) 市價 3張"));
 }
 
 TEST_F(SendOrder, ALineThatDropsTellsHowManyOrdersLeft)
@@ -135,7 +145,8 @@ TEST_F(SendOrder, TellsTheServersRefusalAtOnce)
     server->refusedTicket = 2;
     server->refusal = {"E201", "委託數量錯誤"};
     EXPECT_EQ(MessageOf([&] { sent = Send(std::vector(3, StockOrder())); }),
-              "3 筆委託中有 1 筆委託失敗：\n第 2 筆 台積電(2330)：E201 委託數量錯誤");
+              "委託 3 筆：成功 2 筆，失敗 1 筆\n第 2 筆 台積電(2330)：E201 委託數量錯誤\n"
+              "委託成功：書號 T1 賣出 台積電(2330) 1,005.00 3張\n委託成功：書號 T3 賣出 台積電(2330) 1,005.00 3張");
     EXPECT_EQ(sent.count, 3);
     // The others were taken, each under the number that the server gave it.
     EXPECT_EQ(sent.taken, (std::vector<TakenOrder>{{0, "T1"}, {2, "T3"}}));
@@ -145,7 +156,7 @@ TEST_F(SendOrder, TellsTheServersRefusalAtOnce)
     server->refusedTicket = 1;
     server->ticketLimit = 1;
     EXPECT_EQ(MessageOf([&] { sent = Send(std::vector(2, StockOrder())); }),
-              "2 筆委託中有 1 筆委託失敗：\n第 1 筆 台積電(2330)：E201 委託數量錯誤\n"
+              "委託 2 筆：成功 0 筆，失敗 1 筆\n第 1 筆 台積電(2330)：E201 委託數量錯誤\n"
               "無法連線至交易主機：已送出 1 筆，其餘 1 筆未送出。");
     EXPECT_EQ(sent, (SendResult{false, 1, {{0, "E201", "委託數量錯誤"}}}));
 }
@@ -208,7 +219,8 @@ TEST_F(Modify, StepsThePriceAndSendsItForTheSameOrder)
             Click(dialog, button);
     });
     ASSERT_EQ(result, DialogResult::Ok);
-    Send({order}, OrderAction::ChangePrice);
+    EXPECT_EQ(MessageOf([&] { Send({order}, OrderAction::ChangePrice); }),
+              "改價成功：書號 T1 買進 台積電(2330) 999.00 3張");
     const KXP_ORDER_TICKET& t = server->tickets.at(0);
     EXPECT_EQ(std::tie(t.action, t.orderId, t.orderNo, t.price),
               std::tuple(OrderAction::ChangePrice, "K7", "A0007", 999));
@@ -235,7 +247,8 @@ TEST_F(Modify, ReducesInLotsAndSendsShares)
     });
     std::vector<CString> rows;
     AnswerConfirmation(IDC_OK, rows);
-    Send({order}, OrderAction::Reduce, true);
+    EXPECT_EQ(MessageOf([&] { Send({order}, OrderAction::Reduce, true); }),
+              "減量成功：書號 T1 買進 台積電(2330) 1,000.00 2張");
     EXPECT_THAT(rows, ElementsAre(testing::EndsWith("|2張|A0007")));
     EXPECT_EQ(server->tickets.at(0).volume, 2000);
 }

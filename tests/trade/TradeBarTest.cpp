@@ -141,7 +141,7 @@ TEST_F(TradeBar, AScreensOrderLeavesAsItCameEvenAfterTheLineDropped)
 
     for (const COrder& order : orders) {
         server->tickets.clear();
-        DealMgr()->SendOrder({order}, OrderAction::New, nullptr, nullptr, false);
+        MessageOf([&] { DealMgr()->SendOrder({order}, OrderAction::New, nullptr, nullptr, false); });
         bar.SetOrder(order);
         SetConnected(false);
         Send();

@@ -2,7 +2,6 @@
 // contract and side, kept up to date by the pushed order and fill events, with the contracts bought and sold.
 #include "framework/controls/ComboChoices.h"
 #include "framework/lists/SummaryList.h"
-#include "framework/query/PushedOrders.h"
 #include "framework/report/ViewVirtualReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Big5.h"
@@ -11,6 +10,7 @@
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/OrderUtil.h"
+#include "platform/trade/PushedOrders.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/trade/TradeNotify.h"

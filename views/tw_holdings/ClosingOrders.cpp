@@ -18,6 +18,12 @@ bool HasAnythingToClose(const StockHolding& holding)
            0;
 }
 
+// Whether the holding has had any of that kind of position today.
+bool Holds(const PositionBlock& block)
+{
+    return block.yesterday != 0 || block.bought != 0 || block.sold != 0 || block.today != 0 || block.orderable != 0;
+}
+
 // What a link asks for. Whatever is left out stays as the holding has it.
 struct LinkTerms
 {
@@ -125,11 +131,32 @@ std::optional<COrder> MakeClosingOrder(const Holding& holding, bool emerging)
     return std::move(orders.front());
 }
 
+COrder MakeEmptyHandover(const Holding& holding)
+{
+    COrder order = OrderOf(holding);
+    order.side = Side::Sell;
+    order.volume = 0;
+    const bool cash = Holds(holding.cash);
+    const bool margin = Holds(holding.margin);
+    const bool shortSale = Holds(holding.shortSale);
+    if (margin && !cash && !shortSale) {
+        order.orderType = OrderType::Margin;
+    } else if (!cash && !margin && !shortSale && Holds(holding.oddLot)) {
+        order.volume = std::max<std::int64_t>(holding.oddLot.orderable, 0);
+        if (holding.dealKind == DealKind::Stock)
+            order.tradeType = TradeType::OddLot;
+    }
+    return order;
+}
+
 std::optional<COrder> MakeLinkOrder(const Holding& holding, int item)
 {
     if (CVorlStockHoldingRec::CellOf(item) == HoldingCell::Symbol) {
         if (std::optional<COrder> closing = MakeClosingOrder(holding, holding.tradeType == TradeType::Emerging))
             return closing;
+        COrder order = MakeEmptyHandover(holding);
+        order.price = holding.price;
+        return order;
     }
     const std::optional<LinkTerms> terms = TermsOfLink(holding, item);
     if (!terms)

@@ -264,9 +264,8 @@ private:
         if (!holding || !host || notify.command != CVorlStockHoldingRec::kRowButton)
             return;
         // The order that closes the holding, or a sale to be completed where nothing is left to close.
-        COrder order = MakeClosingOrder(*holding, m_shownKind == PositionKind::Emerging).value_or(OrderOf(*holding));
-        if (order.volume == 0)
-            order.side = Side::Sell;
+        COrder order =
+            MakeClosingOrder(*holding, m_shownKind == PositionKind::Emerging).value_or(MakeEmptyHandover(*holding));
         order.price = CurrentPrice(order);
 
         ActivateTradeTab(order.dealKind, kHoldingsTab, 0);

@@ -26,7 +26,7 @@ enum Field
     RateDenominator,
     Loan,
     ShortFunds,
-    OwnFunds,
+    CollateralValue,
     AdjustedPrice,
     Sequence
 };
@@ -47,7 +47,7 @@ constexpr ViewFieldDef kFields[] = {
     {RateDenominator, "SUTRATE_B", ReplyFieldKind::Figure},
     {Loan, "CRDBAMT", ReplyFieldKind::Figure},
     {ShortFunds, "CRSFAMT", ReplyFieldKind::Figure},
-    {OwnFunds, "RTAMT", ReplyFieldKind::Figure},
+    {CollateralValue, "RTAMT", ReplyFieldKind::Figure},
     {AdjustedPrice, "ADJPRICE", ReplyFieldKind::Figure},
     {Sequence, "SEQ"},
 };
@@ -81,7 +81,7 @@ std::optional<MaintainRates> ParseMaintainRates(const CString& reply)
                                  .asset = ToInt64(row[Asset]),
                                  .loan = ToInt64(row[Loan]),
                                  .shortFunds = ToInt64(row[ShortFunds]),
-                                 .ownFunds = ToDouble(row[OwnFunds]),
+                                 .collateralValue = ToDouble(row[CollateralValue]),
                                  .rate = ToDouble(row[Rate]),
                                  .rateNumerator = ToDouble(row[RateNumerator]),
                                  .rateDenominator = ToDouble(row[RateDenominator])});
@@ -103,12 +103,12 @@ std::optional<RateTerms> RateTermsAt(const MaintainRatePosition& position, doubl
 {
     const double value = static_cast<double>(position.quantity) * price;
     // The server's own funds figure counts in whole dollars here, as its loans do.
-    const std::int64_t ownFunds = TruncateToInt64(position.ownFunds);
+    const std::int64_t collateralValue = TruncateToInt64(position.collateralValue);
     if (position.IsPurchase())
-        return RateTerms{.numerator = TruncateToInt64(value + static_cast<double>(ownFunds)),
+        return RateTerms{.numerator = TruncateToInt64(value + static_cast<double>(collateralValue)),
                          .denominator = position.loan};
     if (position.IsShortSale())
-        return RateTerms{.numerator = SaturatingAdd(SaturatingAdd(ownFunds, position.loan), position.shortFunds),
+        return RateTerms{.numerator = SaturatingAdd(SaturatingAdd(collateralValue, position.loan), position.shortFunds),
                          .denominator = TruncateToInt64(value)};
     return std::nullopt;
 }
@@ -131,7 +131,7 @@ MaintainRateTotals SumPositions(const std::vector<MaintainRatePosition>& positio
             totals.shortCollateral = SaturatingAdd(totals.shortCollateral, position.loan);
             totals.shortFunds = SaturatingAdd(totals.shortFunds, position.shortFunds);
         }
-        totals.ownFunds += position.ownFunds;
+        totals.collateralValue += position.collateralValue;
     }
     return totals;
 }

@@ -30,7 +30,7 @@ struct MaintainRatePosition
     std::int64_t asset = 0;
     std::int64_t loan = 0;       // CRDBAMT: the loan of a purchase, the collateral of a short sale
     std::int64_t shortFunds = 0; // CRSFAMT of a short sale, its whole dollars
-    double ownFunds = 0;         // RTAMT
+    double collateralValue = 0;  // RTAMT
     double rate = 0;             // SUTRATE, as the server worked it out
     double rateNumerator = 0;    // SUTRATE_A
     double rateDenominator = 0;  // SUTRATE_B
@@ -73,7 +73,7 @@ struct MaintainRateTotals
     std::int64_t purchaseLoan = 0;
     std::int64_t shortCollateral = 0;
     std::int64_t shortFunds = 0;
-    double ownFunds = 0;
+    double collateralValue = 0;
 };
 
 MaintainRateTotals SumPositions(const std::vector<MaintainRatePosition>& positions);

@@ -24,7 +24,7 @@ enum Field
     ShortFunds,
     Interest,
     ShortInterest,
-    OwnFunds,
+    CollateralValue,
     AddAmountCode,
     LotSize,
     Sequence
@@ -46,7 +46,7 @@ constexpr ViewFieldDef kFields[] = {
     {ShortFunds, "CRSFAMT", ReplyFieldKind::Figure},
     {Interest, "CRDBINT", ReplyFieldKind::Figure},
     {ShortInterest, "BFINT", ReplyFieldKind::Figure},
-    {OwnFunds, "RTAMT", ReplyFieldKind::Figure},
+    {CollateralValue, "RTAMT", ReplyFieldKind::Figure},
     {AddAmountCode, "ADDAMTCODE"},
     {LotSize, "QUNIT", ReplyFieldKind::Quantity},
     {Sequence, "SEQ"},
@@ -68,7 +68,7 @@ MarginHoldingRow MakeRow(const ReplyRow& row)
             .loan = ToInt64(row[Loan]),
             .originalShortFunds = ToInt64(row[OriginalShortFunds]),
             .shortFunds = ToInt64(row[ShortFunds]),
-            .ownFunds = ToInt64(row[OwnFunds]),
+            .collateralValue = ToInt64(row[CollateralValue]),
             .interest = ToInt64(row[Interest]),
             .shortInterest = ToInt64(row[ShortInterest]),
             .rate = ToInt64(row[Rate]),
@@ -105,7 +105,7 @@ MarginHoldingRow SumMarginHoldings(const std::vector<MarginHoldingRow>& rows)
         for (const auto field :
              {&MarginHoldingRow::originalQuantity, &MarginHoldingRow::quantity, &MarginHoldingRow::originalLoan,
               &MarginHoldingRow::loan, &MarginHoldingRow::originalShortFunds, &MarginHoldingRow::shortFunds,
-              &MarginHoldingRow::ownFunds, &MarginHoldingRow::interest, &MarginHoldingRow::shortInterest})
+              &MarginHoldingRow::collateralValue, &MarginHoldingRow::interest, &MarginHoldingRow::shortInterest})
             sum.*field = SaturatingAdd(sum.*field, row.*field);
     }
     return sum;

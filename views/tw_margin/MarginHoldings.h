@@ -21,9 +21,9 @@ struct MarginHoldingRow
     std::int64_t loan = 0;         // CRDBAMT
     std::int64_t originalShortFunds = 0;
     std::int64_t shortFunds = 0;
-    std::int64_t ownFunds = 0;
-    std::int64_t interest = 0;      // CRDBINT
-    std::int64_t shortInterest = 0; // BFINT
+    std::int64_t collateralValue = 0; // RTAMT: what the pledged shares are worth, not the trader's own funds
+    std::int64_t interest = 0;        // CRDBINT
+    std::int64_t shortInterest = 0;   // BFINT
     std::int64_t rate = 0;
     CString addAmountCode;
 };

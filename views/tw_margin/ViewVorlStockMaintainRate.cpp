@@ -123,9 +123,9 @@ constexpr Column kLoanColumn{.caption = IDS_COL_MARGIN_LOAN, .align = Align::Rig
 constexpr Column kCollateralColumn{
     .caption = IDS_COL_SHORT_COLLATERAL, .align = Align::Right, .cell = ShortCollateralCell};
 constexpr Column kShortFundsColumn{.caption = IDS_COL_SHORT_DEPOSIT, .align = Align::Right, .cell = ShortFundsCell};
-constexpr Column kOwnFundsColumn{
+constexpr Column kCollateralValueColumn{
     .caption = IDS_COL_RATE_COLLATERAL, .align = Align::Right, .cell = [](const MaintainRatePosition& position) {
-        return NumberItem(position.ownFunds);
+        return NumberItem(position.collateralValue);
     }};
 constexpr Column kRateColumn{.caption = IDS_COL_MAINTAIN_RATE,
                              .align = Align::Right,
@@ -145,7 +145,7 @@ const Column kDetailColumns[] = {
     kQuantityColumn,   {.caption = IDS_COL_MATCH_PRICE, .align = Align::Right, .cell = kOriginalPrice},
     kReferenceColumn,  kAssetColumn,
     kLoanColumn,       kCollateralColumn,
-    kShortFundsColumn, kOwnFundsColumn,
+    kShortFundsColumn, kCollateralValueColumn,
     kRateColumn,       kTrialPriceColumn,
     kTrialRateColumn,  kButtonColumn,
 };
@@ -160,7 +160,7 @@ const Column kSummaryColumns[] = {
     kLoanColumn,
     kCollateralColumn,
     kShortFundsColumn,
-    kOwnFundsColumn,
+    kCollateralValueColumn,
     kRateColumn,
     kTrialPriceColumn,
     kTrialRateColumn,
@@ -191,7 +191,7 @@ std::unique_ptr<CStockTradeRec> MakeTotalRecord(RateMode mode, const MaintainRat
         record->AddText();
     for (const double sum : {static_cast<double>(totals.asset), static_cast<double>(totals.purchaseLoan),
                              static_cast<double>(totals.shortCollateral), static_cast<double>(totals.shortFunds),
-                             totals.ownFunds, static_cast<double>(accountRate)})
+                             totals.collateralValue, static_cast<double>(accountRate)})
         record->AddNumber(sum).SetBold(true);
     // The total's own trial rate comes from the rows above it.
     record->AddText();

@@ -1,10 +1,8 @@
 // CViewVorlQueryOrder: ticking, cancelling and changing orders, and the windows that a row opens.
-#include "framework/controls/ViewMessage.h"
 #include "framework/detail/ViewVorlDetailDlg.h"
 #include "framework/dialogs/ViewErrMsgBox.h"
 #include "framework/orders/OrderCheckMenu.h"
 #include "framework/orders/OrderChecks.h"
-#include "platform/base/Text.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/tw_orders/Forms.h"
@@ -102,19 +100,4 @@ PreparedOrders CViewVorlQueryOrder::TradeSetOrder(RowCommand command, const std:
     COrderModifyDlg dialog(order, command == RowCommand::Change ? ModifyKind::Price : ModifyKind::Volume, this);
     const bool accepted = dialog.DoModal() == DialogResult::Ok;
     return {{order}, accepted ? OrderOutcome::Prepared : OrderOutcome::NotSent};
-}
-
-// What the server took is said at once, as its refusal is, and not left for the trader to find in the rows.
-OrderOutcome CViewVorlQueryOrder::TradeHandleResult(RowCommand command, const std::vector<COrder>& orders,
-                                                    SendResult sent)
-{
-    const std::optional<OrderAction> action = MapRowCommand(command);
-    if (action && !orders.empty() && sent.count > 0 && sent.refused.empty()) {
-        std::vector<CString> taken;
-        for (const TakenOrder& order : sent.taken)
-            taken.push_back(TakenText(orders.at(order.index), *action, order));
-        if (!taken.empty())
-            ShowViewMessage(this, Join(taken, "\n"), MessageIcon::Information);
-    }
-    return CViewDayReport::TradeHandleResult(command, orders, std::move(sent));
 }

@@ -1,6 +1,6 @@
 // CViewVorlQueryOrder: how orders reach the store, by query and by push.
-#include "framework/query/PushedOrders.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/trade/PushedOrders.h"
 #include "views/tw_orders/ViewVorlQueryOrder.h"
 
 #include <utility>

@@ -76,7 +76,6 @@ private:
     std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Cancel; }
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;
     PreparedOrders TradeSetOrder(RowCommand command, const std::vector<COrder>& orders) override;
-    OrderOutcome TradeHandleResult(RowCommand command, const std::vector<COrder>& orders, SendResult sent) override;
 
     CComboBox m_tradeType;
     CComboBox m_status;

@@ -534,6 +534,14 @@ void CWarrFolderView::PriceRow(CWarrFolderRec& row)
     m_changed = true;
 }
 
+// The count says what the send would take, however the ticks were set.
+void CWarrFolderView::CheckAllRows(bool checked)
+{
+    CViewTitleReport::CheckAllRows(checked);
+    m_changed = true;
+    UpdateCheckedCount();
+}
+
 void CWarrFolderView::UpdateCheckedCount()
 {
     const auto rows = Rows();

@@ -60,6 +60,7 @@ private:
     void RefillAllRows();
     void PriceRow(CWarrFolderRec& row);
     void UpdateCheckedCount();
+    void CheckAllRows(bool checked) override;
 
     CString DataPath() const;
     void SaveFolderData();

@@ -129,7 +129,7 @@ private:
             return RefuseAmount(amount, IDS_MSG_AMOUNT_TOO_LARGE, kLargestWithdrawal);
 
         if (ConfirmAndSend(*account, record->GetBank(), amount.GetValue())) {
-            ShowViewMessageId(this, IDS_MSG_WITHDRAWAL_SENT);
+            ShowViewMessageId(this, IDS_MSG_WITHDRAWAL_SENT, MessageIcon::Information);
             OnQuery();
         }
     }

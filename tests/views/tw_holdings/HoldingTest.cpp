@@ -243,4 +243,36 @@ TEST_F(HoldingTest, ARowHandsOverTheOrderThatClosesItsHolding)
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 
+// Where nothing is left to close, what is handed over still names what is held: a typed quantity must not sell margin
+// shares as cash, and odd shares are no whole lot.
+TEST_F(HoldingTest, AHoldingWithNothingLeftToCloseHandsOverASaleOfWhatItHolds)
+{
+    SetHoldings({"Symbol='2303.TW' MarginPrev='10' MarginSellMatch='10'",
+                 "Symbol='3008.TW' OddPrev='50' OddOrderable='50'",
+                 "Symbol='2330.TW' CashPrev='1' CashSellMatch='1' MarginPrev='1' MarginSellMatch='1'"});
+    for (const auto& [symbol, price] : {std::pair{"2303.TW", 48.3}, {"3008.TW", 2510.0}, {"2330.TW", 1030.0}})
+        Broker().Feed().SetLastPrice(symbol, price);
+    Open(kScreen);
+    Grid().Control().FindColumn(ItemOf(HoldingCell::SellButton))->SetVisible(true);
+    const std::pair<const char*, const char*> cases[] = {
+        {"聯電(2303)", "2303.TW S ot5 tt0 0@48.30"},
+        {"大立光(3008)", "3008.TW S ot0 tt1 50@2510.00"},
+        // Both kinds: neither is the holding's own.
+        {"台積電(2330)", "2330.TW S ot0 tt0 0@1030.00"},
+    };
+    for (const auto& [name, order] : cases) {
+        SCOPED_TRACE(name);
+        const int row = Grid().FindRow(ItemOf(HoldingCell::Symbol), name);
+        // A holding of odd shares alone has no button of its own.
+        if (!Grid().Cell(row, ItemOf(HoldingCell::SellButton)).empty()) {
+            Grid().ClickButton(row, ItemOf(HoldingCell::SellButton));
+            EXPECT_EQ(Describe(TradeBarOrder()), order);
+        }
+        Host().GetTradeBar()->SetOrder({});
+        Grid().ClickCell(row, ItemOf(HoldingCell::Symbol));
+        EXPECT_EQ(Describe(LastHandover(HandoverKind::SymbolLink).orders.at(0)), order);
+    }
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
 } // namespace

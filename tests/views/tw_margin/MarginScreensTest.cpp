@@ -143,6 +143,20 @@ TEST_F(MarginHoldingTest, SendsTheCodeAsTypedAndFillsBothGrids)
     EXPECT_THAT(Grid(IDC_SECOND_GRID).Column("擔保價款"), ElementsAre("9", "9"));
 }
 
+// RTAMT is what the pledged shares are worth, which the holdings detail gives as the lots' own funds: neither grid may
+// call it that.
+TEST_F(MarginHoldingTest, ThePledgedValueIsNamedAsTheMaintenanceRatesNameIt)
+{
+    Broker().SetReply("eUnrelidPrfitLoss",
+                      ReplyOfBlocks({{"Data1", {"STOCK='2303' SNAME='聯電' QTY0='10' QUNIT='1000' RTAMT='43750'"}},
+                                     {"Data2", {"STOCK='2603' SNAME='長榮' QTY0='2' QUNIT='1000' RTAMT='1200'"}}}));
+    Query();
+    for (const auto& [grid, pledged] : {std::pair{ControlId::None, "43,750"}, std::pair{IDC_SECOND_GRID, "1,200"}}) {
+        EXPECT_THAT(Grid(grid).Captions(), testing::Not(testing::Contains("自備款")));
+        EXPECT_THAT(Grid(grid).Column("擔保品金額"), testing::Contains(pledged));
+    }
+}
+
 TEST_F(MarginHoldingTest, AHostChoiceStopsTheQueryOfTheOldAccount)
 {
     Query();

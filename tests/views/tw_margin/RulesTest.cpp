@@ -14,18 +14,22 @@ namespace {
 using enum Side;
 using enum OrderType;
 
-MaintainRatePosition Purchase(std::int64_t quantity, double ownFunds, std::int64_t loan)
+MaintainRatePosition Purchase(std::int64_t quantity, double collateralValue, std::int64_t loan)
 {
-    return {.kind = static_cast<int>(MarginKind::Purchase), .quantity = quantity, .loan = loan, .ownFunds = ownFunds};
+    return {.kind = static_cast<int>(MarginKind::Purchase),
+            .quantity = quantity,
+            .loan = loan,
+            .collateralValue = collateralValue};
 }
 
-MaintainRatePosition ShortSale(std::int64_t quantity, double ownFunds, std::int64_t collateral, std::int64_t funds)
+MaintainRatePosition ShortSale(std::int64_t quantity, double collateralValue, std::int64_t collateral,
+                               std::int64_t funds)
 {
     return {.kind = static_cast<int>(MarginKind::ShortSale),
             .quantity = quantity,
             .loan = collateral,
             .shortFunds = funds,
-            .ownFunds = ownFunds};
+            .collateralValue = collateralValue};
 }
 
 TEST(MaintainRate, IsTheCoverOverTheDebtInWholePerCent)

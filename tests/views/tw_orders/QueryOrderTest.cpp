@@ -177,11 +177,12 @@ TEST_F(QueryOrderTest, AnOrdersWholeLife)
     const auto taken = [this](const char* what, const char* symbol, const char* terms) {
         return Format("%s成功：書號 %s 買進 %s", what, OrderNoOf(symbol), terms);
     };
-    EXPECT_THAT(Messages(), ElementsAre(taken("改價", "2330.TW", "台積電(2330) 1,005.00 3張"),
-                                        taken("減量", "2330.TW", "台積電(2330) 1,005.00 1張"),
-                                        taken("刪單", "2330.TW", "台積電(2330) 1,005.00 2張"),
-                                        taken("刪單", "2002.TW", "中鋼(2002) 23.00 1張") + "\n" +
-                                            taken("刪單", "2317.TW", "鴻海(2317) 180.00 1張")));
+    EXPECT_THAT(Messages(),
+                ElementsAre(taken("改價", "2330.TW", "台積電(2330) 1,005.00 3張"),
+                            taken("減量", "2330.TW", "台積電(2330) 1,005.00 1張"),
+                            taken("刪單", "2330.TW", "台積電(2330) 1,005.00 2張"),
+                            "刪單 2 筆：成功 2 筆，失敗 0 筆\n" + taken("刪單", "2002.TW", "中鋼(2002) 23.00 1張") +
+                                "\n" + taken("刪單", "2317.TW", "鴻海(2317) 180.00 1張")));
 }
 
 TEST_F(QueryOrderTest, AllAccountsAreAskedGroupByGroup)
@@ -541,6 +542,12 @@ TEST_F(QueryOrderTest, WhatTheServerTakesIsSaidWhereItsRefusalWouldBe)
     Tick();
     EXPECT_EQ(Text(IDC_BAR_ESTIMATE), taken);
     EXPECT_THAT(TakeMessages(), IsEmpty());
+    // Once that order is cancelled, wherever that was done, the bar no longer says that it stands.
+    const BookOrder* placed = Broker().Book().FindByOrderNo(orderNo);
+    ASSERT_NE(placed, nullptr);
+    Broker().Book().Place(MakeTicket(*placed, OrderAction::Cancel));
+    Settle();
+    EXPECT_EQ(Text(IDC_BAR_ESTIMATE), "刪單成功：書號 " + orderNo + " 買進 台積電(2330) 1,000.00 3張");
 
     const int bottom = Grid().RowCount() - 1;
     const CString cancelledNo = Grid().Cell(bottom, "委託書號");

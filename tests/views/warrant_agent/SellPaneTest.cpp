@@ -447,6 +447,7 @@ TEST_F(SellPaneTest, AnImmediateRoundSellsNothingFromADamagedHolding)
         AcceptDialog();
         round.start(*this);
         EXPECT_THAT(Sales(), ElementsAre(Format("070002 9A01-1234567 12000 1.60 %c", round.condition)));
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("委託成功：書號")));
         Broker().ClearReceived();
     }
 }
@@ -465,7 +466,7 @@ TEST_F(SellPaneTest, AnImmediateRoundSellsAGroupedHoldingWhole)
         round.start(*this);
         const CString piece = Format("070002 9A01-1234567 %%d 1.60 %c", round.condition);
         EXPECT_THAT(Sales(), ElementsAre(Format(piece, 499000), Format(piece, 499000), Format(piece, 203000)));
-        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("委託 3 筆：成功 3 筆，失敗 0 筆")));
         Broker().ClearReceived();
     }
 }

@@ -442,7 +442,7 @@ TEST_F(ExpertSellTest, AnAutomaticTabSendsNothingFromADamagedHoldingAndSellsAGro
     SendFilter(automatic);
     Advance(kChoiceWait * 2);
     EXPECT_THAT(SentPieces(), ElementsAre(std::pair(call, 499000), std::pair(call, 499000), std::pair(call, 203000)));
-    EXPECT_THAT(TakeMessages(), IsEmpty());
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("委託 3 筆：成功 3 筆，失敗 0 筆")));
 }
 
 // The buy tab's own sending is guarded alike: a damaged figure of a warrant that it would buy sends nothing.

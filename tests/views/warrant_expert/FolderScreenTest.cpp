@@ -321,6 +321,27 @@ TEST_F(FolderScreenTest, AReconnectTakesTheCountWithTheRowsAndBringsThemBack)
     EXPECT_EQ(Text(IDC_FOLDER_COUNT), "2筆");
 }
 
+// The rows come ticked: one click on the header clears them all and the next ticks them all, and the count says so
+// each time, as it does for a row's own box.
+TEST_F(FolderScreenTest, TheHeaderTogglesEveryTickAtOneClickAndTheCountFollows)
+{
+    Open(kScreen);
+    SendCriteria(OwnPrice(1.5));
+    ASSERT_EQ(Grid().RowCount(), 2);
+    ASSERT_TRUE(Grid().IsChecked(0, "選取") && Grid().IsChecked(1, "選取"));
+    Grid().ClickHeader("選取");
+    EXPECT_FALSE(Grid().IsChecked(0, "選取") || Grid().IsChecked(1, "選取"));
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "");
+    Grid().ClickCell(1, "選取");
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "1筆");
+    // Some ticked: the click clears them.
+    Grid().ClickHeader("選取");
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "");
+    Grid().ClickHeader("選取");
+    EXPECT_TRUE(Grid().IsChecked(0, "選取") && Grid().IsChecked(1, "選取"));
+    EXPECT_EQ(Text(IDC_FOLDER_COUNT), "2筆");
+}
+
 // After a disconnection the next initial update builds the tabs again from the file: each folder once, with the
 // edits that the disconnection took off the grid.
 TEST_F(FolderScreenTest, ASetUpAfterADisconnectionShowsEachFolderOnceWithItsEdits)

@@ -344,7 +344,10 @@ TEST_F(CombinedPaneTest, SellingAtALossOfTenPerCentAsksUnderTheLiquidityRuleFrom
         else
             AcceptDialog();
         Click(IDC_SEND_ROWS);
-        EXPECT_EQ(TakeMessages().size(), c.asks ? 1U : 0U);
+        // The question, when it is asked and declined; else what the server took.
+        const Texts said = TakeMessages();
+        ASSERT_EQ(said.size(), 1U);
+        EXPECT_EQ(said[0].find("成功：書號") != CString::npos, !c.asks);
         EXPECT_EQ(Tickets().empty(), c.asks);
         Click(IDC_CLOSE_OWN_TAB);
     }

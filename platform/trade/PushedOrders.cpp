@@ -1,4 +1,4 @@
-#include "framework/query/PushedOrders.h"
+#include "platform/trade/PushedOrders.h"
 
 #include "platform/trade/DealMgr.h"
 
