@@ -198,6 +198,8 @@ std::vector<BadReply> MakeBadReplies()
     replies.push_back({"every date 20260230",
                        [](const CString& good) { return WithValue(good, Fields::Dates, "20260230"); },
                        BadReply::Check::Unreadable});
+    // A screen that reads a time makes such a reply unreadable (as its reader's own tests show); one that only carries
+    // it along shows it nowhere.
     for (const char* time : {"25:61:61", "256161"}) {
         replies.push_back({CString("every time ") + time,
                            [time](const CString& good) {
@@ -205,7 +207,7 @@ std::vector<BadReply> MakeBadReplies()
                                    return old.size() > 6 ? old.substr(0, 9) + time : CString(time);
                                });
                            },
-                           BadReply::Check::Unreadable});
+                           BadReply::Check::NoImpossibleFigure});
     }
     replies.push_back({"one date 99999999",
                        [](const CString& good) { return WithValue(good, Fields::OneDate, "99999999"); },
@@ -219,7 +221,8 @@ bool IsImpossibleFigure(const CString& shown)
 {
     const CString upper = ToUpper(shown);
     constexpr const char* kImpossible[] = {
-        "NAN", "INF", "E+", "E308", "1E30", "9223372036854775807", "99999999999999999999", "9999/99/99", "99999999"};
+        "NAN",        "INF",      "E+",       "E308",  "1E30", "9223372036854775807", "99999999999999999999",
+        "9999/99/99", "99999999", "25:61:61", "256161"};
     return std::ranges::any_of(kImpossible, [&](const char* text) { return upper.find(text) != CString::npos; });
 }
 

@@ -78,6 +78,7 @@ COrder MakeHKFillOrder(const HKFillHistoryRow& row)
     COrder order = MakeHKEntryOrder(row);
     order.volume = row.matched;
     order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matchTime);
-    order.amount = static_cast<double>(row.matched) * row.price;
+    // A price of nothing or less is missing or damaged: it makes no amount, which then shows as none.
+    order.amount = row.price > 0 ? static_cast<double>(row.matched) * row.price : 0;
     return order;
 }
