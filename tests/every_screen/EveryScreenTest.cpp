@@ -74,6 +74,16 @@ protected:
     void TearDown() override { EXPECT_THAT(Tickets(), IsEmpty()); }
 
     bool AsksServer() const { return m_asksServer; }
+
+    // Every reply from now on goes through `spoil`; `spoilt` tells whether it changed one.
+    void SpoilReplies(const std::function<CString(const CString& good)>& spoil, bool& spoilt)
+    {
+        Broker().SetReplyTransform([spoil, &spoilt](const CString&, const CString& text) {
+            CString spoiltText = spoil(text);
+            spoilt = spoilt || spoiltText != text;
+            return spoiltText;
+        });
+    }
     ControlId QueryButtonId() { return Settings().Screen(GetParam().screen).queryButton; }
     bool HasSeveralAccounts()
     {
@@ -253,11 +263,7 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
     for (const BadReply& bad : BadReplies()) {
         SCOPED_TRACE(bad.name);
         bool spoilt = false;
-        Broker().SetReplyTransform([&](const CString&, const CString& text) {
-            CString spoiltText = bad.spoil(text);
-            spoilt = spoilt || spoiltText != text;
-            return spoiltText;
-        });
+        SpoilReplies(bad.spoil, spoilt);
         Broker().ClearReceived();
         Ask();
         if (AsksServer()) {
@@ -330,11 +336,7 @@ TEST_P(EveryScreenTest, ReadsAReplysShapeAsStrictlyAsItsFigures)
     for (const ShapeDamage& damage : ShapeDamages()) {
         SCOPED_TRACE(damage.name);
         bool spoilt = false;
-        Broker().SetReplyTransform([&](const CString&, const CString& text) {
-            CString spoiltText = damage.spoil(text);
-            spoilt = spoilt || spoiltText != text;
-            return spoiltText;
-        });
+        SpoilReplies(damage.spoil, spoilt);
         Ask();
         const Texts shown = ReadTables();
         LookAtEverything();
