@@ -51,6 +51,10 @@ public:
         const ReplyFieldViews fields(row, m_readingOf);
         std::size_t count = 0;
         for (const pugi::xml_node element : block.children()) {
+            // A reply that proved unreadable is not read on: none of it is used, and a long one full of damage
+            // would take long.
+            if (!m_sound)
+                break;
             const RowShape shape = ShapeOfRow(element);
             m_sound = shape != RowShape::Unreadable && m_sound;
             if (shape != RowShape::Row || !ReadFields(element, row))
