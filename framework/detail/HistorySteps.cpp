@@ -43,9 +43,9 @@ enum Field
 
 constexpr ViewFieldDef kStockFields[] = {
     {Action, "Action"},
-    {CreateTime, "CreateTime"},
+    {CreateTime, "CreateTime", ReplyFieldKind::DateTime},
     {TradeDate, "TDate", ReplyFieldKind::Date},
-    {MatchTime, "MatchTime"},
+    {MatchTime, "MatchTime", ReplyFieldKind::Time},
     {Board, "TT"},
     {BuySell, "BS"},
     {Symbol, "StockID"},
@@ -64,9 +64,9 @@ constexpr ViewFieldDef kStockFields[] = {
 
 constexpr ViewFieldDef kFutOptFields[] = {
     {Action, "Action"},
-    {CreateTime, "CreateTime"},
+    {CreateTime, "CreateTime", ReplyFieldKind::DateTime},
     {TradeDate, "TDate", ReplyFieldKind::Date},
-    {MatchTime, "MatchTime"},
+    {MatchTime, "MatchTime", ReplyFieldKind::Time},
     {Board, "ProductType"},
     {BuySell, "BS"},
     {Symbol, "CommID"},
@@ -122,8 +122,8 @@ bool CarriesOrderPrice(StepAction action)
 ReplyTime ReadTime(const ReplyRow& step)
 {
     if (ReadAction(step) != StepAction::Fill)
-        return Parser::ParseCreateDTM(step[CreateTime]).value_or(ReplyTime{});
-    ReplyTime time = Parser::ParseCreateTM(step[MatchTime]).value_or(ReplyTime{.time = ToInt(step[MatchTime])});
+        return ReadReplyDateAndTime(step[CreateTime]).value_or(ReplyTime{});
+    ReplyTime time = ReadReplyTime(step[MatchTime]).value_or(ReplyTime{});
     time.date = ReadReplyDate(step[TradeDate]);
     return time;
 }

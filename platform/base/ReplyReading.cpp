@@ -153,6 +153,187 @@ bool IsOfKind(ReplyFieldKind kind, std::string_view value)
 
 } // namespace
 
+namespace {
+
+constexpr std::size_t kTimeDigits = 6; // hhmmss
+constexpr std::size_t kMillisecondDigits = 3;
+constexpr std::size_t kMostFractionDigits = 9; // down to the nanosecond
+constexpr int kHoursInADay = 24;
+constexpr int kMinutesInAnHour = 60;
+constexpr int kSecondsInAMinute = 60;
+constexpr int kHourStep = 10000; // hhmmss
+constexpr int kMinuteStep = 100;
+
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && std::ranges::all_of(text, IsDigit);
+}
+
+int NumberOf(std::string_view digits)
+{
+    int number = 0;
+    for (const char c : digits)
+        number = number * 10 + (c - '0');
+    return number;
+}
+
+// A field that names no moment: empty, dashes alone, or "0" for none as dates have it.
+bool NamesNoMoment(std::string_view value)
+{
+    return value.find_first_not_of('-') == std::string_view::npos || value == "0";
+}
+
+std::optional<ReplyTime> ClockTime(int hours, int minutes, int seconds, int milliseconds)
+{
+    if (hours < 0 || hours >= kHoursInADay || minutes < 0 || minutes >= kMinutesInAnHour || seconds < 0 ||
+        seconds >= kSecondsInAMinute)
+        return std::nullopt;
+    return ReplyTime{.time = hours * kHourStep + minutes * kMinuteStep + seconds, .milliseconds = milliseconds};
+}
+
+// The milliseconds of the digits after a second's point: "1" is 100, "1234" is 123.
+std::optional<int> Milliseconds(std::string_view digits)
+{
+    if (!AllDigits(digits) || digits.size() > kMostFractionDigits)
+        return std::nullopt;
+    int milliseconds = NumberOf(digits.substr(0, kMillisecondDigits));
+    for (std::size_t place = digits.size(); place < kMillisecondDigits; ++place)
+        milliseconds *= 10;
+    return milliseconds;
+}
+
+// hh:mm:ss or hh:mm with one or two digits a part; the digits alone as hhmmss, the zeros before it lost or not, or
+// hhmmssmmm; a fraction of a second after a point.
+std::optional<ReplyTime> TimeOfDay(std::string_view text)
+{
+    int milliseconds = 0;
+    if (const std::size_t point = text.find('.'); point != std::string_view::npos) {
+        const std::optional<int> fraction = Milliseconds(text.substr(point + 1));
+        if (!fraction)
+            return std::nullopt;
+        milliseconds = *fraction;
+        text = text.substr(0, point);
+    }
+    if (text.find(':') == std::string_view::npos) {
+        constexpr std::size_t kWithMilliseconds = kTimeDigits + kMillisecondDigits;
+        if (!AllDigits(text) || (text.size() > kTimeDigits && (text.size() != kWithMilliseconds || milliseconds != 0)))
+            return std::nullopt;
+        if (text.size() == kWithMilliseconds) {
+            milliseconds = NumberOf(text.substr(kTimeDigits));
+            text = text.substr(0, kTimeDigits);
+        }
+        const int number = NumberOf(text);
+        return ClockTime(number / kHourStep, number / kMinuteStep % kMinuteStep, number % kMinuteStep, milliseconds);
+    }
+    constexpr std::size_t kMostPartDigits = 2;
+    int parts[3] = {};
+    std::size_t count = 0;
+    for (std::size_t start = 0; start <= text.size(); ++count) {
+        const std::size_t mark = std::min(text.find(':', start), text.size());
+        const std::string_view part = text.substr(start, mark - start);
+        if (count == std::size(parts) || !AllDigits(part) || part.size() > kMostPartDigits)
+            return std::nullopt;
+        parts[count] = NumberOf(part);
+        start = mark + 1;
+    }
+    if (count < 2)
+        return std::nullopt;
+    return ClockTime(parts[0], parts[1], parts[2], milliseconds);
+}
+
+std::optional<ReplyTime> DateAndTime(std::string_view text)
+{
+    std::string_view date;
+    std::string_view time;
+    if (const std::size_t blank = text.find_first_of(" T"); blank != std::string_view::npos) {
+        date = text.substr(0, blank);
+        time = TrimView(text.substr(blank + 1));
+    } else if (text.size() > kDateDigits && AllDigits(text.substr(0, kDateDigits))) {
+        date = text.substr(0, kDateDigits);
+        time = text.substr(kDateDigits);
+        if (time.starts_with('-'))
+            time.remove_prefix(1);
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<int> day = CalendarDateNumber(date);
+    std::optional<ReplyTime> moment = day ? TimeOfDay(time) : std::nullopt;
+    if (moment)
+        moment->date = *day;
+    return moment;
+}
+
+// "hhmmss.mmm" and "yyyymmdd hhmmss.mmm", as the trade server writes the times of every row, are read where they lie:
+// a long reply has two in every row.
+constexpr std::size_t kTimeStampLength = kTimeDigits + 1 + kMillisecondDigits;
+
+std::optional<ReplyTime> PlainTime(std::string_view text)
+{
+    if ((text.size() != kTimeDigits && (text.size() != kTimeStampLength || text[kTimeDigits] != '.')) ||
+        !AllDigits(text.substr(0, kTimeDigits)) ||
+        (text.size() == kTimeStampLength && !AllDigits(text.substr(kTimeDigits + 1))))
+        return std::nullopt;
+    const int number = NumberOf(text.substr(0, kTimeDigits));
+    const int milliseconds = text.size() == kTimeStampLength ? NumberOf(text.substr(kTimeDigits + 1)) : 0;
+    return ClockTime(number / kHourStep, number / kMinuteStep % kMinuteStep, number % kMinuteStep, milliseconds);
+}
+
+std::optional<ReplyTime> PlainDateAndTime(std::string_view text)
+{
+    if (text.size() <= kDateDigits + 1 || text[kDateDigits] != ' ')
+        return std::nullopt;
+    const std::optional<int> day = PlainDateNumber(text.substr(0, kDateDigits));
+    std::optional<ReplyTime> moment = day ? PlainTime(text.substr(kDateDigits + 1)) : std::nullopt;
+    if (moment)
+        moment->date = *day;
+    return moment;
+}
+
+struct MomentReading
+{
+    bool sound = true;
+    bool plain = false;              // written as hhmmss or yyyymmdd hhmmss, with or without .mmm
+    std::optional<ReplyTime> moment; // nothing for a field that names none
+};
+
+// A time, or a day and its time, read without marking the reply.
+MomentReading ReadMoment(ReplyFieldKind kind, std::string_view text)
+{
+    const bool withDay = kind == ReplyFieldKind::DateTime;
+    if (std::optional<ReplyTime> plain = withDay ? PlainDateAndTime(text) : PlainTime(text))
+        return {.plain = true, .moment = plain};
+    const std::string_view value = TrimView(text);
+    if (NamesNoMoment(value))
+        return {};
+    std::optional<ReplyTime> moment = withDay ? DateAndTime(value) : TimeOfDay(value);
+    return {.sound = moment.has_value(), .moment = moment};
+}
+
+std::optional<ReplyTime> ReadMomentField(ReplyFieldKind kind, std::string_view text)
+{
+    MomentReading reading = ReadMoment(kind, text);
+    if (!reading.sound)
+        NoteUnreadableReply("not a time", text);
+    return reading.moment;
+}
+
+} // namespace
+
+std::optional<ReplyTime> ReadReplyTime(std::string_view text)
+{
+    return ReadMomentField(ReplyFieldKind::Time, text);
+}
+
+std::optional<ReplyTime> ReadReplyDateAndTime(std::string_view text)
+{
+    return ReadMomentField(ReplyFieldKind::DateTime, text);
+}
+
 int ReadReplyDate(std::string_view text)
 {
     // yyyymmdd, as a reply's checked dates come, goes straight to its day: a long reply has one in every row.
@@ -193,6 +374,15 @@ ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view tex
             NoteUnreadableReply("not a figure", text);
         return reading;
     }
+    if (kind == ReplyFieldKind::Time || kind == ReplyFieldKind::DateTime) {
+        const MomentReading moment = ReadMoment(kind, text);
+        reading.sound = moment.sound;
+        reading.plain = moment.plain;
+        reading.moment = moment.moment;
+        if (!reading.sound)
+            NoteUnreadableReply("not a time", text);
+        return reading;
+    }
     if (kind == ReplyFieldKind::Date) {
         if (const std::optional<int> day = PlainDateNumber(text)) {
             reading.day = *day;
@@ -215,6 +405,8 @@ bool CheckReplyField(ReplyFieldKind kind, std::string_view text)
         NoteUnreadableReply("not a figure", text);
         return false;
     }
+    if (kind == ReplyFieldKind::Time || kind == ReplyFieldKind::DateTime)
+        return ReadReplyFieldInFull(kind, text).sound;
     // Dashes alone stand for a field that has no value, as "--" for a sale without an original trade date.
     const std::string_view value = TrimView(text);
     if (value.find_first_not_of('-') == std::string_view::npos || IsOfKind(kind, value))

@@ -1,6 +1,7 @@
 // Marks a server's reply as unreadable while it is read: malformed XML, a figure that is not a finite number fitting
-// its field, or a date that is no calendar date. A reply with such a flaw is reported as such and none of its
-// figures is shown, since a plausible figure made from damage is worse for a trader than no figure at all.
+// its field, a date that is no calendar date, or a time that no clock shows. A reply with such a flaw is reported as
+// such and none of its figures is shown, since a plausible figure made from damage is worse for a trader than no figure
+// at all.
 #pragma once
 
 #include "platform/base/Figure.h"
@@ -62,6 +63,26 @@ bool IsReplySoundSoFar();
 // makes it unreadable.
 int ReadReplyDate(std::string_view text);
 
+// A moment that a reply's field holds: its day, if the field names one, and its time of day.
+struct ReplyTime
+{
+    int date = 0; // yyyymmdd
+    int time = 0; // hhmmss
+    int milliseconds = 0;
+
+    bool operator==(const ReplyTime&) const = default;
+};
+
+// The time of day that a reply's field holds, however it marks off its parts: "09:30:05", "9:30:5", "093005" and
+// "93005" (a time sent as a number has lost the zero before a morning hour) are all 09:30:05, and a fraction of a
+// second may follow a point ("093005.123"). Nothing for a field that names none (empty, dashes); any other text, or a
+// time that no clock shows (25:61:61), gives nothing too and, while a reply is read, makes it unreadable.
+std::optional<ReplyTime> ReadReplyTime(std::string_view text);
+
+// The same of a day and its time, written with a blank between them ("20260102 093005.123", "2026/1/2 09:30:05"), or
+// as the digits of both in a row (yyyymmddhhmmss, with or without the milliseconds).
+std::optional<ReplyTime> ReadReplyDateAndTime(std::string_view text);
+
 // The day of a reply's date field as a screen shows it, yyyy/mm/dd, however the field writes it; a text that names no
 // day stays as it is.
 CString ShownReplyDate(std::string_view text);
@@ -77,7 +98,9 @@ enum class ReplyFieldKind
     Quantity, // a count of shares, lots or rows: a whole figure (ReadFigure); a fraction is cut off where it is read
     Figure,   // a price, an amount or a rate: a whole figure (ReadFigure)
     Date,     // a day of the calendar as yyyymmdd, or yyyy/mm/dd with any of "/-."; 0 stands for none
-    Month     // yyyymm, yyyy/mm, or a weekly contract's yyyymmWn; 0 stands for none
+    Month,    // yyyymm, yyyy/mm, or a weekly contract's yyyymmWn; 0 stands for none
+    Time,     // a time of day, as ReadReplyTime reads it
+    DateTime  // a day and its time, as ReadReplyDateAndTime reads it
 };
 
 // Whether the text is of that kind; when it is not, the reply being read is marked unreadable.
@@ -91,10 +114,11 @@ struct ReplyFieldReading
     bool plain = false; // written as every reader takes it: a figure without an exponent, or a date as yyyymmdd
     FigureText figure;  // of a quantity or a figure: what ReadFigure gives
     int day = 0;        // of a date: what ReadReplyDate gives
+    std::optional<ReplyTime> moment; // of a time or a date and time: what its reader gives
 };
 
 // CheckReplyField, with what a sound field holds: its figure is the one that ToDouble and ToInt64 read from the text,
-// and its day the one that ReadReplyDate reads.
+// its day the one that ReadReplyDate reads, and its moment the one that ReadReplyTime or ReadReplyDateAndTime reads.
 ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view text);
 
 // The same; a plain figure (FigureReading::ReadPlainFigure) is read inline, as a long reply has a few in every row.

@@ -29,9 +29,9 @@ void KXP_QUERYMATCH_RECORD_HK::Fields(CFieldVisitor& field)
     field("Qty", volume);
     field("Amount", amount);
     field("Fee", fee);
-    field("MatchTime", matchTime);
+    field.Time("MatchTime", matchTime);
     field.Date("OrderDate", orderDate);
-    field("OrderTime", orderTime);
+    field.Time("OrderTime", orderTime);
     field("Settle", settlement);
     field("StateMsg", statusText);
     field("Source", sourceName);

@@ -15,11 +15,11 @@ void KXP_ORDERDETAIL_REC_BASE::Fields(CFieldVisitor& field)
     field("StateMsg", statusText);
     field("Action", action);
     field.Date("StepDate", stepDate);
-    field("StepTime", stepTime);
+    field.Time("StepTime", stepTime);
     field("Qcancel", cancelledVolume);
     field("MatchPrice", matchPrice);
     field("Qmatched", matchedVolume);
-    field("MatchTime", matchTime);
+    field.Time("MatchTime", matchTime);
 }
 
 void KXP_QUERYORDERDETAIL_REC::Fields(CFieldVisitor& field)

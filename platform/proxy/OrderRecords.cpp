@@ -28,10 +28,10 @@ void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
     field("Code", errorCode);
     field("CodeMsg", errorMessage);
     field.Date("OrderDate", orderDate);
-    field("OrderTime", orderTime);
+    field.Time("OrderTime", orderTime);
     field("OrderMs", orderMilliseconds);
     field.Date("UpdateDate", updateDate);
-    field("UpdateTime", updateTime);
+    field.Time("UpdateTime", updateTime);
     field("CID", sourceCode);
     field("Source", sourceName);
 }
@@ -67,7 +67,7 @@ void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Price", price);
     field("Qty", volume);
     field("Amount", amount);
-    field("MatchTime", matchTime);
+    field.Time("MatchTime", matchTime);
     field("MatchMs", matchMilliseconds);
     field("Currency", currency);
 }
@@ -81,7 +81,7 @@ void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("OMID", fillId);
     field.Date("TDate", tradeDate);
     field.Date("MatchDate", matchDate);
-    field("MatchTime", matchTime);
+    field.Time("MatchTime", matchTime);
     field("Symbol", symbol);
     field("Name", symbolName);
     field("BS", side);
@@ -102,7 +102,7 @@ void KXP_QUERYMATCHSUM_RECORD::Fields(CFieldVisitor& field)
     field("OID", orderId);
     field("OrderNo", orderNo);
     field.Date("OrderDate", orderDate);
-    field("OrderTime", orderTime);
+    field.Time("OrderTime", orderTime);
     field("TT", tradeType);
     field("OT", orderType);
     field("BS", side);

@@ -45,6 +45,8 @@ public:
     explicit CFieldReader(pugi::xml_node element) : m_element(element) {}
 
     bool IsSound() const { return m_sound; }
+    // Whether the element holds one of the fields read so far, with or without a value.
+    bool HasKnownField() const { return m_known; }
 
     void operator()(const char* name, CString& value) override
     {
@@ -64,6 +66,18 @@ public:
             value = ReadReplyDate(text);
     }
     void Date(const char* name, CString& value) override { ReadChecked(ReplyFieldKind::Date, name, value); }
+    // A time is its hhmmss, however the reply marks off its parts: 09:30:05 and 93005 are 93005.
+    void Time(const char* name, int& value) override
+    {
+        const std::string_view text = Read(name);
+        const ReplyFieldReading reading = ReadReplyFieldInFull(ReplyFieldKind::Time, text);
+        if (!reading.sound)
+            m_sound = false;
+        else if (reading.moment)
+            value = reading.moment->time;
+        else if (!text.empty())
+            value = 0;
+    }
     // Kept as the server words it; one written with an exponent is written out, with its thousands grouped as every
     // figure on show is.
     void Figure(const char* name, CString& value) override
@@ -89,7 +103,12 @@ private:
     }
 
     // The hint makes the search start behind the attribute found last, which is where the next one usually is.
-    std::string_view Read(const char* name) { return m_element.attribute(name, m_hint).value(); }
+    std::string_view Read(const char* name)
+    {
+        const pugi::xml_attribute attribute = m_element.attribute(name, m_hint);
+        m_known = m_known || attribute;
+        return attribute.value();
+    }
 
     template <class Number>
     void ReadNumber(const char* name, Number& value)
@@ -116,13 +135,17 @@ private:
     pugi::xml_node m_element;
     pugi::xml_attribute m_hint;
     bool m_sound = true;
+    bool m_known = false;
 };
 
+// A row, or a single element: each of its fields once, and one of them at least known where it has any.
 bool ReadElement(pugi::xml_node element, const FieldList& fields)
 {
+    if (!HasEachFieldOnce(element))
+        return false;
     CFieldReader reader(element);
     fields(reader);
-    return reader.IsSound();
+    return reader.IsSound() && HoldsAKnownField(element, reader.HasKnownField());
 }
 
 } // namespace
@@ -162,8 +185,13 @@ bool ReadRows(const CString& xml, const char* block, const FieldList& row)
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
     if (!root)
         return false;
-    for (const pugi::xml_node element : root.child(block).children(kReplyRow)) {
-        if (!ReadElement(element, row))
+    const std::optional<pugi::xml_node> rows = ReplyBlock(root, block);
+    if (!rows)
+        return false;
+    // An empty row is left out; one of another shape makes the reply unreadable (ShapeOfRow).
+    for (const pugi::xml_node element : rows->children()) {
+        const RowShape shape = ShapeOfRow(element);
+        if (shape == RowShape::Unreadable || (shape == RowShape::Row && !ReadElement(element, row)))
             return false;
     }
     return true;

@@ -25,6 +25,8 @@ public:
     // A date as yyyymmdd, 0 or empty for none. On reading, one that is no day of the calendar fails the whole text.
     virtual void Date(const char* name, int& value) { (*this)(name, value); }
     virtual void Date(const char* name, CString& value) { (*this)(name, value); }
+    // A time of day as hhmmss, 0 or empty for none. On reading, one that no clock shows fails the whole text.
+    virtual void Time(const char* name, int& value) { (*this)(name, value); }
     // A figure kept as the server words it, to be shown as it came. On reading, one that is not a whole figure
     // (ReadFigure) fails the whole text, as a number does.
     virtual void Figure(const char* name, CString& value) { (*this)(name, value); }
@@ -49,7 +51,8 @@ using FieldList = std::function<void(CFieldVisitor&)>;
 CString WriteFields(const char* element, const FieldList& fields);
 bool ReadFields(const CString& xml, const char* element, const FieldList& fields);
 
-// Calls `row` for each row of a block; a missing block has no rows. False when the text is malformed.
+// Calls `row` for each row of a block; a missing block has no rows, and an empty row is left out. False when the text
+// is malformed, or a row is named in another letter case, has a field twice or none that `row` reads.
 bool ReadRows(const CString& xml, const char* block, const FieldList& row);
 
 inline constexpr const char* kDataBlock = "Data";

@@ -4,7 +4,15 @@
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Types.h"
 
+#include "platform/base/Text.h"
+
 #include <pugixml.hpp>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+#include <string_view>
+#include <vector>
 
 // The root element when the text is well-formed and the root has that name; null otherwise, which makes a reply
 // being read unreadable. The text is UTF-8 whatever it declares, and a document type is skipped, so no entity is
@@ -25,3 +33,72 @@ inline pugi::xml_node LoadXmlRoot(pugi::xml_document& document, const CString& x
 
 inline constexpr const char* kReplyRoot = "Result";
 inline constexpr const char* kReplyRow = "Row";
+
+// The block of rows that a reply holds under that name, or a null node for a missing block, which has no rows.
+// Nothing, with the reply marked unreadable, where the block is named in another letter case: that is no reply of
+// the service, not one without rows.
+inline std::optional<pugi::xml_node> ReplyBlock(pugi::xml_node parent, const char* name)
+{
+    if (const pugi::xml_node block = parent.child(name))
+        return block;
+    for (const pugi::xml_node element : parent.children()) {
+        if (EqualsNoCase(element.name(), name)) {
+            NoteUnreadableReply("a block in another letter case:", element.name());
+            return std::nullopt;
+        }
+    }
+    return pugi::xml_node();
+}
+
+// What an element of a block of rows is to its readers.
+enum class RowShape
+{
+    Row,
+    Empty,     // a row without a field or anything in it, which says nothing and is left out
+    NoRow,     // another element, which no reader of rows takes
+    Unreadable // a row named in another letter case, or with a field written twice: the reply is marked unreadable
+};
+
+// Whether an attribute of the element has the name of another; which no well-formed XML has, and which would leave
+// the row's value to whichever of the two its reader found.
+inline bool HasAttributeTwice(pugi::xml_node element)
+{
+    std::vector<std::string_view> names;
+    for (const pugi::xml_attribute attribute : element.attributes())
+        names.emplace_back(attribute.name());
+    std::ranges::sort(names);
+    return std::ranges::adjacent_find(names) != names.end();
+}
+
+// The shape of an element of a block; the names of its fields are judged by `HasAttributeTwice` apart, which a reader
+// of long replies asks only of a row whose fields do not come as the row before it had them.
+inline RowShape ShapeOfRow(pugi::xml_node element)
+{
+    const char* name = element.name();
+    if (std::strcmp(name, kReplyRow) != 0) {
+        if (!EqualsNoCase(name, kReplyRow))
+            return RowShape::NoRow;
+        NoteUnreadableReply("a row in another letter case:", name);
+        return RowShape::Unreadable;
+    }
+    return element.first_attribute() || element.first_child() ? RowShape::Row : RowShape::Empty;
+}
+
+// Marks the reply unreadable where a row has a field written twice; true where it has none.
+inline bool HasEachFieldOnce(pugi::xml_node element)
+{
+    if (!HasAttributeTwice(element))
+        return true;
+    NoteUnreadableReply("a field written twice in a row of", element.name());
+    return false;
+}
+
+// Marks the reply unreadable where a row holds fields and not one of those that its reader knows, as a row whose
+// names are all in another letter case: it is no row of that reply. True where it holds one, or none at all.
+inline bool HoldsAKnownField(pugi::xml_node element, bool knownFound)
+{
+    if (knownFound || !element.first_attribute())
+        return true;
+    NoteUnreadableReply("a row with none of its fields:", element.first_attribute().name());
+    return false;
+}

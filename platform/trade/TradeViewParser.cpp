@@ -1,5 +1,6 @@
 #include "platform/trade/TradeViewParser.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/ReplyDocument.h"
@@ -7,7 +8,6 @@
 #include "platform/trade/OrderUtil.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstring>
 #include <sstream>
@@ -16,9 +16,8 @@
 namespace {
 
 constexpr const char* kDetailRoot = "Detail";
+constexpr const char* kDataBlockName = "Data";
 constexpr std::size_t kDateDigits = 8;
-constexpr std::size_t kTimeDigits = 6;
-constexpr std::size_t kMillisecondDigits = 3;
 
 // Hands each attribute of a row to the places that want it.
 class CRowReader
@@ -42,33 +41,30 @@ public:
     }
 
     // Hands `take` each row's fields as views into the document, which live only for the call; returns the count.
+    // An empty row is left out; a row of another shape makes the reply unreadable (ShapeOfRow).
     std::size_t ReadInPlace(pugi::xml_node block, const CTradeViewParser::RowTaker& take,
                             const CTradeViewParser::RowCounter& expect = {})
     {
-        const auto elements = block.children(kReplyRow);
         if (expect) // a bound that need not be exact, so the rows are counted without comparing their names
             expect(static_cast<std::size_t>(std::distance(block.begin(), block.end())));
         std::vector<std::string_view> row(m_width);
         const ReplyFieldViews fields(row, m_readingOf);
         std::size_t count = 0;
-        for (const pugi::xml_node element : elements) {
-            std::ranges::fill(row, std::string_view());
-            std::size_t position = 0;
-            for (pugi::xml_attribute field = element.first_attribute(); field;
-                 field = field.next_attribute(), ++position) {
-                const std::span<const int> places = PlacesOf(position, field.name());
-                if (places.empty())
-                    continue;
-                const std::string_view value = field.value();
-                for (const int place : places)
-                    row[place] = value;
-            }
+        for (const pugi::xml_node element : block.children()) {
+            // A reply that proved unreadable is not read on: none of it is used, and a long one full of damage
+            // would take long.
+            if (!m_sound)
+                break;
+            const RowShape shape = ShapeOfRow(element);
+            m_sound = shape != RowShape::Unreadable && m_sound;
+            if (shape != RowShape::Row || !ReadFields(element, row))
+                continue;
             for (std::size_t checked = 0; checked < m_checked.size(); ++checked) {
                 const auto& [place, kind] = m_checked[checked];
                 ReplyFieldReading& reading = m_readings[checked];
                 reading = ReadReplyField(kind, row[place]);
                 if (reading.sound && !reading.plain)
-                    row[place] = InPlainForm(kind, row[place], m_written[checked]);
+                    row[place] = InPlainForm(kind, reading, row[place], m_written[checked]);
                 m_sound = reading.sound && m_sound;
             }
             take(fields);
@@ -90,6 +86,32 @@ public:
     bool IsSound() const { return m_sound; }
 
 private:
+    // Puts each attribute of the row in the places that want it; false, with the reply marked unreadable, where the
+    // row has a field twice or none that the table knows.
+    bool ReadFields(pugi::xml_node element, std::vector<std::string_view>& row)
+    {
+        std::ranges::fill(row, std::string_view());
+        std::size_t position = 0;
+        bool known = false;
+        bool asBefore = true;
+        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute(), ++position) {
+            const Known& found = PlacesOf(position, field.name(), asBefore);
+            known = known || found.known;
+            const std::string_view value = field.value();
+            for (const int place : found.places)
+                row[place] = value;
+        }
+        // Fields named as the row before named them were judged with it.
+        asBefore = asBefore && position == m_previousCount;
+        m_previousCount = position;
+        if ((!asBefore && !HasEachFieldOnce(element)) || !HoldsAKnownField(element, known)) {
+            m_sound = false;
+            m_previousCount = 0; // the next row is judged afresh
+            return false;
+        }
+        return true;
+    }
+
     // The names are compared whole, as each ends its text: a table's name, or one that the document holds.
     static bool IsNamed(const char* known, const char* name) { return known && std::strcmp(known, name) == 0; }
 
@@ -99,20 +121,22 @@ private:
     {
         const char* name = nullptr;
         std::span<const int> places;
+        bool known = false; // a name of the table, whether or not a place wants it
     };
 
     // Rows nearly always repeat the attributes of the row before in the same order, so one comparison of the name
-    // found at a position with the one found there before replaces the look-up.
-    std::span<const int> PlacesOf(std::size_t position, const char* name)
+    // found at a position with the one found there before replaces the look-up; `asBefore` is cleared where it fails.
+    const Known& PlacesOf(std::size_t position, const char* name, bool& asBefore)
     {
         if (position == m_previous.size())
             m_previous.emplace_back();
         Known& known = m_previous[position];
         if (!IsNamed(known.name, name)) {
+            asBefore = false;
             const auto found = m_places.find(name);
-            known = found == m_places.end() ? Known{name, {}} : Known{found->first.data(), found->second};
+            known = found == m_places.end() ? Known{name, {}} : Known{found->first.data(), found->second, true};
         }
-        return known.places;
+        return known;
     }
 
     struct Checked
@@ -121,16 +145,26 @@ private:
         ReplyFieldKind kind;
     };
 
-    // A sound date with its parts marked off ("2026/03/12", "2026-3-12") is handed on as its yyyymmdd, and a figure
-    // with an exponent written out ("1.5e+03" as "1500"): the forms that every reader and every cell takes. The text
-    // is kept in `written` until the next row.
-    static std::string_view InPlainForm(ReplyFieldKind kind, std::string_view text, std::string& written)
+    // A sound date with its parts marked off ("2026/03/12", "2026-3-12") is handed on as its yyyymmdd, a time as its
+    // hhmmss ("09:30:05", "93005"), a day and its time as "yyyymmdd hhmmss", each with ".mmm" where its milliseconds
+    // are more than none, and a figure with an exponent written out ("1.5e+03" as "1500"): the forms that every
+    // reader and every cell takes. The text is kept in `written` until the next row.
+    static std::string_view InPlainForm(ReplyFieldKind kind, const ReplyFieldReading& reading, std::string_view text,
+                                        std::string& written)
     {
         if (kind == ReplyFieldKind::Date) {
             if (text.size() == kDateDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
                 return text;
             if (const int day = ReadReplyDate(text); day > 0) {
                 written = std::to_string(day);
+                return written;
+            }
+        } else if (kind == ReplyFieldKind::Time || kind == ReplyFieldKind::DateTime) {
+            if (const std::optional<ReplyTime>& moment = reading.moment) {
+                written = kind == ReplyFieldKind::DateTime ? Format("%08d %06d", moment->date, moment->time)
+                                                           : Format("%06d", moment->time);
+                if (moment->milliseconds != 0)
+                    written += Format(".%03d", moment->milliseconds);
                 return written;
             }
         } else if ((kind == ReplyFieldKind::Figure || kind == ReplyFieldKind::Quantity) &&
@@ -150,6 +184,7 @@ private:
     std::vector<const ReplyFieldReading*> m_readingOf; // by place: its reading, or null for a text
     bool m_sound = true;
     std::vector<Known> m_previous;
+    std::size_t m_previousCount = 0; // of the fields of the row before, whose names were judged
     std::size_t m_width = 0;
 };
 
@@ -159,7 +194,8 @@ std::optional<ReplyRows> ParseBlock(const CString& xml, const char* block, CTrad
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
     if (!root)
         return std::nullopt;
-    return CRowReader(table).Read(root.child(block));
+    const std::optional<pugi::xml_node> rows = ReplyBlock(root, block);
+    return rows ? CRowReader(table).Read(*rows) : std::nullopt;
 }
 
 // The number that a code of one or two digits alone writes, read in place as most codes come and a long reply has
@@ -185,94 +221,11 @@ Code ParseCode(std::string_view text, std::initializer_list<Code> known, Code fa
     return std::ranges::find(known, code) == known.end() ? fallback : code;
 }
 
-// The first digits of a text, without what stands between them: enough for a date, a time and its milliseconds.
-// Held in place, since every row of a long reply has times to read.
-class CLeadingDigits
-{
-public:
-    static constexpr std::size_t kMost = kDateDigits + kTimeDigits + kMillisecondDigits;
-
-    explicit CLeadingDigits(std::string_view text)
-    {
-        // Counted aside, as a count among the digits' own letters would be read again after each of them.
-        std::size_t size = 0;
-        for (const char c : text) {
-            if (c >= '0' && c <= '9' && size < kMost)
-                m_digits[size++] = c;
-        }
-        m_size = size;
-    }
-
-    std::string_view View() const { return {m_digits.data(), m_size}; }
-
-private:
-    std::array<char, kMost> m_digits{};
-    std::size_t m_size = 0;
-};
-
-// The number that a few digits alone write, at most those of a date.
-int NumberOf(std::string_view digits)
-{
-    int number = 0;
-    for (const char c : digits)
-        number = number * 10 + (c - '0');
-    return number;
-}
-
-// hhmmss and an optional fraction of a second.
-std::optional<ReplyTime> ReadTimeDigits(std::string_view digits)
-{
-    if (digits.size() < kTimeDigits)
-        return std::nullopt;
-    const std::string_view fraction = digits.substr(kTimeDigits, kMillisecondDigits);
-    int milliseconds = NumberOf(fraction);
-    for (std::size_t place = fraction.size(); place < kMillisecondDigits; ++place)
-        milliseconds *= 10;
-    return ReplyTime{.time = NumberOf(digits.substr(0, kTimeDigits)), .milliseconds = milliseconds};
-}
-
-// Adds the `count` digits at `at`, which the text has, to `number`; false where anything else stands there.
-bool AddDigits(std::string_view text, std::size_t at, std::size_t count, int& number)
-{
-    for (std::size_t place = at; place < at + count; ++place) {
-        const unsigned digit = static_cast<unsigned char>(text[place]) - static_cast<unsigned>('0');
-        if (digit > 9)
-            return false;
-        number = number * 10 + static_cast<int>(digit);
-    }
-    return true;
-}
-
-// "yyyymmdd hhmmss.mmm" and "hhmmss.mmm", as the trade server writes the times of every row, are read where they lie:
-// a long reply has two in every row, and gathering their digits first costs several times as much. They give what the
-// leading digits give; any other spelling is read by its leading digits.
-constexpr std::size_t kTimeStampLength = kTimeDigits + 1 + kMillisecondDigits;
-
-std::optional<ReplyTime> ReadPlainTime(std::string_view text)
-{
-    ReplyTime time;
-    if (text.size() != kTimeStampLength || text[kTimeDigits] != '.' || !AddDigits(text, 0, kTimeDigits, time.time) ||
-        !AddDigits(text, kTimeDigits + 1, kMillisecondDigits, time.milliseconds))
-        return std::nullopt;
-    return time;
-}
-
-std::optional<ReplyTime> ReadPlainDateAndTime(std::string_view text)
-{
-    if (text.size() != kDateDigits + 1 + kTimeStampLength || text[kDateDigits] != ' ')
-        return std::nullopt;
-    const std::optional<int> date = ReadEightDigits(text.substr(0, kDateDigits));
-    std::optional<ReplyTime> time = date ? ReadPlainTime(text.substr(kDateDigits + 1)) : std::nullopt;
-    if (time)
-        time->date = *date;
-    return time;
-}
-
 } // namespace
 
 std::optional<ReplyRows> CTradeViewParser::ParseXml(const CString& xml, Table table)
 {
-    return ParseBlock(xml, "Data", table);
+    return ParseBlock(xml, kDataBlockName, table);
 }
 
 std::optional<std::size_t> CTradeViewParser::ReadXml(const CString& xml, Table table, const RowTaker& take,
@@ -282,8 +235,11 @@ std::optional<std::size_t> CTradeViewParser::ReadXml(const CString& xml, Table t
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
     if (!root)
         return std::nullopt;
+    const std::optional<pugi::xml_node> block = ReplyBlock(root, kDataBlockName);
+    if (!block)
+        return std::nullopt;
     CRowReader reader(table);
-    const std::size_t count = reader.ReadInPlace(root.child("Data"), take, expect);
+    const std::size_t count = reader.ReadInPlace(*block, take, expect);
     return reader.IsSound() ? std::optional(count) : std::nullopt;
 }
 
@@ -308,12 +264,12 @@ std::optional<ReplyWithDetails> CTradeViewParser::ParseXmlWithDetails(const CStr
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
     if (!root)
         return std::nullopt;
-    const pugi::xml_node block = root.child("Data");
-    std::optional<ReplyRows> rows = CRowReader(table).Read(block);
+    const std::optional<pugi::xml_node> block = ReplyBlock(root, kDataBlockName);
+    std::optional<ReplyRows> rows = block ? CRowReader(table).Read(*block) : std::nullopt;
     if (!rows)
         return std::nullopt;
     ReplyWithDetails reply{.rows = std::move(*rows)};
-    for (const pugi::xml_node row : block.children(kReplyRow)) {
+    for (const pugi::xml_node row : block->children(kReplyRow)) {
         if (const pugi::xml_node detail = row.child(kDetailRoot)) {
             std::ostringstream text;
             detail.print(text, "", pugi::format_raw, pugi::encoding_utf8);
@@ -399,43 +355,6 @@ std::optional<OrderType> CTradeViewParser::ParseDTFlag(std::string_view text)
     if (flag == kDayTradeShortFlag)
         return OrderType::DayTradeShort;
     return flag == kSellFirstFlag ? std::optional(OrderType::DayTradeSellFirst) : std::nullopt;
-}
-
-std::optional<ReplyTime> CTradeViewParser::ParseCreateDTM(std::string_view text)
-{
-    if (const std::optional<ReplyTime> plain = ReadPlainDateAndTime(text))
-        return plain;
-    const CLeadingDigits digits(text);
-    const std::string_view all = digits.View();
-    std::optional<ReplyTime> time = ReadTimeDigits(all.substr(std::min(kDateDigits, all.size())));
-    if (time)
-        time->date = NumberOf(all.substr(0, kDateDigits));
-    return time;
-}
-
-std::optional<ReplyTime> CTradeViewParser::ParseCreateDT(std::string_view text)
-{
-    std::optional<ReplyTime> time = ParseCreateDTM(text);
-    if (time)
-        time->milliseconds = 0;
-    return time;
-}
-
-std::optional<ReplyTime> CTradeViewParser::ParseCreateTM(std::string_view text)
-{
-    if (const std::optional<ReplyTime> plain = ReadPlainTime(text))
-        return plain;
-    // A time sent as a number has lost the zero before a morning hour.
-    const CLeadingDigits digits(text);
-    const std::string_view seconds = text.substr(0, text.find('.'));
-    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
-    if (static_cast<std::size_t>(std::ranges::count_if(seconds, isDigit)) == kTimeDigits - 1) {
-        std::array<char, CLeadingDigits::kMost + 1> restored{'0'};
-        const std::string_view shown = digits.View();
-        std::ranges::copy(shown, restored.begin() + 1);
-        return ReadTimeDigits({restored.data(), shown.size() + 1});
-    }
-    return ReadTimeDigits(digits.View());
 }
 
 bool CTradeViewParser::IsValidDate(int date)

@@ -54,6 +54,15 @@ public:
         const ReplyFieldReading* reading = m_readings[place];
         return reading && reading->kind == ReplyFieldKind::Date ? reading->day : ReadReplyDate(m_texts[place]);
     }
+    // The moment of a field of a time, or of a day and its time, as its reader gave it; nothing for one that names
+    // none.
+    std::optional<ReplyTime> Moment(std::size_t place) const
+    {
+        const ReplyFieldReading* reading = m_readings[place];
+        if (reading && (reading->kind == ReplyFieldKind::Time || reading->kind == ReplyFieldKind::DateTime))
+            return reading->moment;
+        return ReadReplyDateAndTime(m_texts[place]);
+    }
 
 private:
     const ReplyFieldReading* FigureReading(std::size_t place) const
@@ -72,15 +81,6 @@ struct ReplyWithDetails
 {
     ReplyRows rows;
     std::vector<CString> details; // of the rows that have one, in order; for ParseDetailXml
-};
-
-struct ReplyTime
-{
-    int date = 0; // yyyymmdd
-    int time = 0; // hhmmss
-    int milliseconds = 0;
-
-    bool operator==(const ReplyTime&) const = default;
 };
 
 class CTradeViewParser
@@ -118,11 +118,6 @@ public:
 
     // The order type that a day-trade flag stands for ("7" and "10"); nothing for any other flag.
     static std::optional<OrderType> ParseDTFlag(std::string_view text);
-
-    // "20260102 09:30:05.123"; any separators or none, and the fraction is optional.
-    static std::optional<ReplyTime> ParseCreateDTM(std::string_view text);
-    static std::optional<ReplyTime> ParseCreateDT(std::string_view text); // without the milliseconds
-    static std::optional<ReplyTime> ParseCreateTM(std::string_view text); // "09:30:05.123", without a date
 
     static bool IsValidDate(int date);
 

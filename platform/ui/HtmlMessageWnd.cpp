@@ -5,13 +5,19 @@
 #include "platform/ui/StandardDialogs.h"
 
 #include <QBoxLayout>
+#include <QBuffer>
 #include <QWebEngineCertificateError>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineSettings>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
+
+#include <map>
 
 namespace {
 
@@ -21,6 +27,57 @@ bool IsWebUrl(const QUrl& url)
 {
     return IsWebAddress(url.toEncoded().toStdString());
 }
+
+// A page given as HTML text is served under an address of this scheme, one for each window: a data address, which
+// setHtml makes, holds no more than about 2 MB, and a longer page would stay blank and never finish loading.
+constexpr char kTextScheme[] = "qvtext";
+
+// The scheme is known to the browser before it starts, which is the only time it can learn one.
+[[maybe_unused]] const bool g_textSchemeRegistered = [] {
+    QWebEngineUrlScheme scheme(kTextScheme);
+    scheme.setSyntax(QWebEngineUrlScheme::Syntax::Path);
+    QWebEngineUrlScheme::registerScheme(scheme);
+    return true;
+}();
+
+bool IsTextUrl(const QUrl& url)
+{
+    return url.scheme() == kTextScheme;
+}
+
+// Serves the HTML text that each window was given last; nothing else, and nothing to a page's own requests.
+class CTextPages : public QWebEngineUrlSchemeHandler
+{
+public:
+    using QWebEngineUrlSchemeHandler::QWebEngineUrlSchemeHandler;
+
+    QUrl Keep(const QString& window, QByteArray html)
+    {
+        m_pages[window] = std::move(html);
+        QUrl url;
+        url.setScheme(kTextScheme);
+        url.setPath(window);
+        return url;
+    }
+
+    void Forget(const QString& window) { m_pages.erase(window); }
+
+    void requestStarted(QWebEngineUrlRequestJob* job) override
+    {
+        const auto found = m_pages.find(job->requestUrl().path());
+        if (found == m_pages.end() || job->requestMethod() != "GET") {
+            job->fail(QWebEngineUrlRequestJob::UrlNotFound);
+            return;
+        }
+        auto* body = new QBuffer(job);
+        body->setData(found->second);
+        body->open(QIODevice::ReadOnly);
+        job->reply("text/html;charset=utf-8", body);
+    }
+
+private:
+    std::map<QString, QByteArray> m_pages;
+};
 
 // One profile serves all open pages, so that a sign-in holds across screens. It goes with the last of them.
 std::shared_ptr<QWebEngineProfile> SharedProfile()
@@ -34,8 +91,15 @@ std::shared_ptr<QWebEngineProfile> SharedProfile()
         settings->setAttribute(QWebEngineSettings::NavigateOnDropEnabled, false);
         settings->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
         settings->setDefaultTextEncoding("utf-8");
+        profile->installUrlSchemeHandler(kTextScheme, new CTextPages(profile.get()));
     }
     return profile;
+}
+
+// The profile owns the one handler that it was given.
+CTextPages& TextPagesOf(const QWebEngineProfile& profile)
+{
+    return *static_cast<CTextPages*>(profile.findChild<QWebEngineUrlSchemeHandler*>());
 }
 
 class CBrokerPage : public QWebEnginePage
@@ -55,8 +119,9 @@ public:
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override
     {
-        // HTML text arrives as a data address that we "typed"; an empty frame is an about address.
-        return IsWebUrl(url) || (url.scheme() == "data" && type == NavigationTypeTyped) ||
+        // HTML text arrives under an address of its own, and an empty window as a data address, that we "typed"; an
+        // empty frame is an about address.
+        return IsWebUrl(url) || ((IsTextUrl(url) || url.scheme() == "data") && type == NavigationTypeTyped) ||
                (url.scheme() == "about" && !isMainFrame);
     }
 
@@ -113,12 +178,31 @@ public:
     {
         setProperty(kPageProperty, QString());
         if (QWebEnginePage* page = ShownPage()) {
+            TextPagesOf(*m_profile).Forget(m_name);
             page->setHtml("<html></html>");
             m_view->hide();
         }
     }
 
+    void ShowText(const CString& html)
+    {
+        QWebEnginePage& page = BeginPage(html);
+        page.load(TextPagesOf(*m_profile).Keep(m_name, QByteArray::fromStdString(html)));
+    }
+
+    ~Widget() override
+    {
+        if (m_profile)
+            TextPagesOf(*m_profile).Forget(m_name);
+    }
+
 private:
+    static QString NextName()
+    {
+        static unsigned long long windows = 0;
+        return QString::number(++windows);
+    }
+
     void StartBrowser()
     {
         m_profile = SharedProfile();
@@ -135,6 +219,8 @@ private:
         connect(page, &QWebEnginePage::renderProcessTerminated, this, [this] { m_requested = m_loading = false; });
     }
 
+    // The address of its text among those of every window, which lives as long as the window.
+    const QString m_name = NextName();
     bool m_requested = false;
     bool m_loading = false;
     // In this order, because a page must be destroyed before its profile.
@@ -163,7 +249,7 @@ void CHtmlMessageWnd::SetHtmlText(const CString& html)
     if (html.empty())
         WidgetOf<Widget>(*this).Empty();
     else
-        WidgetOf<Widget>(*this).BeginPage(html).setHtml(ToQt(html));
+        WidgetOf<Widget>(*this).ShowText(html);
 }
 
 void CHtmlMessageWnd::SetFixedHeight(int pixels)

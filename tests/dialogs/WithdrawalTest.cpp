@@ -91,8 +91,9 @@ TEST_F(WithdrawalTest, AFailedApplicationStaysOpenAndCannotBeSentTwice)
     EXPECT_THAT(RequestedServices(), IsEmpty());
 
     ApplyFutures("TWD", 9e9, false, expectFailure("超過可出金金額"));
+    // An empty outcome says nothing of whether the application went through: it is no refusal to apply again after.
     Broker().SetReply(kServiceTFXWithdraw, "<Result><Outcome><Row/></Outcome></Result>");
-    ApplyFutures("TWD", 100, false, expectFailure("出金申請失敗"));
+    ApplyFutures("TWD", 100, false, expectFailure("無法判讀"));
     Broker().SetError(kServiceTFXWithdraw, 77, "主機維護中");
     ApplyFutures("TWD", 100, false, expectFailure("錯誤訊息:主機維護中"));
     EXPECT_THAT(RequestedServices(), SizeIs(3));

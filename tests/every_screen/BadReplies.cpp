@@ -1,7 +1,10 @@
 #include "tests/every_screen/BadReplies.h"
 
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 
+#include <cctype>
 #include <random>
 
 namespace {
@@ -9,6 +12,7 @@ namespace {
 enum class Fields
 {
     All,
+    Times,     // every time of day, or day and time, written as the server writes them
     Figures,   // with its account, symbol and codes intact, a row gets past the filters and into the sums
     Numbers,   // those of them that hold a number, each of which a screen must read whole
     OneFigure, // the first of them, in an otherwise sound reply
@@ -50,11 +54,23 @@ bool IsFigure(const CString& name, std::string_view value)
     return name.size() > 2 && value.find_first_not_of("-.,0123456789") == CString::npos && !IsCodeName(name);
 }
 
+// A time as the server writes it: hhmmss, hmmss where the hour has lost its zero, or yyyymmdd before it.
+bool IsTime(const CString& name, std::string_view value)
+{
+    constexpr std::size_t kDateAndBlank = 9;
+    if (value.size() > kDateAndBlank && value[kDateAndBlank - 1] == ' ')
+        value.remove_prefix(kDateAndBlank);
+    const bool digits = value.find_first_not_of("0123456789") == std::string_view::npos;
+    return ToUpper(name).find("TIME") != CString::npos && digits && (value.size() == 5 || value.size() == 6);
+}
+
 bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
 {
     switch (fields) {
     case Fields::All:
         return true;
+    case Fields::Times:
+        return IsTime(name, value);
     case Fields::Figures:
         return IsFigure(name, value);
     case Fields::Numbers:
@@ -91,7 +107,8 @@ CString WithValues(const CString& reply, Fields fields, const Respell& respell)
     // A reply with no such field is the value alone, so that it cannot pass for a sound one; one that has no number
     // or date to spell otherwise stays as it is.
     if (copied == 0)
-        return fields == Fields::Numbers || fields == Fields::Dates ? reply : respell(CString());
+        return fields == Fields::Numbers || fields == Fields::Dates || fields == Fields::Times ? reply
+                                                                                               : respell(CString());
     return spoilt.append(reply, copied);
 }
 
@@ -181,6 +198,17 @@ std::vector<BadReply> MakeBadReplies()
     replies.push_back({"every date 20260230",
                        [](const CString& good) { return WithValue(good, Fields::Dates, "20260230"); },
                        BadReply::Check::Unreadable});
+    // A screen that reads a time makes such a reply unreadable (as its reader's own tests show); one that only carries
+    // it along shows it nowhere.
+    for (const char* time : {"25:61:61", "256161"}) {
+        replies.push_back({CString("every time ") + time,
+                           [time](const CString& good) {
+                               return WithValues(good, Fields::Times, [time](const CString& old) {
+                                   return old.size() > 6 ? old.substr(0, 9) + time : CString(time);
+                               });
+                           },
+                           BadReply::Check::NoImpossibleFigure});
+    }
     replies.push_back({"one date 99999999",
                        [](const CString& good) { return WithValue(good, Fields::OneDate, "99999999"); },
                        BadReply::Check::NoImpossibleFigure});
@@ -193,7 +221,8 @@ bool IsImpossibleFigure(const CString& shown)
 {
     const CString upper = ToUpper(shown);
     constexpr const char* kImpossible[] = {
-        "NAN", "INF", "E+", "E308", "1E30", "9223372036854775807", "99999999999999999999", "9999/99/99", "99999999"};
+        "NAN",        "INF",      "E+",       "E308",  "1E30", "9223372036854775807", "99999999999999999999",
+        "9999/99/99", "99999999", "25:61:61", "256161"};
     return std::ranges::any_of(kImpossible, [&](const char* text) { return upper.find(text) != CString::npos; });
 }
 
@@ -204,6 +233,19 @@ const std::vector<SoundRespelling>& SoundRespellings()
             return date.substr(0, 4) + mark + date.substr(4, 2) + mark + date.substr(6);
         };
     };
+    // hh:mm:ss, or h:m:s with no zeros before its parts; a day before it written yyyy/mm/dd, or y/m/d likewise.
+    const auto markedTime = [](bool zeros) {
+        return [zeros](const CString& written) {
+            const bool withDay = written.size() > 6;
+            const int time = ToInt(withDay ? written.substr(9) : written);
+            const CString clock =
+                Format(zeros ? "%02d:%02d:%02d" : "%d:%d:%d", time / 10000, time / 100 % 100, time % 100);
+            if (!withDay)
+                return clock;
+            const int day = ToInt(written.substr(0, 8));
+            return Format(zeros ? "%04d/%02d/%02d " : "%d/%d/%d ", day / 10000, day / 100 % 100, day % 100) + clock;
+        };
+    };
     static const std::vector<SoundRespelling> respellings = {
         {"grouped", [](const CString& good) { return WithValues(good, Fields::Numbers, Grouped); }, Grouped, true},
         {"exponent", [](const CString& good) { return WithValues(good, Fields::Numbers, WithExponent); }, WithExponent},
@@ -211,6 +253,12 @@ const std::vector<SoundRespelling>& SoundRespellings()
          marked('/')},
         {"dates dashed", [marked](const CString& good) { return WithValues(good, Fields::Dates, marked('-')); },
          marked('-')},
+        {"times marked",
+         [markedTime](const CString& good) { return WithValues(good, Fields::Times, markedTime(true)); },
+         markedTime(true)},
+        {"times without zeros",
+         [markedTime](const CString& good) { return WithValues(good, Fields::Times, markedTime(false)); },
+         markedTime(false)},
     };
     return respellings;
 }
@@ -264,4 +312,80 @@ const std::vector<BadReply>& BadReplies()
 {
     static const std::vector<BadReply> replies = MakeBadReplies();
     return replies;
+}
+
+namespace {
+
+// Each start tag of a row, given to `spoil` as the text between its name and its end: its attributes, and the slash
+// of an empty element. Rows in rows too.
+CString WithRowTags(const CString& reply, const std::function<CString(const CString& fields)>& spoil)
+{
+    constexpr std::string_view kRow = "<Row";
+    CString spoilt;
+    size_t copied = 0;
+    for (size_t row = reply.find(kRow); row != CString::npos; row = reply.find(kRow, row + 1)) {
+        const size_t fields = row + kRow.size();
+        if (fields >= reply.size() || (reply[fields] != ' ' && reply[fields] != '\n'))
+            continue;
+        const size_t close = reply.find('>', fields);
+        if (close == CString::npos)
+            break;
+        spoilt.append(reply, copied, fields - copied).append(spoil(reply.substr(fields, close - fields)));
+        copied = row = close;
+    }
+    return spoilt.append(reply, copied);
+}
+
+// The first attribute written again, after the others, with another value.
+CString WithFirstFieldTwice(const CString& fields)
+{
+    const size_t name = fields.find_first_not_of(" \n");
+    const size_t equals = fields.find('=', name);
+    if (name == CString::npos || equals == CString::npos)
+        return fields;
+    const bool empty = fields.ends_with('/');
+    return fields.substr(0, fields.size() - (empty ? 1 : 0)) + " " + fields.substr(name, equals - name) + "=\"7777\"" +
+           (empty ? "/" : "");
+}
+
+// Each letter of each attribute's name in the other case; the values as they are.
+CString WithNamesInOtherCase(CString fields)
+{
+    char quote = '\0';
+    for (char& c : fields) {
+        if (quote != '\0') {
+            quote = c == quote ? '\0' : quote;
+        } else if (c == '"' || c == '\'') {
+            quote = c;
+        } else if (std::isalpha(static_cast<unsigned char>(c))) {
+            c = static_cast<char>(std::isupper(static_cast<unsigned char>(c)) ? std::tolower(c) : std::toupper(c));
+        }
+    }
+    return fields;
+}
+
+} // namespace
+
+const std::vector<ShapeDamage>& ShapeDamages()
+{
+    using enum ShapeDamage::Reading;
+    static const std::vector<ShapeDamage> damages = {
+        {"a field twice", [](const CString& good) { return WithRowTags(good, WithFirstFieldTwice); }, Unreadable},
+        {"names in another case", [](const CString& good) { return WithRowTags(good, WithNamesInOtherCase); },
+         Unreadable},
+        {"rows in another case",
+         [](const CString& good) {
+             return ReplaceAll(ReplaceAll(WithRowTags(good, [](const CString& fields) { return "\x01" + fields; }),
+                                          "<Row\x01", "<row"),
+                               "</Row>", "</row>");
+         },
+         Unreadable},
+        {"an empty row before each",
+         [](const CString& good) {
+             return ReplaceAll(WithRowTags(good, [](const CString& fields) { return "\x01" + fields; }), "<Row\x01",
+                               "<Row/><Row");
+         },
+         AsTheGoodOne},
+    };
+    return damages;
 }

@@ -36,5 +36,20 @@ struct SoundRespelling
 
 const std::vector<SoundRespelling>& SoundRespellings();
 
+// A sound reply whose shape is spoilt: its rows, or the names of their fields, written otherwise.
+struct ShapeDamage
+{
+    CString name;
+    std::function<CString(const CString& good)> spoil;
+    enum class Reading
+    {
+        AsTheGoodOne, // the screen shows what it shows of the good reply, to the letter, and says nothing
+        Unreadable    // the screen says that the reply cannot be read, and shows none of its rows
+    };
+    Reading reading = Reading::Unreadable;
+};
+
+const std::vector<ShapeDamage>& ShapeDamages();
+
 // Every row of a reply that carries a key of its own brought twice, the second right after the first.
 CString WithKeyedRowsTwice(const CString& reply);

@@ -75,6 +75,16 @@ protected:
     void TearDown() override { EXPECT_THAT(Tickets(), IsEmpty()); }
 
     bool AsksServer() const { return m_asksServer; }
+
+    // Every reply from now on goes through `spoil`; `spoilt` tells whether it changed one.
+    void SpoilReplies(const std::function<CString(const CString& good)>& spoil, bool& spoilt)
+    {
+        Broker().SetReplyTransform([spoil, &spoilt](const CString&, const CString& text) {
+            CString spoiltText = spoil(text);
+            spoilt = spoilt || spoiltText != text;
+            return spoiltText;
+        });
+    }
     ControlId QueryButtonId() { return Settings().Screen(GetParam().screen).queryButton; }
     bool HasSeveralAccounts()
     {
@@ -243,11 +253,7 @@ TEST_P(EveryScreenTest, SurvivesBadReplies)
     for (const BadReply& bad : BadReplies()) {
         SCOPED_TRACE(bad.name);
         bool spoilt = false;
-        Broker().SetReplyTransform([&](const CString&, const CString& text) {
-            CString spoiltText = bad.spoil(text);
-            spoilt = spoilt || spoiltText != text;
-            return spoiltText;
-        });
+        SpoilReplies(bad.spoil, spoilt);
         Broker().ClearReceived();
         Ask();
         if (AsksServer()) {
@@ -302,6 +308,49 @@ TEST_P(EveryScreenTest, ReadsEveryFigureWhole)
         }
     }
     ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+}
+
+// A reply's shape is read as strictly as its figures: a field written twice in a row, a row whose fields are all named
+// otherwise (in another letter case) or a row named otherwise makes it unreadable, and then none of its rows is
+// shown; an empty row among full ones says nothing, and the screen shows what it shows of the good reply. The cells
+// are read before they are sorted by a click.
+TEST_P(EveryScreenTest, ReadsAReplysShapeAsStrictlyAsItsFigures)
+{
+    if (!AsksServer())
+        GTEST_SKIP() << kAsksNothing;
+    Ask();
+    const Texts good = ReadTables();
+    TakeMessages();
+    const auto hasFigure = [](const CString& line) { return line.find_first_of("123456789") != CString::npos; };
+    bool spoiltAny = false;
+    for (const ShapeDamage& damage : ShapeDamages()) {
+        SCOPED_TRACE(damage.name);
+        bool spoilt = false;
+        SpoilReplies(damage.spoil, spoilt);
+        Ask();
+        const Texts shown = ReadTables();
+        LookAtEverything();
+        if (!spoilt) {
+            EXPECT_EQ(shown, good);
+            continue;
+        }
+        spoiltAny = true;
+        if (damage.reading == ShapeDamage::Reading::AsTheGoodOne) {
+            EXPECT_THAT(TakeMessages(), IsEmpty());
+            EXPECT_EQ(shown, good);
+            continue;
+        }
+        EXPECT_THAT(TakeMessages(), Contains(LoadStringById(IDS_MSG_UNREADABLE_REPLY))) << "nothing says so";
+        // A screen may keep what the good reply before it showed, but shows no figure of the spoilt one.
+        for (const CString& line : shown) {
+            if (hasFigure(line)) {
+                EXPECT_THAT(good, Contains(line)) << "a row of the unreadable reply is shown";
+            }
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+    if (!spoiltAny)
+        GTEST_SKIP() << "no reply of the screen has rows";
 }
 
 // A gain or a rise is red and a loss or a fall green on every screen: a profit or a change that is coloured at all

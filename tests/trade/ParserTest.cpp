@@ -52,6 +52,11 @@ TEST(Parser, EachPlaceGetsTheFieldOfItsNameHoweverTheRowsOrderTheirAttributes)
             order = names;
             std::ranges::shuffle(order, random);
             order.resize(1 + random() % names.size());
+            // A row holds one field of the table at least, or it is no row of the reply.
+            if (std::ranges::none_of(order, [&](const std::string& name) {
+                    return std::ranges::any_of(kTable, [&](const ViewFieldDef& field) { return name == field.name; });
+                }))
+                order.push_back("A");
         }
         auto& row = rows.emplace_back();
         xml += "<Row";
@@ -177,37 +182,62 @@ TEST(Parser, ReadsTheRowsInsideARow)
     EXPECT_EQ(Parser::ParseDetailXml(reply->details[0], kFields), (ReplyRows{{"a1", "", "甲"}}));
 }
 
-TEST(Parser, ReadsTimesInEachSpelling)
+// A reply's rows are read in its own shape or not at all: a field written twice, a row whose fields are all unknown
+// to the reader (their names in another letter case) or a row or block named in another case makes it unreadable,
+// where an empty row says nothing and is left out.
+TEST(Parser, ReadsARowsShapeAsStrictlyAsItsFigures)
 {
-    EXPECT_EQ(Parser::ParseCreateDTM("2026/01/02 09:30:05.12"), (ReplyTime{20260102, 93005, 120}));
-    EXPECT_EQ(Parser::ParseCreateDT("20260102093005123"), (ReplyTime{20260102, 93005, 0}));
-    EXPECT_EQ(Parser::ParseCreateTM("93005.007"), (ReplyTime{0, 93005, 7}));
-    EXPECT_FALSE(Parser::ParseCreateDTM("20260102"));
+    const auto reply = [](const CString& rows) { return "<Result><Data>" + rows + "</Data></Result>"; };
+    const std::pair<CString, std::optional<ReplyRows>> cases[] = {
+        {reply(R"(<Row ID="a"/><Row/><Row ID="b"></Row><Row></Row>)"), ReplyRows{{"a", "", ""}, {"b", "", ""}}},
+        {reply(R"(<Row ID="a" NAME="甲" OTHER="x"/><Row ID="b" NAME="乙" OTHER="y"/>)"),
+         ReplyRows{{"a", "", "甲"}, {"b", "", "乙"}}},
+        // A row of fields the reader does not take, beside one it takes, is a row.
+        {reply(R"(<Row ID="a"/><Row OTHER="x" ID=""/>)"), ReplyRows{{"a", "", ""}, {"", "", ""}}},
+        {reply(R"(<Row ID="1000" ID="7777"/>)"), std::nullopt},
+        // Twice in a later row whose fields come as the row before had them, but for the last.
+        {reply(R"(<Row ID="a" NAME="甲"/><Row ID="b" NAME="乙"/><Row ID="c" NAME="丙" ID="d"/>)"), std::nullopt},
+        // A field that no reader takes is no more to be written twice.
+        {reply(R"(<Row ID="a" OTHER="x" OTHER="y"/>)"), std::nullopt},
+        {reply(R"(<Row ID="a"/><Row id="b" name="乙"/>)"), std::nullopt},
+        {reply(R"(<Row ID="a"/><row ID="b"/>)"), std::nullopt},
+        {reply(R"(<ROW ID="b"/>)"), std::nullopt},
+        {R"(<Result><data><Row ID="a"/></data></Result>)", std::nullopt},
+        {R"(<result><Data><Row ID="a"/></Data></result>)", std::nullopt},
+    };
+    for (const auto& [xml, rows] : cases) {
+        SCOPED_TRACE(xml);
+        const CReplyReading reading;
+        EXPECT_EQ(Parser::ParseXml(xml, kFields), rows);
+        ReplyRows inPlace;
+        const std::optional<std::size_t> count = Parser::ReadXml(
+            xml, kFields, [&](ReplyFieldViews fields) { inPlace.emplace_back(fields.begin(), fields.end()); });
+        EXPECT_EQ(count.has_value(), rows.has_value());
+        if (rows) {
+            EXPECT_EQ(inPlace, *rows);
+            EXPECT_EQ(count, rows->size());
+        }
+        EXPECT_EQ(reading.IsSound(), rows.has_value()) << reading.GetFlaw();
+    }
 }
 
-// The server's own spelling of a time is read where it lies; it must give what any other spelling of it gives.
-TEST(Parser, ReadsTheServersTimesAsTheirOtherSpellings)
+// Every reader of a time field gets its hhmmss, however the reply writes it; one that no clock shows is unreadable.
+TEST(Parser, HandsOnATimeAsItsPlainForm)
 {
-    std::mt19937 random(47);
-    for (int count = 0; count < 2'000; ++count) {
-        const int date = 20'000'000 + static_cast<int>(random() % 10'000'000);
-        const int time = static_cast<int>(random() % 240'000);
-        const int milliseconds = static_cast<int>(random() % 1'000);
-        const CString plainTime = Format("%06d.%03d", time, milliseconds);
-        const CString markedTime =
-            Format("%02d:%02d:%02d.%03d", time / 10'000, time / 100 % 100, time % 100, milliseconds);
-        const CString markedDate = Format("%04d/%02d/%02d", date / 10'000, date / 100 % 100, date % 100);
-        EXPECT_EQ(Parser::ParseCreateDTM(Format("%d %s", date, plainTime)),
-                  Parser::ParseCreateDTM(markedDate + " " + markedTime))
-            << date << " " << plainTime;
-        EXPECT_EQ(Parser::ParseCreateDTM(Format("%d %s", date, plainTime)), (ReplyTime{date, time, milliseconds}));
-        EXPECT_EQ(Parser::ParseCreateTM(plainTime), Parser::ParseCreateTM(markedTime)) << plainTime;
-        EXPECT_EQ(Parser::ParseCreateTM(plainTime), (ReplyTime{0, time, milliseconds})) << plainTime;
+    using enum ReplyFieldKind;
+    constexpr ViewFieldDef kTimes[] = {{0, "T", Time}, {1, "DT", DateTime}};
+    const auto read = [&](const CString& time, const CString& moment) {
+        return Parser::ParseXml("<Result><Data><Row T='" + time + "' DT='" + moment + "'/></Data></Result>", kTimes);
+    };
+    EXPECT_EQ(read("09:35:18", "2027/1/2 9:00:12.282"), (ReplyRows{{"093518", "20270102 090012.282"}}));
+    EXPECT_EQ(read("93518", "20270102 090012"), (ReplyRows{{"093518", "20270102 090012"}}));
+    EXPECT_EQ(read("", "--"), (ReplyRows{{"", "--"}}));
+    for (const auto& [time, moment] :
+         {std::pair("25:61:61", "20270102 090012"), std::pair("093518", "2027/1/2 256161")}) {
+        const CReplyReading reading;
+        EXPECT_FALSE(read(time, moment)) << time << " " << moment;
+        EXPECT_FALSE(reading.IsSound());
     }
-    // Near the form, but not in it: read by their leading digits, as before.
-    EXPECT_EQ(Parser::ParseCreateTM("93005.0071"), (ReplyTime{0, 93005, 7}));
-    EXPECT_EQ(Parser::ParseCreateTM("093005:007"), (ReplyTime{0, 93005, 7}));
-    EXPECT_EQ(Parser::ParseCreateDTM("20260102-093005.007"), (ReplyTime{20260102, 93005, 7}));
 }
 
 // A code or a side of one or two letters is read in place; it reads as the same text with a blank before it, which
@@ -254,6 +284,32 @@ TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
     EXPECT_FALSE(read("1").value().empty());
     EXPECT_FALSE(ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data><Row Price='1'/>"));
     EXPECT_NE(reading.GetFlaw().find("XML"), CString::npos) << reading.GetFlaw();
+}
+
+// Typed records are read in a reply's own shape as rows of text are, and their times in any spelling.
+TEST(TypedRecords, ReadARowsShapeAndItsTimesAsStrictlyAsItsFigures)
+{
+    const auto read = [](const CString& rows) {
+        return ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + rows + "</Data></Result>");
+    };
+    const auto prices = [&](const CString& rows) -> std::optional<std::vector<double>> {
+        const std::optional<std::vector<KXP_QUERYORDER_RECORD>> records = read(rows);
+        if (!records)
+            return std::nullopt;
+        std::vector<double> shown;
+        for (const KXP_QUERYORDER_RECORD& record : *records)
+            shown.push_back(record.price);
+        return shown;
+    };
+    EXPECT_EQ(prices("<Row Price='1'/><Row/><Row Price='2'></Row>"), (std::vector<double>{1, 2}));
+    for (const char* rows : {"<Row Price='1' Price='2'/>", "<Row Price='1'/><Row price='2'/>", "<row Price='1'/>",
+                             "<Row Price='1' OrderTime='25:61:61'/>", "<Row Price='1' OrderTime='240000'/>"}) {
+        const CReplyReading reading;
+        EXPECT_FALSE(read(rows)) << rows;
+        EXPECT_FALSE(reading.IsSound()) << rows;
+    }
+    for (const char* time : {"09:35:18", "9:35:18", "93518", "093518"})
+        EXPECT_EQ(read(CString("<Row OrderTime='") + time + "'/>").value().at(0).orderTime, 93518) << time;
 }
 
 // A figure kept as the server words it is kept only when it is one.

@@ -59,8 +59,8 @@ constexpr ViewFieldDef kMatchFields[] = {
     {MatchField::CommLongName2, "CommLongName2"},
     {MatchField::PriceMatch2, "PriceMatch2", ReplyFieldKind::Figure},
     {MatchField::QtyMatch2, "QtyMatch2", ReplyFieldKind::Quantity},
-    {MatchField::CreateTime, "CreateTime"},
-    {MatchField::MatchTime, "MatchTime"},
+    {MatchField::CreateTime, "CreateTime", ReplyFieldKind::DateTime},
+    {MatchField::MatchTime, "MatchTime", ReplyFieldKind::Time},
     {MatchField::Source, "Source"},
     {MatchField::Currency, "Currency"},
 };
@@ -116,7 +116,7 @@ constexpr ViewFieldDef kOrderFields[] = {
     {OrderField::BS2, "BS2"},
     {OrderField::PriceType, "PriceType"},
     {OrderField::Price, "Price", ReplyFieldKind::Figure},
-    {OrderField::CreateTime, "CreateTime"},
+    {OrderField::CreateTime, "CreateTime", ReplyFieldKind::DateTime},
     {OrderField::Currency, "Currency"},
     {OrderField::Qoriginal, "Qoriginal", ReplyFieldKind::Quantity},
     {OrderField::Qcurrent, "Qcurrent", ReplyFieldKind::Quantity},
@@ -146,7 +146,9 @@ bool IsDate(const CString& text)
 // The date and time of a "CreateTime" text; zeros when it names none.
 ReplyTime CreationOf(const CString& text)
 {
-    return Parser::ParseCreateDT(text).value_or(ReplyTime{});
+    ReplyTime created = ReadReplyDateAndTime(text).value_or(ReplyTime{});
+    created.milliseconds = 0;
+    return created;
 }
 
 COrder CommonOrder(TradeType kind, int tradeDate, const HistoryLeg& leg, const HistoryLeg& leg2)
@@ -208,7 +210,7 @@ std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CStri
         fill.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
         fill.leg2.price = ToDouble(row[PriceMatch2]);
         fill.leg2.quantity = ToInt(row[QtyMatch2]);
-        fill.matchTime = ToInt(row[MatchTime]);
+        fill.matchTime = ReadReplyTime(row[MatchTime]).value_or(ReplyTime{}).time;
         fill.source = row[Source];
         fill.currency = row[Currency];
     }

@@ -150,7 +150,7 @@ constexpr ViewFieldDef kApplicationFields[] = {
     {ApplicationBankNo, "BankNo"},
     {ApplicationBankAccount, "BankAccount"},
     {Status, "Status"},
-    {Time, "TTime"},
+    {Time, "TTime", ReplyFieldKind::Time},
     {CanModify, "CanModify"},
     {ApplicationSource, "Source"},
     {BankName, "BankName"},

@@ -35,7 +35,7 @@ constexpr ViewFieldDef kFields[] = {
     {OrderNoField, "OrderNo"},
     {AccountField, "AID"},
     {CustomerField, "CID"},
-    {CreateTimeField, "CreateTime"},
+    {CreateTimeField, "CreateTime", ReplyFieldKind::DateTime},
     {MarketField, "TT"},
     {OrderTypeField, "OT"},
     {SideField, "BS"},
@@ -44,7 +44,7 @@ constexpr ViewFieldDef kFields[] = {
     {PriceTypeField, "PriceType"},
     {MatchedField, "Qmatched", ReplyFieldKind::Quantity},
     {TradeDateField, "TDate", ReplyFieldKind::Date},
-    {MatchTimeField, "MatchTime"},
+    {MatchTimeField, "MatchTime", ReplyFieldKind::Time},
     {CurrencyField, "Currency"},
     {SourceField, "Source"},
     {SettlementField, "SettleCurrency"},
@@ -62,7 +62,7 @@ std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& r
     for (const ReplyRow& row : *rows) {
         HKFillHistoryRow fill{ReadHKHistoryEntry(row, kEntryFields)};
         fill.fillKey = row[FillKeyField];
-        fill.matchTime = ToInt(row[MatchTimeField]);
+        fill.matchTime = ReadReplyTime(row[MatchTimeField]).value_or(ReplyTime{}).time;
         fills.push_back(std::move(fill));
     }
     // A fill is known on its day by its account, its order and its own number.
@@ -78,6 +78,7 @@ COrder MakeHKFillOrder(const HKFillHistoryRow& row)
     COrder order = MakeHKEntryOrder(row);
     order.volume = row.matched;
     order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matchTime);
-    order.amount = static_cast<double>(row.matched) * row.price;
+    // A price of nothing or less is missing or damaged: it makes no amount, which then shows as none.
+    order.amount = row.price > 0 ? static_cast<double>(row.matched) * row.price : 0;
     return order;
 }

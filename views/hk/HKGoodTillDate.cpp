@@ -43,7 +43,7 @@ constexpr ViewFieldDef kFields[] = {
     {CanCancelField, "CanCancel"},
     {AccountIdField, "customer_id"},
     {CustomerNameField, "customer_name"},
-    {CreateTimeField, "CreateTime"},
+    {CreateTimeField, "CreateTime", ReplyFieldKind::DateTime},
     {MaturityField, "Maturity_date", ReplyFieldKind::Date},
     {TradeTypeField, "trade_type"},
     {MarketField, "TT"},
@@ -91,7 +91,7 @@ std::optional<std::vector<HKGoodTillDateRow>> ParseHKGoodTillDates(const CString
         return std::nullopt;
     std::vector<HKGoodTillDateRow> orders;
     for (const ReplyRow& row : *rows) {
-        const ReplyTime created = CTradeViewParser::ParseCreateDT(row[CreateTimeField]).value_or(ReplyTime{});
+        const ReplyTime created = ReadReplyDateAndTime(row[CreateTimeField]).value_or(ReplyTime{});
         const CString& tradeType = row[TradeTypeField];
         orders.push_back({.canCancel = row[CanCancelField] == "Y",
                           .accountId = row[AccountIdField],

@@ -5,7 +5,7 @@
 
 HKHistoryEntry ReadHKHistoryEntry(const ReplyRow& row, const HKHistoryFields& fields)
 {
-    const ReplyTime created = CTradeViewParser::ParseCreateDT(row[fields.createTime]).value_or(ReplyTime{});
+    const ReplyTime created = ReadReplyDateAndTime(row[fields.createTime]).value_or(ReplyTime{});
     const int tradeDate = ToInt(row[fields.tradeDate]);
     return {.orderId = row[fields.orderId],
             .orderNo = row[fields.orderNo],

@@ -42,7 +42,7 @@ enum Field
 constexpr ViewFieldDef kFields[] = {
     {OrderIdField, "OID"},
     {AccountField, "AID"},
-    {CreateTimeField, "CreatTime"},
+    {CreateTimeField, "CreatTime", ReplyFieldKind::DateTime},
     {TradeDateField, "TDate", ReplyFieldKind::Date},
     {MarketField, "TT"},
     {OrderTypeField, "OT"},

@@ -56,7 +56,7 @@ constexpr ViewFieldDef kCommonFields[] = {
     {OrderNo, "OrderNo"},
     {AccountId, "AID"},
     {StockId, "StockID"},
-    {CreateTime, "CreateTime"},
+    {CreateTime, "CreateTime", ReplyFieldKind::DateTime},
     {TradeDate, "TDate", ReplyFieldKind::Date},
     {Board, "TT"},
     {Payment, "OT"},
@@ -82,7 +82,7 @@ constexpr ViewFieldDef kOrderFields[] = {
 };
 
 constexpr ViewFieldDef kFillFields[] = {
-    {FillId, "OMID"}, {MatchTime, "MatchTime"}, {Amount, "Amt", ReplyFieldKind::Figure}};
+    {FillId, "OMID"}, {MatchTime, "MatchTime", ReplyFieldKind::Time}, {Amount, "Amt", ReplyFieldKind::Figure}};
 
 // A row is made where it is kept, as a long reply has many: the take fills it in, and says whether it is kept.
 void TakeCommonFields(const ReplyFieldViews& fields, StockHisRow& row)
@@ -90,7 +90,7 @@ void TakeCommonFields(const ReplyFieldViews& fields, StockHisRow& row)
     row.orderId = fields[OrderId];
     row.orderNo = fields[OrderNo];
     row.stockCode = TrimView(fields[StockId]);
-    row.created = Parser::ParseCreateDTM(fields[CreateTime]).value_or(ReplyTime{});
+    row.created = fields.Moment(CreateTime).value_or(ReplyTime{});
     row.tradeDate = fields.Day(TradeDate);
     row.tradeType = Parser::ParseTT(fields[Board]);
     row.orderType = Parser::ParseDTFlag(fields[DayTradeFlag]).value_or(Parser::ParseOT(fields[Payment]));
@@ -122,8 +122,7 @@ bool TakeFill(const ReplyFieldViews& fields, StockHisMatchRow& row)
     if (row.stockCode.empty() || !Parser::IsValidDate(row.tradeDate))
         return false;
     row.fillId = fields[FillId];
-    const std::optional<ReplyTime> matched = Parser::ParseCreateTM(fields[MatchTime]);
-    row.matched = matched ? *matched : ReplyTime{.time = ToInt(fields[MatchTime])};
+    row.matched = fields.Moment(MatchTime).value_or(ReplyTime{});
     row.amount = fields.Double(Amount);
     return true;
 }

@@ -57,22 +57,24 @@ bool TiesUpCash(const COrder& order)
     return order.state == OrderState::Accepted && (order.volume != order.cancelledVolume || order.matchedVolume != 0);
 }
 
-double EstimateOpenAmount(const COrder& order, const BudgetQuote& quote)
+std::optional<double> EstimateOpenAmount(const COrder& order, const BudgetQuote& quote)
 {
     if (!TiesUpCash(order))
         return 0;
+    const double price = PriceToExpect(order, quote);
+    if (!(price > 0))
+        return std::nullopt;
     double volume = static_cast<double>(SaturatingSubtract(order.volume, order.cancelledVolume));
     if (order.tradeType == TradeType::Emerging && quote.gold)
         volume *= kMacePerTael;
-    const double value = volume * PriceToExpect(order, quote);
-    return CashFor(order, value, quote).value_or(0);
+    return CashFor(order, volume * price, quote).value_or(0);
 }
 
-double EstimateOpenAmount(const COrder& order)
+std::optional<double> EstimateOpenAmount(const COrder& order)
 {
     const CStockKey* key = StockMgr()->GetPoolStockKey(order.symbol);
     if (!key)
-        return 0;
+        return std::nullopt;
     return EstimateOpenAmount(order, {.limitUp = key->GetNumber(QuoteField::LimitUp),
                                       .limitDown = key->GetNumber(QuoteField::LimitDown),
                                       .lastPrice = key->GetNumber(QuoteField::LastPrice),

@@ -21,10 +21,10 @@ bool TiesUpCash(const COrder& order);
 
 // What a purchase or a short sale takes in cash, as its bill charges it: a purchase the part that is not lent and its
 // fee, a short sale its deposit; 0 for any other order. Filled shares count as well as open ones, and both at the
-// order's price.
-double EstimateOpenAmount(const COrder& order, const BudgetQuote& quote);
-// With the stock's present quote; 0 for a stock that has none.
-double EstimateOpenAmount(const COrder& order);
+// order's price. Nothing where the price to expect is not above zero (missing, or damaged): no amount is made of it.
+std::optional<double> EstimateOpenAmount(const COrder& order, const BudgetQuote& quote);
+// With the stock's present quote; nothing for a stock that has none.
+std::optional<double> EstimateOpenAmount(const COrder& order);
 
 // What is left of the budget; nothing while no budget is set, whose rest would read as a budget overspent.
 std::optional<double> BudgetLeft(double budget, double used);

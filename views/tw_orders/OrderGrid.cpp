@@ -104,7 +104,8 @@ SortKey MakePartKey(const COrder& order, std::int64_t volume)
 
 SortKey MakeAmountKey(const COrder& order)
 {
-    return IsFutOpt(order.dealKind) ? SortKey() : EstimateOpenAmount(order);
+    const std::optional<double> amount = IsFutOpt(order.dealKind) ? std::nullopt : EstimateOpenAmount(order);
+    return amount ? SortKey(*amount) : SortKey();
 }
 
 CellMetrics KindCell(const Line& line)
@@ -402,8 +403,10 @@ CellMetrics BrokerCell(const Line& line)
 CellMetrics EstimateCell(const Line& line)
 {
     return OrderCell(line, [](const COrder& order) {
-        return IsStock(order) && TiesUpCash(order) ? FormatPriceCell(EstimateOpenAmount(order), 0)
-                                                   : CString(kNoValueText);
+        if (!IsStock(order) || !TiesUpCash(order))
+            return CString(kNoValueText);
+        const std::optional<double> amount = EstimateOpenAmount(order);
+        return amount ? FormatPriceCell(*amount, 0) : CString();
     });
 }
 

@@ -62,13 +62,13 @@ constexpr ListColumn kTotalsColumns[] = {
 };
 
 // Every stored order counts, whether the filters show it or not. The budget is in Taiwan dollars: an order paid in
-// another currency takes nothing from it.
+// another currency takes nothing from it, and neither does one whose amount cannot be estimated.
 double SumTwdOrderAmount(const COrderStore& store)
 {
     double sum = 0;
     for (const StoredOrder& stored : store) {
         if (IsTaiwanStock(stored.order.dealKind) && StockCurrencyOf(stored.order) == kTaiwanDollar)
-            sum += EstimateOpenAmount(stored.order);
+            sum += EstimateOpenAmount(stored.order).value_or(0);
     }
     return sum;
 }

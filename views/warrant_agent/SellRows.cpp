@@ -268,6 +268,9 @@ std::array<double, kBookLevels> PositionSpreads(int positionType, std::optional<
 
 std::optional<SellProfit> ProfitOf(const ProfitInput& input)
 {
+    // A cost of nothing or less is missing or damaged: a profit made of it would be the whole holding's worth.
+    if (!(input.cost > 0))
+        return std::nullopt;
     const bool buysBack = input.future && ClosesByBuying(input.positionType);
     std::optional<double> valuation = Positive(buysBack ? input.ask1 : input.bid1);
     if (!valuation)
@@ -277,7 +280,7 @@ std::optional<SellProfit> ProfitOf(const ProfitInput& input)
     // What closing gains a unit: a sale what the price rose over the cost, a purchase back what it fell below.
     const double gain = buysBack ? input.cost - *valuation : *valuation - input.cost;
     return SellProfit{.amount = gain * input.sharesPerUnit * input.lots,
-                      .percent = input.cost > 0 ? gain * kPercentPerWhole / input.cost : 0};
+                      .percent = gain * kPercentPerWhole / input.cost};
 }
 
 int SellPickDelay(size_t rows)

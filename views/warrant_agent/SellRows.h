@@ -145,6 +145,7 @@ struct ProfitInput
     std::optional<double> ask1;
     std::optional<double> last;
 };
+// Nothing without a price to value the holding at, or without a cost above zero.
 std::optional<SellProfit> ProfitOf(const ProfitInput& input);
 
 // How long the pane waits after a round before it picks: 12 ms a row, from 400 to 1,600 ms.

@@ -171,7 +171,10 @@ bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
     const double unit = row.unitShares;
     const double bid = row.book.bids[0].price.value_or(0);
     const double last = row.book.last.value_or(0);
-    if (bid > 0)
+    // A cost of nothing or less is missing or damaged: a profit made of it would be the whole holding's worth.
+    if (!(row.cost > 0))
+        row.profit.reset();
+    else if (bid > 0)
         row.profit = unit * (bid - row.cost) * row.holding;
     else if (last > 0)
         row.profit = unit * (last - row.cost) * row.holding;

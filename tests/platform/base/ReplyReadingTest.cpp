@@ -1,4 +1,5 @@
 #include "platform/base/ReplyReading.h"
+#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
 #include <bit>
@@ -205,6 +206,62 @@ TEST(ReplyReading, AFieldReadOnceGivesWhatItsCheckAndItsReadersGive)
 }
 
 // Eight digits read at once give what a conversion digit by digit gives, and any other byte among them gives nothing.
+// A time is read by its marks, or by its digits where it has none, with the zeros before its parts or without them:
+// each spelling of one moment gives that moment. One that no clock shows gives nothing and makes the reply unreadable.
+TEST(ReplyReading, ATimeIsReadByItsMarksAndAnImpossibleOneIsUnreadable)
+{
+    std::mt19937 random(47);
+    for (int count = 0; count < 2'000; ++count) {
+        const int hours = static_cast<int>(random() % 24);
+        const int minutes = static_cast<int>(random() % 60);
+        const int seconds = static_cast<int>(random() % 60);
+        const int milliseconds = static_cast<int>(random() % 1'000);
+        const int time = hours * 10'000 + minutes * 100 + seconds;
+        const int date = 20'260'101 + static_cast<int>(random() % 12) * 100 + static_cast<int>(random() % 28);
+        const ReplyTime moment{date, time, milliseconds};
+        const CString plainTime = Format("%06d.%03d", time, milliseconds);
+        const CString spellings[] = {plainTime, Format("%02d:%02d:%02d.%03d", hours, minutes, seconds, milliseconds),
+                                     Format("%d:%d:%d.%03d", hours, minutes, seconds, milliseconds),
+                                     Format("%d.%03d", time, milliseconds), Format("%06d%03d", time, milliseconds)};
+        const CString dates[] = {Format("%d", date), Format("%d/%d/%d", date / 10'000, date / 100 % 100, date % 100),
+                                 Format("%04d-%02d-%02d", date / 10'000, date / 100 % 100, date % 100)};
+        for (const CString& spelling : spellings) {
+            const CReplyReading reading;
+            EXPECT_EQ(ReadReplyTime(spelling), (ReplyTime{0, time, milliseconds})) << spelling;
+            for (const CString& day : dates)
+                EXPECT_EQ(ReadReplyDateAndTime(day + " " + spelling), moment) << day << " " << spelling;
+            EXPECT_TRUE(reading.IsSound()) << reading.GetFlaw();
+        }
+        EXPECT_EQ(ReadReplyDateAndTime(Format("%d%06d", date, time)), (ReplyTime{date, time, 0}));
+    }
+    const std::pair<const char*, std::optional<ReplyTime>> cases[] = {
+        {"", std::nullopt},
+        {" -- ", std::nullopt},
+        {"09:35", ReplyTime{0, 93500, 0}},
+        {"093518.5", ReplyTime{0, 93518, 500}},
+        {"093518.0071", ReplyTime{0, 93518, 7}},
+        {"23:59:59.999", ReplyTime{0, 235959, 999}},
+    };
+    for (const auto& [text, time] : cases) {
+        const CReplyReading reading;
+        EXPECT_EQ(ReadReplyTime(text), time) << text;
+        EXPECT_TRUE(reading.IsSound()) << text;
+    }
+    const char* const impossible[] = {"25:61:61",   "256161",      "240000",    "09:60:00",  "09:35:60",
+                                      "09::3:5:18", "09:35:18:01", "093:5:18",  "09:35:18.", "09:35:18.x",
+                                      "0935181",    "9h35",        "1234567890"};
+    for (const char* text : impossible) {
+        const CReplyReading reading;
+        EXPECT_EQ(ReadReplyTime(text), std::nullopt) << text;
+        EXPECT_FALSE(reading.IsSound()) << text;
+    }
+    for (const char* text : {"20260102", "20260230 090000", "2026/1/2 25:00:00", "2026/1/2", "090000 20260102"}) {
+        const CReplyReading reading;
+        EXPECT_EQ(ReadReplyDateAndTime(text), std::nullopt) << text;
+        EXPECT_FALSE(reading.IsSound()) << text;
+    }
+}
+
 TEST(ReplyReading, EightDigitsReadAtOnceAsOneByOne)
 {
     constexpr int kTexts = 200'000;

@@ -56,6 +56,24 @@ TEST_F(BrowserTest, StartsWithTheFirstPageAndShowsTheLast)
     browser.ReadPageText([](const CString&) { ADD_FAILURE(); });
 }
 
+// A page of any length is shown whole, also one far longer than a data address takes, of blanks or of characters
+// that take three bytes each.
+TEST_F(BrowserTest, ShowsAPageOfAnyLength)
+{
+    constexpr std::size_t kLength = 3 * 1024 * 1024;
+    CString characters;
+    for (std::size_t length = 0; length < kLength; length += 3)
+        characters += "帳";
+    const CString pages[] = {"<p>甲</p>" + CString(kLength, ' ') + "<p>乙</p>", "<p>" + characters + "</p><p>乙</p>"};
+    for (const CString& page : pages) {
+        browser.SetHtmlText(page);
+        const CString text = PageText();
+        EXPECT_TRUE(text.ends_with("乙")) << text.substr(0, 40);
+    }
+    browser.SetHtmlText("<p>丙</p>");
+    EXPECT_EQ(PageText(), "丙");
+}
+
 TEST_F(BrowserTest, PostsAFormAndRefusesOtherAddresses)
 {
     QHttpServer server;
@@ -127,7 +145,7 @@ TEST_F(LocalFileTest, APageCannotReadIt)
                 </script>)html",
              served);
         ASSERT_TRUE(Shows("read "));
-        EXPECT_EQ(PageText(), served ? "read nothing at http:" : "read nothing at data:");
+        EXPECT_EQ(PageText(), served ? "read nothing at http:" : "read nothing at qvtext:");
     }
 }
 

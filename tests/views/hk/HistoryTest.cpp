@@ -51,6 +51,12 @@ TEST_F(HKHistoryTest, ShowsEachFillAsTheServerListsIt)
     EXPECT_EQ(Grid().Column("幣別"), (Texts{"港幣", "EUR"}));
     EXPECT_EQ(Grid().Column("交割幣別"), (Texts{"台幣", "原幣"}));
     EXPECT_EQ(Grid().Column("來源"), (Texts{"網路", "語音(競價盤)"}));
+
+    // No more has a price below zero, which no fill has: it makes no amount below zero.
+    Broker().SetReply(kFillService, ReplyOf({"TT='1' BS='B' StockID='0700' Price='-128.3' Qmatched='400' "
+                                             "TDate='20260312' Currency='HKD'"}));
+    Query();
+    EXPECT_EQ(Grid().Column("成交金額"), (Texts{"--"}));
 }
 
 // The reply is shown only for the account that it was asked for, and a view opened anew starts with it.

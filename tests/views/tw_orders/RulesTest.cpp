@@ -59,6 +59,14 @@ TEST(BudgetEstimate, IsWhatTheBillCharges)
         order.state = OrderState::Accepted;
         EXPECT_EQ(EstimateOpenAmount(order, quote), estimate) << what;
     }
+    // A price that is missing or below zero makes no amount, where it would make one of nothing or a negative one;
+    // so does a market order without the quote that prices it.
+    for (const double price : {-10.0, 0.0}) {
+        const COrder order{.side = Buy, .price = price, .volume = 1000, .state = OrderState::Accepted};
+        EXPECT_EQ(EstimateOpenAmount(order, quote), std::nullopt) << price;
+    }
+    const COrder market{.side = Buy, .priceKind = PriceKind::Market, .volume = 1000, .state = OrderState::Accepted};
+    EXPECT_EQ(EstimateOpenAmount(market, {}), std::nullopt);
 }
 
 TEST(BudgetEstimate, LeavesNothingOfABudgetThatIsNotSet)

@@ -149,7 +149,9 @@ TEST(SellRulesTest, TheProfitOfClosingAHoldingNow)
         {{.future = true, .positionType = kShortPosition, .cost = 1000, .lots = 1, .sharesPerUnit = 2000, .last = 990},
          20000,
          1},
-        {{.cost = 0, .lots = 1, .sharesPerUnit = 1000, .bid1 = 1}, 1000, 0},
+        // A cost that is missing or below zero makes no profit, where it would make the holding's worth one.
+        {{.cost = 0, .lots = 1, .sharesPerUnit = 1000, .bid1 = 1}, std::nullopt, 0},
+        {{.cost = -1.5, .lots = 1, .sharesPerUnit = 1000, .bid1 = 1}, std::nullopt, 0},
     };
     for (size_t index = 0; index < std::size(cases); ++index) {
         const std::optional<SellProfit> profit = ProfitOf(cases[index].input);

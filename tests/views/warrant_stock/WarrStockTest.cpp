@@ -280,14 +280,15 @@ protected:
         return nearest->info.id;
     }
 
-    void HoldOneCall(std::vector<std::pair<double, int>> bids, int lots = 5, CString call = {})
+    void HoldOneCall(std::vector<std::pair<double, int>> bids, int lots = 5, CString call = {},
+                     const CString& cost = "1.00")
     {
         held = call.empty() ? SampleWarrants()[0].info.id : std::move(call);
         Broker().SetReply("eWSellQuery",
                           ReplyOfBlocks({{"Data1",
-                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='1.00' "
+                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='%s' "
                                                   "NETPL='0' BARatio='1.1'",
-                                                  SymbolCode(held), lots)}}}));
+                                                  SymbolCode(held), lots, cost)}}}));
         Quote quote;
         quote.numbers[QuoteField::LastPrice] = bids.front().first;
         for (int level = 0; level < 3; ++level) {
@@ -312,6 +313,21 @@ protected:
 
     CString held;
 };
+
+// A cost of nothing or less is missing: no profit is made of it, where it would be the whole holding's worth; the
+// cells say that there is none.
+TEST_F(WarrStockSellTest, AHoldingWithoutACostShowsNoProfit)
+{
+    for (const char* cost : {"0", "-1.00"}) {
+        SCOPED_TRACE(cost);
+        HoldOneCall({{1.20, 3}, {1.19, 4}}, 5, {}, cost);
+        OpenTab(SellCallsOf("2330", 3, 2));
+        Advance(kAllocateWait);
+        ASSERT_EQ(Grid().RowCount(), 1);
+        EXPECT_EQ(Grid().Cell(0, "損益"), "-");
+        EXPECT_EQ(Grid().Cell(0, "損益率"), "-");
+    }
+}
 
 TEST_F(WarrStockSellTest, ASellTabAsksForTheHoldingsOfItsKindAndSellsNoMoreThanIsHeld)
 {

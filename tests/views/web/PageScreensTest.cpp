@@ -226,6 +226,32 @@ TEST_F(PageScreensTest, EquityIsAnHtmlTextInAConfiguredCurrency)
     EXPECT_EQ(Page(), "");
 }
 
+// A page that a service sends as HTML text is shown whole however long it is: padded with a megabyte of blanks, or
+// of text that takes more than two megabytes once encoded.
+TEST_F(PageScreensTest, AnHtmlPageOfAnyLengthIsShownWhole)
+{
+    SetConfig(ConfigKey::List, "USD,JPY,TWD");
+    CString text;
+    for (int count = 0; count < 320 * 1024; ++count)
+        text += "權益";
+    const CString pages[] = {"<p>開始</p>" + CString(1024 * 1024, ' ') + "<p>結束</p>",
+                             "<p>開始" + text + "</p><p>結束</p>"};
+    const std::pair<const char*, const char*> screens[] = {{"CViewVorlInstantAccountAccess", "efEquity"},
+                                                           {"CViewVorlAfterHoursEquity", "eFutMargin"},
+                                                           {"CViewVorlWithdrawAccount", "eFutBankInfoII"}};
+    for (const auto& [screen, service] : screens) {
+        Open(screen);
+        for (const CString& page : pages) {
+            SCOPED_TRACE(CString(screen) + " " + std::to_string(page.size()));
+            Broker().SetReply(service, page + CString(23, '-'));
+            Query();
+            EXPECT_THAT(TakeMessages(), IsEmpty());
+            const CString shown = PageText();
+            EXPECT_TRUE(shown.starts_with("開始") && shown.ends_with("結束")) << shown.substr(0, 40);
+        }
+    }
+}
+
 TEST_F(PageScreensTest, EquityIsNotQueriedWithoutACurrency)
 {
     SetConfig(ConfigKey::List, "");
