@@ -210,6 +210,12 @@ TEST_F(OpenInterestScreenTest, ARowsButtonPutsTheClosingOrderOfWhatCanBeClosedIn
     EXPECT_EQ(order.side, Side::Sell);
     EXPECT_EQ(order.price, 23085);
     EXPECT_EQ(order.volume, 2);
+
+    // Sales of more than is held leave nothing to close, which the grid shows as 0, not as a negative count.
+    evening.day.second = 4;
+    Reply({evening});
+    Click(IDC_QUERY);
+    EXPECT_THAT(Grid().Column("可平倉口數"), ElementsAre("0"));
 }
 
 TEST_F(OpenInterestScreenTest, TheOptionsPositionsComeFromTheirOwnQueryAndOnlyKnownContractsCanBeClosed)
