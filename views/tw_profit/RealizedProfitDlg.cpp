@@ -17,9 +17,8 @@ namespace {
 // An original trade date of "--" or 0 stands for none.
 CString OriginalDateText(const CString& text)
 {
-    if (text.empty() || EqualsNoCase(text, "--") || ToInt(text) == 0)
-        return "-";
-    return ShownDayNumber(ToInt(text));
+    const int day = ReadReplyDate(text);
+    return day == 0 ? CString("-") : ShownDayNumber(day);
 }
 
 using Column = RecordColumn<RealizedTrade>;
@@ -30,7 +29,7 @@ const Column kColumns[] = {
          return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(t.stock, t.name), t.stock);
      }},
     {.caption = IDS_COL_TRADE_DATE,
-     .cell = [](const RealizedTrade& t) { return TextItem(ShownDayNumber(ToInt(t.tradeDate))); }},
+     .cell = [](const RealizedTrade& t) { return TextItem(ShownDayNumber(ReadReplyDate(t.tradeDate))); }},
     {.caption = IDS_COL_ORIGINAL_TRADE_DATE,
      .cell = [](const RealizedTrade& t) { return TextItem(OriginalDateText(t.originalDate)); }},
     {.caption = IDS_COL_SEQUENCE, .cell = [](const RealizedTrade& t) { return TextItem(t.termSeqNo); }},

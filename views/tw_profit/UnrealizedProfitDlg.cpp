@@ -67,7 +67,7 @@ const LotColumn kCommonColumns[] = {
      .cell = [](const UnrealizedLot& lot) { return NumberItem(static_cast<double>(lot.number)); }},
     ButtonColumn(IDS_COL_UP_DETAIL, &CostAdjustmentButton),
     {.caption = IDS_COL_LOT_TRADE_DATE,
-     .cell = [](const UnrealizedLot& lot) { return TextItem(ShownDayNumber(ToInt(lot.tradeDate))); }},
+     .cell = [](const UnrealizedLot& lot) { return TextItem(ShownDayNumber(ReadReplyDate(lot.tradeDate))); }},
     {.caption = IDS_COL_ORIGINAL_TRADE_DATE,
      .cell =
          [](const UnrealizedLot& lot) {

@@ -81,7 +81,7 @@ const Column kColumns[] = {
      }},
     {.caption = IDS_COL_MATCH_DATE,
      .exportAsText = true,
-     .cell = [](const RealizedLine& line) { return TextItem(ShownDayNumber(ToInt(line.tradeDate))); }},
+     .cell = [](const RealizedLine& line) { return TextItem(ShownDayNumber(ReadReplyDate(line.tradeDate))); }},
     {.caption = IDS_COL_TRANSACTION_KIND,
      .exportAsText = true,
      .cell = [](const RealizedLine& line) { return TextItem(line.typeName); }},
