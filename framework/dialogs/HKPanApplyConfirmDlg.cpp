@@ -4,7 +4,7 @@
 #include "platform/base/Figure.h"
 #include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
-#include "platform/trade/TradeUtility.h"
+#include "platform/trade/SecretDigest.h"
 #include "resources/dialogs/Forms.h"
 
 namespace {
@@ -36,7 +36,7 @@ void CHKPanApplyConfirmDlg::SetCancelParams(const CString& currency)
 std::shared_ptr<ITSRequest> CHKPanApplyConfirmDlg::MakeRequest(const std::shared_ptr<ITSObject>& object,
                                                                const KXP_ACCOUNT_INFO& account)
 {
-    const CString token = LeftBig5(CTradeUtility::EncryptParam(account.token), kSecretBytes);
+    const CString token = LeftBig5(EncryptParam(account.token), kSecretBytes);
     if (GetMode() == Mode::Cancel)
         return KXPRequest_HKWithdrawCancel(object, {.currency = m_currency, .protectedToken = token});
     return KXPRequest_HKWithdraw(object, {.currency = m_currency, .amount = m_amount, .protectedToken = token});

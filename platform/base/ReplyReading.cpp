@@ -19,6 +19,8 @@ constexpr std::size_t kDateDigits = 8;
 constexpr int kFirstYear = 1;
 constexpr int kYearStep = 10000; // yyyymmdd
 constexpr int kMonthStep = 100;
+constexpr int kHourStep = 10000; // hhmmss
+constexpr int kMinuteStep = 100;
 
 // Replies are read on the thread of the windows; a reading never spans threads.
 thread_local CReplyReading* g_reading = nullptr;
@@ -355,7 +357,19 @@ CString ShownReplyDate(std::string_view text)
     const std::optional<int> day = CalendarDateNumber(TrimView(text));
     if (!day)
         return CString(text);
-    return Format("%04d/%02d/%02d", *day / kYearStep, *day / kMonthStep % kMonthStep, *day % kMonthStep);
+    return ShownDayNumber(*day);
+}
+
+CString ShownDayNumber(int day)
+{
+    if (day == 0)
+        return {};
+    return Format("%04d/%02d/%02d", day / kYearStep, day / kMonthStep % kMonthStep, day % kMonthStep);
+}
+
+CString ShownTimeNumber(int time)
+{
+    return Format("%02d:%02d:%02d", time / kHourStep, time / kMinuteStep % kMinuteStep, time % kMinuteStep);
 }
 
 ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view text)

@@ -87,6 +87,12 @@ std::optional<ReplyTime> ReadReplyDateAndTime(std::string_view text);
 // day stays as it is.
 CString ShownReplyDate(std::string_view text);
 
+// A day number yyyymmdd as a screen shows it, yyyy/mm/dd; 0, which names no day, is an empty text.
+CString ShownDayNumber(int day);
+
+// A time of day hhmmss as a screen shows it, hh:mm:ss.
+CString ShownTimeNumber(int time);
+
 // Marks the reply being read, if there is one, as unreadable: `what` says what is wrong with the text. The text is
 // quoted in part, so that a long one does not flood the log.
 void NoteUnreadableReply(std::string_view what, std::string_view text);

@@ -2,6 +2,7 @@
 
 #include "platform/base/DigitGroups.h"
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/report/NumberText.h"
 
@@ -17,6 +18,11 @@ void CQvtRecItemEdit::SetValue(double value)
 {
     m_value = value;
     m_caption.reset();
+}
+
+int CQvtRecItemEdit::GetWholeValue() const
+{
+    return ClampToInt(TruncateToInt64(GetValue()));
 }
 
 CQvtRecItemEdit& CQvtRecItemEdit::SetDP(int decimals)

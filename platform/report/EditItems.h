@@ -46,6 +46,8 @@ public:
     bool IsEmpty() const { return !m_value; }
     // 0 while empty.
     double GetValue() const { return m_value.value_or(0); }
+    // The value as a count of lots or shares is read: a fraction cut off, and held within the range of an int.
+    int GetWholeValue() const;
     // Also drops a caption that was set.
     void SetValue(double value);
     // Shown in place of the number until the value changes.

@@ -16,6 +16,8 @@ inline constexpr std::int64_t kMinimumBrokerageFee = 20;
 // On sales: of shares, and of funds and warrants.
 inline constexpr double kStockTaxRate = 0.003;
 inline constexpr double kFundTaxRate = 0.001;
+// On the sale of a day trade in shares, half the rate of a share's sale.
+inline constexpr double kDayTradeTaxRate = 0.0015;
 
 enum class MoneyRounding
 {

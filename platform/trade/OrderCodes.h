@@ -49,6 +49,7 @@ enum class TradeType
     RoundLot = 0,
     OddLot = 1,     // after the close
     FixedPrice = 2, // after the close, at the closing price
+    ThirdBoard = 3, // a board that the margin estimate counts beside round lots and fixed-price lots
     AllStock = 4,
     Futures = 5,
     Option = 6,

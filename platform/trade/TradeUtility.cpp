@@ -2,7 +2,6 @@
 
 #include "platform/base/Numbers.h"
 
-#include <QCryptographicHash>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -27,6 +26,12 @@ double AtDecimals(double value, int decimals, double (*rule)(double))
     const double slack = std::min(kAbsoluteSlack + std::abs(scaled) * kRelativeSlack, kLargestSlack);
     // Adding 0 turns a negative zero into a plain one.
     return rule(scaled + std::copysign(slack, scaled)) / scale + 0.0;
+}
+
+// The next whole figure up, as the dollar rules give it: 0 for not-a-number and the nearest bound beyond the range.
+double UpToWhole(double value)
+{
+    return static_cast<double>(TruncateToInt64(std::ceil(value)));
 }
 
 } // namespace
@@ -63,7 +68,7 @@ double HalfUpToCent(double amount)
 
 double UpToDollar(double amount)
 {
-    return std::ceil(HalfUpToCent(amount));
+    return UpToWhole(HalfUpToCent(amount));
 }
 
 double CutToUnit(double amount, double unit)
@@ -73,12 +78,5 @@ double CutToUnit(double amount, double unit)
 
 double UpToUnit(double amount, double unit)
 {
-    return std::ceil(amount / unit) * unit;
-}
-
-CString CTradeUtility::EncryptParam(const CString& secret)
-{
-    return QCryptographicHash::hash(QByteArray::fromStdString(secret), QCryptographicHash::Sha256)
-        .toHex()
-        .toStdString();
+    return UpToWhole(amount / unit) * unit;
 }

@@ -1,4 +1,4 @@
-// Rounding rules for money, and the protection of a secret in a request.
+// Rounding rules for money.
 #pragma once
 
 #include "platform/base/Types.h"
@@ -12,9 +12,6 @@ public:
     static double Rounding(double value, int decimals);
     // Toward zero.
     static double Truncing(double value, int decimals);
-
-    // A digest that the server can check and that does not give the secret away.
-    static CString EncryptParam(const CString& secret);
 };
 
 // The rules that bring money to a figure that is paid or shown, each named by what it does; at any other number of

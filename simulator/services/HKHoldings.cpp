@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/DigitGroups.h"
 #include "platform/base/Format.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeUtility.h"
@@ -285,7 +286,7 @@ TSReply AnswerWithdrawals(const ServiceCall& call)
             shown.push_back({.number = Format("W%04d", number),
                              .accountId = call.AccountId(),
                              .currency = withdrawal.currency,
-                             .date = Format("%04d/%02d/%02d", date / 10000, date / 100 % 100, date % 100),
+                             .date = ShownDayNumber(date),
                              .amount = Money(withdrawal.amount),
                              .status = withdrawal.status,
                              .note = withdrawal.daysAgo == 0 ? "款項圈存中" : ""});

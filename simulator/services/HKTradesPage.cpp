@@ -1,6 +1,7 @@
 // The Hong Kong account's real-time trade page: the fills of today's orders in the book, one row a fill, and what
 // they come to net before charges, so that the page lists what the fills screen lists.
 #include "platform/base/DigitGroups.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "simulator/Service.h"
 
@@ -25,7 +26,7 @@ CString FillTrades(const ServiceCall& call, CString page)
         for (const OrderStep& step : order->steps) {
             if (step.kind != StepKind::Fill)
                 continue;
-            const CString time = Format("%02d:%02d:%02d", step.time / 10000, step.time / 100 % 100, step.time % 100);
+            const CString time = ShownTimeNumber(step.time);
             rows += Format("<tr><td>%s</td><td>%s(%s)</td><td>%s</td><td class=\"number\">%s</td>"
                            "<td class=\"number\">%s</td><td class=\"number\">%s</td></tr>\n",
                            time, order->symbolName, SymbolCode(order->symbol), buy ? "買進" : "賣出",

@@ -7,7 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/HKHoldings.h"
-#include "platform/trade/TradeUtility.h"
+#include "platform/trade/SecretDigest.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/HongKongTrades.h"
 #include "simulator/Service.h"
@@ -168,7 +168,7 @@ ServiceFunction Signed(TSReply (*answer)(const ServiceCall&, const Info&))
         if (!info || !call.request.IsSigned())
             return ErrorReply(ResultCode::BadRequest);
         if constexpr (requires { info->protectedToken; }) {
-            if (info->protectedToken != CTradeUtility::EncryptParam(Customer::DescribeService().token))
+            if (info->protectedToken != EncryptParam(Customer::DescribeService().token))
                 return Refuse("203", "身分驗證失敗");
         }
         return answer(call, *info);

@@ -26,6 +26,59 @@ struct Case
 // Why a test that needs the server's replies passes over a screen.
 constexpr const char* kAsksNothing = "the screen asks the server nothing";
 
+// What the tests may pass over is declared here, not read from what a screen does, so that a fault that stops a
+// screen asking, or shuts its list of accounts, fails a test instead of turning the tests of it into skips.
+// The screens that ask the server nothing: what they show comes from the host and the feed.
+const std::set<CString> kScreensAskingNothing = {"CViewVorlAssetList", "CViewVorlStockPauseExtend"};
+// The screens that offer no choice among the customer's accounts: each shows one, the one that the host hands it.
+const std::set<CString> kScreensOfOneAccount = {
+    "CViewVorlAfterHoursEquity",
+    "CViewVorlAuctionTrust",
+    "CViewVorlBankBalance",
+    "CViewVorlDRsReceiveTransfer",
+    "CViewVorlETFTransfer",
+    "CViewVorlFutOptClosePL",
+    "CViewVorlHKAccount",
+    "CViewVorlHKAccountBalance",
+    "CViewVorlHKBSReport",
+    "CViewVorlHKHisGTD",
+    "CViewVorlHKHisMatch",
+    "CViewVorlHKHisOrder",
+    "CViewVorlHKHolding",
+    "CViewVorlHKHoldingSell",
+    "CViewVorlHKPanApply",
+    "CViewVorlHKQueryGTD",
+    "CViewVorlHKQueryMatch",
+    "CViewVorlHKQueryOrder",
+    "CViewVorlHKQueryWithdraw",
+    "CViewVorlHKRTtrans",
+    "CViewVorlHKRealizedGainLoss",
+    "CViewVorlHKSumOverseasIncome",
+    "CViewVorlHKUnblock",
+    "CViewVorlHKW8BEN",
+    "CViewVorlInstantAccountAccess",
+    "CViewVorlPanApply",
+    "CViewVorlQueryQuota",
+    "CViewVorlQueryQuotaEx",
+    "CViewVorlRemitBorrowBalance",
+    "CViewVorlRemitControllStockDRs",
+    "CViewVorlStockAdvanceCollection",
+    "CViewVorlStockApplyPrePayment",
+    "CViewVorlStockBargainRemit",
+    "CViewVorlStockPauseExtend",
+    "CViewVorlStockPurchase",
+    "CViewVorlStockTransfer",
+    "CViewVorlTFXBuySellReport",
+    "CViewVorlTFXHisMatch",
+    "CViewVorlTFXHisOrder",
+    "CViewVorlTFXMatchOrder",
+    "CViewVorlTFXQueryOI",
+    "CViewVorlTFXQueryWithdraw",
+    "CViewVorlTFXQueryWithdrawCancel",
+    "CViewVorlTfxPositionSum",
+    "CViewVorlWithdrawAccount",
+};
+
 // The customer's account that an item of the account list names, or nothing.
 CString AccountIn(const CString& item)
 {
@@ -67,7 +120,14 @@ protected:
         m_good = QueryAndRead();
         ASSERT_THAT(m_good, testing::Not(IsEmpty()));
         ASSERT_THAT(TakeMessages(), IsEmpty());
-        m_asksServer = !RequestedServices().empty();
+        m_asksServer = !kScreensAskingNothing.contains(GetParam().name);
+        m_offersAccounts = !kScreensOfOneAccount.contains(GetParam().name);
+        EXPECT_EQ(!RequestedServices().empty(), m_asksServer)
+            << (m_asksServer ? "the screen asked the server nothing, though it is not declared to ask nothing"
+                             : "the screen asked the server, though it is declared to ask nothing");
+        EXPECT_EQ(HasSeveralAccounts(), m_offersAccounts)
+            << (m_offersAccounts ? "the screen offers no choice of accounts, though it is not declared to show one"
+                                 : "the screen offers a choice of accounts, though it is declared to show one");
         m_showsPage = !Page().empty() || !BrowserAddresses().empty();
         m_htmlPage = !Page().empty() && !Page().starts_with("http");
     }
@@ -85,6 +145,9 @@ protected:
             return spoiltText;
         });
     }
+
+    // Whether the user chooses among the customer's accounts on the screen, as declared.
+    bool OffersAccounts() const { return m_offersAccounts; }
     ControlId QueryButtonId() { return Settings().Screen(GetParam().screen).queryButton; }
     bool HasSeveralAccounts()
     {
@@ -244,6 +307,7 @@ protected:
 private:
     Texts m_good;
     bool m_asksServer = false;
+    bool m_offersAccounts = false;
     bool m_showsPage = false;
     bool m_htmlPage = false;
 };
@@ -386,6 +450,32 @@ TEST_P(EveryScreenTest, ColoursAGainAndALossAsTheMarketDoes)
     }
 }
 
+// A buy is written in the colours of a buy and a sale in those of a sale on every screen: a cell that names one side
+// and is coloured by a side takes its own side's colour, in whichever column it stands.
+TEST_P(EveryScreenTest, ColoursABuyAndASellAsTheirSides)
+{
+    const std::set<COLORREF> buyColours = {kBuyColor, GetColor(PaletteColor::BuyFrame),
+                                           GetColor(PaletteColor::BuyFill)};
+    const std::set<COLORREF> sellColours = {kSellColor, GetColor(PaletteColor::SellFrame),
+                                            GetColor(PaletteColor::SellFill)};
+    for (QTableView* table : ShownGrids(*View().GetWidget())) {
+        const CGridDriver grid(*table, [this] { Settle(); });
+        for (const CString& caption : grid.Captions()) {
+            for (int row = 0; row < grid.RowCount(); ++row) {
+                const CellMetrics cell = grid.Metrics(row, caption);
+                // A call and a put name no side of a trade.
+                const CString text = ReplaceAll(ReplaceAll(cell.text, "買權", ""), "賣權", "");
+                const bool buy = text.find("買") != CString::npos;
+                const bool sell = text.find("賣") != CString::npos;
+                if (!cell.color || buy == sell ||
+                    !(buyColours.contains(*cell.color) || sellColours.contains(*cell.color)))
+                    continue;
+                EXPECT_TRUE((buy ? buyColours : sellColours).contains(*cell.color)) << caption << " " << cell.text;
+            }
+        }
+    }
+}
+
 // A row that a reply brings twice is one row, where it carries a key of its own: listed once and counted once in
 // every total.
 TEST_P(EveryScreenTest, CountsARowBroughtTwiceOnce)
@@ -414,7 +504,7 @@ TEST_P(EveryScreenTest, CountsARowBroughtTwiceOnce)
 // account that the customer does not have.
 TEST_P(EveryScreenTest, ShowsTheChosenAccountsRowsAlone)
 {
-    if (!AsksServer() || !HasSeveralAccounts())
+    if (!AsksServer() || !OffersAccounts())
         GTEST_SKIP() << "the screen shows no choice of accounts";
     const Texts items = Items(IDC_ACCOUNT);
     const bool allAccounts = items.front() == LoadStringById(IDS_ALL_ACCOUNTS);

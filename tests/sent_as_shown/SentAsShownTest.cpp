@@ -493,6 +493,8 @@ TEST_P(SentAsShownTest, ADeclinedConfirmationSendsNothingAndTheNextSendSendsEach
 
 TEST_P(SentAsShownTest, APushBetweenTheTickAndTheSendSendsNothingUnseen)
 {
+    if (!Screen().addsRow && !Screen().removesTickedRow)
+        GTEST_SKIP() << "the screen declares no push that brings a row or takes a ticked one away";
     const std::pair<const char*, shown::Push> pushes[] = {{"a row comes", Screen().addsRow},
                                                           {"a ticked row goes", Screen().removesTickedRow}};
     for (const auto& [name, push] : pushes) {

@@ -6,7 +6,9 @@
 #include "tests/trade/FeeAnswers.h"
 
 #include <cmath>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -42,10 +44,13 @@ TEST(Fees, RoundToTheDollarThatIsMeant)
         EXPECT_EQ(ToDollars(amount, rounding), dollars) << amount;
 }
 
-// Each named rule on the figures where rules part: a half, a part of a cent, and a binary fraction just below the
-// decimal figure meant.
+// Each named rule on the figures where rules part: a half, a part of a cent, a binary fraction just below the
+// decimal figure meant, not-a-number and a figure beyond the range of an amount.
 TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
 {
+    // Beyond the range of an amount, a dollar rule gives the nearest bound.
+    constexpr auto kTop = static_cast<double>(std::numeric_limits<std::int64_t>::max());
+    constexpr auto kBottom = static_cast<double>(std::numeric_limits<std::int64_t>::min());
     const struct
     {
         const char* rule;
@@ -60,7 +65,9 @@ TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
         {"cut to the cent", CutToCent, 1.239, 1.23},        {"cut to the cent", CutToCent, 0.29, 0.29},
         {"half up to the cent", HalfUpToCent, 1.005, 1.01}, {"half up to the cent", HalfUpToCent, 1.004, 1},
         {"up to the dollar", UpToDollar, 12.004, 12},       {"up to the dollar", UpToDollar, 12.005, 13},
-        {"up to the dollar", UpToDollar, 12, 12},
+        {"up to the dollar", UpToDollar, 12, 12},           {"up to the dollar", UpToDollar, NAN, 0},
+        {"up to the dollar", UpToDollar, 1e300, kTop},      {"up to the dollar", UpToDollar, -INFINITY, kBottom},
+        {"cut to the dollar", CutToDollar, 1e300, kTop},    {"half up to the dollar", HalfUpToDollar, -1e300, kBottom},
     };
     for (const auto& [rule, apply, amount, result] : cases)
         EXPECT_EQ(apply(amount), result) << rule << " " << amount;
@@ -69,6 +76,9 @@ TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
     EXPECT_EQ(CutToUnit(0.6 * 205'000, 1'000), 123'000);
     EXPECT_EQ(UpToUnit(12'301, 100), 12'400);
     EXPECT_EQ(UpToUnit(12'300, 100), 12'300);
+    EXPECT_EQ(UpToUnit(NAN, 100), 0);
+    EXPECT_EQ(UpToUnit(INFINITY, 1), kTop);
+    EXPECT_EQ(CutToUnit(NAN, 1'000), 0);
 }
 
 TEST(Fees, TakeTheServicesRatesAndTheTaxOfTheSymbolsKind)

@@ -3,6 +3,7 @@
 #include "framework/lists/ProfitColor.h"
 #include "platform/base/Big5.h"
 #include "platform/base/Format.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/trade/OrderUtil.h"
@@ -44,7 +45,7 @@ CellMetrics OpenDateCell(const PositionRow& row)
     const int date = row.record.openDate;
     if (row.IsSecondLeg() || date == 0)
         return {};
-    return {.text = Format("%04d/%02d/%02d", date / 10000, date / 100 % 100, date % 100)};
+    return {.text = ShownDayNumber(date)};
 }
 
 CellMetrics SideCell(const PositionRow& row)

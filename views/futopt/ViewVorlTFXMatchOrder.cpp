@@ -6,6 +6,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Big5.h"
 #include "platform/base/Format.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -79,8 +80,8 @@ CellMetrics TimeCell(const FillRow& row)
     const int time = row.fill.matchTime;
     if (row.IsSecondLeg() || (date == 0 && time == 0))
         return {};
-    return {.text = Format("%04d/%02d/%02d %02d:%02d:%02d", date / 10000, date / 100 % 100, date % 100, time / 10000,
-                           time / 100 % 100, time % 100),
+    const CString shownTime = ShownTimeNumber(time);
+    return {.text = date == 0 ? shownTime : Format("%s %s", ShownDayNumber(date), shownTime),
             .color = SideColor(row.fill.side)};
 }
 

@@ -11,11 +11,8 @@
 
 namespace {
 
-constexpr double kPerMille = 0.001;
 // A rate is shown in percent, cut to two places.
 constexpr int kRateDecimals = 2;
-// The board that the estimate knows besides round and fixed-price lots.
-constexpr int kThirdBoard = 3;
 
 bool IsBuy(Side side)
 {
@@ -24,7 +21,7 @@ bool IsBuy(Side side)
 
 bool IsEstimatedBoard(TradeType type)
 {
-    return type == TradeType::RoundLot || type == TradeType::FixedPrice || static_cast<int>(type) == kThirdBoard;
+    return type == TradeType::RoundLot || type == TradeType::FixedPrice || type == TradeType::ThirdBoard;
 }
 
 bool PassesFilter(const COrder& record, const CString& symbolFilter)
@@ -56,7 +53,7 @@ double CutTax(double rate, double amount, double ratio = 1)
 double SaleTax(bool dayTrade, SymbolKind kind, double amount, const EstimateSettings& settings)
 {
     if (dayTrade && kind == SymbolKind::Stock)
-        return CutTax(kPerMille, amount, settings.dayTradeTaxRatio);
+        return CutTax(kWholePerPerMille, amount, settings.dayTradeTaxRatio);
     return CutTax(SaleTax(TaxAndFee{}, kind).rate, amount);
 }
 

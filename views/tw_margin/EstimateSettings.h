@@ -1,6 +1,7 @@
 // The user's fee and tax settings of the order estimate, and the settings file that keeps them.
 #pragma once
 
+#include "platform/base/Percent.h"
 #include "platform/base/Types.h"
 #include "platform/trade/Fees.h"
 
@@ -9,10 +10,10 @@
 
 struct EstimateSettings
 {
-    double feeRatio = 6.0;                 // tenths of the list rate that the broker charges
-    int minimumFee = kMinimumBrokerageFee; // dollars
-    double dayTradeTaxRatio = 1.5;         // per mille of a day trade's sale
-    double lendingRate = 0.0008;           // of a short sale's amount
+    double feeRatio = 6.0;                                          // tenths of the list rate that the broker charges
+    int minimumFee = kMinimumBrokerageFee;                          // dollars
+    double dayTradeTaxRatio = kDayTradeTaxRate * kPerMillePerWhole; // per mille of a day trade's sale
+    double lendingRate = 0.0008;                                    // of a short sale's amount
 
     bool operator==(const EstimateSettings&) const = default;
 };

@@ -3,13 +3,13 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
+#include "platform/trade/TradeUtility.h"
 
 namespace {
 
 constexpr int kShownDecimals = 2;
-// The ratio is rounded to thousandths, a tenth of a per cent.
-constexpr double kRatioSteps = 1000;
-constexpr double kHalfStep = 0.5 / kRatioSteps;
+// The ratio is rounded half up to thousandths, a tenth of a per cent.
+constexpr int kRatioDecimals = 3;
 
 } // namespace
 
@@ -28,10 +28,7 @@ std::optional<double> RealizedRate(double replyRate, double profit, double cost)
         return replyRate;
     if (cost == 0)
         return std::nullopt;
-    const double ratio = profit / cost;
-    const double steps =
-        static_cast<double>(TruncateToInt64((ratio >= 0 ? ratio + kHalfStep : ratio - kHalfStep) * kRatioSteps));
-    return steps / kRatioSteps * kPercentPerWhole;
+    return CTradeUtility::Rounding(profit / cost, kRatioDecimals) * kPercentPerWhole;
 }
 
 void AccumulateCurrencySums(CurrencyTotals<GainLoss>& totals, std::span<const CurrencyAmount> amounts)

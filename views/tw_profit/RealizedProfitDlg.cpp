@@ -3,6 +3,7 @@
 #include "framework/lists/ProfitColor.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/report/ColumnTable.h"
 #include "platform/trade/OrderUtil.h"
@@ -13,20 +14,11 @@
 
 namespace {
 
-constexpr int kYearFactor = 10000;
-constexpr int kMonthFactor = 100;
-
-CString DateText(int date)
-{
-    return Format("%04d/%02d/%02d", date / kYearFactor, date / kMonthFactor % kMonthFactor, date % kMonthFactor);
-}
-
 // An original trade date of "--" or 0 stands for none.
 CString OriginalDateText(const CString& text)
 {
-    if (text.empty() || EqualsNoCase(text, "--") || ToInt(text) == 0)
-        return "-";
-    return DateText(ToInt(text));
+    const int day = ReadReplyDate(text);
+    return day == 0 ? CString("-") : ShownDayNumber(day);
 }
 
 using Column = RecordColumn<RealizedTrade>;
@@ -37,10 +29,7 @@ const Column kColumns[] = {
          return std::make_unique<CReportRecordItemProdID>(COrderUtil::FormatSymbolString(t.stock, t.name), t.stock);
      }},
     {.caption = IDS_COL_TRADE_DATE,
-     .cell =
-         [](const RealizedTrade& t) {
-             return TextItem(t.tradeDate.empty() ? CString() : DateText(ToInt(t.tradeDate)));
-         }},
+     .cell = [](const RealizedTrade& t) { return TextItem(ShownDayNumber(ReadReplyDate(t.tradeDate))); }},
     {.caption = IDS_COL_ORIGINAL_TRADE_DATE,
      .cell = [](const RealizedTrade& t) { return TextItem(OriginalDateText(t.originalDate)); }},
     {.caption = IDS_COL_SEQUENCE, .cell = [](const RealizedTrade& t) { return TextItem(t.termSeqNo); }},

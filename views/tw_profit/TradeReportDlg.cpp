@@ -2,6 +2,7 @@
 
 #include "framework/lists/ProfitColor.h"
 #include "platform/base/Format.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/report/ColumnTable.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderUtil.h"
@@ -12,17 +13,10 @@
 namespace {
 
 constexpr int kReportColumnWidth = 96;
-constexpr int kYearFactor = 10000;
-constexpr int kMonthFactor = 100;
 
 constexpr ListColumn kLabelColumn{.align = Align::Center, .width = 120};
 constexpr ListColumn kValueColumn{.align = Align::Right, .width = 85};
 constexpr ListColumn kSummaryColumns[] = {kLabelColumn, kValueColumn, kLabelColumn, kValueColumn};
-
-CString DateText(int date)
-{
-    return Format("%04d/%02d/%02d", date / kYearFactor, date / kMonthFactor % kMonthFactor, date % kMonthFactor);
-}
 
 CString WholeText(std::int64_t value)
 {
@@ -47,7 +41,7 @@ using SettlementColumn = RecordColumn<SettlementTrade>;
 const SettlementColumn kSettlementColumns[] = {
     {.caption = IDS_COL_SR_TRADE_DATE,
      .width = kReportColumnWidth,
-     .cell = [](const SettlementTrade& t) { return TextItem(DateText(t.tradeDate)); }},
+     .cell = [](const SettlementTrade& t) { return TextItem(ShownDayNumber(t.tradeDate)); }},
     {.caption = IDS_COL_SR_TERM_SEQ,
      .width = kReportColumnWidth,
      .cell = [](const SettlementTrade& t) { return TextItem(t.termSeqNo); }},

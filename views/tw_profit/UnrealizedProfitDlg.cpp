@@ -4,6 +4,7 @@
 #include "framework/lists/ProfitColor.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/report/ColumnTable.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/DealMgr.h"
@@ -16,17 +17,10 @@
 namespace {
 
 constexpr int kPriceDecimals = 2;
-constexpr int kYearFactor = 10000;
-constexpr int kMonthFactor = 100;
 
 // A time-out and an error are told as such: an empty grid after them would say that there are no lots.
 constexpr RequestCycleTraits kLotCycle{.timeoutMilliseconds = kDialogTimeoutMilliseconds,
                                        .wording = ServerErrorWording::CodeThenMessage};
-
-CString DateText(int date)
-{
-    return Format("%04d/%02d/%02d", date / kYearFactor, date / kMonthFactor % kMonthFactor, date % kMonthFactor);
-}
 
 CString KindText(const CString& kind)
 {
@@ -73,11 +67,11 @@ const LotColumn kCommonColumns[] = {
      .cell = [](const UnrealizedLot& lot) { return NumberItem(static_cast<double>(lot.number)); }},
     ButtonColumn(IDS_COL_UP_DETAIL, &CostAdjustmentButton),
     {.caption = IDS_COL_LOT_TRADE_DATE,
-     .cell = [](const UnrealizedLot& lot) { return TextItem(DateText(ToInt(lot.tradeDate))); }},
+     .cell = [](const UnrealizedLot& lot) { return TextItem(ShownDayNumber(ReadReplyDate(lot.tradeDate))); }},
     {.caption = IDS_COL_ORIGINAL_TRADE_DATE,
      .cell =
          [](const UnrealizedLot& lot) {
-             return TextItem(lot.originalDate != 0 ? DateText(lot.originalDate) : CString("-"));
+             return TextItem(lot.originalDate != 0 ? ShownDayNumber(lot.originalDate) : CString("-"));
          }},
     {.caption = IDS_COL_LOT_TERM_SEQ_NO, .cell = [](const UnrealizedLot& lot) { return TextItem(lot.termSeqNo); }},
     {.caption = IDS_COL_UP_STOCK,

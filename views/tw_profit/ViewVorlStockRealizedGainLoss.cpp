@@ -10,6 +10,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/report/EditItems.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_profit/Forms.h"
@@ -25,16 +26,6 @@ namespace {
 
 // The host's option that lets the customer set the costs of closed trades.
 constexpr int kCustomCostOption = 1;
-constexpr int kYearFactor = 10000;
-constexpr int kMonthFactor = 100;
-
-CString DateText(const CString& date)
-{
-    const int number = ToInt(date);
-    if (number == 0)
-        return {};
-    return Format("%04d/%02d/%02d", number / kYearFactor, number / kMonthFactor % kMonthFactor, number % kMonthFactor);
-}
 
 CString Amount(double value)
 {
@@ -94,7 +85,7 @@ const Column kColumns[] = {
      }},
     {.caption = IDS_COL_MATCH_DATE,
      .exportAsText = true,
-     .cell = [](const RealizedLine& line) { return TextItem(DateText(line.tradeDate)); }},
+     .cell = [](const RealizedLine& line) { return TextItem(ShownDayNumber(ReadReplyDate(line.tradeDate))); }},
     {.caption = IDS_COL_TRANSACTION_KIND,
      .exportAsText = true,
      .cell = [](const RealizedLine& line) { return TextItem(line.typeName); }},

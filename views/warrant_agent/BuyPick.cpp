@@ -94,8 +94,7 @@ void CWarrViewL::OnValueChanged(const ReportNotify& notify)
         row.SetPick(record->GetItem<CQvtRecItemEdit>(kBuyPriceItem)->GetValue(), row.units);
         record->Refresh(m_editMode.GetCheck());
     } else if (notify.item == kBuyUnitsItem) {
-        row.SetPick(row.order.price,
-                    ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kBuyUnitsItem)->GetValue())));
+        row.SetPick(row.order.price, record->GetItem<CQvtRecItemEdit>(kBuyUnitsItem)->GetWholeValue());
         record->Refresh(m_editMode.GetCheck());
     }
     if (notify.report == &m_report)

@@ -91,7 +91,7 @@ void CWarrViewR::OnValueChanged(const ReportNotify& notify)
         row.SetPick(record->GetItem<CQvtRecItemEdit>(kSellPriceItem)->GetValue(), row.lots);
         record->Refresh(m_editMode.GetCheck());
     } else if (notify.item == kSellLotsItem) {
-        int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kSellLotsItem)->GetValue()));
+        int lots = record->GetItem<CQvtRecItemEdit>(kSellLotsItem)->GetWholeValue();
         if (lots > row.availableLots) {
             TellTrader(this, kMsgAboveHolding);
             lots = row.availableLots;

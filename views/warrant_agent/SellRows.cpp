@@ -185,7 +185,7 @@ WarrAgentRowInfo MakePositionInfo(const WarrFutPosition& merged, int multiplier,
 int SellTargetLots(int availableLots, int sellRatio)
 {
     const int ratio = std::max(sellRatio, 1);
-    return static_cast<int>(static_cast<double>(availableLots) / ratio + 0.5);
+    return ClampToInt(RoundToInt64(static_cast<double>(availableLots) / ratio));
 }
 
 SpreadRange SellSpreadRange(const CString& low, const CString& high, bool appended, const CString& addOn)

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double kOnePercent = 0.01;
 constexpr double kSharesPerLot = 1000;
 constexpr double kHundredths = 100;
 constexpr double kHalf = 0.5;
@@ -81,7 +80,7 @@ bool VolumeRatioOk(int limit, int askVolume, int bidVolume)
 
 double OnePercentValue(double underlyingPrice, double referenceFactor)
 {
-    return AtTwoDecimals(AtTwoDecimals(underlyingPrice * kOnePercent) * referenceFactor * kSharesPerLot);
+    return AtTwoDecimals(AtTwoDecimals(underlyingPrice * kWholePerPercent) * referenceFactor * kSharesPerLot);
 }
 
 CString UnderlyingLabel(const std::optional<CString>& name, const CString& code)

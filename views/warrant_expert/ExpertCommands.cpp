@@ -105,7 +105,7 @@ void CWarrExpertView::OnValueChanged(const ReportNotify& notify)
     if (notify.item == m_items.price) {
         SetExpertPrice(row, LimitPrice(record->GetItem<CQvtRecItemEdit>(m_items.price)->GetValue()));
     } else if (notify.item == m_items.lots) {
-        const int typed = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(m_items.lots)->GetValue()));
+        const int typed = record->GetItem<CQvtRecItemEdit>(m_items.lots)->GetWholeValue();
         // What is typed into a holding's volume never sells more than the holding.
         SetExpertUnits(row, Buying() ? typed : ClampToHolding(typed, row.holding));
     }

@@ -126,7 +126,7 @@ void CWarrStockViewL1::OnValueChanged(const ReportNotify& notify)
             row.Order().price = price;
         record->Refresh(EditByHand());
     } else if (notify.item == kCombinedLotsItem) {
-        const int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kCombinedLotsItem)->GetValue()));
+        const int lots = record->GetItem<CQvtRecItemEdit>(kCombinedLotsItem)->GetWholeValue();
         bool taken = true;
         if (StockBuyRow* buy = row.Buy())
             buy->SetLots(lots);

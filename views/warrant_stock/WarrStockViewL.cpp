@@ -428,7 +428,7 @@ private:
             row.SetPrice(record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue());
             record->Refresh(EditByHand());
         } else if (notify.item == kLotsItem) {
-            row.SetLots(ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue())));
+            row.SetLots(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetWholeValue());
             record->Refresh(EditByHand());
         }
         m_report.RedrawControl();

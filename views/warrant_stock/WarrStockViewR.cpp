@@ -486,7 +486,7 @@ private:
         } else if (m_generation.hasThreshold && notify.item == kReferenceItem) {
             row.reference = record->GetItem<CQvtRecItemEdit>(kReferenceItem)->GetValue();
         } else if (notify.item == kLotsItem) {
-            const int lots = ClampToInt(TruncateToInt64(record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetValue()));
+            const int lots = record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetWholeValue();
             const bool taken = row.SetLots(lots);
             record->Refresh(EditByHand());
             if (!taken)

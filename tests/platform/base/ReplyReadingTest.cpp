@@ -130,6 +130,13 @@ TEST(ReplyReading, ADateFieldIsReadAsItsDay)
     };
     for (const auto& [text, day] : shown)
         EXPECT_EQ(ShownReplyDate(text), day) << text;
+    // A day number and a time of day are written the same way: month and day, minute and second each in their place.
+    const std::pair<int, const char*> days[] = {{20260312, "2026/03/12"}, {20261205, "2026/12/05"}, {0, ""}};
+    for (const auto& [number, text] : days)
+        EXPECT_EQ(ShownDayNumber(number), text) << number;
+    const std::pair<int, const char*> times[] = {{93005, "09:30:05"}, {134512, "13:45:12"}, {0, "00:00:00"}};
+    for (const auto& [number, text] : times)
+        EXPECT_EQ(ShownTimeNumber(number), text) << number;
 }
 
 // A field read once, for its check and for its value, gives what its check and the readers of its text give; a day of

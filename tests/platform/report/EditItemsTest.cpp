@@ -114,6 +114,13 @@ TEST_F(EditItemsTest, TakesOnlyTextsThatPlainlyAreAnAllowedNumber)
         EXPECT_EQ(Heard(), value ? Texts{"changed 0,0"} : Texts{});
         EXPECT_EQ(Editor(grid) == nullptr, value.has_value());
     }
+    // Read as a count, a typed fraction is cut off.
+    const std::pair<CString, int> counts[] = {{"12.5", 12}, {"4,999.99", 4999}, {".5", 0}};
+    for (const auto& [text, count] : counts) {
+        Refill(1);
+        Type(grid, 0, AmountItem, text);
+        EXPECT_EQ(CellOf(0, AmountItem).GetWholeValue(), count) << text;
+    }
     EXPECT_FALSE(CellOf(0, VolumeItem).EnterText("1.5"));
     EXPECT_TRUE(CellOf(0, VolumeItem).EnterText("１２００"));
     EXPECT_EQ(Shown(VolumeItem), Texts{"1,200"});

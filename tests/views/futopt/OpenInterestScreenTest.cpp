@@ -33,6 +33,7 @@ KXP_TFX_QUERYOI_REC Position(KXP_TTType kind, const char* symbol, KXP_BSType sid
 KXP_TFX_QUERYOI_REC Spread()
 {
     KXP_TFX_QUERYOI_REC spread = Position(KXP_TTType::FuturesSpread, "TXF1.TF", KXP_BSType::Sell, 1, 22990, "TXF");
+    spread.openDate = 20260217;
     spread.symbol2 = "TXF2.TF";
     spread.side2 = KXP_BSType::Buy;
     spread.priceAmount2 = 23050;
@@ -40,11 +41,13 @@ KXP_TFX_QUERYOI_REC Spread()
     return spread;
 }
 
-// Priced by the sample market: TXF1 at 23085, TXF2 at 23122, GDF1 at 2331.8, TXO23000C at 355.
+// Priced by the sample market: TXF1 at 23085, TXF2 at 23122, GDF1 at 2331.8, TXO23000C at 355. The first was opened
+// on 5 March, and the gold future on a day that the server does not know.
 std::vector<KXP_TFX_QUERYOI_REC> SamplePositions()
 {
-    return {Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF"),
-            Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 1, 2300, "GDF", "USD"), Spread()};
+    KXP_TFX_QUERYOI_REC index = Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF");
+    index.openDate = 20260305;
+    return {index, Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 1, 2300, "GDF", "USD"), Spread()};
 }
 
 class OpenInterestScreenTest : public ScreenTest
@@ -72,6 +75,7 @@ TEST_F(OpenInterestScreenTest, ValuesEveryPositionLiveWithBothLegsOnItsFirstRowA
     // (23085 - 22880) x 2 x 200; (2331.8 - 2300) x 10; -(23085 - 22990) x 200 + (23122 - 23050) x 200.
     EXPECT_THAT(Grid().Column(kProfit), ElementsAre("82000", "318", "-4600", ""));
     EXPECT_THAT(Grid().Column("買賣"), ElementsAre("買進", "買進", "賣出", "買進"));
+    EXPECT_THAT(Grid().Column("成交日期"), ElementsAre("2026/03/05", "", "2026/02/17", ""));
     EXPECT_THAT(ProfitTotals(),
                 ElementsAre("未實現損益", " 台幣", "77,400 ", " 美元", "318 ", " 人民幣", "0 ", " JP$", "0 "));
 }
@@ -206,6 +210,12 @@ TEST_F(OpenInterestScreenTest, ARowsButtonPutsTheClosingOrderOfWhatCanBeClosedIn
     EXPECT_EQ(order.side, Side::Sell);
     EXPECT_EQ(order.price, 23085);
     EXPECT_EQ(order.volume, 2);
+
+    // Sales of more than is held leave nothing to close, which the grid shows as 0, not as a negative count.
+    evening.day.second = 4;
+    Reply({evening});
+    Click(IDC_QUERY);
+    EXPECT_THAT(Grid().Column("可平倉口數"), ElementsAre("0"));
 }
 
 TEST_F(OpenInterestScreenTest, TheOptionsPositionsComeFromTheirOwnQueryAndOnlyKnownContractsCanBeClosed)

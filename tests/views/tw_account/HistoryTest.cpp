@@ -1,5 +1,6 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Files.h"
+#include "platform/base/Format.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/ui/Palette.h"
 #include "resources/dialogs/Forms.h"
@@ -91,6 +92,22 @@ TEST_F(HistoryTest, KeepsAReplyWithItsOwnAccountAndSymbol)
     Type(IDC_SYMBOL, "9999");
     Query();
     EXPECT_THAT(RequestedServices(), SizeIs(2));
+}
+
+// A reply that mixes accounts keeps the asked account's rows alone, wherever the other account's rows stand: after the
+// asked one's first row as well as before it.
+TEST_F(HistoryTest, KeepsTheAskedAccountsRowsOfAReplyThatMixesAccounts)
+{
+    const auto of = [](const char* account, const CString& row) { return Format("AID='%s' %s", account, row); };
+    Broker().SetReply(
+        "eQueryHisOrder",
+        ReplyOf({of(Customer::kMainAccount, kOrderRows[0]), of(Customer::kSavingsAccount, kOrderRows[1]),
+                 of(Customer::kMainAccount, kOrderRows[2]), of(Customer::kSavingsAccount, kOrderRows[3])}));
+    Open(kOrders);
+    Query(Customer::kMainAccount);
+    EXPECT_THAT(OrderNumbers(), ElementsAre("A01", "A03"));
+    Query(Customer::kSavingsAccount);
+    EXPECT_THAT(OrderNumbers(), ElementsAre("2", "A04"));
 }
 
 TEST_F(ScreenTest, AnAccountThatTheHostSelectsDoesNotInheritTheRows)

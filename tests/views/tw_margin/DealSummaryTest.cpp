@@ -1,5 +1,6 @@
 #include "platform/proxy/OrderQueries.h"
 #include "platform/trade/DealMgr.h"
+#include "platform/ui/Palette.h"
 #include "resources/tw_margin/Forms.h"
 #include "tests/support/Replies.h"
 #include "tests/views/tw_margin/DayBookTest.h"
@@ -53,6 +54,11 @@ TEST_F(DealSummaryTest, MergesEachOrdersFillsAndSubtotalsEachSymbolAfterItsRows)
                                     testing::StartsWith("台積電(2330)"), testing::StartsWith("台積電(2330)"),
                                     "|買進股數小計|4,000|賣出股數小計|3,000"))
         << "no subtotal before the first symbol";
+    // A subtotal writes what was bought in the colour of a buy, and what was sold in the colour of a sale.
+    for (const char* bought : {"成交均價", "成交量"})
+        EXPECT_EQ(Grid().Metrics(1, bought).color, GetColor(PaletteColor::BuyFrame)) << bought;
+    for (const char* sold : {"成交金額", "交易別"})
+        EXPECT_EQ(Grid().Metrics(1, sold).color, GetColor(PaletteColor::SellFrame)) << sold;
     EXPECT_THAT(RequestedServices(), IsEmpty());
 
     // The link opens the fills of the row's order, and a subtotal has none.

@@ -214,6 +214,12 @@ TEST_F(ExpertScreenTest, ARecomputedRowLeavesAtTheLimitPriceThatItShows)
     EXPECT_EQ(Tickets()[0].priceKind, PriceKind::Limit);
     EXPECT_EQ(Tickets()[0].price, 1.00);
     EXPECT_EQ(Tickets()[0].volume, 20000);
+
+    // A typed cap below the row's amount of 2 (ten thousands) binds: the walk stops before the row.
+    Type(IDC_EXPERT_TOTAL_CAP, "1");
+    Click(IDC_EXPERT_RECOMPUTE);
+    EXPECT_EQ(Grid().Cell(0, kOrderVolume), "0");
+    EXPECT_EQ(Grid().Cell(0, kTradeValue), "0.00");
 }
 
 TEST_F(ExpertScreenTest, ANewFilterForgetsTheLastOnesAnswerAndItsAutomaticSend)
