@@ -163,8 +163,6 @@ constexpr std::size_t kMostFractionDigits = 9; // down to the nanosecond
 constexpr int kHoursInADay = 24;
 constexpr int kMinutesInAnHour = 60;
 constexpr int kSecondsInAMinute = 60;
-constexpr int kHourStep = 10000; // hhmmss
-constexpr int kMinuteStep = 100;
 
 bool IsDigit(char c)
 {
