@@ -33,7 +33,18 @@ constexpr const char* kPositionKindSetting = "HoldingPositionIndex";
 
 constexpr ListColumn kLabel{.align = Align::Left, .width = 100};
 constexpr ListColumn kValue{.align = Align::Right, .width = 80};
-constexpr ListColumn kSummaryColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
+constexpr ListColumn kSummaryColumns[] = {kLabel, kValue, kLabel, kValue};
+
+// The captions of a currency's row in the summary.
+struct CurrencyCaptions
+{
+    const char* code;
+    UINT value;
+    UINT profit;
+};
+constexpr CurrencyCaptions kCurrencyCaptions[] = {{"TWD", IDS_TOTAL_TWD_VALUE, IDS_TOTAL_TWD_PROFIT},
+                                                  {"CNY", IDS_TOTAL_CNY_VALUE, IDS_TOTAL_CNY_PROFIT},
+                                                  {"USD", IDS_TOTAL_USD_VALUE, IDS_TOTAL_USD_PROFIT}};
 
 // The host's own numbers.
 constexpr int kClosingBatch = 2;
@@ -231,12 +242,18 @@ private:
         ShowRecords();
     }
 
+    // A row for each currency that has positions.
     void FillCurrencySummary(const CurrencyTotals<HoldingTotal>& totals)
     {
-        m_summary.SetRows({{LoadStringById(IDS_TOTAL_TWD_VALUE), AmountText(totals.twd.marketValue),
-                            LoadStringById(IDS_TOTAL_TWD_PROFIT), AmountText(totals.twd.profit),
-                            LoadStringById(IDS_TOTAL_CNY_VALUE), AmountText(totals.cny.marketValue),
-                            LoadStringById(IDS_TOTAL_CNY_PROFIT), AmountText(totals.cny.profit)}});
+        CSummaryList::Rows rows;
+        for (const CurrencyCaptions& currency : kCurrencyCaptions) {
+            if (!totals.IsHeld(currency.code))
+                continue;
+            const HoldingTotal& total = *totals.Find(currency.code);
+            rows.push_back({LoadStringById(currency.value), AmountText(total.marketValue),
+                            LoadStringById(currency.profit), AmountText(total.profit)});
+        }
+        m_summary.SetRows(rows);
     }
 
     void OnSendHoldingOrders()
