@@ -27,9 +27,9 @@ constexpr StepBand kOptionSteps[] = {{0, 0.1}, {10, 0.5}, {50, 1}, {500, 5}, {10
 constexpr StepBand kHongKongSteps[] = {{0, 0.001}, {0.25, 0.005}, {0.5, 0.01}, {10, 0.02}, {20, 0.05}, {100, 0.1},
                                        {200, 0.2}, {500, 0.5},    {1000, 1},   {2000, 2},  {5000, 5}};
 // Finer steps from 10 to 50.
-constexpr StepBand kHongKongShareSteps2025[] = {{0, 0.001}, {0.25, 0.005}, {0.5, 0.01}, {20, 0.02}, {50, 0.05},
-                                                {100, 0.1}, {200, 0.2},    {500, 0.5},  {1000, 1},  {2000, 2},
-                                                {5000, 5}};
+constexpr StepBand kHongKongShareSteps2025[] = {{0, 0.001}, {0.25, 0.005}, {0.5, 0.01}, {20, 0.02},
+                                                {50, 0.05}, {100, 0.1},    {200, 0.2},  {500, 0.5},
+                                                {1000, 1},  {2000, 2},     {5000, 5}};
 
 // A table in force from a trade date on, until a later row starts.
 struct DatedSteps
@@ -129,7 +129,8 @@ int TicksBetween(const SymbolInfo& symbol, double low, double high, int tradeDat
         return -1;
     const int date = symbol.market == SymbolMarket::HongKong ? DateOrToday(tradeDate) : tradeDate;
     int ticks = 0;
-    for (double price = low; Scaled(price) < Scaled(high) && ticks < kMostTicks; price = NextPriceUp(symbol, price, date))
+    for (double price = low; Scaled(price) < Scaled(high) && ticks < kMostTicks;
+         price = NextPriceUp(symbol, price, date))
         ++ticks;
     return ticks;
 }

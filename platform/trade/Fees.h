@@ -108,9 +108,10 @@ inline constexpr double kOptionsTaxRate = 0.001;
 inline constexpr std::string_view kGoldFuturesProducts[] = {"GDF", "TGF"};
 constexpr TaxRule FuturesTax(std::string_view productCode, bool option)
 {
-    bool gold = false;
-    for (const std::string_view product : kGoldFuturesProducts)
-        gold = gold || product == productCode;
-    return {.rate = option ? kOptionsTaxRate : gold ? kGoldFuturesTaxRate : kFuturesTaxRate,
-            .rounding = MoneyRounding::HalfAwayFromZero};
+    TaxRule rule{.rate = option ? kOptionsTaxRate : kFuturesTaxRate, .rounding = MoneyRounding::HalfAwayFromZero};
+    for (const std::string_view product : kGoldFuturesProducts) {
+        if (!option && product == productCode)
+            rule.rate = kGoldFuturesTaxRate;
+    }
+    return rule;
 }

@@ -1,6 +1,6 @@
 // What the simulated broker bills for a fill, and that a position's cost counts the same fee.
-#include "platform/quotes/QuoteProxy.h"
 #include "simulator/Bills.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "simulator/OpenPositions.h"
 #include "tests/simulator/BrokerTesting.h"
 
@@ -29,10 +29,8 @@ TEST_F(BillsTest, AForeignCurrencyFundIsBilledToTheCentAsItsPositionCostsIt)
     EXPECT_EQ(bill.amount, 15'640);
     EXPECT_DOUBLE_EQ(bill.fee, 22.28); // 22.287
     EXPECT_DOUBLE_EQ(bill.net, -15'662.28);
-    const OpenPosition position{.symbol = LookUpSymbol("00625K.TW").value(),
-                                .price = 7.82,
-                                .originalShares = 2000,
-                                .shares = 2000};
+    const OpenPosition position{
+        .symbol = LookUpSymbol("00625K.TW").value(), .price = 7.82, .originalShares = 2000, .shares = 2000};
     EXPECT_DOUBLE_EQ(HeldBuyingFee(position), bill.fee);
     // A smaller purchase pays its own fee, not the Taiwan dollar's least fee.
     EXPECT_DOUBLE_EQ(MakeBill(Filled("00625K.TW", KXP_BSType::Buy, 7.82, 100, kToday)).fee, 1.11); // 1.1143

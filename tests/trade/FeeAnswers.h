@@ -55,12 +55,12 @@ inline constexpr TaxAnswer kTaxAnswers[] = {
     {"rounded", {.rate = kFundTaxRate, .rounding = MoneyRounding::HalfAwayFromZero}, 12'500, 13}, // 12.5
     {"nothing", {}, 0, 0},
     {"in another currency, cut to the cent", ChargedIn(TaxRule{.rate = kFundTaxRate}, "CNY"), 15'645, 15.64}, // 15.645
-    {"in Taiwan dollars, to the dollar", ChargedIn(TaxRule{.rate = kFundTaxRate}, "TWD"), 15'645, 15},         // 15.645
+    {"in Taiwan dollars, to the dollar", ChargedIn(TaxRule{.rate = kFundTaxRate}, "TWD"), 15'645, 15},        // 15.645
     // Futures: on what the trade is worth, rounded; gold at a rate of its own.
-    {"an index future", FuturesTax("TXF", false), 9'234'000, 185},  // 184.68
-    {"a gold future", FuturesTax("GDF", false), 9'234'000, 23},     // 23.085
+    {"an index future", FuturesTax("TXF", false), 9'234'000, 185}, // 184.68
+    {"a gold future", FuturesTax("GDF", false), 9'234'000, 23},    // 23.085
     {"gold in Taiwan dollars", FuturesTax("TGF", false), 9'234'000, 23},
-    {"an option's premium", FuturesTax("TXO", true), 17'750, 18},   // 17.75
+    {"an option's premium", FuturesTax("TXO", true), 17'750, 18}, // 17.75
 };
 
 // A foreign-currency fund billed in its own currency: to the cent, with no least fee in Taiwan dollars.
