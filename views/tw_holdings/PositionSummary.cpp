@@ -6,6 +6,7 @@
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
+#include "views/tw_holdings/CurrencyCaptions.h"
 
 #include <algorithm>
 #include <iterator>
@@ -16,16 +17,6 @@ constexpr ListColumn kLabel{.align = Align::Left, .width = 140};
 constexpr ListColumn kValue{.align = Align::Right, .width = 115};
 constexpr ListColumn kTwdColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
 constexpr ListColumn kForeignColumns[] = {kLabel, kValue, kLabel, kValue};
-
-// The captions of a foreign currency's row.
-struct ForeignCaptions
-{
-    const char* code;
-    UINT profit;
-    UINT netValue;
-};
-constexpr ForeignCaptions kForeignCaptions[] = {{"CNY", IDS_TOTAL_CNY_UNREALIZED_PROFIT, IDS_TOTAL_CNY_NET_VALUE},
-                                                {"USD", IDS_TOTAL_USD_UNREALIZED_PROFIT, IDS_TOTAL_USD_NET_VALUE}};
 constexpr ListColumn kRateColumns[] = {kLabel, kValue};
 
 CString AmountText(double amount)
@@ -64,12 +55,12 @@ void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool 
     // Each row's profit in its own colour.
     CSummaryList::Rows rows;
     ListStyles styles{.perRow = true};
-    for (const ForeignCaptions& currency : kForeignCaptions) {
+    for (const CurrencyCaptions& currency : kForeignCurrencyCaptions) {
         if (!totals.IsHeld(currency.code))
             continue;
         const PositionAmounts& total = *totals.Find(currency.code);
-        rows.push_back({LoadStringById(currency.profit), AmountText(total.profit), LoadStringById(currency.netValue),
-                        AmountText(total.netValue)});
+        rows.push_back({LoadStringById(currency.unrealizedProfit), AmountText(total.profit),
+                        LoadStringById(currency.netValue), AmountText(total.netValue)});
         std::ranges::copy(ProfitStyles(total.profit).entries, std::back_inserter(styles.entries));
     }
     m_foreign.SetRows(rows, styles);

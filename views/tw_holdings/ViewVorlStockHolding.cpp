@@ -12,6 +12,7 @@
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
 #include "views/tw_holdings/ClosingOrders.h"
+#include "views/tw_holdings/CurrencyCaptions.h"
 #include "views/tw_holdings/HoldingRequest.h"
 #include "views/tw_holdings/Holdings.h"
 #include "views/tw_holdings/VorlStockHoldingRec.h"
@@ -34,17 +35,6 @@ constexpr const char* kPositionKindSetting = "HoldingPositionIndex";
 constexpr ListColumn kLabel{.align = Align::Left, .width = 100};
 constexpr ListColumn kValue{.align = Align::Right, .width = 80};
 constexpr ListColumn kSummaryColumns[] = {kLabel, kValue, kLabel, kValue};
-
-// The captions of a currency's row in the summary.
-struct CurrencyCaptions
-{
-    const char* code;
-    UINT value;
-    UINT profit;
-};
-constexpr CurrencyCaptions kCurrencyCaptions[] = {{"TWD", IDS_TOTAL_TWD_VALUE, IDS_TOTAL_TWD_PROFIT},
-                                                  {"CNY", IDS_TOTAL_CNY_VALUE, IDS_TOTAL_CNY_PROFIT},
-                                                  {"USD", IDS_TOTAL_USD_VALUE, IDS_TOTAL_USD_PROFIT}};
 
 // The host's own numbers.
 constexpr int kClosingBatch = 2;
