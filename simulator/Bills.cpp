@@ -33,8 +33,7 @@ Bill MakeBill(const BookOrder& order)
     // A symbol in another currency is billed in it, to the cent.
     const SymbolInfo symbol = LookUpSymbol(order.symbol).value_or(SymbolInfo{});
     Bill bill{.order = order,
-              .amount = ToMoney(order.MatchedAmount(), MoneyRounding::TowardZero,
-                                ChargedIn(FeeRule{}, symbol.currency).unit)};
+              .amount = ToMoney(order.MatchedAmount(), MoneyRounding::TowardZero, MoneyUnitOf(symbol.currency))};
     bill.fee = BrokerageFeeOn(bill.amount, symbol.currency);
     if (order.side == KXP_BSType::Buy) {
         if (IsMarginOrder(order.orderType)) {

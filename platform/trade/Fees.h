@@ -85,18 +85,21 @@ bool IsBondFund(const SymbolInfo& symbol);
 // same rounding, and the least fee, a sum in Taiwan dollars, does not apply. One rule for the bill, the position's cost
 // and every estimate.
 inline constexpr std::string_view kHomeCurrency = "TWD";
+// What amounts in that currency are brought to, a traded amount as much as a charge.
+constexpr MoneyUnit MoneyUnitOf(std::string_view currency)
+{
+    return currency == kHomeCurrency ? MoneyUnit::Dollar : MoneyUnit::Cent;
+}
 constexpr FeeRule ChargedIn(FeeRule rule, std::string_view currency)
 {
-    if (currency != kHomeCurrency) {
-        rule.unit = MoneyUnit::Cent;
+    rule.unit = MoneyUnitOf(currency);
+    if (rule.unit != MoneyUnit::Dollar)
         rule.minimum = 0;
-    }
     return rule;
 }
 constexpr TaxRule ChargedIn(TaxRule rule, std::string_view currency)
 {
-    if (currency != kHomeCurrency)
-        rule.unit = MoneyUnit::Cent;
+    rule.unit = MoneyUnitOf(currency);
     return rule;
 }
 

@@ -1,8 +1,14 @@
 // What the simulated broker bills for a fill, and that a position's cost counts the same fee.
 #include "simulator/Bills.h"
+#include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
 #include "platform/quotes/QuoteProxy.h"
+#include "platform/trade/TradeViewParser.h"
 #include "simulator/OpenPositions.h"
+#include "simulator/OrderBook.h"
 #include "tests/simulator/BrokerTesting.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -59,3 +65,20 @@ TEST_F(BillsTest, ABondFundsSaleIsTaxedByItsTradeDate)
 }
 
 } // namespace
+
+// A sale of the yuan fund today costs the lot it came from as that lot was billed: in yuan, to the cent.
+TEST_F(BillsTest, AForeignCurrencySaleCostsItsLotAsItWasBilled)
+{
+    const BookOrder* sale =
+        broker->Book().Place(MakeTicket(Customer::kMainAccount, "00625K.TW", KXP_BSType::Sell, 7.85, 1000));
+    broker->Book().Fill(sale->orderId, 1000);
+    const CString today = Format("%d", kToday);
+    const ViewFieldDef fields[] = {{0, "STOCK"}, {1, "COST"}};
+    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(
+        Ask(Generic("eRealizedProfitLoss", {"", today, today, ""}), {Customer::kMainAccount}).GetReplyText(), fields);
+    ASSERT_TRUE(rows);
+    const auto found = std::ranges::find_if(*rows, [](const ReplyRow& row) { return row[0] == "00625K"; });
+    ASSERT_NE(found, rows->end());
+    // The oldest lot, 1,000 of 4,000 bought at 7.42: 7,420 and a fee of 10.57 (10.5735), not the NT$20 least fee.
+    EXPECT_DOUBLE_EQ(ToDouble((*found)[1]), 7'430.57);
+}

@@ -54,7 +54,7 @@ double CutTax(const CString& currency, double rate, double amount, double ratio 
 // What a stock's traded amount is brought to: the dollar, or the cent of another currency.
 double CutAmount(const CString& currency, double amount)
 {
-    return ToMoney(amount, MoneyRounding::TowardZero, ChargedIn(FeeRule{}, currency).unit);
+    return ToMoney(amount, MoneyRounding::TowardZero, MoneyUnitOf(currency));
 }
 
 // The tax of a sale of that amount: the exchange's rate of the symbol's kind on the trade date, lower for funds and
