@@ -7,43 +7,23 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double kCentsPerDollar = 100;
-
-// Taiwan dollars are charged in whole dollars; another currency in whole cents, the same rule applied to cents.
-double InUnitsOf(const CString& currency, double amount, const auto& charge)
-{
-    if (currency == "TWD")
-        return charge(amount);
-    return charge(amount * kCentsPerDollar) / kCentsPerDollar;
-}
-
-} // namespace
-
 double BrokerageFeeOn(double amount, const CString& currency)
 {
     FeeRule rule = BrokerageFee(TaxAndFee{});
     rule.rounding = MoneyRounding::TowardZero;
-    if (currency != "TWD")
-        rule.minimum = 0;
-    return InUnitsOf(currency, amount, [&](double value) { return Fee(rule, value); });
+    return Fee(ChargedIn(rule, currency), amount);
 }
 
-double SaleTaxOn(double amount, SymbolKind kind, const CString& currency)
+double SaleTaxOn(double amount, const SymbolInfo& symbol, int tradeDate)
 {
-    TaxRule rule = SaleTax(TaxAndFee{}, kind);
+    TaxRule rule = SaleTax(TaxAndFee{}, symbol, tradeDate);
     rule.rounding = MoneyRounding::TowardZero;
-    return InUnitsOf(currency, amount, [&](double value) { return Tax(rule, value); });
+    return Tax(ChargedIn(rule, symbol.currency), amount);
 }
 
 double DayTradeTaxOn(double amount)
 {
-    constexpr double kDayTradeTaxRatio = 0.5;
-    TaxRule rule = SaleTax(TaxAndFee{}, SymbolKind::Stock);
-    rule.ratio = kDayTradeTaxRatio;
-    rule.rounding = MoneyRounding::TowardZero;
-    return Tax(rule, amount);
+    return Tax({.rate = kDayTradeTaxRate, .rounding = MoneyRounding::TowardZero}, amount);
 }
 
 Bill MakeBill(const BookOrder& order)
@@ -54,8 +34,11 @@ Bill MakeBill(const BookOrder& order)
     constexpr double kDepositUnit = 100;
     constexpr double kShortFeeRate = 0.0008;
 
-    Bill bill{.order = order, .amount = CutToDollar(order.MatchedAmount())};
-    bill.fee = BrokerageFeeOn(bill.amount);
+    // A symbol in another currency is billed in it, to the cent.
+    const SymbolInfo symbol = LookUpSymbol(order.symbol).value_or(SymbolInfo{});
+    Bill bill{.order = order,
+              .amount = ToMoney(order.MatchedAmount(), MoneyRounding::TowardZero, MoneyUnitOf(symbol.currency))};
+    bill.fee = BrokerageFeeOn(bill.amount, symbol.currency);
     if (order.side == KXP_BSType::Buy) {
         if (IsMarginOrder(order.orderType)) {
             bill.loan = CutToUnit(bill.amount * kLoanRate, kLoanUnit);
@@ -65,7 +48,7 @@ Bill MakeBill(const BookOrder& order)
         return bill;
     }
 
-    bill.tax = SaleTaxOn(bill.amount, LookUpSymbol(order.symbol).value_or(SymbolInfo{}).kind);
+    bill.tax = SaleTaxOn(bill.amount, symbol, order.tradeDate);
     bill.net = bill.amount - bill.fee - bill.tax;
     if (IsShortOrder(order.orderType)) {
         bill.shortFee = CutToDollar(bill.amount * kShortFeeRate);

@@ -21,8 +21,9 @@ struct Bill
 
 // The broker's fee and a sale's tax on a traded amount, by the library's fee rule as the server charges them: cut to
 // the dollar, the fee raised to the minimum. An amount in another currency is charged to the cent, without minimum.
+// The tax is the one of the symbol on that trade date (yyyymmdd).
 double BrokerageFeeOn(double amount, const CString& currency = "TWD");
-double SaleTaxOn(double amount, SymbolKind kind, const CString& currency = "TWD");
+double SaleTaxOn(double amount, const SymbolInfo& symbol, int tradeDate);
 // The tax on the sale of a day trade of shares, at half the rate of a sale.
 double DayTradeTaxOn(double amount);
 

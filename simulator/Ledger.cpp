@@ -1,5 +1,7 @@
 #include "simulator/Ledger.h"
 
+#include "platform/quotes/QuoteProxy.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/MarketCalendar.h"
 #include "simulator/OpenPositions.h"
@@ -23,10 +25,12 @@ constexpr SoldOutHolding kSoldOut[] = {{Customer::kMainAccount, "2882.TW", 58.6,
 
 constexpr int kSoldOutBoughtDaysBack = 70; // trade days
 
-Purchase PurchaseOf(double boughtAmount, int tradeDate, const CString& orderNo)
+// In the symbol's currency, by the rule that its bill was charged by.
+Purchase PurchaseOf(const CString& symbol, double boughtAmount, int tradeDate, const CString& orderNo)
 {
-    const double amount = CutToDollar(boughtAmount);
-    return {amount, BrokerageFeeOn(amount), tradeDate, orderNo};
+    const CString currency = LookUpSymbol(symbol).value_or(SymbolInfo{}).currency;
+    const double amount = ToMoney(boughtAmount, MoneyRounding::TowardZero, MoneyUnitOf(currency));
+    return {amount, BrokerageFeeOn(amount, currency), tradeDate, orderNo};
 }
 
 // A sale before the day took its shares from the oldest lot of what was left when the day began.
@@ -37,12 +41,13 @@ std::optional<Purchase> PastPurchase(const ServiceCall& call, const BookOrder& s
         if (position.symbol != sale.symbol || position.orderType != OrderType::Cash)
             continue;
         const std::optional<OpenPosition> lot = OldestLot(call, position);
-        return lot ? std::optional(PurchaseOf(lot->price * shares, lot->tradeDate, lot->orderNo)) : std::nullopt;
+        return lot ? std::optional(PurchaseOf(sale.symbol, lot->price * shares, lot->tradeDate, lot->orderNo))
+                   : std::nullopt;
     }
     for (const SoldOutHolding& holding : kSoldOut) {
         if (holding.accountId == sale.accountId && holding.symbol == sale.symbol)
-            return PurchaseOf(holding.price * shares, SampleTradeDay(kSoldOutBoughtDaysBack).GetDateNumber(),
-                              holding.orderNo);
+            return PurchaseOf(sale.symbol, holding.price * shares,
+                              SampleTradeDay(kSoldOutBoughtDaysBack).GetDateNumber(), holding.orderNo);
     }
     return std::nullopt;
 }
@@ -80,7 +85,8 @@ std::vector<LedgerTrade> LedgerTradesOf(const ServiceCall& call, const CString& 
             trade.purchase = PastPurchase(call, order);
         } else if (const auto found = closed.find(order.orderId);
                    found != closed.end() && found->second.shares == order.matchedVolume) {
-            trade.purchase = PurchaseOf(found->second.boughtAmount, found->second.tradeDate, found->second.orderNo);
+            trade.purchase =
+                PurchaseOf(order.symbol, found->second.boughtAmount, found->second.tradeDate, found->second.orderNo);
         }
     }
     return trades;

@@ -112,7 +112,7 @@ void Value(OpenPosition& position, double lastPrice)
     const auto cut = [&](double amount) { return CTradeUtility::Truncing(amount, twd ? 0 : kCentDecimals); };
     const auto fee = [&](double amount) { return BrokerageFeeOn(amount, currency); };
     const auto proceeds = [&](double amount) {
-        return amount - fee(amount) - SaleTaxOn(amount, position.symbol.kind, currency);
+        return amount - fee(amount) - SaleTaxOn(amount, position.symbol, SampleTradeDay(0).GetDateNumber());
     };
 
     const double traded = cut(position.price * static_cast<double>(position.shares));

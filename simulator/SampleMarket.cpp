@@ -48,6 +48,14 @@ SymbolInfo HongKong(const char* code, const char* name, int lotSize, const char*
     return info;
 }
 
+// A fund traded on the exchange, which moves by the steps of exchange-traded products.
+SymbolInfo HongKongFund(const char* code, const char* name, int lotSize)
+{
+    SymbolInfo info = HongKong(code, name, lotSize);
+    info.kind = SymbolKind::Fund;
+    return info;
+}
+
 } // namespace
 
 std::vector<SampleSymbol> SampleSymbols()
@@ -108,7 +116,7 @@ std::vector<SampleSymbol> SampleSymbols()
         {HongKong("0700", "騰訊控股", 100), 410, 415.2, 16382400},
         {HongKong("0941", "中國移動", 500), 74.3, 74.05, 9874500},
         {HongKong("1299", "友邦保險", 200), 58.2, 57.9, 14256800},
-        {HongKong("2800", "盈富基金", 500), 20.1, 20.25, 38417000},
+        {HongKongFund("2800", "盈富基金", 500), 20.1, 20.25, 38417000},
         {HongKong("9988", "阿里巴巴-W", 100), 85.4, 86.1, 42318900},
         {HongKong("80700", "騰訊控股-R", 100, "CNY"), 376.2, 380.6, 215400},
     };

@@ -1,5 +1,6 @@
 #include "platform/trade/Fees.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/OrderUtil.h"
@@ -8,19 +9,34 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr double kCentsPerDollar = 100;
+// The letter at the end of a bond fund's code.
+constexpr char kBondFundMark = 'B';
+
+} // namespace
+
 double ToDollars(double amount, MoneyRounding rounding)
 {
     return rounding == MoneyRounding::HalfAwayFromZero ? HalfUpToDollar(amount) : CutToDollar(amount);
 }
 
+double ToMoney(double amount, MoneyRounding rounding, MoneyUnit unit)
+{
+    if (unit == MoneyUnit::Dollar)
+        return ToDollars(amount, rounding);
+    return ToDollars(amount * kCentsPerDollar, rounding) / kCentsPerDollar;
+}
+
 double Fee(const FeeRule& rule, double amount)
 {
-    return std::max(ToDollars(amount * rule.ratio * rule.rate, rule.rounding), rule.minimum);
+    return std::max(ToMoney(amount * rule.ratio * rule.rate, rule.rounding, rule.unit), rule.minimum);
 }
 
 double Tax(const TaxRule& rule, double amount)
 {
-    return ToDollars(amount * rule.ratio * rule.rate, rule.rounding);
+    return ToMoney(amount * rule.ratio * rule.rate, rule.rounding, rule.unit);
 }
 
 FeeRule BrokerageFee(const TaxAndFee& rates)
@@ -31,4 +47,19 @@ FeeRule BrokerageFee(const TaxAndFee& rates)
 TaxRule SaleTax(const TaxAndFee& rates, SymbolKind kind)
 {
     return {.rate = kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate};
+}
+
+bool IsBondFund(const SymbolInfo& symbol)
+{
+    const CString code = SymbolCode(symbol.id);
+    return symbol.kind == SymbolKind::Fund && !code.empty() && code.back() == kBondFundMark;
+}
+
+TaxRule SaleTax(const TaxAndFee& rates, const SymbolInfo& symbol, int tradeDate)
+{
+    const int date = tradeDate == 0 ? Clock::Now().GetDateNumber() : tradeDate;
+    TaxRule rule = SaleTax(rates, symbol.kind);
+    if (IsBondFund(symbol) && date >= kBondFundTaxRelief.from && date <= kBondFundTaxRelief.until)
+        rule.rate = 0;
+    return rule;
 }

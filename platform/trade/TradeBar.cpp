@@ -143,7 +143,8 @@ CString EstimateText(const COrder& order, const CStockKey& key)
     };
     if (order.side == Side::Buy)
         return text(IDS_BAR_ESTIMATE_PAY, amount + fee);
-    return text(IDS_BAR_ESTIMATE_RECEIVE, amount - fee - Tax(SaleTax(rates, key.GetInfo().kind), amount));
+    const int tradeDate = order.tradeDate.IsSet() ? order.tradeDate.GetDateNumber() : 0;
+    return text(IDS_BAR_ESTIMATE_RECEIVE, amount - fee - Tax(SaleTax(rates, key.GetInfo(), tradeDate), amount));
 }
 
 // With the symbol's decimals, unless the price has more: a wrong price is refused, never rounded into another.

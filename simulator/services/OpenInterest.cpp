@@ -583,11 +583,9 @@ bool IsOptionContract(const CString& symbol)
     return contract && contract->kind == SymbolKind::Option;
 }
 
-// The broker's fee on each contract, and the exchange's tax on what a trade is worth.
+// The broker's fee on each contract.
 constexpr double kFuturesFee = 30;
 constexpr double kOptionsFee = 15;
-constexpr double kFuturesTaxRate = 0.00002;
-constexpr double kOptionsTaxRate = 0.001;
 
 double FuturesFeeOn(const CString& symbol, int lots)
 {
@@ -596,9 +594,7 @@ double FuturesFeeOn(const CString& symbol, int lots)
 
 double FuturesTaxOn(const CString& symbol, double value)
 {
-    return Tax({.rate = IsOptionContract(symbol) ? kOptionsTaxRate : kFuturesTaxRate,
-                .rounding = MoneyRounding::HalfAwayFromZero},
-               value);
+    return Tax(FuturesTax(ProductOf(symbol), IsOptionContract(symbol)), value);
 }
 
 double FuturesOffsetGainOn(const ServiceCall& call, int date, const CString& currency)

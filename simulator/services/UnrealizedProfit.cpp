@@ -41,9 +41,10 @@ CString ProfitKindCode(const OpenPosition& position)
     return position.kind == OrderType::Short ? "4" : "0";
 }
 
+// Of a sale today.
 double TaxRateOf(const OpenPosition& position, const TaxAndFee& rates)
 {
-    return position.symbol.kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate;
+    return SaleTax(rates, position.symbol, SampleTradeDay(0).GetDateNumber()).rate;
 }
 
 // Only shares bought for cash can be given a match price of the customer's own.
@@ -191,7 +192,7 @@ TSReply AnswerCostAdjustments(const ServiceCall& call)
                             {"ORI_AMT", -amountOf(sold)},
                             {"SAMT", soldAmount},
                             {"SFEE", feeOf(soldAmount)},
-                            {"TAX", SaleTaxOn(soldAmount, position.symbol.kind, position.symbol.currency)}});
+                            {"TAX", SaleTaxOn(soldAmount, position.symbol, SampleTradeDay(0).GetDateNumber())}});
         }
         rows.push_back({{"SEQ", rows.size() + 1},
                         {"SNAME", position.symbol.name},

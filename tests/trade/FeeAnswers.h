@@ -1,6 +1,7 @@
 // Fees and taxes worked out by hand, for the fee functions and for the screens that show them.
 #pragma once
 
+#include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/Fees.h"
 
 struct FeeAnswer
@@ -53,4 +54,40 @@ inline constexpr TaxAnswer kTaxAnswers[] = {
     {"a day trade, cut", {.rate = 0.001, .ratio = 1.5}, 33'333, 49},                              // 49.9995
     {"rounded", {.rate = kFundTaxRate, .rounding = MoneyRounding::HalfAwayFromZero}, 12'500, 13}, // 12.5
     {"nothing", {}, 0, 0},
+    {"in another currency, cut to the cent", ChargedIn(TaxRule{.rate = kFundTaxRate}, "CNY"), 15'645, 15.64}, // 15.645
+    {"in Taiwan dollars, to the dollar", ChargedIn(TaxRule{.rate = kFundTaxRate}, "TWD"), 15'645, 15},        // 15.645
+    // Futures: on what the trade is worth, rounded; gold at a rate of its own.
+    {"an index future", FuturesTax("TXF", false), 9'234'000, 185}, // 184.68
+    {"a gold future", FuturesTax("GDF", false), 9'234'000, 23},    // 23.085
+    {"gold in Taiwan dollars", FuturesTax("TGF", false), 9'234'000, 23},
+    {"an option's premium", FuturesTax("TXO", true), 17'750, 18}, // 17.75
+};
+
+// A foreign-currency fund billed in its own currency: to the cent, with no least fee in Taiwan dollars.
+inline constexpr FeeAnswer kForeignCurrencyFeeAnswers[] = {
+    {"in yuan, cut to the cent", ChargedIn(kCutListFee, "CNY"), 15'640, 22.28},     // 22.287
+    {"in yuan, below the least fee", ChargedIn(kCutListFee, "CNY"), 1'000, 1.42},   // 1.425
+    {"in dollars, rounded to the cent", ChargedIn(FeeRule{}, "USD"), 8'340, 11.88}, // 11.8845
+    {"in Taiwan dollars as ever", ChargedIn(kCutListFee, "TWD"), 15'640, 22},       // 22.287
+};
+
+// The tax on a sale by the trade date, the day before and the day of each change.
+struct SaleTaxAnswer
+{
+    const char* what;
+    SymbolInfo symbol;
+    int tradeDate;
+    double amount;
+    double tax;
+};
+
+inline const SymbolInfo kBondFund{.id = "00687B.TW", .kind = SymbolKind::Fund};
+inline const SaleTaxAnswer kSaleTaxAnswers[] = {
+    {"a bond fund before its relief", kBondFund, 20161231, 304'200, 304},
+    {"a bond fund on the relief's first day", kBondFund, 20170101, 304'200, 0},
+    {"a bond fund today", kBondFund, 20261230, 304'200, 0},
+    {"a bond fund on the relief's last day", kBondFund, 20261231, 304'200, 0},
+    {"a bond fund once the relief has ended", kBondFund, 20270101, 304'200, 304},
+    {"a fund of shares", {.id = "0050.TW", .kind = SymbolKind::Fund}, 20261230, 304'200, 304},
+    {"shares whose code ends as a bond fund's", {.id = "9999B.TW", .kind = SymbolKind::Stock}, 20261230, 304'200, 912},
 };

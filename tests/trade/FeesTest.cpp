@@ -20,6 +20,10 @@ TEST(Fees, MatchTheFiguresWorkedOutByHand)
         EXPECT_EQ(Fee(rule, amount), fee) << what;
     for (const auto& [what, rule, amount, tax] : kTaxAnswers)
         EXPECT_EQ(Tax(rule, amount), tax) << what;
+    for (const auto& [what, rule, amount, fee] : kForeignCurrencyFeeAnswers)
+        EXPECT_EQ(Fee(rule, amount), fee) << what;
+    for (const auto& [what, symbol, tradeDate, amount, tax] : kSaleTaxAnswers)
+        EXPECT_EQ(Tax(SaleTax(TaxAndFee{}, symbol, tradeDate), amount), tax) << what;
 }
 
 TEST(Fees, RoundToTheDollarThatIsMeant)

@@ -1,3 +1,4 @@
+#include "platform/base/Clock.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
@@ -71,6 +72,38 @@ TEST(Figures, PriceStepsChangeAtTheEdgesOfTheirBands)
     }
     EXPECT_EQ(NextPriceDown({}, 0.01), 0.01);
     EXPECT_FALSE(IsOnPriceStep({}, NAN));
+}
+
+// Hong Kong's shares moved to finer steps from 10 to 50 on 2025-08-04; its exchange-traded products did not.
+TEST(Figures, HongKongStepsAreThoseOfTheTradeDate)
+{
+    const SymbolInfo share{.market = SymbolMarket::HongKong, .kind = SymbolKind::Stock, .decimals = 3};
+    const SymbolInfo fund{.market = SymbolMarket::HongKong, .kind = SymbolKind::Fund, .decimals = 3};
+    const struct
+    {
+        const SymbolInfo& symbol;
+        int tradeDate;
+        double price;
+        double step;
+    } cases[] = {
+        {share, 20250801, 15, 0.02}, {share, 20250804, 15, 0.01},   {share, 20250801, 30, 0.05},
+        {share, 20250804, 30, 0.02}, {share, 20250804, 9.99, 0.01}, {share, 20250804, 50, 0.05},
+        {share, 20261230, 20, 0.02}, {fund, 20250804, 15, 0.02},    {fund, 20261230, 30, 0.05},
+    };
+    for (const auto& [symbol, tradeDate, price, step] : cases)
+        EXPECT_EQ(PriceStep(symbol, price, tradeDate), step) << tradeDate << " " << price;
+    EXPECT_FALSE(IsOnPriceStep(share, 15.01, 20250801));
+    EXPECT_TRUE(IsOnPriceStep(share, 15.01, 20250804));
+    EXPECT_EQ(NextPriceUp(share, 19.99, 20250804), 20);
+    EXPECT_EQ(NextPriceDown(share, 20, 20250804), 19.99);
+    EXPECT_EQ(TicksBetween(share, 19.98, 20.04, 20250804), 4);
+    // Without a date, the clock's.
+    const CTime now = Clock::Now();
+    Clock::Freeze(*CTime::FromNumbers(20261230, 100000));
+    EXPECT_TRUE(IsOnPriceStep(share, 15.01));
+    Clock::Freeze(*CTime::FromNumbers(20250801, 100000));
+    EXPECT_FALSE(IsOnPriceStep(share, 15.01));
+    Clock::Freeze(now);
 }
 
 TEST(Figures, OnlyTradeTypesSevenAndEightSwapInARecord)

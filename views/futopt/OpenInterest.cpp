@@ -337,19 +337,23 @@ double RecordProfit(const OpenInterestRecord& record, double referencePrice, dou
     return PositionProfit(first, second, multiplier);
 }
 
-double PositionValue(const OpenInterestRecord& record, std::span<const ProductRow> products)
+double PositionValue(const OpenInterestRecord& record, double referencePrice, double referencePrice2,
+                     std::span<const ProductRow> products)
 {
+    const bool twoLeg = HasSecondLeg(record.kind);
+    const double multiplier =
+        ContractMultiplier(record.productCode, twoLeg ? std::optional(record.productCode2) : std::nullopt, products);
+    const double worth = referencePrice * record.quantity * multiplier;
+    const double worth2 = twoLeg ? referencePrice2 * record.quantity2 * multiplier : 0.0;
     switch (record.kind) {
     case KXP_TTType::Futures:
     case KXP_TTType::FuturesSpread:
     case KXP_TTType::AfterHoursFutures:
-        return record.futuresValue;
+        return worth + worth2;
     case KXP_TTType::Option:
     case KXP_TTType::AfterHoursOption:
-        return record.priceAmount * ContractMultiplier(record.productCode, std::nullopt, products);
     case KXP_TTType::OptionCombo:
-        return (record.priceAmount + record.priceAmount2) *
-               ContractMultiplier(record.productCode, record.productCode2, products);
+        return worth * SignOf(SideOf(record.side)) + worth2 * SignOf(SideOf(record.side2));
     default:
         return 0;
     }

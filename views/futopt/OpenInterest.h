@@ -137,10 +137,12 @@ double PositionPrice(const OpenInterestRecord& record, Leg leg);
 double RecordProfit(const OpenInterestRecord& record, double referencePrice, double referencePrice2,
                     std::span<const ProductRow> products);
 
-// What a position adds to the value total of its currency. A futures position is worth the value that the server
-// gives it. An option position is worth its premium: the price at which it is held, times the multiplier, for every
-// lot, each leg of a combination alike, so that a lot count is never taken for money. Other kinds add nothing.
-double PositionValue(const OpenInterestRecord& record, std::span<const ProductRow> products);
+// What a position adds to the value total of its currency, at the reference prices that its profit is valued at,
+// every leg for its whole quantity. A futures contract is worth what its legs are worth, whichever side they are on.
+// An option is worth its premium: what a bought option is worth, and what a sold one owes, as a negative value.
+// Other kinds add nothing.
+double PositionValue(const OpenInterestRecord& record, double referencePrice, double referencePrice2,
+                     std::span<const ProductRow> products);
 
 // The counts of the totals list and the long and short list, over the positions shown.
 struct PositionCounts

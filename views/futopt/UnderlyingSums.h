@@ -50,11 +50,11 @@ struct UnderlyingSummary
     RiskFigures sums{};
 };
 
-// The kinds whose contracts are valued by their own quote and mark their underlying as held in options. After-hours
-// options count as futures here, and are valued by their product's row.
+// The kinds whose contracts are valued by their own quote and mark their underlying as held in options. An
+// after-hours option is the same series as the day's, and moves its underlying as the day's does.
 constexpr bool IsQuotedOptionKind(TradeType kind)
 {
-    return kind == TradeType::Option || kind == TradeType::OptionCombo;
+    return kind == TradeType::Option || kind == TradeType::OptionCombo || kind == TradeType::AfterHoursOption;
 }
 
 // The name of an underlying held both in futures and in options: its code and the product code of one of its options,

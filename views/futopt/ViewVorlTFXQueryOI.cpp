@@ -261,7 +261,6 @@ private:
         CString symbols;
         for (size_t entry = 0; entry < m_positions.size(); ++entry) {
             const OpenInterestRecord& record = m_positions[entry].record;
-            m_values.SetRowProfit(entry, record.currency, PositionValue(record, TaifexProducts()));
             for (const CString* symbol : {&record.symbol, &record.symbol2}) {
                 if (symbol->empty())
                     continue;
@@ -364,11 +363,13 @@ private:
         const double reference = ReferencePrice(ContractQuoteOf(record.symbol), record.optionsPrice);
         const double reference2 = ReferencePrice(ContractQuoteOf(record.symbol2), record.referencePrice2);
         m_profits.SetRowProfit(entry, record.currency, RecordProfit(record, reference, reference2, TaifexProducts()));
+        m_values.SetRowProfit(entry, record.currency, PositionValue(record, reference, reference2, TaifexProducts()));
     }
 
     void ValueAll()
     {
         m_profits.Clear();
+        m_values.Clear();
         for (size_t entry = 0; entry < m_positions.size(); ++entry) {
             m_livePrices.Take(m_positions[entry].record.symbol);
             if (!m_positions[entry].record.symbol2.empty())
@@ -377,8 +378,8 @@ private:
         }
     }
 
-    // A quote moves the profit of each position that has the symbol in either leg, and the total of its currency by
-    // as much: the total is always the sum of the positions' own figures.
+    // A quote moves the profit and the value of each position that has the symbol in either leg, and the totals of its
+    // currency by as much: a total is always the sum of the positions' own figures.
     void OnQuote(const CString& symbol)
     {
         if (!m_quotes.HasKey(symbol))
@@ -617,7 +618,7 @@ private:
     std::vector<Position> m_positions;
     // What a quote of a symbol moves: the positions with it in either leg.
     std::map<CString, std::vector<size_t>> m_entriesOfSymbol;
-    // A quote changes neither the counts nor the values, only the profit.
+    // A quote changes the values and the profits, never the counts.
     PositionCounts m_counts;
     ProfitTotals m_values;
     CLegPrices m_livePrices;

@@ -92,9 +92,9 @@ HoldingSelection SelectHoldings(const std::vector<Holding>& holdings, PositionKi
 {
     HoldingSelection selection;
     for (const Holding& holding : holdings) {
-        HoldingTotal* total = selection.totals.Find(holding.currency);
-        if (!total || !HasTradeTypeOf(holding, kind))
+        if (!selection.totals.Find(holding.currency) || !HasTradeTypeOf(holding, kind))
             continue;
+        HoldingTotal* total = selection.totals.Hold(holding.currency);
         total->marketValue += holding.marketValue;
         total->profit += holding.profit;
         selection.counted.push_back(&holding);

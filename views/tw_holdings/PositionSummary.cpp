@@ -6,13 +6,17 @@
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
+#include "views/tw_holdings/CurrencyCaptions.h"
+
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
 constexpr ListColumn kLabel{.align = Align::Left, .width = 140};
 constexpr ListColumn kValue{.align = Align::Right, .width = 115};
 constexpr ListColumn kTwdColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
-constexpr ListColumn kCnyColumns[] = {kLabel, kValue, kLabel, kValue};
+constexpr ListColumn kForeignColumns[] = {kLabel, kValue, kLabel, kValue};
 constexpr ListColumn kRateColumns[] = {kLabel, kValue};
 
 CString AmountText(double amount)
@@ -31,7 +35,7 @@ ListStyles ProfitStyles(double profit)
 } // namespace
 
 CPositionSummary::CPositionSummary(CFormWnd* view)
-    : m_twd(view, IDC_SUMMARY, kTwdColumns), m_cny(view, IDC_CNY_SUMMARY, kCnyColumns),
+    : m_twd(view, IDC_SUMMARY, kTwdColumns), m_foreign(view, IDC_CNY_SUMMARY, kForeignColumns),
       m_rate(view, IDC_RATE_SUMMARY, kRateColumns)
 {}
 
@@ -40,13 +44,26 @@ void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool 
     const CString rateLabel = oneAccount ? LoadStringById(IDS_COL_MAINTENANCE_RATE) : CString();
     const CString rate = oneAccount ? Format("%.2f%%", AccountMaintenancePercent(totals.twd)) : CString();
 
-    m_twd.SetRows({{LoadStringById(IDS_TOTAL_TWD_UNREALIZED_PROFIT), AmountText(totals.twd.profit),
-                    LoadStringById(IDS_TOTAL_TWD_NET_VALUE), AmountText(totals.twd.netValue), rateLabel, rate,
-                    LoadStringById(IDS_COL_OWN_FUNDS), AmountText(totals.twd.ownFunds)}},
-                  ProfitStyles(totals.twd.profit));
-    m_cny.SetRows({{LoadStringById(IDS_TOTAL_CNY_UNREALIZED_PROFIT), AmountText(totals.cny.profit),
-                    LoadStringById(IDS_TOTAL_CNY_NET_VALUE), AmountText(totals.cny.netValue)}},
-                  ProfitStyles(totals.cny.profit));
+    // Each list shows the currencies that have positions, and none that has none.
+    if (totals.IsHeld("TWD"))
+        m_twd.SetRows({{LoadStringById(IDS_TOTAL_TWD_UNREALIZED_PROFIT), AmountText(totals.twd.profit),
+                        LoadStringById(IDS_TOTAL_TWD_NET_VALUE), AmountText(totals.twd.netValue), rateLabel, rate,
+                        LoadStringById(IDS_COL_OWN_FUNDS), AmountText(totals.twd.ownFunds)}},
+                      ProfitStyles(totals.twd.profit));
+    else
+        m_twd.Clear();
+    // Each row's profit in its own colour.
+    CSummaryList::Rows rows;
+    ListStyles styles{.perRow = true};
+    for (const CurrencyCaptions& currency : kForeignCurrencyCaptions) {
+        if (!totals.IsHeld(currency.code))
+            continue;
+        const PositionAmounts& total = *totals.Find(currency.code);
+        rows.push_back({LoadStringById(currency.unrealizedProfit), AmountText(total.profit),
+                        LoadStringById(currency.netValue), AmountText(total.netValue)});
+        std::ranges::copy(ProfitStyles(total.profit).entries, std::back_inserter(styles.entries));
+    }
+    m_foreign.SetRows(rows, styles);
     if (oneAccount)
         m_rate.SetRows({{rateLabel, COrderUtil::ConvertNumber(rate)}});
     else
@@ -55,6 +72,6 @@ void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool 
 
 void CPositionSummary::Clear()
 {
-    for (CSummaryList* list : {&m_twd, &m_cny, &m_rate})
+    for (CSummaryList* list : {&m_twd, &m_foreign, &m_rate})
         list->Clear();
 }

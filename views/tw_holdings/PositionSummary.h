@@ -1,5 +1,5 @@
-// The three one-row lists around the grid of the holding detail: the totals in TWD and in CNY, and the account's
-// maintenance rate.
+// The three lists around the grid of the holding detail: the totals in TWD, a row for each foreign currency held, and
+// the account's maintenance rate.
 #pragma once
 
 #include "framework/lists/SummaryList.h"
@@ -16,6 +16,6 @@ public:
 
 private:
     CSummaryList m_twd;
-    CSummaryList m_cny;
+    CSummaryList m_foreign;
     CSummaryList m_rate;
 };

@@ -216,7 +216,7 @@ CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const
 {
     CurrencyTotals<PositionAmounts> totals;
     for (const Position* position : positions) {
-        if (PositionAmounts* total = totals.Find(position->currency))
+        if (PositionAmounts* total = totals.Hold(position->currency))
             *total += position->amounts;
     }
     return totals;

@@ -12,6 +12,7 @@
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
 #include "views/tw_holdings/ClosingOrders.h"
+#include "views/tw_holdings/CurrencyCaptions.h"
 #include "views/tw_holdings/HoldingRequest.h"
 #include "views/tw_holdings/Holdings.h"
 #include "views/tw_holdings/VorlStockHoldingRec.h"
@@ -33,7 +34,7 @@ constexpr const char* kPositionKindSetting = "HoldingPositionIndex";
 
 constexpr ListColumn kLabel{.align = Align::Left, .width = 100};
 constexpr ListColumn kValue{.align = Align::Right, .width = 80};
-constexpr ListColumn kSummaryColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
+constexpr ListColumn kSummaryColumns[] = {kLabel, kValue, kLabel, kValue};
 
 // The host's own numbers.
 constexpr int kClosingBatch = 2;
@@ -231,12 +232,18 @@ private:
         ShowRecords();
     }
 
+    // A row for each currency that has positions.
     void FillCurrencySummary(const CurrencyTotals<HoldingTotal>& totals)
     {
-        m_summary.SetRows({{LoadStringById(IDS_TOTAL_TWD_VALUE), AmountText(totals.twd.marketValue),
-                            LoadStringById(IDS_TOTAL_TWD_PROFIT), AmountText(totals.twd.profit),
-                            LoadStringById(IDS_TOTAL_CNY_VALUE), AmountText(totals.cny.marketValue),
-                            LoadStringById(IDS_TOTAL_CNY_PROFIT), AmountText(totals.cny.profit)}});
+        CSummaryList::Rows rows;
+        for (const CurrencyCaptions& currency : kCurrencyCaptions) {
+            if (!totals.IsHeld(currency.code))
+                continue;
+            const HoldingTotal& total = *totals.Find(currency.code);
+            rows.push_back({LoadStringById(currency.value), AmountText(total.marketValue),
+                            LoadStringById(currency.profit), AmountText(total.profit)});
+        }
+        m_summary.SetRows(rows);
     }
 
     void OnSendHoldingOrders()

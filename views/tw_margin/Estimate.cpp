@@ -41,25 +41,33 @@ int RowTypeOf(const EstimateEntry& entry, Side openSide)
     return rowType;
 }
 
-// The estimate cuts every tax and fee to the dollar.
-double CutTax(double rate, double amount, double ratio = 1)
+// The estimate cuts every tax and fee, to the dollar or to the cent of the stock's currency.
+double CutTax(const CString& currency, double rate, double amount, double ratio = 1)
 {
-    return Tax({.rate = rate, .ratio = ratio, .rounding = MoneyRounding::TowardZero}, amount);
+    return Tax(ChargedIn(TaxRule{.rate = rate, .ratio = ratio, .rounding = MoneyRounding::TowardZero}, currency),
+               amount);
 }
 
-// The tax of a sale of that amount: the exchange's rate of the symbol's kind, lower for funds and warrants than for
-// shares; a day trade of cash shares pays the user's ratio in per mille. A fund or a warrant pays its own rate on a
-// day trade too, which is already below a share's day-trade rate.
-double SaleTax(bool dayTrade, SymbolKind kind, double amount, const EstimateSettings& settings)
+// What a stock's traded amount is brought to: the dollar, or the cent of another currency.
+double CutAmount(const CString& currency, double amount)
 {
-    if (dayTrade && kind == SymbolKind::Stock)
-        return CutTax(kWholePerPerMille, amount, settings.dayTradeTaxRatio);
-    return CutTax(SaleTax(TaxAndFee{}, kind).rate, amount);
+    return ToMoney(amount, MoneyRounding::TowardZero, MoneyUnitOf(currency));
 }
 
-double LendingFee(double amount, const EstimateSettings& settings)
+// The tax of a sale of that amount: the exchange's rate of the symbol's kind on the trade date, lower for funds and
+// warrants than for shares and none while a relief is in force; a day trade of cash shares pays the user's ratio in
+// per mille. A fund or a warrant pays its own rate on a day trade too, which is already below a share's day-trade rate.
+double SaleTax(bool dayTrade, const SaleOf& sale, double amount, const EstimateSettings& settings)
 {
-    return CutTax(settings.lendingRate, amount);
+    if (dayTrade && sale.kind == SymbolKind::Stock)
+        return CutTax(sale.currency, kWholePerPerMille, amount, settings.dayTradeTaxRatio);
+    const SymbolInfo symbol{.id = sale.symbol, .kind = sale.kind, .currency = sale.currency};
+    return CutTax(sale.currency, SaleTax(TaxAndFee{}, symbol, sale.tradeDate).rate, amount);
+}
+
+double LendingFee(const CString& currency, double amount, const EstimateSettings& settings)
+{
+    return CutTax(currency, settings.lendingRate, amount);
 }
 
 } // namespace
@@ -117,13 +125,14 @@ Pairing PairOrders(const EstimateEntry& entry)
     std::int64_t sellQuantity = 0;
     double buyAmount = 0;
     double sellAmount = 0;
+    const auto cut = [&](double amount) { return CutAmount(entry.currency, amount); };
     for (const auto& [key, fill] : entry.fills) {
         if (IsBuy(fill.side)) {
             buyQuantity += fill.volume;
-            buyAmount += CutToDollar(fill.amount);
+            buyAmount += cut(fill.amount);
         } else {
             sellQuantity += fill.volume;
-            sellAmount += CutToDollar(fill.amount);
+            sellAmount += cut(fill.amount);
         }
     }
 
@@ -133,7 +142,7 @@ Pairing PairOrders(const EstimateEntry& entry)
         pairing.openQuantity = sellQuantity - buyQuantity;
         // Only fewer than no buys leave no sells to divide by; no figure is to come of nothing.
         const double sellAverage = sellQuantity < 1 ? 0 : sellAmount / static_cast<double>(sellQuantity);
-        pairing.pairedSellAmount = CutToDollar(static_cast<double>(buyQuantity) * sellAverage);
+        pairing.pairedSellAmount = cut(static_cast<double>(buyQuantity) * sellAverage);
         pairing.pairedBuyAmount = buyAmount;
         pairing.pairedQuantity = buyQuantity;
         pairing.openAmount = sellAmount - pairing.pairedSellAmount;
@@ -141,7 +150,7 @@ Pairing PairOrders(const EstimateEntry& entry)
         pairing.openSide = Side::Buy;
         pairing.openQuantity = buyQuantity - sellQuantity;
         const double buyAverage = buyQuantity < 1 ? 1.0 : buyAmount / static_cast<double>(buyQuantity);
-        pairing.pairedBuyAmount = CutToDollar(static_cast<double>(sellQuantity) * buyAverage);
+        pairing.pairedBuyAmount = cut(static_cast<double>(sellQuantity) * buyAverage);
         pairing.pairedSellAmount = sellAmount;
         pairing.pairedQuantity = sellQuantity;
         pairing.openAmount = buyAmount - pairing.pairedBuyAmount;
@@ -174,12 +183,13 @@ bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing)
            });
 }
 
-double EstimateFee(const EstimateSettings& settings, double amount)
+double EstimateFee(const EstimateSettings& settings, double amount, const CString& currency)
 {
-    return Fee({.rate = kTenthOfBrokerageFeeRate,
-                .ratio = settings.feeRatio,
-                .minimum = static_cast<double>(settings.minimumFee),
-                .rounding = MoneyRounding::TowardZero},
+    return Fee(ChargedIn(FeeRule{.rate = kTenthOfBrokerageFeeRate,
+                                 .ratio = settings.feeRatio,
+                                 .minimum = static_cast<double>(settings.minimumFee),
+                                 .rounding = MoneyRounding::TowardZero},
+                         currency),
                amount);
 }
 
@@ -191,25 +201,26 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
                       .positionClass = entry.positionClass,
                       .rowType = RowTypeOf(entry, pairing.openSide),
                       .dayTrade = entry.dayTrade,
-                      .kind = entry.kind,
-                      .currency = entry.currency,
+                      .sale = {entry.symbol, entry.kind, entry.currency, entry.tradeDate},
                       .pairing = pairing};
+    const CString& currency = entry.currency;
+    const auto fee = [&](double amount) { return EstimateFee(settings, amount, currency); };
 
-    estimate.openCost =
-        IsBuy(pairing.openSide) ? pairing.openAmount + EstimateFee(settings, pairing.openAmount) : pairing.openAmount;
+    estimate.openCost = IsBuy(pairing.openSide) ? pairing.openAmount + fee(pairing.openAmount) : pairing.openAmount;
     estimate.openAveragePrice =
         pairing.openQuantity < 1 ? 0 : pairing.openAmount / static_cast<double>(pairing.openQuantity);
 
     if (pairing.pairedQuantity > 0) {
         const auto paired = static_cast<double>(pairing.pairedQuantity);
-        estimate.buyFee = EstimateFee(settings, pairing.pairedBuyAmount);
+        estimate.buyFee = fee(pairing.pairedBuyAmount);
         estimate.buyAveragePrice = pairing.pairedBuyAmount / paired;
-        estimate.sellFee = EstimateFee(settings, pairing.pairedSellAmount);
+        estimate.sellFee = fee(pairing.pairedSellAmount);
         estimate.sellAveragePrice = pairing.pairedSellAmount / paired;
         const bool cashDayTrade = entry.dayTrade.dayTrade && entry.positionClass == PositionClass::Other;
-        estimate.tax = SaleTax(cashDayTrade, entry.kind, pairing.pairedSellAmount, settings);
-        estimate.lendingFee =
-            entry.positionClass == PositionClass::Opening ? LendingFee(pairing.pairedSellAmount, settings) : 0;
+        estimate.tax = SaleTax(cashDayTrade, estimate.sale, pairing.pairedSellAmount, settings);
+        estimate.lendingFee = entry.positionClass == PositionClass::Opening
+                                  ? LendingFee(currency, pairing.pairedSellAmount, settings)
+                                  : 0;
         estimate.profit = pairing.pairedSellAmount - pairing.pairedBuyAmount - estimate.buyFee - estimate.sellFee -
                           estimate.tax - estimate.lendingFee;
         estimate.base = estimate.buyFee + pairing.pairedBuyAmount;
@@ -222,7 +233,7 @@ Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double
 
 void EstimateTotals::Add(const Estimate& estimate)
 {
-    EstimateSums* sums = currencies.Find(estimate.currency);
+    EstimateSums* sums = currencies.Find(estimate.sale.currency);
     if (!sums)
         return;
     ++sums->estimates;
@@ -234,7 +245,7 @@ void EstimateTotals::Add(const Estimate& estimate)
 
 void EstimateTotals::Remove(const Estimate& estimate)
 {
-    EstimateSums* sums = currencies.Find(estimate.currency);
+    EstimateSums* sums = currencies.Find(estimate.sale.currency);
     if (!sums)
         return;
     --sums->estimates;
@@ -253,20 +264,21 @@ void UpdateGain(Estimate& estimate, double livePrice, const EstimateSettings& se
     const bool buy = IsBuy(estimate.pairing.openSide);
 
     // Closing pays a fee and a sale its tax; an open short sale still owes the fee and the tax of its opening.
+    const SaleOf& sale = estimate.sale;
+    const auto fee = [&](double value) { return EstimateFee(settings, value, sale.currency); };
     if (estimate.positionClass == PositionClass::Opening) {
         if (buy)
-            estimate.gain = marketValue - cost - SaleTax(false, estimate.kind, marketValue, settings) -
-                            EstimateFee(settings, marketValue) - LendingFee(marketValue, settings);
+            estimate.gain = marketValue - cost - SaleTax(false, sale, marketValue, settings) - fee(marketValue) -
+                            LendingFee(sale.currency, marketValue, settings);
         else
-            estimate.gain = cost - marketValue - SaleTax(false, estimate.kind, amount, settings) -
-                            EstimateFee(settings, marketValue) - EstimateFee(settings, amount) -
-                            LendingFee(amount, settings);
+            estimate.gain = cost - marketValue - SaleTax(false, sale, amount, settings) - fee(marketValue) -
+                            fee(amount) - LendingFee(sale.currency, amount, settings);
     } else if (buy) {
-        estimate.gain = marketValue - cost - SaleTax(estimate.dayTrade.dayTrade, estimate.kind, marketValue, settings) -
-                        EstimateFee(settings, marketValue);
+        estimate.gain =
+            marketValue - cost - SaleTax(estimate.dayTrade.dayTrade, sale, marketValue, settings) - fee(marketValue);
     } else {
-        estimate.gain = cost - marketValue - SaleTax(estimate.dayTrade.dayTrade, estimate.kind, amount, settings) -
-                        EstimateFee(settings, marketValue) - EstimateFee(settings, amount);
+        estimate.gain = cost - marketValue - SaleTax(estimate.dayTrade.dayTrade, sale, amount, settings) -
+                        fee(marketValue) - fee(amount);
     }
     if (cost != 0)
         estimate.gainRate = CTradeUtility::Truncing(estimate.gain * kPercentPerWhole / cost, kRateDecimals);
@@ -304,6 +316,7 @@ EstimateEntry& CEstimateBook::EntryOf(const COrder& record)
         entry.side = record.side;
         entry.positionClass = GetPositionClass(record.side, record.orderType);
         entry.currency = StockCurrencyOf(record);
+        entry.tradeDate = record.tradeDate.IsSet() ? record.tradeDate.GetDateNumber() : 0;
         if (m_dayTradeTerms)
             entry.dayTrade = m_dayTradeTerms(record.symbol, entry.positionClass);
         if (m_symbolKinds)

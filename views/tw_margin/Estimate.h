@@ -41,7 +41,8 @@ struct EstimateEntry
     PositionClass positionClass = PositionClass::Other;
     DayTradeOption dayTrade;
     SymbolKind kind = SymbolKind::Stock; // what a sale of it is taxed by
-    CString currency = "TWD";            // what it is traded in
+    CString currency = "TWD";            // what it is traded in, and charged in
+    int tradeDate = 0;                   // yyyymmdd of its records; 0 is the clock's today
     std::map<CString, COrder> orders;
     std::map<CString, COrder> fills;
 };
@@ -65,6 +66,15 @@ Pairing PairOrders(const EstimateEntry& entry);
 // is no short.
 bool HasEstimate(const EstimateEntry& entry, const Pairing& pairing);
 
+// What the tax and the fees of a sale of the stock go by.
+struct SaleOf
+{
+    CString symbol;
+    SymbolKind kind = SymbolKind::Stock;
+    CString currency = "TWD";
+    int tradeDate = 0; // yyyymmdd; 0 is the clock's today
+};
+
 // The fees and gains of one entry.
 struct Estimate
 {
@@ -73,8 +83,7 @@ struct Estimate
     PositionClass positionClass = PositionClass::Other;
     int rowType = 0; // an order type, or 3 and 4 for the two sides of an opening position
     DayTradeOption dayTrade;
-    SymbolKind kind = SymbolKind::Stock;
-    CString currency = "TWD";
+    SaleOf sale;
     Pairing pairing;
 
     double openCost = 0;
@@ -98,8 +107,9 @@ struct Estimate
     OrderType CloseOrderType() const { return GetCloseOrderType(rowType); }
 };
 
-// The estimate's own fee: amount × ratio × the base rate, cut to the dollar, and never below the minimum.
-double EstimateFee(const EstimateSettings& settings, double amount);
+// The estimate's own fee: amount × ratio × the base rate, cut to the dollar and never below the minimum; in another
+// currency cut to its cent, without the minimum, which is a sum in Taiwan dollars.
+double EstimateFee(const EstimateSettings& settings, double amount, const CString& currency = "TWD");
 
 // The paired part and the open cost; then the gain at the live price.
 Estimate MakeEstimate(const EstimateEntry& entry, const Pairing& pairing, double livePrice,

@@ -187,7 +187,7 @@ UnrealizedTotals SumPositions(const std::vector<UnrealizedPosition>& positions)
 {
     UnrealizedTotals totals;
     for (const UnrealizedPosition& position : positions) {
-        UnrealizedTotal* total = totals.Find(position.currency);
+        UnrealizedTotal* total = totals.Hold(position.currency);
         if (!total)
             continue;
         total->cost += position.cost;

@@ -23,6 +23,8 @@
 #include "views/tw_profit/UnrealizedProfit.h"
 #include "views/tw_profit/UnrealizedProfitDlg.h"
 
+#include <span>
+
 namespace {
 
 constexpr int kTrialPriceDecimals = 2;
@@ -205,7 +207,7 @@ struct CurrencyOfTotals
     UINT caption; // of its summary list
 };
 constexpr CurrencyOfTotals kTotalCurrencies[] = {
-    {"TWD", "台幣", IDS_CURRENCY_TWD}, {"CNY", "人民幣", IDS_CURRENCY_CNY}, {"USD", "美元", 0}};
+    {"TWD", "台幣", IDS_CURRENCY_TWD}, {"CNY", "人民幣", IDS_CURRENCY_CNY}, {"USD", "美元", IDS_CURRENCY_USD}};
 
 constexpr ListColumn kCaptionColumn{.align = Align::Left, .width = 80};
 constexpr ListColumn kLabelColumn{.align = Align::Center, .width = 120};
@@ -218,7 +220,7 @@ class CVorlViewUnrealizedProfit : public CViewTitleReport
 public:
     CVorlViewUnrealizedProfit()
         : CViewTitleReport(kUnrealizedProfitForm, kTraits, kColumns), m_summary(this, IDC_SUMMARY, kSummaryColumns),
-          m_summaryCny(this, IDC_SUMMARY_CNY, kSummaryColumns)
+          m_summaryForeign(this, IDC_SUMMARY_CNY, kSummaryColumns)
     {
         m_symbolEdit.SetEnterCommand(IDC_QUERY);
         OnCommand(IDC_PROFIT_RECALCULATE, [this] { Recalculate(); });
@@ -308,21 +310,32 @@ private:
         return true;
     }
 
-    // The Taiwan dollar and the renminbi, one list each; the US dollar has its total row alone.
+    // The Taiwan dollar in the first list, each foreign currency a row of the second: those that have positions, and
+    // none that has none.
     void FillSummary()
     {
-        FillSummaryList(m_summary, kTotalCurrencies[0]);
-        FillSummaryList(m_summaryCny, kTotalCurrencies[1]);
+        FillSummaryList(m_summary, std::span(kTotalCurrencies).first(1));
+        FillSummaryList(m_summaryForeign, std::span(kTotalCurrencies).subspan(1));
     }
 
-    void FillSummaryList(CSummaryList& list, const CurrencyOfTotals& currency)
+    void FillSummaryList(CSummaryList& list, std::span<const CurrencyOfTotals> currencies)
+    {
+        CSummaryList::Rows rows;
+        ListStyles styles{.perRow = true};
+        for (const CurrencyOfTotals& currency : currencies) {
+            if (m_totals.IsHeld(currency.code))
+                AddSummaryRow(rows, styles, currency);
+        }
+        list.SetRows(rows, std::move(styles));
+    }
+
+    void AddSummaryRow(CSummaryList::Rows& rows, ListStyles& styles, const CurrencyOfTotals& currency) const
     {
         const UnrealizedTotal& total = *m_totals.Find(currency.code);
         const double rate = ProfitRate(total.profit, total.cost);
         const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
         const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
         std::vector<CString> cells{LoadStringById(currency.caption)};
-        ListStyles styles;
         styles.entries.emplace_back(CListCtrlItemInfo::kLeft, labelText, labelFill);
         const auto add = [&](UINT caption, const CString& value) {
             cells.push_back(LoadStringById(caption));
@@ -337,7 +350,7 @@ private:
         // Grouped only after the sign has chosen the colour.
         for (std::size_t cell = 2; cell < cells.size(); cell += 2)
             cells[cell] = COrderUtil::ConvertNumber(cells[cell]);
-        list.SetRows({cells}, std::move(styles));
+        rows.push_back(std::move(cells));
     }
 
     // The profit of closing each row at its typed price, and the sum of each currency on its total row.
@@ -439,7 +452,7 @@ private:
     CEdit m_symbolEdit{this, IDC_SYMBOL};
     CButton m_recalculate{this, IDC_PROFIT_RECALCULATE};
     CSummaryList m_summary;
-    CSummaryList m_summaryCny;
+    CSummaryList m_summaryForeign;
 };
 
 const ViewClass<CVorlViewUnrealizedProfit> kClass{"CVorlViewUnrealizedProfit", kProfitFamily, "未實現損益"};

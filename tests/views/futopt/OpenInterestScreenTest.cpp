@@ -80,18 +80,24 @@ TEST_F(OpenInterestScreenTest, ValuesEveryPositionLiveWithBothLegsOnItsFirstRowA
                 ElementsAre("未實現損益", " 台幣", "77,400 ", " 美元", "318 ", " 人民幣", "0 ", " JP$", "0 "));
 }
 
-// An option position adds its premium to the value total, not its lot count: 2 lots of TXF at 22880 are worth
-// 9,152,000 by the server's figure, 3 lots of TXO23000C held at 150 a premium of 3 x 150 x 50.
-TEST_F(OpenInterestScreenTest, AnOptionAddsItsPremiumToTheValueTotal)
+// Every position is worth its legs at the prices its profit is valued at, a sold option owing its premium; the
+// server's futures value and the prices the positions were opened at count for nothing.
+TEST_F(OpenInterestScreenTest, EachPositionAddsItsWorthAtMarketToTheValueTotalAndAQuoteMovesIt)
 {
     KXP_TFX_QUERYOI_REC future = Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF");
     future.futuresValue = 9'152'000;
     KXP_TFX_QUERYOI_REC option = Position(KXP_TTType::Option, "TXO23000C.TF", KXP_BSType::Sell, 3, 150, "TXO");
     option.optionsCount = 3;
-    Reply({future, option});
+    Reply({future, option, Spread(), Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 1, 2300, "GDF", "USD")});
     Query();
+    // 23085 x 2 x 200, - 355 x 3 x 50, and (23085 + 23122) x 200; 2331.8 x 10.
     EXPECT_THAT(List(IDC_SUMMARY).at(kValueRow),
-                ElementsAre("部位價值", " 台幣", "9,174,500 ", " 美元", "0 ", " 人民幣", "0 ", " JP$", "0 "));
+                ElementsAre("部位價值", " 台幣", "18,422,150 ", " 美元", "23,318 ", " 人民幣", "0 ", " JP$", "0 "));
+
+    Broker().Feed().SetLastPrice("TXF2.TF", 23200);
+    Settle();
+    // The spread's second leg: 78 x 200 more.
+    EXPECT_EQ(List(IDC_SUMMARY).at(kValueRow).at(2), "18,437,750 ");
 }
 
 // The total is the sum of the positions' own figures, however the quotes come and the rows are sorted.

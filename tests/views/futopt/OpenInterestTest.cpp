@@ -74,40 +74,51 @@ TEST(OpenInterestValuation, ProfitOfOneAndTwoLegs)
     EXPECT_DOUBLE_EQ(PositionProfit(bought, call, 50), 250 - 4500);
 }
 
-// A lot count is no money: an option is worth its premium, whatever the server puts in the futures value.
+// A position is worth its legs at the prices that value its profit, not at the prices it was opened at, nor what the
+// server puts in the futures value; a sold option owes its premium.
 TEST(OpenInterestValuation, PositionValueOfEachKind)
 {
+    using enum KXP_BSType;
     const ProductRow products[] = {{"TXF", "200", "TXF"}, {"TXO", "50", "TXF"}};
-    const auto position = [](KXP_TTType kind, double amount, double amount2, const char* code2) {
+    const auto position = [](KXP_TTType kind, KXP_BSType side, KXP_BSType side2, const char* code2) {
         return OpenInterestRecord{.kind = kind,
+                                  .side = side,
+                                  .side2 = side2,
                                   .quantity = 3,
-                                  .priceAmount = amount,
-                                  .priceAmount2 = amount2,
+                                  .priceAmount = 3 * 150.0,
+                                  .quantity2 = 3,
+                                  .priceAmount2 = 3 * 90.0,
                                   .futuresValue = 9'152'000,
                                   .optionsCount = 3,
                                   .productCode = code2 == nullptr ? "TXF" : "TXO",
-                                  .productCode2 = code2 == nullptr ? "" : code2};
+                                  .productCode2 = code2 == nullptr ? "TXF" : code2};
     };
     const struct
     {
         const char* what;
         OpenInterestRecord record;
+        double reference;
+        double reference2;
         double value;
     } cases[] = {
-        {"futures: the server's value", position(KXP_TTType::Futures, 68'640, 0, nullptr), 9'152'000},
-        {"a spread likewise", position(KXP_TTType::FuturesSpread, 68'640, 69'000, nullptr), 9'152'000},
-        {"after hours likewise", position(KXP_TTType::AfterHoursFutures, 68'640, 0, nullptr), 9'152'000},
-        // 3 lots at 150: 450 x 50.
-        {"an option: premium x multiplier x lots", position(KXP_TTType::Option, 450, 0, ""), 22'500},
-        {"after hours likewise", position(KXP_TTType::AfterHoursOption, 450, 0, ""), 22'500},
-        // 3 lots at 150 and 3 at 90: (450 + 270) x 50.
-        {"a combination: both legs", position(KXP_TTType::OptionCombo, 450, 270, "TXO"), 36'000},
-        {"a combination without its second code: at a multiplier of 1", position(KXP_TTType::OptionCombo, 450, 270, ""),
-         720},
-        {"any other kind", position(KXP_TTType::RoundLot, 450, 0, ""), 0},
+        // 23000 x 3 lots x 200, bought or sold.
+        {"futures bought", position(KXP_TTType::Futures, Buy, None, nullptr), 23'000, 0, 13'800'000},
+        {"futures sold", position(KXP_TTType::Futures, Sell, None, nullptr), 23'000, 0, 13'800'000},
+        {"after hours likewise", position(KXP_TTType::AfterHoursFutures, Sell, None, nullptr), 23'000, 0, 13'800'000},
+        // (23000 + 23100) x 3 x 200.
+        {"a spread: both legs", position(KXP_TTType::FuturesSpread, Sell, Buy, nullptr), 23'000, 23'100, 27'660'000},
+        // 160 x 3 x 50.
+        {"a bought option", position(KXP_TTType::Option, Buy, None, ""), 160, 0, 24'000},
+        {"a sold option", position(KXP_TTType::Option, Sell, None, ""), 160, 0, -24'000},
+        {"after hours likewise", position(KXP_TTType::AfterHoursOption, Sell, None, ""), 160, 0, -24'000},
+        // (160 - 95) x 3 x 50.
+        {"a combination: each leg by its side", position(KXP_TTType::OptionCombo, Buy, Sell, "TXO"), 160, 95, 9'750},
+        {"a combination without its second code: at a multiplier of 1",
+         position(KXP_TTType::OptionCombo, Sell, Buy, ""), 160, 95, -195},
+        {"any other kind", position(KXP_TTType::RoundLot, Buy, None, ""), 160, 0, 0},
     };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(PositionValue(c.record, products), c.value) << c.what;
+        EXPECT_DOUBLE_EQ(PositionValue(c.record, c.reference, c.reference2, products), c.value) << c.what;
 }
 
 TEST(OpenInterestQuantities, ClosableQuantityByTheHeldSide)

@@ -73,7 +73,7 @@ protected:
                  // A combination: both legs with its volume; the first keeps the kind that first held it.
                  Leg("TXO23000C.TF", "TXO", OptionCombo, Buy, 1, kCall23000),
                  Leg("TXO23200C.TF", "TXO", OptionCombo, Sell, 1, kCall23200),
-                 // Valued by the product's row, whose figure is 0, and not by its quote.
+                 // An after-hours option is valued by its quote, as the day's series is.
                  Leg("TXO22000P.TF", "TXO", AfterHoursOption, Buy, 5, {-0.1, 0.0001, -1, 5}),
                  Leg("CDF1.TF", "CDF", Futures, Buy, 2),
                  Leg("GDF1.TF", "GDF", Futures, Buy, 1),
@@ -107,11 +107,10 @@ TEST_F(UnderlyingSumsOfPositions, SumEachUnderlyingsNetQuantitiesTimesTheirFigur
     } expected[] = {
         {"2330", "台積電", {2, 0, 0, 0}},
         {"TE", "電子指數", {1, 0.004, -8, 12}},
-        // Held in options and after-hours options, which count as futures: both ways, with no futures to name it.
-        // The after-hours sale weighs its product's figure, which is no number and counts 0.
-        {"TF", "", {0.25, 0.001, -2, 3}},
-        // 2 x 4 - 3 x 1 futures; -1 x the 23000 call and -1 x the 23200 call; 5 after-hours puts at 0.
-        {"TXF", "TXF TXO", {4.1, -0.0007, 17, -38}},
+        // Held in options only, the after-hours sale among them (its quote gave no figures).
+        {"TF", "金融指數", {0.25, 0.001, -2, 3}},
+        // 2 x 4 - 3 x 1 futures; -1 x the 23000 call, -1 x the 23200 call and 5 x the after-hours put.
+        {"TXF", "TXF TXO", {3.6, -0.0002, 12, -13}},
     };
     ASSERT_EQ(m_sums.Underlyings().size(), std::size(expected));
     auto underlying = m_sums.Underlyings().begin();
@@ -135,14 +134,14 @@ TEST_F(UnderlyingSumsOfPositions, AnOptionsQuoteMovesItsUnderlyingsSumsByItsChan
         const char* symbol;
         std::optional<CString> moved;
     } cases[] = {
-        {"TXO23200C.TF", CString("TXF")}, {"TXF1.TF", std::nullopt}, {"TXO22000P.TF", std::nullopt},
+        {"TXO23200C.TF", CString("TXF")}, {"TXF1.TF", std::nullopt}, {"TXO22000P.TF", CString("TXF")},
         {"GDF1.TF", std::nullopt},        {"NONE.TF", std::nullopt},
     };
     constexpr RiskFigures kMoved{0.6, 0.0005, -10, 19};
     for (const auto& c : cases)
         EXPECT_EQ(m_sums.UpdateOption(c.symbol, kMoved), c.moved) << c.symbol;
-    // -1 x 0.6 where it was -1 x 0.4, and so on.
-    ExpectSums(m_sums.Underlyings().at("TXF"), {3.9, -0.0009, 19, -39}, "TXF");
+    // -1 x 0.6 where it was -1 x 0.4, and 5 x 0.6 where it was 5 x -0.1, and so on.
+    ExpectSums(m_sums.Underlyings().at("TXF"), {6.9, 0.0016, -31, 56}, "TXF");
     EXPECT_EQ(m_sums.Underlyings().at("TXF").name, "TXF TXO");
     ExpectSums(m_sums.Underlyings().at("TE"), {1, 0.004, -8, 12}, "TE");
 }

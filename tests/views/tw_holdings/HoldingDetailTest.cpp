@@ -66,6 +66,7 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     for (CString& row : rows)
         row += " AID='{{account}}' CURRENCY='TWD'";
     rows.push_back("AID='{{account}}' CURRENCY='CNY' NETPL='7' ASSET_REAL='70'");
+    rows.push_back("AID='{{account}}' CURRENCY='USD' NETPL='207.32' ASSET_REAL='8547.32'");
     rows.push_back("AID='another' StockID='2317' CURRENCY='TWD' NETPL='5'");
     Broker().SetReply(kServicePositions, ReplyOf(rows));
     Open(kScreen);
@@ -86,7 +87,9 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     EXPECT_EQ(Grid().Metrics(5, ItemOf(DetailCell::Profit)).color, kLossColor);
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣未實現損益", "-1,050", "台幣淨額", "7,950", "維持率(%)",
                                                            "175.00%", "融資自備款/融券保證金", "500")));
-    EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7", "人民幣淨額", "70")));
+    // Every foreign currency held has its row.
+    EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7", "人民幣淨額", "70"),
+                                                   ElementsAre("美元未實現損益", "207", "美元淨額", "8,547")));
     EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", "175.00%")));
 
     Grid().ClickHeader(ItemOf(DetailCell::Profit));
@@ -101,7 +104,9 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     Broker().SetReply(kServicePositions, ReplyOf({}));
     Query();
     EXPECT_THAT(TakeMessages(), ElementsAre("查無資料"));
-    EXPECT_EQ(TotalProfit(), "0");
+    // Nothing held: no currency is listed.
+    EXPECT_TRUE(List(IDC_SUMMARY).empty());
+    EXPECT_TRUE(List(IDC_CNY_SUMMARY).empty());
 }
 
 // A row of sums has its rate worked out to the hundredth that it prints: one lot's sums show that lot's own rate.

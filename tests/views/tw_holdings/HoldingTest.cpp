@@ -61,8 +61,10 @@ TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
     Open(kScreen);
     EXPECT_THAT(Grid().Column(ItemOf(HoldingCell::MarketValue)),
                 ElementsAre("1,234.00", "1,000.00", "1,234.56", "50.00", "0.00", "100.00"));
-    EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "2,335.12", "台幣損益", "-1.20", "人民幣市值", "1,234.56",
-                                                "人民幣損益", "7.00")));
+    // A row for each currency held, the US dollar among them; none for one that the stocks do not trade in.
+    EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "2,335.12", "台幣損益", "-1.20"),
+                                    ElementsAre("人民幣市值", "1,234.56", "人民幣損益", "7.00"),
+                                    ElementsAre("美元市值", "50.00", "美元損益", "0.00")));
     EXPECT_EQ(Grid().Cell(1, ItemOf(HoldingCell::Transferred)), "3");
     EXPECT_EQ(Grid().Cell(4, ItemOf(HoldingCell::ShortToday)), "0");
     EXPECT_EQ(Grid().Cell(4, ItemOf(HoldingCell::CashToday)), "-2");
@@ -82,6 +84,8 @@ TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
 
     Select(IDC_POSITION_KIND, "興櫃");
     EXPECT_THAT(RequestedServices(), IsEmpty());
+    // Nothing held in yuan or dollars on this board: no row of theirs.
+    EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "100.00", "台幣損益", "0.00")));
     Close();
     Open(kScreen);
     EXPECT_EQ(Text(IDC_POSITION_KIND), "興櫃");

@@ -60,8 +60,9 @@ TEST_F(OrderEstimateTest, ShowsWhatIsOpenWithItsClosingOrderAndWhatHasPairedOff)
     EXPECT_THAT(GainRows(), ElementsAre("台積電(2330)|1|6,767"));
 }
 
-// 00625K trades in renminbi: its estimate has a summary row of its own. Its open 2,000 shares cost 15,640 and a fee
-// of 20 (the minimum), and are worth 16,000 at 8, less a fund's tax of 16 and a fee of 20.
+// 00625K trades in renminbi, and is charged in it to the cent, with no least fee in Taiwan dollars: its estimate has a
+// summary row of its own. Its open 2,000 shares cost 15,640 and a fee of 13.37 (6 tenths of the list rate, 13.3722),
+// and are worth 16,000 at 8, less a fund's tax of 16 and a fee of 13.68: 316.95.
 TEST_F(OrderEstimateTest, EachCurrencyHasItsOwnSummary)
 {
     Fill(Place("2330.TW", Buy, 1000, 1000), 1000, 1000);
@@ -72,7 +73,7 @@ TEST_F(OrderEstimateTest, EachCurrencyHasItsOwnSummary)
     Query();
     EXPECT_EQ(List(IDC_SUMMARY),
               (TextRows{{"預估損益", "未沖銷損益", "0", "已沖銷損益", "6,767", "合計損益", "6,767"},
-                        {"預估損益(人民幣)", "未沖銷損益", "304", "已沖銷損益", "0", "合計損益", "304"}}));
+                        {"預估損益(人民幣)", "未沖銷損益", "317", "已沖銷損益", "0", "合計損益", "317"}}));
 }
 
 // The editable volume and price take no more room than they need, so that the estimate and its rate are in view.

@@ -66,7 +66,18 @@ TEST_F(UnrealizedProfitTest, TotalsPassTwoBillionAndTheTaiwanDollarIsCut)
     ASSERT_EQ(twd.size(), 1U);
     EXPECT_THAT(twd[0],
                 ElementsAre("台幣", "成本", "2,400,000,001", "市值", "2,400,000,000", "損益", "0", "報酬率(%)", "0.0"));
-    EXPECT_EQ(List(IDC_SUMMARY_CNY)[0][2], "0");
+    // Nothing is held in yuan or dollars: no row of theirs.
+    EXPECT_TRUE(List(IDC_SUMMARY_CNY).empty());
+}
+
+// Every currency held has its summary row, the US dollar too; one that is held in nothing has none.
+TEST_F(UnrealizedProfitTest, EachForeignCurrencyHeldHasItsSummaryRow)
+{
+    QueryRows({"OTYPE='0' STOCK='00636K' SNAME='國泰中國A50+U' RQTY='1200' COST='8340' ASSET_REAL='8547.32' "
+               "SF_PNL='207.32' CURRENCY='USD' CURR_NAME='美元'"});
+    EXPECT_TRUE(List(IDC_SUMMARY).empty());
+    EXPECT_THAT(List(IDC_SUMMARY_CNY),
+                ElementsAre(ElementsAre("美元", "成本", "8,340", "市值", "8,547", "損益", "207", "報酬率(%)", "2.5")));
 }
 
 TEST_F(UnrealizedProfitTest, TheOrderButtonClosesThePosition)
