@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
 #include "platform/base/Text.h"
+#include "platform/quotes/PriceSteps.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Bills.h"
@@ -14,6 +15,7 @@
 namespace {
 
 constexpr int kPriceDecimals = 2;
+constexpr int kStepDecimals = 4; // the steps are counted in ten-thousandths
 
 // The match price that the customer has set for a lot in place of the traded one, by account, trade date, trade
 // number and stock.
@@ -66,15 +68,26 @@ void ApplyCustomPrice(OpenPosition& position, double price)
 
 // The price at which closing the position would make nothing: for a long one its outlay, loan and interest over
 // what a sale brings in a share; for a short one its collateral over what a buy costs a share.
-double BreakEvenPrice(const OpenPosition& position, const TaxAndFee& rates)
+double ExactBreakEven(const OpenPosition& position, const TaxAndFee& rates)
 {
     const auto shares = static_cast<double>(std::max<std::int64_t>(position.shares, 1));
     if (position.kind == OrderType::Short)
-        return CTradeUtility::Rounding(position.loanOrCollateral / (shares * (1 + rates.feeRate)), kPriceDecimals);
+        return position.loanOrCollateral / (shares * (1 + rates.feeRate));
     const double owed = position.kind == OrderType::Margin ? position.loanOrCollateral : 0;
-    return CTradeUtility::Rounding((position.outlay + owed + position.interest) /
-                                       (shares * (1 - rates.feeRate - TaxRateOf(position, rates))),
-                                   kPriceDecimals);
+    return (position.outlay + owed + position.interest) / (shares * (1 - rates.feeRate - TaxRateOf(position, rates)));
+}
+
+// A price that can be traded: the first on the exchange's steps at which closing a long position loses nothing, or
+// the last one for a short. The exact figure is first cut to the steps' own precision, so that a price on a step
+// stays there.
+double BreakEvenPrice(const OpenPosition& position, const TaxAndFee& rates)
+{
+    const double exact = CTradeUtility::Rounding(ExactBreakEven(position, rates), kStepDecimals);
+    const int today = SampleTradeDay(0).GetDateNumber();
+    if (exact <= 0 || IsOnPriceStep(position.symbol, exact, today))
+        return exact;
+    return position.kind == OrderType::Short ? NextPriceDown(position.symbol, exact, today)
+                                             : NextPriceUp(position.symbol, exact, today);
 }
 
 ReplyFields ProfitRow(int sequence, const OpenPosition& position, bool customised)

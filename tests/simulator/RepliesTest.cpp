@@ -5,6 +5,8 @@
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/quotes/PriceSteps.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/TradeViewParser.h"
 #include "platform/ui/Palette.h"
 #include "simulator/ReplyFiles.h"
@@ -124,6 +126,40 @@ TEST_F(RepliesTest, AHoldingCostsTheAverageOfItsOpenPositions)
         }
     }
     EXPECT_GT(checked, 3);
+}
+
+// A break-even price is one that can be ordered: the first step at or above the exact figure for a long lot, the
+// last one at or below it for a short one, which still covers the lot.
+TEST_F(RepliesTest, ABreakEvenPriceIsOnThePriceSteps)
+{
+    constexpr ViewFieldDef kLots[] = {{0, "STOCK"}, {1, "TERMSEQNO"}, {2, "OTYPE"}, {3, "RLPRICE"}, {4, "PRICE"}};
+    const std::optional<ReplyRows> lots =
+        CTradeViewParser::ParseXml_Data1(Ask(Generic("eUnrelidPrfitLoss", {"1001", "", ""})).GetReplyText(), kLots);
+    ASSERT_TRUE(lots);
+    const struct
+    {
+        const char* stock;
+        const char* orderNo;
+        double breakEven;
+    } cases[] = {
+        {"2330", "W0001", 811}, // 810.74 before the steps
+        {"2603", "X0008", 213}, // a short lot, on the step below
+    };
+    int checked = 0;
+    for (const ReplyRow& lot : *lots) {
+        SCOPED_TRACE(testing::Message() << lot[0] << " " << lot[1]);
+        const std::optional<SymbolInfo> symbol = LookUpSymbol(lot[0]);
+        ASSERT_TRUE(symbol);
+        const double price = ToDouble(lot[3]);
+        EXPECT_TRUE(IsOnPriceStep(*symbol, price, SampleTradeDay(0).GetDateNumber())) << price;
+        for (const auto& known : cases) {
+            if (lot[0] == known.stock && lot[1] == known.orderNo) {
+                EXPECT_EQ(price, known.breakEven);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_EQ(checked, std::size(cases));
 }
 
 TEST_F(RepliesTest, FiltersRowsByAccountAndParameter)
