@@ -33,11 +33,18 @@ void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, 
                          order.matchedVolume, order.matchedVolume});
         shares -= order.matchedVolume;
     }
+    const std::size_t oldest = positions.size();
     if (shares > 0) {
         positions.push_back({symbol, opening.orderType, SampleTradeDay(kLongAgo).GetDateNumber(),
                              Format("W%04d", positions.size() + 1), opening.price, shares, shares});
     }
     positions.insert(positions.end(), known.begin(), known.end());
+    if (positions.size() == oldest)
+        return;
+    OpenPosition& lot = positions[oldest];
+    for (const BookOrder& sale : PastClosesOf(opening))
+        lot.soldBefore += sale.matchedVolume;
+    lot.originalShares += lot.soldBefore;
 }
 
 // Takes the shares from the oldest positions first, adding what they had cost to `closed`. Returns the shares for
@@ -181,6 +188,16 @@ std::map<CString, ClosedShares> ClosedSharesOf(const ServiceCall& call, const CS
     WalkPositions(call, accountId, closed);
     std::erase_if(closed, [](const auto& entry) { return entry.second.shares == 0; });
     return closed;
+}
+
+std::vector<BookOrder> PastClosesOf(const Customer::Position& opening)
+{
+    std::vector<BookOrder> closes = SamplePastOrders(opening.accountId);
+    std::erase_if(closes, [&](const BookOrder& order) {
+        return order.symbol != opening.symbol || PositionKindOf(order.orderType) != opening.orderType || Opens(order) ||
+               order.matchedVolume == 0;
+    });
+    return closes;
 }
 
 std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::Position& opening)

@@ -14,6 +14,7 @@ struct OpenPosition
     double price = 0;
     std::int64_t originalShares = 0;
     std::int64_t shares = 0;
+    std::int64_t soldBefore = 0; // of the original shares, by the sales before the day
 
     double lastPrice = 0;
     double marketValue = 0;
@@ -45,6 +46,9 @@ struct ClosedShares
 
 // Of the day's stock orders of the account that closed positions, by order id.
 std::map<CString, ClosedShares> ClosedSharesOf(const ServiceCall& call, const CString& accountId);
+
+// The sales before the day that took from an opening holding: their shares came out of its oldest lot.
+std::vector<BookOrder> PastClosesOf(const Customer::Position& opening);
 
 // The oldest position that an opening holding makes up: the one that sales before the day took from.
 std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::Position& opening);

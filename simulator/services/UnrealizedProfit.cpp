@@ -191,13 +191,12 @@ TSReply AnswerCostAdjustments(const ServiceCall& call)
                         {"ORI_AMT", bought},
                         {"ORI_FEE", feeOf(bought)},
                         {"ORI_BINT", 0}});
-        if (const std::int64_t sold = position.originalShares - position.shares; sold > 0) {
-            const double soldAmount = CTradeUtility::Truncing(position.lastPrice * static_cast<double>(sold), 0);
+        const auto addSale = [&](int date, std::int64_t sold, double soldAmount) {
             rows.push_back({{"SEQ", rows.size() + 1},
                             {"STOCK", stock},
                             {"SNAME", position.symbol.name},
                             {"TRTYPE", "賣出沖銷"},
-                            {"TDATE", SampleTradeDay(0).GetDateNumber()},
+                            {"TDATE", date},
                             {"OTDATE", position.tradeDate},
                             {"MTHSEQ2", position.orderNo},
                             {"ORI_PRICE", position.price},
@@ -205,8 +204,20 @@ TSReply AnswerCostAdjustments(const ServiceCall& call)
                             {"ORI_AMT", -amountOf(sold)},
                             {"SAMT", soldAmount},
                             {"SFEE", feeOf(soldAmount)},
-                            {"TAX", SaleTaxOn(soldAmount, position.symbol, SampleTradeDay(0).GetDateNumber())}});
+                            {"TAX", SaleTaxOn(soldAmount, position.symbol, date)}});
+        };
+        if (position.soldBefore > 0) {
+            for (const Customer::Position& opening : Customer::OpeningPositions(call.AccountId())) {
+                if (opening.symbol != position.symbol.id || opening.orderType != position.kind)
+                    continue;
+                for (const BookOrder& sale : PastClosesOf(opening))
+                    addSale(sale.tradeDate, sale.matchedVolume, CTradeUtility::Truncing(sale.MatchedAmount(), 0));
+                break;
+            }
         }
+        if (const std::int64_t sold = position.originalShares - position.soldBefore - position.shares; sold > 0)
+            addSale(SampleTradeDay(0).GetDateNumber(), sold,
+                    CTradeUtility::Truncing(position.lastPrice * static_cast<double>(sold), 0));
         rows.push_back({{"SEQ", rows.size() + 1},
                         {"SNAME", position.symbol.name},
                         {"ORI_PRICE", position.price},

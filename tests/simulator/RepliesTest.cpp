@@ -132,7 +132,7 @@ TEST_F(RepliesTest, AHoldingCostsTheAverageOfItsOpenPositions)
 // last one at or below it for a short one, which still covers the lot.
 TEST_F(RepliesTest, ABreakEvenPriceIsOnThePriceSteps)
 {
-    constexpr ViewFieldDef kLots[] = {{0, "STOCK"}, {1, "TERMSEQNO"}, {2, "OTYPE"}, {3, "RLPRICE"}, {4, "PRICE"}};
+    constexpr ViewFieldDef kLots[] = {{0, "STOCK"}, {1, "TERMSEQNO"}, {2, "RLPRICE"}};
     const std::optional<ReplyRows> lots =
         CTradeViewParser::ParseXml_Data1(Ask(Generic("eUnrelidPrfitLoss", {"1001", "", ""})).GetReplyText(), kLots);
     ASSERT_TRUE(lots);
@@ -150,7 +150,7 @@ TEST_F(RepliesTest, ABreakEvenPriceIsOnThePriceSteps)
         SCOPED_TRACE(testing::Message() << lot[0] << " " << lot[1]);
         const std::optional<SymbolInfo> symbol = LookUpSymbol(lot[0]);
         ASSERT_TRUE(symbol);
-        const double price = ToDouble(lot[3]);
+        const double price = ToDouble(lot[2]);
         EXPECT_TRUE(IsOnPriceStep(*symbol, price, SampleTradeDay(0).GetDateNumber())) << price;
         for (const auto& known : cases) {
             if (lot[0] == known.stock && lot[1] == known.orderNo) {

@@ -897,6 +897,28 @@ const Pair kPairs[] = {
          EXPECT_EQ(today.statusText, "部分成交，餘量已刪");
          return 0;
      }},
+    // 2317: W0003 was bought whole long ago; 3,000 of it were sold yesterday and more today.
+    {"what the holding detail shows sold of a lot, and the sales of its stock",
+     [](ScreensAgreeTest& test) {
+         for (const ::Position& lot : ParsePositions(test.Ask(test.Generic(kServicePositions)).GetReplyText())) {
+             if (lot.symbol == "2317" && lot.orderNo == "W0003")
+                 return static_cast<double>(lot.originalVolume - lot.volume);
+         }
+         ADD_FAILURE() << "no lot W0003";
+         return 0.0;
+     },
+     Relation::Same,
+     [](ScreensAgreeTest& test) {
+         double sold = 0;
+         const auto addSale = [&](const BookOrder& order) {
+             if (order.symbol == "2317.TW" && order.side == KXP_BSType::Sell && order.orderType == OrderType::Cash)
+                 sold += static_cast<double>(order.matchedVolume);
+         };
+         std::ranges::for_each(SamplePastOrders(kMainAccount), addSale);
+         for (const BookOrder* order : test.broker->Book().GetOrders(kMainAccount))
+             addSale(*order);
+         return sold;
+     }},
     // 030001: 5,000 left of a lot of 15,000 at 1.77, and 5,000 at 2.08.
     {"a warrant's cost on the sell list and in the holding detail",
      [](ScreensAgreeTest& test) { return test.HoldingOf("030001.TW").cashCostPrice; }, Relation::Same,
