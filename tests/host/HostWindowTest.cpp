@@ -388,6 +388,19 @@ TEST_F(HostWindowTest, TheWarrantPanelReadsTheExpertTabInFront)
     window.OpenScreen("CViewVorlWarrExpertBuy");
     EXPECT_EQ(FromQt(underlying->text()), "2317");
     EXPECT_EQ(FromQt(kind->currentText()), "買進認購 BC");
+
+    // A second tab on the same screen, then the first brought back to the front by the trader.
+    window.OpenScreen("CViewVorlWarrExpertSell");
+    underlying->setText("2317");
+    kind->setCurrentText("賣出認購 SC");
+    panel.OpenTab();
+    RunUntilIdle(broker);
+    for (QPushButton* button : window.Widget().findChildren<QPushButton*>()) {
+        if (button->isCheckable() && button->text() == "台積電(2330) 售")
+            button->click();
+    }
+    EXPECT_EQ(FromQt(underlying->text()), "2330");
+    EXPECT_EQ(FromQt(kind->currentText()), "賣出認售 SP");
 }
 
 namespace {

@@ -1,5 +1,6 @@
 // The expert buy and sell screens: a strip of up to eight tabs, each an expert pane for one of the host's filters.
 // A filter whose caption is open reuses its tab. The two screens differ only in data.
+#include "framework/host/HostMessages.h"
 #include "framework/host/WarrExpertMessages.h"
 #include "framework/view/ViewClass.h"
 #include "resources/warrant_expert/Forms.h"
@@ -69,6 +70,14 @@ private:
         m_filters[captions.tab] = filter;
         PostMessage(pane->GetSafeHwnd(), WM_EXPERT_FILTER, 0, ExpertTabFilter{filter, captions.title});
         ShowSelectedPanes();
+    }
+
+    // The host's filter panel reads the tab in front.
+    void FrontTabChanged(const CTabCtrlEx& strip) override
+    {
+        const CWnd* frame = GetParent() ? GetParent()->GetParent() : nullptr;
+        if (&strip == &m_first && frame)
+            SendMessage(frame->GetSafeHwnd(), WM_HOST_FRONT_TAB_CHANGED);
     }
 
     const ExpertScreen& m_screen;
