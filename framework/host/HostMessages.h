@@ -46,5 +46,7 @@ inline constexpr Message<TradeTab, int, COrder> WM_HOST_NEW_ORDER{0x55F};
 inline constexpr Message<FrameCommand, QuoteLayout> WM_FRAME_COMMAND{0x531};
 // To the parent of a view's parent: open the screen of that link kind within the same frame.
 inline constexpr Message<int> WM_HOST_OPEN_LINK{0x5DD};
+// To the parent of a view's parent: the view shows another tab in front, and what the host shows of it follows.
+inline constexpr Message<> WM_HOST_FRONT_TAB_CHANGED{0x5D9};
 // From the host: its current trade tab has changed.
 inline constexpr Message<> WM_TRADE_TAB_CHANGED{0x5F3};

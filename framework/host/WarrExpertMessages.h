@@ -44,3 +44,5 @@ struct WarrFilterInfo
 // From the host's filter panel, with kWarrantHostTag: open or reuse the tab of this filter.
 inline constexpr Message<int, warr_expert::WarrFilterInfo> WM_WARR_EXPERT_BUY_OPEN{0x5D6};
 inline constexpr Message<int, warr_expert::WarrFilterInfo> WM_WARR_EXPERT_SELL_OPEN{0x5D7};
+// From the host's filter panel: the filter of the tab in front is copied into the record; 0 without a tab.
+inline constexpr Message<warr_expert::WarrFilterInfo*> WM_WARR_EXPERT_FRONT_FILTER{0x5D8};

@@ -271,7 +271,9 @@ void CHostWindow::OnHandover(const Handover& handover)
 {
     if (m_handovers->Add(handover))
         m_handoverPanel->show();
-    if (handover.kind == HandoverKind::OpenLink)
+    if (handover.kind == HandoverKind::FrontTab)
+        m_warrantFilters->Follow(m_frame.GetActiveView());
+    else if (handover.kind == HandoverKind::OpenLink)
         FollowLink(handover.code, {});
     else if (handover.kind == HandoverKind::LinkOrders && !handover.orders.empty())
         FollowLink(handover.orders.front().linkKind, handover.orders);

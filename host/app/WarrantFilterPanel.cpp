@@ -20,6 +20,9 @@
 #include <QPushButton>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 // The screens that take the panel's filters, with the message of each.
@@ -33,8 +36,15 @@ constexpr const char* kFolderScreen = "CViewVorlWarrFolder";
 constexpr int kFolderBestAsk = 3;
 constexpr int kFolderLots = 1;
 constexpr int kCallTabs[] = {1, 3};
-// Buy and sell calls or puts.
-constexpr int kPlainKinds = 4;
+struct TabKind
+{
+    const char* caption;
+    int kind;
+};
+constexpr TabKind kBuyKinds[] = {{"買進認購 BC", 1}, {"買進認售 BP", 2}};
+constexpr TabKind kSellKinds[] = {{"賣出認購 SC", 3}, {"賣出認售 SP", 4}};
+// The kinds that buy one kind and sell the other.
+constexpr TabKind kSwitchKinds[] = {{"買認購賣認售 BC/SP", 5}, {"買認售賣認購 BP/SC", 6}};
 
 // Close enough that the whole row fits beside the list of screens at the host's size.
 constexpr int kFieldSpacing = 4;
@@ -43,6 +53,12 @@ constexpr int kEditTextMargins = 2 * 6;
 
 constexpr int kStockFutureShares = 2000;
 constexpr int kSmallStockFutureShares = 100;
+
+void AddKinds(QComboBox& box, std::span<const TabKind> kinds)
+{
+    for (const TabKind& kind : kinds)
+        box.addItem(kind.caption, kind.kind);
+}
 
 QLineEdit* NewEdit(const char* text, int width)
 {
@@ -61,10 +77,8 @@ CWarrantFilterPanel::CWarrantFilterPanel()
       m_liquidity(new QCheckBox("L-")), m_withStock(new QCheckBox("含母股"))
 {
     setObjectName("warrantFilter");
-    m_kind->addItem("買進認購 BC", 1);
-    m_kind->addItem("買進認售 BP", 2);
-    m_kind->addItem("賣出認購 SC", 3);
-    m_kind->addItem("賣出認售 SP", 4);
+    AddKinds(*m_kind, kBuyKinds);
+    AddKinds(*m_kind, kSellKinds);
     m_levels->setRange(1, 3);
     m_allot->setToolTip("1：平均分配；2;帳號;百分比;...：依比例分配");
     auto* open = new QPushButton("開啟分頁");
@@ -131,12 +145,23 @@ void CWarrantFilterPanel::Follow(CViewBase* view)
         agentOnly->setVisible(!byStock && !expert);
     m_liquidity->setVisible(byStock);
     m_withStock->setVisible(byStock);
-    // The kinds that buy one kind and sell the other.
-    while (m_kind->count() > kPlainKinds)
-        m_kind->removeItem(kPlainKinds);
-    if (m_view && TakesSwitchFilters(m_view->GetClassName())) {
-        m_kind->addItem("買認購賣認售 BC/SP", 5);
-        m_kind->addItem("買認售賣認購 BP/SC", 6);
+    // An expert screen buys or sells as it is named: the panel offers only its side's kinds.
+    const bool sells = expert && SellsExpertFilters(m_view->GetClassName());
+    const int chosen = m_kind->currentData().toInt();
+    m_kind->clear();
+    if (!sells)
+        AddKinds(*m_kind, kBuyKinds);
+    if (!expert || sells)
+        AddKinds(*m_kind, kSellKinds);
+    if (m_view && TakesSwitchFilters(m_view->GetClassName()))
+        AddKinds(*m_kind, kSwitchKinds);
+    m_kind->setCurrentIndex(std::max(0, m_kind->findData(chosen)));
+    // The panel reads the tab in front, so that the next tab starts from what is shown.
+    if (const std::optional<warr_expert::WarrFilterInfo> front =
+            expert ? FrontExpertFilter(m_view->GetSafeHwnd()) : std::nullopt) {
+        if (!front->strUnderlying.empty())
+            m_underlying->setText(ToQt(front->strUnderlying));
+        m_kind->setCurrentIndex(std::max(0, m_kind->findData(front->nKind)));
     }
 }
 

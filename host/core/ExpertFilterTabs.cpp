@@ -16,6 +16,19 @@ bool TakesExpertFilters(const CString& className)
     return className == kBuyScreen || className == kSellScreen;
 }
 
+bool SellsExpertFilters(const CString& className)
+{
+    return className == kSellScreen;
+}
+
+std::optional<warr_expert::WarrFilterInfo> FrontExpertFilter(HWND view)
+{
+    warr_expert::WarrFilterInfo front;
+    if (SendMessage(view, WM_WARR_EXPERT_FRONT_FILTER, &front) == 0)
+        return std::nullopt;
+    return front;
+}
+
 warr_expert::WarrFilterInfo MakeExpertFilter(const CString& className, const ExpertFilterChoice& choice)
 {
     const bool selling = className == kSellScreen;

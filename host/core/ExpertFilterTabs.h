@@ -4,6 +4,8 @@
 
 #include "framework/host/WarrExpertMessages.h"
 
+#include <optional>
+
 // What the host's panel, or a screen's settings, choose.
 struct ExpertFilterChoice
 {
@@ -20,6 +22,12 @@ struct ExpertFilterChoice
 
 // Whether the screen of the class is one of them.
 bool TakesExpertFilters(const CString& className);
+
+// Whether the screen of the class is the one that sells.
+bool SellsExpertFilters(const CString& className);
+
+// The filter of the tab in front of the screen; none without a tab.
+std::optional<warr_expert::WarrFilterInfo> FrontExpertFilter(HWND view);
 
 // The filter of the screen's side: the buy screen buys calls or puts, the sell screen sells them.
 warr_expert::WarrFilterInfo MakeExpertFilter(const CString& className, const ExpertFilterChoice& choice);

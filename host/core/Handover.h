@@ -14,6 +14,7 @@ enum class HandoverKind
     TradeTab,    // WM_HOST_TRADE_TAB: tab, index
     Command,     // a command posted to the host's window: code
     QuoteLayout, // WM_FRAME_COMMAND: layout
+    FrontTab,    // WM_HOST_FRONT_TAB_CHANGED: the active screen shows another tab in front
 };
 
 // Only the fields that its kind names are filled.

@@ -40,6 +40,7 @@ CHostFrame::CHostFrame(HostSettings settings, CSimulatedBroker& broker)
         Announce({.kind = HandoverKind::QuoteLayout, .layout = layout});
     });
     OnMessage(WM_HOST_OPEN_LINK, [this](int kind) { Announce({.kind = HandoverKind::OpenLink, .code = kind}); });
+    OnMessage(WM_HOST_FRONT_TAB_CHANGED, [this] { Announce({.kind = HandoverKind::FrontTab}); });
     OnCommand(ID_HOST_TRADE_SETTINGS,
               [this] { Announce({.kind = HandoverKind::Command, .code = static_cast<int>(ID_HOST_TRADE_SETTINGS)}); });
 

@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
@@ -326,14 +327,28 @@ TEST_F(HostWindowTest, ALinkOpensTheScreenOfItsKindWithItsOrders)
 
 } // namespace
 
-// The panel's kind chooses calls or puts; the screen decides whether they are bought or sold.
+namespace {
+
+Texts KindsOf(const CWarrantFilterPanel& panel)
+{
+    const auto* kinds = panel.findChild<QComboBox*>();
+    Texts texts;
+    for (int index = 0; index < kinds->count(); ++index)
+        texts.push_back(FromQt(kinds->itemText(index)));
+    return texts;
+}
+
+} // namespace
+
+// Over an expert screen the panel offers the kinds of that screen's side, and the tab it opens is of that side.
 TEST_F(HostWindowTest, TheWarrantPanelOpensAnExpertTabOfTheScreensSide)
 {
     window.OpenScreen("CViewVorlWarrExpertSell");
     RunUntilIdle(broker);
     auto& panel = Find<CWarrantFilterPanel>();
     ASSERT_TRUE(panel.isVisible());
-    panel.findChild<QComboBox*>()->setCurrentText("買進認售 BP");
+    EXPECT_THAT(KindsOf(panel), ElementsAre("賣出認購 SC", "賣出認售 SP"));
+    panel.findChild<QComboBox*>()->setCurrentText("賣出認售 SP");
     broker.ClearReceived();
     panel.OpenTab();
     RunUntilIdle(broker);
@@ -345,6 +360,47 @@ TEST_F(HostWindowTest, TheWarrantPanelOpensAnExpertTabOfTheScreensSide)
             tabs.push_back(FromQt(button->text()));
     }
     EXPECT_THAT(tabs, Contains(CString("台積電(2330) 售")));
+
+    window.OpenScreen("CViewVorlWarrExpertBuy");
+    EXPECT_THAT(KindsOf(panel), ElementsAre("買進認購 BC", "買進認售 BP"));
+}
+
+// Back on a screen, the panel reads the tab in front of it, not what was typed for another screen.
+TEST_F(HostWindowTest, TheWarrantPanelReadsTheExpertTabInFront)
+{
+    auto& panel = Find<CWarrantFilterPanel>();
+    auto* underlying = panel.findChild<QLineEdit*>();
+    auto* kind = panel.findChild<QComboBox*>();
+    window.OpenScreen("CViewVorlWarrExpertSell");
+    underlying->setText("2330");
+    kind->setCurrentText("賣出認售 SP");
+    panel.OpenTab();
+    RunUntilIdle(broker);
+    window.OpenScreen("CViewVorlWarrExpertBuy");
+    underlying->setText("2317");
+    kind->setCurrentText("買進認購 BC");
+    panel.OpenTab();
+    RunUntilIdle(broker);
+
+    window.OpenScreen("CViewVorlWarrExpertSell");
+    EXPECT_EQ(FromQt(underlying->text()), "2330");
+    EXPECT_EQ(FromQt(kind->currentText()), "賣出認售 SP");
+    window.OpenScreen("CViewVorlWarrExpertBuy");
+    EXPECT_EQ(FromQt(underlying->text()), "2317");
+    EXPECT_EQ(FromQt(kind->currentText()), "買進認購 BC");
+
+    // A second tab on the same screen, then the first brought back to the front by the trader.
+    window.OpenScreen("CViewVorlWarrExpertSell");
+    underlying->setText("2317");
+    kind->setCurrentText("賣出認購 SC");
+    panel.OpenTab();
+    RunUntilIdle(broker);
+    for (QPushButton* button : window.Widget().findChildren<QPushButton*>()) {
+        if (button->isCheckable() && button->text() == "台積電(2330) 售")
+            button->click();
+    }
+    EXPECT_EQ(FromQt(underlying->text()), "2330");
+    EXPECT_EQ(FromQt(kind->currentText()), "賣出認售 SP");
 }
 
 namespace {

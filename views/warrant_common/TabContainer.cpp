@@ -183,4 +183,6 @@ void CWarrantTabContainer::OnSelChange(CTabCtrlEx& strip)
     }
     strip.ActivateView(strip.GetCurSel());
     GetLogMgr()->WriteLog(m_traits.logSource, "ActivateView", Format("%d", strip.GetCurSel()));
+    if (previous != strip.GetCurSel())
+        FrontTabChanged(strip);
 }

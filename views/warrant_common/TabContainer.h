@@ -58,6 +58,8 @@ protected:
     // When the connection comes back: the panes are to ask again what they asked when they were opened. Without an
     // override they stay empty until the trader asks.
     virtual void QueryPanesAgain() {}
+    // After the trader brings another tab of the strip to the front.
+    virtual void FrontTabChanged(const CTabCtrlEx& /*strip*/) {}
 
     CTabCtrlEx m_first;
     CTabCtrlEx m_second;

@@ -1,11 +1,14 @@
 // The expert buy and sell screens: a strip of up to eight tabs, each an expert pane for one of the host's filters.
 // A filter whose caption is open reuses its tab. The two screens differ only in data.
+#include "framework/host/HostMessages.h"
 #include "framework/host/WarrExpertMessages.h"
 #include "framework/view/ViewClass.h"
 #include "resources/warrant_expert/Forms.h"
 #include "views/warrant_common/TabContainer.h"
 #include "views/warrant_expert/ExpertMessages.h"
 #include "views/warrant_expert/ExpertRules.h"
+
+#include <map>
 
 namespace {
 
@@ -40,6 +43,15 @@ public:
                 Open(filter);
             return LRESULT{1};
         });
+        OnMessage(WM_WARR_EXPERT_FRONT_FILTER, [this](warr_expert::WarrFilterInfo* front) {
+            if (m_first.GetItemCount() == 0 || m_first.GetCurSel() < 0)
+                return LRESULT{0};
+            const auto found = m_filters.find(m_first.GetViewName(m_first.GetCurSel()));
+            if (found == m_filters.end())
+                return LRESULT{0};
+            *front = found->second;
+            return LRESULT{1};
+        });
         OnMessage(WM_EXPERT_CLOSE_TAB, [this](int) {
             CloseTab(m_first);
             ShowSelectedPanes();
@@ -55,11 +67,22 @@ private:
         CViewBase* pane = OpenTab(m_first, captions.tab, m_screen.paneClass, true);
         if (!pane)
             return;
+        m_filters[captions.tab] = filter;
         PostMessage(pane->GetSafeHwnd(), WM_EXPERT_FILTER, 0, ExpertTabFilter{filter, captions.title});
         ShowSelectedPanes();
     }
 
+    // The host's filter panel reads the tab in front.
+    void FrontTabChanged(const CTabCtrlEx& strip) override
+    {
+        const CWnd* frame = GetParent() ? GetParent()->GetParent() : nullptr;
+        if (&strip == &m_first && frame)
+            SendMessage(frame->GetSafeHwnd(), WM_HOST_FRONT_TAB_CHANGED);
+    }
+
     const ExpertScreen& m_screen;
+    // The filter that each tab's caption was last opened with: a tab is reused by its caption.
+    std::map<CString, WarrFilterInfo> m_filters;
 };
 
 const ViewClass<CViewVorlWarrExpert> kBuyClass{"CViewVorlWarrExpertBuy", kWarrantExpertFamily, "權證專家買進",
