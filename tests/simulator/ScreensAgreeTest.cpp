@@ -836,6 +836,103 @@ struct ScreensAgreeTest : BrokerTest
         return oldest;
     }
 
+    // The code between the brackets of a page's "name(code)".
+    static CString CodeIn(const CString& name)
+    {
+        const std::size_t open = name.rfind('(');
+        return open == CString::npos ? CString() : name.substr(open + 1, name.size() - open - 2);
+    }
+
+    // The units that the conversion pages of the stock accounts say were converted in, beyond those that the holding
+    // detail keeps of that fund from the conversion's day or before.
+    double ConvertedBeyondHeld()
+    {
+        constexpr std::size_t kConversionColumns = 5; // date, from, into, units, state
+        double beyond = 0;
+        for (const char* account : {kMainAccount, kSavingsAccount, kBranchAccount, kFamilyAccount}) {
+            const std::vector<::Position> positions =
+                ParsePositions(Ask(Generic(kServicePositions), {account}).GetReplyText());
+            for (const std::vector<CString>& row : Rows(Page("eETFTransferTrust", account))) {
+                if (row.size() != kConversionColumns || row[4] != "已完成")
+                    continue;
+                double held = 0;
+                for (const ::Position& position : positions) {
+                    if (position.symbol == CodeIn(row[2]) && DateOf(position.tradeDate) <= DateOf(row[0]))
+                        held += static_cast<double>(position.volume);
+                }
+                const double units = ToDouble(ReplaceAll(row[3], ",", ""));
+                if (held < units) {
+                    ADD_FAILURE() << account << " converted " << row[3] << " into " << row[2] << " on " << row[0]
+                                  << " but holds " << held << " of them since";
+                    beyond += units - held;
+                }
+            }
+        }
+        return beyond;
+    }
+
+    // The sums of a column of the advance receipts page's rows in a state.
+    double AdvanceReceipts(std::size_t column, const char* state = nullptr)
+    {
+        constexpr std::size_t kReceiptColumns = 6; // date, stock, collected, used, refunded, state
+        double sum = 0;
+        for (const std::vector<CString>& row : Rows(Page("eAdvancesReceiveTrust", kMainAccount))) {
+            if (row.size() == kReceiptColumns && (!state || row[5] == state))
+                sum += ToDouble(ReplaceAll(row[column], ",", ""));
+        }
+        return sum;
+    }
+
+    // The sum of the internet bank's entries of that summary, paid in less paid out.
+    double BankEntries(const char* summary)
+    {
+        constexpr std::size_t kSummary = 1;
+        constexpr std::size_t kPaidOut = 2;
+        constexpr std::size_t kPaidIn = 3;
+        double sum = 0;
+        for (const std::vector<CString>& row : Rows(Page("eAuthInternetBanking", kMainAccount))) {
+            if (row.size() > kPaidIn && row[kSummary] == summary)
+                sum += ToDouble(ReplaceAll(row[kPaidIn], ",", "")) - ToDouble(ReplaceAll(row[kPaidOut], ",", ""));
+        }
+        return sum;
+    }
+
+    // The shares of the transfers under review on the controlled transfer page, by stock.
+    std::map<CString, double> SharesUnderTransferReview()
+    {
+        constexpr std::size_t kTransferColumns = 5; // date, stock, shares, to, state
+        std::map<CString, double> shares;
+        for (const std::vector<CString>& row : Rows(SigningPage("58"))) {
+            if (row.size() == kTransferColumns && row[4] == "審核中")
+                shares[CodeIn(row[1])] += ToDouble(ReplaceAll(row[2], ",", ""));
+        }
+        EXPECT_FALSE(shares.empty());
+        return shares;
+    }
+
+    // The shares of round lots of a stock that the holdings keep from being sold, less those pledged as collateral.
+    double HeldBackFromSaleUnpledged(const CString& symbol)
+    {
+        const KXP_HOLDING holding = HoldingOf(symbol);
+        return static_cast<double>((holding.cash.today - holding.cash.closable) * holding.unitSize) -
+               (static_cast<double>(holding.cash.today * holding.unitSize) - UnpledgedShares(symbol));
+    }
+
+    // The lots that the refusal of yesterday's sale of a stock said could be sold.
+    double LotsSellableByYesterdaysRefusal(const CString& symbol)
+    {
+        for (const BookOrder& order : SamplePastOrders(kMainAccount)) {
+            if (order.symbol != symbol || order.state != OrderState::Failed ||
+                order.tradeDate != SampleTradeDay(1).GetDateNumber())
+                continue;
+            std::smatch lots;
+            if (std::regex_search(order.errorMessage, lots, std::regex("可賣出數量為([0-9]+)張")))
+                return ToDouble(lots[1].str());
+        }
+        ADD_FAILURE() << "no refused sale of " << symbol << " yesterday";
+        return -1;
+    }
+
     int lastScripted = 0; // the time of the sample day's last step, hhmmss
 };
 
@@ -1187,6 +1284,21 @@ const Pair kPairs[] = {
          const auto rows = ScreensAgreeTest::Rows(test.SigningPage("52"), "(6999)");
          return rows.empty() ? 99999999.0 : ScreensAgreeTest::DateOf(rows[0][0]);
      }},
+    {"the fund units converted in, beyond what the holdings kept of them since the conversion",
+     [](ScreensAgreeTest& test) { return test.ConvertedBeyondHeld(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the money collected in advance for purchases, and what the internet bank paid out for it",
+     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(2); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return -test.BankEntries("預收款項"); }},
+    {"the advance receipts given back, and what the internet bank received of them",
+     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(4, "已退還"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.BankEntries("預收款項退還"); }},
+    {"the MediaTek shares under transfer review, and those that the holdings keep from being sold",
+     [](ScreensAgreeTest& test) { return test.SharesUnderTransferReview()["2454"]; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HeldBackFromSaleUnpledged("2454.TW"); }},
+    {"the MediaTek lots that yesterday's refused sale could have sold, and those that the holdings offer for sale",
+     [](ScreensAgreeTest& test) { return test.LotsSellableByYesterdaysRefusal("2454.TW"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.HoldingOf("2454.TW").cash.closable); }},
     // Last, for it closes a position: a sale still working holds back what is still held after the close.
     {"the working sale that closes futures, and what the open interest holds back for it once the oldest are closed",
      [](ScreensAgreeTest& test) {
