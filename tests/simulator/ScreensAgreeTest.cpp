@@ -933,6 +933,77 @@ struct ScreensAgreeTest : BrokerTest
         return -1;
     }
 
+    // Of the first position closed before today on the closed profit: the reference price of its opening day, and
+    // the price that it was closed at, days later.
+    std::pair<double, double> OpeningReferenceAndCloseBeforeToday()
+    {
+        constexpr ViewFieldDef kClose[] = {{0, "TDate"}, {1, "OrgTDate"}, {2, "OrgRefPrice"}, {3, "AvgPrice"}};
+        const std::optional<ReplyRows> closes = CTradeViewParser::ParseXml(
+            Ask(Generic("efClosedPosition", {"", "0", "99999999"}), {kFuturesAccount}).GetReplyText(), kClose);
+        EXPECT_TRUE(closes);
+        for (const ReplyRow& close : closes.value_or(ReplyRows{})) {
+            if (ToInt(close[0]) < kToday && ToInt(close[1]) < ToInt(close[0]))
+                return {ToDouble(close[2]), ToDouble(close[3])};
+        }
+        ADD_FAILURE() << "nothing was closed before today";
+        return {};
+    }
+
+    // The futures spread opened before today, as the open interest lists it.
+    KXP_TFX_QUERYOI_REC OldSpread()
+    {
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions()) {
+            if (position.kind == KXP_TTType::FuturesSpread && position.openDate < kToday)
+                return position;
+        }
+        return {};
+    }
+
+    // Closes the spread opened before today, all of it, by a two-leg order of its own that fills; returns the lots
+    // that the open interest still holds of it after.
+    double CloseOldSpread()
+    {
+        const KXP_TFX_QUERYOI_REC spread = OldSpread();
+        EXPECT_GT(spread.quantity, 0);
+        const auto opposite = [](KXP_BSType side) {
+            return side == KXP_BSType::Buy ? KXP_BSType::Sell : KXP_BSType::Buy;
+        };
+        KXP_ORDER_TICKET ticket = MakeTicket(
+            kFuturesAccount, spread.symbol, opposite(spread.side),
+            broker->Feed().GetPriceNow(spread.symbol2) - broker->Feed().GetPriceNow(spread.symbol), spread.quantity);
+        ticket.tradeType = KXP_TTType::FuturesSpread;
+        ticket.symbol2 = spread.symbol2;
+        ticket.side2 = opposite(spread.side2);
+        ticket.offset = OrderOffset::Close;
+        const BookOrder* order = broker->Book().Place(ticket);
+        EXPECT_TRUE(order && broker->Book().Fill(order->orderId));
+        spreadClosed = {spread.symbol2, spread.openDate, spread.quantity};
+        return static_cast<double>(OldSpread().quantity);
+    }
+
+    // The lots of the closed spread's second leg that the closed profit lists as closed today.
+    double ClosedTodayOfTheSpreadsSecondLeg()
+    {
+        constexpr ViewFieldDef kClose[] = {{0, "TDate"}, {1, "OrgTDate"}, {2, "CommID"}, {3, "Qty"}};
+        const std::optional<ReplyRows> closes = CTradeViewParser::ParseXml(
+            Ask(Generic("efClosedPosition", {"", "0", "99999999"}), {kFuturesAccount}).GetReplyText(), kClose);
+        EXPECT_TRUE(closes);
+        double lots = 0;
+        for (const ReplyRow& close : closes.value_or(ReplyRows{})) {
+            if (ToInt(close[0]) == kToday && ToInt(close[1]) == spreadClosed.openDate &&
+                close[2] == SymbolCode(spreadClosed.symbol2))
+                lots += ToDouble(close[3]);
+        }
+        return lots;
+    }
+
+    struct
+    {
+        CString symbol2;
+        int openDate = 0;
+        int quantity = 0;
+    } spreadClosed;
+
     int lastScripted = 0; // the time of the sample day's last step, hhmmss
 };
 
@@ -940,6 +1011,7 @@ enum class Relation
 {
     Same,  // the two figures are one
     Later, // the first comes after the second
+    Apart, // the two figures are of different things, which the sample makes differ
 };
 
 struct Pair
@@ -1299,6 +1371,15 @@ const Pair kPairs[] = {
     {"the MediaTek lots that yesterday's refused sale could have sold, and those that the holdings offer for sale",
      [](ScreensAgreeTest& test) { return test.LotsSellableByYesterdaysRefusal("2454.TW"); }, Relation::Same,
      [](ScreensAgreeTest& test) { return static_cast<double>(test.HoldingOf("2454.TW").cash.closable); }},
+    {"the closed profit's reference price on the day that a position was opened, and the price that closed it later",
+     [](ScreensAgreeTest& test) { return test.OpeningReferenceAndCloseBeforeToday().first; }, Relation::Apart,
+     [](ScreensAgreeTest& test) { return test.OpeningReferenceAndCloseBeforeToday().second; }},
+    // These close positions: none of the figures above may follow them.
+    {"a spread closed whole by a two-leg order that fills, and what the open interest still holds of it",
+     [](ScreensAgreeTest& test) { return test.CloseOldSpread(); }, Relation::Same, [](ScreensAgreeTest&) { return 0; }},
+    {"the lots that the spread's close took, and the closed profit's closes of its second leg today",
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.spreadClosed.quantity); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.ClosedTodayOfTheSpreadsSecondLeg(); }},
     // Last, for it closes a position: a sale still working holds back what is still held after the close.
     {"the working sale that closes futures, and what the open interest holds back for it once the oldest are closed",
      [](ScreensAgreeTest& test) {
@@ -1316,6 +1397,8 @@ TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
         const double second = pair.second(*this);
         if (pair.relation == Relation::Same)
             EXPECT_DOUBLE_EQ(first, second);
+        else if (pair.relation == Relation::Apart)
+            EXPECT_NE(first, second);
         else
             EXPECT_GT(first, second);
     }
