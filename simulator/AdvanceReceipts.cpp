@@ -9,6 +9,7 @@ namespace {
 
 // The mark that the quota service gives a stock under disposal.
 constexpr const char* kUnderDisposal = "2";
+constexpr int kRefundAfterBusinessDays = 1;
 
 bool IsUnderDisposal(const ServiceCall& call, const CString& symbol)
 {
@@ -30,10 +31,12 @@ std::vector<AdvanceReceipt> AdvanceReceiptsOf(const ServiceCall& call, const CSt
             continue;
         const Bill asked = MakeLotBill(order.symbol, order.orderType, order.side, order.price, order.volume);
         const Bill filled = MakeBill(order);
-        receipts.push_back({.order = order,
-                            .amount = asked.amount + asked.fee,
-                            .used = order.matchedVolume > 0 ? filled.amount + filled.fee : 0,
-                            .refundDate = AddBusinessDays(*CTime::FromNumbers(order.tradeDate), 1).GetDateNumber()});
+        receipts.push_back(
+            {.order = order,
+             .amount = asked.amount + asked.fee,
+             .used = order.matchedVolume > 0 ? filled.amount + filled.fee : 0,
+             .refundDate =
+                 AddBusinessDays(*CTime::FromNumbers(order.tradeDate), kRefundAfterBusinessDays).GetDateNumber()});
     }
     return receipts;
 }

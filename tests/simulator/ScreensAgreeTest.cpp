@@ -586,12 +586,13 @@ struct ScreensAgreeTest : BrokerTest
         return contradictions;
     }
 
-    // The stocks that a transfer page moves more shares of than the account holds.
-    double TransferredBeyondHeld(const char* page)
+    // The stocks that a transfer page moves more shares of than the account holds; the page names the stock in that
+    // column and gives the shares in the next.
+    double TransferredBeyondHeld(const char* page, std::size_t stockColumn)
     {
         double contradictions = 0;
         for (const std::vector<CString>& row : Rows(SigningPage(page))) {
-            const CString name = row.size() > 2 ? row[1] : CString();
+            const CString name = row.size() > stockColumn + 1 ? row[stockColumn] : CString();
             const std::size_t open = name.rfind('(');
             if (open == CString::npos)
                 continue;
@@ -601,7 +602,7 @@ struct ScreensAgreeTest : BrokerTest
             const KXP_HOLDING holding =
                 symbol || emerging ? HoldingOf((symbol ? *symbol : *emerging).id) : KXP_HOLDING{};
             const auto held = static_cast<double>((holding.cash.today + holding.oddLot.today) * holding.unitSize);
-            if (held < ToDouble(ReplaceAll(row[2], ",", ""))) {
+            if (held < ToDouble(ReplaceAll(row[stockColumn + 1], ",", ""))) {
                 ADD_FAILURE() << name << " is moved beyond what is held";
                 ++contradictions;
             }
@@ -843,43 +844,63 @@ struct ScreensAgreeTest : BrokerTest
         return open == CString::npos ? CString() : name.substr(open + 1, name.size() - open - 2);
     }
 
-    // The units that the conversion pages of the stock accounts say were converted in, beyond those that the holding
-    // detail keeps of that fund from the conversion's day or before.
+    // The units that the conversion pages of the two groups of stock accounts say were converted in, beyond those
+    // that the holding detail of the account keeps of that fund from the conversion's day or before.
     double ConvertedBeyondHeld()
     {
-        constexpr std::size_t kConversionColumns = 5; // date, from, into, units, state
+        enum Column
+        {
+            Account,
+            Date,
+            From,
+            Into,
+            Units,
+            State,
+            Columns
+        };
         double beyond = 0;
-        for (const char* account : {kMainAccount, kSavingsAccount, kBranchAccount, kFamilyAccount}) {
-            const std::vector<::Position> positions =
-                ParsePositions(Ask(Generic(kServicePositions), {account}).GetReplyText());
-            for (const std::vector<CString>& row : Rows(Page("eETFTransferTrust", account))) {
-                if (row.size() != kConversionColumns || row[4] != "已完成")
+        int conversions = 0;
+        for (const char* group : {kMainAccount, kBranchAccount}) {
+            for (const std::vector<CString>& row : Rows(Page("eETFTransferTrust", group))) {
+                if (row.size() != Columns || row[State] != "已完成")
                     continue;
+                ++conversions;
                 double held = 0;
-                for (const ::Position& position : positions) {
-                    if (position.symbol == CodeIn(row[2]) && DateOf(position.tradeDate) <= DateOf(row[0]))
+                for (const ::Position& position :
+                     ParsePositions(Ask(Generic(kServicePositions), {row[Account]}).GetReplyText())) {
+                    if (position.symbol == CodeIn(row[Into]) && DateOf(position.tradeDate) <= DateOf(row[Date]))
                         held += static_cast<double>(position.volume);
                 }
-                const double units = ToDouble(ReplaceAll(row[3], ",", ""));
+                const double units = ToDouble(ReplaceAll(row[Units], ",", ""));
                 if (held < units) {
-                    ADD_FAILURE() << account << " converted " << row[3] << " into " << row[2] << " on " << row[0]
-                                  << " but holds " << held << " of them since";
+                    ADD_FAILURE() << row[Account] << " converted " << row[Units] << " into " << row[Into] << " on "
+                                  << row[Date] << " but holds " << held << " of them since";
                     beyond += units - held;
                 }
             }
         }
+        EXPECT_GT(conversions, 0);
         return beyond;
     }
 
-    // The sums of a column of the advance receipts page's rows in a state.
+    // The columns of the advance receipts page's rows: account, date, stock, collected, used, refunded, state.
+    static constexpr std::size_t kCollected = 3;
+    static constexpr std::size_t kRefunded = 5;
+
+    // The sums of a column of the main account's rows of the advance receipts page in a state.
     double AdvanceReceipts(std::size_t column, const char* state = nullptr)
     {
-        constexpr std::size_t kReceiptColumns = 6; // date, stock, collected, used, refunded, state
+        constexpr std::size_t kReceiptColumns = 7;
+        constexpr std::size_t kState = 6;
         double sum = 0;
+        int receipts = 0;
         for (const std::vector<CString>& row : Rows(Page("eAdvancesReceiveTrust", kMainAccount))) {
-            if (row.size() == kReceiptColumns && (!state || row[5] == state))
+            if (row.size() == kReceiptColumns && row[0] == kMainAccount && (!state || row[kState] == state)) {
                 sum += ToDouble(ReplaceAll(row[column], ",", ""));
+                ++receipts;
+            }
         }
+        EXPECT_GT(receipts, 0);
         return sum;
     }
 
@@ -897,14 +918,14 @@ struct ScreensAgreeTest : BrokerTest
         return sum;
     }
 
-    // The shares of the transfers under review on the controlled transfer page, by stock.
+    // The shares of the main account's transfers under review on the controlled transfer page, by stock.
     std::map<CString, double> SharesUnderTransferReview()
     {
-        constexpr std::size_t kTransferColumns = 5; // date, stock, shares, to, state
+        constexpr std::size_t kTransferColumns = 6; // account, date, stock, shares, to, state
         std::map<CString, double> shares;
         for (const std::vector<CString>& row : Rows(SigningPage("58"))) {
-            if (row.size() == kTransferColumns && row[4] == "審核中")
-                shares[CodeIn(row[1])] += ToDouble(ReplaceAll(row[2], ",", ""));
+            if (row.size() == kTransferColumns && row[0] == kMainAccount && row[5] == "審核中")
+                shares[CodeIn(row[2])] += ToDouble(ReplaceAll(row[3], ",", ""));
         }
         EXPECT_FALSE(shares.empty());
         return shares;
@@ -1212,10 +1233,10 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) { return test.DrawnBeforeTheirAuction(); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
     {"the controlled stocks being transferred, and the holdings",
-     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("58"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("58", 2); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
     {"the stocks moved out by negotiation, and the holdings",
-     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("52"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("52", 1); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
     {"the Hong Kong trade page's fills, and the fills screen's",
      [](ScreensAgreeTest& test) {
@@ -1360,10 +1381,10 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) { return test.ConvertedBeyondHeld(); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
     {"the money collected in advance for purchases, and what the internet bank paid out for it",
-     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(2); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(ScreensAgreeTest::kCollected); }, Relation::Same,
      [](ScreensAgreeTest& test) { return -test.BankEntries("預收款項"); }},
     {"the advance receipts given back, and what the internet bank received of them",
-     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(4, "已退還"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(ScreensAgreeTest::kRefunded, "已退還"); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.BankEntries("預收款項退還"); }},
     {"the MediaTek shares under transfer review, and those that the holdings keep from being sold",
      [](ScreensAgreeTest& test) { return test.SharesUnderTransferReview()["2454"]; }, Relation::Same,
