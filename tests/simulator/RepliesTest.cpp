@@ -165,7 +165,7 @@ TEST_F(RepliesTest, ABreakEvenPriceIsOnThePriceSteps)
         const char* orderNo;
         double breakEven;
     } cases[] = {
-        {"2330", "W0001", 811}, // 810.74 before the steps
+        {"2330", "W0001", 810}, // 809.81 before the steps, at six tenths of the list fee
         {"2603", "X0008", 213}, // a short lot, on the step below
     };
     int checked = 0;

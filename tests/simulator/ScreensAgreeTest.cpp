@@ -25,6 +25,7 @@
 #include "views/tw_account/Settlement.h"
 #include "views/tw_account/TradingLimits.h"
 #include "views/tw_holdings/Positions.h"
+#include "views/tw_margin/Estimate.h"
 #include "views/tw_margin/MaintainRates.h"
 #include "views/tw_margin/MarginHoldings.h"
 #include <QNetworkAccessManager>
@@ -281,6 +282,31 @@ struct ScreensAgreeTest : BrokerTest
             net += sale - bill.amount - bill.fee - BrokerageFeeOn(sale) - DayTradeTaxOn(sale);
         }
         return net;
+    }
+
+    // What the order estimate, at the settings that it starts with, says that the shares of a stock that the main
+    // account bought today would gain if sold at that price as a day trade, whose sale pays the day trade's tax.
+    double EstimatedDayTradeGain(const CString& symbol, double price)
+    {
+        CEstimateBook book;
+        book.SetDayTradeTerms([](const CString&, PositionClass) { return DayTradeOption{.dayTrade = true}; });
+        std::optional<CString> key;
+        for (const BookOrder* order : broker->Book().GetOrders(kMainAccount)) {
+            for (const KXP_QUERYMATCH_RECORD& record :
+                 order->symbol == symbol ? order->FillRecords() : std::vector<KXP_QUERYMATCH_RECORD>{}) {
+                COrder fill;
+                fill.ImportMatchResData(record);
+                key = book.AddFill(fill, {});
+            }
+        }
+        const EstimateEntry* entry = key ? book.Find(*key) : nullptr;
+        if (!entry) {
+            ADD_FAILURE() << symbol << " has no fills today";
+            return 0;
+        }
+        const Pairing pairing = PairOrders(*entry);
+        EXPECT_GT(pairing.openQuantity, 0) << symbol;
+        return MakeEstimate(*entry, pairing, price, EstimateSettings{}).gain;
     }
 
     // The futures account's orders of earlier days, as the order history gets them.
@@ -1142,6 +1168,11 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) {
          return std::round(test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice));
      }},
+    {"a day trade's open profit on the cash day trades screen, and the order estimate's gain of it",
+     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return std::round(test.EstimatedDayTradeGain("2330.TW", test.DayTradeOf("2330").referencePrice));
+     }},
     {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kBranchAccount); }},
@@ -1350,6 +1381,9 @@ const Pair kPairs[] = {
     {"the renminbi held back, and the working buys in them",
      [](ScreensAgreeTest& test) { return test.HeldBackIn("CNY"); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("CNY"); }},
+    {"the Taiwan dollars held back, and the withdrawal in them being paid",
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("TWD"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("TWD"); }},
     {"what may be used today, and what is available with a withdrawal being paid",
      [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").available; }},
