@@ -40,6 +40,8 @@ struct RowButtonScreen
     // A row whose order the host's entry cannot take: pressing it must leave the entry empty, and not holding the
     // order of the row pressed before.
     std::function<bool(const CGridDriver& grid, int row)> cannotBeEntered = {};
+    // What pressing such a row tells the user instead, so that nobody reaches for an empty entry.
+    const char* cannotBeEnteredSays = nullptr;
     // Board lots of 1,000 shares, as Taiwan rows count.
     bool taiwanLots = false;
     // A closing order reverses the side of the position that the row shows.
@@ -95,6 +97,7 @@ const RowButtonScreen kScreens[] = {
      .volume = "可平倉口數",
      .price = "市價",
      .cannotBeEntered = IsSpread,
+     .cannotBeEnteredSays = "勾選平倉",
      .closes = true,
      .sortBy = "成交日期"},
     {.name = "CViewVorlStockOrderEstimate",
@@ -139,7 +142,7 @@ protected:
     }
 
     // Presses the row's button, and gives what it handed over in the same form: one line, or none.
-    Texts Press(int row)
+    Texts Press(int row, bool enterable = true)
     {
         const size_t handovers = Handovers().size();
         const size_t tickets = Tickets().size();
@@ -149,7 +152,10 @@ protected:
             Grid().ClickCell(row, Screen().button);
         else
             Grid().ClickButton(row, Screen().button);
-        EXPECT_THAT(TakeMessages(), OnlyRefusals());
+        if (enterable)
+            EXPECT_THAT(TakeMessages(), OnlyRefusals());
+        else
+            EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr(Screen().cannotBeEnteredSays)));
 
         Texts lines;
         if (Screen().lands == Lands::TradeBar) {
@@ -200,7 +206,7 @@ protected:
             SCOPED_TRACE(Format("row %d: %s", row, Join(Grid().Row(row), "|")));
             ++pressed;
             if (Screen().cannotBeEntered && Screen().cannotBeEntered(Grid(), row)) {
-                EXPECT_THAT(Press(row), IsEmpty());
+                EXPECT_THAT(Press(row, false), IsEmpty());
                 continue;
             }
             const CString shown = Shown(row);

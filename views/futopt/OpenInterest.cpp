@@ -209,10 +209,9 @@ COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPos
         position.side = Opposite(heldSide);
         position.price = position.livePrice;
     } else if (IsTwoLegKind(positionKind)) {
-        // The legs cross: each takes the other's side, reversed; the combination's side is its second leg's.
-        const Side heldSide2 = position.side2;
-        position.side2 = Opposite(heldSide);
-        position.side = Opposite(heldSide2);
+        // Each leg is dealt on the other side of the one held: the ticket's first side goes with the first contract.
+        position.side = Opposite(heldSide);
+        position.side2 = Opposite(position.side2);
         position.price = CombinationPrice(positionKind, position.side, position.side2, position.livePrice, livePrice2);
     } else {
         return position;

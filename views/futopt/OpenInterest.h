@@ -121,7 +121,7 @@ enum class Leg
 };
 
 // The order that closes a position, as the row button hands it to the trade bar: at the live price (a combination's
-// price for two legs), for what can be closed today, on the other side. A combination's side is its second leg's.
+// price for two legs), for what can be closed today, each leg on the other side of the one held.
 // The options positions' list closes the whole volume. Kinds that close in no such way are handed over as they are.
 COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPositions, const DayQuantities& day,
                         double livePrice2);

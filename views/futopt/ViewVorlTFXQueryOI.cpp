@@ -501,8 +501,12 @@ private:
         } else if (notify.item == kPositionCloseItem && notify.command == RowCommand::Send &&
                    position.record.closable && !position.record.symbol.empty()) {
             COrder order = GetEntryOrder(line->entry);
-            PrefillTradeDialog(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), position.record.day,
-                                                m_livePrices.Get(position.record.symbol2)));
+            // The trade bar deals one contract: it empties itself for a combination, which is closed from the
+            // host's list of orders instead, and the trader is told so before reaching for the bar.
+            if (!PrefillTradeDialog(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), position.record.day,
+                                                     m_livePrices.Get(position.record.symbol2))) &&
+                ::HasSecondLeg(position.record.kind))
+                ShowViewMessageId(this, IDS_MSG_CLOSE_COMBINATION_FROM_LIST, MessageIcon::Exclamation);
         }
     }
 

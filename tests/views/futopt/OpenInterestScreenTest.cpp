@@ -198,10 +198,12 @@ TEST_F(OpenInterestScreenTest, TheTickedPositionsGoToTheHostsOrderListAsClosingO
     EXPECT_EQ(single.volume, 2);
     EXPECT_EQ(single.offset, OrderOffset::Close);
     EXPECT_EQ(single.accountId, Customer::kFuturesAccount);
-    // The legs cross: the spread's sold first leg is bought back, its bought second leg sold.
+    // The spread's sold first leg is bought back, its bought second leg sold.
     const COrder& spread = handover.orders[1];
-    EXPECT_EQ(spread.side, Side::Sell);
-    EXPECT_EQ(spread.side2, Side::Buy);
+    EXPECT_EQ(spread.symbol, "TXF1.TF");
+    EXPECT_EQ(spread.side, Side::Buy);
+    EXPECT_EQ(spread.symbol2, "TXF2.TF");
+    EXPECT_EQ(spread.side2, Side::Sell);
     EXPECT_EQ(spread.price, 23122 - 23085);
 }
 
@@ -290,32 +292,60 @@ TEST_F(ScreenTest, AClosingOrderFromARowFillsAndThePositionShrinksWithoutAQuery)
     EXPECT_EQ(Grid().Cell(row, kClosable), "0");
 }
 
-// A spread closed by a two-leg order of its own, as the host's order list sends one: once it fills, the pushed fill
-// takes the spread off the screen and its moving loss out of the total, and leaves the one-leg positions of its
-// contracts as they were.
-TEST_F(ScreenTest, AClosedSpreadLeavesTheOpenPositionsOnThePush)
+// The sample account's spread, which sold the near month and bought the next, with what the screen shows beside it.
+class HeldSpreadTest : public ScreenTest
 {
-    constexpr const char* kContract = "商品";
-    Open(kScreen);
-    Query(Customer::kFuturesAccount);
-    const auto rowsOf = [&](const char* contract, const char* side) {
+protected:
+    static constexpr const char* kContract = "商品";
+    static constexpr const char* kNearMonth = "台指期近月(TXF1)";
+    static constexpr const char* kNextMonth = "台指期次月(TXF2)";
+
+    HeldSpreadTest()
+    {
+        Open(kScreen);
+        Query(Customer::kFuturesAccount);
+        // Its first row alone sells the near month.
+        while (m_spread < Grid().RowCount() &&
+               (Grid().Cell(m_spread, kContract) != kNearMonth || Grid().Cell(m_spread, "買賣") != "賣出"))
+            ++m_spread;
+        if (m_spread < Grid().RowCount())
+            m_spreadProfit = ToDouble(Grid().Cell(m_spread, kProfit));
+        m_total = ProfitTotal();
+        m_boughtNearMonth = RowsOf(kNearMonth, "買進");
+        m_boughtNextMonth = RowsOf(kNextMonth, "買進");
+    }
+
+    int RowsOf(const char* contract, const char* side)
+    {
         int rows = 0;
         for (int row = 0; row < Grid().RowCount(); ++row)
             rows += Grid().Cell(row, kContract) == contract && Grid().Cell(row, "買賣") == side ? 1 : 0;
         return rows;
-    };
-    const auto profitTotal = [&] { return ToDouble(ReplaceAll(List(IDC_SUMMARY).at(kProfitRow).at(2), ",", "")); };
-    // The old spread sold the near month and bought the next: its first row alone sells the near month.
-    int spread = 0;
-    while (spread < Grid().RowCount() &&
-           (Grid().Cell(spread, kContract) != "台指期近月(TXF1)" || Grid().Cell(spread, "買賣") != "賣出"))
-        ++spread;
-    ASSERT_LT(spread, Grid().RowCount());
-    const double spreadProfit = ToDouble(Grid().Cell(spread, kProfit));
-    const double total = profitTotal();
-    const int boughtNearMonth = rowsOf("台指期近月(TXF1)", "買進");
-    const int boughtNextMonth = rowsOf("台指期次月(TXF2)", "買進");
+    }
 
+    double ProfitTotal() { return ToDouble(ReplaceAll(List(IDC_SUMMARY).at(kProfitRow).at(2), ",", "")); }
+
+    // The spread has left the screen and its moving loss the total; the one-leg positions of its contracts stay.
+    void ExpectSpreadClosed()
+    {
+        EXPECT_EQ(RowsOf(kNearMonth, "賣出"), 0);
+        EXPECT_EQ(RowsOf(kNearMonth, "買進"), m_boughtNearMonth);
+        // The next month's leg was on a row of its own below the spread.
+        EXPECT_EQ(RowsOf(kNextMonth, "買進"), m_boughtNextMonth - 1);
+        EXPECT_DOUBLE_EQ(ProfitTotal(), m_total - m_spreadProfit);
+    }
+
+    int m_spread = 0;
+    double m_spreadProfit = 0;
+    double m_total = 0;
+    int m_boughtNearMonth = 0;
+    int m_boughtNextMonth = 0;
+};
+
+// A spread closed by a two-leg order of its own: once it fills, the pushed fill takes the spread off the screen.
+TEST_F(HeldSpreadTest, AClosedSpreadLeavesTheOpenPositionsOnThePush)
+{
+    ASSERT_LT(m_spread, Grid().RowCount());
     KXP_ORDER_TICKET ticket = MakeTicket(Customer::kFuturesAccount, "TXF1.TF", KXP_BSType::Buy, 37, 1);
     ticket.tradeType = KXP_TTType::FuturesSpread;
     ticket.symbol2 = "TXF2.TF";
@@ -324,12 +354,36 @@ TEST_F(ScreenTest, AClosedSpreadLeavesTheOpenPositionsOnThePush)
     const BookOrder* order = Broker().Book().Place(ticket);
     ASSERT_TRUE(order && Broker().Book().Fill(order->orderId));
     Settle();
+    ExpectSpreadClosed();
+}
 
-    EXPECT_EQ(rowsOf("台指期近月(TXF1)", "賣出"), 0);
-    EXPECT_EQ(rowsOf("台指期近月(TXF1)", "買進"), boughtNearMonth);
-    // The next month's leg was on a row of its own below the spread.
-    EXPECT_EQ(rowsOf("台指期次月(TXF2)", "買進"), boughtNextMonth - 1);
-    EXPECT_DOUBLE_EQ(profitTotal(), total - spreadProfit);
+// Ticked and closed, the spread goes to the host's list of orders; sent from there as it stands, the ticket deals each
+// leg on the other side of the one held, and its fill closes the spread, also for a query after it.
+TEST_F(HeldSpreadTest, ATickedSpreadSentFromTheHostsListClosesEachLegOnItsOtherSide)
+{
+    ASSERT_LT(m_spread, Grid().RowCount());
+    Grid().ClickCell(m_spread, "勾選");
+    Click(IDC_CLOSE_CHECKED);
+    const std::vector<COrder> orders = LastHandover(HandoverKind::HostOrder).orders;
+    ASSERT_EQ(orders.size(), 1u);
+
+    const size_t tickets = Tickets().size();
+    const SendResult sent = DealMgr()->SendOrder(orders, OrderAction::New, nullptr, nullptr, false);
+    ASSERT_EQ(sent.taken.size(), 1u) << Join(TakeMessages(), "\n");
+    ASSERT_EQ(Tickets().size(), tickets + 1);
+    const KXP_ORDER_TICKET& ticket = Tickets().back();
+    EXPECT_EQ(ticket.tradeType, KXP_TTType::FuturesSpread);
+    EXPECT_EQ(ticket.offset, OrderOffset::Close);
+    EXPECT_EQ(ticket.volume, 1);
+    EXPECT_EQ((std::pair{ticket.symbol, ticket.side}), (std::pair{CString("TXF1.TF"), KXP_BSType::Buy}));
+    EXPECT_EQ((std::pair{ticket.symbol2, ticket.side2}), (std::pair{CString("TXF2.TF"), KXP_BSType::Sell}));
+
+    ASSERT_TRUE(Broker().Book().Fill(Broker().Book().GetOrders().back().orderId));
+    Settle();
+    ExpectSpreadClosed();
+    Click(IDC_QUERY);
+    Settle();
+    ExpectSpreadClosed();
 }
 
 class NetOffTest : public OpenInterestScreenTest

@@ -210,7 +210,8 @@ TEST(OpenInterestOrders, ClosingOrderReversesAndClosesWhatCanBeClosed)
         {"after hours futures", AfterHoursFutures, false, DealKind::AfterHoursFutures, Sell, Sell, 23085, 3},
         {"after hours options", AfterHoursOption, false, DealKind::AfterHoursOption, Sell, Sell, 23085, 3},
         {"the options list closes the volume", Option, true, DealKind::Stock, Sell, Sell, 23085, 4},
-        {"a spread crosses its legs", FuturesSpread, false, DealKind::Stock, Buy, Sell, 23122 - 23085, 3},
+        {"a spread deals each leg on its other side", FuturesSpread, false, DealKind::Stock, Sell, Buy, 23122 - 23085,
+         3},
     };
     for (const auto& c : cases) {
         const COrder order = MakeClosingOrder(held, c.kind, c.optionsPositions, day, 23122);
