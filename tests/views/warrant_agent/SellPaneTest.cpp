@@ -321,15 +321,15 @@ TEST_F(SellPaneTest, ARowShowsItsUnderlyingsPriceOfItsLastQuote)
     const int row = RowOf(kHeldTwice);
     ASSERT_GE(row, 0);
     SetBook(kHeldTwice, 1.61, 100);
-    Broker().Feed().SetLastPrice("2330.TW", 603);
+    Broker().Feed().SetLastPrice("2330.TW", 1020);
     Settle();
-    EXPECT_EQ(Grid().Cell(row, "標的價"), "603.00");
+    EXPECT_EQ(Grid().Cell(row, "標的價"), "1020.00");
     SetBook(kHeldTwice, 1.62, 100);
-    EXPECT_EQ(Grid().Cell(row, "標的價"), "603.00");
+    EXPECT_EQ(Grid().Cell(row, "標的價"), "1020.00");
     EXPECT_EQ(Grid().Cell(row, kBid1), "1.62");
-    Broker().Feed().SetLastPrice("2330.TW", 604);
+    Broker().Feed().SetLastPrice("2330.TW", 1025);
     Settle();
-    EXPECT_EQ(Grid().Cell(row, "標的價"), "604.00");
+    EXPECT_EQ(Grid().Cell(row, "標的價"), "1025.00");
 }
 
 TEST_F(SellPaneTest, AFuturesOnlyTabFollowsItsQuotes)
