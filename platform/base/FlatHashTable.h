@@ -7,6 +7,8 @@
 #include "platform/base/Types.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -142,9 +144,45 @@ private:
     size_t m_count = 0;
 };
 
+// The hash of a short text such as a symbol id, eight bytes at a step: a quote hashes its symbol once in each table on
+// its way, and the library's hash, made for texts of any length, cost more than the rest of a look-up. Every bit of
+// the text moves the low bits that choose a slot.
+struct ShortTextHash
+{
+    std::size_t operator()(std::string_view text) const noexcept
+    {
+        constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15;
+        constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCD;
+        constexpr std::uint64_t kFinal = 0xC4CEB9FE1A85EC53;
+        constexpr std::size_t kWord = sizeof(std::uint64_t);
+        constexpr int kHalfShift = 32;
+        constexpr int kFoldShift = 29;
+        constexpr int kByteBits = 8;
+        std::uint64_t hash = kSeed ^ text.size();
+        const char* at = text.data();
+        std::size_t left = text.size();
+        for (; left >= kWord; at += kWord, left -= kWord) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, at, kWord);
+            hash = (hash ^ word) * kMix;
+            hash ^= hash >> kHalfShift;
+        }
+        if (left > 0) {
+            std::uint64_t word = 0;
+            for (std::size_t byte = 0; byte < left; ++byte)
+                word |= std::uint64_t{static_cast<unsigned char>(at[byte])} << (kByteBits * byte);
+            hash = (hash ^ word) * kMix;
+        }
+        hash ^= hash >> kFoldShift;
+        hash *= kFinal;
+        hash ^= hash >> kHalfShift;
+        return static_cast<std::size_t>(hash);
+    }
+};
+
 // Found by a text, such as a symbol id, without making a string of it.
 template <class Value, class KeyOf>
-using CFlatTextTable = CFlatHashTable<std::string_view, Value, KeyOf>;
+using CFlatTextTable = CFlatHashTable<std::string_view, Value, KeyOf, ShortTextHash>;
 
 // A hash map from texts to values, each value in its slot with its key.
 template <class Value>

@@ -44,14 +44,16 @@ public:
     {
         // A feed's change mostly names fields that the quote has, in their order: they are set in one walk, which
         // ends at the first field that the block lacks or that comes out of order.
+        // Walked by pointers, which a quote of a few dozen fields pays for at every step.
         size_t taken = 0;
-        for (auto at = m_values.begin(), end = m_values.end(); taken < values.size(); ++taken, ++at) {
-            const QuoteField field = values[taken].first;
-            while (at != end && at->first < field)
-                ++at;
-            if (at == end || at->first != field)
+        value_type* slot = m_values.data();
+        value_type* const last = slot + m_values.size();
+        for (const value_type* given = values.data(); taken < values.size(); ++taken, ++given, ++slot) {
+            while (slot != last && slot->first < given->first)
+                ++slot;
+            if (slot == last || slot->first != given->first)
                 break;
-            at->second = values[taken].second;
+            slot->second = given->second;
         }
         iterator at = m_values.begin();
         for (const auto& [field, value] : values.subspan(taken)) {

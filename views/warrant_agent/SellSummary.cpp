@@ -6,12 +6,17 @@
 #include "views/warrant_agent/SellRecord.h"
 #include "views/warrant_common/SummaryMoney.h"
 
+double CWarrViewR::ProfitAmount(const SellRow& row)
+{
+    return row.profit ? row.profit->amount : 0;
+}
+
 SellSummaryRow CWarrViewR::SummaryRowOf(Record& record)
 {
     SellRow& row = record.Row();
     return {.availableLots = row.availableLots,
             .cost = row.cost,
-            .profit = row.profit ? row.profit->amount : 0,
+            .profit = ProfitAmount(row),
             .checked = record.IsTicked(),
             .orderShares = row.order.volume};
 }
@@ -21,9 +26,9 @@ void CWarrViewR::UpdateSummary()
     const std::vector<Record*> records = RecordsOfGrid<Record>(m_report);
     std::vector<SellSummaryRow> rows;
     m_summed.assign(records.begin(), records.end());
-    m_summedPlace.clear();
+    ++m_summing;
     for (Record* record : records) {
-        m_summedPlace.emplace(record, rows.size());
+        record->SetSummedPlace(m_summing, rows.size());
         rows.push_back(SummaryRowOf(*record));
     }
     m_sums.Reset(rows);

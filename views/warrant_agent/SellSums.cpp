@@ -6,6 +6,8 @@
 namespace {
 
 constexpr double kTenThousand = 0.0001;
+// Past so many changed rows for each row, adding up every pair once costs less than the pairs above each change.
+constexpr std::size_t kRowsPerChangeForAll = 8;
 
 } // namespace
 
@@ -26,6 +28,7 @@ void CSellSums::Reset(const std::vector<SellSummaryRow>& rows)
     m_rows = rows.size();
     m_leaves = std::bit_ceil(std::max<std::size_t>(m_rows, 1));
     m_tree.assign(2 * m_leaves, {});
+    m_changed.clear();
     for (std::size_t place = 0; place < rows.size(); ++place)
         m_tree[m_leaves + place] = Sums::Of(rows[place]);
     for (std::size_t node = m_leaves - 1; node > 0; --node)
@@ -36,14 +39,37 @@ void CSellSums::Set(std::size_t place, const SellSummaryRow& row)
 {
     if (place >= m_rows)
         return;
-    std::size_t node = m_leaves + place;
-    m_tree[node] = Sums::Of(row);
-    for (node /= 2; node > 0; node /= 2)
-        m_tree[node] = m_tree[2 * node] + m_tree[2 * node + 1];
+    m_tree[m_leaves + place] = Sums::Of(row);
+    m_changed.push_back(place);
 }
 
-SellSummary CSellSums::Summarise(int volumeUnit) const
+void CSellSums::SetProfit(std::size_t place, double profit)
 {
+    if (place >= m_rows)
+        return;
+    m_tree[m_leaves + place].profit = profit;
+    m_changed.push_back(place);
+}
+
+void CSellSums::AddUpChanged()
+{
+    if (m_changed.empty())
+        return;
+    if (m_changed.size() * kRowsPerChangeForAll > m_rows) {
+        for (std::size_t node = m_leaves - 1; node > 0; --node)
+            m_tree[node] = m_tree[2 * node] + m_tree[2 * node + 1];
+    } else {
+        for (const std::size_t place : m_changed) {
+            for (std::size_t node = (m_leaves + place) / 2; node > 0; node /= 2)
+                m_tree[node] = m_tree[2 * node] + m_tree[2 * node + 1];
+        }
+    }
+    m_changed.clear();
+}
+
+SellSummary CSellSums::Summarise(int volumeUnit)
+{
+    AddUpChanged();
     const Sums all = m_tree.size() > 1 ? m_tree[1] : Sums{};
     const double totalCost = static_cast<double>(volumeUnit) * all.heldCost;
     return {.totalCost = totalCost * kTenThousand,

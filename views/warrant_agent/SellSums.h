@@ -22,9 +22,10 @@ struct SellSummary
     double costRatio = -1;
 };
 
-// The sums of the summary line kept by row, so that a row that changes, as at each of its quotes, costs a few steps
-// and not a pass over every row. The sums are added up in pairs over the rows' places: however the rows came to
-// their figures, the same figures give the same sums.
+// The sums of the summary line kept by row, so that a row that changes, as at each of its quotes, costs a step and
+// not a pass over every row. The sums are added up in pairs over the rows' places: however the rows came to their
+// figures, the same figures give the same sums. A change is added up when the sums are next read: a burst of quotes
+// then adds each pair once, rather than once for each quote below it.
 class CSellSums
 {
 public:
@@ -32,8 +33,10 @@ public:
     void Reset(const std::vector<SellSummaryRow>& rows);
     // The row at that place has these figures now; a place beyond the rows is none.
     void Set(std::size_t place, const SellSummaryRow& row);
+    // Only the profit of the row at that place has moved, as when a quote moves its book alone.
+    void SetProfit(std::size_t place, double profit);
     // The volume unit counts for every row.
-    SellSummary Summarise(int volumeUnit) const;
+    SellSummary Summarise(int volumeUnit);
 
 private:
     struct Sums
@@ -46,10 +49,14 @@ private:
         Sums operator+(const Sums& other) const;
     };
 
+    // The pairs above the rows changed since the sums were last read are added up again.
+    void AddUpChanged();
+
     std::size_t m_rows = 0;
     std::size_t m_leaves = 0; // a power of two, at least the rows
     std::vector<Sums>
         m_tree; // the root at 1, each node's children at twice it and the one after; the rows from m_leaves
+    std::vector<std::size_t> m_changed; // the places of the rows changed since, once or more
 };
 
 SellSummary SummariseSell(const std::vector<SellSummaryRow>& rows, int volumeUnit);

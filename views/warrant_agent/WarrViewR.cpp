@@ -157,7 +157,7 @@ void CWarrViewR::ClearGrids()
 {
     m_focused = nullptr;
     m_summed.clear();
-    m_summedPlace.clear();
+    ++m_summing;
     m_sums.Reset({});
     m_bySymbol.Clear();
     m_byUnderlying.Clear();
@@ -181,17 +181,26 @@ void CWarrViewR::OnQuote(const CString& symbol)
         return;
     bool warrants = false;
     bool futures = false;
-    for (const std::span<Record* const> rows : {m_bySymbol.Of(symbol), m_byUnderlying.Of(symbol)}) {
+    // A quote of a row's own symbol leaves its underlying's price as the underlying's last quote left it.
+    for (const auto& [rows, moved] : {std::pair(m_bySymbol.Of(symbol), RowQuote::Own),
+                                      std::pair(m_byUnderlying.Of(symbol), RowQuote::Underlying)}) {
         for (Record* record : rows) {
-            UpdateRow(*record, true);
-            const bool future = record->Row().IsFuture();
-            (future ? futures : warrants) = true;
-            if (future)
+            // A quote after the one that picked the row moves its book and its profit alone: its lots, its cost, its
+            // pick and its tick stay, and each change of theirs sums the rows afresh.
+            const bool bookAlone = record->Row().processed;
+            UpdateRow(*record, true, moved);
+            const SellRow& row = record->Row();
+            (row.IsFuture() ? futures : warrants) = true;
+            if (row.IsFuture())
                 continue;
-            if (const auto place = m_summedPlace.find(record); place != m_summedPlace.end())
-                m_sums.Set(place->second, SummaryRowOf(*record));
-            else
+            if (const std::optional<std::size_t> place = record->SummedPlace(m_summing)) {
+                if (bookAlone)
+                    m_sums.SetProfit(*place, ProfitAmount(row));
+                else
+                    m_sums.Set(*place, SummaryRowOf(*record));
+            } else {
                 m_sumsStale = true;
+            }
         }
     }
     if (warrants)
@@ -203,10 +212,12 @@ void CWarrViewR::OnQuote(const CString& symbol)
         m_summaryDue.Ask();
 }
 
-void CWarrViewR::UpdateRow(Record& record, bool pick)
+void CWarrViewR::UpdateRow(Record& record, bool pick, RowQuote moved)
 {
     SellRow& row = record.Row();
-    if (const CStockKey* underlying = StockMgr()->GetPoolStockKey(row.info.strUnderlying)) {
+    // Until its first quote a row reads its underlying's price with its book, whichever quote came.
+    const bool underlyingMoved = moved != RowQuote::Own || !pick || !row.processed;
+    if (const CStockKey* underlying = underlyingMoved ? StockMgr()->GetPoolStockKey(row.info.strUnderlying) : nullptr) {
         if (const std::optional<double> price = UnderlyingPriceOf(*underlying, row.IsFuture()))
             row.underlyingPrice = price;
     }

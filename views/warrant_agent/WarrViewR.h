@@ -14,7 +14,6 @@
 #include "views/warrant_common/WarrantQuoteTexts.h"
 
 #include <deque>
-#include <unordered_map>
 
 class CWarrViewR : public CWarrantPane
 {
@@ -65,7 +64,13 @@ private:
 
     void ClearGrids();
     void ReleaseSymbols(std::vector<CString>& symbols);
-    void UpdateRow(Record& record, bool pick);
+    // Which quote reached a row: its own, or its underlying's (or one that the pane reads every row with).
+    enum class RowQuote
+    {
+        Own,
+        Underlying
+    };
+    void UpdateRow(Record& record, bool pick, RowQuote moved = RowQuote::Underlying);
 
     // The pick of prices and volumes (SellPick.cpp).
     void PickRow(SellRow& row);
@@ -78,6 +83,8 @@ private:
     // The summary (SellSummary.cpp): shows the sums as they stand.
     void ShowSummary();
     static SellSummaryRow SummaryRowOf(Record& record);
+    // What the row adds to the summary's profit.
+    static double ProfitAmount(const SellRow& row);
 
     // Sending (SellSending.cpp).
     void Start();
@@ -109,11 +116,12 @@ private:
     std::vector<CString> m_subscribed; // of the rows shown and gathered
     std::vector<CString> m_retired;    // of the rows that a round's answer is to replace
     CString m_underlyingKey;           // the tab's underlying, followed while the tab has it
-    // The warrant rows as they were summed last, each at its place in the sums. A quote changes its rows' places;
-    // a quoted row that has none yet makes the next summary sum every row afresh.
+    // The warrant rows as they were summed last, each at its place in the sums, which the row keeps with the count
+    // of that summing. A quote changes its rows' places; a quoted row that has none yet makes the next summary sum
+    // every row afresh.
     CSellSums m_sums;
     std::vector<Record*> m_summed;
-    std::unordered_map<Record*, std::size_t> m_summedPlace;
+    unsigned m_summing = 1; // counts the summings afresh and the clearings; a row starts with none
     bool m_sumsStale = false;
     CQuotesDue m_summaryDue{*this, [this] { m_sumsStale ? UpdateSummary() : ShowSummary(); }};
 };

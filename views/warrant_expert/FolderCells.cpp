@@ -13,14 +13,14 @@ constexpr int kPriceDecimals = 2;
 } // namespace
 
 CFolderQuoteCell::CFolderQuoteCell(CString symbol, QuoteField field, Make make, CString text,
-                                   const CRowVersion& version)
-    : m_symbol(std::move(symbol)), m_field(field), m_make(make), m_version(version), m_text(std::move(text)),
-      m_madeAt(version.Count())
+                                   const CRowVersion& version, const bool& quoted)
+    : m_symbol(std::move(symbol)), m_field(field), m_make(make), m_version(version), m_quoted(quoted),
+      m_text(std::move(text)), m_madeAt(version.Count())
 {}
 
 CString CFolderQuoteCell::GetCaption() const
 {
-    if (m_madeAt != m_version.Count()) {
+    if (m_quoted && m_madeAt != m_version.Count()) {
         // The stock manager keeps the key of every row's symbol, refreshed at each of its quotes.
         if (const CStockKey* key = StockMgr()->GetPoolStockKey(m_symbol))
             m_text = m_make(*key, m_field, m_text);

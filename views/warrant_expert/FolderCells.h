@@ -14,9 +14,11 @@ public:
     // What the cell shows of the key's quote, given what it showed before.
     using Make = CString (*)(const CStockKey& key, QuoteField field, const CString& before);
 
-    // The version, which counts the row's quotes, must outlive the cell, as the row that holds both does. The cell
-    // shows `text` until the row's first quote.
-    CFolderQuoteCell(CString symbol, QuoteField field, Make make, CString text, const CRowVersion& version);
+    // The version counts the quotes of the folder's rows, and `quoted` tells that the cell's own row has had one;
+    // both must outlive the cell, as the folder and the row that hold them do. The cell shows `text` until its row's
+    // first quote, and after it what the key shows as of the last quote of any row: a quote then marks no row.
+    CFolderQuoteCell(CString symbol, QuoteField field, Make make, CString text, const CRowVersion& version,
+                     const bool& quoted);
 
     CString GetCaption() const override;
 
@@ -25,6 +27,7 @@ private:
     QuoteField m_field;
     Make m_make;
     const CRowVersion& m_version;
+    const bool& m_quoted;
     mutable CString m_text; // as last made, or as the row was given it
     mutable unsigned m_madeAt;
 };

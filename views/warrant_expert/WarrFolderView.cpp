@@ -141,7 +141,8 @@ UINT FolderColumnCaption(int item)
 class CWarrFolderView::CWarrFolderRec : public CStockTradeRec
 {
 public:
-    CWarrFolderRec(const FolderRow& row, const COrder& order, bool priceFilled)
+    // `quotes` counts the quotes of the folder's rows, and outlives the row.
+    CWarrFolderRec(const FolderRow& row, const COrder& order, bool priceFilled, const CRowVersion& quotes)
         : m_underlying(row.baseSymbol), m_priceFilled(priceFilled)
     {
         SetOrder(std::make_shared<COrder>(order));
@@ -157,7 +158,7 @@ public:
         using enum QuoteField;
         const CString& symbol = Order().symbol;
         const auto follow = [&](QuoteField field, CFolderQuoteCell::Make make, const CString& text) {
-            AddItem<CFolderQuoteCell>(symbol, field, make, text, m_quotes);
+            AddItem<CFolderQuoteCell>(symbol, field, make, text, quotes, m_quoted);
         };
         follow(LastPrice, LastTradeText, row.dealPrice);
         AddNumber(row.ratio);
@@ -171,8 +172,10 @@ public:
             AddText(*text);
     }
 
-    // A quote of the row's warrant.
-    void QuoteMoved() { m_quotes.Changed(); }
+    // A quote of the row's warrant came: from now on its cells show the quote.
+    void Quoted() { m_quoted = true; }
+    // Quoted and priced: a quote of its warrant need not look at the row.
+    bool IsSettled() const { return m_quoted && m_priceFilled; }
 
     COrder& Order() const { return *GetOrder(); }
     const CString& Underlying() const { return m_underlying; }
@@ -241,7 +244,7 @@ private:
     CString m_underlying;
     bool m_priceFilled;
     bool m_priceTextMode = false;
-    CRowVersion m_quotes; // counts the warrant's quotes, for the cells that follow them
+    bool m_quoted = false; // whether a quote of the warrant came, for the cells that follow them
 };
 
 CWarrFolderView::CWarrFolderView()
@@ -432,8 +435,8 @@ bool CWarrFolderView::ParseReply(const CString& text)
                             .strike = reply[Strike],
                             .bidImpliedVol = kNoValue,
                             .askImpliedVol = kNoValue};
-        auto& record =
-            static_cast<CWarrFolderRec&>(m_report.AddRecord(std::make_unique<CWarrFolderRec>(row, order, false)));
+        auto& record = static_cast<CWarrFolderRec&>(
+            m_report.AddRecord(std::make_unique<CWarrFolderRec>(row, order, false, m_quotes)));
         m_bySymbol.Add(symbol, record);
     }
     FollowRows();
@@ -458,12 +461,14 @@ void CWarrFolderView::ClearRecords()
 {
     KillTimer(kRefillTimer);
     m_bySymbol.Clear();
+    m_unsettledRows = 0;
     UnwatchStockMgr();
     CViewTitleReport::ClearRecords();
 }
 
 void CWarrFolderView::FollowRows()
 {
+    CountUnsettledRows();
     if (!m_report.GetRecords().empty())
         WatchStockMgr();
 }
@@ -475,28 +480,45 @@ std::vector<CWarrFolderView::CWarrFolderRec*> CWarrFolderView::Rows() const
     return GetRecordsOf<CWarrFolderRec>();
 }
 
+void CWarrFolderView::CountUnsettledRows()
+{
+    const auto rows = Rows();
+    m_unsettledRows = static_cast<std::size_t>(
+        std::ranges::count_if(rows, [](const CWarrFolderRec* row) { return !row->IsSettled(); }));
+}
+
 void CWarrFolderView::RefillAllRows()
 {
+    m_quotes.Changed();
     for (CWarrFolderRec* row : Rows()) {
         row->SetPriceFilled(false);
-        row->QuoteMoved();
+        row->Quoted();
         PriceRow(*row);
     }
+    CountUnsettledRows();
 }
 
 void CWarrFolderView::UpdateSymbolRows(const CString& symbol)
 {
     const std::span<CWarrFolderRec* const> rows = m_bySymbol.Of(symbol);
-    bool priced = false;
-    for (CWarrFolderRec* row : rows) {
-        row->QuoteMoved();
-        if (!row->IsPriceFilled()) {
-            PriceRow(*row);
-            priced = true;
-        }
-    }
     if (rows.empty())
         return;
+    // The rows' cells read the quote at their next paint. Once every row is quoted and priced, a quote has nothing
+    // to do to its rows, and does not read them: on a folder of thousands, each would cost a miss of the cache.
+    m_quotes.Changed();
+    bool priced = false;
+    if (m_unsettledRows > 0) {
+        for (CWarrFolderRec* row : rows) {
+            const bool wasSettled = row->IsSettled();
+            row->Quoted();
+            if (!row->IsPriceFilled()) {
+                PriceRow(*row);
+                priced = true;
+            }
+            if (!wasSettled && row->IsSettled())
+                --m_unsettledRows;
+        }
+    }
     // A quote after a row's first moves only the cells that follow it.
     static constexpr int kQuotedItems[] = {DealPriceItem,     LeverageItem,      ImpliedVolItem,
                                            BidImpliedVolItem, AskImpliedVolItem, MoneynessItem};
@@ -584,7 +606,7 @@ void CWarrFolderView::LoadFolderData()
                      .price = saved.price,
                      .condition = OrderCondition::Rod};
         FillOrderAccount(order);
-        auto row = std::make_unique<CWarrFolderRec>(saved, order, true);
+        auto row = std::make_unique<CWarrFolderRec>(saved, order, true, m_quotes);
         row->Order().volume = saved.buyLots * row->Order().GetVolUnit(); // the saved shares are not read
         m_bySymbol.Add(saved.symbol, static_cast<CWarrFolderRec&>(m_report.AddRecord(std::move(row))));
     }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include "framework/report/ViewTitleReport.h"
+#include "views/warrant_common/RowCell.h"
 #include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_expert/FolderFiles.h"
 
+#include <cstddef>
 #include <span>
 
 // From the container, posted: new criteria for the shown folder, query with them.
@@ -56,6 +58,8 @@ private:
     std::vector<CWarrFolderRec*> Rows() const;
     // The rows' quotes reach the folder once it has rows; ClearRecords stops them.
     void FollowRows();
+    // How many rows have yet to be quoted or priced, counted afresh.
+    void CountUnsettledRows();
     void UpdateSymbolRows(const CString& symbol);
     void RefillAllRows();
     void PriceRow(CWarrFolderRec& row);
@@ -84,4 +88,6 @@ private:
     CStatic m_countLabel;
     CEdit m_priceEdit;
     CRowsBySymbol<CWarrFolderRec> m_bySymbol; // a quote's rows, found with one look-up
+    CRowVersion m_quotes;                     // counts the rows' quotes, for the cells that follow them
+    std::size_t m_unsettledRows = 0;          // rows that a quote of theirs has still to mark or price
 };

@@ -315,6 +315,24 @@ TEST_F(SellPaneTest, EveryRowOfAWarrantFollowsItsQuoteAndFourSellsTheClickedOne)
     EXPECT_THAT(Sales(), ElementsAre("070002 9A01-1234580 8000 1.61 R"));
 }
 
+// A row shows its underlying's price as the underlying's last quote left it, whichever quote came after.
+TEST_F(SellPaneTest, ARowShowsItsUnderlyingsPriceOfItsLastQuote)
+{
+    AddTab(SellCalls());
+    const int row = RowOf(kHeldTwice);
+    ASSERT_GE(row, 0);
+    SetBook(kHeldTwice, 1.61, 100);
+    Broker().Feed().SetLastPrice("2330.TW", 1020);
+    Settle();
+    EXPECT_EQ(Grid().Cell(row, "標的價"), "1020.00");
+    SetBook(kHeldTwice, 1.62, 100);
+    EXPECT_EQ(Grid().Cell(row, "標的價"), "1020.00");
+    EXPECT_EQ(Grid().Cell(row, kBid1), "1.62");
+    Broker().Feed().SetLastPrice("2330.TW", 1025);
+    Settle();
+    EXPECT_EQ(Grid().Cell(row, "標的價"), "1025.00");
+}
+
 TEST_F(SellPaneTest, AFuturesOnlyTabFollowsItsQuotes)
 {
     CWarrantArgv argv = SellCalls();

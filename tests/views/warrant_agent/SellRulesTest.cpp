@@ -198,6 +198,44 @@ TEST(SellRulesTest, TheSumsOfAChangedRowAreThoseOfTheRowsSummedAfresh)
     EXPECT_NEAR(kept.sellCost, 1000 * 5.1 * 0.0001, 1e-12);
 }
 
+// A quote moves a row's profit alone; the sums read after a few such changes, or after one for most rows, are those of
+// the rows summed afresh, to the bit.
+TEST(SellRulesTest, TheSumsAfterMovedProfitsAreThoseOfTheRowsSummedAfresh)
+{
+    std::vector<SellSummaryRow> rows;
+    for (int row = 0; row < 100; ++row)
+        rows.push_back({.availableLots = 10 + row,
+                        .cost = 1.1 + 0.01 * row,
+                        .profit = 0.3 * row,
+                        .checked = row % 3 == 0,
+                        .orderShares = 1000});
+    CSellSums sums;
+    sums.Reset(rows);
+    const auto summariseBoth = [&] {
+        const SellSummary kept = sums.Summarise(1000);
+        const SellSummary afresh = SummariseSell(rows, 1000);
+        return std::pair(std::tuple(kept.totalCost, kept.profit, kept.sellCost, kept.costRatio),
+                         std::tuple(afresh.totalCost, afresh.profit, afresh.sellCost, afresh.costRatio));
+    };
+    const struct
+    {
+        int first;
+        int count;
+        double profit;
+    } bursts[] = {{7, 3, -1.7}, {0, 60, 2.9}, {40, 1, 11.3}, {99, 1, -0.1}};
+    for (const auto& burst : bursts) {
+        for (int row = burst.first; row < burst.first + burst.count; ++row) {
+            rows[static_cast<size_t>(row)].profit = burst.profit * (row + 1);
+            sums.SetProfit(static_cast<size_t>(row), rows[static_cast<size_t>(row)].profit);
+        }
+        const auto [kept, afresh] = summariseBoth();
+        EXPECT_EQ(kept, afresh) << burst.first << " " << burst.count;
+    }
+    sums.SetProfit(rows.size(), 1e9); // no row has that place
+    const auto [kept, afresh] = summariseBoth();
+    EXPECT_EQ(kept, afresh);
+}
+
 TEST(SellRulesTest, PositionsOfOneAccountContractAndSideMergeAtTheirAveragePrice)
 {
     const std::vector<WarrFutPosition> merged =

@@ -218,6 +218,30 @@ TEST_F(FolderScreenTest, FoldersAndTheirEditedRowsOutlastARestart)
     EXPECT_EQ(Grid().RowCount(), 0);
 }
 
+// A row read from the file shows the figures that it was saved with until a quote of its own warrant comes, whatever
+// the other rows' quotes do.
+TEST_F(FolderScreenTest, ARowReadFromTheFileKeepsItsSavedFiguresUntilItsOwnQuote)
+{
+    Broker().Feed().SetQuote("03003P.TW", Quote{.numbers = {{QuoteField::LastPrice, 1.10}}});
+    Settle();
+    Open(kScreen);
+    SendCriteria(OwnPrice(1.5));
+    ASSERT_EQ(Grid().Cell(1, "成交價"), "1.10");
+    Close();
+    // The second warrant trades while the screen is closed.
+    Broker().Feed().SetQuote("03003P.TW", Quote{.numbers = {{QuoteField::LastPrice, 1.30}}});
+    Settle();
+    Open(kScreen);
+    Broker().Feed().SetQuote("030001.TW", Quote{.numbers = {{QuoteField::LastPrice, 2.20}}});
+    Settle();
+    EXPECT_EQ(Grid().Cell(0, "成交價"), "2.20");
+    EXPECT_EQ(Grid().Cell(1, "成交價"), "1.10");
+    Broker().Feed().SetQuote("03003P.TW", Quote{.numbers = {{QuoteField::LastPrice, 1.40}}});
+    Settle();
+    EXPECT_EQ(Grid().Cell(0, "成交價"), "2.20");
+    EXPECT_EQ(Grid().Cell(1, "成交價"), "1.40");
+}
+
 // Answers to a query that was replaced neither join the new rows nor get sent with them.
 TEST_F(FolderScreenTest, ANewQueryForgetsTheOneBeforeIt)
 {
