@@ -366,6 +366,53 @@ CString WithNamesInOtherCase(CString fields)
 
 } // namespace
 
+namespace {
+
+// The reply without those attributes, the blank before each too.
+CString WithoutFields(const CString& reply, Fields fields)
+{
+    CString spoilt;
+    size_t copied = 0;
+    const size_t body = reply.starts_with("<?") ? reply.find("?>") : 0;
+    for (size_t equals = reply.find('=', body); equals != CString::npos; equals = reply.find('=', equals + 1)) {
+        const char quote = reply[equals + 1];
+        const size_t end = quote == '"' || quote == '\'' ? reply.find(quote, equals + 2) : CString::npos;
+        const size_t blank = reply.find_last_of(" \n", equals);
+        if (end == CString::npos || blank == CString::npos)
+            continue;
+        const CString field = reply.substr(blank + 1, equals - blank - 1);
+        if (blank < copied || !IsSpoilt(fields, field, reply.substr(equals + 2, end - equals - 2)))
+            continue;
+        spoilt.append(reply, copied, blank - copied);
+        copied = end + 1;
+        equals = end;
+    }
+    return spoilt.append(reply, copied);
+}
+
+} // namespace
+
+const std::vector<FigureWithoutValue>& FiguresWithoutValue()
+{
+    static const std::vector<FigureWithoutValue> damages = {
+        {"every figure empty", [](const CString& good) { return WithValue(good, Fields::Figures, ""); }},
+        {"every figure --", [](const CString& good) { return WithValue(good, Fields::Figures, "--"); }},
+        {"every figure missing", [](const CString& good) { return WithoutFields(good, Fields::Figures); }},
+    };
+    return damages;
+}
+
+bool IsZeroFigure(const CString& shown)
+{
+    CString figure = Trim(shown);
+    if (figure.ends_with('%'))
+        figure.pop_back();
+    if (figure.starts_with('-') || figure.starts_with('+'))
+        figure.erase(0, 1);
+    const size_t point = std::min(figure.find('.'), figure.size());
+    return figure.substr(0, point) == "0" && figure.find_first_not_of('0', point + 1) == CString::npos;
+}
+
 const std::vector<ShapeDamage>& ShapeDamages()
 {
     using enum ShapeDamage::Reading;
