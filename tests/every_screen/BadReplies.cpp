@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 
 #include <cctype>
+#include <optional>
 #include <random>
 
 namespace {
@@ -82,9 +83,11 @@ bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
 }
 
 using Respell = std::function<CString(const CString& old)>;
+// The value that an attribute is given in place of the one it holds, or nothing to leave the attribute out.
+using Rewrite = std::function<std::optional<CString>(const CString& old)>;
 
-// Gives those attributes a value made from the one they hold.
-CString WithValues(const CString& reply, Fields fields, const Respell& respell)
+// Gives those attributes a value made from the one they hold, or leaves them out with the blank before each.
+CString WithAttributes(const CString& reply, Fields fields, const Rewrite& rewrite)
 {
     CString spoilt;
     size_t copied = 0;
@@ -99,17 +102,34 @@ CString WithValues(const CString& reply, Fields fields, const Respell& respell)
         const CString old = reply.substr(equals + 2, end - equals - 2);
         if (!IsSpoilt(fields, field, old))
             continue;
-        spoilt.append(reply, copied, equals + 2 - copied).append(respell(old));
-        copied = equals = end;
+        if (const std::optional<CString> value = rewrite(old)) {
+            spoilt.append(reply, copied, equals + 2 - copied).append(*value);
+            copied = equals = end;
+        } else {
+            spoilt.append(reply, copied, name > copied ? name - 1 - copied : 0);
+            copied = end + 1;
+            equals = end;
+        }
         if (fields == Fields::OneFigure || fields == Fields::OneDate)
             break;
     }
     // A reply with no such field is the value alone, so that it cannot pass for a sound one; one that has no number
-    // or date to spell otherwise stays as it is.
-    if (copied == 0)
-        return fields == Fields::Numbers || fields == Fields::Dates || fields == Fields::Times ? reply
-                                                                                               : respell(CString());
+    // or date to spell otherwise, or none to leave out, stays as it is.
+    if (copied == 0) {
+        const bool kept = fields == Fields::Numbers || fields == Fields::Dates || fields == Fields::Times;
+        return kept ? reply : rewrite(CString()).value_or(reply);
+    }
     return spoilt.append(reply, copied);
+}
+
+CString WithValues(const CString& reply, Fields fields, const Respell& respell)
+{
+    return WithAttributes(reply, fields, [&respell](const CString& old) { return std::optional(respell(old)); });
+}
+
+CString WithoutFields(const CString& reply, Fields fields)
+{
+    return WithAttributes(reply, fields, [](const CString&) { return std::optional<CString>(); });
 }
 
 CString WithValue(const CString& reply, Fields fields, const CString& value)
@@ -362,32 +382,6 @@ CString WithNamesInOtherCase(CString fields)
         }
     }
     return fields;
-}
-
-} // namespace
-
-namespace {
-
-// The reply without those attributes, the blank before each too.
-CString WithoutFields(const CString& reply, Fields fields)
-{
-    CString spoilt;
-    size_t copied = 0;
-    const size_t body = reply.starts_with("<?") ? reply.find("?>") : 0;
-    for (size_t equals = reply.find('=', body); equals != CString::npos; equals = reply.find('=', equals + 1)) {
-        const char quote = reply[equals + 1];
-        const size_t end = quote == '"' || quote == '\'' ? reply.find(quote, equals + 2) : CString::npos;
-        const size_t blank = reply.find_last_of(" \n", equals);
-        if (end == CString::npos || blank == CString::npos)
-            continue;
-        const CString field = reply.substr(blank + 1, equals - blank - 1);
-        if (blank < copied || !IsSpoilt(fields, field, reply.substr(equals + 2, end - equals - 2)))
-            continue;
-        spoilt.append(reply, copied, blank - copied);
-        copied = end + 1;
-        equals = end;
-    }
-    return spoilt.append(reply, copied);
 }
 
 } // namespace

@@ -185,6 +185,17 @@ protected:
         });
     }
 
+    // The tables that the screen shows of its replies gone through `spoil`, read before a click sorts them; then every
+    // cell is made.
+    Texts ShowSpoilt(const std::function<CString(const CString& good)>& spoil, bool& spoilt)
+    {
+        SpoilReplies(spoil, spoilt);
+        Ask();
+        const Texts shown = ReadTables();
+        LookAtEverything();
+        return shown;
+    }
+
     // Whether the user chooses among the customer's accounts on the screen, as declared.
     bool OffersAccounts() const { return m_offersAccounts; }
     ControlId QueryButtonId() { return Settings().Screen(GetParam().screen).queryButton; }
@@ -429,10 +440,7 @@ TEST_P(EveryScreenTest, ReadsAReplysShapeAsStrictlyAsItsFigures)
     for (const ShapeDamage& damage : ShapeDamages()) {
         SCOPED_TRACE(damage.name);
         bool spoilt = false;
-        SpoilReplies(damage.spoil, spoilt);
-        Ask();
-        const Texts shown = ReadTables();
-        LookAtEverything();
+        const Texts shown = ShowSpoilt(damage.spoil, spoilt);
         if (!spoilt) {
             EXPECT_EQ(shown, good);
             continue;
@@ -485,10 +493,7 @@ TEST_P(EveryScreenTest, ShowsNoValueForAFigureWithoutOne)
     for (const FigureWithoutValue& damage : FiguresWithoutValue()) {
         SCOPED_TRACE(damage.name);
         bool spoilt = false;
-        SpoilReplies(damage.spoil, spoilt);
-        Ask();
-        const Texts shown = ReadTables();
-        LookAtEverything();
+        const Texts shown = ShowSpoilt(damage.spoil, spoilt);
         spoiltAny = spoiltAny || spoilt;
         EXPECT_THAT(TakeMessages(), testing::Not(Contains(LoadStringById(IDS_MSG_UNREADABLE_REPLY))));
         for (const CString& line : shown) {
