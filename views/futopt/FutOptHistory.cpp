@@ -152,12 +152,6 @@ ReplyTime CreationOf(const CString& text)
     return created;
 }
 
-// A count of contracts, or nothing where the server gives none.
-std::optional<int> Contracts(std::string_view text)
-{
-    return ToWholeFigure(text) ? std::optional<int>(ToInt(text)) : std::nullopt;
-}
-
 COrder CommonOrder(TradeType kind, int tradeDate, const HistoryLeg& leg, const HistoryLeg& leg2)
 {
     COrder order{
@@ -214,10 +208,10 @@ std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CStri
         fill.offset = Parser::ParseOFFSET(row[Offset]);
         fill.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
         fill.leg.price = ToFigure(row[PriceMatch]);
-        fill.leg.quantity = Contracts(row[QtyMatch]);
+        fill.leg.quantity = ToWholeFigure(row[QtyMatch]);
         fill.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
         fill.leg2.price = ToFigure(row[PriceMatch2]);
-        fill.leg2.quantity = Contracts(row[QtyMatch2]);
+        fill.leg2.quantity = ToWholeFigure(row[QtyMatch2]);
         fill.matchTime = ReadReplyTime(row[MatchTime]).value_or(ReplyTime{}).time;
         fill.source = row[Source];
         fill.currency = row[Currency];

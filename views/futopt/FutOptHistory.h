@@ -15,7 +15,7 @@ struct HistoryLeg
     CString longName = {};
     Side side = Side::None;
     std::optional<double> price; // nothing where the server gives none
-    std::optional<int> quantity;
+    std::optional<std::int64_t> quantity;
 };
 
 // One fill; a fill of a two-leg product has both legs.
