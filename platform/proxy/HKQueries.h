@@ -52,7 +52,7 @@ struct KXP_QUERYMATCH_RECORD_HK
     int tradeDate = 0;
     KXP_BSType side = KXP_BSType::None;
     CString currency = {};
-    double price = 0; // of the fill
+    std::optional<double> price; // of the fill; nothing where the server gives none
     std::int64_t volume = 0;
     double amount = 0;
     double fee = 0;

@@ -21,8 +21,19 @@ public:
     void operator()(const char* name, std::int64_t& value) override { WriteNumber(name, value); }
     void operator()(const char* name, double& value) override { WriteNumber(name, value); }
     void operator()(const char* name, int& value) override { WriteNumber(name, value); }
+    void operator()(const char* name, std::optional<double>& value) override { WriteFigure(name, value); }
+    void operator()(const char* name, std::optional<std::int64_t>& value) override { WriteFigure(name, value); }
 
 private:
+    template <class Number>
+    void WriteFigure(const char* name, std::optional<Number>& value)
+    {
+        if (value)
+            WriteNumber(name, *value);
+        else
+            Write(name, {});
+    }
+
     void Write(const char* name, std::string_view text)
     {
         m_xml.append(" ").append(name).append("=\"").append(text).append("\"");
@@ -56,6 +67,8 @@ public:
     void operator()(const char* name, std::int64_t& value) override { ReadNumber(name, value); }
     void operator()(const char* name, double& value) override { ReadNumber(name, value); }
     void operator()(const char* name, int& value) override { ReadNumber(name, value); }
+    void operator()(const char* name, std::optional<double>& value) override { ReadOptional(name, value); }
+    void operator()(const char* name, std::optional<std::int64_t>& value) override { ReadOptional(name, value); }
     // A date is its day, however the reply marks off its parts: 2026/03/12 is 20260312.
     void Date(const char* name, int& value) override
     {
@@ -110,26 +123,36 @@ private:
         return attribute.value();
     }
 
+    // Read as a number is, but a field without a value is read as none.
     template <class Number>
-    void ReadNumber(const char* name, Number& value)
+    void ReadOptional(const char* name, std::optional<Number>& value)
+    {
+        Number number{};
+        value = ReadNumber(name, number) ? std::optional<Number>(number) : std::nullopt;
+    }
+
+    // Whether the field holds a value, which it then gives.
+    template <class Number>
+    bool ReadNumber(const char* name, Number& value)
     {
         const std::string_view text = Read(name);
         const FigureText figure = ReadFigure(text);
         if (figure.kind == FigureText::Kind::NoValue)
-            return;
+            return false;
         if constexpr (std::is_floating_point_v<Number>) {
             if (figure.HasValue()) {
                 value = figure.value;
-                return;
+                return true;
             }
         } else if (figure.HasValue() && static_cast<double>(figure.whole) == figure.value &&
                    std::in_range<Number>(figure.whole)) {
             // A count is whole: "1.5" lots is damage, where "1,500" and "1.5e+03" are the same 1500.
             value = static_cast<Number>(figure.whole);
-            return;
+            return true;
         }
         NoteUnreadableReply(CString("not a figure in ") + name + ":", text);
         m_sound = false;
+        return false;
     }
 
     pugi::xml_node m_element;

@@ -119,7 +119,7 @@ bool COrder::ImportHKMatchData(const KXP_QUERYMATCH_RECORD_HK& record)
     state = OrderState::Accepted;
     statusText = record.statusText;
     sourceName = record.sourceName;
-    price = matchPrice = record.price;
+    price = matchPrice = record.price.value_or(0);
     volume = matchedVolume = record.volume;
     amount = record.amount;
     tradeDate = COrderUtil::ConvertTime(record.tradeDate);

@@ -5,6 +5,7 @@
 #include "platform/base/Text.h"
 
 #include <cctype>
+#include <optional>
 #include <random>
 
 namespace {
@@ -82,9 +83,11 @@ bool IsSpoilt(Fields fields, const CString& name, std::string_view value)
 }
 
 using Respell = std::function<CString(const CString& old)>;
+// The value that an attribute is given in place of the one it holds, or nothing to leave the attribute out.
+using Rewrite = std::function<std::optional<CString>(const CString& old)>;
 
-// Gives those attributes a value made from the one they hold.
-CString WithValues(const CString& reply, Fields fields, const Respell& respell)
+// Gives those attributes a value made from the one they hold, or leaves them out with the blank before each.
+CString WithAttributes(const CString& reply, Fields fields, const Rewrite& rewrite)
 {
     CString spoilt;
     size_t copied = 0;
@@ -99,17 +102,34 @@ CString WithValues(const CString& reply, Fields fields, const Respell& respell)
         const CString old = reply.substr(equals + 2, end - equals - 2);
         if (!IsSpoilt(fields, field, old))
             continue;
-        spoilt.append(reply, copied, equals + 2 - copied).append(respell(old));
-        copied = equals = end;
+        if (const std::optional<CString> value = rewrite(old)) {
+            spoilt.append(reply, copied, equals + 2 - copied).append(*value);
+            copied = equals = end;
+        } else {
+            spoilt.append(reply, copied, name > copied ? name - 1 - copied : 0);
+            copied = end + 1;
+            equals = end;
+        }
         if (fields == Fields::OneFigure || fields == Fields::OneDate)
             break;
     }
     // A reply with no such field is the value alone, so that it cannot pass for a sound one; one that has no number
-    // or date to spell otherwise stays as it is.
-    if (copied == 0)
-        return fields == Fields::Numbers || fields == Fields::Dates || fields == Fields::Times ? reply
-                                                                                               : respell(CString());
+    // or date to spell otherwise, or none to leave out, stays as it is.
+    if (copied == 0) {
+        const bool kept = fields == Fields::Numbers || fields == Fields::Dates || fields == Fields::Times;
+        return kept ? reply : rewrite(CString()).value_or(reply);
+    }
     return spoilt.append(reply, copied);
+}
+
+CString WithValues(const CString& reply, Fields fields, const Respell& respell)
+{
+    return WithAttributes(reply, fields, [&respell](const CString& old) { return std::optional(respell(old)); });
+}
+
+CString WithoutFields(const CString& reply, Fields fields)
+{
+    return WithAttributes(reply, fields, [](const CString&) { return std::optional<CString>(); });
 }
 
 CString WithValue(const CString& reply, Fields fields, const CString& value)
@@ -365,6 +385,27 @@ CString WithNamesInOtherCase(CString fields)
 }
 
 } // namespace
+
+const std::vector<FigureWithoutValue>& FiguresWithoutValue()
+{
+    static const std::vector<FigureWithoutValue> damages = {
+        {"every figure empty", [](const CString& good) { return WithValue(good, Fields::Figures, ""); }},
+        {"every figure --", [](const CString& good) { return WithValue(good, Fields::Figures, "--"); }},
+        {"every figure missing", [](const CString& good) { return WithoutFields(good, Fields::Figures); }},
+    };
+    return damages;
+}
+
+bool IsZeroFigure(const CString& shown)
+{
+    CString figure = Trim(shown);
+    if (figure.ends_with('%'))
+        figure.pop_back();
+    if (figure.starts_with('-') || figure.starts_with('+'))
+        figure.erase(0, 1);
+    const size_t point = std::min(figure.find('.'), figure.size());
+    return figure.substr(0, point) == "0" && figure.find_first_not_of('0', point + 1) == CString::npos;
+}
 
 const std::vector<ShapeDamage>& ShapeDamages()
 {

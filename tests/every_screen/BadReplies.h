@@ -51,5 +51,18 @@ struct ShapeDamage
 
 const std::vector<ShapeDamage>& ShapeDamages();
 
+// A sound reply whose figures have no value: each of them empty, dashes, or left out of its row.
+struct FigureWithoutValue
+{
+    CString name;
+    std::function<CString(const CString& good)> spoil;
+};
+
+const std::vector<FigureWithoutValue>& FiguresWithoutValue();
+
+// Whether a cell shows a figure of naught: "0", "0.00", "-0.0", "0%", "0,000.00" never, as grouping leaves no zero
+// alone.
+bool IsZeroFigure(const CString& shown);
+
 // Every row of a reply that carries a key of its own brought twice, the second right after the first.
 CString WithKeyedRowsTwice(const CString& reply);

@@ -79,6 +79,45 @@ const std::set<CString> kScreensOfOneAccount = {
     "CViewVorlWithdrawAccount",
 };
 
+// The screens that still show a figure without a value as 0, or make a figure of 0 from it.
+const std::set<CString> kScreensShowingNoValueAsZero = {
+    "CViewVorlHKAccount",
+    "CViewVorlHKBSReport",
+    "CViewVorlHKHolding",
+    "CViewVorlHKQueryOrder",
+    "CViewVorlOrderMatch",
+    "CViewVorlPanApply",
+    "CViewVorlQueryMatch",
+    "CViewVorlQueryOrder",
+    "CViewVorlStockDayTrading",
+    "CViewVorlStockHisMatch",
+    "CViewVorlStockHisOrder",
+    "CViewVorlStockHolding",
+    "CViewVorlStockHoldingDetail",
+    "CViewVorlStockHoldingEqual",
+    "CViewVorlStockMaintainRate",
+    "CViewVorlStockMatchSum",
+    "CViewVorlStockOrderEstimate",
+    "CViewVorlStockQueryTrans",
+    "CViewVorlStockRealizedGainLoss",
+    "CViewVorlStockTradeCenter",
+    "CViewVorlTFXHisOrder",
+    "CViewVorlTFXMatchOrder",
+    "CViewVorlTFXQueryOI",
+    "CViewVorlTfxPositionSum",
+    "CViewVorlWarrExpertSell",
+    "CViewVorlWarrExpertSellView",
+    "CViewVorlWarrantAgent",
+    "CVorlViewStockGuaranteeDetail",
+    "CVorlViewStockMarginHoldingDetail",
+    "CVorlViewStockRTtrans",
+    "CVorlViewStockRtTransDetail",
+    "CVorlViewUnrealizedProfit",
+    "CWarrStockViewL1",
+    "CWarrStockViewR",
+    "CWarrViewR",
+};
+
 // The customer's account that an item of the account list names, or nothing.
 CString AccountIn(const CString& item)
 {
@@ -144,6 +183,17 @@ protected:
             spoilt = spoilt || spoiltText != text;
             return spoiltText;
         });
+    }
+
+    // The tables that the screen shows of its replies gone through `spoil`, read before a click sorts them; then every
+    // cell is made.
+    Texts ShowSpoilt(const std::function<CString(const CString& good)>& spoil, bool& spoilt)
+    {
+        SpoilReplies(spoil, spoilt);
+        Ask();
+        const Texts shown = ReadTables();
+        LookAtEverything();
+        return shown;
     }
 
     // Whether the user chooses among the customer's accounts on the screen, as declared.
@@ -390,10 +440,7 @@ TEST_P(EveryScreenTest, ReadsAReplysShapeAsStrictlyAsItsFigures)
     for (const ShapeDamage& damage : ShapeDamages()) {
         SCOPED_TRACE(damage.name);
         bool spoilt = false;
-        SpoilReplies(damage.spoil, spoilt);
-        Ask();
-        const Texts shown = ReadTables();
-        LookAtEverything();
+        const Texts shown = ShowSpoilt(damage.spoil, spoilt);
         if (!spoilt) {
             EXPECT_EQ(shown, good);
             continue;
@@ -415,6 +462,51 @@ TEST_P(EveryScreenTest, ReadsAReplysShapeAsStrictlyAsItsFigures)
     ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
     if (!spoiltAny)
         GTEST_SKIP() << "no reply of the screen has rows";
+}
+
+// A figure that the reply leaves empty, writes as dashes or leaves out has no value: its cell is empty, and a figure
+// made from it is not made. So a column that shows no 0 for the good reply shows none for a reply without figures,
+// read as sound: a 0 there came from nothing. Columns are told apart by their place among rows of as many cells.
+TEST_P(EveryScreenTest, ShowsNoValueForAFigureWithoutOne)
+{
+    if (!AsksServer())
+        GTEST_SKIP() << kAsksNothing;
+    if (kScreensShowingNoValueAsZero.contains(GetParam().name))
+        GTEST_SKIP() << "the screen still shows a figure without a value as 0";
+    Ask();
+    const Texts good = ReadTables();
+    TakeMessages();
+    using Column = std::pair<size_t, size_t>; // the count of cells of its rows, and its place among them
+    const auto columnsWith = [](const Texts& lines, const std::function<bool(const CString&)>& holds) {
+        std::set<Column> columns;
+        for (const CString& line : lines) {
+            const Texts cells = Split(line, '|');
+            for (size_t place = 0; place < cells.size(); ++place) {
+                if (holds(cells[place]))
+                    columns.emplace(cells.size(), place);
+            }
+        }
+        return columns;
+    };
+    const std::set<Column> zeroBefore = columnsWith(good, IsZeroFigure);
+    bool spoiltAny = false;
+    for (const FigureWithoutValue& damage : FiguresWithoutValue()) {
+        SCOPED_TRACE(damage.name);
+        bool spoilt = false;
+        const Texts shown = ShowSpoilt(damage.spoil, spoilt);
+        spoiltAny = spoiltAny || spoilt;
+        EXPECT_THAT(TakeMessages(), testing::Not(Contains(LoadStringById(IDS_MSG_UNREADABLE_REPLY))));
+        for (const CString& line : shown) {
+            const Texts cells = Split(line, '|');
+            for (size_t place = 0; place < cells.size(); ++place) {
+                EXPECT_FALSE(IsZeroFigure(cells[place]) && !zeroBefore.contains({cells.size(), place}))
+                    << "a 0 from nothing in cell " << place << " of " << line;
+            }
+        }
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectRecovery());
+    if (!spoiltAny)
+        GTEST_SKIP() << "no reply of the screen has figures";
 }
 
 // A gain or a rise is red and a loss or a fall green on every screen: a profit or a change that is coloured at all

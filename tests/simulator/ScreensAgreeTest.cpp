@@ -219,7 +219,7 @@ struct ScreensAgreeTest : BrokerTest
         EXPECT_TRUE(settlements);
         for (const Settlement& settlement : settlements ? settlements->rows : std::vector<Settlement>{}) {
             if (settlement.settlementDate == kToday && settlement.currency == "TWD")
-                return settlement.actualAmount;
+                return settlement.actualAmount.value_or(0);
         }
         return 0;
     }

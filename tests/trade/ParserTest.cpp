@@ -1,6 +1,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Xml.h"
 #include "platform/proxy/HKHoldings.h"
+#include "platform/proxy/HKQueries.h"
 #include "platform/proxy/OrderRecords.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
@@ -310,6 +311,32 @@ TEST(TypedRecords, ReadARowsShapeAndItsTimesAsStrictlyAsItsFigures)
     }
     for (const char* time : {"09:35:18", "9:35:18", "93518", "093518"})
         EXPECT_EQ(read(CString("<Row OrderTime='") + time + "'/>").value().at(0).orderTime, 93518) << time;
+}
+
+// A figure that may have no value has none where its field is missing, empty or dashes, and is written back so; a
+// value of 0 is a value.
+TEST(TypedRecords, AFigureWithoutAValueHasNoneAndIsNotZero)
+{
+    const auto read = [](const CString& fields) {
+        return ReadRecords<KXP_QUERYMATCH_RECORD_HK>("<Result><Data><Row OID='O1' " + fields + "/></Data></Result>");
+    };
+    const struct
+    {
+        const char* fields;
+        std::optional<double> price;
+    } cases[] = {{"Price='412.5'", 412.5},     {"Price='0'", 0.0},          {"Price=''", std::nullopt},
+                 {"Price='--'", std::nullopt}, {"Price=' '", std::nullopt}, {"", std::nullopt}};
+    for (const auto& [fields, price] : cases) {
+        const CReplyReading reading;
+        EXPECT_EQ(read(fields).value().at(0).price, price) << fields;
+        EXPECT_TRUE(reading.IsSound()) << fields;
+    }
+    EXPECT_FALSE(read("Price='4x'"));
+    for (const std::optional<double> price : {std::optional<double>(412.5), std::optional<double>()}) {
+        const std::optional<std::vector<KXP_QUERYMATCH_RECORD_HK>> back =
+            ReadRecords<KXP_QUERYMATCH_RECORD_HK>(WriteRecords(std::vector{KXP_QUERYMATCH_RECORD_HK{.price = price}}));
+        EXPECT_EQ(back.value().at(0).price, price);
+    }
 }
 
 // A figure kept as the server words it is kept only when it is one.

@@ -92,9 +92,9 @@ bool IsOneOf(const CString& type, std::initializer_list<const char*> types)
 void AddQuantity(ClosedProfitTotal& total, const CString& side, const CString& quantity)
 {
     if (side == "B")
-        total.bought += ToDouble(quantity);
+        total.bought.Add(ToFigure(quantity));
     else if (side == "S")
-        total.sold += ToDouble(quantity);
+        total.sold.Add(ToFigure(quantity));
 }
 
 } // namespace
@@ -188,10 +188,12 @@ std::vector<ClosedProfitTotal> TotalClosedProfit(std::span<const ClosedPosition*
             total = totals.insert(totals.end(), {.currency = position->orgCurrency});
         AddQuantity(*total, position->orgSide, position->orgQuantity);
         AddQuantity(*total, position->side, position->quantity);
-        total->offsetGain += ToDouble(position->offsetGain);
-        total->fee += ToDouble(position->orgFee) + ToDouble(position->fee);
-        total->tax += ToDouble(position->orgTax) + ToDouble(position->tax);
-        total->gain += ToDouble(position->gain);
+        total->offsetGain.Add(ToFigure(position->offsetGain));
+        for (const CString* fee : {&position->orgFee, &position->fee})
+            total->fee.Add(ToFigure(*fee));
+        for (const CString* tax : {&position->orgTax, &position->tax})
+            total->tax.Add(ToFigure(*tax));
+        total->gain.Add(ToFigure(position->gain));
     }
     return totals;
 }

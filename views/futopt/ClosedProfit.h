@@ -2,6 +2,7 @@
 // group, and the totals of each currency.
 #pragma once
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Types.h"
 
 #include <optional>
@@ -74,12 +75,12 @@ ClosedContract ContractOf(const ClosedPosition& position);
 struct ClosedProfitTotal
 {
     CString currency;
-    double bought = 0;
-    double sold = 0;
-    double offsetGain = 0;
-    double fee = 0;
-    double tax = 0;
-    double gain = 0;
+    FigureSum bought;
+    FigureSum sold;
+    FigureSum offsetGain;
+    FigureSum fee;
+    FigureSum tax;
+    FigureSum gain;
 };
 
 // In the order in which the currencies first appear; currencies that differ only in case are one.

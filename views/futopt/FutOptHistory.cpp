@@ -1,5 +1,6 @@
 #include "views/futopt/FutOptHistory.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
@@ -153,7 +154,8 @@ ReplyTime CreationOf(const CString& text)
 
 COrder CommonOrder(TradeType kind, int tradeDate, const HistoryLeg& leg, const HistoryLeg& leg2)
 {
-    COrder order{.dealKind = COrderUtil::Convert(kind), .tradeType = kind, .side = leg.side, .price = leg.price};
+    COrder order{
+        .dealKind = COrderUtil::Convert(kind), .tradeType = kind, .side = leg.side, .price = leg.price.value_or(0)};
     SymbolAndName first = COrderUtil::ConvertSymbol(leg.symbol, order.dealKind);
     order.symbol = std::move(first.symbol);
     order.symbolName = first.name.empty() ? leg.name : first.name;
@@ -205,11 +207,11 @@ std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CStri
         fill.kind = kind;
         fill.offset = Parser::ParseOFFSET(row[Offset]);
         fill.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
-        fill.leg.price = ToDouble(row[PriceMatch]);
-        fill.leg.quantity = ToInt(row[QtyMatch]);
+        fill.leg.price = ToFigure(row[PriceMatch]);
+        fill.leg.quantity = ToWholeFigure(row[QtyMatch]);
         fill.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
-        fill.leg2.price = ToDouble(row[PriceMatch2]);
-        fill.leg2.quantity = ToInt(row[QtyMatch2]);
+        fill.leg2.price = ToFigure(row[PriceMatch2]);
+        fill.leg2.quantity = ToWholeFigure(row[QtyMatch2]);
         fill.matchTime = ReadReplyTime(row[MatchTime]).value_or(ReplyTime{}).time;
         fill.source = row[Source];
         fill.currency = row[Currency];
@@ -242,7 +244,7 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
         order.condition = Parser::ParseCOND(row[Cond]);
         order.offset = Parser::ParseOFFSET(row[Offset]);
         order.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
-        order.leg.price = ToDouble(row[Price]);
+        order.leg.price = ToFigure(row[Price]);
         order.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
         order.priceKind = Parser::ParsePT(row[PriceType]);
         const ReplyTime created = CreationOf(row[CreateTime]);
@@ -268,19 +270,24 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
     return orders;
 }
 
-std::int64_t TotalFilled(std::span<const FutOptHisMatchRow> fills)
+std::optional<std::int64_t> TotalFilled(std::span<const FutOptHisMatchRow> fills)
 {
-    std::int64_t total = 0;
-    for (const FutOptHisMatchRow& fill : fills)
-        total += std::int64_t{fill.leg.quantity} + (HasSecondLeg(fill.kind) ? fill.leg2.quantity : 0);
-    return total;
+    FigureSum total;
+    for (const FutOptHisMatchRow& fill : fills) {
+        total.Add(fill.leg.quantity);
+        if (HasSecondLeg(fill.kind))
+            total.Add(fill.leg2.quantity);
+    }
+    if (const std::optional<double> sum = total.Value())
+        return static_cast<std::int64_t>(*sum);
+    return std::nullopt;
 }
 
 COrder MakeHistoryOrder(const FutOptHisMatchRow& row)
 {
     COrder order = CommonOrder(row.kind, row.tradeDate, row.leg, row.leg2);
-    order.volume = row.leg.quantity;
-    order.matchedVolume = row.leg.quantity;
+    order.volume = row.leg.quantity.value_or(0);
+    order.matchedVolume = row.leg.quantity.value_or(0);
     order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matchTime);
     order.orderNo = row.orderNo;
     order.orderId = row.orderId;

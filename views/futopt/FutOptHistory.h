@@ -14,8 +14,8 @@ struct HistoryLeg
     CString name = {};
     CString longName = {};
     Side side = Side::None;
-    double price = 0;
-    int quantity = 0;
+    std::optional<double> price; // nothing where the server gives none
+    std::optional<std::int64_t> quantity;
 };
 
 // One fill; a fill of a two-leg product has both legs.
@@ -78,7 +78,7 @@ std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CStri
 std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CString& reply, TradeType filter);
 
 // The contracts filled: both legs of a two-leg fill.
-std::int64_t TotalFilled(std::span<const FutOptHisMatchRow> fills);
+std::optional<std::int64_t> TotalFilled(std::span<const FutOptHisMatchRow> fills);
 
 // The orders that the rows stand for, to paint, sort and act on.
 COrder MakeHistoryOrder(const FutOptHisMatchRow& row);

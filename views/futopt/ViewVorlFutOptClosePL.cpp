@@ -7,6 +7,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/report/FigureItem.h"
 #include "platform/ui/Palette.h"
 #include "resources/futopt/Forms.h"
 #include "resources/futopt/Strings.h"
@@ -40,22 +41,22 @@ CellItem Nothing()
 
 CellItem Number(const CString& text)
 {
-    return NumberItem(ToDouble(text));
+    return NumberItem(ToFigure(text));
 }
 
 CellItem Price(const CString& text)
 {
-    return NumberItem(ToDouble(text), "%.4f");
+    return NumberItem(ToFigure(text), "%.4f");
 }
 
-CellItem Colored(double value, COLORREF color)
+CellItem Colored(std::optional<double> value, COLORREF color)
 {
     CellItem cell = NumberItem(value);
     cell->SetTextColor(color);
     return cell;
 }
 
-CellItem Colored(double value, PaletteColor color)
+CellItem Colored(std::optional<double> value, PaletteColor color)
 {
     return Colored(value, GetColor(color));
 }
@@ -63,15 +64,16 @@ CellItem Colored(double value, PaletteColor color)
 // A position's profit is coloured as a loss down to 0; a total of 0 is not coloured.
 CellItem PositionProfit(const CString& text)
 {
-    const double profit = ToDouble(text);
+    const std::optional<double> profit = ToFigure(text);
     return Colored(profit, profit > 0 ? kGainColor : kLossColor);
 }
 
-CellItem TotalProfit(double total)
+CellItem TotalProfit(const FigureSum& sum)
 {
-    if (total == 0)
+    const std::optional<double> total = sum.Value();
+    if (!total || *total == 0)
         return NumberItem(total);
-    return Colored(total, ProfitColor(total));
+    return Colored(total, ProfitColor(*total));
 }
 
 // The contracts of a row stand in the column of its side.
@@ -82,7 +84,7 @@ CellItem SideQuantity(const ClosedRow& row, const char* side)
     if (rowSide != side)
         return Nothing();
     const bool bought = CString(side) == "B";
-    return Colored(ToDouble(opening ? row.position.orgQuantity : row.position.quantity),
+    return Colored(ToFigure(opening ? row.position.orgQuantity : row.position.quantity),
                    bought ? PaletteColor::BuyFrame : PaletteColor::SellFrame);
 }
 
@@ -148,14 +150,14 @@ CellItem ReferenceCell(const ClosedRow& row)
 CellItem BoughtCell(const ClosedRow& row)
 {
     if (row.kind == RowKind::Total)
-        return Colored(row.total.bought, PaletteColor::BuyFrame);
+        return Colored(row.total.bought.Value(), PaletteColor::BuyFrame);
     return SideQuantity(row, "B");
 }
 
 CellItem SoldCell(const ClosedRow& row)
 {
     if (row.kind == RowKind::Total)
-        return Colored(row.total.sold, PaletteColor::SellFrame);
+        return Colored(row.total.sold.Value(), PaletteColor::SellFrame);
     return SideQuantity(row, "S");
 }
 

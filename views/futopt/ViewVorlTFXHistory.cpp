@@ -47,9 +47,11 @@ CString SideText(Side side)
     return LoadStringById(side == Side::Buy ? IDS_SIDE_BUY : side == Side::Sell ? IDS_SIDE_SELL : IDS_SIDE_UNKNOWN);
 }
 
-CString HistoryPrice(double price)
+CString HistoryPrice(std::optional<double> price)
 {
-    return COrderUtil::ConvertNumber(Format(Format("%%.%df", kHistoryDecimals), price));
+    if (!price)
+        return {};
+    return COrderUtil::ConvertNumber(Format(Format("%%.%df", kHistoryDecimals), *price));
 }
 
 // A cell of the first leg only, in the colour of the order's side.
@@ -155,7 +157,8 @@ CellMetrics FillTimeCell(const HistoryCell& cell)
 
 CellMetrics FillVolumeCell(const HistoryCell& cell)
 {
-    return {.text = Format("%d", cell.leg.quantity), .color = SideColor(cell.order.side)};
+    const CString text = cell.leg.quantity ? Format("%d", *cell.leg.quantity) : CString();
+    return {.text = text, .color = SideColor(cell.order.side)};
 }
 
 CellMetrics FillPriceCell(const HistoryCell& cell)
@@ -233,8 +236,9 @@ private:
     {
         const std::optional<size_t> count = KeepRows(m_rows, ParseFutOptFillHistory(reply, GetFilter()));
         if (count && *count > 0) {
+            const std::optional<std::int64_t> filled = TotalFilled(m_rows);
             m_total.SetRows({{LoadStringById(IDS_OI_OPEN_CONTRACTS), LoadStringById(IDS_FILLED_CONTRACTS),
-                              COrderUtil::ConvertNumber(Format("%d", TotalFilled(m_rows)))}});
+                              filled ? COrderUtil::ConvertNumber(Format("%d", *filled)) : CString()}});
         }
         return count;
     }

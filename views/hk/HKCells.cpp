@@ -32,6 +32,16 @@ CString HKPriceText(const COrder& order, double price)
     return price == 0 ? CStockTradeRec::GetPriceString(order) : FormatPriceCell(price, PriceDecimals(order));
 }
 
+CString HKVolumeText(const COrder& order, std::optional<std::int64_t> volume, bool dashBelowOne)
+{
+    return volume ? HKVolumeText(order, *volume, dashBelowOne) : CString();
+}
+
+CString HKPriceText(const COrder& order, std::optional<double> price)
+{
+    return price ? HKPriceText(order, *price) : CString();
+}
+
 CString HKPriceOrDash(const COrder& order, double price)
 {
     return price == 0 ? CString(kNoValueText) : FormatPriceCell(price, PriceDecimals(order));

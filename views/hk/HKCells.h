@@ -4,10 +4,15 @@
 #include "platform/report/Cell.h"
 #include "platform/trade/Order.h"
 
+#include <optional>
+
 // A volume in the order's unit, grouped; "--" for less than one unit when `dashBelowOne`.
 CString HKVolumeText(const COrder& order, std::int64_t volume, bool dashBelowOne = true);
 // In the order's decimals, grouped; a price of 0 is said as the order's kind of price says it.
 CString HKPriceText(const COrder& order, double price);
+// The same of a figure that the server may leave without a value: empty for none.
+CString HKVolumeText(const COrder& order, std::optional<std::int64_t> volume, bool dashBelowOne = true);
+CString HKPriceText(const COrder& order, std::optional<double> price);
 // In the order's decimals, grouped; "--" for 0.
 CString HKPriceOrDash(const COrder& order, double price);
 // To the cent, grouped; "--" for 0.

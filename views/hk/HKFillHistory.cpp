@@ -76,9 +76,9 @@ std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& r
 COrder MakeHKFillOrder(const HKFillHistoryRow& row)
 {
     COrder order = MakeHKEntryOrder(row);
-    order.volume = row.matched;
+    order.volume = row.matched.value_or(0);
     order.matchTime = COrderUtil::ConvertTime(row.tradeDate, row.matchTime);
     // A price of nothing or less is missing or damaged: it makes no amount, which then shows as none.
-    order.amount = row.price > 0 ? static_cast<double>(row.matched) * row.price : 0;
+    order.amount = row.price > 0 && row.matched ? static_cast<double>(*row.matched) * *row.price : 0;
     return order;
 }

@@ -1,5 +1,6 @@
 #include "views/hk/HKGoodTillDate.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/trade/OrderUtil.h"
@@ -106,10 +107,10 @@ std::optional<std::vector<HKGoodTillDateRow>> ParseHKGoodTillDates(const CString
                           .orderTypeCode = ToInt(row[OrderTypeIdField]),
                           .orderTypeName = row[OrderTypeNameField],
                           .triggerPrice = ToDouble(row[TriggerPriceField]),
-                          .price = ToDouble(row[PriceField]),
-                          .quantity = ToInt64(row[QuantityField]),
-                          .executed = ToInt64(row[ExecutedField]),
-                          .unexecuted = ToInt64(row[UnexecutedField]),
+                          .price = ToFigure(row[PriceField]),
+                          .quantity = ToWholeFigure(row[QuantityField]),
+                          .executed = ToWholeFigure(row[ExecutedField]),
+                          .unexecuted = ToWholeFigure(row[UnexecutedField]),
                           .status = row[StatusField],
                           .statusCode = row[StatusCodeField],
                           .settlement = ToInt(row[SettlementField]),
@@ -136,10 +137,10 @@ COrder MakeHKGoodTillDateOrder(const HKGoodTillDateRow& row)
     order.allowedActions = row.canCancel ? OrderAllows::Cancel : 0;
     order.side = row.side;
     order.orderTime = order.updateTime = OrderTimeOf(row);
-    order.price = row.price;
-    order.volume = row.quantity;
-    order.matchedVolume = row.executed;
-    order.unmatchedVolume = row.unexecuted;
+    order.price = row.price.value_or(0);
+    order.volume = row.quantity.value_or(0);
+    order.matchedVolume = row.executed.value_or(0);
+    order.unmatchedVolume = row.unexecuted.value_or(0);
     const SymbolAndName symbol = COrderUtil::ConvertSymbol(row.stockId, DealKind::HongKong);
     order.symbol = symbol.symbol;
     order.symbolName = row.symbolName.empty() ? symbol.name : row.symbolName;

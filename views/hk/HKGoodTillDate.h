@@ -21,10 +21,10 @@ struct HKGoodTillDateRow
     int orderTypeCode = 0;
     CString orderTypeName; // empty: named by the host from the code
     double triggerPrice = 0;
-    double price = 0;
-    std::int64_t quantity = 0;
-    std::int64_t executed = 0;
-    std::int64_t unexecuted = 0;
+    std::optional<double> price; // these four nothing where the server gives none
+    std::optional<std::int64_t> quantity;
+    std::optional<std::int64_t> executed;
+    std::optional<std::int64_t> unexecuted;
     CString status;
     CString statusCode;
     int settlement = 0;

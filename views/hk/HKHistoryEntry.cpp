@@ -1,5 +1,6 @@
 #include "views/hk/HKHistoryEntry.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/trade/OrderUtil.h"
 
@@ -17,9 +18,9 @@ HKHistoryEntry ReadHKHistoryEntry(const ReplyRow& row, const HKHistoryFields& fi
             .orderType = CTradeViewParser::ParseOT(row[fields.orderType]),
             .side = CTradeViewParser::ParseBS(row[fields.side]),
             .stockId = row[fields.stock],
-            .price = ToDouble(row[fields.price]),
+            .price = ToFigure(row[fields.price]),
             .priceType = ToInt(row[fields.priceType]),
-            .matched = ToInt64(row[fields.matched]),
+            .matched = ToWholeFigure(row[fields.matched]),
             .currency = row[fields.currency],
             .source = row[fields.source],
             .settlement = ToInt(row[fields.settlement])};
@@ -31,8 +32,8 @@ COrder MakeHKEntryOrder(const HKHistoryEntry& entry)
     order.dealKind = DealKind::HongKong;
     order.side = entry.side;
     order.orderType = entry.orderType;
-    order.price = entry.price;
-    order.matchedVolume = entry.matched;
+    order.price = entry.price.value_or(0);
+    order.matchedVolume = entry.matched.value_or(0);
     if (entry.orderDate != 0 || entry.orderTime != 0)
         order.orderTime = COrderUtil::ConvertTime(entry.orderDate, entry.orderTime);
     order.orderId = entry.orderId;

@@ -4,6 +4,7 @@
 #include "platform/trade/Order.h"
 #include "platform/trade/TradeViewParser.h"
 
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -19,9 +20,9 @@ struct HKHistoryEntry
     OrderType orderType = OrderType::Cash;
     Side side = Side::None;
     CString stockId;
-    double price = 0;
+    std::optional<double> price; // nothing where the server gives none
     int priceType = 0;
-    std::int64_t matched = 0;
+    std::optional<std::int64_t> matched;
     CString currency;
     CString source;
     int settlement = 0;

@@ -1,5 +1,6 @@
 #include "views/hk/HKOrderHistory.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/trade/OrderUtil.h"
@@ -80,8 +81,8 @@ std::optional<std::vector<HKOrderHistoryRow>> ParseHKOrderHistory(const CString&
     std::vector<HKOrderHistoryRow> orders;
     for (const ReplyRow& row : *rows) {
         HKOrderHistoryRow order{ReadHKHistoryEntry(row, kEntryFields)};
-        order.ordered = ToInt64(row[OrderedField]);
-        order.current = ToInt64(row[CurrentField]);
+        order.ordered = ToWholeFigure(row[OrderedField]);
+        order.current = ToWholeFigure(row[CurrentField]);
         order.code = row[CodeField];
         order.succeeded = CTradeViewParser::GetState(row[StateField]) == OrderState::Accepted;
         order.codeMessage = row[CodeMessageField];
@@ -103,9 +104,10 @@ std::optional<std::vector<HKOrderHistoryRow>> ParseHKOrderHistory(const CString&
 COrder MakeHKHistoryOrder(const HKOrderHistoryRow& row)
 {
     COrder order = MakeHKEntryOrder(row);
-    order.volume = row.ordered;
-    order.currentVolume = row.current;
-    order.cancelledVolume = SaturatingSubtract(row.ordered, row.current);
+    order.volume = row.ordered.value_or(0);
+    order.currentVolume = row.current.value_or(0);
+    // What was cancelled is known only from both.
+    order.cancelledVolume = row.ordered && row.current ? SaturatingSubtract(*row.ordered, *row.current) : 0;
     order.matchPrice = row.averagePrice;
     order.tradeDate = COrderUtil::ConvertTime(row.tradeDate, 0);
     order.state = row.succeeded ? OrderState::Accepted : OrderState::Failed;

@@ -8,8 +8,8 @@
 
 struct HKOrderHistoryRow : HKHistoryEntry
 {
-    std::int64_t ordered = 0;
-    std::int64_t current = 0; // ordered less cancelled
+    std::optional<std::int64_t> ordered; // nothing where the server gives none
+    std::optional<std::int64_t> current; // ordered less cancelled
     CString code;
     bool succeeded = true;
     CString codeMessage;

@@ -80,11 +80,11 @@ constexpr HKGoodTillDateColumn kColumns[] = {
      .sortKey = [](const HKGoodTillDateLine& row) { return NumberKey(row.record.triggerPrice); }},
     {.caption = IDS_COL_PRICE_ORDERED,
      .align = Align::Right,
-     .cell = [](const HKGoodTillDateLine& row) { return PlainCell(HKPriceText(row.order, row.order.price)); },
+     .cell = [](const HKGoodTillDateLine& row) { return PlainCell(HKPriceText(row.order, row.record.price)); },
      .sortKey = [](const HKGoodTillDateLine& row) { return NumberKey(row.order.price); }},
     {.caption = IDS_COL_HK_QUANTITY,
      .align = Align::Right,
-     .cell = [](const HKGoodTillDateLine& row) { return PlainCell(HKVolumeText(row.order, row.order.volume)); },
+     .cell = [](const HKGoodTillDateLine& row) { return PlainCell(HKVolumeText(row.order, row.record.quantity)); },
      .sortKey = [](const HKGoodTillDateLine& row) { return VolumeKey(row, row.order.volume); }},
     {.caption = IDS_COL_ORDER_STATUS,
      .cell = [](const HKGoodTillDateLine& row) { return PlainCell(row.record.salesStatus); },
@@ -92,16 +92,12 @@ constexpr HKGoodTillDateColumn kColumns[] = {
     {.caption = IDS_COL_HK_EXECUTED_VOLUME,
      .align = Align::Right,
      .cell =
-         [](const HKGoodTillDateLine& row) {
-             return PlainCell(HKVolumeText(row.order, row.order.matchedVolume, false));
-         },
+         [](const HKGoodTillDateLine& row) { return PlainCell(HKVolumeText(row.order, row.record.executed, false)); },
      .sortKey = [](const HKGoodTillDateLine& row) { return VolumeKey(row, row.order.matchedVolume); }},
     {.caption = IDS_COL_HK_UNEXECUTED_VOLUME,
      .align = Align::Right,
      .cell =
-         [](const HKGoodTillDateLine& row) {
-             return PlainCell(HKVolumeText(row.order, row.order.unmatchedVolume, false));
-         },
+         [](const HKGoodTillDateLine& row) { return PlainCell(HKVolumeText(row.order, row.record.unexecuted, false)); },
      .sortKey = [](const HKGoodTillDateLine& row) { return VolumeKey(row, row.order.unmatchedVolume); }},
     {.caption = IDS_COL_HK_EXECUTION_STATUS,
      .cell = [](const HKGoodTillDateLine& row) { return PlainCell(row.record.status); },

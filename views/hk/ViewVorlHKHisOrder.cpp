@@ -22,16 +22,25 @@ EntrySortKey TextKey(const CString& text)
     return HKHistoryKey(MakeTextKey(text));
 }
 
-template <std::int64_t COrder::*volume>
-CellMetrics VolumeCell(const OrderCell& cell)
+// A volume that the server may leave without a value, as the row keeps it.
+template <std::optional<std::int64_t> HKOrderHistoryRow::*volume>
+CellMetrics RowVolumeCell(const OrderCell& cell)
 {
-    return PlainCell(HKVolumeText(cell.order, cell.order.*volume, false));
+    return PlainCell(HKVolumeText(cell.order, cell.row.*volume, false));
 }
 
 template <std::int64_t COrder::*volume>
 EntrySortKey VolumeKey(const OrderCell& cell)
 {
     return HKHistoryKey(MakeCodeKey(cell.order.*volume / std::max<std::int64_t>(cell.order.GetVolUnit(), 1)));
+}
+
+// Known only from what was ordered and what is left of it.
+CellMetrics CancelledCell(const OrderCell& cell)
+{
+    if (!cell.row.ordered || !cell.row.current)
+        return PlainCell({});
+    return PlainCell(HKVolumeText(cell.order, cell.order.cancelledVolume, false));
 }
 
 CellMetrics StateCell(const OrderCell& cell)
@@ -66,11 +75,11 @@ constexpr OrderColumn kColumns[] = {
      .sortKey = [](const OrderCell& cell) { return TextKey(cell.order.symbol); }},
     {.caption = IDS_COL_VOLUME_ORDERED,
      .align = Align::Right,
-     .cell = &VolumeCell<&COrder::volume>,
+     .cell = &RowVolumeCell<&HKOrderHistoryRow::ordered>,
      .sortKey = &VolumeKey<&COrder::volume>},
     {.caption = IDS_COL_PRICE_ORDERED,
      .align = Align::Right,
-     .cell = [](const OrderCell& cell) { return PlainCell(HKPriceText(cell.order, cell.order.price)); },
+     .cell = [](const OrderCell& cell) { return PlainCell(HKPriceText(cell.order, cell.row.price)); },
      .sortKey = [](const OrderCell& cell) { return HKHistoryKey(cell.order.price); }},
     {.caption = IDS_COL_HK_CONDITION,
      .exportAsText = true,
@@ -94,11 +103,11 @@ constexpr OrderColumn kColumns[] = {
      .sortKey = [](const OrderCell& cell) { return HKHistoryKey(MakeCodeKey(cell.row.settlement)); }},
     {.caption = IDS_COL_REDUCED_VOLUME,
      .align = Align::Right,
-     .cell = &VolumeCell<&COrder::cancelledVolume>,
+     .cell = &CancelledCell,
      .sortKey = &VolumeKey<&COrder::cancelledVolume>},
     {.caption = IDS_COL_HK_MATCHED_VOLUME,
      .align = Align::Right,
-     .cell = &VolumeCell<&COrder::matchedVolume>,
+     .cell = [](const OrderCell& cell) { return PlainCell(HKVolumeText(cell.order, cell.row.matched, false)); },
      .sortKey = &VolumeKey<&COrder::matchedVolume>},
     {.caption = IDS_COL_AVERAGE_PRICE,
      .align = Align::Right,

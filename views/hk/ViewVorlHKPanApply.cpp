@@ -6,10 +6,12 @@
 #include "framework/dialogs/WithdrawalAmount.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/proxy/HKBalances.h"
 #include "platform/proxy/HKHoldings.h"
+#include "platform/report/FigureItem.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
 
@@ -30,7 +32,7 @@ CellItem Text(const WithdrawState& state)
 template <CString WithdrawState::*field>
 CellItem Amount(const WithdrawState& state)
 {
-    return NumberItem(ToDouble(state.*field), "%.2f");
+    return NumberItem(ToFigure(state.*field), "%.2f");
 }
 
 CellItem ButtonOf(RowCommand command, UINT caption, const WithdrawState& state)

@@ -121,7 +121,7 @@ constexpr Column kColumns[] = {
      .cell = &PriceCell,
      .sortKey =
          [](const HKFillRow& row) {
-             return EntrySortKey{row.record.price, {}};
+             return EntrySortKey{row.record.price.value_or(0), {}};
          }},
     {.caption = IDS_COL_MATCH_AMOUNT,
      .width = 100,
@@ -244,7 +244,7 @@ private:
         for (KXP_QUERYMATCH_RECORD_HK& record : records) {
             HKFillRow row{.record = std::move(record)};
             row.order.ImportHKMatchData(row.record);
-            row.order.price = row.record.price;
+            row.order.price = row.record.price.value_or(0);
             if (!CompleteOrder(row.order))
                 continue;
             row.marketName = HKMarketName(m_market.GetMarkets(), row.record.market);

@@ -1,6 +1,7 @@
 #include "views/tw_account/Settlement.h"
 
 #include "platform/base/Figure.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
@@ -81,9 +82,9 @@ std::optional<Settlements> ParseSettlements(const CString& reply)
                                         .currency = row[Currency],
                                         .currencyName = row[CurrencyName],
                                         .settled = EqualsNoCase(field(Settled), "Y"),
-                                        .amount = ToDouble(field(Amount)),
-                                        .prepaid = ToDouble(field(Prepaid)),
-                                        .actualAmount = ToDouble(field(ActualAmount))});
+                                        .amount = ToFigure(field(Amount)),
+                                        .prepaid = ToFigure(field(Prepaid)),
+                                        .actualAmount = ToFigure(field(ActualAmount))});
         }
     }
     return settlements;

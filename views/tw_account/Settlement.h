@@ -13,9 +13,9 @@ struct Settlement
     CString currency;
     CString currencyName;
     bool settled = false;
-    double amount = 0;
-    double prepaid = 0;
-    double actualAmount = 0;
+    std::optional<double> amount; // these three nothing where the server gives none
+    std::optional<double> prepaid;
+    std::optional<double> actualAmount;
 };
 
 struct Settlements

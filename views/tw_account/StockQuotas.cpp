@@ -1,6 +1,7 @@
 #include "views/tw_account/StockQuotas.h"
 
 #include "framework/controls/ComboChoices.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
 #include "platform/base/Text.h"
@@ -69,7 +70,8 @@ CreditQuota ReadCreditQuota(CString quota, const CString& ratio, const CString& 
 {
     constexpr std::string_view kStatusOpen = "0";
     const bool open = status == kStatusOpen && quota != "0";
-    return {std::move(quota), ToDouble(ratio) * kPercentPerWhole, open};
+    const std::optional<double> whole = ToFigure(ratio);
+    return {std::move(quota), whole ? std::optional<double>(*whole * kPercentPerWhole) : std::nullopt, open};
 }
 
 } // namespace
@@ -119,7 +121,7 @@ std::optional<std::vector<KXP_CAVEATOR_REC>> ParseStockQuotas(const CString& rep
                           .markControl = ReadCode(row[MarkControl]),
                           .riskControl = ReadCode(row[RiskControl]),
                           .markShortSell = ReadCode(row[MarkShortSell]),
-                          .lotSize = ToInt(row[LotSize]),
+                          .lotSize = ToWholeFigure(row[LotSize]),
                           .margin = ReadCreditQuota(std::move(row[MarginQuota]), row[MarginRatio], row[MarginStatus]),
                           .shortSale = ReadCreditQuota(std::move(row[ShortQuota]), row[ShortRatio], row[ShortStatus])});
     }

@@ -5,6 +5,7 @@
 #include "platform/trade/Order.h"
 
 #include <limits>
+#include <optional>
 
 // A code that the server left empty; 0 is a code of its own.
 inline constexpr int kNoQuotaCode = std::numeric_limits<int>::min();
@@ -12,9 +13,9 @@ inline constexpr int kNoQuotaCode = std::numeric_limits<int>::min();
 // One side of credit trading in a stock.
 struct CreditQuota
 {
-    CString quota;      // only ever shown, so it stays the server's text
-    double percent = 0; // lent on a margin purchase, deposited on a short sale
-    bool open = false;  // the side takes orders, and its quota is not used up
+    CString quota;                 // only ever shown, so it stays the server's text
+    std::optional<double> percent; // lent on a margin purchase, deposited on a short sale; nothing where not given
+    bool open = false;             // the side takes orders, and its quota is not used up
 };
 
 struct KXP_CAVEATOR_REC
@@ -28,7 +29,7 @@ struct KXP_CAVEATOR_REC
     int markControl = kNoQuotaCode; // a category's code
     int riskControl = kNoQuotaCode;
     int markShortSell = kNoQuotaCode;
-    int lotSize = 0;
+    std::optional<std::int64_t> lotSize; // nothing where the server gives none
     CreditQuota margin;
     CreditQuota shortSale;
 

@@ -59,9 +59,9 @@ constexpr QuotaColumn OrderButtonColumn()
     });
 }
 
-CString PercentText(double percent)
+CString PercentText(std::optional<double> percent)
 {
-    return Format("%.0f", percent);
+    return percent ? Format("%.0f", *percent) : CString();
 }
 
 struct QuotaField
@@ -97,17 +97,18 @@ constexpr QuotaField kColumns[] = {
     {.column = OrderButtonColumn<[](const QuotaRow& row) { return row.stock.shortSale.open; }, RowCommand::Sell>(),
      .listsOnly = true,
      .credit = true},
-    {.column = NumberColumn<[](const QuotaRow& row) { return row.stock.margin.percent; },
+    {.column = NumberColumn<[](const QuotaRow& row) { return row.stock.margin.percent.value_or(0); },
                             [](const QuotaRow& row) { return PercentText(row.stock.margin.percent); }>(
          IDS_COL_MARGIN_PERCENT),
      .credit = true},
-    {.column = NumberColumn<[](const QuotaRow& row) { return row.stock.shortSale.percent; },
+    {.column = NumberColumn<[](const QuotaRow& row) { return row.stock.shortSale.percent.value_or(0); },
                             [](const QuotaRow& row) { return PercentText(row.stock.shortSale.percent); }>(
          IDS_COL_SHORT_PERCENT),
      .credit = true},
-    {.column = NumberColumn<[](const QuotaRow& row) { return static_cast<double>(row.stock.lotSize); },
-                            [](const QuotaRow& row) { return CString(std::to_string(row.stock.lotSize)); }>(
-         IDS_COL_LOT_SIZE)},
+    {.column = NumberColumn<[](const QuotaRow& row) { return static_cast<double>(row.stock.lotSize.value_or(0)); },
+                            [](const QuotaRow& row) {
+                                return row.stock.lotSize ? CString(std::to_string(*row.stock.lotSize)) : CString();
+                            }>(IDS_COL_LOT_SIZE)},
     {.column = ButtonColumn<QuotaCell, QuotaKey>(
          IDS_DETAIL, [](const QuotaRow&) { return CellMetrics{.buttons = {{.command = RowCommand::Detail}}}; })},
 };

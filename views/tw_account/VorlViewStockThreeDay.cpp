@@ -2,6 +2,7 @@
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/FollowScreenLink.h"
 #include "framework/view/ViewClass.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_account/HistoryForms.h"
 #include "resources/tw_account/Strings.h"

@@ -1,5 +1,6 @@
 #include "views/warrant_expert/WarrantSums.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/trade/TradeViewParser.h"
@@ -60,11 +61,13 @@ std::optional<std::vector<WarrantSumRow>> ParseWarrantSums(const CString& reply)
 
 WarrantSumRow MakeTotalsRow(std::span<const WarrantSumRow> rows, const TotalsRule& rule)
 {
+    // A figure that no row gives has no total.
     const auto sum = [&](CString WarrantSumRow::*figure) {
-        double total = 0;
+        FigureSum total;
         for (const WarrantSumRow& row : rows)
-            total += ToDouble(row.*figure);
-        return TotalText(total, rule.format);
+            total.Add(ToFigure(row.*figure));
+        const std::optional<double> value = total.Value();
+        return value ? TotalText(*value, rule.format) : CString();
     };
     WarrantSumRow totals{.total = true};
     if (rule.warrantAsset)

@@ -44,10 +44,30 @@ TEST(ClosedProfitRules, EachCurrencyAddsBothRowsQuantitiesAndCostsAndTheFirstRow
         const ClosedProfitTotal& total = totals[index];
         const auto& e = expected[index];
         EXPECT_EQ(total.currency, e.currency);
-        EXPECT_EQ((std::vector{total.bought, total.sold, total.offsetGain, total.fee, total.tax, total.gain}),
-                  (std::vector{e.bought, e.sold, e.offsetGain, e.fee, e.tax, e.gain}))
+        EXPECT_EQ((std::vector{total.bought.Value(), total.sold.Value(), total.offsetGain.Value(), total.fee.Value(),
+                               total.tax.Value(), total.gain.Value()}),
+                  (std::vector<std::optional<double>>{e.bought, e.sold, e.offsetGain, e.fee, e.tax, e.gain}))
             << e.currency;
     }
+}
+
+// A figure that a row leaves empty is not counted: a currency whose rows have none has no total of it, not one of 0.
+TEST(ClosedProfitRules, AFigureWithoutAValueIsNotCounted)
+{
+    ClosedPosition withFees = Closed("0", "TWD", "B", "S", "80");
+    ClosedPosition withoutFees = Closed("0", "TWD", "B", "S", "--");
+    withoutFees.fee = withoutFees.orgFee = "";
+    ClosedPosition noFigures = Closed("0", "USD", "B", "S", "");
+    noFigures.quantity = noFigures.orgQuantity = noFigures.offsetGain = "";
+    noFigures.fee = noFigures.orgFee = noFigures.tax = noFigures.orgTax = "--";
+    const std::vector<const ClosedPosition*> shown{&withFees, &withoutFees, &noFigures};
+    const std::vector<ClosedProfitTotal> totals = TotalClosedProfit(shown);
+    ASSERT_EQ(totals.size(), 2u);
+    EXPECT_EQ(totals[0].fee.Value(), 15);
+    EXPECT_EQ(totals[0].gain.Value(), 80);
+    EXPECT_EQ((std::vector{totals[1].bought.Value(), totals[1].sold.Value(), totals[1].offsetGain.Value(),
+                           totals[1].fee.Value(), totals[1].tax.Value(), totals[1].gain.Value()}),
+              std::vector<std::optional<double>>(6));
 }
 
 TEST(ClosedProfitRules, TheFilterAndTheNamesGoByProductTypeAndCommodityType)

@@ -59,6 +59,23 @@ TEST_F(HKHistoryTest, ShowsEachFillAsTheServerListsIt)
     EXPECT_EQ(Grid().Column("成交金額"), (Texts{"--"}));
 }
 
+// A price or a volume that the server leaves empty, writes as dashes or leaves out has no value: its cell is empty
+// and the fill has no amount. A price of 0 is a price, said as the order's kind of price says it.
+TEST_F(HKHistoryTest, ShowsAFigureWithoutAValueEmptyAndMakesNoAmountOfIt)
+{
+    const CString fill = "TT='1' BS='B' StockID='0700' TDate='20260312' Currency='HKD' ";
+    Broker().SetReply(kFillService, ReplyOf({fill + "Price='' Qmatched='--'", fill + "Qmatched='300'",
+                                             fill + "Price='372.4' Qmatched=''", fill + "Price='372.4' Qmatched='0'"}));
+    Open(kFills);
+    SetDate(IDC_DATE_FROM, 20260309);
+    Query(kHongKongAccount);
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_EQ(Grid().Column("成交價"), (Texts{"", "", "372.400", "372.400"}));
+    EXPECT_EQ(Grid().Column("成交數量"), (Texts{"", "300", "", "0"}));
+    EXPECT_EQ(Grid().Column("成交金額"), (Texts{"--", "--", "--", "--"}));
+    Screenshot(UserFile("hk-fill-history-without-figures.png"));
+}
+
 // The reply is shown only for the account that it was asked for, and a view opened anew starts with it.
 TEST_F(HKHistoryTest, TheReplyStaysWithTheAccountAskedFor)
 {

@@ -39,7 +39,7 @@ TEST(HKFillMerge, SumsGroupsAndLetsALaterRecordOfAnOrderReplaceItsEarlierFigures
     ASSERT_EQ(groups.size(), 3U);
     EXPECT_EQ(groups[0].volume, 500);
     EXPECT_DOUBLE_EQ(groups[0].amount, 205'980);
-    EXPECT_DOUBLE_EQ(groups[0].price, 411.96);
+    EXPECT_DOUBLE_EQ(groups[0].price.value(), 411.96);
     EXPECT_EQ(groups[1].symbol, "0005.HK");
     EXPECT_EQ(groups[2].accountId, "H2");
     EXPECT_EQ(groups[2].volume, 100);

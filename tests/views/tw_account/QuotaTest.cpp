@@ -29,7 +29,7 @@ TEST_F(QuotaTest, NamesTheCodesSortsNumbersAndReopensWithTheLastAnswer)
          "NowTrade='1' MarkShortSell='0' Qty1='12000' Qty2='30' Marge1='0.6' Marge2='0.9' LotSize='1000'",
          "Market='4' StockID='9999' StockName='無名' MarkControl='9' NowTrade=' 1' Qty1='900'"});
     const Texts shown = {"上市|半導體|台積電(2330)|Bar|注意|第二級|可先買後賣|不可|12,000|30|60|90|1,000|",
-                         "||無名(9999)||||||900||0|0|0|"};
+                         "||無名(9999)||||||900|||||"};
     Open(kPlainScreen);
     QueryStock("2330");
     EXPECT_EQ(Grid().Lines(), shown);

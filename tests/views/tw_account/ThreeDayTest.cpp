@@ -28,9 +28,9 @@ TEST_F(ThreeDayTest, ListsDayByDayAndQueriesForEachAccountChosen)
     EXPECT_EQ(LastParams(), ITSParam{"PP"});
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kBranchAccount));
     EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/18|2026/03/16|台幣||-1,234,567.00|1.00|2.00|明細|",
-                                            "2026/03/19|2026/03/17|美元|未交割|0.00|0.00|0.00|明細|",
+                                            "2026/03/19|2026/03/17|美元|未交割|0.00|||明細|",
                                             "2026/03/19|2026/03/17|台幣|未交割|0.00|3.00|4.00|明細|",
-                                            "2026/03/20|2026/03/18|美元|未交割|-7.50|0.00|0.00|明細|",
+                                            "2026/03/20|2026/03/18|美元|未交割|-7.50|||明細|",
                                             "2026/03/20|2026/03/18|台幣|未交割|9.00|5.00|6.00|明細|"));
 
     Broker().SetReply(kService, ReplyOf({}));

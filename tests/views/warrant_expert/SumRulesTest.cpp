@@ -39,6 +39,9 @@ TEST(WarrantSumsTest, TotalsFollowTheScreensRule)
         {{Figures("1.006", "10", "-0.5", "7"), Figures("2", "20", "0.25", "0.125")},
          kFunds,
          Figures("3.01", "", "-0.25", "7.13")},
+        // A figure that a row leaves empty or writes as dashes is not counted, and one that no row gives has no total.
+        {{Figures("5", "", "--"), Figures("", "--", "2")}, kProfit, Figures("5", "", "2")},
+        {{Figures("", "--", "", "--"), Figures("--", "", "--", "")}, kFunds, Figures("", "", "", "")},
     };
     for (const Case& test : cases) {
         const WarrantSumRow totals = MakeTotalsRow(test.rows, test.rule);
