@@ -41,6 +41,16 @@ struct CurrencyTotals
         return index && held[*index];
     }
 
+    // Calls each(caption, total) for each caption, in the captions' order, whose currency has positions.
+    template <class Captions, class Each>
+    void ForEachHeld(const Captions& captions, Each&& each) const
+    {
+        for (const auto& caption : captions) {
+            if (IsHeld(caption.code))
+                each(caption, *Find(caption.code));
+        }
+    }
+
     std::array<bool, std::size(kStockCurrencyCodes)> held{};
 
 private:

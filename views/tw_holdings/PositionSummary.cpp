@@ -55,14 +55,11 @@ void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool 
     // Each row's profit in its own colour.
     CSummaryList::Rows rows;
     ListStyles styles{.perRow = true};
-    for (const CurrencyCaptions& currency : kForeignCurrencyCaptions) {
-        if (!totals.IsHeld(currency.code))
-            continue;
-        const PositionAmounts& total = *totals.Find(currency.code);
+    totals.ForEachHeld(kForeignCurrencyCaptions, [&](const CurrencyCaptions& currency, const PositionAmounts& total) {
         rows.push_back({LoadStringById(currency.unrealizedProfit), AmountText(total.profit),
                         LoadStringById(currency.netValue), AmountText(total.netValue)});
         std::ranges::copy(ProfitStyles(total.profit).entries, std::back_inserter(styles.entries));
-    }
+    });
     m_foreign.SetRows(rows, styles);
     if (oneAccount)
         m_rate.SetRows({{rateLabel, COrderUtil::ConvertNumber(rate)}});

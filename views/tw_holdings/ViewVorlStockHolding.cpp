@@ -236,13 +236,10 @@ private:
     void FillCurrencySummary(const CurrencyTotals<HoldingTotal>& totals)
     {
         CSummaryList::Rows rows;
-        for (const CurrencyCaptions& currency : kCurrencyCaptions) {
-            if (!totals.IsHeld(currency.code))
-                continue;
-            const HoldingTotal& total = *totals.Find(currency.code);
+        totals.ForEachHeld(kCurrencyCaptions, [&](const CurrencyCaptions& currency, const HoldingTotal& total) {
             rows.push_back({LoadStringById(currency.value), AmountText(total.marketValue),
                             LoadStringById(currency.profit), AmountText(total.profit)});
-        }
+        });
         m_summary.SetRows(rows);
     }
 

@@ -324,16 +324,15 @@ private:
     {
         CSummaryList::Rows rows;
         ListStyles styles{.perRow = true};
-        for (const CurrencyOfTotals& currency : currencies) {
-            if (m_totals.IsHeld(currency.code))
-                AddSummaryRow(rows, styles, currency);
-        }
+        m_totals.ForEachHeld(currencies, [&](const CurrencyOfTotals& currency, const UnrealizedTotal& total) {
+            AddSummaryRow(rows, styles, currency, total);
+        });
         list.SetRows(rows, std::move(styles));
     }
 
-    void AddSummaryRow(CSummaryList::Rows& rows, ListStyles& styles, const CurrencyOfTotals& currency) const
+    void AddSummaryRow(CSummaryList::Rows& rows, ListStyles& styles, const CurrencyOfTotals& currency,
+                       const UnrealizedTotal& total) const
     {
-        const UnrealizedTotal& total = *m_totals.Find(currency.code);
         const double rate = ProfitRate(total.profit, total.cost);
         const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
         const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);

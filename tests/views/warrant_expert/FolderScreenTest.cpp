@@ -218,9 +218,9 @@ TEST_F(FolderScreenTest, FoldersAndTheirEditedRowsOutlastARestart)
     EXPECT_EQ(Grid().RowCount(), 0);
 }
 
-// A row read from the file shows the figures that it was saved with until a quote of its own warrant comes, whatever
-// the other rows' quotes do.
-TEST_F(FolderScreenTest, ARowReadFromTheFileKeepsItsSavedFiguresUntilItsOwnQuote)
+// A row read from the file shows the quote of now of its own warrant once the feed answers the screen's subscription,
+// and after that its own warrant's quotes, whatever the other rows' quotes do.
+TEST_F(FolderScreenTest, ARowReadFromTheFileShowsItsOwnWarrantsQuoteOfNow)
 {
     Broker().Feed().SetQuote("03003P.TW", Quote{.numbers = {{QuoteField::LastPrice, 1.10}}});
     Settle();
@@ -228,14 +228,15 @@ TEST_F(FolderScreenTest, ARowReadFromTheFileKeepsItsSavedFiguresUntilItsOwnQuote
     SendCriteria(OwnPrice(1.5));
     ASSERT_EQ(Grid().Cell(1, "成交價"), "1.10");
     Close();
-    // The second warrant trades while the screen is closed.
+    // The second warrant trades while the screen is closed: the figure saved with the row is no longer the price.
     Broker().Feed().SetQuote("03003P.TW", Quote{.numbers = {{QuoteField::LastPrice, 1.30}}});
     Settle();
     Open(kScreen);
+    EXPECT_EQ(Grid().Cell(1, "成交價"), "1.30");
     Broker().Feed().SetQuote("030001.TW", Quote{.numbers = {{QuoteField::LastPrice, 2.20}}});
     Settle();
     EXPECT_EQ(Grid().Cell(0, "成交價"), "2.20");
-    EXPECT_EQ(Grid().Cell(1, "成交價"), "1.10");
+    EXPECT_EQ(Grid().Cell(1, "成交價"), "1.30");
     Broker().Feed().SetQuote("03003P.TW", Quote{.numbers = {{QuoteField::LastPrice, 1.40}}});
     Settle();
     EXPECT_EQ(Grid().Cell(0, "成交價"), "2.20");
