@@ -86,7 +86,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlHKHolding",
     "CViewVorlHKQueryOrder",
     "CViewVorlOrderMatch",
-    "CViewVorlPanApply",
     "CViewVorlQueryMatch",
     "CViewVorlQueryOrder",
     "CViewVorlStockDayTrading",
