@@ -3,7 +3,8 @@
 #include "platform/proxy/HKHoldings.h"
 #include "platform/proxy/RecordXml.h"
 
-void KXP_BANK_BALANCE_HK::Fields(CFieldVisitor& field)
+template <class Figure>
+void HKBankBalance<Figure>::Fields(CFieldVisitor& field)
 {
     field("Currency", currency);
     field("Usable", usable);
@@ -17,6 +18,9 @@ void KXP_BANK_BALANCE_HK::Fields(CFieldVisitor& field)
     field("Receivable", receivable);
 }
 
+template struct HKBankBalance<double>;
+template struct HKBankBalance<std::optional<double>>;
+
 std::shared_ptr<ITSRequest> KXPRequest_HKBankBalanceWithCache(const std::shared_ptr<ITSObject>& object,
                                                               const KXP_BankBalanceHK_Param& param)
 {
@@ -26,6 +30,11 @@ std::shared_ptr<ITSRequest> KXPRequest_HKBankBalanceWithCache(const std::shared_
 std::optional<std::vector<KXP_BANK_BALANCE_HK>> KXPResult_HKBankBalanceWithCache(const ITSResult& result)
 {
     return ReadRecords<KXP_BANK_BALANCE_HK>(result.GetReplyText());
+}
+
+std::optional<std::vector<HKBankBalanceFigures>> KXPResult_HKBankBalanceFigures(const ITSResult& result)
+{
+    return ReadRecords<HKBankBalanceFigures>(result.GetReplyText());
 }
 
 void KXP_HK_WITHDRAWAL::Fields(CFieldVisitor& field)

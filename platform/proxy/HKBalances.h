@@ -12,26 +12,34 @@ struct KXP_BankBalanceHK_Param
     int bank = 0;          // 0: every bank
 };
 
-struct KXP_BANK_BALANCE_HK
+// What one bank holds of one currency. The server writes every figure; a screen reads them as figures that may have
+// no value, so that a field the reply leaves empty is shown as none and not as 0.
+template <class Figure>
+struct HKBankBalance
 {
     CString currency = {};
-    double usable = 0; // what may be spent today
-    double balance = 0;
-    double settleToday = 0; // what the trades of today, and of the next two days, settle
-    double settleNextDay = 0;
-    double settleSecondDay = 0;
-    double interest = 0; // accrued, and shown nowhere
-    double available = 0;
-    double held = 0;
-    double receivable = 0; // less what is payable
+    Figure usable = {}; // what may be spent today
+    Figure balance = {};
+    Figure settleToday = {}; // what the trades of today, and of the next two days, settle
+    Figure settleNextDay = {};
+    Figure settleSecondDay = {};
+    Figure interest = {}; // accrued, and shown nowhere
+    Figure available = {};
+    Figure held = {};
+    Figure receivable = {}; // less what is payable
 
     void Fields(CFieldVisitor& field);
 };
+
+using KXP_BANK_BALANCE_HK = HKBankBalance<double>;
+using HKBankBalanceFigures = HKBankBalance<std::optional<double>>;
 
 inline constexpr const char* kServiceHKBankBalance = "HKBankBalanceWithCache";
 std::shared_ptr<ITSRequest> KXPRequest_HKBankBalanceWithCache(const std::shared_ptr<ITSObject>& object,
                                                               const KXP_BankBalanceHK_Param& param);
 std::optional<std::vector<KXP_BANK_BALANCE_HK>> KXPResult_HKBankBalanceWithCache(const ITSResult& result);
+// The same reply, each figure as it is given or none.
+std::optional<std::vector<HKBankBalanceFigures>> KXPResult_HKBankBalanceFigures(const ITSResult& result);
 
 // The withdrawals of a date range, of one currency or of all.
 struct KXP_HKQueryWithdrawParam

@@ -1,6 +1,6 @@
 #include "views/hk/HKBankBalances.h"
 
-#include "platform/base/Numbers.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
 #include "platform/trade/TradeViewParser.h"
@@ -55,11 +55,11 @@ bool IsCode(const CString& code, const char* wanted)
 
 } // namespace
 
-std::vector<CString> HKBalanceCaptions(std::span<const KXP_BANK_BALANCE_HK> records,
+std::vector<CString> HKBalanceCaptions(std::span<const HKBankBalanceFigures> records,
                                        const std::function<CString(const CString&)>& nameOf)
 {
     std::vector<CString> captions;
-    for (const KXP_BANK_BALANCE_HK& record : records) {
+    for (const HKBankBalanceFigures& record : records) {
         if (IsCode(record.currency, "CNY"))
             captions.push_back(LoadStringById(IDS_COL_HK_CNY));
         else if (IsCode(record.currency, "CNY_SH"))
@@ -70,24 +70,24 @@ std::vector<CString> HKBalanceCaptions(std::span<const KXP_BANK_BALANCE_HK> reco
     return captions;
 }
 
-std::vector<HKBalanceRow> HKBalanceRows(std::span<const KXP_BANK_BALANCE_HK> records)
+std::vector<HKBalanceRow> HKBalanceRows(std::span<const HKBankBalanceFigures> records)
 {
-    const auto row = [&](CString caption, double KXP_BANK_BALANCE_HK::*amount) {
+    const auto row = [&](CString caption, std::optional<double> HKBankBalanceFigures::*amount) {
         HKBalanceRow made{std::move(caption), {}};
-        for (const KXP_BANK_BALANCE_HK& record : records)
+        for (const HKBankBalanceFigures& record : records)
             made.values.push_back(record.*amount);
         return made;
     };
     using enum RowCaption;
-    return {row(CaptionOf(Balance), &KXP_BANK_BALANCE_HK::balance),
-            row(CaptionOf(Available), &KXP_BANK_BALANCE_HK::available),
-            row(CaptionOf(Held), &KXP_BANK_BALANCE_HK::held),
-            row(LoadStringById(IDS_HK_BALANCE_USABLE), &KXP_BANK_BALANCE_HK::usable),
-            row(CaptionOf(Receivable), &KXP_BANK_BALANCE_HK::receivable),
+    return {row(CaptionOf(Balance), &HKBankBalanceFigures::balance),
+            row(CaptionOf(Available), &HKBankBalanceFigures::available),
+            row(CaptionOf(Held), &HKBankBalanceFigures::held),
+            row(LoadStringById(IDS_HK_BALANCE_USABLE), &HKBankBalanceFigures::usable),
+            row(CaptionOf(Receivable), &HKBankBalanceFigures::receivable),
             {CaptionOf(Settlements), {}},
-            row(LoadStringById(IDS_HK_BALANCE_SETTLE_TODAY), &KXP_BANK_BALANCE_HK::settleToday),
-            row(LoadStringById(IDS_HK_BALANCE_SETTLE_NEXT_DAY), &KXP_BANK_BALANCE_HK::settleNextDay),
-            row(LoadStringById(IDS_HK_BALANCE_SETTLE_SECOND_DAY), &KXP_BANK_BALANCE_HK::settleSecondDay)};
+            row(LoadStringById(IDS_HK_BALANCE_SETTLE_TODAY), &HKBankBalanceFigures::settleToday),
+            row(LoadStringById(IDS_HK_BALANCE_SETTLE_NEXT_DAY), &HKBankBalanceFigures::settleNextDay),
+            row(LoadStringById(IDS_HK_BALANCE_SETTLE_SECOND_DAY), &HKBankBalanceFigures::settleSecondDay)};
 }
 
 std::optional<std::vector<HKSingleBankBalance>> ParseHKSingleBankBalances(const CString& reply)
@@ -98,9 +98,9 @@ std::optional<std::vector<HKSingleBankBalance>> ParseHKSingleBankBalances(const 
     std::vector<HKSingleBankBalance> balances;
     for (const ReplyRow& row : *rows) {
         balances.push_back({.currency = row[CurrencyField],
-                            .withdrawable = ToDouble(row[AmountField]),
-                            .balance = ToDouble(row[BalanceField]),
-                            .payment = ToDouble(row[PaymentField])});
+                            .withdrawable = ToFigure(row[AmountField]),
+                            .balance = ToFigure(row[BalanceField]),
+                            .payment = ToFigure(row[PaymentField])});
     }
     return balances;
 }
@@ -109,7 +109,8 @@ std::vector<HKSingleBankBalance> WithSomeAmount(std::span<const HKSingleBankBala
 {
     std::vector<HKSingleBankBalance> kept;
     std::ranges::copy_if(balances, std::back_inserter(kept), [](const HKSingleBankBalance& balance) {
-        return balance.withdrawable != 0 || balance.balance != 0 || balance.payment != 0;
+        const auto isSome = [](std::optional<double> amount) { return amount && *amount != 0; };
+        return isSome(balance.withdrawable) || isSome(balance.balance) || isSome(balance.payment);
     });
     return kept;
 }
@@ -118,7 +119,7 @@ std::vector<HKBalanceRow> HKSingleBankRows(std::span<const HKSingleBankBalance> 
 {
     if (balances.empty())
         return {{CaptionOf(RowCaption::NoBalance), {}}};
-    const auto row = [&](CString caption, double HKSingleBankBalance::*amount) {
+    const auto row = [&](CString caption, std::optional<double> HKSingleBankBalance::*amount) {
         HKBalanceRow made{std::move(caption), {}};
         for (const HKSingleBankBalance& balance : balances)
             made.values.push_back(balance.*amount);

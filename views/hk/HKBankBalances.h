@@ -10,27 +10,28 @@
 struct HKBalanceRow
 {
     CString caption;
-    std::vector<double> values; // one a column; none for a row that only heads what follows
+    // One a column, none where the reply gives no figure; no column at all for a row that only heads what follows.
+    std::vector<std::optional<double>> values;
 };
 
 // Column captions: "CNY" and "CNY_SH" have their own, any other code is named by `nameOf`. Each record is a column
 // of its own, with its own amounts, even where two banks hold one currency.
-std::vector<CString> HKBalanceCaptions(std::span<const KXP_BANK_BALANCE_HK> records,
+std::vector<CString> HKBalanceCaptions(std::span<const HKBankBalanceFigures> records,
                                        const std::function<CString(const CString&)>& nameOf);
-std::vector<HKBalanceRow> HKBalanceRows(std::span<const KXP_BANK_BALANCE_HK> records);
+std::vector<HKBalanceRow> HKBalanceRows(std::span<const HKBankBalanceFigures> records);
 
 // What a single bank reports of one currency.
 struct HKSingleBankBalance
 {
     CString currency;
-    double withdrawable = 0;
-    double balance = 0;
-    double payment = 0;
+    std::optional<double> withdrawable;
+    std::optional<double> balance;
+    std::optional<double> payment;
 };
 
 // Every currency that the bank reports, in its order. Nothing for a reply that cannot be read.
 std::optional<std::vector<HKSingleBankBalance>> ParseHKSingleBankBalances(const CString& reply);
-// A currency of which the bank reports nothing but zeros is not shown.
+// A currency of which the bank reports nothing but zeros, or no figure at all, is not shown.
 std::vector<HKSingleBankBalance> WithSomeAmount(std::span<const HKSingleBankBalance> balances);
 // Without any currency, one row that says so.
 std::vector<HKBalanceRow> HKSingleBankRows(std::span<const HKSingleBankBalance> balances);

@@ -1,5 +1,6 @@
 #include "views/hk/HKTransactions.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/trade/TradeViewParser.h"
@@ -91,14 +92,14 @@ std::optional<std::vector<HKTrade>> ParseHKTrades(const CString& reply)
                       .symbol = row[TradeStockId],
                       .symbolName = row[TradeStockName],
                       .settledInTaiwanDollars = ToDouble(row[TradeSettleCurrency]) != 0,
-                      .settlementAmount = ToDouble(row[TradeSettleAmount]),
+                      .settlementAmount = ToFigure(row[TradeSettleAmount]),
                       .currency = row[TradeCurrency],
-                      .price = ToDouble(row[TradePrice]),
-                      .quantity = ToDouble(row[TradeQuantity]),
-                      .amount = ToDouble(row[TradeAmount]),
+                      .price = ToFigure(row[TradePrice]),
+                      .quantity = ToFigure(row[TradeQuantity]),
+                      .amount = ToFigure(row[TradeAmount]),
                       .notes = row[TradeNotes]};
         for (std::size_t fee = 0; fee < kHKTradeFees; ++fee)
-            trade.fees[fee] = ToDouble(row[TradeFirstFee + fee]);
+            trade.fees[fee] = ToFigure(row[TradeFirstFee + fee]);
         trades.push_back(std::move(trade));
     }
     return trades;
@@ -118,8 +119,8 @@ std::optional<std::vector<HKTransactionEntry>> ParseHKTransactionEntries(const C
                            .type = row[EntryType],
                            .symbolName = row[EntryStockName],
                            .symbol = row[EntryStockId],
-                           .quantity = ToDouble(row[EntryQuantity]),
-                           .amount = ToDouble(row[EntryAmount]),
+                           .quantity = ToFigure(row[EntryQuantity]),
+                           .amount = ToFigure(row[EntryAmount]),
                            .description = row[EntryDescription],
                            .notes = row[EntryNotes]});
     }

@@ -19,12 +19,13 @@ struct HKTrade
     CString symbol;
     CString symbolName;
     bool settledInTaiwanDollars = false;
-    double settlementAmount = 0;
+    // Each figure as the reply gives it, none where the field is empty, blank, dashes or missing.
+    std::optional<double> settlementAmount;
     CString currency; // its code
-    double price = 0;
-    double quantity = 0;
-    double amount = 0;
-    std::array<double, kHKTradeFees> fees{};
+    std::optional<double> price;
+    std::optional<double> quantity;
+    std::optional<double> amount;
+    std::array<std::optional<double>, kHKTradeFees> fees{};
     CString notes;
 };
 
@@ -38,8 +39,8 @@ struct HKTransactionEntry
     CString type;
     CString symbolName;
     CString symbol;
-    double quantity = 0;
-    double amount = 0;
+    std::optional<double> quantity; // none where the reply gives no figure
+    std::optional<double> amount;
     CString description;
     CString notes;
 };

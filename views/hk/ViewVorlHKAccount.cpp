@@ -36,8 +36,12 @@ public:
             return;
         }
         AddText(row.caption);
-        for (const double value : row.values)
-            AddItem<CReportRecordItemNumber>(value, kAmountFormat);
+        for (const std::optional<double> value : row.values) {
+            if (value)
+                AddItem<CReportRecordItemNumber>(*value, kAmountFormat);
+            else
+                AddText({});
+        }
     }
 };
 
@@ -96,7 +100,7 @@ private:
 
     bool ShowBanks(const ITSResult& result)
     {
-        const std::optional<std::vector<KXP_BANK_BALANCE_HK>> records = KXPResult_HKBankBalanceWithCache(result);
+        const std::optional<std::vector<HKBankBalanceFigures>> records = KXPResult_HKBankBalanceFigures(result);
         if (!records)
             return false;
         ShowQueryTime(result.GetServerTime());

@@ -7,6 +7,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/proxy/TSRequest.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
 #include "resources/hk/Forms.h"
@@ -39,7 +40,7 @@ CellItem AccountNameCell(const Row& row)
     return TextItem(row.accountName);
 }
 
-template <double HKTrade::*field, const char* format>
+template <std::optional<double> HKTrade::*field, const char* format>
 CellItem TradeNumber(const TradeLine& line)
 {
     return NumberItem(line.trade.*field, format);

@@ -36,7 +36,10 @@ constexpr RecordColumn<WithdrawalRow> kColumns[] = {
              return TextItem(Join({row.bank.bankNo, row.bank.bankName, row.bank.bankAccount}, "-"));
          }},
     {.caption = IDS_COL_WITHDRAWABLE_AMOUNT,
-     .cell = [](const WithdrawalRow& row) { return NumberItem(CString(std::to_string(row.bank.amount))); }},
+     .cell =
+         [](const WithdrawalRow& row) {
+             return row.bank.amount ? NumberItem(CString(std::to_string(*row.bank.amount))) : TextItem({});
+         }},
     // Wide enough for any amount, or the button would move away as the typing ends.
     {.caption = IDS_COL_WITHDRAWAL_AMOUNT, .width = 130, .cell = &MakeAmountCell},
     {.caption = IDS_APPLY_WITHDRAWAL,

@@ -1,6 +1,6 @@
 #include "views/web/WithdrawalBanks.h"
 
-#include "platform/base/Numbers.h"
+#include "platform/base/FigureValue.h"
 #include "platform/trade/TradeViewParser.h"
 
 namespace {
@@ -31,6 +31,6 @@ std::optional<std::vector<WithdrawalBank>> ParseWithdrawalBanks(const CString& r
         return std::nullopt;
     std::vector<WithdrawalBank> banks;
     for (const ReplyRow& row : *rows)
-        banks.push_back({row[BankNo], row[BankAccount], row[Currency], row[BankName], ToInt64(row[Amount])});
+        banks.push_back({row[BankNo], row[BankAccount], row[Currency], row[BankName], ToWholeFigure(row[Amount])});
     return banks;
 }

@@ -12,7 +12,7 @@ struct WithdrawalBank
     CString bankAccount;
     CString currency; // its code
     CString bankName;
-    std::int64_t amount = 0; // how much may be withdrawn
+    std::optional<std::int64_t> amount; // how much may be withdrawn; nothing where the reply gives no figure
 };
 
 // Nothing for a malformed reply.

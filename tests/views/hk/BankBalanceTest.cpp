@@ -66,6 +66,13 @@ TEST_F(HKBankBalanceTest, ASingleBankAccountIsAskedOfItsBank)
          {{"查無銀行餘額資料"}},
          {}},
         {"<Result><Data/></Result>", {"項目"}, {}, {"查無資料"}},
+        // A figure left empty or written as dashes has no value: its cell is empty, and a currency with no figure at
+        // all is left out as one of zeros is.
+        {R"(<Result><Data><Row currency="HKD" amount="" Balance="--" Payment="-20"/>
+                         <Row currency="USD" amount="" Balance=" " Payment=""/></Data></Result>)",
+         {"幣別", "港幣"},
+         {{"帳戶餘額", ""}, {"可出金金額", ""}, {"應收付淨額", "-20.00"}},
+         {}},
     };
     for (const Case& test : cases) {
         Broker().SetReply("eHKSingleBankBalance", test.reply);

@@ -98,7 +98,8 @@ TEST_F(HKTransactionReportTest, AnotherAccountShowsOnlyWhatWasKeptOfIt)
     EXPECT_EQ(RequestedServices().size(), requests);
 }
 
-// Both grids go into one file, the trades first; a file that cannot be written is reported.
+// Both grids go into one file, the trades first; a file that cannot be written is reported. The row gives no figure,
+// and none is written.
 TEST_F(HKTransactionReportTest, ExportsBothGridsAndReportsAFileThatCannotBeWritten)
 {
     Broker().SetReply(kTrades, ReplyOf({"AID='' StockID='0005' StockName='匯豐,控股' BS='S' Notes='a,b'"}));
@@ -112,7 +113,7 @@ TEST_F(HKTransactionReportTest, ExportsBothGridsAndReportsAFileThatCannotBeWritt
     EXPECT_EQ(DecodeText(ReadFileBytes(UserFile("trades.csv")).value()),
               "客戶帳號,客戶姓名,交易日期,交易類別,股票,交割幣別,應收付金額,交易幣別,成交價,數量,成交金額,手續費,"
               "交易徵費,稅額,交易費,中央結算費,其他費用,備註\r\n"
-              " ,,,賣出,匯豐控股(0005),原幣,0.00,,0.000,0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,ab\r\n"
+              " ,,,賣出,匯豐控股(0005),原幣,,,,,,,,,,,,ab\r\n"
               "\r\n"
               "客戶帳號,客戶姓名,交易日期,交割日期,交易類別,股票名稱,股票代號,數量,金額,摘要,備註\r\n");
 
