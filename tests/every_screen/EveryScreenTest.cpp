@@ -101,7 +101,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockQueryTrans",
     "CViewVorlStockRealizedGainLoss",
     "CViewVorlStockTradeCenter",
-    "CViewVorlTFXMatchOrder",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",
