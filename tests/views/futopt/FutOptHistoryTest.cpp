@@ -119,6 +119,7 @@ TEST_F(FutOptHistoryTest, AnOrdersCountWithoutAValueIsShownEmptyAndMakesNoCancel
                 ElementsAre("2026/03/16 09:05:12|完全成交|買進|台指期近月(TXF1)|||新倉|ROD||||F1|網路|",
                             "2026/03/16 09:06:00|部分成交|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD||2||F2|網路|",
                             "2026/03/16 09:07:00|已刪單|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD|3|0|--|F3|網路|"));
+    Screenshot(UserFile("futopt-order-history-without-counts.png"));
 }
 
 } // namespace
