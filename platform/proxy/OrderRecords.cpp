@@ -72,6 +72,19 @@ void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Currency", currency);
 }
 
+namespace {
+
+// A count that the server may leave without a value: kept as 0 then, with whether it was given beside it.
+void CountField(CFieldVisitor& field, const char* name, int& count, bool& given)
+{
+    std::optional<int> figure = given ? std::optional<int>(count) : std::nullopt;
+    field(name, figure);
+    count = figure.value_or(0);
+    given = figure.has_value();
+}
+
+} // namespace
+
 void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
 {
     field("Kind", kind);
@@ -86,12 +99,12 @@ void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Name", symbolName);
     field("BS", side);
     field("Price", price);
-    field("Qty", quantity);
+    CountField(field, "Qty", quantity, quantityGiven);
     field("Symbol2", symbol2);
     field("Name2", symbolName2);
     field("BS2", side2);
     field("Price2", price2);
-    field("Qty2", quantity2);
+    CountField(field, "Qty2", quantity2, quantity2Given);
     field("Offset", offset);
     field("Currency", currency);
 }

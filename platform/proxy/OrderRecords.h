@@ -105,7 +105,7 @@ struct KXP_TFX_QUERYMATCH_RECORD
     CString symbolName = {};
     KXP_BSType side = KXP_BSType::None;
     double price = 0;
-    int quantity = 0;
+    int quantity = 0; // 0 where the server gives none
     CString symbol2 = {};
     CString symbolName2 = {};
     KXP_BSType side2 = KXP_BSType::None;
@@ -113,6 +113,9 @@ struct KXP_TFX_QUERYMATCH_RECORD
     int quantity2 = 0;
     OrderOffset offset = OrderOffset::Auto;
     CString currency = "TWD";
+    // Whether the server gave each leg's quantity, so that a total counts only the quantities given.
+    bool quantityGiven = true;
+    bool quantity2Given = true;
 
     void Fields(CFieldVisitor& field);
 };

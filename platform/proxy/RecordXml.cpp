@@ -23,6 +23,7 @@ public:
     void operator()(const char* name, int& value) override { WriteNumber(name, value); }
     void operator()(const char* name, std::optional<double>& value) override { WriteFigure(name, value); }
     void operator()(const char* name, std::optional<std::int64_t>& value) override { WriteFigure(name, value); }
+    void operator()(const char* name, std::optional<int>& value) override { WriteFigure(name, value); }
 
 private:
     template <class Number>
@@ -69,6 +70,7 @@ public:
     void operator()(const char* name, int& value) override { ReadNumber(name, value); }
     void operator()(const char* name, std::optional<double>& value) override { ReadOptional(name, value); }
     void operator()(const char* name, std::optional<std::int64_t>& value) override { ReadOptional(name, value); }
+    void operator()(const char* name, std::optional<int>& value) override { ReadOptional(name, value); }
     // A date is its day, however the reply marks off its parts: 2026/03/12 is 20260312.
     void Date(const char* name, int& value) override
     {

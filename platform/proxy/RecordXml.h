@@ -24,6 +24,7 @@ public:
     // and an empty attribute when written without one.
     virtual void operator()(const char* name, std::optional<double>& value) = 0;
     virtual void operator()(const char* name, std::optional<std::int64_t>& value) = 0;
+    virtual void operator()(const char* name, std::optional<int>& value) = 0;
     void operator()(const char* name, bool& value);
     void operator()(const char* name, char& value);
     // A date as yyyymmdd, 0 or empty for none. On reading, one that is no day of the calendar fails the whole text.

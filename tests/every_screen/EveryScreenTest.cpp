@@ -98,8 +98,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockQueryTrans",
     "CViewVorlStockRealizedGainLoss",
     "CViewVorlStockTradeCenter",
-    "CViewVorlTFXHisOrder",
-    "CViewVorlTFXMatchOrder",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",

@@ -1,5 +1,6 @@
 #include "views/futopt/FutOptFills.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/trade/OrderUtil.h"
 
@@ -41,27 +42,47 @@ std::vector<KXP_TFX_QUERYMATCH_RECORD> MergeFutOptFills(std::span<const KXP_TFX_
         KXP_TFX_QUERYMATCH_RECORD& group = groups[found->second];
         AddLeg(group.price, group.quantity, fill.price, fill.quantity);
         AddLeg(group.price2, group.quantity2, fill.price2, fill.quantity2);
+        group.quantityGiven = group.quantityGiven || fill.quantityGiven;
+        group.quantity2Given = group.quantity2Given || fill.quantity2Given;
     }
     return groups;
 }
 
 FutOptFillTotals SumFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills)
 {
-    FutOptFillTotals totals;
+    // One side's legs: those that give a quantity are summed, the others only noted.
+    struct SideSum
+    {
+        FigureSum given;
+        bool anyLeg = false;
+
+        void Add(int quantity, bool quantityGiven)
+        {
+            anyLeg = true;
+            given.Add(quantityGiven ? std::optional<double>(quantity) : std::nullopt);
+        }
+        std::optional<std::int64_t> Total() const
+        {
+            if (!anyLeg)
+                return 0;
+            const std::optional<double> sum = given.Value();
+            return sum ? std::optional<std::int64_t>(static_cast<std::int64_t>(*sum)) : std::nullopt;
+        }
+    };
+    SideSum buy;
+    SideSum sell;
     for (const KXP_TFX_QUERYMATCH_RECORD& fill : fills) {
         const bool twoLeg = IsTwoLeg(fill.kind);
-        const bool buy = (twoLeg ? fill.side2 : fill.side) == KXP_BSType::Buy;
+        const bool buys = (twoLeg ? fill.side2 : fill.side) == KXP_BSType::Buy;
         if (!twoLeg) {
-            (buy ? totals.buy : totals.sell) += fill.quantity;
-        } else if (buy) {
-            totals.buy += fill.quantity2;
-            totals.sell += fill.quantity;
+            (buys ? buy : sell).Add(fill.quantity, fill.quantityGiven);
         } else {
-            totals.buy += fill.quantity;
-            totals.sell += fill.quantity2;
+            // The second leg goes the fill's way, the first the other way.
+            (buys ? buy : sell).Add(fill.quantity2, fill.quantity2Given);
+            (buys ? sell : buy).Add(fill.quantity, fill.quantityGiven);
         }
     }
-    return totals;
+    return {.buy = buy.Total(), .sell = sell.Total()};
 }
 
 bool CFutOptFillStore::Apply(const CString& userId, const KXP_TFX_QUERYMATCH_RECORD& fill)

@@ -6,6 +6,7 @@
 #include "platform/trade/Order.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -24,11 +25,12 @@ CString FillMergeKey(const KXP_TFX_QUERYMATCH_RECORD& fill);
 // quantity. A leg of no quantity keeps the price that it has.
 std::vector<KXP_TFX_QUERYMATCH_RECORD> MergeFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills);
 
-// The contracts bought and sold. A two-leg fill counts each leg on its own side, its side being its second leg's.
+// The contracts bought and sold. A two-leg fill counts each leg on its own side, its side being its second leg's. Only
+// the quantities given count: a side whose fills give none has no total; one without fills has bought or sold 0.
 struct FutOptFillTotals
 {
-    std::int64_t buy = 0;
-    std::int64_t sell = 0;
+    std::optional<std::int64_t> buy = 0;
+    std::optional<std::int64_t> sell = 0;
 };
 FutOptFillTotals SumFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills);
 

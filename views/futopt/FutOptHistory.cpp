@@ -251,16 +251,16 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
         order.createDate = created.date;
         order.createTime = created.time;
         order.currency = row[Currency];
-        order.ordered = ToInt(row[Qoriginal]);
-        order.current = ToInt(row[Qcurrent]);
-        order.matched = ToInt(row[Qmatched]);
+        order.ordered = ToWholeFigure(row[Qoriginal]);
+        order.current = ToWholeFigure(row[Qcurrent]);
+        order.matched = ToWholeFigure(row[Qmatched]);
         order.code = row[Code];
         order.codeMessage = row[CodeMsg];
         order.source = row[Source];
         order.accepted = Parser::GetState(row[State]) == OrderState::Accepted;
         order.stateMessage = row[StateMsg];
         order.channel = row[CID].substr(0, 1);
-        order.averagePrice = ToDouble(row[AvgPrice]);
+        order.averagePrice = ToFigure(row[AvgPrice]);
         order.stateNumber = ToInt(row[State]);
     }
     // An order is known on its day by its id and its number.
@@ -298,6 +298,13 @@ COrder MakeHistoryOrder(const FutOptHisMatchRow& row)
     return order;
 }
 
+std::optional<std::int64_t> CancelledOf(const FutOptHisOrderRow& row)
+{
+    if (!row.ordered || !row.current)
+        return std::nullopt;
+    return *row.ordered - *row.current;
+}
+
 COrder MakeHistoryOrder(const FutOptHisOrderRow& row)
 {
     COrder order = CommonOrder(row.kind, row.tradeDate, row.leg, row.leg2);
@@ -305,13 +312,12 @@ COrder MakeHistoryOrder(const FutOptHisOrderRow& row)
     order.offset = row.offset;
     order.condition = row.condition;
     order.orderTime = COrderUtil::ConvertTime(row.createDate, row.createTime);
-    order.volume = row.ordered;
-    order.currentVolume = row.current;
+    order.volume = row.ordered.value_or(0);
+    order.currentVolume = row.current.value_or(0);
     order.orderNo = row.orderNo;
     order.orderId = row.orderId;
-    order.matchedVolume = row.matched;
-    // Negative when the server lists more now than was ordered: shown as it comes.
-    order.cancelledVolume = std::int64_t{row.ordered} - row.current;
+    order.matchedVolume = row.matched.value_or(0);
+    order.cancelledVolume = CancelledOf(row).value_or(0);
     order.sourceName = row.source;
     order.sourceCode = row.channel;
     order.state = row.accepted ? OrderState::Accepted : OrderState::Failed;
@@ -319,7 +325,7 @@ COrder MakeHistoryOrder(const FutOptHisOrderRow& row)
     order.statusText = row.stateMessage;
     order.errorMessage = row.codeMessage;
     order.errorCode = row.code;
-    order.matchPrice = row.averagePrice;
+    order.matchPrice = row.averagePrice.value_or(0);
     order.currency = row.currency;
     return order;
 }

@@ -49,16 +49,17 @@ struct FutOptHisOrderRow
     int createDate = 0;
     int createTime = 0;
     CString currency = {};
-    int ordered = 0;
-    int current = 0;
-    int matched = 0;
+    // Nothing where the server gives none.
+    std::optional<std::int64_t> ordered;
+    std::optional<std::int64_t> current;
+    std::optional<std::int64_t> matched;
     CString code = {};
     CString codeMessage = {};
     CString source = {};
     bool accepted = false;
     CString stateMessage = {};
     CString channel = {};
-    double averagePrice = 0;
+    std::optional<double> averagePrice;
     int stateNumber = 0;
 };
 
@@ -79,6 +80,10 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
 
 // The contracts filled: both legs of a two-leg fill.
 std::optional<std::int64_t> TotalFilled(std::span<const FutOptHisMatchRow> fills);
+
+// What was taken back of an order: ordered less what stands now, nothing without both. Negative when the server lists
+// more now than was ordered: shown as it comes.
+std::optional<std::int64_t> CancelledOf(const FutOptHisOrderRow& row);
 
 // The orders that the rows stand for, to paint, sort and act on.
 COrder MakeHistoryOrder(const FutOptHisMatchRow& row);

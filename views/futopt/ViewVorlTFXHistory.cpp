@@ -15,13 +15,15 @@
 
 namespace {
 
-// What a cell is made of: the entry's order, the row's leg and both legs of the entry.
+// What a cell is made of: the entry's order, the row's leg and both legs of the entry; and the order as the server
+// lists it, on the orders' screen.
 struct HistoryCell
 {
     const COrder& order;
     RowKind kind;
     const HistoryLeg& leg;
     const HistoryLeg& first;
+    const FutOptHisOrderRow* listed = nullptr;
 
     bool IsSecondLeg() const { return kind == RowKind::SecondLeg; }
 };
@@ -103,6 +105,7 @@ protected:
     }
 
     virtual std::pair<const HistoryLeg*, const HistoryLeg*> LegsOf(int entry) const = 0;
+    virtual const FutOptHisOrderRow* ListedOrderOf(int /*entry*/) const { return nullptr; }
 
 private:
     // Today's orders and fills are the live screens'; the histories end the day before.
@@ -131,7 +134,8 @@ private:
         if (!entry || item < 0 || item >= std::ssize(m_columns) || !m_columns[item].cell)
             return {};
         const auto [first, second] = LegsOf(entry->row);
-        return m_columns[item].cell({order, kind, kind == RowKind::SecondLeg ? *second : *first, *first});
+        return m_columns[item].cell(
+            {order, kind, kind == RowKind::SecondLeg ? *second : *first, *first, ListedOrderOf(entry->row)});
     }
 
     EntrySortKey GetOrderSortKey(const COrder& order, int item) const final
@@ -293,6 +297,30 @@ CellMetrics OrderText(const HistoryCell& cell)
     return {.text = Text(cell.order), .color = OrderColor(cell.order, cell.order.side)};
 }
 
+// A count of contracts of the order as listed, empty where the server gives none.
+template <std::optional<std::int64_t> (*Count)(const FutOptHisOrderRow&)>
+CellMetrics OrderCountCell(const HistoryCell& cell)
+{
+    if (cell.IsSecondLeg() || !cell.listed)
+        return {};
+    const std::optional<std::int64_t> count = Count(*cell.listed);
+    return {.text = count ? Format("%d", *count) : CString(), .color = OrderColor(cell.order, cell.order.side)};
+}
+
+// The average price of the order's fills: dashes for an order that filled nothing, empty where the server does not say.
+CellMetrics MatchPriceCell(const HistoryCell& cell)
+{
+    if (cell.IsSecondLeg() || !cell.listed)
+        return {};
+    const FutOptHisOrderRow& listed = *cell.listed;
+    CString text;
+    if (listed.matched == 0)
+        text = "--";
+    else if (listed.matched && listed.averagePrice)
+        text = COrderUtil::ConvertNumber(Format("%.4f", *listed.averagePrice));
+    return {.text = text, .color = OrderColor(cell.order, cell.order.side)};
+}
+
 CellMetrics OrderTimeCell(const HistoryCell& cell)
 {
     return OrderText<&OrderTimeText>(cell);
@@ -342,7 +370,7 @@ constexpr HistoryColumn kOrderColumns[] = {
      .sortKey = &ContractKey},
     {.caption = IDS_COL_ORDER_VOLUME,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) { return Format("%d", order.volume); }>,
+     .cell = OrderCountCell<[](const FutOptHisOrderRow& row) { return row.ordered; }>,
      .sortKey = [](const COrder& order) { return Key(order.volume); }},
     {.caption = IDS_COL_ORDER_PRICE,
      .align = Align::Right,
@@ -358,17 +386,15 @@ constexpr HistoryColumn kOrderColumns[] = {
      .sortKey = [](const COrder& order) { return Key(std::int64_t{static_cast<int>(order.condition)}); }},
     {.caption = IDS_COL_CANCELLED_VOLUME,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) { return Format("%d", order.cancelledVolume); }>,
+     .cell = OrderCountCell<&CancelledOf>,
      .sortKey = [](const COrder& order) { return Key(order.cancelledVolume); }},
     {.caption = IDS_COL_MATCH_VOLUME,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) { return Format("%d", order.matchedVolume); }>,
+     .cell = OrderCountCell<[](const FutOptHisOrderRow& row) { return row.matched; }>,
      .sortKey = [](const COrder& order) { return Key(order.matchedVolume); }},
     {.caption = IDS_COL_HISTORY_MATCH_PRICE,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) {
-         return order.matchedVolume == 0 ? CString("--") : COrderUtil::ConvertNumber(Format("%.4f", order.matchPrice));
-     }>,
+     .cell = &MatchPriceCell,
      .sortKey = [](const COrder& order) { return Key(order.matchPrice); }},
     {.caption = IDS_COL_HISTORY_ORDER_NO,
      .exportAsText = true,
@@ -422,6 +448,8 @@ private:
     {
         return {&m_rows[entry].leg, &m_rows[entry].leg2};
     }
+
+    const FutOptHisOrderRow* ListedOrderOf(int entry) const override { return &m_rows[entry]; }
 
     static constexpr int kStateItem = ItemOf(kOrderColumns, &StateCell);
 

@@ -196,9 +196,9 @@ constexpr ViewTraits kTraits{.accounts = IsFutOptAccount,
                              .emptyOnConnect = true,
                              .emptyOnAccountChange = true};
 
-CString TotalText(std::int64_t total)
+CString TotalText(std::optional<std::int64_t> total)
 {
-    return COrderUtil::ConvertNumber(Format("%d", total));
+    return total ? COrderUtil::ConvertNumber(Format("%d", *total)) : CString();
 }
 
 class CViewVorlTFXMatchOrder : public CViewVirtualReport

@@ -98,4 +98,28 @@ TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink
     Screenshot(UserFile("futopt-order-history.png"));
 }
 
+// A count or an average the server leaves empty, as dashes or out is shown empty, and nothing is made of it; a written
+// 0 stays a 0.
+TEST_F(FutOptHistoryTest, AnOrdersCountWithoutAValueIsShownEmptyAndMakesNoCancelledCount)
+{
+    Broker().SetReply(
+        "efQueryHisOrder",
+        ReplyOf({"TDate='20260316' OID='1' OrderNo='F1' ProductType='5' Cond='R' Offset='0' CommID='TXF1' "
+                 "CommName='台指期近月' BS='B' PriceType='0' Price='' CreateTime='20260316 090512' Qoriginal='' "
+                 "Qcurrent='2' Qmatched='--' AvgPrice='' State='1' StateMsg='完全成交' CID='5' Source='網路'",
+                 "TDate='20260316' OID='2' OrderNo='F2' ProductType='5' Cond='R' Offset='0' CommID='TXF1' "
+                 "CommName='台指期近月' BS='B' PriceType='0' Price='22980' CreateTime='20260316 090600' "
+                 "Qoriginal='3' Qcurrent=' ' Qmatched='2' State='1' StateMsg='部分成交' CID='5' Source='網路'",
+                 "TDate='20260316' OID='3' OrderNo='F3' ProductType='5' Cond='R' Offset='0' CommID='TXF1' "
+                 "CommName='台指期近月' BS='B' PriceType='0' Price='22980' CreateTime='20260316 090700' "
+                 "Qoriginal='3' Qcurrent='0' Qmatched='0' AvgPrice='0' State='1' StateMsg='已刪單' CID='5' "
+                 "Source='網路'"}));
+    QueryWeek(kOrderScreen);
+    EXPECT_THAT(Grid().Lines(),
+                ElementsAre("2026/03/16 09:05:12|完全成交|買進|台指期近月(TXF1)|||新倉|ROD||||F1|網路|",
+                            "2026/03/16 09:06:00|部分成交|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD||2||F2|網路|",
+                            "2026/03/16 09:07:00|已刪單|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD|3|0|--|F3|網路|"));
+    Screenshot(UserFile("futopt-order-history-without-counts.png"));
+}
+
 } // namespace

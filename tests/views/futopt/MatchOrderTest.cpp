@@ -38,8 +38,40 @@ TEST(FutOptFills, MergedFillsSumTheirQuantitiesAndAverageTheirPricesByLeg)
 
     // The spread counts by its second side: bought, so its first leg is sold.
     const FutOptFillTotals totals = SumFutOptFills(fills);
-    EXPECT_EQ(totals.buy, 1 + 3 + 3);
-    EXPECT_EQ(totals.sell, 3 + 2);
+    EXPECT_EQ(totals.buy, std::optional<std::int64_t>(1 + 3 + 3));
+    EXPECT_EQ(totals.sell, std::optional<std::int64_t>(3 + 2));
+}
+
+// A leg whose quantity the server does not give counts on no side; a side of such legs alone has no total, a side
+// without legs has 0 and a written 0 is a 0.
+TEST(FutOptFills, TotalsCountOnlyTheQuantitiesGiven)
+{
+    KXP_TFX_QUERYMATCH_RECORD unknownBuy = Fill("2", KXP_BSType::Buy, 0, 23020);
+    unknownBuy.quantityGiven = false;
+    KXP_TFX_QUERYMATCH_RECORD spread = Fill("3", KXP_BSType::Sell, 3, 55);
+    spread.kind = KXP_TTType::FuturesSpread;
+    spread.side2 = KXP_BSType::Buy;
+    spread.quantity2Given = false;
+    struct Case
+    {
+        const char* what;
+        std::vector<KXP_TFX_QUERYMATCH_RECORD> fills;
+        std::optional<std::int64_t> buy;
+        std::optional<std::int64_t> sell;
+    };
+    const Case cases[] = {
+        {"a quantity not given is left out", {Fill("1", KXP_BSType::Buy, 2, 23018), unknownBuy}, 2, 0},
+        {"no quantity given on a side", {unknownBuy, Fill("4", KXP_BSType::Sell, 1, 23100)}, std::nullopt, 1},
+        {"a spread's second leg not given", {spread}, std::nullopt, 3},
+        {"a written 0", {Fill("5", KXP_BSType::Sell, 0, 23100)}, 0, 0},
+    };
+    for (const Case& test : cases) {
+        const FutOptFillTotals totals = SumFutOptFills(test.fills);
+        EXPECT_EQ(totals.buy, test.buy) << test.what;
+        EXPECT_EQ(totals.sell, test.sell) << test.what;
+    }
+    // Merged with a fill that gives its quantity, a group has one.
+    EXPECT_TRUE(MergeFutOptFills(std::vector{unknownBuy, Fill("6", KXP_BSType::Buy, 1, 23018)})[0].quantityGiven);
 }
 
 TEST(FutOptFills, TheStoreReplacesAFillThatComesAgain)
