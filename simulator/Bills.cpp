@@ -3,20 +3,21 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Customer.h"
 #include "simulator/SamplePast.h"
 
 #include <cmath>
 
 double BrokerageFeeOn(double amount, const CString& currency)
 {
-    FeeRule rule = BrokerageFee(TaxAndFee{});
+    FeeRule rule = BrokerageFee(Customer::Rates());
     rule.rounding = MoneyRounding::TowardZero;
     return Fee(ChargedIn(rule, currency), amount);
 }
 
 double SaleTaxOn(double amount, const SymbolInfo& symbol, int tradeDate)
 {
-    TaxRule rule = SaleTax(TaxAndFee{}, symbol, tradeDate);
+    TaxRule rule = SaleTax(Customer::Rates(), symbol, tradeDate);
     rule.rounding = MoneyRounding::TowardZero;
     return Tax(ChargedIn(rule, symbol.currency), amount);
 }

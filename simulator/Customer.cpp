@@ -1,5 +1,7 @@
 #include "simulator/Customer.h"
 
+#include "platform/trade/Fees.h"
+
 #include <algorithm>
 
 namespace Customer {
@@ -67,6 +69,11 @@ std::vector<Position> OpeningPositions(const CString& accountId)
     };
     std::erase_if(positions, [&](const Position& position) { return position.accountId != accountId; });
     return positions;
+}
+
+TaxAndFee Rates()
+{
+    return {.feeRate = kTenthOfBrokerageFeeRate * kFeeTenthsOfList};
 }
 
 CTradeServiceInterface DescribeService()

@@ -37,6 +37,12 @@ struct Position
 // Before any of today's orders.
 std::vector<Position> OpeningPositions(const CString& accountId);
 
+// The customer trades online at six tenths of the broker's list fee, which every bill of Taiwan stocks charges; the
+// transaction taxes are the law's. The service announces the list rate, which the estimates before an order charge to
+// err on the safe side.
+inline constexpr double kFeeTenthsOfList = 6;
+TaxAndFee Rates();
+
 // The customer's trade service: disconnected, and without a server object or footers.
 CTradeServiceInterface DescribeService();
 // The service's name for a currency, or else its id.

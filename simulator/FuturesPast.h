@@ -22,9 +22,13 @@ struct FuturesFill
     KXP_BSType side;
     double price;
     int quantity;
+    // The contract's reference price on the fill's trade day, which the sample keeps as the feed keeps only today's:
+    // none for a fill of today's trade day.
+    double reference = 0;
     const char* symbol2 = "";
     KXP_BSType side2 = KXP_BSType::None;
     double price2 = 0;
+    double reference2 = 0;
     int cancelled = 0;  // lots cancelled before the fill
     int cancelTime = 0; // when they were
     const char* source = "網路";

@@ -6,6 +6,7 @@
 #include "simulator/Customer.h"
 #include "simulator/MarketCalendar.h"
 #include "simulator/OrderBook.h"
+#include "simulator/ShareTransfers.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ struct PastOrder
     KXP_TTType board = RoundLot;
     OrderType type = OrderType::Cash;
     int cancelTime = 0;
-    const char* refusal = nullptr;
+    bool refusedAsShortOfShares = false; // a sale of more than could be sold
 };
 
 // clang-format off
@@ -53,7 +54,7 @@ const PastOrder kOrders[] = {
     {1, 90012, kMainAccount, "2330.TW", Buy, 995, 1000, {{90013, 1000, 993}}},
     {1, 90841, kMainAccount, "2317.TW", Sell, 181, 5000, {{90902, 1000, 181.5}, {93517, 2000, 181}}, RoundLot, OrderType::Cash, 112406},
     {1, 92230, kMainAccount, "3008.TW", Buy, 2505, 10, {{92300, 10, 2505}}, IntradayOddLot},
-    {.daysBack = 1, .time = 95106, .account = kMainAccount, .symbol = "2454.TW", .side = Sell, .price = 1290, .volume = 3000, .refusal = "庫存不足，可賣出數量為1張"},
+    {.daysBack = 1, .time = 95106, .account = kMainAccount, .symbol = "2454.TW", .side = Sell, .price = 1290, .volume = 3000, .refusedAsShortOfShares = true},
     {1, 101719, kMainAccount, "030001.TW", Buy, 0, 5000, {{101719, 5000, 2.08}}},
     {1, 110254, kMainAccount, "2609.TW", Buy, 70.5, 2000, {}, RoundLot, OrderType::Cash, 125931},
     {1, 141003, kMainAccount, "0050.TW", Buy, 62.35, 1000, {{143000, 1000, 62.35}}, FixedPrice},
@@ -62,6 +63,36 @@ const PastOrder kOrders[] = {
     {1, 94728, kFamilyAccount, "2884.TW", Buy, 27.45, 3000, {{95011, 3000, 27.45}}},
 };
 // clang-format on
+
+// The cash shares of a stock that the account held as that trade day began: those of today's opening, less what the
+// fills of the days since brought.
+std::int64_t HeldAsTheDayBegan(const PastOrder& order)
+{
+    std::int64_t shares = 0;
+    for (const Position& position : OpeningPositions(order.account)) {
+        if (position.symbol == order.symbol && position.orderType == OrderType::Cash)
+            shares += position.shares;
+    }
+    for (const PastOrder& later : kOrders) {
+        if (later.daysBack >= order.daysBack || later.account != order.account || later.symbol != order.symbol ||
+            later.type != OrderType::Cash)
+            continue;
+        for (const PastFill& fill : later.fills)
+            shares += later.side == Buy ? -fill.volume : fill.volume;
+    }
+    return shares;
+}
+
+// A sale beyond what could be sold is refused with the whole lots that could: those held, less those that a transfer
+// under review holds back.
+CString ShortOfSharesMessage(const PastOrder& sale)
+{
+    const int date = SampleTradeDay(sale.daysBack).GetDateNumber();
+    const std::int64_t sellable =
+        std::max<std::int64_t>(HeldAsTheDayBegan(sale) - SharesUnderReview(sale.account, sale.symbol, date), 0);
+    const std::int64_t lotSize = std::max(LookUpSymbol(sale.symbol).value_or(SymbolInfo{}).lotSize, 1);
+    return Format("庫存不足，可賣出數量為%lld張", static_cast<long long>(sellable / lotSize));
+}
 
 OrderStep& AddStep(BookOrder& order, StepKind kind, int time, double price, std::int64_t volume)
 {
@@ -93,11 +124,11 @@ BookOrder MakeOrder(const PastOrder& past, int serial)
     order.orderType = past.type;
 
     OrderStep& entry = AddStep(order, StepKind::New, past.time, past.price, past.volume);
-    if (past.refusal) {
+    if (past.refusedAsShortOfShares) {
         order.state = OrderState::Failed;
         order.statusText = "委託失敗";
         order.errorCode = entry.errorCode = "E0312";
-        order.errorMessage = entry.errorMessage = past.refusal;
+        order.errorMessage = entry.errorMessage = ShortOfSharesMessage(past);
     } else {
         order.orderNo = Format("X%04d", serial);
         AddOutcome(order, past);

@@ -1,9 +1,11 @@
 #include "simulator/SettlementBank.h"
 
+#include "simulator/AdvanceReceipts.h"
 #include "simulator/Ledger.h"
 #include "simulator/SamplePast.h"
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -12,6 +14,8 @@ using namespace Customer;
 // The statement lists the trade days from this many back to today.
 constexpr int kListedDays = 6;
 constexpr const char* kSettlement = "證券交割";
+constexpr const char* kAdvanceReceipt = "預收款項";
+constexpr const char* kAdvanceRefund = "預收款項退還";
 
 struct Opening
 {
@@ -54,11 +58,22 @@ BankAccount SettlementBankOf(const ServiceCall& call, const CString& accountId)
         if (movement.accountId == accountId)
             entries.push_back({SampleTradeDay(movement.daysBack).GetDateNumber(), movement.summary, movement.amount});
     }
+    const auto listed = [&](int date) { return date >= first && date <= today; };
+    // A purchase paid for in advance is not paid for again when it settles.
+    std::set<CString> paidInAdvance;
+    for (const AdvanceReceipt& receipt : AdvanceReceiptsOf(call, accountId)) {
+        paidInAdvance.insert(receipt.order.orderId);
+        if (listed(receipt.order.tradeDate))
+            entries.push_back({receipt.order.tradeDate, kAdvanceReceipt, -receipt.amount});
+        if (receipt.Refund() > 0 && listed(receipt.refundDate))
+            entries.push_back({receipt.refundDate, kAdvanceRefund, receipt.Refund()});
+    }
     // A day's trades settle together, as one payment in or out.
     std::map<int, double> settlements;
     for (const LedgerTrade& trade :
          LedgerTradesOf(call, accountId, SampleTradeDay(kListedDays + 2).GetDateNumber(), today)) {
-        if (trade.bill.order.currency == "TWD" && trade.settlementDate >= first && trade.settlementDate <= today)
+        if (trade.bill.order.currency == "TWD" && listed(trade.settlementDate) &&
+            !paidInAdvance.contains(trade.bill.order.orderId))
             settlements[trade.settlementDate] += trade.bill.net;
     }
     for (const auto& [date, amount] : settlements) {

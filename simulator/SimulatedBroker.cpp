@@ -49,7 +49,7 @@ bool CSimulatedBroker::IsConnected() const
 
 bool CSimulatedBroker::IsIdle() const
 {
-    return m_server->m_later.IsEmpty();
+    return m_server->m_later.IsEmpty() && !m_server->m_feed->HasAnswersDue();
 }
 
 COrderBook& CSimulatedBroker::Book()

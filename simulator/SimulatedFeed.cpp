@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -246,13 +247,37 @@ std::shared_ptr<const Quote> CSimulatedFeed::ShareQuote(const CString& id) const
 
 void CSimulatedFeed::Subscribe(const CString& id)
 {
-    ++m_subscriptions[id];
+    Subscription& subscription = m_subscriptions[id];
+    ++subscription.count;
+    if (subscription.answerDue || !FindListing(id))
+        return;
+    subscription.answerDue = true;
+    if (m_answersDue.empty())
+        m_answering.Add([this] { AnswerSubscriptions(); });
+    m_answersDue.push_back(id);
 }
 
 void CSimulatedFeed::Unsubscribe(const CString& id)
 {
-    if (--m_subscriptions[id] <= 0)
-        m_subscriptions.erase(id);
+    const auto found = m_subscriptions.find(id);
+    if (found != m_subscriptions.end() && --found->second.count <= 0)
+        m_subscriptions.erase(found);
+}
+
+void CSimulatedFeed::AnswerSubscriptions()
+{
+    // A subscriber may subscribe again as it hears an answer: that one goes out with the next answers.
+    const std::vector<CString> due = std::exchange(m_answersDue, {});
+    for (const CString& id : due) {
+        const auto found = m_subscriptions.find(id);
+        // Nobody to answer when every subscriber has cancelled; a symbol that was subscribed again since is listed
+        // twice, and answered once.
+        if (found == m_subscriptions.end() || !found->second.answerDue)
+            continue;
+        found->second.answerDue = false;
+        if (GetQuoteFeed().get() == this)
+            StockMgr()->PushQuote(id, QuoteNotice::Snapshot);
+    }
 }
 
 std::vector<BrokerInfo> CSimulatedFeed::GetBrokers() const

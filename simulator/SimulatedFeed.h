@@ -7,6 +7,7 @@
 #include "platform/base/FlatHashTable.h"
 #include "platform/quotes/QuoteFeed.h"
 #include "platform/trade/TradeNotify.h"
+#include "simulator/DelayedCalls.h"
 
 #include <random>
 
@@ -35,6 +36,8 @@ public:
     // The last price, or the reference price before the first trade.
     double GetPriceNow(const CString& id) const;
     bool IsSubscribed(const CString& id) const;
+    // Whether a subscription still waits for its answer.
+    bool HasAnswersDue() const { return !m_answersDue.empty(); }
 
     // Adds or replaces a symbol, with limits and a book worked out from the two prices. A last price of 0 means
     // that it has not traded yet; the volume is what has traded today, and is at least the last trade.
@@ -104,6 +107,8 @@ private:
     void ValueWarrant(const SampleWarrant& warrant);
     // Trades the warrant at its worth at its underlying's price of now, or only publishes its figures anew.
     void FollowUnderlying(const CString& id);
+    // Pushes the quote of now of each symbol whose subscription waits for it.
+    void AnswerSubscriptions();
 
     // Null for an unknown symbol. The listing found last is kept: a quote that the feed publishes is read back at once
     // by the keys of its symbol.
@@ -119,7 +124,14 @@ private:
     // what the library does with it.
     CFlatTextTable<Listing*, IdOfListing> m_listingsById;
     mutable Listing* m_lastFound = nullptr;
-    std::map<CString, int> m_subscriptions;
+    struct Subscription
+    {
+        int count = 0;
+        bool answerDue = false;
+    };
+    std::map<CString, Subscription> m_subscriptions;
+    // The symbols whose subscriptions wait for their answer, in the order in which they were subscribed.
+    std::vector<CString> m_answersDue;
     // Looked up at every quote as well.
     CFlatTextMap<std::vector<CString>> m_optionsOfFuture;
     CFlatTextMap<std::vector<CString>> m_warrantsOfUnderlying;
@@ -127,4 +139,5 @@ private:
     std::function<void(const CString&)> m_listener;
     std::minstd_rand m_random;
     CTimer m_timer;
+    CDelayedCalls m_answering{0}; // last: it goes first, with the answers that it still holds
 };

@@ -1,5 +1,6 @@
 #include "simulator/SimulatedServer.h"
 
+#include "platform/base/ReplyReading.h"
 #include "platform/trade/StockMgr.h"
 #include "simulator/ReplyFiles.h"
 #include "simulator/SampleDay.h"
@@ -120,6 +121,9 @@ TSReply CSimulatedServer::Answer(const ITSRequest& request)
 
 TSReply CSimulatedServer::AnswerAs(const CString& service, const ITSRequest& request)
 {
+    // What the server reads of its own answers (a list of banks, the pledges) is a reading of its own: a flaw that it
+    // finds there is never charged to a reply that a screen may be reading meanwhile.
+    const CReplyReading serversOwn;
     const auto pageAddress = [this] { return m_pages.GetAddress(); };
     const auto answerOf = [&](const CString& other) { return AnswerAs(other, request); };
     const auto answerTo = [this](const CString& other, const ITSRequest& otherRequest) {
@@ -149,6 +153,7 @@ CString CSimulatedServer::FillPage(const CString& path, const CString& accountId
     const PageFunction* fill = CSimulatedPage::Find(path.starts_with('/') ? path.substr(1) : path);
     if (!fill)
         return page;
+    const CReplyReading serversOwn; // as for an answer
     ITSRequest request({}, RequestKind::Generic, path, {}, {});
     if (Customer::FindAccount(accountId))
         request.AddAccountInfo({.accountId = accountId});

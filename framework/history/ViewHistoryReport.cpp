@@ -47,7 +47,7 @@ bool CViewHistoryReport::MakeResult(const ITSResult& result)
     if (!CViewVirtualReport::MakeResult(result))
         return false;
     // The user's own query says so in a box; one that the screen asks by itself in the background, in its band.
-    if (IsUserQueryActive() || !IsWindowVisible())
+    if (IsUserQueryActive() || !IsWindowShown())
         ShowNoData(m_report.GetRowCount());
     return true;
 }

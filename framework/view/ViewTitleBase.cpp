@@ -119,7 +119,7 @@ bool CViewTitleBase::ShowNoData(size_t count)
 {
     if (count > 0)
         return false;
-    if (IsWindowVisible())
+    if (IsWindowShown())
         ShowViewMessageId(this, IDS_NO_DATA);
     else
         SayInBand(LoadStringById(IDS_NO_DATA));

@@ -172,6 +172,8 @@ protected:
 
     void SetUserQueryActive(bool active) { m_userQuery = active; }
     bool IsUserQueryActive() const { return m_userQuery; }
+    // While the screen presses its own query button after a dropped line (AskAgainAfterDrop).
+    bool IsAskingAgain() const { return m_askingAgain; }
     void SetRequeryPending(bool pending) { m_requeryPending = pending; }
     bool IsRequeryPending() const { return m_requeryPending; }
     void SetKeepRequestOnHide(bool keep) { m_keepOnHide = keep; }

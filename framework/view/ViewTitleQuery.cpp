@@ -219,7 +219,7 @@ void CViewTitleBase::OnContinueQuery()
 // A screen in the background that asked by itself says its failure in its own place.
 void CViewTitleBase::ShowQueryError(const CString& text)
 {
-    if (!IsUserQueryActive() && !IsWindowVisible())
+    if (!IsUserQueryActive() && !IsWindowShown())
         SayInBand(text);
     else if (IsTopLevelEnabled())
         ShowViewMessage(this, text, MessageIcon::Error);

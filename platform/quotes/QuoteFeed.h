@@ -47,7 +47,10 @@ public:
         return std::make_shared<const Quote>(GetQuote(id));
     }
 
-    // Calls come in pairs and nest: a symbol is wanted while it has more subscriptions than cancellations.
+    // Calls come in pairs and nest: a symbol is wanted while it has more subscriptions than cancellations. A
+    // subscription to a symbol that the feed has is answered with its quote of now, pushed as a snapshot the way a
+    // later change comes: from the event loop, never from inside Subscribe, so that no subscriber is called back in
+    // the middle of its own call. The subscriptions made before that answer goes out share it.
     virtual void Subscribe(const CString& id) = 0;
     virtual void Unsubscribe(const CString& id) = 0;
 

@@ -41,17 +41,34 @@ std::optional<CString> KWGetTradeID(const CString& id)
 
 CQuoteSubscription::CQuoteSubscription(std::vector<CString> ids) : m_feed(GetQuoteFeed()), m_ids(std::move(ids))
 {
-    if (const std::shared_ptr<IQuoteFeed> feed = m_feed.lock()) {
-        for (const CString& id : m_ids)
-            feed->Subscribe(id);
-    }
+    SubscribeAll(&IQuoteFeed::Subscribe);
 }
 
 CQuoteSubscription::~CQuoteSubscription()
 {
+    for (; m_subscribers > 0; --m_subscribers)
+        SubscribeAll(&IQuoteFeed::Unsubscribe);
+}
+
+void CQuoteSubscription::AddSubscriber()
+{
+    ++m_subscribers;
+    SubscribeAll(&IQuoteFeed::Subscribe);
+}
+
+void CQuoteSubscription::RemoveSubscriber()
+{
+    if (m_subscribers <= 1)
+        return;
+    --m_subscribers;
+    SubscribeAll(&IQuoteFeed::Unsubscribe);
+}
+
+void CQuoteSubscription::SubscribeAll(void (IQuoteFeed::*call)(const CString&)) const
+{
     if (const std::shared_ptr<IQuoteFeed> feed = m_feed.lock()) {
         for (const CString& id : m_ids)
-            feed->Unsubscribe(id);
+            (*feed.*call)(id);
     }
 }
 

@@ -21,18 +21,28 @@ std::optional<CString> KWGetVexaID(SymbolMarket market, const CString& code);
 // The exchange code of a symbol id; nothing for a symbol that the feed does not know.
 std::optional<CString> KWGetTradeID(const CString& id);
 
-// Keeps quotes coming until it is destroyed.
+// Keeps quotes coming until it is destroyed. Each subscriber that it stands for subscribes on the feed, and so hears
+// the feed's answer with the quotes of then, even when the symbols were already wanted.
 class CQuoteSubscription
 {
 public:
+    // For one subscriber.
     explicit CQuoteSubscription(std::vector<CString> ids);
     CQuoteSubscription(const CQuoteSubscription&) = delete;
     CQuoteSubscription& operator=(const CQuoteSubscription&) = delete;
     ~CQuoteSubscription();
 
+    // One subscriber more, on the feed that the first one subscribed on.
+    void AddSubscriber();
+    // One fewer; the last one is let go of only with the subscription.
+    void RemoveSubscriber();
+
 private:
+    void SubscribeAll(void (IQuoteFeed::*call)(const CString&)) const;
+
     std::weak_ptr<IQuoteFeed> m_feed;
     std::vector<CString> m_ids;
+    int m_subscribers = 1;
 };
 
 // Subscribes to a comma-separated list of symbol ids.

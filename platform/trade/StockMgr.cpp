@@ -31,8 +31,11 @@ bool CStockMgr2::AddPoolStockKey(const CString& symbol)
     PoolEntry* entry = FindOrLoad(symbol);
     if (!entry)
         return false;
+    // Every user subscribes, so that each hears the feed's answer with the quote of then.
     if (entry->users++ == 0)
         entry->subscription = std::make_unique<CQuoteSubscription>(std::vector{entry->key.GetID()});
+    else
+        entry->subscription->AddSubscriber();
     entry->key.UpdateQuote();
     return true;
 }
@@ -40,8 +43,12 @@ bool CStockMgr2::AddPoolStockKey(const CString& symbol)
 void CStockMgr2::DelPoolStockKey(const CString& symbol)
 {
     PoolEntry* entry = FindOrLoad(symbol);
-    if (entry && entry->users > 0 && --entry->users == 0)
+    if (!entry || entry->users == 0)
+        return;
+    if (--entry->users == 0)
         entry->subscription.reset();
+    else
+        entry->subscription->RemoveSubscriber();
 }
 
 void CStockMgr2::ReclaimPoolStockKey()

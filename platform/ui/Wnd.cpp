@@ -142,6 +142,11 @@ bool CWnd::IsWindowVisible() const
     return GetWidget() && !GetWidget()->isHidden();
 }
 
+bool CWnd::IsWindowShown() const
+{
+    return GetWidget() && GetWidget()->isVisible();
+}
+
 void CWnd::EnableWindow(bool enable)
 {
     if (QWidget* widget = GetWidget())

@@ -35,6 +35,9 @@ public:
     void ShowWindow(bool show);
     // Whether the window itself is set to show, whatever its parents do.
     bool IsWindowVisible() const;
+    // Whether the user can see it: it and every window that holds it are shown, as a screen in a tab behind
+    // another is not.
+    bool IsWindowShown() const;
     void EnableWindow(bool enable);
     bool IsWindowEnabled() const;
     void SetFocus();

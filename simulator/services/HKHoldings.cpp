@@ -107,10 +107,8 @@ struct PastWithdrawal
 };
 constexpr const char* kBeingPaid = "處理中";
 constexpr PastWithdrawal kPastWithdrawals[] = {
-    {0, "HKD", 5'000, kBeingPaid},
-    {6, "HKD", 20'000, "已匯出"},
-    {13, "CNY", 3'000, "已匯出"},
-    {27, "USD", 1'500, "已取消"},
+    {0, "HKD", 5'000, kBeingPaid}, {0, "TWD", 186'400, kBeingPaid}, {6, "HKD", 20'000, "已匯出"},
+    {13, "CNY", 3'000, "已匯出"},  {27, "USD", 1'500, "已取消"},
 };
 
 CString Money(double amount)
@@ -141,9 +139,6 @@ std::vector<HeldAmount> HeldAmountsOf(const ServiceCall& call)
             buys[order->currency] += order->price * static_cast<double>(order->OpenVolume());
     }
     std::vector<HeldAmount> held;
-    // The Taiwan dollars of a settlement that is paid in them.
-    if (call.AccountId() == Customer::kHongKongAccount)
-        held.push_back({"TWD", 186'400, "台幣交割款圈存"});
     for (const auto& [currency, amount] : buys)
         held.push_back({currency, amount, currency == "CNY" ? "人民幣櫃台交割款圈存" : "港股買進交割款圈存"});
     if (call.AccountId() == Customer::kHongKongAccount) {
@@ -244,7 +239,7 @@ const CSimulatedService kBalances{kServiceHKBankBalance, AnswerBankBalances};
 std::vector<KXP_BANK_BALANCE_HK> HongKongBankBalances(const ServiceCall& call)
 {
     // The Hong Kong dollars include today's deposit of 500,000; the renminbi pay for the purchase that settles today;
-    // the Taiwan dollars pay for a settlement in them (see the held amounts).
+    // the Taiwan dollars hold back a withdrawal being paid (see the held amounts).
     std::vector<KXP_BANK_BALANCE_HK> balances = {
         {.currency = "HKD", .balance = 800'000, .interest = 12.5},
         {.currency = "CNY", .balance = 95'000},
@@ -269,7 +264,7 @@ double HongKongWithdrawalsHeld(const ServiceCall& call, const CString& currency)
     return HeldIn(call, currency, true);
 }
 
-// The customer's Hong Kong withdrawals: the one of today still holds its amount back (see the held amounts).
+// The customer's Hong Kong withdrawals: those of today still hold their amounts back (see the held amounts).
 namespace {
 
 TSReply AnswerWithdrawals(const ServiceCall& call)

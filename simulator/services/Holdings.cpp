@@ -6,6 +6,8 @@
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Collateral.h"
 #include "simulator/OpenPositions.h"
+#include "simulator/SamplePast.h"
+#include "simulator/ShareTransfers.h"
 
 namespace {
 
@@ -44,21 +46,21 @@ void AddOrder(KXP_HOLDING& holding, const BookOrder& order)
     AddShares(holding, order.orderType, buy ? &PositionBlock::bought : &PositionBlock::sold, order.matchedVolume);
 }
 
-// Lots pledged as collateral stay held but may not be sold.
-void BalanceLong(PositionBlock& block, bool resellsToday, std::int64_t pledged = 0)
+// Lots pledged as collateral, or under review for a transfer, stay held but may not be sold.
+void BalanceLong(PositionBlock& block, bool resellsToday, std::int64_t heldBack = 0)
 {
     const std::int64_t sellable =
-        std::max<std::int64_t>(block.yesterday - pledged, 0) + (resellsToday ? block.bought : 0);
+        std::max<std::int64_t>(block.yesterday - heldBack, 0) + (resellsToday ? block.bought : 0);
     block.today = block.yesterday + block.bought - block.sold;
     block.closable = std::max<std::int64_t>(sellable - block.sold, 0);
     block.orderable = sellable - block.sellOrdered;
 }
 
-void Balance(KXP_HOLDING& holding, std::int64_t pledgedShares)
+void Balance(KXP_HOLDING& holding, std::int64_t heldBackShares)
 {
     const bool emerging = holding.tradeType == KXP_TTType::Emerging;
     BalanceLong(holding.cash, emerging || holding.AllowsDayTrade(),
-                pledgedShares / static_cast<std::int64_t>(holding.unitSize));
+                heldBackShares / static_cast<std::int64_t>(holding.unitSize));
     BalanceLong(holding.margin, false);
     BalanceLong(holding.oddLot, emerging);
     PositionBlock& owed = holding.shortSale;
@@ -138,10 +140,11 @@ TSReply AnswerHoldings(const ServiceCall& call)
     for (const OpenPosition& position : OpenPositionsOf(call, accountId))
         positions[position.symbol.id].push_back(position);
     const std::map<CString, std::int64_t> pledged = PledgedShares(call);
+    const int today = SampleTradeDay(0).GetDateNumber();
     std::vector<KXP_HOLDING> holdings;
     for (auto& [symbol, holding] : bySymbol) {
         const auto pledge = pledged.find(SymbolCode(symbol));
-        Balance(holding, pledge == pledged.end() ? 0 : pledge->second);
+        Balance(holding, (pledge == pledged.end() ? 0 : pledge->second) + SharesUnderReview(accountId, symbol, today));
         Value(holding, positions[symbol]);
         holding.price = call.feed.GetPriceNow(symbol);
         holdings.push_back(holding);

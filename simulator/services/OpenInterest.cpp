@@ -26,9 +26,11 @@ struct OpeningPosition
     int quantity;
     double price;
     int openDate;
+    double reference; // of the contract on the opening's trade day, when that was before today
     CString symbol2 = {};
     KXP_BSType side2 = KXP_BSType::None;
     double price2 = 0;
+    double reference2 = 0;
 };
 
 // Oldest first.
@@ -37,8 +39,8 @@ std::vector<OpeningPosition> OpeningPositions()
     std::vector<OpeningPosition> positions;
     for (const auto& [fill, lots] : WorkOutFuturesPast().open)
         positions.push_back({fill->symbol, fill->kind, fill->side, lots, fill->price,
-                             SampleTradeDay(TradeDaysBackOf(*fill)).GetDateNumber(), fill->symbol2, fill->side2,
-                             fill->price2});
+                             SampleTradeDay(TradeDaysBackOf(*fill)).GetDateNumber(), fill->reference, fill->symbol2,
+                             fill->side2, fill->price2, fill->reference2});
     return positions;
 }
 
@@ -127,6 +129,22 @@ bool ClosesFirst(const BookOrder& order)
                                      order.offset == OrderOffset::DayTrade);
 }
 
+// What a closing order closes: a one-leg order the one-leg positions of its contract on the other side, and a two-leg
+// order those of the same two contracts, each on the other side, in whichever order the order lists them.
+template <class Held>
+bool IsClosedBy(const Held& position, const BookOrder& order)
+{
+    const auto legIs = [&](const CString& symbol, KXP_BSType side, const CString& orderSymbol, KXP_BSType orderSide) {
+        return symbol == orderSymbol && side == Opposite(orderSide);
+    };
+    if (order.symbol2.empty())
+        return position.symbol2.empty() && legIs(position.symbol, position.side, order.symbol, order.side);
+    return (legIs(position.symbol, position.side, order.symbol, order.side) &&
+            legIs(position.symbol2, position.side2, order.symbol2, order.side2)) ||
+           (legIs(position.symbol, position.side, order.symbol2, order.side2) &&
+            legIs(position.symbol2, position.side2, order.symbol, order.side));
+}
+
 // A closing fill takes from the oldest position on the other side. Returns the lots that found none.
 std::int64_t Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& order)
 {
@@ -134,7 +152,7 @@ std::int64_t Close(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder&
     for (KXP_TFX_QUERYOI_REC& position : positions) {
         if (left == 0)
             break;
-        if (position.symbol2.empty() && position.symbol == order.symbol && position.side == Opposite(order.side)) {
+        if (IsClosedBy(position, order)) {
             const int taken = static_cast<int>(std::min<std::int64_t>(left, position.quantity));
             position.quantity -= taken;
             left -= taken;
@@ -151,7 +169,7 @@ void HoldBack(std::vector<KXP_TFX_QUERYOI_REC>& positions, const BookOrder& orde
     for (KXP_TFX_QUERYOI_REC& position : positions) {
         if (open == 0)
             return;
-        if (!position.symbol2.empty() || position.symbol != order.symbol || position.side != Opposite(order.side))
+        if (!IsClosedBy(position, order))
             continue;
         int& held = order.side == KXP_BSType::Sell ? position.day.second : position.day.first;
         const int taken = std::min(open, std::max(position.quantity - held, 0));
@@ -379,8 +397,10 @@ struct ClosedLot
     int quantity;
     double openingPrice;
     int openingDate;
+    double openingReference; // of days before today; the feed gives today's
     double closingPrice;
     int closingDate;
+    double closingReference;
 };
 
 // What closed before today, as the fill history shows it.
@@ -389,35 +409,46 @@ std::vector<ClosedLot> PastCloses()
     std::vector<ClosedLot> lots;
     for (const PastFuturesClose& close : WorkOutFuturesPast().closes)
         lots.push_back({close.opening->symbol, close.opening->side, close.quantity, close.opening->price,
-                        SampleTradeDay(TradeDaysBackOf(*close.opening)).GetDateNumber(), close.closing->price,
-                        SampleTradeDay(TradeDaysBackOf(*close.closing)).GetDateNumber()});
+                        SampleTradeDay(TradeDaysBackOf(*close.opening)).GetDateNumber(), close.opening->reference,
+                        close.closing->price, SampleTradeDay(TradeDaysBackOf(*close.closing)).GetDateNumber(),
+                        close.closing->reference});
     return lots;
 }
 
 // Today's closing fills take from the oldest open position on the other side, as the open interest has them do; a fill
-// of a day trade against what was held is such a close.
+// of a day trade against what was held is such a close. A closed combination is a closed lot of each leg, at the
+// leg's own prices.
 std::vector<ClosedLot> TodaysCloses(const ServiceCall& call)
 {
     const std::vector<OpeningPosition> openings = OpeningPositions();
     std::vector<int> left;
     for (const OpeningPosition& opening : openings)
-        left.push_back(opening.symbol2.empty() ? opening.quantity : 0);
+        left.push_back(opening.quantity);
     std::vector<ClosedLot> lots;
     const int today = SampleTradeDay(0).GetDateNumber();
     for (const BookOrder* order : call.Orders()) {
         if (order->marketKind != MarketKind::FutOpt || order->accountId != Customer::kFuturesAccount ||
-            !ClosesFirst(*order) || order->matchedVolume <= 0)
+            !(ClosesFirst(*order) || order->offset == OrderOffset::Close) || order->matchedVolume <= 0)
             continue;
+        const auto [legPrice, legPrice2] = order->LegMatchPrices();
+        const auto closingPriceOf = [&](const CString& symbol) {
+            if (order->symbol2.empty())
+                return order->MatchedAmount() / static_cast<double>(order->matchedVolume);
+            return symbol == order->symbol ? legPrice : legPrice2;
+        };
         auto unmatched = static_cast<int>(order->matchedVolume);
         for (size_t index = 0; index < openings.size() && unmatched > 0; ++index) {
             const OpeningPosition& opening = openings[index];
-            if (opening.symbol != order->symbol || opening.side != Opposite(order->side) || left[index] == 0)
+            if (!IsClosedBy(opening, *order) || left[index] == 0)
                 continue;
             const int taken = std::min(unmatched, left[index]);
             left[index] -= taken;
             unmatched -= taken;
-            lots.push_back({opening.symbol, opening.side, taken, opening.price, opening.openDate,
-                            order->MatchedAmount() / static_cast<double>(order->matchedVolume), today});
+            lots.push_back({opening.symbol, opening.side, taken, opening.price, opening.openDate, opening.reference,
+                            closingPriceOf(opening.symbol), today, 0});
+            if (!opening.symbol2.empty())
+                lots.push_back({opening.symbol2, opening.side2, taken, opening.price2, opening.openDate,
+                                opening.reference2, closingPriceOf(opening.symbol2), today, 0});
         }
     }
     return lots;
@@ -456,9 +487,11 @@ ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
     const char* openingSide = lot.openingSide == KXP_BSType::Buy ? "B" : "S";
     const char* closingSide = lot.openingSide == KXP_BSType::Buy ? "S" : "B";
     const CString currency = CurrencyOf(call, lot.symbol);
-    // The day's reference price is known only for today; an earlier close is shown at its own price.
-    const bool today = lot.closingDate == SampleTradeDay(0).GetDateNumber();
-    const double reference = today ? call.feed.GetNumber(lot.symbol, QuoteField::ReferencePrice) : lot.closingPrice;
+    // The feed quotes only today's reference price; the sample keeps those of earlier days.
+    const auto referenceOn = [&](int date, double kept) {
+        return date == SampleTradeDay(0).GetDateNumber() ? call.feed.GetNumber(lot.symbol, QuoteField::ReferencePrice)
+                                                         : kept;
+    };
     return {{"ProductType", option ? kClosedOption : kClosedFuture},
             {"TDate", lot.closingDate},
             {"CommID", code},
@@ -471,7 +504,7 @@ ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
             {"Qty", lot.quantity},
             {"AvgPrice", lot.closingPrice},
             {"Currency", currency},
-            {"RefPrice", reference},
+            {"RefPrice", referenceOn(lot.closingDate, lot.closingReference)},
             {"Fee", closingFee},
             {"Tax", closingTax},
             {"Gain", offsetGain - openingFee - closingFee - openingTax - closingTax},
@@ -482,7 +515,7 @@ ReplyFields ClosedLotFields(const ServiceCall& call, const ClosedLot& lot)
             {"OrgPrice", lot.openingPrice},
             {"OrgBS", openingSide},
             {"OrgCurrency", currency},
-            {"OrgRefPrice", reference},
+            {"OrgRefPrice", referenceOn(lot.openingDate, lot.openingReference)},
             {"OrgFee", openingFee},
             {"OrgTax", openingTax},
             {"OrgBillPrice", option ? lot.openingPrice * multiplier * lot.quantity : 0.0}};

@@ -7,6 +7,7 @@
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Bills.h"
+#include "simulator/Customer.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/SamplePast.h"
 
@@ -92,7 +93,7 @@ double BreakEvenPrice(const OpenPosition& position, const TaxAndFee& rates)
 
 ReplyFields ProfitRow(int sequence, const OpenPosition& position, bool customised)
 {
-    const TaxAndFee rates;
+    const TaxAndFee rates = Customer::Rates();
     const bool isShort = position.kind == OrderType::Short;
     const double cost = position.outlay;
     return {

@@ -18,11 +18,11 @@ namespace {
 // withdraw.
 constexpr const char* kWithdrawableCurrencies[] = {"TWD", "HKD", "CNY", "USD"};
 
-// What the customer has applied for and is not yet paid: the day began with 5,000 Hong Kong dollars applied for,
-// which the bank holds back already (see the held amounts and the withdrawal history).
+// What the customer has applied for and is not yet paid: the day began with 5,000 Hong Kong dollars and 186,400
+// Taiwan dollars applied for, which the bank holds back already (see the held amounts and the withdrawal history).
 struct HongKongApplications
 {
-    std::map<CString, double> pending = {{"HKD", 5'000}};
+    std::map<CString, double> pending = {{"HKD", 5'000}, {"TWD", 186'400}};
 };
 
 // What may be used today of a currency, and what may still be applied for: the bank's usable money, less what is

@@ -426,4 +426,43 @@ TEST(HostWindowQueryTest, AScreenOpenedInTheWindowAsksOnce)
     }
 }
 
+// A history that sits in a tab behind another screen is out of the user's sight, though its own window is not hidden:
+// back after a dropped line, it says an empty answer or the server's failure in its own band, and no box opens over
+// the screen in front.
+TEST(HostWindowQueryTest, AHistoryBehindAnotherTabSaysWhatItGotInItsOwnBand)
+{
+    constexpr char kService[] = "eHKQueryHisOrder";
+    CSimulatedBroker broker;
+    DealMgr()->LoadSetting();
+    CHostWindow window(LoadHostSettings(ConfigFolder()), broker);
+    window.Widget().show();
+    CPopupScript popups;
+    broker.SetReply(kService, ReplyOf({}));
+    auto& history = dynamic_cast<CFormWnd&>(window.OpenScreen("CViewVorlHKHisOrder"));
+    RunUntilIdle(broker);
+    qobject_cast<QPushButton*>(history.GetDlgItem(IDC_QUERY)->GetWidget())->click();
+    RunUntilIdle(broker);
+    ASSERT_THAT(popups.TakeMessages(), ElementsAre("查無資料")) << "the user's own query of the screen in front";
+
+    window.OpenScreen("CViewVorlStockHolding");
+    RunUntilIdle(broker);
+    auto* line = window.Widget().findChild<QPushButton*>("switch");
+    const auto dropAndReconnect = [&] {
+        line->click();
+        line->click();
+        RunUntilIdle(broker);
+    };
+    const auto band = [&] {
+        return FromQt(history.GetDlgItem(IDC_QUERY_TIME)->GetWidget()->property("text").toString());
+    };
+    dropAndReconnect();
+    EXPECT_THAT(popups.TakeMessages(), IsEmpty());
+    EXPECT_THAT(band(), HasSubstr("查無資料"));
+
+    broker.SetError(kService, 77, "系統維護");
+    dropAndReconnect();
+    EXPECT_THAT(popups.TakeMessages(), IsEmpty());
+    EXPECT_THAT(band(), HasSubstr("系統維護"));
+}
+
 } // namespace

@@ -33,13 +33,13 @@ TEST_F(BillsTest, AForeignCurrencyFundIsBilledToTheCentAsItsPositionCostsIt)
 {
     const Bill bill = MakeBill(Filled("00625K.TW", KXP_BSType::Buy, 7.82, 2000, kToday));
     EXPECT_EQ(bill.amount, 15'640);
-    EXPECT_DOUBLE_EQ(bill.fee, 22.28); // 22.287
-    EXPECT_DOUBLE_EQ(bill.net, -15'662.28);
+    EXPECT_DOUBLE_EQ(bill.fee, 13.37); // 13.3722, at six tenths of the list rate
+    EXPECT_DOUBLE_EQ(bill.net, -15'653.37);
     const OpenPosition position{
         .symbol = LookUpSymbol("00625K.TW").value(), .price = 7.82, .originalShares = 2000, .shares = 2000};
     EXPECT_DOUBLE_EQ(HeldBuyingFee(position), bill.fee);
     // A smaller purchase pays its own fee, not the Taiwan dollar's least fee.
-    EXPECT_DOUBLE_EQ(MakeBill(Filled("00625K.TW", KXP_BSType::Buy, 7.82, 100, kToday)).fee, 1.11); // 1.1143
+    EXPECT_DOUBLE_EQ(MakeBill(Filled("00625K.TW", KXP_BSType::Buy, 7.82, 100, kToday)).fee, 0.66); // 0.6686
 }
 
 // A bond fund's sale pays no tax until the relief ends, the day before and the day after it.
@@ -51,14 +51,14 @@ TEST_F(BillsTest, ABondFundsSaleIsTaxedByItsTradeDate)
         double tax;
         double net;
     } cases[] = {
-        // 304,200 less a fee of 433 (433.485), and the fund's 0.1% once the relief has ended.
-        {20261230, 0, 303'767},
-        {20261231, 0, 303'767},
-        {20270101, 304, 303'463},
+        // 304,200 less a fee of 260 (260.091), and the fund's 0.1% once the relief has ended.
+        {20261230, 0, 303'940},
+        {20261231, 0, 303'940},
+        {20270101, 304, 303'636},
     };
     for (const auto& [tradeDate, tax, net] : cases) {
         const Bill bill = MakeBill(Filled("00687B.TW", KXP_BSType::Sell, 30.42, 10'000, tradeDate));
-        EXPECT_EQ(bill.fee, 433) << tradeDate;
+        EXPECT_EQ(bill.fee, 260) << tradeDate;
         EXPECT_EQ(bill.tax, tax) << tradeDate;
         EXPECT_EQ(bill.net, net) << tradeDate;
     }
@@ -79,6 +79,6 @@ TEST_F(BillsTest, AForeignCurrencySaleCostsItsLotAsItWasBilled)
     ASSERT_TRUE(rows);
     const auto found = std::ranges::find_if(*rows, [](const ReplyRow& row) { return row[0] == "00625K"; });
     ASSERT_NE(found, rows->end());
-    // The oldest lot, 1,000 of 4,000 bought at 7.42: 7,420 and a fee of 10.57 (10.5735), not the NT$20 least fee.
-    EXPECT_DOUBLE_EQ(ToDouble((*found)[1]), 7'430.57);
+    // The oldest lot, 1,000 of 4,000 bought at 7.42: 7,420 and a fee of 6.34 (6.3441), not the NT$20 least fee.
+    EXPECT_DOUBLE_EQ(ToDouble((*found)[1]), 7'426.34);
 }

@@ -145,13 +145,14 @@ TEST_P(LedgerTest, ASaleComesFromTheOldestLot)
 }
 
 // A lot that today's sale took part of keeps the part of its buying fee that the shares still held bear: 15,000
-// bought at 1.77 paid 37 of fee, of which the 5,000 left bear 12. A whole lot keeps its fee and its minimum.
+// bought at 1.77 paid 22 of fee (22.70 at six tenths of the list rate), of which the 5,000 left bear 7. A whole lot
+// keeps its fee and its minimum.
 TEST_P(LedgerTest, ALotSoldInPartKeepsItsShareOfTheBuyingFee)
 {
     const std::vector<Row> lots =
         Read("eUnrelidPrfitLoss", {"1000", "030001", ""}, {"TERMSEQNO", "QTY", "RQTY", "COST"}, kMainAccount);
     const std::vector<Row> expected = {
-        {{"TERMSEQNO", "W0014"}, {"QTY", "15000"}, {"RQTY", "5000"}, {"COST", "8862"}},
+        {{"TERMSEQNO", "W0014"}, {"QTY", "15000"}, {"RQTY", "5000"}, {"COST", "8857"}},
         {{"TERMSEQNO", "X0016"}, {"QTY", "5000"}, {"RQTY", "5000"}, {"COST", "10420"}},
     };
     EXPECT_EQ(lots, expected);

@@ -1,4 +1,5 @@
 #include "platform/trade/StockMgr.h"
+#include "platform/ui/Wnd.h"
 #include "tests/simulator/BrokerTesting.h"
 
 #include <cmath>
@@ -66,6 +67,48 @@ TEST_F(QuoteSnapshotTest, ThePoolsKeyShowsEveryPushedQuoteAndACopyKeepsItsOwn)
     EXPECT_EQ(unread.GetNumber(LastPrice), price + 20);
     EXPECT_EQ(key->GetNumber(LastPrice), price + 25);
     StockMgr()->DelPoolStockKey(kSymbol);
+}
+
+// A subscription is answered with the symbol's quote of now as a snapshot, the way a change comes: later, never from
+// inside the call that subscribes; once for the subscriptions made before it goes out; to a subscriber of a symbol
+// that is wanted already; and not at all when it is cancelled before its answer.
+TEST_F(QuoteSnapshotTest, ASubscriptionIsAnsweredLaterOnceWithTheQuoteOfNow)
+{
+    using testing::ElementsAre;
+    using testing::IsEmpty;
+    using testing::Pair;
+    constexpr const char* kOther = "2317.TW";
+    constexpr const char* kCancelled = "2303.TW";
+    CWnd window;
+    std::vector<std::pair<QuoteNotice, CString>> heard;
+    std::vector<double> prices;
+    window.OnMessage(WM_QUOTE_UPDATE, [&](QuoteNotice notice, const CString& symbol) {
+        heard.emplace_back(notice, symbol);
+        prices.push_back(StockMgr()->GetPoolStockKey(symbol)->GetNumber(LastPrice));
+    });
+    StockMgr()->AddNotifyWnd(window.GetSafeHwnd());
+    const auto answers = [&] {
+        Clock::Advance(0);
+        return std::exchange(heard, {});
+    };
+
+    for (const char* symbol : {kSymbol, kSymbol, kOther})
+        ASSERT_TRUE(StockMgr()->AddPoolStockKey(symbol));
+    EXPECT_THAT(heard, IsEmpty());
+    EXPECT_THAT(answers(), ElementsAre(Pair(QuoteNotice::Snapshot, kSymbol), Pair(QuoteNotice::Snapshot, kOther)));
+    EXPECT_EQ(prices.front(), broker->Feed().GetPriceNow(kSymbol));
+    EXPECT_THAT(answers(), IsEmpty());
+
+    ASSERT_TRUE(StockMgr()->AddPoolStockKey(kSymbol));
+    EXPECT_THAT(answers(), ElementsAre(Pair(QuoteNotice::Snapshot, kSymbol)));
+    ASSERT_TRUE(StockMgr()->AddPoolStockKey(kCancelled));
+    StockMgr()->DelPoolStockKey(kCancelled);
+    EXPECT_THAT(answers(), IsEmpty());
+
+    for (const char* symbol : {kSymbol, kSymbol, kSymbol, kOther})
+        StockMgr()->DelPoolStockKey(symbol);
+    EXPECT_FALSE(broker->Feed().IsSubscribed(kSymbol));
+    StockMgr()->RemoveNotifyWnd(window.GetSafeHwnd());
 }
 
 // A number that is not finite is no value of a key; the others are, and the feed keeps what it was given.

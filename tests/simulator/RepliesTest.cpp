@@ -1,10 +1,12 @@
 #include "platform/base/Big5.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/proxy/Withdrawals.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/TradeViewParser.h"
@@ -40,6 +42,27 @@ const CSimulatedService kCounter{
         const int count = ++call.State<int>();
         return TSReply{WriteResult(WriteRows({{{"V", count}}, {{"V", 0.1 * 3}}, {{"V", call.Param(0)}}}))};
     }};
+
+// What the server reads of its own answers is a reading of its own: the customer's list of banks, which it reads to
+// pay a withdrawal from, marks no reply that a screen is reading meanwhile, however damaged the list is.
+TEST_F(RepliesTest, WhatTheServerReadsOfItsOwnAnswersMarksNoScreensReply)
+{
+    broker->SetReply("efWithdrawBankAccount", "<Result><Data><Row BankNo='901' BankAccount='0012-100-246801' "
+                                              "Currency='TWD' Amount='1x0'/></Data></Result>");
+    const std::shared_ptr<ITSRequest> request =
+        KXPRequest_TFXWithdraw(DealMgr()->GetTSObject(),
+                               {.bankNo = "901", .bankAccount = "0012-100-246801", .amount = 100, .currency = "TWD"});
+    request->SetSigner(kFuturesAccount);
+    std::optional<ITSResult> result;
+    {
+        const CReplyReading screens;
+        result = Ask(request, {kFuturesAccount});
+        EXPECT_TRUE(screens.IsSound()) << screens.GetFlaw();
+    }
+    const std::optional<KXP_WITHDRAW_RESULT> outcome = KXPResult_Withdraw(*result);
+    ASSERT_TRUE(outcome);
+    EXPECT_EQ(outcome->status, KXP_WITHDRAW_RESULT::kRefused);
+}
 
 TEST_F(RepliesTest, ExpandsPlaceholders)
 {
@@ -142,7 +165,7 @@ TEST_F(RepliesTest, ABreakEvenPriceIsOnThePriceSteps)
         const char* orderNo;
         double breakEven;
     } cases[] = {
-        {"2330", "W0001", 811}, // 810.74 before the steps
+        {"2330", "W0001", 810}, // 809.81 before the steps, at six tenths of the list fee
         {"2603", "X0008", 213}, // a short lot, on the step below
     };
     int checked = 0;

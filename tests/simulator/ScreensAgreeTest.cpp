@@ -25,6 +25,7 @@
 #include "views/tw_account/Settlement.h"
 #include "views/tw_account/TradingLimits.h"
 #include "views/tw_holdings/Positions.h"
+#include "views/tw_margin/Estimate.h"
 #include "views/tw_margin/MaintainRates.h"
 #include "views/tw_margin/MarginHoldings.h"
 #include <QNetworkAccessManager>
@@ -281,6 +282,31 @@ struct ScreensAgreeTest : BrokerTest
             net += sale - bill.amount - bill.fee - BrokerageFeeOn(sale) - DayTradeTaxOn(sale);
         }
         return net;
+    }
+
+    // What the order estimate, at the settings that it starts with, says that the shares of a stock that the main
+    // account bought today would gain if sold at that price as a day trade, whose sale pays the day trade's tax.
+    double EstimatedDayTradeGain(const CString& symbol, double price)
+    {
+        CEstimateBook book;
+        book.SetDayTradeTerms([](const CString&, PositionClass) { return DayTradeOption{.dayTrade = true}; });
+        std::optional<CString> key;
+        for (const BookOrder* order : broker->Book().GetOrders(kMainAccount)) {
+            for (const KXP_QUERYMATCH_RECORD& record :
+                 order->symbol == symbol ? order->FillRecords() : std::vector<KXP_QUERYMATCH_RECORD>{}) {
+                COrder fill;
+                fill.ImportMatchResData(record);
+                key = book.AddFill(fill, {});
+            }
+        }
+        const EstimateEntry* entry = key ? book.Find(*key) : nullptr;
+        if (!entry) {
+            ADD_FAILURE() << symbol << " has no fills today";
+            return 0;
+        }
+        const Pairing pairing = PairOrders(*entry);
+        EXPECT_GT(pairing.openQuantity, 0) << symbol;
+        return MakeEstimate(*entry, pairing, price, EstimateSettings{}).gain;
     }
 
     // The futures account's orders of earlier days, as the order history gets them.
@@ -586,12 +612,13 @@ struct ScreensAgreeTest : BrokerTest
         return contradictions;
     }
 
-    // The stocks that a transfer page moves more shares of than the account holds.
-    double TransferredBeyondHeld(const char* page)
+    // The stocks that a transfer page moves more shares of than the account holds; the page names the stock in that
+    // column and gives the shares in the next.
+    double TransferredBeyondHeld(const char* page, std::size_t stockColumn)
     {
         double contradictions = 0;
         for (const std::vector<CString>& row : Rows(SigningPage(page))) {
-            const CString name = row.size() > 2 ? row[1] : CString();
+            const CString name = row.size() > stockColumn + 1 ? row[stockColumn] : CString();
             const std::size_t open = name.rfind('(');
             if (open == CString::npos)
                 continue;
@@ -601,7 +628,7 @@ struct ScreensAgreeTest : BrokerTest
             const KXP_HOLDING holding =
                 symbol || emerging ? HoldingOf((symbol ? *symbol : *emerging).id) : KXP_HOLDING{};
             const auto held = static_cast<double>((holding.cash.today + holding.oddLot.today) * holding.unitSize);
-            if (held < ToDouble(ReplaceAll(row[2], ",", ""))) {
+            if (held < ToDouble(ReplaceAll(row[stockColumn + 1], ",", ""))) {
                 ADD_FAILURE() << name << " is moved beyond what is held";
                 ++contradictions;
             }
@@ -836,6 +863,194 @@ struct ScreensAgreeTest : BrokerTest
         return oldest;
     }
 
+    // The code between the brackets of a page's "name(code)".
+    static CString CodeIn(const CString& name)
+    {
+        const std::size_t open = name.rfind('(');
+        return open == CString::npos ? CString() : name.substr(open + 1, name.size() - open - 2);
+    }
+
+    // The units that the conversion pages of the two groups of stock accounts say were converted in, beyond those
+    // that the holding detail of the account keeps of that fund from the conversion's day or before.
+    double ConvertedBeyondHeld()
+    {
+        enum Column
+        {
+            Account,
+            Date,
+            From,
+            Into,
+            Units,
+            State,
+            Columns
+        };
+        double beyond = 0;
+        int conversions = 0;
+        for (const char* group : {kMainAccount, kBranchAccount}) {
+            for (const std::vector<CString>& row : Rows(Page("eETFTransferTrust", group))) {
+                if (row.size() != Columns || row[State] != "已完成")
+                    continue;
+                ++conversions;
+                double held = 0;
+                for (const ::Position& position :
+                     ParsePositions(Ask(Generic(kServicePositions), {row[Account]}).GetReplyText())) {
+                    if (position.symbol == CodeIn(row[Into]) && DateOf(position.tradeDate) <= DateOf(row[Date]))
+                        held += static_cast<double>(position.volume);
+                }
+                const double units = ToDouble(ReplaceAll(row[Units], ",", ""));
+                if (held < units) {
+                    ADD_FAILURE() << row[Account] << " converted " << row[Units] << " into " << row[Into] << " on "
+                                  << row[Date] << " but holds " << held << " of them since";
+                    beyond += units - held;
+                }
+            }
+        }
+        EXPECT_GT(conversions, 0);
+        return beyond;
+    }
+
+    // The columns of the advance receipts page's rows: account, date, stock, collected, used, refunded, state.
+    static constexpr std::size_t kCollected = 3;
+    static constexpr std::size_t kRefunded = 5;
+
+    // The sums of a column of the main account's rows of the advance receipts page in a state.
+    double AdvanceReceipts(std::size_t column, const char* state = nullptr)
+    {
+        constexpr std::size_t kReceiptColumns = 7;
+        constexpr std::size_t kState = 6;
+        double sum = 0;
+        int receipts = 0;
+        for (const std::vector<CString>& row : Rows(Page("eAdvancesReceiveTrust", kMainAccount))) {
+            if (row.size() == kReceiptColumns && row[0] == kMainAccount && (!state || row[kState] == state)) {
+                sum += ToDouble(ReplaceAll(row[column], ",", ""));
+                ++receipts;
+            }
+        }
+        EXPECT_GT(receipts, 0);
+        return sum;
+    }
+
+    // The sum of the internet bank's entries of that summary, paid in less paid out.
+    double BankEntries(const char* summary)
+    {
+        constexpr std::size_t kSummary = 1;
+        constexpr std::size_t kPaidOut = 2;
+        constexpr std::size_t kPaidIn = 3;
+        double sum = 0;
+        for (const std::vector<CString>& row : Rows(Page("eAuthInternetBanking", kMainAccount))) {
+            if (row.size() > kPaidIn && row[kSummary] == summary)
+                sum += ToDouble(ReplaceAll(row[kPaidIn], ",", "")) - ToDouble(ReplaceAll(row[kPaidOut], ",", ""));
+        }
+        return sum;
+    }
+
+    // The shares of the main account's transfers under review on the controlled transfer page, by stock.
+    std::map<CString, double> SharesUnderTransferReview()
+    {
+        constexpr std::size_t kTransferColumns = 6; // account, date, stock, shares, to, state
+        std::map<CString, double> shares;
+        for (const std::vector<CString>& row : Rows(SigningPage("58"))) {
+            if (row.size() == kTransferColumns && row[0] == kMainAccount && row[5] == "審核中")
+                shares[CodeIn(row[2])] += ToDouble(ReplaceAll(row[3], ",", ""));
+        }
+        EXPECT_FALSE(shares.empty());
+        return shares;
+    }
+
+    // The shares of round lots of a stock that the holdings keep from being sold, less those pledged as collateral.
+    double HeldBackFromSaleUnpledged(const CString& symbol)
+    {
+        const KXP_HOLDING holding = HoldingOf(symbol);
+        return static_cast<double>((holding.cash.today - holding.cash.closable) * holding.unitSize) -
+               (static_cast<double>(holding.cash.today * holding.unitSize) - UnpledgedShares(symbol));
+    }
+
+    // The lots that the refusal of yesterday's sale of a stock said could be sold.
+    double LotsSellableByYesterdaysRefusal(const CString& symbol)
+    {
+        for (const BookOrder& order : SamplePastOrders(kMainAccount)) {
+            if (order.symbol != symbol || order.state != OrderState::Failed ||
+                order.tradeDate != SampleTradeDay(1).GetDateNumber())
+                continue;
+            std::smatch lots;
+            if (std::regex_search(order.errorMessage, lots, std::regex("可賣出數量為([0-9]+)張")))
+                return ToDouble(lots[1].str());
+        }
+        ADD_FAILURE() << "no refused sale of " << symbol << " yesterday";
+        return -1;
+    }
+
+    // Of the first position closed before today on the closed profit: the reference price of its opening day, and
+    // the price that it was closed at, days later.
+    std::pair<double, double> OpeningReferenceAndCloseBeforeToday()
+    {
+        constexpr ViewFieldDef kClose[] = {{0, "TDate"}, {1, "OrgTDate"}, {2, "OrgRefPrice"}, {3, "AvgPrice"}};
+        const std::optional<ReplyRows> closes = CTradeViewParser::ParseXml(
+            Ask(Generic("efClosedPosition", {"", "0", "99999999"}), {kFuturesAccount}).GetReplyText(), kClose);
+        EXPECT_TRUE(closes);
+        for (const ReplyRow& close : closes.value_or(ReplyRows{})) {
+            if (ToInt(close[0]) < kToday && ToInt(close[1]) < ToInt(close[0]))
+                return {ToDouble(close[2]), ToDouble(close[3])};
+        }
+        ADD_FAILURE() << "nothing was closed before today";
+        return {};
+    }
+
+    // The futures spread opened before today, as the open interest lists it.
+    KXP_TFX_QUERYOI_REC OldSpread()
+    {
+        for (const KXP_TFX_QUERYOI_REC& position : FuturesPositions()) {
+            if (position.kind == KXP_TTType::FuturesSpread && position.openDate < kToday)
+                return position;
+        }
+        return {};
+    }
+
+    // Closes the spread opened before today, all of it, by a two-leg order of its own that fills; returns the lots
+    // that the open interest still holds of it after.
+    double CloseOldSpread()
+    {
+        const KXP_TFX_QUERYOI_REC spread = OldSpread();
+        EXPECT_GT(spread.quantity, 0);
+        const auto opposite = [](KXP_BSType side) {
+            return side == KXP_BSType::Buy ? KXP_BSType::Sell : KXP_BSType::Buy;
+        };
+        KXP_ORDER_TICKET ticket = MakeTicket(
+            kFuturesAccount, spread.symbol, opposite(spread.side),
+            broker->Feed().GetPriceNow(spread.symbol2) - broker->Feed().GetPriceNow(spread.symbol), spread.quantity);
+        ticket.tradeType = KXP_TTType::FuturesSpread;
+        ticket.symbol2 = spread.symbol2;
+        ticket.side2 = opposite(spread.side2);
+        ticket.offset = OrderOffset::Close;
+        const BookOrder* order = broker->Book().Place(ticket);
+        EXPECT_TRUE(order && broker->Book().Fill(order->orderId));
+        spreadClosed = {spread.symbol2, spread.openDate, spread.quantity};
+        return static_cast<double>(OldSpread().quantity);
+    }
+
+    // The lots of the closed spread's second leg that the closed profit lists as closed today.
+    double ClosedTodayOfTheSpreadsSecondLeg()
+    {
+        constexpr ViewFieldDef kClose[] = {{0, "TDate"}, {1, "OrgTDate"}, {2, "CommID"}, {3, "Qty"}};
+        const std::optional<ReplyRows> closes = CTradeViewParser::ParseXml(
+            Ask(Generic("efClosedPosition", {"", "0", "99999999"}), {kFuturesAccount}).GetReplyText(), kClose);
+        EXPECT_TRUE(closes);
+        double lots = 0;
+        for (const ReplyRow& close : closes.value_or(ReplyRows{})) {
+            if (ToInt(close[0]) == kToday && ToInt(close[1]) == spreadClosed.openDate &&
+                close[2] == SymbolCode(spreadClosed.symbol2))
+                lots += ToDouble(close[3]);
+        }
+        return lots;
+    }
+
+    struct
+    {
+        CString symbol2;
+        int openDate = 0;
+        int quantity = 0;
+    } spreadClosed;
+
     int lastScripted = 0; // the time of the sample day's last step, hhmmss
 };
 
@@ -843,6 +1058,7 @@ enum class Relation
 {
     Same,  // the two figures are one
     Later, // the first comes after the second
+    Apart, // the two figures are of different things, which the sample makes differ
 };
 
 struct Pair
@@ -952,6 +1168,11 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) {
          return std::round(test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice));
      }},
+    {"a day trade's open profit on the cash day trades screen, and the order estimate's gain of it",
+     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
+     [](ScreensAgreeTest& test) {
+         return std::round(test.EstimatedDayTradeGain("2330.TW", test.DayTradeOf("2330").referencePrice));
+     }},
     {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kBranchAccount); }},
@@ -1043,10 +1264,10 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) { return test.DrawnBeforeTheirAuction(); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
     {"the controlled stocks being transferred, and the holdings",
-     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("58"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("58", 2); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
     {"the stocks moved out by negotiation, and the holdings",
-     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("52"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.TransferredBeyondHeld("52", 1); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},
     {"the Hong Kong trade page's fills, and the fills screen's",
      [](ScreensAgreeTest& test) {
@@ -1160,6 +1381,9 @@ const Pair kPairs[] = {
     {"the renminbi held back, and the working buys in them",
      [](ScreensAgreeTest& test) { return test.HeldBackIn("CNY"); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("CNY"); }},
+    {"the Taiwan dollars held back, and the withdrawal in them being paid",
+     [](ScreensAgreeTest& test) { return test.HeldBackIn("TWD"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.WorkingBuysAndWithdrawalsIn("TWD"); }},
     {"what may be used today, and what is available with a withdrawal being paid",
      [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").usable; }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.HongKongMoney("HKD").available; }},
@@ -1187,6 +1411,30 @@ const Pair kPairs[] = {
          const auto rows = ScreensAgreeTest::Rows(test.SigningPage("52"), "(6999)");
          return rows.empty() ? 99999999.0 : ScreensAgreeTest::DateOf(rows[0][0]);
      }},
+    {"the fund units converted in, beyond what the holdings kept of them since the conversion",
+     [](ScreensAgreeTest& test) { return test.ConvertedBeyondHeld(); }, Relation::Same,
+     [](ScreensAgreeTest&) { return 0; }},
+    {"the money collected in advance for purchases, and what the internet bank paid out for it",
+     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(ScreensAgreeTest::kCollected); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return -test.BankEntries("預收款項"); }},
+    {"the advance receipts given back, and what the internet bank received of them",
+     [](ScreensAgreeTest& test) { return test.AdvanceReceipts(ScreensAgreeTest::kRefunded, "已退還"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.BankEntries("預收款項退還"); }},
+    {"the MediaTek shares under transfer review, and those that the holdings keep from being sold",
+     [](ScreensAgreeTest& test) { return test.SharesUnderTransferReview()["2454"]; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.HeldBackFromSaleUnpledged("2454.TW"); }},
+    {"the MediaTek lots that yesterday's refused sale could have sold, and those that the holdings offer for sale",
+     [](ScreensAgreeTest& test) { return test.LotsSellableByYesterdaysRefusal("2454.TW"); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.HoldingOf("2454.TW").cash.closable); }},
+    {"the closed profit's reference price on the day that a position was opened, and the price that closed it later",
+     [](ScreensAgreeTest& test) { return test.OpeningReferenceAndCloseBeforeToday().first; }, Relation::Apart,
+     [](ScreensAgreeTest& test) { return test.OpeningReferenceAndCloseBeforeToday().second; }},
+    // These close positions: none of the figures above may follow them.
+    {"a spread closed whole by a two-leg order that fills, and what the open interest still holds of it",
+     [](ScreensAgreeTest& test) { return test.CloseOldSpread(); }, Relation::Same, [](ScreensAgreeTest&) { return 0; }},
+    {"the lots that the spread's close took, and the closed profit's closes of its second leg today",
+     [](ScreensAgreeTest& test) { return static_cast<double>(test.spreadClosed.quantity); }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.ClosedTodayOfTheSpreadsSecondLeg(); }},
     // Last, for it closes a position: a sale still working holds back what is still held after the close.
     {"the working sale that closes futures, and what the open interest holds back for it once the oldest are closed",
      [](ScreensAgreeTest& test) {
@@ -1204,6 +1452,8 @@ TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
         const double second = pair.second(*this);
         if (pair.relation == Relation::Same)
             EXPECT_DOUBLE_EQ(first, second);
+        else if (pair.relation == Relation::Apart)
+            EXPECT_NE(first, second);
         else
             EXPECT_GT(first, second);
     }

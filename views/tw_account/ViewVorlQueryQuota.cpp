@@ -186,7 +186,7 @@ public:
 
         OnCommand(IDC_QUOTA_SINGLE_MODE, [this] { SelectMode(false); });
         OnCommand(IDC_QUOTA_LIST_MODE, [this] { SelectMode(true); });
-        OnCommand(IDC_QUOTA_LIST_QUERY, [this] { DoQuery(); });
+        OnCommand(IDC_QUOTA_LIST_QUERY, [this] { QueryList(true); });
         WatchStockMgr();
         OnMessage(WM_SERVICE_NOTICE, [this](ServiceNoticeCode code, const ServiceNotice& notice) {
             if (code == ServiceNoticeCode::SymbolDataChanged && notice.symbolData == SymbolData::WatchLists)
@@ -256,13 +256,30 @@ private:
     }
 
     void EnableQueryUI(bool enable) override { m_queryButton.EnableWindow(enable && !m_listMode); }
-    void AskAgainAfterDrop() override { PostCommand(m_listMode ? IDC_QUOTA_LIST_QUERY : IDC_QUERY); }
+
+    // Back after a dropped line, the screen presses its query button by itself: in list mode, whose own button asks,
+    // that asks for the list that the user chose, as the screen's own query, which says what it has to tell in its
+    // band.
+    void OnQuery() override
+    {
+        if (m_listMode)
+            QueryList(!IsAskingAgain());
+        else
+            CViewVirtualReport::OnQuery();
+    }
+
+    void QueryList(bool byUser)
+    {
+        SetUserQueryActive(byUser);
+        if (!DoQuery())
+            SetUserQueryActive(false);
+    }
 
     bool PrepareQuery() override
     {
         const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
         if (typed && typed->symbol.empty() && GetSelectedCategory() == kAllCategories) {
-            ShowViewMessageId(this, IDS_MSG_ENTER_SYMBOL_OR_CATEGORY);
+            SayOfQuery(LoadStringById(IDS_MSG_ENTER_SYMBOL_OR_CATEGORY), MessageIcon::None);
             return false;
         }
         return m_symbolEdit.SetQuerySymbol(typed);

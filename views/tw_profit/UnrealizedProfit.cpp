@@ -1,10 +1,12 @@
 #include "views/tw_profit/UnrealizedProfit.h"
 
+#include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/trade/Fees.h"
+#include "platform/trade/TradeService.h"
 #include "platform/trade/TradeViewParser.h"
 
 namespace {
@@ -67,18 +69,27 @@ constexpr ViewFieldDef kFields[] = {
     {Sequence, "SEQ"},
 };
 
-constexpr double kHundredths = 100;
+constexpr std::int64_t kHundredths = 100;
 // Emerging-market gold trades by the tenth of what the quantity says.
 constexpr std::int64_t kGoldQuantityFactor = 10;
 
-double FeeOf(double value, double feeRate)
+// The recomputation cuts the fee, the tax and the result; the least fee is in Taiwan dollars.
+double FeeOf(const ProfitInputs& in, double value)
 {
-    return Fee(FeeRule{.rate = feeRate, .minimum = kMinimumBrokerageFee, .rounding = MoneyRounding::TowardZero}, value);
+    return Fee(
+        ChargedIn(FeeRule{.rate = in.feeRate, .minimum = kMinimumBrokerageFee, .rounding = MoneyRounding::TowardZero},
+                  in.currency),
+        value);
 }
 
-double TaxOf(double value, double taxRate)
+double TaxOf(const ProfitInputs& in, double value, double taxRate)
 {
-    return Tax(TaxRule{.rate = taxRate, .rounding = MoneyRounding::TowardZero}, value);
+    return Tax(ChargedIn(TaxRule{.rate = taxRate, .rounding = MoneyRounding::TowardZero}, in.currency), value);
+}
+
+double Cut(const ProfitInputs& in, double amount)
+{
+    return ToMoney(amount, MoneyRounding::TowardZero, MoneyUnitOf(in.currency));
 }
 
 } // namespace
@@ -131,22 +142,26 @@ double PositionRate(const UnrealizedPosition& position)
     return position.profitFromCost ? ProfitRate(position.profit, position.cost) : position.replyRate;
 }
 
-std::int64_t TradeValue(std::int64_t quantity, double price)
+double TradeValue(std::int64_t quantity, double price, MoneyUnit unit)
 {
-    const std::int64_t cents = RoundToInt64(price * kHundredths);
-    return SaturatingMultiply(quantity, cents) / static_cast<std::int64_t>(kHundredths);
+    const std::int64_t cents = SaturatingMultiply(quantity, RoundToInt64(price * static_cast<double>(kHundredths)));
+    if (unit == MoneyUnit::Cent)
+        return static_cast<double>(cents) / static_cast<double>(kHundredths);
+    return static_cast<double>(cents / kHundredths);
 }
 
-ProfitInputs ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold)
+ProfitInputs ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold, int saleDate)
 {
     // A short sale's quantity is read as a decimal and cut; the others as a whole number.
     const std::int64_t quantity = position.kind == kKindShortSale ? TruncateToInt64(ToDouble(position.quantityText))
                                                                   : ToInt64(position.quantityText);
+    const TaxAndFee serverRates{.stockTaxRate = position.taxRate, .fundTaxRate = position.taxRate};
     return {.kind = position.kind,
+            .currency = position.currency,
             .quantity = quantity,
-            .cost = TruncateToInt64(position.cost),
+            .cost = ToMoney(position.cost, MoneyRounding::TowardZero, MoneyUnitOf(position.currency)),
             .feeRate = position.feeRate,
-            .taxRate = position.taxRate,
+            .taxRate = SaleTax(serverRates, position.symbol, saleDate).rate,
             .loan = position.loan,
             .interest = position.interest,
             .shortFunds = position.shortFunds,
@@ -154,33 +169,39 @@ ProfitInputs ProfitInputsOf(const UnrealizedPosition& position, bool emergingGol
             .emergingGold = emergingGold};
 }
 
-std::optional<std::int64_t> ProfitAt(const ProfitInputs& in, double price)
+std::optional<double> ProfitAt(const ProfitInputs& in, double price)
 {
-    const auto cost = static_cast<double>(in.cost);
+    const MoneyUnit unit = MoneyUnitOf(in.currency);
     if (in.kind == kKindCash) {
         const bool gold = in.emergingGold;
         const std::int64_t quantity = gold ? SaturatingMultiply(in.quantity, kGoldQuantityFactor) : in.quantity;
-        const std::int64_t value = TradeValue(quantity, price);
-        const auto fee = static_cast<std::int64_t>(FeeOf(static_cast<double>(value), in.feeRate));
-        const auto tax = static_cast<std::int64_t>(TaxOf(static_cast<double>(value), gold ? 0 : in.taxRate));
-        return SaturatingSubtract(SaturatingSubtract(SaturatingSubtract(value, fee), tax), in.cost);
+        const double value = TradeValue(quantity, price, unit);
+        return Cut(in, value - FeeOf(in, value) - TaxOf(in, value, gold ? 0 : in.taxRate) - in.cost);
     }
-    const auto value = static_cast<double>(TradeValue(in.quantity, price));
-    const double fee = FeeOf(value, in.feeRate);
+    const double value = TradeValue(in.quantity, price, unit);
+    const double fee = FeeOf(in, value);
     if (in.kind == kKindMarginPurchase)
-        return TruncateToInt64(value - in.interest - TaxOf(value, in.taxRate) - fee - in.loan - cost);
+        return Cut(in, value - in.interest - TaxOf(in, value, in.taxRate) - fee - in.loan - in.cost);
     if (in.kind == kKindShortSale)
-        return TruncateToInt64(in.shortFunds + in.loan + in.interest - value - fee - in.borrowingFee - cost);
+        return Cut(in, in.shortFunds + in.loan + in.interest - value - fee - in.borrowingFee - in.cost);
     if (in.kind == kKindShort) {
         // This fee is formed as quantity × rate × price, in that order, before it is cut.
-        const double shortFee = Fee(FeeRule{.rate = price,
-                                            .ratio = in.feeRate,
-                                            .minimum = kMinimumBrokerageFee,
-                                            .rounding = MoneyRounding::TowardZero},
+        const double shortFee = Fee(ChargedIn(FeeRule{.rate = price,
+                                                      .ratio = in.feeRate,
+                                                      .minimum = kMinimumBrokerageFee,
+                                                      .rounding = MoneyRounding::TowardZero},
+                                              in.currency),
                                     static_cast<double>(in.quantity));
-        return TruncateToInt64(in.loan - value - shortFee);
+        return Cut(in, in.loan - value - shortFee);
     }
     return std::nullopt;
+}
+
+CString ProfitAtText(double profit, const CString& currency)
+{
+    // Plus nought: a loss cut to nothing shows no sign.
+    const double shown = profit + 0.0;
+    return MoneyUnitOf(currency) == MoneyUnit::Cent ? Format("%.2f", shown) : Format("%.f", shown);
 }
 
 UnrealizedTotals SumPositions(const std::vector<UnrealizedPosition>& positions)

@@ -4,6 +4,8 @@
 
 #include "framework/lists/CurrencyTotals.h"
 #include "platform/base/Types.h"
+#include "platform/quotes/SymbolInfo.h"
+#include "platform/trade/Fees.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +48,9 @@ struct UnrealizedPosition
     // derivative its underlying's) and the underlying's name; SNAME and nothing for a symbol that they do not know.
     CString displayName;
     CString underlyingName;
+    // What the quotes know of the symbol, which a relief of its sale tax goes by; a symbol that they do not know is
+    // given none.
+    SymbolInfo symbol;
 };
 
 // Nothing for a malformed reply.
@@ -55,18 +60,21 @@ std::optional<std::vector<UnrealizedPosition>> ParseUnrealizedPositions(const CS
 double PositionRate(const UnrealizedPosition& position);
 double ProfitRate(double profit, double cost);
 
-// What the price of a position's closing trade brings in, from the price in hundredths so that no binary fraction
-// takes a dollar off: 1000 shares at 32.30 make 32300.
-std::int64_t TradeValue(std::int64_t quantity, double price);
+// What the price of a position's closing trade brings in, cut to the whole dollar or to the cent of a foreign
+// currency, from the price in hundredths so that no binary fraction takes a dollar off: 1000 shares at 32.30 make
+// 32300.
+double TradeValue(std::int64_t quantity, double price, MoneyUnit unit = MoneyUnit::Dollar);
 
 // The typed price that a row is recomputed at, and what the position would gain or lose if it were closed there.
+// A position in a foreign currency is charged in it, to the cent and without the least fee in Taiwan dollars.
 struct ProfitInputs
 {
     CString kind;
+    CString currency = CString(kHomeCurrency);
     std::int64_t quantity = 0;
-    std::int64_t cost = 0;
+    double cost = 0; // brought to the unit of the currency
     double feeRate = 0;
-    double taxRate = 0;
+    double taxRate = 0; // of a sale on the day that the profit is worked out for
     double loan = 0;
     double interest = 0;
     double shortFunds = 0;
@@ -74,17 +82,23 @@ struct ProfitInputs
     bool emergingGold = false; // traded by the tenth of the quantity and free of tax
 };
 
-ProfitInputs ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold);
+// Of a position closed on a trade date (yyyymmdd): the server's tax rate, unless a relief of the symbol's sale tax is
+// in force that day.
+ProfitInputs ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold, int saleDate);
 
-// Nothing for a kind without a formula: such a row shows no result and adds to no total.
-std::optional<std::int64_t> ProfitAt(const ProfitInputs& inputs, double price);
+// In the unit of the position's currency. Nothing for a kind without a formula: such a row shows no result and adds
+// to no total.
+std::optional<double> ProfitAt(const ProfitInputs& inputs, double price);
+
+// A recomputed profit as its cell shows it: whole dollars, or a foreign currency's cents.
+CString ProfitAtText(double profit, const CString& currency);
 
 struct UnrealizedTotal
 {
     double cost = 0;
     double marketValue = 0;
     double profit = 0;
-    std::int64_t recomputed = 0;
+    double recomputed = 0;
     bool hasRows = false;
 };
 

@@ -8,6 +8,7 @@
 #include "framework/query/TypedSymbol.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/quotes/QuoteProxy.h"
@@ -61,6 +62,7 @@ void NamePosition(UnrealizedPosition& position)
     const std::optional<CStockKey> key = StockMgr()->GetNewStockKey(GuessStockSymbol(position.stock));
     if (!key)
         return;
+    position.symbol = key->GetInfo();
     position.displayName = key->GetFieldString(QuoteField::Name);
     const CString underlying = key->GetUnderlyingID();
     if (underlying.empty())
@@ -369,11 +371,13 @@ private:
             const double price = priceCell->GetValue();
             const bool gold =
                 COrderUtil::IsEmgGoldSymbol(KWGetVexaID(SymbolMarket::Emerging, position.stock).value_or(""));
-            const std::optional<std::int64_t> profit =
-                price == 0 ? std::nullopt : ProfitAt(ProfitInputsOf(position, gold), price);
-            result->SetValue(profit ? Format("%lld", static_cast<long long>(*profit)) : CString());
+            // As if sold or bought back today.
+            const std::optional<double> profit =
+                price == 0 ? std::nullopt
+                           : ProfitAt(ProfitInputsOf(position, gold, Clock::Now().GetDateNumber()), price);
+            result->SetValue(profit ? ProfitAtText(*profit, position.currency) : CString());
             if (profit) {
-                sum->recomputed = SaturatingAdd(sum->recomputed, *profit);
+                sum->recomputed += *profit;
                 sum->hasRows = true;
             }
         }
@@ -383,9 +387,10 @@ private:
             const UnrealizedTotal* sum = total ? sums.Find(total->GetCode()) : nullptr;
             if (!result || !sum)
                 continue;
-            result->SetValue(sum->recomputed != 0 ? Format("%lld", static_cast<long long>(sum->recomputed))
-                                                  : CString());
-            result->SetTextColor(ProfitColor(static_cast<double>(sum->recomputed)));
+            const CString& code = total->GetCode();
+            const double recomputed = ToMoney(sum->recomputed, MoneyRounding::HalfAwayFromZero, MoneyUnitOf(code));
+            result->SetValue(recomputed != 0 ? ProfitAtText(recomputed, code) : CString());
+            result->SetTextColor(ProfitColor(recomputed));
         }
         m_report.Populate();
         m_report.ExpandAll();

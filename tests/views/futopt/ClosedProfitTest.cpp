@@ -209,15 +209,15 @@ TEST_F(ClosedProfitTest, TheKeptAndTheCachedReplyShowOnlyUnderTheirOwnAccount)
 // The sample account's one close before today, the small index futures of the fill history; today's day trade of
 // the small index future, which bought back one of the three sold at 23,150 for 23,050: (23,150 - 23,050) x 50 less
 // the fees of 30 each way and the taxes of 23,150 x 50 x 0.00002 and 23,050 x 50 x 0.00002, rounded; and a close of
-// today.
+// today. Each row shows the reference price of its own day: the sample's for the days before, the quote's for today.
 TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
 {
     Broker().ClearReply();
     Query();
     EXPECT_THAT(Grid().Lines(),
-                ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
-                            "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
-                            "2|2026/03/16|小台指近月|2026/03|0||23,000.0000||1|23,150.0000|TWD|0|5,000|30|23|4,894",
+                ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,012.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
+                            "|2026/03/13|小台指近月|2026/03|0||23,164.0000||2|23,210.0000|TWD|0||60|46|",
+                            "2|2026/03/16|小台指近月|2026/03|0||23,188.0000||1|23,150.0000|TWD|0|5,000|30|23|4,894",
                             "|2026/03/18|小台指近月|2026/03|0||23,000.0000|1||23,050.0000|TWD|0||30|23|",
                             "合計|||||||3|3||TWD||21,000|180|138|20,682"));
 
@@ -226,11 +226,11 @@ TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
     Broker().Book().Fill(TodaysClosingOrder(Broker().Book()).orderId);
     Query();
     EXPECT_THAT(Grid().Lines(),
-                ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,210.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
-                            "|2026/03/13|小台指近月|2026/03|0||23,210.0000||2|23,210.0000|TWD|0||60|46|",
-                            "2|2026/03/17|台指期近月|2026/03|0||23,000.0000|1||22,980.0000|TWD|0|34,000|30|92|33,755",
+                ElementsAre("1|2026/03/05|小台指近月|2026/03|0||23,012.0000|2||23,050.0000|TWD|0|16,000|60|46|15,788",
+                            "|2026/03/13|小台指近月|2026/03|0||23,164.0000||2|23,210.0000|TWD|0||60|46|",
+                            "2|2026/03/17|台指期近月|2026/03|0||23,006.0000|1||22,980.0000|TWD|0|34,000|30|92|33,755",
                             "|2026/03/18|台指期近月|2026/03|0||23,000.0000||1|23,150.0000|TWD|0||30|93|",
-                            "3|2026/03/16|小台指近月|2026/03|0||23,000.0000||1|23,150.0000|TWD|0|5,000|30|23|4,894",
+                            "3|2026/03/16|小台指近月|2026/03|0||23,188.0000||1|23,150.0000|TWD|0|5,000|30|23|4,894",
                             "|2026/03/18|小台指近月|2026/03|0||23,000.0000|1||23,050.0000|TWD|0||30|23|",
                             "合計|||||||4|4||TWD||55,000|240|323|54,437"));
     Screenshot(UserFile("futopt-closed-profit.png"));

@@ -1,4 +1,6 @@
 #include "platform/base/Format.h"
+#include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 #include "platform/proxy/OpenInterestQuery.h"
 #include "platform/proxy/RecordXml.h"
 #include "resources/futopt/Forms.h"
@@ -286,6 +288,48 @@ TEST_F(ScreenTest, AClosingOrderFromARowFillsAndThePositionShrinksWithoutAQuery)
     EXPECT_EQ(Grid().Cell(row, kContract), "台指期近月(TXF1)");
     EXPECT_EQ(Grid().Cell(row, kProfit), "21000");
     EXPECT_EQ(Grid().Cell(row, kClosable), "0");
+}
+
+// A spread closed by a two-leg order of its own, as the host's order list sends one: once it fills, the pushed fill
+// takes the spread off the screen and its moving loss out of the total, and leaves the one-leg positions of its
+// contracts as they were.
+TEST_F(ScreenTest, AClosedSpreadLeavesTheOpenPositionsOnThePush)
+{
+    constexpr const char* kContract = "商品";
+    Open(kScreen);
+    Query(Customer::kFuturesAccount);
+    const auto rowsOf = [&](const char* contract, const char* side) {
+        int rows = 0;
+        for (int row = 0; row < Grid().RowCount(); ++row)
+            rows += Grid().Cell(row, kContract) == contract && Grid().Cell(row, "買賣") == side ? 1 : 0;
+        return rows;
+    };
+    const auto profitTotal = [&] { return ToDouble(ReplaceAll(List(IDC_SUMMARY).at(kProfitRow).at(2), ",", "")); };
+    // The old spread sold the near month and bought the next: its first row alone sells the near month.
+    int spread = 0;
+    while (spread < Grid().RowCount() &&
+           (Grid().Cell(spread, kContract) != "台指期近月(TXF1)" || Grid().Cell(spread, "買賣") != "賣出"))
+        ++spread;
+    ASSERT_LT(spread, Grid().RowCount());
+    const double spreadProfit = ToDouble(Grid().Cell(spread, kProfit));
+    const double total = profitTotal();
+    const int boughtNearMonth = rowsOf("台指期近月(TXF1)", "買進");
+    const int boughtNextMonth = rowsOf("台指期次月(TXF2)", "買進");
+
+    KXP_ORDER_TICKET ticket = MakeTicket(Customer::kFuturesAccount, "TXF1.TF", KXP_BSType::Buy, 37, 1);
+    ticket.tradeType = KXP_TTType::FuturesSpread;
+    ticket.symbol2 = "TXF2.TF";
+    ticket.side2 = KXP_BSType::Sell;
+    ticket.offset = OrderOffset::Close;
+    const BookOrder* order = Broker().Book().Place(ticket);
+    ASSERT_TRUE(order && Broker().Book().Fill(order->orderId));
+    Settle();
+
+    EXPECT_EQ(rowsOf("台指期近月(TXF1)", "賣出"), 0);
+    EXPECT_EQ(rowsOf("台指期近月(TXF1)", "買進"), boughtNearMonth);
+    // The next month's leg was on a row of its own below the spread.
+    EXPECT_EQ(rowsOf("台指期次月(TXF2)", "買進"), boughtNextMonth - 1);
+    EXPECT_DOUBLE_EQ(profitTotal(), total - spreadProfit);
 }
 
 class NetOffTest : public OpenInterestScreenTest

@@ -25,7 +25,7 @@ TEST_F(HKWithdrawalHistoryTest, AskForTheDatesAndTheCurrencyAndQueryOnEachChoice
     EXPECT_EQ(LastParam().currency, "");
     EXPECT_EQ(LastParam().from, 20260301);
     EXPECT_EQ(LastParam().to, 20260318);
-    EXPECT_EQ(Grid().Column(kCurrencyItem), (Texts{"HKD", "HKD", "CNY"}));
+    EXPECT_EQ(Grid().Column(kCurrencyItem), (Texts{"HKD", "TWD", "HKD", "CNY"}));
 
     const std::size_t requests = RequestedServices().size();
     Select(IDC_HK_COMBO1, "人民幣");

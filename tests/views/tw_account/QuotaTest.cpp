@@ -2,6 +2,8 @@
 #include "resources/tw_account/TradingForms.h"
 #include "tests/support/ScreenTest.h"
 
+#include <functional>
+
 namespace {
 
 constexpr const char* kPlainScreen = "CViewVorlQueryQuota";
@@ -99,6 +101,60 @@ TEST_F(QuotaTest, QueriesAWatchListAndFollowsItsChanges)
     Settle();
     EXPECT_THAT(RequestedServices(), SizeIs(4));
     EXPECT_EQ(LastParams(), (ITSParam{"2303", ""}));
+}
+
+// Back after a dropped line, a screen in the background asks again by itself, with the stock, the category or the
+// list that the user chose, as its own query: the server's failure is said in its band, with no box over the screen
+// in front, and the user's own query still says it in a box.
+TEST_F(QuotaTest, AsksAgainAfterADroppedLineAsItsOwnQueryWithTheUsersChoice)
+{
+    DealMgr()->GetTradeSetting().watchGroupName = "B";
+    Broker().Feed().SetSymbolLists({{"1", "A", {"2317.TW"}}, {"2", "B", {"2330.TW"}}});
+    const struct
+    {
+        const char* screen;
+        std::function<void()> choose;
+        ITSParam asked;
+        ControlId query;
+    } cases[] = {{kPlainScreen, [this] { QueryStock("2330"); }, {"2330", ""}, IDC_QUERY},
+                 {kPlainScreen,
+                  [this] {
+                      Select(IDC_QUOTA_CATEGORY, "Foo");
+                      Query();
+                  },
+                  {"", 3},
+                  IDC_QUERY},
+                 {kListsScreen,
+                  [this] {
+                      Select(IDC_QUOTA_LIST, "A");
+                      Click(IDC_QUOTA_LIST_QUERY);
+                  },
+                  {",2317", ""},
+                  IDC_QUOTA_LIST_QUERY}};
+    for (const auto& [screen, choose, asked, query] : cases) {
+        SCOPED_TRACE(asked.GetTextAt(0));
+        SetRows({"StockID='2330'"});
+        Open(screen);
+        choose();
+        ASSERT_EQ(LastParams(), asked);
+        TakeMessages();
+
+        Hide();
+        Broker().SetError("eCaveator", 77, "系統維護");
+        Broker().ClearReceived();
+        Disconnect();
+        Connect();
+        EXPECT_THAT(TakeMessages(), IsEmpty());
+        EXPECT_THAT(RequestedServices(), ElementsAre("eCaveator"));
+        EXPECT_EQ(LastParams(), asked);
+        EXPECT_THAT(Text(IDC_QUERY_TIME), HasSubstr("系統維護"));
+
+        Show();
+        Click(query);
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("系統維護")));
+        Broker().ClearReply();
+        Close();
+    }
 }
 
 TEST_F(QuotaTest, OffersAnOrderOnlyWhereTheSideIsOpenAndHasQuota)

@@ -6,7 +6,7 @@
 
 namespace {
 
-ProfitInputs Cash(std::int64_t quantity, std::int64_t cost, double taxRate = 0.003)
+ProfitInputs Cash(std::int64_t quantity, double cost, double taxRate = 0.003)
 {
     return {.kind = kKindCash, .quantity = quantity, .cost = cost, .feeRate = 0.001425, .taxRate = taxRate};
 }
@@ -20,7 +20,7 @@ TEST(ProfitAt, FollowsTheFormulaOfEachKind)
         const char* what;
         ProfitInputs inputs;
         double price;
-        std::int64_t profit;
+        double profit;
     } cases[] = {
         // value 50000, fee 71, tax 150
         {"cash", Cash(1000, 40000), 50, 9779},
@@ -58,10 +58,10 @@ TEST(ProfitAt, FollowsTheFormulaOfEachKind)
          9929},
         // 3,000,000 shares at 1000 is 3 billion dollars
         {"beyond 32 bits", Cash(3'000'000, 1'000'000'000), 1000,
-         3'000'000'000LL - 4'275'000 - 9'000'000 - 1'000'000'000},
+         3'000'000'000.0 - 4'275'000 - 9'000'000 - 1'000'000'000},
     };
     for (const auto& [what, inputs, price, profit] : cases) {
-        const std::optional<std::int64_t> got = ProfitAt(inputs, price);
+        const std::optional<double> got = ProfitAt(inputs, price);
         ASSERT_TRUE(got) << what;
         EXPECT_EQ(*got, profit) << what;
     }

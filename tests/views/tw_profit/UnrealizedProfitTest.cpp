@@ -15,7 +15,7 @@ constexpr const char* kShort = "OTYPE='S' STOCK='2603' SNAME='長榮' RQTY='1000
                                "CURR_NAME='台幣'";
 constexpr const char* kUnknown = "OTYPE='9' STOCK='1101' SNAME='台泥' RQTY='1000' QUNIT='1000' SF_PRICE='30' "
                                  "COST='1' SF_PNL='5' FEERATE='0.001425' CURRENCY='TWD' CURR_NAME='台幣'";
-// 1000 shares at 32.30 bring in 32300, less a fee of 46
+// 1000 shares at 32.30 bring in 32300, less a fee of 46.02 in dollars
 constexpr const char* kAwkwardPrice = "OTYPE='0' STOCK='2317' SNAME='鴻海' RQTY='1000' QUNIT='1000' SF_PRICE='32' "
                                       "COST='0' SF_PNL='0' FEERATE='0.001425' TAXRATE='0' CURRENCY='USD' "
                                       "CURR_NAME='美元'";
@@ -42,13 +42,59 @@ TEST_F(UnrealizedProfitTest, RecomputesEachRowAndItsCurrencyAtTypedPrices)
     Grid().EditCell(3, "試算價格", "32.3");
     Click(IDC_PROFIT_RECALCULATE);
     // A kind without a formula shows nothing and adds nothing, not the row before it.
-    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("9779", "9929", "", "32254", "19708", "32254"));
+    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("9779", "9929", "", "32253.98", "19708", "32253.98"));
 
     Grid().EditCell(0, "試算價格", "0");
     Grid().EditCell(1, "試算價格", "0");
     Click(IDC_PROFIT_RECALCULATE);
-    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("", "", "", "32254", "", "32254"))
+    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("", "", "", "32253.98", "", "32253.98"))
         << "a currency whose results sum to nothing shows an empty total";
+}
+
+// A position in a foreign currency is charged in it, to the cent and with no least fee, as its bill was; a bond fund's
+// sale pays no tax until its relief ends. Each row is sold at the price typed, on the day of the case.
+TEST_F(UnrealizedProfitTest, RecomputesEachCurrencyAndTaxAsTheBillsCharge)
+{
+    const struct
+    {
+        const char* what;
+        const char* row;
+        const char* price;
+        int saleDate;
+        const char* profit;
+    } cases[] = {
+        // 50000 - fee 71 - tax 150 - 40000
+        {"a Taiwan dollar share", kCash, "50", 20261231, "9779"},
+        // 15640.00 - fee 22.28 (22.287) - tax 15.64 - 15662.28; in whole yuan with the least fee it was -59
+        {"a fund in yuan",
+         "OTYPE='0' STOCK='00625K' SNAME='富邦上証+R' RQTY='2000' COST='15662.28' FEERATE='0.001425' TAXRATE='0.001' "
+         "CURRENCY='CNY' CURR_NAME='人民幣'",
+         "7.82", 20261231, "-60.20"},
+        // 858.00 - fee 1.22 (1.22265), not the least fee of 20 - tax 0.85 (0.858) - 834.00
+        {"a fund in US dollars below the least fee",
+         "OTYPE='0' STOCK='00636K' SNAME='國泰中國A50+U' RQTY='120' COST='834' FEERATE='0.001425' TAXRATE='0.001' "
+         "CURRENCY='USD' CURR_NAME='美元'",
+         "7.15", 20261231, "21.93"},
+        // 305000 - fee 434 (434.625) - 316000, on the relief's last day
+        {"a bond fund while its relief lasts",
+         "OTYPE='0' STOCK='00687B' SNAME='國泰20年美債(配息)' RQTY='10000' "
+         "COST='316000' FEERATE='0.001425' TAXRATE='0.001' CURRENCY='TWD' CURR_NAME='台幣'",
+         "30.5", 20261231, "-11434"},
+        // and the day after it: tax 305
+        {"a bond fund once its relief has ended",
+         "OTYPE='0' STOCK='00687B' SNAME='國泰20年美債(配息)' RQTY='10000' "
+         "COST='316000' FEERATE='0.001425' TAXRATE='0.001' CURRENCY='TWD' CURR_NAME='台幣'",
+         "30.5", 20270101, "-11739"},
+    };
+    for (const auto& [what, row, price, saleDate, profit] : cases) {
+        SCOPED_TRACE(what);
+        Clock::Freeze(CTime::FromNumbers(saleDate, kStartTime).value());
+        QueryRows({row});
+        ASSERT_EQ(Grid().RowCount(), 2);
+        Grid().EditCell(0, "試算價格", price);
+        Click(IDC_PROFIT_RECALCULATE);
+        EXPECT_THAT(Grid().Column("試算損益"), ElementsAre(profit, profit));
+    }
 }
 
 TEST_F(UnrealizedProfitTest, TotalsPassTwoBillionAndTheTaiwanDollarIsCut)

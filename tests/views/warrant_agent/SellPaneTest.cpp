@@ -149,6 +149,8 @@ TEST_F(SellPaneTest, ATabListsTheHoldingsAndPositionsOfItsUnderlyingWithLiveQuot
     CWarrantArgv argv = SellCalls();
     argv.stockFutures = true;
     argv.futures[FuturesSetting::Multiplier] = 2000;
+    // The bids take every lot held: the first quote of a row, which comes as it is listed, prices it into them.
+    SetBook(kHeldTwice, 1.62, 40);
     AddTab(argv);
     EXPECT_THAT(RequestedServices(), ElementsAre(kSellQuery, kPositionsQuery));
     const ITSRequest& positions = LastRequest();
@@ -162,7 +164,6 @@ TEST_F(SellPaneTest, ATabListsTheHoldingsAndPositionsOfItsUnderlyingWithLiveQuot
     ASSERT_EQ(Grid(IDC_FUTURES_REPORT).RowCount(), 1);
     EXPECT_THAT(Grid(IDC_FUTURES_REPORT).Cell(0, kSymbol), testing::HasSubstr("CDF1"));
 
-    SetBook(kHeldTwice, 1.62, 40);
     EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kBid1), "1.62");
     EXPECT_EQ(Grid().Cell(RowOf(kHeldTwice), kProfit), "6000"); // (1.62 - 1.42) x 1,000 x 30
     // The summary follows the quotes: the profit in units of 10,000, of every row that has a bid.

@@ -157,9 +157,8 @@ TEST_F(CombinedPaneTest, ASwitchTabListsItsBuyRowsAndASecondLaterItsHoldingsAndS
     EXPECT_EQ(Grid().Cell(RowOf(put), kOrderVolume), "5");
     EXPECT_EQ(Grid().Cell(RowOf(put), kLeft), "0");
     EXPECT_TRUE(Grid().IsChecked(RowOf(put), kSelect));
-    // A buy row is allocated by its first quote: 30 lots at 1.00 each, and the second would bring the total to 6.
-    SetBook(calls[0], {{0.99, 50}}, {{1.00, 30}});
-    SetBook(calls[1], {{0.98, 50}}, {{1.00, 30}});
+    // A buy row is allocated by its first quote, which the feed answers its subscription with: 30 lots at 1.00 each,
+    // and the second would bring the total to 6.
     EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kOrderVolume), "30");
     EXPECT_TRUE(Grid().IsChecked(RowOf(calls[0]), kSelect));
     EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kOrderVolume), "0");
@@ -185,6 +184,43 @@ TEST_F(CombinedPaneTest, ASwitchTabListsItsBuyRowsAndASecondLaterItsHoldingsAndS
     EXPECT_EQ(handed.tab, TradeTab::Stock);
     ASSERT_EQ(handed.orders.size(), 1U);
     EXPECT_EQ(handed.orders[0].symbol, calls[0]);
+}
+
+// On a still market, where no quote moves after the rows come, a switch tab buys what the first generation's buy tab
+// buys with the same filter, also while that tab is open and wants the same warrants already, and again after a
+// recalculation: each row is priced from the quote that the feed answers its subscription with.
+TEST_F(CombinedPaneTest, OnAStillMarketASwitchTabBuysWhatTheFirstGenerationsTabBuys)
+{
+    SetWarrants();
+    HoldWarrants();
+    const WarrFilterList filters = SwitchFilters();
+    CViewBase& second = View();
+    Open("CViewVorlWarrStockAgent");
+    WarrFilterInfo first = filters[0];
+    first.nTabType = 1;
+    SendMessage(View().GetSafeHwnd(), WM_WARR_STOCK_OPEN_TAB, kWarrantHostTag, first);
+    Advance(kFirstPricingWait);
+    const auto lotsOf = [this](const char* column) {
+        Texts lots;
+        for (const CString& id : calls)
+            lots.push_back(Grid().Cell(RowOf(id), column));
+        return lots;
+    };
+    // 30 lots at 1.00 come to 3.00; the second would bring the total to 6, over the cap of 5.
+    const Texts bought = lotsOf(kLots);
+    ASSERT_THAT(bought, ElementsAre("30", "0"));
+
+    Activate(second);
+    OpenTab(filters);
+    Advance(kSecondQueryWait + kFirstPricingWait);
+    const auto estimates = ElementsAre(ElementsAre("預估買進價金", "3.00", "預估賣出價金", "0.60"));
+    EXPECT_EQ(lotsOf(kOrderVolume), bought);
+    EXPECT_TRUE(Grid().IsChecked(RowOf(calls[0]), kSelect));
+    EXPECT_THAT(List(IDC_SUMMARY), estimates);
+    Click(IDC_RECALC);
+    Advance(kSecondQueryWait + kFirstPricingWait);
+    EXPECT_EQ(lotsOf(kOrderVolume), bought);
+    EXPECT_THAT(List(IDC_SUMMARY), estimates);
 }
 
 // Each answer is cached in turn, so a switch tab leaves its sell answer there.
@@ -434,11 +470,11 @@ TEST_F(CombinedPaneTest, TheUnderlyingsQuoteMovesEveryRowAndALaterQuoteOnlyItsRo
 {
     constexpr const char* kUnderlyingPrice = "標的價";
     const CString underlying = "2330.TW";
-    SetWarrants();
+    // The underlying's quote first: its warrants trade at their worth as it moves, which the books then replace.
     SetBook(underlying, {{600, 10}}, {{601, 10}});
-    OpenTab({Filter(1, 1)});
-    SetBook(calls[0], {{0.99, 50}}, {{1.00, 30}});
+    SetWarrants();
     SetBook(calls[1], {{0.98, 50}}, {{1.00, 20}});
+    OpenTab({Filter(1, 1)});
     const auto estimates = ElementsAre(ElementsAre("預估買進價金", "5.00", "預估賣出價金", "0.00"));
     EXPECT_THAT(List(IDC_SUMMARY), estimates);
     EXPECT_THAT(Grid().Column(kUnderlyingPrice), ElementsAre("600.00", "600.00"));

@@ -411,10 +411,11 @@ TEST_F(WarrStockSellTest, AHoldingsLotsReadAsTypedAndItsSpreadsWaitForItsPricing
     // 1,200 lots held, all of them taken by the best bid.
     HoldOneCall({{1.20, 2000}}, 1200);
     OpenTab(SellCallsOf("2330", 3, 1));
-    // Until its first pricing a holding has no spread: its list gives none.
+    // A holding's list gives no spread: its first quote, which the feed answers its subscription with, prices it,
+    // (0.91 - 1.20) / 0.91 at the best level and nothing at the second, where nobody bids.
     ASSERT_EQ(Grid().RowCount(), 1);
-    EXPECT_EQ(Grid().Cell(0, "價差比1"), "");
-    EXPECT_EQ(Grid().Cell(0, "價差比2"), "");
+    EXPECT_EQ(Grid().Cell(0, "價差比1"), "-31.87");
+    EXPECT_EQ(Grid().Cell(0, "價差比2"), "0.00");
     Advance(kAllocateWait);
     ASSERT_EQ(Grid().RowCount(), 1);
     EXPECT_EQ(Grid().Cell(0, "庫存"), "1200");
