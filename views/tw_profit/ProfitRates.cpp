@@ -22,13 +22,14 @@ CString TruncatedRateText(double rate)
     return text + "%";
 }
 
-std::optional<double> RealizedRate(double replyRate, double profit, double cost)
+std::optional<double> RealizedRate(std::optional<double> replyRate, std::optional<double> profit,
+                                   std::optional<double> cost)
 {
-    if (replyRate != 0)
+    if (replyRate && *replyRate != 0)
         return replyRate;
-    if (cost == 0)
+    if (!profit || !cost || *cost == 0)
         return std::nullopt;
-    return CTradeUtility::Rounding(profit / cost, kRatioDecimals) * kPercentPerWhole;
+    return CTradeUtility::Rounding(*profit / *cost, kRatioDecimals) * kPercentPerWhole;
 }
 
 void AccumulateCurrencySums(CurrencyTotals<GainLoss>& totals, std::span<const CurrencyAmount> amounts)

@@ -11,8 +11,10 @@
 CString TruncatedRateText(double rate);
 
 // The rate of a realised row in per cent: the server's when it sent one, else the profit over the cost rounded half
-// away from zero to a tenth of a per cent. Nothing when neither is there: a cost of 0 gives no rate.
-std::optional<double> RealizedRate(double replyRate, double profit, double cost);
+// away from zero to a tenth of a per cent. Nothing when neither is there: a cost of 0, or a profit or cost without a
+// value, gives no rate.
+std::optional<double> RealizedRate(std::optional<double> replyRate, std::optional<double> profit,
+                                   std::optional<double> cost);
 
 struct GainLoss
 {

@@ -1,5 +1,6 @@
 #include "views/tw_profit/RealTimeTrades.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
@@ -55,9 +56,9 @@ std::optional<std::vector<RealTimeTrade>> ParseRealTimeTrades(const CString& rep
         trades.push_back({.stock = row[Stock],
                           .name = row[Name],
                           .typeName = row[TypeName],
-                          .quantity = ToInt64(row[Quantity]),
-                          .amount = ToDouble(row[Amount]),
-                          .netAmount = ToDouble(row[NetAmount]),
+                          .quantity = ToWholeFigure(row[Quantity]),
+                          .amount = ToFigure(row[Amount]),
+                          .netAmount = ToFigure(row[NetAmount]),
                           .currencyName = row[CurrencyName],
                           .currency = row[Currency]});
     }
@@ -72,9 +73,10 @@ AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade>
         TradeSums* sum = sums.Find(trade.currency);
         if (!sum)
             continue;
-        sum->quantity += static_cast<double>(trade.quantity);
-        sum->amount += trade.amount;
-        sum->netAmount += trade.netAmount;
+        if (trade.quantity)
+            sum->quantity.Add(static_cast<double>(*trade.quantity));
+        sum->amount.Add(trade.amount);
+        sum->netAmount.Add(trade.netAmount);
         sum->hasData = true;
     }
     AccountTrades account{.accountText = std::move(accountText), .trades = std::move(trades)};
@@ -85,9 +87,11 @@ AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade>
     return account;
 }
 
-CString WholeAmountText(const CString& currency, double amount)
+CString WholeAmountText(const CString& currency, std::optional<double> amount)
 {
-    return Format("%.f", currency == "TWD" ? CTradeUtility::Truncing(amount, 0) : amount);
+    if (!amount)
+        return {};
+    return Format("%.f", currency == "TWD" ? CTradeUtility::Truncing(*amount, 0) : *amount);
 }
 
 void AddSubtotals(TradeTotals& totals, const AccountTrades& account)
@@ -96,9 +100,9 @@ void AddSubtotals(TradeTotals& totals, const AccountTrades& account)
         TradeSums* total = totals.Find(subtotal.currency);
         if (!total)
             continue;
-        total->quantity += subtotal.sums.quantity;
-        total->amount += subtotal.sums.amount;
-        total->netAmount += subtotal.sums.netAmount;
+        total->quantity.Add(subtotal.sums.quantity.Value());
+        total->amount.Add(subtotal.sums.amount.Value());
+        total->netAmount.Add(subtotal.sums.netAmount.Value());
         total->hasData = true;
     }
 }

@@ -3,32 +3,35 @@
 #pragma once
 
 #include "framework/lists/CurrencyTotals.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Types.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
-// One reply row of the summary of an account's trades.
+// One reply row of the summary of an account's trades. A figure that the server gives no value has none: it shows
+// empty and counts in no subtotal.
 struct RealTimeTrade
 {
     CString stock;
     CString name;
     CString typeName;
-    std::int64_t quantity = 0;
-    double amount = 0;    // AMT
-    double netAmount = 0; // NETAMT: what the customer receives, negative for what they pay
+    std::optional<std::int64_t> quantity;
+    std::optional<double> amount;    // AMT
+    std::optional<double> netAmount; // NETAMT: what the customer receives, negative for what they pay
     CString currencyName;
     CString currency;
 };
 
 std::optional<std::vector<RealTimeTrade>> ParseRealTimeTrades(const CString& reply);
 
+// Each sum has no value where no row gives one.
 struct TradeSums
 {
-    double quantity = 0;
-    double amount = 0;
-    double netAmount = 0;
+    FigureSum quantity;
+    FigureSum amount;
+    FigureSum netAmount;
     bool hasData = false;
 };
 
@@ -53,8 +56,9 @@ struct AccountTrades
 
 AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade> trades);
 
-// The Taiwan dollar is shown in whole dollars cut toward zero, the others as "%.f" rounds them.
-CString WholeAmountText(const CString& currency, double amount);
+// The Taiwan dollar is shown in whole dollars cut toward zero, the others as "%.f" rounds them; empty for an amount
+// without a value.
+CString WholeAmountText(const CString& currency, std::optional<double> amount);
 
 // Adds an account's subtotals to the totals of every account queried.
 void AddSubtotals(TradeTotals& totals, const AccountTrades& account);

@@ -1,5 +1,6 @@
 #include "views/tw_profit/RealizedProfit.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
@@ -115,11 +116,18 @@ constexpr CurrencyOfSubtotals kSubtotalCurrencies[] = {{"TWD", "台幣"}, {"CNY"
 
 struct RealizedSum
 {
-    double netAmount = 0;
-    double cost = 0;
-    double profit = 0;
+    FigureSum netAmount;
+    FigureSum cost;
+    FigureSum profit;
     bool hasRows = false;
 };
+
+// A sum goes through the same text as a reply's figures would, two decimals; a sum of nothing has no value.
+std::optional<double> SubtotalFigure(const FigureSum& sum)
+{
+    const std::optional<double> value = sum.Value();
+    return value ? std::optional<double>(ToDouble(Format("%.2f", *value))) : std::nullopt;
+}
 
 CString SymbolBeforeDot(const CString& symbol)
 {
@@ -145,13 +153,13 @@ std::optional<std::vector<RealizedLine>> ParseRealizedLines(const CString& reply
                          .termSeqNo = row[TermSeqNo],
                          .kind = row[Kind],
                          .typeName = row[TypeName],
-                         .quantity = ToInt64(row[Quantity]),
-                         .price = ToDouble(row[Price]),
-                         .netAmount = ToDouble(row[NetAmount]),
-                         .cost = ToDouble(row[Cost]),
-                         .profit = ToDouble(row[Profit]),
-                         .replyRate = ToDouble(row[ProfitRate]),
-                         .replyCost = ToDouble(row[ReplyCost]),
+                         .quantity = ToWholeFigure(row[Quantity]),
+                         .price = ToFigure(row[Price]),
+                         .netAmount = ToFigure(row[NetAmount]),
+                         .cost = ToFigure(row[Cost]),
+                         .profit = ToFigure(row[Profit]),
+                         .replyRate = ToFigure(row[ProfitRate]),
+                         .replyCost = ToFigure(row[ReplyCost]),
                          .customCost = row[Mark].starts_with("Y"),
                          .currencyName = row[CurrencyName],
                          .currency = row[Currency]});
@@ -170,9 +178,9 @@ std::vector<RealizedLine> BuildRealizedReport(const std::vector<RealizedLine>& l
         RealizedSum* sum = sums.Find(line.currency);
         if (!sum)
             continue;
-        sum->netAmount += line.netAmount;
-        sum->cost += line.cost;
-        sum->profit += line.profit;
+        sum->netAmount.Add(line.netAmount);
+        sum->cost.Add(line.cost);
+        sum->profit.Add(line.profit);
         sum->hasRows = true;
         shown.push_back(line);
     }
@@ -180,11 +188,10 @@ std::vector<RealizedLine> BuildRealizedReport(const std::vector<RealizedLine>& l
         const RealizedSum& sum = *sums.Find(currency.code);
         if (!sum.hasRows)
             continue;
-        // The sums go through the same text as a reply's figures would, two decimals.
         shown.push_back({.subtotal = true,
-                         .netAmount = ToDouble(Format("%.2f", sum.netAmount)),
-                         .cost = ToDouble(Format("%.2f", sum.cost)),
-                         .profit = ToDouble(Format("%.2f", sum.profit)),
+                         .netAmount = SubtotalFigure(sum.netAmount),
+                         .cost = SubtotalFigure(sum.cost),
+                         .profit = SubtotalFigure(sum.profit),
                          .currencyName = currency.name,
                          .currency = currency.code});
     }
@@ -198,7 +205,8 @@ std::optional<double> LineRate(const RealizedLine& line)
 
 std::optional<double> CustomCostOf(const RealizedLine& line)
 {
-    if (line.subtotal || !line.customCost || line.replyCost == line.cost || line.replyCost < 0)
+    if (line.subtotal || !line.customCost || !line.replyCost || !line.cost || *line.replyCost == *line.cost ||
+        *line.replyCost < 0)
         return std::nullopt;
     return line.cost;
 }

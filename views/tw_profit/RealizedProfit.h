@@ -19,14 +19,15 @@ struct RealizedLine
     CString termSeqNo;
     CString kind; // OTYPE
     CString typeName;
-    std::int64_t quantity = 0;
-    double price = 0;        // ORI_PRICE
-    double netAmount = 0;    // NETAMT
-    double cost = 0;         // SF_COST: the cost that the profit is reckoned from
-    double profit = 0;       // SF_PNL
-    double replyRate = 0;    // SF_PNL_RATE
-    double replyCost = 0;    // COST: the cost that the server worked out itself
-    bool customCost = false; // SF_MARK "Y": the customer has set the cost
+    // The figures have no value where the server gives none: such a figure shows empty and counts in no subtotal.
+    std::optional<std::int64_t> quantity;
+    std::optional<double> price;     // ORI_PRICE
+    std::optional<double> netAmount; // NETAMT
+    std::optional<double> cost;      // SF_COST: the cost that the profit is reckoned from
+    std::optional<double> profit;    // SF_PNL
+    std::optional<double> replyRate; // SF_PNL_RATE
+    std::optional<double> replyCost; // COST: the cost that the server worked out itself
+    bool customCost = false;         // SF_MARK "Y": the customer has set the cost
     CString currencyName;
     CString currency;
 };
@@ -39,10 +40,10 @@ std::optional<std::vector<RealizedLine>> ParseRealizedLines(const CString& reply
 // nor summed.
 std::vector<RealizedLine> BuildRealizedReport(const std::vector<RealizedLine>& lines, const CString& symbol);
 
-// The rate in per cent, nothing without one: a cost of 0 gives no rate.
+// The rate in per cent, nothing without one: a cost of 0 or without a value gives no rate.
 std::optional<double> LineRate(const RealizedLine& line);
 
-// The cost that the customer has set, where it differs from the server's.
+// The cost that the customer has set, where it differs from the server's; nothing where either has no value.
 std::optional<double> CustomCostOf(const RealizedLine& line);
 
 // A row whose cost is to be sent, and that cost.

@@ -84,8 +84,9 @@ constexpr ListColumn kSummaryColumns[] = {kLabelColumn, kValueColumn, kLabelColu
 
 } // namespace
 
-CStockRealizedGainLossDlg::CStockRealizedGainLossDlg(CWnd* parent, std::vector<RealizedTrade> trades, double profit,
-                                                     double rate, CString currencyName)
+CStockRealizedGainLossDlg::CStockRealizedGainLossDlg(CWnd* parent, std::vector<RealizedTrade> trades,
+                                                     std::optional<double> profit, std::optional<double> rate,
+                                                     CString currencyName)
     : CDialog(kRealizedDetailForm, parent), m_trades(std::move(trades)), m_profit(profit), m_rate(rate),
       m_currencyName(std::move(currencyName)), m_report(this, IDC_REPORT), m_summary(this, IDC_SUMMARY, kSummaryColumns)
 {
@@ -108,7 +109,9 @@ void CStockRealizedGainLossDlg::FillSummary()
     const auto figure = [](UINT caption, const CString& value, double sign) {
         return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), ProfitColor(sign)};
     };
-    ShowFigures(m_summary, {figure(IDS_COL_PROFIT_AND_LOSS, Format("%.2f", m_profit), m_profit),
-                            figure(IDS_COL_PROFIT_RATE, TruncatedRateText(m_rate), m_rate),
-                            figure(IDS_COL_CURRENCY, m_currencyName, 0)});
+    ShowFigures(
+        m_summary,
+        {figure(IDS_COL_PROFIT_AND_LOSS, m_profit ? Format("%.2f", *m_profit) : CString(), m_profit.value_or(0)),
+         figure(IDS_COL_PROFIT_RATE, m_rate ? TruncatedRateText(*m_rate) : CString(), m_rate.value_or(0)),
+         figure(IDS_COL_CURRENCY, m_currencyName, 0)});
 }

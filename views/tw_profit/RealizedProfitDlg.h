@@ -6,19 +6,22 @@
 #include "platform/ui/Dialog.h"
 #include "views/tw_profit/RealizedProfit.h"
 
+#include <optional>
+
 class CStockRealizedGainLossDlg : public CDialog
 {
 public:
-    CStockRealizedGainLossDlg(CWnd* parent, std::vector<RealizedTrade> trades, double profit, double rate,
-                              CString currencyName);
+    // A profit or rate without a value shows empty.
+    CStockRealizedGainLossDlg(CWnd* parent, std::vector<RealizedTrade> trades, std::optional<double> profit,
+                              std::optional<double> rate, CString currencyName);
 
 private:
     void OnInitDialog() override;
     void FillSummary();
 
     std::vector<RealizedTrade> m_trades;
-    double m_profit;
-    double m_rate;
+    std::optional<double> m_profit;
+    std::optional<double> m_rate;
     CString m_currencyName;
 
     CQvtReportCtrl m_report;

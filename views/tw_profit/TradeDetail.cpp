@@ -1,5 +1,6 @@
 #include "views/tw_profit/TradeDetail.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/Percent.h"
@@ -7,6 +8,8 @@
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -221,6 +224,46 @@ std::int64_t Sum(const ReplyRow& row, int first, int second)
     return SaturatingAdd(ToInt64(row[first]), ToInt64(row[second]));
 }
 
+// The sum of the two whole figures that have a value; nothing where neither has.
+std::optional<std::int64_t> GivenSum(const ReplyRow& row, int first, int second)
+{
+    const std::optional<std::int64_t> one = ToWholeFigure(row[first]);
+    const std::optional<std::int64_t> other = ToWholeFigure(row[second]);
+    if (!one && !other)
+        return std::nullopt;
+    return SaturatingAdd(one.value_or(0), other.value_or(0));
+}
+
+std::optional<double> Whole(std::optional<std::int64_t> figure)
+{
+    return figure ? std::optional<double>(static_cast<double>(*figure)) : std::nullopt;
+}
+
+// A figure cut to the whole dollar, as it is summed.
+std::optional<double> CutToWhole(std::optional<double> figure)
+{
+    return figure ? std::optional<double>(static_cast<double>(TruncateToInt64(*figure))) : std::nullopt;
+}
+
+// The Taiwan dollar's total row is there whenever the grid has a row; where none of the rows is its own, each of its
+// sums is 0.
+template <class Row>
+void OpenTaiwanDollarTotal(DetailTotal& twd, const std::vector<Row>& rows)
+{
+    twd.hasData = !rows.empty();
+    if (twd.hasData && std::ranges::none_of(rows, [](const Row& row) { return row.currency == "TWD"; })) {
+        for (FigureSum& slot : twd.values)
+            slot.Add(0.0);
+    }
+}
+
+// Of each currency: whether the reply has rows of it, and whether any of them gives an amount.
+struct AmountsGiven
+{
+    bool rows = false;
+    bool amounts = false;
+};
+
 // The kinds that open a position by a buy, and those that open it by a sale.
 bool Opens(const SettlementTrade& trade)
 {
@@ -255,19 +298,19 @@ std::optional<TradeDetail> ParseTradeDetail(const CString& reply)
                                  .stock = row[TdStock],
                                  .name = row[TdName],
                                  .termSeqNo = row[TdTermSeqNo],
-                                 .quantity = ToInt64(row[TdQuantity]),
-                                 .price = ToDouble(row[TdPrice]),
-                                 .amount = ToDouble(row[TdAmount]),
-                                 .fee = ToDouble(row[TdFee]),
-                                 .tax = ToDouble(row[TdTax]),
-                                 .borrowingFee = ToInt64(row[TdBorrowingFee]),
-                                 .ownFunds = Sum(row, TdShortFunds, TdDownPayment),
-                                 .loan = Sum(row, TdLoan, TdGuarantee),
-                                 .interest = ToInt64(row[TdInterest]),
-                                 .bondInterest = ToInt64(row[TdBondInterest]),
-                                 .lendingFee = ToDouble(row[TdLendingFee]),
-                                 .netAmount = ToDouble(row[TdNetAmount]),
-                                 .netProfit = ToDouble(row[TdNetProfit]),
+                                 .quantity = ToWholeFigure(row[TdQuantity]),
+                                 .price = ToFigure(row[TdPrice]),
+                                 .amount = ToFigure(row[TdAmount]),
+                                 .fee = ToFigure(row[TdFee]),
+                                 .tax = ToFigure(row[TdTax]),
+                                 .borrowingFee = ToWholeFigure(row[TdBorrowingFee]),
+                                 .ownFunds = GivenSum(row, TdShortFunds, TdDownPayment),
+                                 .loan = GivenSum(row, TdLoan, TdGuarantee),
+                                 .interest = ToWholeFigure(row[TdInterest]),
+                                 .bondInterest = ToWholeFigure(row[TdBondInterest]),
+                                 .lendingFee = ToFigure(row[TdLendingFee]),
+                                 .netAmount = ToFigure(row[TdNetAmount]),
+                                 .netProfit = ToFigure(row[TdNetProfit]),
                                  .unclosedQuantity = ToInt64(row[TdUnclosedQuantity]),
                                  .currencyName = row[TdCurrencyName],
                                  .currency = row[TdCurrency]});
@@ -277,25 +320,25 @@ std::optional<TradeDetail> ParseTradeDetail(const CString& reply)
                                     .stock = row[DtStock],
                                     .kind = row[DtKind],
                                     .name = row[DtName],
-                                    .quantity = ToInt64(row[DtQuantity]),
-                                    .buyPrice = ToDouble(row[DtBuyPrice]),
-                                    .buyAmount = ToDouble(row[DtBuyAmount]),
-                                    .buyFee = ToDouble(row[DtBuyFee]),
-                                    .buySum = ToDouble(row[DtBuySum]),
-                                    .sellPrice = ToDouble(row[DtSellPrice]),
-                                    .sellAmount = ToDouble(row[DtSellAmount]),
-                                    .sellFee = ToDouble(row[DtSellFee]),
-                                    .sellTax = ToDouble(row[DtSellTax]),
-                                    .sellLendingFee = ToDouble(row[DtSellLendingFee]),
-                                    .sellSum = ToDouble(row[DtSellSum]),
-                                    .borrowingFee = ToDouble(row[DtBorrowingFee]),
-                                    .profit = ToDouble(row[DtProfit]),
+                                    .quantity = ToWholeFigure(row[DtQuantity]),
+                                    .buyPrice = ToFigure(row[DtBuyPrice]),
+                                    .buyAmount = ToFigure(row[DtBuyAmount]),
+                                    .buyFee = ToFigure(row[DtBuyFee]),
+                                    .buySum = ToFigure(row[DtBuySum]),
+                                    .sellPrice = ToFigure(row[DtSellPrice]),
+                                    .sellAmount = ToFigure(row[DtSellAmount]),
+                                    .sellFee = ToFigure(row[DtSellFee]),
+                                    .sellTax = ToFigure(row[DtSellTax]),
+                                    .sellLendingFee = ToFigure(row[DtSellLendingFee]),
+                                    .sellSum = ToFigure(row[DtSellSum]),
+                                    .borrowingFee = ToFigure(row[DtBorrowingFee]),
+                                    .profit = ToFigure(row[DtProfit]),
                                     .currencyName = row[DtCurrencyName],
                                     .currency = row[DtCurrency]});
     }
     for (const ReplyRow& row : *summary) {
-        detail.summary.push_back({.netAmount = ToDouble(row[SumNetAmount]),
-                                  .netProfit = ToDouble(row[SumNetProfit]),
+        detail.summary.push_back({.netAmount = ToFigure(row[SumNetAmount]),
+                                  .netProfit = ToFigure(row[SumNetProfit]),
                                   .currency = row[SumCurrency]});
     }
     return detail;
@@ -320,22 +363,22 @@ CString DayTradeKindText(const CString& kind)
 DetailTotals SumTrades(const std::vector<DetailTrade>& trades)
 {
     DetailTotals totals;
-    totals.twd.hasData = !trades.empty();
+    OpenTaiwanDollarTotal(totals.twd, trades);
     for (const DetailTrade& trade : trades) {
         DetailTotal* total = totals.Find(trade.currency);
         if (!total)
             continue;
         auto& v = total->values;
-        v[TradeAmount] += trade.amount;
-        v[TradeFee] += trade.fee;
+        v[TradeAmount].Add(trade.amount);
+        v[TradeFee].Add(trade.fee);
         // The tax is summed in whole dollars, as the fees of the other kinds are.
-        v[TradeTax] += static_cast<double>(TruncateToInt64(trade.tax));
-        v[TradeBorrowingFee] += static_cast<double>(trade.borrowingFee);
-        v[TradeInterest] += static_cast<double>(trade.interest);
-        v[TradeBondInterest] += static_cast<double>(trade.bondInterest);
-        v[TradeLendingFee] += trade.lendingFee;
-        v[TradeNetAmount] += trade.netAmount;
-        v[TradeNetProfit] += trade.netProfit;
+        v[TradeTax].Add(CutToWhole(trade.tax));
+        v[TradeBorrowingFee].Add(Whole(trade.borrowingFee));
+        v[TradeInterest].Add(Whole(trade.interest));
+        v[TradeBondInterest].Add(Whole(trade.bondInterest));
+        v[TradeLendingFee].Add(trade.lendingFee);
+        v[TradeNetAmount].Add(trade.netAmount);
+        v[TradeNetProfit].Add(trade.netProfit);
         total->hasData = true;
     }
     return totals;
@@ -344,22 +387,23 @@ DetailTotals SumTrades(const std::vector<DetailTrade>& trades)
 DetailTotals SumDayTrades(const std::vector<DetailDayTrade>& dayTrades)
 {
     DetailTotals totals;
-    totals.twd.hasData = !dayTrades.empty();
+    OpenTaiwanDollarTotal(totals.twd, dayTrades);
     for (const DetailDayTrade& trade : dayTrades) {
         DetailTotal* total = totals.Find(trade.currency);
         if (!total)
             continue;
         auto& v = total->values;
-        v[BuyAmount] += trade.buyAmount;
-        v[BuyFee] += CTradeUtility::Truncing(trade.buyFee, 0);
-        v[BuySum] += static_cast<double>(TruncateToInt64(trade.buySum));
-        v[SellAmount] += trade.sellAmount;
-        v[SellFee] += trade.sellFee;
-        v[SellTax] += trade.sellTax;
-        v[SellLendingFee] += trade.sellLendingFee;
-        v[SellSum] += trade.sellSum;
-        v[DayTradeBorrowingFee] += static_cast<double>(TruncateToInt64(trade.borrowingFee));
-        v[DayTradeProfit] += trade.profit;
+        v[BuyAmount].Add(trade.buyAmount);
+        if (trade.buyFee)
+            v[BuyFee].Add(CTradeUtility::Truncing(*trade.buyFee, 0));
+        v[BuySum].Add(CutToWhole(trade.buySum));
+        v[SellAmount].Add(trade.sellAmount);
+        v[SellFee].Add(trade.sellFee);
+        v[SellTax].Add(trade.sellTax);
+        v[SellLendingFee].Add(trade.sellLendingFee);
+        v[SellSum].Add(trade.sellSum);
+        v[DayTradeBorrowingFee].Add(CutToWhole(trade.borrowingFee));
+        v[DayTradeProfit].Add(trade.profit);
         total->hasData = true;
     }
     return totals;
@@ -375,15 +419,29 @@ CurrencyTotals<DetailSummary> SummarizeDetail(const TradeDetail& detail)
         }
     }
     std::vector<CurrencyAmount> amounts;
+    CurrencyTotals<AmountsGiven> given;
+    const auto add = [&](const CString& currency, std::optional<double> amount) {
+        AmountsGiven* of = given.Find(currency);
+        if (of)
+            of->rows = true;
+        if (!amount)
+            return;
+        if (of)
+            of->amounts = true;
+        amounts.push_back({currency, *amount});
+    };
     for (const DetailTrade& trade : detail.trades)
-        amounts.push_back({trade.currency, trade.netAmount});
+        add(trade.currency, trade.netAmount);
     for (const DetailDayTrade& trade : detail.dayTrades)
-        amounts.push_back({trade.currency, trade.profit});
+        add(trade.currency, trade.profit);
     CurrencyTotals<GainLoss> split;
     AccumulateCurrencySums(split, amounts);
-    summary.twd.split = split.twd;
-    summary.cny.split = split.cny;
-    summary.usd.split = split.usd;
+    const auto splitOf = [](const AmountsGiven& of, const GainLoss& sums) {
+        return of.rows && !of.amounts ? std::nullopt : std::optional<GainLoss>(sums);
+    };
+    summary.twd.split = splitOf(given.twd, split.twd);
+    summary.cny.split = splitOf(given.cny, split.cny);
+    summary.usd.split = splitOf(given.usd, split.usd);
     return summary;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/lists/CurrencyTotals.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Types.h"
 #include "views/tw_profit/ProfitRates.h"
 
@@ -23,20 +24,21 @@ struct DetailTrade
     CString stock;
     CString name;
     CString termSeqNo;
-    std::int64_t quantity = 0;
-    double price = 0;
-    double amount = 0;
-    double fee = 0;
-    double tax = 0;
-    std::int64_t borrowingFee = 0; // INSU_FEE
-    std::int64_t ownFunds = 0;     // CRSFAMT + DNAMT
-    std::int64_t loan = 0;         // CRDBAMT + GTAMT
-    std::int64_t interest = 0;     // CRDBINT
-    std::int64_t bondInterest = 0; // BONDINT
-    double lendingFee = 0;         // DBDLFEE
-    double netAmount = 0;
-    double netProfit = 0;              // NETPL
-    std::int64_t unclosedQuantity = 0; // DIFFQTY
+    // The figures have no value where the server gives none: such a figure shows empty and counts in no total.
+    std::optional<std::int64_t> quantity;
+    std::optional<double> price;
+    std::optional<double> amount;
+    std::optional<double> fee;
+    std::optional<double> tax;
+    std::optional<std::int64_t> borrowingFee; // INSU_FEE
+    std::optional<std::int64_t> ownFunds;     // CRSFAMT + DNAMT, of those given
+    std::optional<std::int64_t> loan;         // CRDBAMT + GTAMT, of those given
+    std::optional<std::int64_t> interest;     // CRDBINT
+    std::optional<std::int64_t> bondInterest; // BONDINT
+    std::optional<double> lendingFee;         // DBDLFEE
+    std::optional<double> netAmount;
+    std::optional<double> netProfit;   // NETPL
+    std::int64_t unclosedQuantity = 0; // DIFFQTY, read as a whole number: none counts as 0
     CString currencyName;
     CString currency;
 };
@@ -48,19 +50,19 @@ struct DetailDayTrade
     CString stock;
     CString kind; // OTYPE: "W" for shares, "X" for margin
     CString name;
-    std::int64_t quantity = 0;
-    double buyPrice = 0;
-    double buyAmount = 0;
-    double buyFee = 0;
-    double buySum = 0; // BSUB
-    double sellPrice = 0;
-    double sellAmount = 0;
-    double sellFee = 0;
-    double sellTax = 0;
-    double sellLendingFee = 0;
-    double sellSum = 0;      // SSUB
-    double borrowingFee = 0; // INSU_FEE
-    double profit = 0;       // PNL_X
+    std::optional<std::int64_t> quantity;
+    std::optional<double> buyPrice;
+    std::optional<double> buyAmount;
+    std::optional<double> buyFee;
+    std::optional<double> buySum; // BSUB
+    std::optional<double> sellPrice;
+    std::optional<double> sellAmount;
+    std::optional<double> sellFee;
+    std::optional<double> sellTax;
+    std::optional<double> sellLendingFee;
+    std::optional<double> sellSum;      // SSUB
+    std::optional<double> borrowingFee; // INSU_FEE
+    std::optional<double> profit;       // PNL_X
     CString currencyName;
     CString currency;
 };
@@ -68,8 +70,8 @@ struct DetailDayTrade
 // The figures that the third data set gives a currency; the last row of a currency wins.
 struct DetailSummaryRow
 {
-    double netAmount = 0;
-    double netProfit = 0;
+    std::optional<double> netAmount;
+    std::optional<double> netProfit;
     CString currency;
 };
 
@@ -90,10 +92,11 @@ bool OpensSettlementDetail(const DetailTrade& trade);
 // "現股" for shares, "資券" for margin, whatever the letters' case; empty for anything else.
 CString DayTradeKindText(const CString& kind);
 
-// The sums of one currency in one grid, slot by slot as the grid's total row shows them.
+// The sums of one currency in one grid, slot by slot as the grid's total row shows them; a slot that no row gives a
+// figure has no value.
 struct DetailTotal
 {
-    std::array<double, 10> values{};
+    std::array<FigureSum, 10> values{};
     bool hasData = false;
 };
 
@@ -132,12 +135,13 @@ enum DayTradeSlot
 DetailTotals SumTrades(const std::vector<DetailTrade>& trades);
 DetailTotals SumDayTrades(const std::vector<DetailDayTrade>& dayTrades);
 
-// What the summary shows for a currency.
+// What the summary shows for a currency: zeros for one that the reply has nothing of, nothing for a figure that the
+// server's row gives no value, and no split where none of the currency's rows gives an amount.
 struct DetailSummary
 {
-    double netAmount = 0;
-    double netProfit = 0;
-    GainLoss split;
+    std::optional<double> netAmount = 0;
+    std::optional<double> netProfit = 0;
+    std::optional<GainLoss> split = GainLoss{};
 };
 
 // The third data set's figures of each currency, and the gains and losses of the trades' net amounts and the day

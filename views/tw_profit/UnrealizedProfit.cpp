@@ -1,5 +1,6 @@
 #include "views/tw_profit/UnrealizedProfit.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
@@ -8,6 +9,9 @@
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeViewParser.h"
+
+#include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -110,20 +114,20 @@ std::optional<std::vector<UnrealizedPosition>> ParseUnrealizedPositions(const CS
                              .name = row[Name],
                              .kind = row[Kind],
                              .quantityText = row[Quantity],
-                             .quantity = ToInt64(row[Quantity]),
-                             .marketPrice = ToDouble(row[MarketPrice]),
-                             .cost = ToDouble(row[Cost]),
-                             .marketValue = ToDouble(row[MarketValue]),
-                             .profit = ToDouble(row[Profit]),
+                             .quantity = ToWholeFigure(row[Quantity]),
+                             .marketPrice = ToFigure(row[MarketPrice]),
+                             .cost = ToFigure(row[Cost]),
+                             .marketValue = ToFigure(row[MarketValue]),
+                             .profit = ToFigure(row[Profit]),
                              .profitFromCost = EqualsNoCase(row[ProfitMark], "Y"),
-                             .replyRate = ToDouble(row[PnlRate]),
-                             .referencePrice = ToDouble(row[ReferencePrice]),
-                             .feeRate = ToDouble(row[FeeRate]),
-                             .taxRate = ToDouble(row[TaxRate]),
-                             .loan = ToDouble(row[Loan]),
-                             .shortFunds = ToDouble(row[ShortFunds]),
-                             .interest = ToDouble(row[Interest]),
-                             .borrowingFee = ToDouble(row[BorrowingFee]),
+                             .replyRate = ToFigure(row[PnlRate]),
+                             .referencePrice = ToFigure(row[ReferencePrice]),
+                             .feeRate = ToFigure(row[FeeRate]),
+                             .taxRate = ToFigure(row[TaxRate]),
+                             .loan = ToFigure(row[Loan]),
+                             .shortFunds = ToFigure(row[ShortFunds]),
+                             .interest = ToFigure(row[Interest]),
+                             .borrowingFee = ToFigure(row[BorrowingFee]),
                              .setPrice = row[SetPrice],
                              .boardLot = ToInt64(row[BoardLot]),
                              .currencyName = row[CurrencyName],
@@ -132,12 +136,14 @@ std::optional<std::vector<UnrealizedPosition>> ParseUnrealizedPositions(const CS
     return positions;
 }
 
-double ProfitRate(double profit, double cost)
+std::optional<double> ProfitRate(std::optional<double> profit, std::optional<double> cost)
 {
-    return cost == 0 ? 0 : profit / cost * kPercentPerWhole;
+    if (!profit || !cost)
+        return std::nullopt;
+    return *cost == 0 ? 0 : *profit / *cost * kPercentPerWhole;
 }
 
-double PositionRate(const UnrealizedPosition& position)
+std::optional<double> PositionRate(const UnrealizedPosition& position)
 {
     return position.profitFromCost ? ProfitRate(position.profit, position.cost) : position.replyRate;
 }
@@ -150,23 +156,54 @@ double TradeValue(std::int64_t quantity, double price, MoneyUnit unit)
     return static_cast<double>(cents / kHundredths);
 }
 
-ProfitInputs ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold, int saleDate)
+namespace {
+
+// Whether every figure that the formula of the position's kind reads has a value, and the cost that it takes off is
+// one that was paid.
+bool CanWorkOutProfit(const UnrealizedPosition& p)
 {
+    const auto given = [](std::initializer_list<std::optional<double>> figures) {
+        return std::ranges::all_of(figures, [](const std::optional<double>& figure) { return figure.has_value(); });
+    };
+    if (!ToFigure(p.quantityText))
+        return false;
+    if (p.kind == kKindShort)
+        return given({p.feeRate, p.loan});
+    if (!p.cost || *p.cost <= 0)
+        return false;
+    if (p.kind == kKindCash)
+        return given({p.feeRate, p.taxRate});
+    if (p.kind == kKindMarginPurchase)
+        return given({p.feeRate, p.taxRate, p.interest, p.loan});
+    if (p.kind == kKindShortSale)
+        return given({p.feeRate, p.shortFunds, p.loan, p.interest, p.borrowingFee});
+    return true; // a kind without a formula gives no profit anyway
+}
+
+} // namespace
+
+std::optional<ProfitInputs> ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold, int saleDate)
+{
+    if (!CanWorkOutProfit(position))
+        return std::nullopt;
     // A short sale's quantity is read as a decimal and cut; the others as a whole number.
     const std::int64_t quantity = position.kind == kKindShortSale ? TruncateToInt64(ToDouble(position.quantityText))
                                                                   : ToInt64(position.quantityText);
-    const TaxAndFee serverRates{.stockTaxRate = position.taxRate, .fundTaxRate = position.taxRate};
-    return {.kind = position.kind,
-            .currency = position.currency,
-            .quantity = quantity,
-            .cost = ToMoney(position.cost, MoneyRounding::TowardZero, MoneyUnitOf(position.currency)),
-            .feeRate = position.feeRate,
-            .taxRate = SaleTax(serverRates, position.symbol, saleDate).rate,
-            .loan = position.loan,
-            .interest = position.interest,
-            .shortFunds = position.shortFunds,
-            .borrowingFee = position.borrowingFee,
-            .emergingGold = emergingGold};
+    const double serverTaxRate = position.taxRate.value_or(0);
+    const TaxAndFee serverRates{.stockTaxRate = serverTaxRate, .fundTaxRate = serverTaxRate};
+    // What the kind's formula does not read may have no value.
+    return ProfitInputs{
+        .kind = position.kind,
+        .currency = position.currency,
+        .quantity = quantity,
+        .cost = ToMoney(position.cost.value_or(0), MoneyRounding::TowardZero, MoneyUnitOf(position.currency)),
+        .feeRate = position.feeRate.value_or(0),
+        .taxRate = SaleTax(serverRates, position.symbol, saleDate).rate,
+        .loan = position.loan.value_or(0),
+        .interest = position.interest.value_or(0),
+        .shortFunds = position.shortFunds.value_or(0),
+        .borrowingFee = position.borrowingFee.value_or(0),
+        .emergingGold = emergingGold};
 }
 
 std::optional<double> ProfitAt(const ProfitInputs& in, double price)
@@ -211,9 +248,9 @@ UnrealizedTotals SumPositions(const std::vector<UnrealizedPosition>& positions)
         UnrealizedTotal* total = totals.Hold(position.currency);
         if (!total)
             continue;
-        total->cost += position.cost;
-        total->marketValue += position.marketValue;
-        total->profit += position.profit;
+        total->cost.Add(position.cost);
+        total->marketValue.Add(position.marketValue);
+        total->profit.Add(position.profit);
         total->hasRows = true;
     }
     return totals;

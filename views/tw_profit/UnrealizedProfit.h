@@ -3,6 +3,7 @@
 #pragma once
 
 #include "framework/lists/CurrencyTotals.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Types.h"
 #include "platform/quotes/SymbolInfo.h"
 #include "platform/trade/Fees.h"
@@ -17,7 +18,8 @@ inline constexpr const char* kKindMarginPurchase = "3";
 inline constexpr const char* kKindShortSale = "4";
 inline constexpr const char* kKindShort = "S"; // a short that a later buy closes
 
-// One reply row. The figures are kept as the server sent them where a rule reads them as text.
+// One reply row. The figures are kept as the server sent them where a rule reads them as text; a figure that the
+// server gives no value has none, shows empty and makes nothing that needs it.
 struct UnrealizedPosition
 {
     int number = 0; // 1, 2, 3 ... in reply order
@@ -26,22 +28,22 @@ struct UnrealizedPosition
     CString name;
     CString kind;         // OTYPE
     CString quantityText; // RQTY
-    std::int64_t quantity = 0;
-    double marketPrice = 0;      // SF_PRICE
-    double cost = 0;             // COST
-    double marketValue = 0;      // ASSET_REAL
-    double profit = 0;           // SF_PNL
-    bool profitFromCost = false; // SF_MARK "Y": the rate is the profit over the cost
-    double replyRate = 0;        // PNL_RATE
-    double referencePrice = 0;   // RLPRICE
-    double feeRate = 0;
-    double taxRate = 0;
-    double loan = 0;           // CRDBAMT: the loan of a purchase, the collateral of a short
-    double shortFunds = 0;     // CRSFAMT
-    double interest = 0;       // CRDBINT
-    double borrowingFee = 0;   // INSU_FEE
-    CString setPrice;          // SW_SETPRICE, handed to the detail
-    std::int64_t boardLot = 0; // QUNIT
+    std::optional<std::int64_t> quantity;
+    std::optional<double> marketPrice;    // SF_PRICE
+    std::optional<double> cost;           // COST
+    std::optional<double> marketValue;    // ASSET_REAL
+    std::optional<double> profit;         // SF_PNL
+    bool profitFromCost = false;          // SF_MARK "Y": the rate is the profit over the cost
+    std::optional<double> replyRate;      // PNL_RATE
+    std::optional<double> referencePrice; // RLPRICE
+    std::optional<double> feeRate;
+    std::optional<double> taxRate;
+    std::optional<double> loan;         // CRDBAMT: the loan of a purchase, the collateral of a short
+    std::optional<double> shortFunds;   // CRSFAMT
+    std::optional<double> interest;     // CRDBINT
+    std::optional<double> borrowingFee; // INSU_FEE
+    CString setPrice;                   // SW_SETPRICE, handed to the detail
+    std::int64_t boardLot = 0;          // QUNIT
     CString currencyName;
     CString currency;
     // From the quotes, not the reply: what the row is named by (the symbol's name, or for a warrant or another
@@ -56,9 +58,10 @@ struct UnrealizedPosition
 // Nothing for a malformed reply.
 std::optional<std::vector<UnrealizedPosition>> ParseUnrealizedPositions(const CString& reply);
 
-// In per cent: from the server's rate, or from the profit over the cost; 0 without a cost.
-double PositionRate(const UnrealizedPosition& position);
-double ProfitRate(double profit, double cost);
+// In per cent: from the server's rate, or from the profit over the cost; 0 with a cost of 0, nothing where a figure
+// that it needs has no value.
+std::optional<double> PositionRate(const UnrealizedPosition& position);
+std::optional<double> ProfitRate(std::optional<double> profit, std::optional<double> cost);
 
 // What the price of a position's closing trade brings in, cut to the whole dollar or to the cent of a foreign
 // currency, from the price in hundredths so that no binary fraction takes a dollar off: 1000 shares at 32.30 make
@@ -83,8 +86,9 @@ struct ProfitInputs
 };
 
 // Of a position closed on a trade date (yyyymmdd): the server's tax rate, unless a relief of the symbol's sale tax is
-// in force that day.
-ProfitInputs ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold, int saleDate);
+// in force that day. Nothing where a figure that the kind's formula needs has no value, or where the formula takes
+// off a cost of 0 or less: no profit is made from a cost that was never paid.
+std::optional<ProfitInputs> ProfitInputsOf(const UnrealizedPosition& position, bool emergingGold, int saleDate);
 
 // In the unit of the position's currency. Nothing for a kind without a formula: such a row shows no result and adds
 // to no total.
@@ -93,11 +97,12 @@ std::optional<double> ProfitAt(const ProfitInputs& inputs, double price);
 // A recomputed profit as its cell shows it: whole dollars, or a foreign currency's cents.
 CString ProfitAtText(double profit, const CString& currency);
 
+// The sums leave out the figures without a value, and have none where no row gives one.
 struct UnrealizedTotal
 {
-    double cost = 0;
-    double marketValue = 0;
-    double profit = 0;
+    FigureSum cost;
+    FigureSum marketValue;
+    FigureSum profit;
     double recomputed = 0;
     bool hasRows = false;
 };

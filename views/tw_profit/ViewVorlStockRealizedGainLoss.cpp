@@ -27,9 +27,10 @@ namespace {
 // The host's option that lets the customer set the costs of closed trades.
 constexpr int kCustomCostOption = 1;
 
-CString Amount(double value)
+// Empty for a figure without a value.
+CString Amount(std::optional<double> value)
 {
-    return COrderUtil::ConvertNumber(Format("%.2f", value));
+    return value ? COrderUtil::ConvertNumber(Format("%.2f", *value)) : CString();
 }
 
 CellItem SignedText(const CString& text, double sign)
@@ -93,14 +94,17 @@ const Column kColumns[] = {
      .align = Align::Right,
      .cell =
          [](const RealizedLine& line) {
-             return NumberItem(line.quantity > 0 ? COrderUtil::ConvertNumber(Format("%lld", line.quantity)) : "");
+             return NumberItem(
+                 line.quantity && *line.quantity > 0 ? COrderUtil::ConvertNumber(Format("%lld", *line.quantity)) : "");
          }},
-    // A price of 0 is that of a subtotal, which is named here.
+    // A subtotal is named here, in place of a price.
     {.caption = IDS_COL_MATCH_PRICE,
      .align = Align::Right,
      .cell =
          [](const RealizedLine& line) {
-             return line.price > 0 ? NumberItem(Format("%.2f", line.price)) : TextItem(LoadStringById(IDS_TOTAL));
+             if (line.subtotal)
+                 return TextItem(LoadStringById(IDS_TOTAL));
+             return NumberItem(line.price ? Format("%.2f", *line.price) : CString());
          }},
     {.caption = IDS_COL_NET_VALUE,
      .align = Align::Right,
@@ -110,7 +114,7 @@ const Column kColumns[] = {
      .cell = [](const RealizedLine& line) { return NumberItem(Amount(line.cost)); }},
     {.caption = IDS_COL_PROFIT_AND_LOSS,
      .align = Align::Right,
-     .cell = [](const RealizedLine& line) { return SignedText(Amount(line.profit), line.profit); }},
+     .cell = [](const RealizedLine& line) { return SignedText(Amount(line.profit), line.profit.value_or(0)); }},
     {.caption = IDS_COL_PROFIT_RATE, .align = Align::Right, .cell = RateCell},
     {.caption = IDS_COL_CURRENCY, .cell = [](const RealizedLine& line) { return TextItem(line.currencyName); }},
     {.caption = IDS_COL_CURRENCY,
@@ -327,8 +331,10 @@ private:
             const RealizedLine& line = record->GetRow();
             if (line.subtotal)
                 continue;
+            // A row whose server cost has no value has none to restore.
             if (source == CostSource::Server) {
-                rows.push_back({&line, line.replyCost});
+                if (line.replyCost)
+                    rows.push_back({&line, *line.replyCost});
             } else if (const auto* cell = record->GetItem<CQvtRecItemEdit>(enteredItem); cell && !cell->IsEmpty()) {
                 rows.push_back({&line, cell->GetValue()});
             }

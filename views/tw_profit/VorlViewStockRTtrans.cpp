@@ -8,6 +8,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_profit/Forms.h"
@@ -92,15 +93,17 @@ const Column kColumns[] = {
      .align = Align::Right,
      .cell =
          [](const TradeLine& line) {
-             return NumberItem(line.kind == TradeLine::Kind::Subtotal ? line.subtotal.sums.quantity
-                                                                      : static_cast<double>(line.trade.quantity));
+             if (line.kind == TradeLine::Kind::Subtotal)
+                 return NumberItem(line.subtotal.sums.quantity.Value());
+             const std::optional<std::int64_t> quantity = line.trade.quantity;
+             return NumberItem(quantity ? std::optional<double>(static_cast<double>(*quantity)) : std::nullopt);
          }},
     {.caption = IDS_COL_RT_AMOUNT_OF_TRADE,
      .align = Align::Right,
      .cell =
          [](const TradeLine& line) {
              if (line.kind == TradeLine::Kind::Subtotal)
-                 return NumberItem(WholeAmountText(line.subtotal.currency, line.subtotal.sums.amount));
+                 return NumberItem(WholeAmountText(line.subtotal.currency, line.subtotal.sums.amount.Value()));
              return NumberItem(line.trade.amount, "%.f");
          }},
     {.caption = IDS_COL_NET_AMOUNT,
@@ -108,9 +111,10 @@ const Column kColumns[] = {
      .cell =
          [](const TradeLine& line) {
              if (line.kind == TradeLine::Kind::Subtotal)
-                 return NetAmountCell(WholeAmountText(line.subtotal.currency, line.subtotal.sums.netAmount),
-                                      line.subtotal.sums.netAmount);
-             return NetAmountCell(Format("%.f", line.trade.netAmount), line.trade.netAmount);
+                 return NetAmountCell(WholeAmountText(line.subtotal.currency, line.subtotal.sums.netAmount.Value()),
+                                      line.subtotal.sums.netAmount.Value().value_or(0));
+             const std::optional<double> net = line.trade.netAmount;
+             return NetAmountCell(net ? Format("%.f", *net) : CString(), net.value_or(0));
          }},
     ButtonColumn(
         IDS_DETAIL,
@@ -240,13 +244,15 @@ private:
     {
         // Each fill sets the colour anew: a net amount paid in the loss's colour, one received in the gain's, as the
         // statement colours them.
-        const auto figure = [](UINT caption, const CString& value) {
-            const double amount = ToDouble(value);
+        // A currency without a net amount shows none.
+        const auto figure = [](UINT caption, const CString& code, const FigureSum& sum) {
+            const CString value = WholeAmountText(code, sum.Value());
+            const double amount = value.empty() ? 0 : ToDouble(value);
             const COLORREF color = amount == 0 ? GetColor(PaletteColor::SummaryLabelText) : ProfitColor(amount);
             return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), color};
         };
-        ShowFigures(m_summary, {figure(IDS_SUMMARY_TWD_NET, WholeAmountText("TWD", m_totals.twd.netAmount)),
-                                figure(IDS_SUMMARY_CNY_NET, WholeAmountText("CNY", m_totals.cny.netAmount))});
+        ShowFigures(m_summary, {figure(IDS_SUMMARY_TWD_NET, "TWD", m_totals.twd.netAmount),
+                                figure(IDS_SUMMARY_CNY_NET, "CNY", m_totals.cny.netAmount)});
     }
 
     CSummaryList m_summary;

@@ -6,6 +6,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
@@ -33,7 +34,12 @@ struct DetailLine
     CString currency; // of the total
     CString currencyName;
 
-    CString TotalText(int slot) const { return WholeAmountText(currency, total->values[slot]); }
+    CString TotalText(int slot) const { return WholeAmountText(currency, total->values[slot].Value()); }
+    // The sign that colours the figure: the row's, or its total's.
+    double SignOf(int slot, std::optional<double> value) const
+    {
+        return (total ? total->values[slot].Value() : value).value_or(0);
+    }
 };
 
 using TradeLine = DetailLine<DetailTrade>;
@@ -69,7 +75,7 @@ CellItem DetailButton()
 
 // A figure of a trade, or its currency's total in the slot given.
 template <int Slot>
-CellItem TradeFigure(const TradeLine& line, double value)
+CellItem TradeFigure(const TradeLine& line, std::optional<double> value)
 {
     if (line.total)
         return Bold(NumberItem(line.TotalText(Slot)));
@@ -77,10 +83,10 @@ CellItem TradeFigure(const TradeLine& line, double value)
 }
 
 // A figure in whole units, or its currency's total as it was summed.
-CellItem WholeFigure(const TradeLine& line, int slot, double value)
+CellItem WholeFigure(const TradeLine& line, int slot, std::optional<std::int64_t> value)
 {
     if (line.total)
-        return Bold(NumberItem(line.total->values[slot]));
+        return Bold(NumberItem(line.total->values[slot].Value()));
     return NumberItem(value);
 }
 
@@ -103,8 +109,7 @@ const TradeColumn kTradeColumns[] = {
      .cell = [](const TradeLine& l) { return TextItem(l.total ? CString() : l.row.termSeqNo); }},
     {.caption = IDS_COL_TD_QUANTITY,
      .align = Align::Right,
-     .cell =
-         [](const TradeLine& l) { return l.total ? TextItem({}) : NumberItem(static_cast<double>(l.row.quantity)); }},
+     .cell = [](const TradeLine& l) { return l.total ? TextItem({}) : NumberItem(l.row.quantity); }},
     {.caption = IDS_COL_TD_PRICE,
      .align = Align::Right,
      .cell = [](const TradeLine& l) { return l.total ? TextItem({}) : NumberItem(l.row.price, "%.2f"); }},
@@ -119,22 +124,19 @@ const TradeColumn kTradeColumns[] = {
      .cell = [](const TradeLine& l) { return TradeFigure<TradeTax>(l, l.row.tax); }},
     {.caption = IDS_COL_TD_BORROWING_FEE,
      .align = Align::Right,
-     .cell =
-         [](const TradeLine& l) { return WholeFigure(l, TradeBorrowingFee, static_cast<double>(l.row.borrowingFee)); }},
+     .cell = [](const TradeLine& l) { return WholeFigure(l, TradeBorrowingFee, l.row.borrowingFee); }},
     {.caption = IDS_COL_TD_OWN_FUNDS,
      .align = Align::Right,
-     .cell =
-         [](const TradeLine& l) { return l.total ? TextItem({}) : NumberItem(static_cast<double>(l.row.ownFunds)); }},
+     .cell = [](const TradeLine& l) { return l.total ? TextItem({}) : NumberItem(l.row.ownFunds); }},
     {.caption = IDS_COL_TD_LOAN,
      .align = Align::Right,
-     .cell = [](const TradeLine& l) { return l.total ? TextItem({}) : NumberItem(static_cast<double>(l.row.loan)); }},
+     .cell = [](const TradeLine& l) { return l.total ? TextItem({}) : NumberItem(l.row.loan); }},
     {.caption = IDS_COL_TD_INTEREST,
      .align = Align::Right,
-     .cell = [](const TradeLine& l) { return WholeFigure(l, TradeInterest, static_cast<double>(l.row.interest)); }},
+     .cell = [](const TradeLine& l) { return WholeFigure(l, TradeInterest, l.row.interest); }},
     {.caption = IDS_COL_TD_BOND_INTEREST,
      .align = Align::Right,
-     .cell =
-         [](const TradeLine& l) { return WholeFigure(l, TradeBondInterest, static_cast<double>(l.row.bondInterest)); }},
+     .cell = [](const TradeLine& l) { return WholeFigure(l, TradeBondInterest, l.row.bondInterest); }},
     {.caption = IDS_COL_TD_LENDING_FEE,
      .align = Align::Right,
      .cell = [](const TradeLine& l) { return TradeFigure<TradeLendingFee>(l, l.row.lendingFee); }},
@@ -142,15 +144,13 @@ const TradeColumn kTradeColumns[] = {
      .align = Align::Right,
      .cell =
          [](const TradeLine& l) {
-             const double value = l.total ? l.total->values[TradeNetAmount] : l.row.netAmount;
-             return Signed(TradeFigure<TradeNetAmount>(l, l.row.netAmount), value);
+             return Signed(TradeFigure<TradeNetAmount>(l, l.row.netAmount), l.SignOf(TradeNetAmount, l.row.netAmount));
          }},
     {.caption = IDS_COL_TD_NET_PROFIT,
      .align = Align::Right,
      .cell =
          [](const TradeLine& l) {
-             const double value = l.total ? l.total->values[TradeNetProfit] : l.row.netProfit;
-             return Signed(TradeFigure<TradeNetProfit>(l, l.row.netProfit), value);
+             return Signed(TradeFigure<TradeNetProfit>(l, l.row.netProfit), l.SignOf(TradeNetProfit, l.row.netProfit));
          }},
     {.caption = IDS_COL_CURRENCY,
      .cell = [](const TradeLine& l) { return TextItem(l.total ? l.currencyName : l.row.currencyName); }},
@@ -166,16 +166,16 @@ const TradeColumn kTradeColumns[] = {
 
 // A figure of a day trade, or its currency's total in the slot given.
 template <int Slot>
-CellItem DayTradeFigure(const DayTradeLine& line, double value)
+CellItem DayTradeFigure(const DayTradeLine& line, std::optional<double> value)
 {
     if (line.total)
         return Bold(NumberItem(line.TotalText(Slot)));
     return NumberItem(value, "%.f");
 }
 
-CellItem PriceOrEmpty(const DayTradeLine& line, double price)
+CellItem PriceOrEmpty(const DayTradeLine& line, std::optional<double> price)
 {
-    return line.total || price == 0 ? TextItem({}) : NumberItem(price, "%.2f");
+    return line.total || !price || *price == 0 ? TextItem({}) : NumberItem(*price, "%.2f");
 }
 
 using DayTradeColumn = RecordColumn<DayTradeLine>;
@@ -189,10 +189,7 @@ const DayTradeColumn kDayTradeColumns[] = {
      .cell = [](const DayTradeLine& l) { return TextItem(l.total ? CString() : DayTradeKindText(l.row.kind)); }},
     {.caption = IDS_COL_DT_QUANTITY,
      .align = Align::Right,
-     .cell =
-         [](const DayTradeLine& l) {
-             return l.total ? TextItem({}) : NumberItem(static_cast<double>(l.row.quantity));
-         }},
+     .cell = [](const DayTradeLine& l) { return l.total ? TextItem({}) : NumberItem(l.row.quantity); }},
     {.caption = IDS_COL_BUY_AVERAGE,
      .align = Align::Right,
      .cell = [](const DayTradeLine& l) { return PriceOrEmpty(l, l.row.buyPrice); }},
@@ -230,8 +227,7 @@ const DayTradeColumn kDayTradeColumns[] = {
      .align = Align::Right,
      .cell =
          [](const DayTradeLine& l) {
-             const double value = l.total ? l.total->values[DayTradeProfit] : l.row.profit;
-             return Signed(DayTradeFigure<DayTradeProfit>(l, l.row.profit), value);
+             return Signed(DayTradeFigure<DayTradeProfit>(l, l.row.profit), l.SignOf(DayTradeProfit, l.row.profit));
          }},
     {.caption = IDS_COL_CURRENCY,
      .cell = [](const DayTradeLine& l) { return TextItem(l.total ? l.currencyName : l.row.currencyName); }},
@@ -313,7 +309,7 @@ private:
         return true;
     }
 
-    // The four figures of the chosen currency, zeros for one without any.
+    // The four figures of the chosen currency, zeros for one without any, empty for a figure without a value.
     void OnCurrencyChanged()
     {
         const int choice = m_currency.GetCurSel();
@@ -321,14 +317,20 @@ private:
                                            ? m_summaryTotals.Find(kCurrencies[choice].code)
                                            : nullptr;
         const DetailSummary shown = summary ? *summary : DetailSummary{};
-        const auto figure = [](UINT caption, double value) {
-            const CString text = Format("%.f", value);
-            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(text), ProfitColor(ToDouble(text))};
+        const auto figure = [](UINT caption, std::optional<double> value) {
+            const CString text = value ? Format("%.f", *value) : CString();
+            const double sign = value ? ToDouble(text) : 0;
+            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(text), ProfitColor(sign)};
         };
+        const auto whole = [](std::optional<double> value) {
+            return value ? std::optional<double>(CTradeUtility::Truncing(*value, 0)) : std::nullopt;
+        };
+        const std::optional<GainLoss>& split = shown.split;
         ShowFigures(m_summary,
-                    {figure(IDS_SUMMARY_TD_NET_AMOUNT, CTradeUtility::Truncing(shown.netAmount, 0)),
-                     figure(IDS_SUMMARY_TD_NET_PROFIT, CTradeUtility::Truncing(shown.netProfit, 0)),
-                     figure(IDS_SUMMARY_TD_GAIN, shown.split.gain), figure(IDS_SUMMARY_TD_LOSS, shown.split.loss)});
+                    {figure(IDS_SUMMARY_TD_NET_AMOUNT, whole(shown.netAmount)),
+                     figure(IDS_SUMMARY_TD_NET_PROFIT, whole(shown.netProfit)),
+                     figure(IDS_SUMMARY_TD_GAIN, split ? std::optional<double>(split->gain) : std::nullopt),
+                     figure(IDS_SUMMARY_TD_LOSS, split ? std::optional<double>(split->loss) : std::nullopt)});
     }
 
     // The trades behind a row, asked for the account whose answer the grids show and for no other.

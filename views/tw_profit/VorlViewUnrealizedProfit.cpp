@@ -14,6 +14,7 @@
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/report/EditItems.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeUtility.h"
@@ -80,7 +81,8 @@ CString PositionLabel(const UnrealizedPosition& position)
     return label;
 }
 
-CellItem SignedNumber(double value, const char* format, double sign)
+// Empty for a figure without a value.
+CellItem SignedNumber(std::optional<double> value, const char* format, double sign)
 {
     CellItem cell = NumberItem(value, format);
     cell->SetTextColor(ProfitColor(sign));
@@ -114,7 +116,10 @@ const Column kColumns[] = {
     {.caption = IDS_COL_UP_KIND, .cell = [](const UnrealizedPosition& p) { return TextItem(KindText(p.kind)); }},
     {.caption = IDS_COL_UP_QUANTITY,
      .align = Align::Right,
-     .cell = [](const UnrealizedPosition& p) { return NumberItem(static_cast<double>(p.quantity)); }},
+     .cell =
+         [](const UnrealizedPosition& p) {
+             return NumberItem(p.quantity ? std::optional<double>(static_cast<double>(*p.quantity)) : std::nullopt);
+         }},
     {.caption = IDS_COL_UP_PRICE,
      .align = Align::Right,
      .cell = [](const UnrealizedPosition& p) { return NumberItem(p.marketPrice, "%.2f"); }},
@@ -126,17 +131,17 @@ const Column kColumns[] = {
      .cell = [](const UnrealizedPosition& p) { return NumberItem(p.marketValue, "%.f"); }},
     {.caption = IDS_COL_UP_PROFIT,
      .align = Align::Right,
-     .cell = [](const UnrealizedPosition& p) { return SignedNumber(p.profit, "%.f", p.profit); }},
+     .cell = [](const UnrealizedPosition& p) { return SignedNumber(p.profit, "%.f", p.profit.value_or(0)); }},
     {.caption = IDS_COL_UP_RATE,
      .align = Align::Right,
      .cell =
          [](const UnrealizedPosition& p) {
-             const double rate = PositionRate(p);
-             return SignedNumber(rate, "%.1f", rate);
+             const std::optional<double> rate = PositionRate(p);
+             return SignedNumber(rate, "%.1f", rate.value_or(0));
          }},
     {.caption = IDS_COL_UP_BREAK_EVEN,
      .align = Align::Right,
-     .cell = [](const UnrealizedPosition& p) { return SignedNumber(p.referencePrice, "%.2f", p.profit); }},
+     .cell = [](const UnrealizedPosition& p) { return SignedNumber(p.referencePrice, "%.2f", p.profit.value_or(0)); }},
     kTrialPriceColumn,
     kTrialProfitColumn,
     {.caption = IDS_COL_CURRENCY, .cell = [](const UnrealizedPosition& p) { return TextItem(p.currencyName); }},
@@ -163,10 +168,20 @@ constexpr ViewTraits kTraits = [] {
 
 using CPositionRec = CTableRecord<UnrealizedPosition>;
 
-// The Taiwan dollar is shown in whole dollars cut toward zero; the others as they round.
-double ShownSum(const CString& code, double sum)
+// The Taiwan dollar is shown in whole dollars cut toward zero; the others as they round. A sum of nothing has no
+// value.
+std::optional<double> ShownSum(const CString& code, const FigureSum& sum)
 {
-    return code == "TWD" ? CTradeUtility::Truncing(sum, 0) : sum;
+    const std::optional<double> value = sum.Value();
+    if (!value)
+        return std::nullopt;
+    return code == "TWD" ? CTradeUtility::Truncing(*value, 0) : *value;
+}
+
+// A figure of a total row, empty without a value.
+CString TotalText(std::optional<double> value, const char* format)
+{
+    return value ? Format(format, *value) : CString();
 }
 
 // The sums of one currency's rows.
@@ -179,15 +194,16 @@ public:
         AddText(Format("%s %s", LoadStringById(IDS_TOTAL), name)).SetBold(true);
         for (int item = 1; item < ItemOf(kColumns, kColumns[5].cell); ++item)
             AddText();
-        AddNumber(ShownSum(code, total.cost), "%.f").SetBold(true);
-        AddNumber(ShownSum(code, total.marketValue), "%.f").SetBold(true);
-        auto& profit = AddNumber(ShownSum(code, total.profit), "%.f");
+        AddFigure(ShownSum(code, total.cost), "%.f").SetBold(true);
+        AddFigure(ShownSum(code, total.marketValue), "%.f").SetBold(true);
+        const std::optional<double> profitSum = total.profit.Value();
+        auto& profit = AddFigure(ShownSum(code, total.profit), "%.f");
         profit.SetBold(true);
-        profit.SetTextColor(ProfitColor(total.profit));
-        const double rate = ProfitRate(total.profit, total.cost);
-        auto& rateCell = AddNumber(rate, "%.1f");
+        profit.SetTextColor(ProfitColor(profitSum.value_or(0)));
+        const std::optional<double> rate = ProfitRate(profitSum, total.cost.Value());
+        auto& rateCell = AddFigure(rate, "%.1f");
         rateCell.SetBold(true);
-        rateCell.SetTextColor(ProfitColor(rate));
+        rateCell.SetTextColor(ProfitColor(rate.value_or(0)));
         AddText(); // break-even price
         AddText(); // no trial price of its own
         AddText(); // the sum of the rows' trial profits
@@ -199,6 +215,11 @@ public:
     const CString& GetCode() const { return m_code; }
 
 private:
+    CReportRecordItemNumber& AddFigure(std::optional<double> value, const char* format)
+    {
+        return value ? AddNumber(*value, format) : AddNumber(CString());
+    }
+
     CString m_code;
 };
 
@@ -333,24 +354,24 @@ private:
     void AddSummaryRow(CSummaryList::Rows& rows, ListStyles& styles, const CurrencyOfTotals& currency,
                        const UnrealizedTotal& total) const
     {
-        const double rate = ProfitRate(total.profit, total.cost);
+        const std::optional<double> profit = total.profit.Value();
+        const std::optional<double> rate = ProfitRate(profit, total.cost.Value());
         const COLORREF labelText = GetColor(PaletteColor::SummaryLabelText);
         const COLORREF labelFill = GetColor(PaletteColor::SummaryLabelFill);
         std::vector<CString> cells{LoadStringById(currency.caption)};
         styles.entries.emplace_back(CListCtrlItemInfo::kLeft, labelText, labelFill);
-        const auto add = [&](UINT caption, const CString& value) {
+        // The colour goes by the sign of the figure as shown; a figure without a value is empty.
+        const auto add = [&](UINT caption, std::optional<double> value, const char* format) {
             cells.push_back(LoadStringById(caption));
             styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
-            cells.push_back(value);
-            styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(ToDouble(value)), kWhite);
+            const CString shown = TotalText(value, format);
+            cells.push_back(COrderUtil::ConvertNumber(shown));
+            styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(value ? ToDouble(shown) : 0), kWhite);
         };
-        add(IDS_SUMMARY_COST, Format("%.f", total.cost));
-        add(IDS_SUMMARY_MARKET_VALUE, Format("%.f", total.marketValue));
-        add(IDS_SUMMARY_PROFIT, Format("%.f", total.profit));
-        add(IDS_SUMMARY_RATE, Format("%.1f", rate));
-        // Grouped only after the sign has chosen the colour.
-        for (std::size_t cell = 2; cell < cells.size(); cell += 2)
-            cells[cell] = COrderUtil::ConvertNumber(cells[cell]);
+        add(IDS_SUMMARY_COST, total.cost.Value(), "%.f");
+        add(IDS_SUMMARY_MARKET_VALUE, total.marketValue.Value(), "%.f");
+        add(IDS_SUMMARY_PROFIT, profit, "%.f");
+        add(IDS_SUMMARY_RATE, rate, "%.1f");
         rows.push_back(std::move(cells));
     }
 
@@ -371,9 +392,9 @@ private:
             const bool gold =
                 COrderUtil::IsEmgGoldSymbol(KWGetVexaID(SymbolMarket::Emerging, position.stock).value_or(""));
             // As if sold or bought back today.
-            const std::optional<double> profit =
-                price == 0 ? std::nullopt
-                           : ProfitAt(ProfitInputsOf(position, gold, Clock::Now().GetDateNumber()), price);
+            // A price of 0 or below is no price to close at.
+            const std::optional<ProfitInputs> inputs = ProfitInputsOf(position, gold, Clock::Now().GetDateNumber());
+            const std::optional<double> profit = price <= 0 || !inputs ? std::nullopt : ProfitAt(*inputs, price);
             result->SetValue(profit ? ProfitAtText(*profit, position.currency) : CString());
             if (profit) {
                 sum->recomputed += *profit;
@@ -420,9 +441,11 @@ private:
     }
 
     // Prefills the trade bar with the order that closes the row's position: what was bought is sold, and what was
-    // sold short is bought back.
+    // sold short is bought back. A row without a quantity, or without a price above 0, hands nothing over.
     void SendToTradeBar(const UnrealizedPosition& position)
     {
+        if (!position.quantity || *position.quantity <= 0 || !position.marketPrice || *position.marketPrice <= 0)
+            return;
         COrder order;
         order.side = Side::Sell;
         order.orderType = OrderType::Cash;
@@ -437,11 +460,11 @@ private:
         const std::optional<CString> emerging = KWGetVexaID(SymbolMarket::Emerging, position.stock);
         order.dealKind = emerging ? DealKind::Emerging : DealKind::Stock;
         order.tradeType = emerging ? TradeType::Emerging : TradeType::RoundLot;
-        if (order.tradeType == TradeType::RoundLot && position.quantity < position.boardLot)
+        if (order.tradeType == TradeType::RoundLot && *position.quantity < position.boardLot)
             order.tradeType = TradeType::OddLot;
         order.symbol = emerging ? *emerging : GuessStockSymbol(position.stock);
-        order.price = position.marketPrice;
-        order.volume = position.quantity;
+        order.price = *position.marketPrice;
+        order.volume = *position.quantity;
         if (const TradeAccountRec* account = GetKeptAccount())
             order.accountId = account->accountId;
 

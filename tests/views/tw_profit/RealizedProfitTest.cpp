@@ -25,7 +25,7 @@ TEST(BuildRealizedReport, ShowsTheSymbolsRowsThenASubtotalForEachCurrency)
     {
         const char* symbol;
         std::vector<CString> stocks; // of every line, subtotals empty
-        std::vector<double> profits;
+        std::vector<std::optional<double>> profits;
     } cases[] = {
         {"", {"2330", "2317", "2330", "", ""}, {10.15, 1000, -500, 500, 10.15}},
         {"2330.tw", {"2330", "2330", "", ""}, {10.15, -500, -500, 10.15}},
@@ -33,7 +33,7 @@ TEST(BuildRealizedReport, ShowsTheSymbolsRowsThenASubtotalForEachCurrency)
     };
     for (const auto& [symbol, stocks, profits] : cases) {
         std::vector<CString> shownStocks;
-        std::vector<double> shownProfits;
+        std::vector<std::optional<double>> shownProfits;
         for (const RealizedLine& line : BuildRealizedReport(lines, symbol)) {
             shownStocks.push_back(line.stock);
             shownProfits.push_back(line.profit);
@@ -48,25 +48,55 @@ TEST(BuildRealizedReport, ShowsTheSymbolsRowsThenASubtotalForEachCurrency)
     EXPECT_EQ(all[4].currency, "USD");
 }
 
+TEST(BuildRealizedReport, ASubtotalCountsOnlyTheFiguresGiven)
+{
+    RealizedLine noCost = Line("2330", "TWD", 3000, 0, -500);
+    noCost.cost = std::nullopt;
+    RealizedLine nothing{.stock = "2317", .currency = "USD"};
+    const std::vector<RealizedLine> report =
+        BuildRealizedReport({Line("2317", "TWD", 5000, 4000, 1000), noCost, nothing}, "");
+    ASSERT_EQ(report.size(), 5U);
+    const RealizedLine& twd = report[3];
+    ASSERT_TRUE(twd.subtotal);
+    EXPECT_EQ(twd.netAmount, 8000);
+    EXPECT_EQ(twd.cost, 4000); // the row without a cost adds none
+    EXPECT_EQ(twd.profit, 500);
+    // A currency whose rows give no figure has a subtotal row without figures, not one of 0.
+    const RealizedLine& usd = report[4];
+    EXPECT_EQ(usd.currency, "USD");
+    EXPECT_FALSE(usd.netAmount);
+    EXPECT_FALSE(usd.cost);
+    EXPECT_FALSE(usd.profit);
+    EXPECT_FALSE(CustomCostOf({.cost = 900, .customCost = true}));
+    EXPECT_FALSE(CustomCostOf({.replyCost = 1000, .customCost = true}));
+    EXPECT_EQ(CustomCostOf({.cost = 900, .replyCost = 1000, .customCost = true}), 900);
+}
+
 TEST(LineRate, TakesTheServersRateElseRoundsProfitOverCost)
 {
     const struct
     {
-        double replyRate;
-        double profit;
-        double cost;
+        std::optional<double> replyRate;
+        std::optional<double> profit;
+        std::optional<double> cost;
         std::optional<double> rate;
     } cases[] = {
-        {12.34, 1, 3, 12.34},      {0, 1, 3, 33.3}, // 0.3333 rounds to 0.333
-        {0, -2, 3, -66.7},                          // -0.6667 rounds away from zero to -0.667
-        {0, 1, 2000, 0.1},                          // 0.0005 rounds up
-        {0, 500, 0, std::nullopt},                  // no cost, no rate
+        {12.34, 1, 3, 12.34},
+        {0, 1, 3, 33.3},           // 0.3333 rounds to 0.333
+        {0, -2, 3, -66.7},         // -0.6667 rounds away from zero to -0.667
+        {0, 1, 2000, 0.1},         // 0.0005 rounds up
+        {0, 500, 0, std::nullopt}, // no cost, no rate
+        // A figure without a value is no 0: no rate is made from it, and a rate of the server's is still taken.
+        {std::nullopt, 1, 3, 33.3},
+        {std::nullopt, 500, std::nullopt, std::nullopt},
+        {std::nullopt, std::nullopt, 3, std::nullopt},
+        {7.5, std::nullopt, std::nullopt, 7.5},
     };
     for (const auto& [replyRate, profit, cost, rate] : cases) {
         const std::optional<double> got = LineRate({.cost = cost, .profit = profit, .replyRate = replyRate});
-        ASSERT_EQ(got.has_value(), rate.has_value()) << profit << "/" << cost;
+        ASSERT_EQ(got.has_value(), rate.has_value()) << profit.value_or(-1) << "/" << cost.value_or(-1);
         if (rate) {
-            EXPECT_NEAR(*got, *rate, 1e-9) << profit << "/" << cost;
+            EXPECT_NEAR(*got, *rate, 1e-9) << profit.value_or(-1) << "/" << cost.value_or(-1);
         }
     }
 }

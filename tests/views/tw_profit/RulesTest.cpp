@@ -94,18 +94,18 @@ TEST(UnrealizedPositions, RatesAndCurrencyTotals)
     const std::optional<std::vector<UnrealizedPosition>> positions = ParseUnrealizedPositions(kReply);
     ASSERT_TRUE(positions);
     ASSERT_EQ(positions->size(), 5U);
-    EXPECT_DOUBLE_EQ(PositionRate((*positions)[0]), 78000.0 / 500000 * 100); // "y" counts as "Y"
-    EXPECT_DOUBLE_EQ(PositionRate((*positions)[1]), -1.5);
-    EXPECT_DOUBLE_EQ(ProfitRate(10, 0), 0);
+    EXPECT_DOUBLE_EQ(PositionRate((*positions)[0]).value(), 78000.0 / 500000 * 100); // "y" counts as "Y"
+    EXPECT_DOUBLE_EQ(PositionRate((*positions)[1]).value(), -1.5);
+    EXPECT_DOUBLE_EQ(ProfitRate(10, 0).value(), 0);
 
     UnrealizedTotals totals = SumPositions(*positions);
     // The Taiwan dollar sums pass 2.1 billion.
-    EXPECT_DOUBLE_EQ(totals.twd.cost, 500000 + 1500000000.6 + 700000000.5);
-    EXPECT_DOUBLE_EQ(totals.twd.marketValue, 580000 + 1600000000.7 + 600000000.5);
-    EXPECT_DOUBLE_EQ(totals.twd.profit, 78000 - 0.4 - 100000000);
+    EXPECT_DOUBLE_EQ(totals.twd.cost.Value().value(), 500000 + 1500000000.6 + 700000000.5);
+    EXPECT_DOUBLE_EQ(totals.twd.marketValue.Value().value(), 580000 + 1600000000.7 + 600000000.5);
+    EXPECT_DOUBLE_EQ(totals.twd.profit.Value().value(), 78000 - 0.4 - 100000000);
     EXPECT_TRUE(totals.twd.hasRows);
     EXPECT_FALSE(totals.cny.hasRows);
-    EXPECT_DOUBLE_EQ(totals.usd.cost, 1800);
+    EXPECT_DOUBLE_EQ(totals.usd.cost.Value().value(), 1800);
     EXPECT_EQ(totals.Find("JPY"), nullptr);
     EXPECT_FALSE(ParseUnrealizedPositions("<Result><Data1><Row"));
 }

@@ -40,16 +40,37 @@ TEST(SumTrades, TheTaiwanDollarTotalIsThereWheneverThereIsARow)
     const DetailTotals usdOnly = SumTrades(
         {{.amount = 10.5, .tax = 3.9, .netAmount = -10.5, .currency = "USD"}, {.amount = 1, .currency = "JPY"}});
     EXPECT_TRUE(usdOnly.twd.hasData);
-    EXPECT_EQ(usdOnly.twd.values[TradeAmount], 0);
+    EXPECT_EQ(usdOnly.twd.values[TradeAmount].Value(), 0);
     EXPECT_FALSE(usdOnly.cny.hasData);
-    EXPECT_EQ(usdOnly.usd.values[TradeAmount], 10.5);
-    EXPECT_EQ(usdOnly.usd.values[TradeTax], 3); // the tax adds its whole dollars
+    EXPECT_EQ(usdOnly.usd.values[TradeAmount].Value(), 10.5);
+    EXPECT_EQ(usdOnly.usd.values[TradeTax].Value(), 3); // the tax adds its whole dollars
     EXPECT_FALSE(SumTrades({}).twd.hasData);
 
     // A fee of 10.9 adds 10.
     const DetailTotals pairs = SumDayTrades({{.buyFee = 10.9, .borrowingFee = 4.8, .profit = 2, .currency = "TWD"}});
-    EXPECT_EQ(pairs.twd.values[BuyFee], 10);
-    EXPECT_EQ(pairs.twd.values[DayTradeBorrowingFee], 4);
+    EXPECT_EQ(pairs.twd.values[BuyFee].Value(), 10);
+    EXPECT_EQ(pairs.twd.values[DayTradeBorrowingFee].Value(), 4);
+}
+
+// A figure without a value adds nothing, a sum that no row gives a figure has none, and a currency whose rows give no
+// net amount has no split into what is received and paid; a currency that the reply has nothing of shows zeros.
+TEST(SumTrades, AFigureWithoutAValueAddsNothing)
+{
+    const DetailTotals totals =
+        SumTrades({{.amount = 100, .currency = "TWD"}, {.fee = 3, .tax = 2.5, .currency = "TWD"}});
+    EXPECT_EQ(totals.twd.values[TradeAmount].Value(), 100);
+    EXPECT_EQ(totals.twd.values[TradeTax].Value(), 2);
+    EXPECT_FALSE(totals.twd.values[TradeNetAmount].Value());
+    EXPECT_FALSE(SumDayTrades({{.buyAmount = 5, .currency = "TWD"}}).twd.values[BuyFee].Value());
+
+    const CurrencyTotals<DetailSummary> summary =
+        SummarizeDetail({.trades = {{.currency = "USD"}}, .summary = {{.netAmount = 5, .currency = "USD"}}});
+    EXPECT_EQ(summary.usd.netAmount, 5);
+    EXPECT_FALSE(summary.usd.netProfit);
+    EXPECT_FALSE(summary.usd.split);
+    EXPECT_EQ(summary.cny.netAmount, 0);
+    ASSERT_TRUE(summary.cny.split);
+    EXPECT_EQ(summary.cny.split->gain, 0);
 }
 
 TEST(SumSettlement, RatesTheTotalAgainstWhatOpenedThePositionBeyondThirtyTwoBits)
@@ -120,7 +141,8 @@ TEST_F(TradeDetailTest, ShowsBothGridsWithTheirTotalsAndTheChosenCurrencysSummar
                 ElementsAre(ElementsAre("淨收付", "181,693", "損益", "29,176", "應收", "187,358", "應付", "0")));
     Select(IDC_CURRENCY, 2);
     EXPECT_THAT(List(IDC_SUMMARY),
-                ElementsAre(ElementsAre("淨收付", "-1,903", "損益", "0", "應收", "0", "應付", "-1,903")));
+                ElementsAre(ElementsAre("淨收付", "-1,903", "損益", "", "應收", "0", "應付", "-1,903")))
+        << "the summary row of the dollar gives no net profit";
     Select(IDC_CURRENCY, 1);
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("淨收付", "0", "損益", "0", "應收", "0", "應付", "0")));
 }

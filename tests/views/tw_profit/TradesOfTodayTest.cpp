@@ -59,6 +59,21 @@ TEST_F(TradesOfTodayTest, GroupsEveryAccountWithItsSubtotalsAndSumsThemAll)
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣淨收付", "-631,027", "人民幣淨收付", "11")));
 }
 
+// A figure without a value shows empty and adds nothing; a currency whose rows give no amount has no sum of 0.
+TEST_F(TradesOfTodayTest, AFigureWithoutAValueIsShownEmptyAndAddsNothing)
+{
+    AnswerByAccount({{Customer::kMainAccount,
+                      {kSale,
+                       "TYPENAME='現股買進' STOCK='2330' SNAME='台積電' QTY='' AMT='--' NETAMT='' "
+                       "CURR_NAME='台幣' CURRENCY='TWD'",
+                       "TYPENAME='現股賣出' STOCK='9999' SNAME='滬深' QTY='100' CURR_NAME='人民幣' CURRENCY='CNY'"}}});
+    SelectAccount(Customer::kMainAccount);
+    Query();
+    EXPECT_THAT(Grid().Column("金額"), ElementsAre("182,501", "", "", "182,500", ""));
+    EXPECT_THAT(Grid().Column("淨收付"), ElementsAre("181,694", "", "", "181,693", ""));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣淨收付", "181,693", "人民幣淨收付", "")));
+}
+
 TEST_F(TradesOfTodayTest, OnlyAnInterruptedQueryOfAllAccountsGoesOnWhereItStopped)
 {
     const std::vector<CString> all = StockAccounts();

@@ -15,9 +15,9 @@ constexpr const char* kShort = "OTYPE='S' STOCK='2603' SNAME='長榮' RQTY='1000
                                "CURR_NAME='台幣'";
 constexpr const char* kUnknown = "OTYPE='9' STOCK='1101' SNAME='台泥' RQTY='1000' QUNIT='1000' SF_PRICE='30' "
                                  "COST='1' SF_PNL='5' FEERATE='0.001425' CURRENCY='TWD' CURR_NAME='台幣'";
-// 1000 shares at 32.30 bring in 32300, less a fee of 46.02 in dollars
+// 1000 shares at 32.30 bring in 32300, less a fee of 46.02 in dollars and the cost of 1
 constexpr const char* kAwkwardPrice = "OTYPE='0' STOCK='2317' SNAME='鴻海' RQTY='1000' QUNIT='1000' SF_PRICE='32' "
-                                      "COST='0' SF_PNL='0' FEERATE='0.001425' TAXRATE='0' CURRENCY='USD' "
+                                      "COST='1' SF_PNL='0' FEERATE='0.001425' TAXRATE='0' CURRENCY='USD' "
                                       "CURR_NAME='美元'";
 
 class UnrealizedProfitTest : public ScreenTest
@@ -42,12 +42,12 @@ TEST_F(UnrealizedProfitTest, RecomputesEachRowAndItsCurrencyAtTypedPrices)
     Grid().EditCell(3, "試算價格", "32.3");
     Click(IDC_PROFIT_RECALCULATE);
     // A kind without a formula shows nothing and adds nothing, not the row before it.
-    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("9779", "9929", "", "32253.98", "19708", "32253.98"));
+    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("9779", "9929", "", "32252.98", "19708", "32252.98"));
 
     Grid().EditCell(0, "試算價格", "0");
     Grid().EditCell(1, "試算價格", "0");
     Click(IDC_PROFIT_RECALCULATE);
-    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("", "", "", "32253.98", "", "32253.98"))
+    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("", "", "", "32252.98", "", "32252.98"))
         << "a currency whose results sum to nothing shows an empty total";
 }
 
@@ -124,6 +124,32 @@ TEST_F(UnrealizedProfitTest, EachForeignCurrencyHeldHasItsSummaryRow)
     EXPECT_TRUE(List(IDC_SUMMARY).empty());
     EXPECT_THAT(List(IDC_SUMMARY_CNY),
                 ElementsAre(ElementsAre("美元", "成本", "8,340", "市值", "8,547", "損益", "207", "報酬率(%)", "2.5")));
+}
+
+// A cost of 0 is none that was paid, and a figure without a value is no 0: no profit is worked out from either, the
+// totals count only the figures given, and a row without a quantity or a price hands no order to the trade bar.
+TEST_F(UnrealizedProfitTest, MakesNothingOfAFigureWithoutAValue)
+{
+    QueryRows({kCash,
+               "OTYPE='0' STOCK='2317' SNAME='鴻海' RQTY='1000' QUNIT='1000' SF_PRICE='50' COST='0' "
+               "FEERATE='0.001425' TAXRATE='0.003' CURRENCY='TWD' CURR_NAME='台幣'",
+               "OTYPE='0' STOCK='2603' SNAME='長榮' RQTY='' QUNIT='1000' SF_PRICE='--' COST='' ASSET_REAL='' SF_PNL='' "
+               "SF_MARK='Y' FEERATE='0.001425' TAXRATE='0.003' CURRENCY='TWD' CURR_NAME='台幣'"});
+    ASSERT_EQ(Grid().RowCount(), 4);
+    for (int row = 0; row < 3; ++row)
+        Grid().EditCell(row, "試算價格", "50");
+    Click(IDC_PROFIT_RECALCULATE);
+    EXPECT_THAT(Grid().Column("試算損益"), ElementsAre("9779", "", "", "9779"));
+    EXPECT_THAT(Grid().Column("成本"), ElementsAre("40,000", "0", "", "40,000"));
+    EXPECT_THAT(Grid().Column("市值"), ElementsAre("50,000", "", "", "50,000"));
+    EXPECT_EQ(Grid().Cell(2, "損益"), "");
+
+    Grid().ClickButton(0, "單");
+    const COrder closing = TradeBarOrder();
+    EXPECT_EQ(closing.volume, 1000);
+    Grid().ClickButton(2, "單");
+    EXPECT_EQ(TradeBarOrder().symbol, closing.symbol) << "a row without a quantity or a price hands nothing over";
+    EXPECT_EQ(TradeBarOrder().volume, 1000);
 }
 
 TEST_F(UnrealizedProfitTest, TheOrderButtonClosesThePosition)
