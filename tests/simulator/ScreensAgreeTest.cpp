@@ -250,7 +250,7 @@ struct ScreensAgreeTest : BrokerTest
         EXPECT_TRUE(report);
         double sold = 0;
         for (const DayTrade& trade : report ? report->trades : std::vector<DayTrade>{})
-            sold += trade.sell.matched;
+            sold += trade.sell.matched.value_or(0);
         return sold;
     }
 
@@ -948,9 +948,10 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kMainAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kMainAccount); }},
     {"a day trade's open profit on the cash day trades screen, and what the purchase would net if sold now",
-     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit.value_or(0); }, Relation::Same,
      [](ScreensAgreeTest& test) {
-         return std::round(test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice));
+         return std::round(
+             test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice.value_or(0)));
      }},
     {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
