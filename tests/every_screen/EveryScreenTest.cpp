@@ -106,7 +106,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlWarrExpertSell",
     "CViewVorlWarrExpertSellView",
     "CViewVorlWarrantAgent",
-    "CVorlViewStockGuaranteeDetail",
     "CVorlViewStockMarginHoldingDetail",
     "CVorlViewStockRTtrans",
     "CVorlViewStockRtTransDetail",
