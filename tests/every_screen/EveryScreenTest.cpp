@@ -106,7 +106,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlWarrExpertSell",
     "CViewVorlWarrExpertSellView",
     "CViewVorlWarrantAgent",
-    "CVorlViewStockMarginHoldingDetail",
     "CVorlViewStockRTtrans",
     "CVorlViewStockRtTransDetail",
     "CVorlViewUnrealizedProfit",

@@ -151,8 +151,8 @@ struct ScreensAgreeTest : BrokerTest
         EXPECT_TRUE(holdings);
         if (!holdings)
             return {-1, -1};
-        return {static_cast<double>(SumMarginHoldings(holdings->first).loan),
-                static_cast<double>(SumMarginHoldings(holdings->second).shortFunds)};
+        return {static_cast<double>(SumMarginHoldings(holdings->first).loan.value_or(0)),
+                static_cast<double>(SumMarginHoldings(holdings->second).shortFunds.value_or(0))};
     }
 
     // The page that a web screen opens at the address that the service answers, for an account.

@@ -484,4 +484,22 @@ TEST(MarginHoldings, CountsInLotsWhereTheServerGivesTheLot)
     EXPECT_FALSE(ParseMarginHoldings("<Other/>"));
 }
 
+TEST(MarginHoldings, AFigureWithoutAValueHasNoneAndIsNotSummed)
+{
+    // Empty and dashes say nothing, with or without a lot size; a written 0 is a figure.
+    const std::optional<MarginHoldings> holdings = ParseMarginHoldings(R"(<Result>
+        <Data1><Row STOCK="2330" QTY0="" QUNIT="1000" CRDBAMT="--" CRDBINT="0" RTAMT=""/>
+               <Row STOCK="2603" QTY0="--" CRDBAMT="700" RTAMT="--"/></Data1><Data2/></Result>)");
+    ASSERT_TRUE(holdings);
+    ASSERT_EQ(holdings->first.size(), 2u);
+    EXPECT_EQ(holdings->first[0].originalQuantity, std::nullopt);
+    EXPECT_EQ(holdings->first[1].originalQuantity, std::nullopt);
+    EXPECT_EQ(holdings->first[0].loan, std::nullopt);
+    const MarginHoldingRow sum = SumMarginHoldings(holdings->first);
+    EXPECT_EQ(sum.originalQuantity, std::nullopt);
+    EXPECT_EQ(sum.loan, 700);
+    EXPECT_EQ(sum.interest, 0);
+    EXPECT_EQ(sum.collateralValue, std::nullopt);
+}
+
 } // namespace
