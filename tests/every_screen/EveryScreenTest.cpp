@@ -97,7 +97,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockMaintainRate",
     "CViewVorlStockMatchSum",
     "CViewVorlStockOrderEstimate",
-    "CViewVorlStockQueryTrans",
     "CViewVorlStockRealizedGainLoss",
     "CViewVorlTFXHisOrder",
     "CViewVorlTFXMatchOrder",
