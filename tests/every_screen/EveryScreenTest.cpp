@@ -94,7 +94,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockHolding",
     "CViewVorlStockHoldingDetail",
     "CViewVorlStockHoldingEqual",
-    "CViewVorlStockMaintainRate",
     "CViewVorlStockMatchSum",
     "CViewVorlStockOrderEstimate",
     "CViewVorlStockRealizedGainLoss",

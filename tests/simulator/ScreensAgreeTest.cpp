@@ -537,7 +537,7 @@ struct ScreensAgreeTest : BrokerTest
     double TrialRateAtTodaysPrice(const CString& orderNo)
     {
         const MaintainRatePosition position = RatePositionOf(orderNo);
-        const std::optional<RateTerms> terms = RateTermsAt(position, position.referencePrice);
+        const std::optional<RateTerms> terms = RateTermsAt(position, position.referencePrice.value_or(0));
         EXPECT_TRUE(terms);
         return terms ? static_cast<double>(RatePercent(*terms)) : -1;
     }
@@ -1026,20 +1026,20 @@ const Pair kPairs[] = {
          return ScreensAgreeTest::Figure(test.Page("eAuthBankBalance", kMainAccount), "<td>人民幣</td>", 3);
      }},
     {"what the maintenance screen counts as pledged for a position, and the collateral screen's amount",
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").collateralValue; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").collateralValue.value_or(-1); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.PledgedFor("X0001"); }},
     {"a short sale's pledged collateral on both screens",
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").collateralValue; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").collateralValue.value_or(-1); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.PledgedFor("X0008"); }},
     {"a purchase's rate tried at today's price, and the rate reported today",
      [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0001"); }, Relation::Same,
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").rate; }},
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").rate.value_or(-1); }},
     {"a short sale's rate tried at today's price, and the rate reported today",
      [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0008"); }, Relation::Same,
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").rate; }},
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").rate.value_or(-1); }},
     {"the trial dialog's current rate, and the maintenance grid's account rate",
      [](ScreensAgreeTest& test) { return test.CurrentRateOfDialog(); }, Relation::Same,
-     [](ScreensAgreeTest& test) { return static_cast<double>(AccountRate(test.RatesOfPositions())); }},
+     [](ScreensAgreeTest& test) { return static_cast<double>(AccountRate(test.RatesOfPositions()).value_or(-1)); }},
     {"the subscriptions drawn, and the auctions still to come that precede a subscription",
      [](ScreensAgreeTest& test) { return test.DrawnBeforeTheirAuction(); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},

@@ -91,8 +91,8 @@ TEST(MaintainRate, ParsesPositionsAndTheAccountRate)
     EXPECT_EQ(totals.shortCollateral, 27000);
     EXPECT_EQ(totals.shortFunds, 45000);
 
-    EXPECT_EQ(AccountRate({.rateNumeratorSum = 3, .rateDenominatorSum = 0}), 0);
-    EXPECT_EQ(AccountRate({.rateNumeratorSum = 1.6789, .rateDenominatorSum = 1}), 167);
+    EXPECT_EQ(AccountRate({.rateNumeratorSum = 3, .rateDenominatorSum = 0, .hasRateTerms = true}), 0);
+    EXPECT_EQ(AccountRate({.rateNumeratorSum = 1.6789, .rateDenominatorSum = 1, .hasRateTerms = true}), 167);
     EXPECT_FALSE(ParseMaintainRates("<Result><Data1>"));
 }
 
