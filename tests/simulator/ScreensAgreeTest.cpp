@@ -152,8 +152,8 @@ struct ScreensAgreeTest : BrokerTest
         EXPECT_TRUE(holdings);
         if (!holdings)
             return {-1, -1};
-        return {static_cast<double>(SumMarginHoldings(holdings->first).loan),
-                static_cast<double>(SumMarginHoldings(holdings->second).shortFunds)};
+        return {static_cast<double>(SumMarginHoldings(holdings->first).loan.value_or(0)),
+                static_cast<double>(SumMarginHoldings(holdings->second).shortFunds.value_or(0))};
     }
 
     // The page that a web screen opens at the address that the service answers, for an account.
@@ -251,7 +251,7 @@ struct ScreensAgreeTest : BrokerTest
         EXPECT_TRUE(report);
         double sold = 0;
         for (const DayTrade& trade : report ? report->trades : std::vector<DayTrade>{})
-            sold += trade.sell.matched;
+            sold += trade.sell.matched.value_or(0);
         return sold;
     }
 
@@ -563,7 +563,7 @@ struct ScreensAgreeTest : BrokerTest
     double TrialRateAtTodaysPrice(const CString& orderNo)
     {
         const MaintainRatePosition position = RatePositionOf(orderNo);
-        const std::optional<RateTerms> terms = RateTermsAt(position, position.referencePrice);
+        const std::optional<RateTerms> terms = RateTermsAt(position, position.referencePrice.value_or(0));
         EXPECT_TRUE(terms);
         return terms ? static_cast<double>(RatePercent(*terms)) : -1;
     }
@@ -1164,9 +1164,10 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kMainAccount); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.SoldOfStocksBoughtToday(kMainAccount); }},
     {"a day trade's open profit on the cash day trades screen, and what the purchase would net if sold now",
-     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit.value_or(0); }, Relation::Same,
      [](ScreensAgreeTest& test) {
-         return std::round(test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice));
+         return std::round(
+             test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice.value_or(0)));
      }},
     {"a day trade's open profit on the cash day trades screen, and the order estimate's gain of it",
      [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
@@ -1246,20 +1247,20 @@ const Pair kPairs[] = {
          return ScreensAgreeTest::Figure(test.Page("eAuthBankBalance", kMainAccount), "<td>人民幣</td>", 3);
      }},
     {"what the maintenance screen counts as pledged for a position, and the collateral screen's amount",
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").collateralValue; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").collateralValue.value_or(-1); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.PledgedFor("X0001"); }},
     {"a short sale's pledged collateral on both screens",
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").collateralValue; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").collateralValue.value_or(-1); }, Relation::Same,
      [](ScreensAgreeTest& test) { return test.PledgedFor("X0008"); }},
     {"a purchase's rate tried at today's price, and the rate reported today",
      [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0001"); }, Relation::Same,
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").rate; }},
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0001").rate.value_or(-1); }},
     {"a short sale's rate tried at today's price, and the rate reported today",
      [](ScreensAgreeTest& test) { return test.TrialRateAtTodaysPrice("X0008"); }, Relation::Same,
-     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").rate; }},
+     [](ScreensAgreeTest& test) { return test.RatePositionOf("X0008").rate.value_or(-1); }},
     {"the trial dialog's current rate, and the maintenance grid's account rate",
      [](ScreensAgreeTest& test) { return test.CurrentRateOfDialog(); }, Relation::Same,
-     [](ScreensAgreeTest& test) { return static_cast<double>(AccountRate(test.RatesOfPositions())); }},
+     [](ScreensAgreeTest& test) { return static_cast<double>(AccountRate(test.RatesOfPositions()).value_or(-1)); }},
     {"the subscriptions drawn, and the auctions still to come that precede a subscription",
      [](ScreensAgreeTest& test) { return test.DrawnBeforeTheirAuction(); }, Relation::Same,
      [](ScreensAgreeTest&) { return 0; }},

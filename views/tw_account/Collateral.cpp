@@ -1,5 +1,6 @@
 #include "views/tw_account/Collateral.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
@@ -51,8 +52,8 @@ CollateralEntry ReadEntry(const ReplyRow& row)
             .pledgedCode = row[PledgedStock],
             .pledgedName = row[PledgedName],
             .quantity = row[Quantity],
-            .discount = ToDouble(row[Discount]),
-            .price = ToDouble(row[Price]),
+            .discount = ToFigure(row[Discount]),
+            .price = ToFigure(row[Price]),
             .priceAdjusted = row[ReferencePrice] != row[Price],
             .amount = row[Amount]};
 }
@@ -78,10 +79,12 @@ std::optional<Collateral> ParseCollateral(const CString& reply)
     return collateral;
 }
 
-std::int64_t SumCollateral(const std::vector<CollateralEntry>& entries)
+std::optional<std::int64_t> SumCollateral(const std::vector<CollateralEntry>& entries)
 {
-    std::int64_t sum = 0;
-    for (const CollateralEntry& entry : entries)
-        sum = SaturatingAdd(sum, ToInt64(entry.amount));
+    std::optional<std::int64_t> sum;
+    for (const CollateralEntry& entry : entries) {
+        if (const std::optional<std::int64_t> amount = ToWholeFigure(entry.amount))
+            sum = SaturatingAdd(sum.value_or(0), *amount);
+    }
     return sum;
 }

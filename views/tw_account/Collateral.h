@@ -3,6 +3,7 @@
 
 #include "platform/base/Time.h"
 
+#include <optional>
 #include <vector>
 
 struct CollateralEntry
@@ -15,8 +16,8 @@ struct CollateralEntry
     CString pledgedCode;
     CString pledgedName;
     CString quantity;
-    double discount = 0;
-    double price = 0;
+    std::optional<double> discount; // none where the reply leaves it empty
+    std::optional<double> price;
     bool priceAdjusted = false; // the price is not the pledged stock's reference price
     CString amount;
 };
@@ -30,5 +31,5 @@ struct Collateral
 // Nothing for a malformed reply.
 std::optional<Collateral> ParseCollateral(const CString& reply);
 
-// Each amount counts without its fraction.
-std::int64_t SumCollateral(const std::vector<CollateralEntry>& entries);
+// Each amount counts without its fraction. Amounts without a value are left out; a sum of none has no value.
+std::optional<std::int64_t> SumCollateral(const std::vector<CollateralEntry>& entries);

@@ -1,5 +1,6 @@
 #include "views/tw_account/DayTrades.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/TradeViewParser.h"
@@ -66,7 +67,8 @@ bool IsShown(const ReplyRow& row, DayTradeKind kind)
 
 DayTradeSide ReadSide(const CString& ordered, const CString& matched, const CString& price, const CString& closing)
 {
-    return {ToDouble(ordered), ToDouble(matched), ToDouble(price), ToInt64(closing), closing.empty() ? "0" : closing};
+    return {ToFigure(ordered), ToFigure(matched), ToFigure(price), ToWholeFigure(closing).value_or(0),
+            closing.empty() ? "0" : closing};
 }
 
 DayTrade ReadTrade(const ReplyRow& row, DayTradeKind kind)
@@ -75,20 +77,28 @@ DayTrade ReadTrade(const ReplyRow& row, DayTradeKind kind)
                    .name = row[Name],
                    .buy = ReadSide(row[BuyOrdered], row[BuyMatched], row[BuyPrice], row[BuyClosing]),
                    .sell = ReadSide(row[SellOrdered], row[SellMatched], row[SellPrice], row[SellClosing]),
-                   .referencePrice = ToDouble(row[ReferencePrice]),
-                   .closedProfit = ToDouble(row[ClosedProfit]),
-                   .openProfit = ToDouble(row[OpenProfit])};
+                   .referencePrice = ToFigure(row[ReferencePrice]),
+                   .closedProfit = ToFigure(row[ClosedProfit]),
+                   .openProfit = ToFigure(row[OpenProfit])};
     if (kind == DayTradeKind::Cash)
         trade.buy.closingText = std::to_string(trade.buy.closingVolume);
     return trade;
 }
 
-// Each row counts without its fraction, so a total can differ from the sum of the rounded cells.
-std::int64_t SumWhole(const std::vector<DayTrade>& trades, double DayTrade::*profit)
+std::optional<std::int64_t> Whole(std::optional<double> figure)
 {
-    std::int64_t sum = 0;
-    for (const DayTrade& trade : trades)
-        sum = SaturatingAdd(sum, TruncateToInt64(trade.*profit));
+    return figure ? std::optional(TruncateToInt64(*figure)) : std::nullopt;
+}
+
+// Each row counts without its fraction, so a total can differ from the sum of the rounded cells. Rows without the
+// profit are left out, and a total of none has no value.
+std::optional<std::int64_t> SumWhole(const std::vector<DayTrade>& trades, std::optional<double> DayTrade::*profit)
+{
+    std::optional<std::int64_t> sum;
+    for (const DayTrade& trade : trades) {
+        if (const std::optional<std::int64_t> whole = Whole(trade.*profit))
+            sum = SaturatingAdd(sum.value_or(0), *whole);
+    }
     return sum;
 }
 
@@ -96,9 +106,7 @@ std::vector<DayTradeFigure> Summarize(const std::vector<DayTrade>& trades, const
 {
     std::vector<DayTradeFigure> figures{{IDS_DAY_CLOSED_PROFIT_TOTAL, SumWhole(trades, &DayTrade::closedProfit)},
                                         {IDS_DAY_OPEN_PROFIT_TOTAL, SumWhole(trades, &DayTrade::openProfit)}};
-    const auto add = [&](UINT name, LimitField field) {
-        figures.push_back({name, TruncateToInt64(ToDouble(limits[field]))});
-    };
+    const auto add = [&](UINT name, LimitField field) { figures.push_back({name, Whole(ToFigure(limits[field]))}); };
     if (kind == DayTradeKind::Cash) {
         add(IDS_DAY_CASH_AVAILABLE, CashAvailable);
     } else {
@@ -134,7 +142,7 @@ std::optional<DayTradeReport> ParseDayTrades(const CString& reply, DayTradeKind 
         if (IsShown(row, kind))
             report.trades.push_back(ReadTrade(row, kind));
     }
-    // Without the limits, the cash screen has no summary and the credit screen shows them as 0.
+    // Without the limits, the cash screen has no summary and the credit screen shows them without a value.
     if (!limits->empty())
         report.summary = Summarize(report.trades, limits->front(), kind);
     else if (kind == DayTradeKind::Credit)

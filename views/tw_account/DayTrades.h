@@ -3,6 +3,7 @@
 
 #include "platform/trade/Order.h"
 
+#include <optional>
 #include <vector>
 
 enum class DayTradeKind
@@ -11,12 +12,12 @@ enum class DayTradeKind
     Credit // margin purchases set off against short sales
 };
 
-// What was done on one side of a stock. Volumes are shares.
+// What was done on one side of a stock. Volumes are shares. A figure the reply leaves empty has no value.
 struct DayTradeSide
 {
-    double ordered = 0;
-    double matched = 0;
-    double matchPrice = 0;
+    std::optional<double> ordered;
+    std::optional<double> matched;
+    std::optional<double> matchPrice;
     std::int64_t closingVolume = 0; // what an order of this side would close
     CString closingText;            // the same, as its button shows it
 };
@@ -27,9 +28,9 @@ struct DayTrade
     CString name;
     DayTradeSide buy;
     DayTradeSide sell;
-    double referencePrice = 0;
-    double closedProfit = 0; // both profits are the server's; no quote changes them
-    double openProfit = 0;
+    std::optional<double> referencePrice;
+    std::optional<double> closedProfit; // both profits are the server's; no quote changes them
+    std::optional<double> openProfit;
 
     // The symbol id of a listed stock, whose price its row shows.
     CString GetListedSymbol() const;
@@ -39,8 +40,8 @@ struct DayTrade
 
 struct DayTradeFigure
 {
-    UINT name = 0; // a string id
-    std::int64_t amount = 0;
+    UINT name = 0;                      // a string id
+    std::optional<std::int64_t> amount; // none when no row or limit gives it
 };
 
 struct DayTradeReport

@@ -1,5 +1,6 @@
 #include "views/tw_account/Statement.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
@@ -79,8 +80,13 @@ Side SideOf(const CString& text)
 
 StatementRow ReadRow(const ReplyRow& fields)
 {
-    const auto wholeSum = [&](Field first, Field second) {
-        return SaturatingAdd(ToInt64(fields[first]), ToInt64(fields[second]));
+    // Of the two, a row gives one as a rule; the sum has a value when either has.
+    const auto wholeSum = [&](Field first, Field second) -> std::optional<std::int64_t> {
+        const std::optional<std::int64_t> one = ToWholeFigure(fields[first]);
+        const std::optional<std::int64_t> other = ToWholeFigure(fields[second]);
+        if (!one && !other)
+            return std::nullopt;
+        return SaturatingAdd(one.value_or(0), other.value_or(0));
     };
     // Selling a margin position takes no money of the customer's own.
     const bool marginSale =
@@ -92,21 +98,21 @@ StatementRow ReadRow(const ReplyRow& fields)
             .side = SideOf(fields[BuySell]),
             .stock = fields[Stock],
             .stockName = fields[StockName],
-            .quantity = ToInt64(fields[Quantity]),
-            .price = ToDouble(fields[Price]),
+            .quantity = ToWholeFigure(fields[Quantity]),
+            .price = ToFigure(fields[Price]),
             .currency = fields[Currency],
             .currencyName = fields[CurrencyName],
-            .amount = ToDouble(fields[Amount]),
-            .fee = ToDouble(fields[Fee]),
-            .tax = ToDouble(fields[Tax]),
-            .insuranceFee = ToDouble(fields[InsuranceFee]),
-            .ownFunds = marginSale ? 0 : wholeSum(OwnFunds, Deposit),
+            .amount = ToFigure(fields[Amount]),
+            .fee = ToFigure(fields[Fee]),
+            .tax = ToFigure(fields[Tax]),
+            .insuranceFee = ToFigure(fields[InsuranceFee]),
+            .ownFunds = marginSale ? std::optional<std::int64_t>(0) : wholeSum(OwnFunds, Deposit),
             .loanOrCollateral = wholeSum(Loan, Collateral),
-            .interest = ToDouble(fields[Interest]),
-            .bondInterest = ToInt64(fields[BondInterest]),
-            .shortFee = ToDouble(fields[ShortFee]),
-            .profit = ToInt64(fields[Profit]),
-            .netAmount = ToDouble(fields[NetAmount])};
+            .interest = ToFigure(fields[Interest]),
+            .bondInterest = ToWholeFigure(fields[BondInterest]),
+            .shortFee = ToFigure(fields[ShortFee]),
+            .profit = ToWholeFigure(fields[Profit]),
+            .netAmount = ToFigure(fields[NetAmount])};
 }
 
 } // namespace
@@ -144,19 +150,30 @@ std::vector<StockBookGroup> GroupRows(std::span<const StatementRow> rows)
     return groups;
 }
 
+namespace {
+
+// The sums of a currency, and the figure of a row that each adds.
+using Totalled = std::pair<std::optional<double> StatementCurrencyTotal::*, std::optional<double> StatementRow::*>;
+constexpr Totalled kTotalled[] = {{&StatementCurrencyTotal::amount, &StatementRow::amount},
+                                  {&StatementCurrencyTotal::netAmount, &StatementRow::netAmount},
+                                  {&StatementCurrencyTotal::fee, &StatementRow::fee},
+                                  {&StatementCurrencyTotal::tax, &StatementRow::tax},
+                                  {&StatementCurrencyTotal::insuranceFee, &StatementRow::insuranceFee},
+                                  {&StatementCurrencyTotal::shortFee, &StatementRow::shortFee},
+                                  {&StatementCurrencyTotal::interest, &StatementRow::interest}};
+
+} // namespace
+
 StatementCurrencyTotal TotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency)
 {
     StatementCurrencyTotal total;
     for (const StatementRow& row : rows) {
         if (row.currency != currency.code)
             continue;
-        total.amount += row.amount;
-        total.netAmount += row.netAmount;
-        total.fee += row.fee;
-        total.tax += row.tax;
-        total.insuranceFee += row.insuranceFee;
-        total.shortFee += row.shortFee;
-        total.interest += row.interest;
+        for (const auto& [sum, figure] : kTotalled) {
+            if (row.*figure)
+                total.*sum = (total.*sum).value_or(0) + *(row.*figure);
+        }
         total.hasRows = true;
     }
     return total;
@@ -168,9 +185,13 @@ StatementCurrencyTotal WholeTotalOf(std::span<const StatementRow> rows, const St
     StatementCurrencyTotal total = TotalOf(rows, currency);
     // The home currency's main sums are settled to the cent first.
     const bool home = std::string_view(currency.code) == kStatementCurrencies[0].code;
-    for (double* sum : {&total.amount, &total.netAmount, &total.fee, &total.tax})
-        *sum = CTradeUtility::Rounding(home ? CTradeUtility::Rounding(*sum, kCents) : *sum, 0);
-    for (double* sum : {&total.shortFee, &total.interest})
-        *sum = CTradeUtility::Rounding(*sum, 0);
+    for (std::optional<double>* sum : {&total.amount, &total.netAmount, &total.fee, &total.tax}) {
+        if (*sum)
+            *sum = CTradeUtility::Rounding(home ? CTradeUtility::Rounding(**sum, kCents) : **sum, 0);
+    }
+    for (std::optional<double>* sum : {&total.shortFee, &total.interest}) {
+        if (*sum)
+            *sum = CTradeUtility::Rounding(**sum, 0);
+    }
     return total;
 }

@@ -19,6 +19,7 @@ struct StatementCurrency
 // Only these are totalled. The first is the home currency.
 inline constexpr StatementCurrency kStatementCurrencies[] = {{"TWD", "台幣"}, {"CNY", "人民幣"}, {"USD", "美元"}};
 
+// A figure the reply leaves empty has no value, and no total counts it.
 struct StatementRow
 {
     int tradeDate = 0;
@@ -28,34 +29,35 @@ struct StatementRow
     Side side = Side::None;
     CString stock;
     CString stockName;
-    std::int64_t quantity = 0;
-    double price = 0;
+    std::optional<std::int64_t> quantity;
+    std::optional<double> price;
     CString currency;
     CString currencyName;
-    double amount = 0;
-    double fee = 0;
-    double tax = 0;
-    double insuranceFee = 0;
-    std::int64_t ownFunds = 0;         // of a margin purchase, or the deposit of a short sale
-    std::int64_t loanOrCollateral = 0; // likewise
-    double interest = 0;
-    std::int64_t bondInterest = 0;
-    double shortFee = 0;
-    std::int64_t profit = 0;
-    double netAmount = 0;
+    std::optional<double> amount;
+    std::optional<double> fee;
+    std::optional<double> tax;
+    std::optional<double> insuranceFee;
+    std::optional<std::int64_t> ownFunds;         // of a margin purchase, or the deposit of a short sale
+    std::optional<std::int64_t> loanOrCollateral; // likewise
+    std::optional<double> interest;
+    std::optional<std::int64_t> bondInterest;
+    std::optional<double> shortFee;
+    std::optional<std::int64_t> profit;
+    std::optional<double> netAmount;
 };
 
 using StockBookGroup = std::span<const StatementRow>;
 
+// A sum that none of its rows gives has no value.
 struct StatementCurrencyTotal
 {
-    double amount = 0;
-    double netAmount = 0;
-    double fee = 0;
-    double tax = 0;
-    double insuranceFee = 0;
-    double shortFee = 0;
-    double interest = 0;
+    std::optional<double> amount;
+    std::optional<double> netAmount;
+    std::optional<double> fee;
+    std::optional<double> tax;
+    std::optional<double> insuranceFee;
+    std::optional<double> shortFee;
+    std::optional<double> interest;
     bool hasRows = false;
 };
 

@@ -3,6 +3,7 @@
 #include "framework/lists/SummaryList.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
 #include "resources/tw_account/Strings.h"
@@ -273,7 +274,7 @@ private:
         std::vector<CString> values;
         for (const DayTradeFigure& figure : figures) {
             captions.push_back(LoadStringById(figure.name));
-            values.push_back(COrderUtil::ConvertNumber(std::to_string(figure.amount)));
+            values.push_back(figure.amount ? COrderUtil::ConvertNumber(std::to_string(*figure.amount)) : CString());
         }
         m_listCaptions.SetRows({captions});
         m_listValues.SetRows({values});

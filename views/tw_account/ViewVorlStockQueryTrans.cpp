@@ -195,15 +195,19 @@ private:
         std::vector<CString> cells;
         ListStyles styles;
         const COLORREF textColor = GetColor(PaletteColor::SummaryLabelText);
-        const auto add = [&](UINT caption, double value, std::optional<COLORREF> color = {}) {
+        // A currency without rows shows its sums as 0; one whose rows give none of a figure has no sum of it.
+        const auto add = [&](UINT caption, std::optional<double> value, std::optional<COLORREF> color = {}) {
             cells.push_back(LoadStringById(caption));
             styles.entries.emplace_back(CListCtrlItemInfo::kCenter, textColor,
                                         GetColor(PaletteColor::SummaryLabelFill));
-            cells.push_back(COrderUtil::ConvertNumber(Format("%.0f", value)));
+            if (!total.hasRows)
+                value = 0;
+            cells.push_back(value ? COrderUtil::ConvertNumber(Format("%.0f", *value)) : CString());
             styles.entries.emplace_back(CListCtrlItemInfo::kRight, color.value_or(textColor), kWhite);
         };
         add(IDS_COL_STATEMENT_AMOUNT, total.amount);
-        add(IDS_COL_STATEMENT_NET_AMOUNT, total.netAmount, ProfitColor(total.netAmount));
+        add(IDS_COL_STATEMENT_NET_AMOUNT, total.netAmount,
+            total.netAmount ? std::optional(ProfitColor(*total.netAmount)) : std::nullopt);
         add(IDS_COL_STATEMENT_FEE, total.fee);
         add(IDS_COL_STATEMENT_TAX, total.tax);
         add(IDS_STATEMENT_SHORT_FEE_TOTAL, total.shortFee);

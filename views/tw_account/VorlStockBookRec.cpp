@@ -2,6 +2,7 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
@@ -15,7 +16,7 @@ constexpr const char* kWhole = "%.0f";
 
 using Line = StockBookLine;
 
-CellItem WholeItem(double value, bool bold = false)
+CellItem WholeItem(std::optional<double> value, bool bold = false)
 {
     CellItem item = NumberItem(value, kWhole);
     item->SetBold(bold);
@@ -30,10 +31,20 @@ CellItem RowCell(const Line& line)
 }
 
 // A sum that a subtotal shows in bold.
-template <double StatementRow::*Value, double StatementCurrencyTotal::*Sum>
+template <std::optional<double> StatementRow::*Value, std::optional<double> StatementCurrencyTotal::*Sum>
 CellItem SumCell(const Line& line)
 {
     return line.row ? WholeItem(line.row->*Value) : WholeItem(line.subtotal->*Sum, true);
+}
+
+CellItem WholeFigureItem(std::optional<std::int64_t> value)
+{
+    return NumberItem(value ? std::optional(static_cast<double>(*value)) : std::nullopt);
+}
+
+std::optional<double> DollarsOf(std::optional<double> amount)
+{
+    return amount ? std::optional(CutToDollar(*amount)) : std::nullopt;
 }
 
 CellItem DateItem(const StatementRow& row)
@@ -67,7 +78,9 @@ CellItem SymbolItem(const StatementRow& row)
 
 CellItem PriceItem(const StatementRow& row)
 {
-    return std::make_unique<CXTPReportRecordItemNumber>(row.price, "%.2f");
+    if (!row.price)
+        return TextItem({});
+    return std::make_unique<CXTPReportRecordItemNumber>(*row.price, "%.2f");
 }
 
 constexpr RecordColumn<Line> kColumns[] = {
@@ -80,7 +93,7 @@ constexpr RecordColumn<Line> kColumns[] = {
     {.caption = IDS_COL_STATEMENT_TYPE, .exportAsText = true, .cell = RowCell<TypeItem>},
     {.caption = IDS_COL_STATEMENT_SYMBOL, .exportAsText = true, .cell = RowCell<SymbolItem>},
     {.caption = IDS_COL_STATEMENT_QUANTITY,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.quantity)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return WholeFigureItem(row.quantity); }>},
     {.caption = IDS_COL_STATEMENT_PRICE, .cell = RowCell<PriceItem>},
     {.caption = IDS_COL_CURRENCY,
      .cell =
@@ -100,17 +113,17 @@ constexpr RecordColumn<Line> kColumns[] = {
              return line.row ? NumberItem(line.row->insuranceFee) : WholeItem(line.subtotal->insuranceFee, true);
          }},
     {.caption = IDS_COL_STATEMENT_OWN_FUNDS,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.ownFunds)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return WholeFigureItem(row.ownFunds); }>},
     {.caption = IDS_COL_STATEMENT_LOAN_OR_COLLATERAL,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.loanOrCollateral)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return WholeFigureItem(row.loanOrCollateral); }>},
     {.caption = IDS_COL_STATEMENT_INTEREST,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(CutToDollar(row.interest)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(DollarsOf(row.interest)); }>},
     {.caption = IDS_COL_STATEMENT_BOND_INTEREST,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.bondInterest)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return WholeFigureItem(row.bondInterest); }>},
     {.caption = IDS_COL_STATEMENT_SHORT_FEE,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(CutToDollar(row.shortFee)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return NumberItem(DollarsOf(row.shortFee)); }>},
     {.caption = IDS_COL_STATEMENT_PROFIT,
-     .cell = RowCell<[](const StatementRow& row) { return NumberItem(static_cast<double>(row.profit)); }>},
+     .cell = RowCell<[](const StatementRow& row) { return WholeFigureItem(row.profit); }>},
     {.caption = IDS_COL_STATEMENT_NET_AMOUNT,
      .cell = SumCell<&StatementRow::netAmount, &StatementCurrencyTotal::netAmount>},
 };

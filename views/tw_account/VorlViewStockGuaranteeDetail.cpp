@@ -6,6 +6,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_account/Strings.h"
 #include "resources/tw_account/TradingForms.h"
@@ -21,7 +22,7 @@ struct CollateralLine
 {
     const CollateralEntry* entry = nullptr; // null for the total
     CString accountText;
-    std::int64_t total = 0;
+    std::optional<std::int64_t> total;
 };
 
 using Line = CollateralLine;
@@ -92,7 +93,8 @@ constexpr RecordColumn<Line> kColumns[] = {
     {.caption = IDS_COL_COLLATERAL_AMOUNT,
      .cell =
          [](const Line& line) {
-             return line.entry ? NumberItem(line.entry->amount) : Bold(NumberItem(CString(std::to_string(line.total))));
+             return line.entry ? NumberItem(line.entry->amount)
+                               : Bold(line.total ? NumberItem(CString(std::to_string(*line.total))) : TextItem({}));
          }},
 };
 

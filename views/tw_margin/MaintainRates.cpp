@@ -1,5 +1,6 @@
 #include "views/tw_margin/MaintainRates.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/Percent.h"
@@ -74,25 +75,30 @@ std::optional<MaintainRates> ParseMaintainRates(const CString& reply)
                                  .termSeqNo = row[TermSeqNo],
                                  .stock = row[Stock],
                                  .name = row[Name],
-                                 .quantity = ToInt64(row[Quantity]),
-                                 .originalPrice = ToDouble(row[OriginalPrice]),
-                                 .referencePrice = ToDouble(adjusted ? row[AdjustedPrice] : row[ReferencePrice]),
+                                 .quantity = ToWholeFigure(row[Quantity]),
+                                 .originalPrice = ToFigure(row[OriginalPrice]),
+                                 .referencePrice = ToFigure(adjusted ? row[AdjustedPrice] : row[ReferencePrice]),
                                  .referenceAdjusted = adjusted,
-                                 .asset = ToInt64(row[Asset]),
-                                 .loan = ToInt64(row[Loan]),
-                                 .shortFunds = ToInt64(row[ShortFunds]),
-                                 .collateralValue = ToDouble(row[CollateralValue]),
-                                 .rate = ToDouble(row[Rate]),
-                                 .rateNumerator = ToDouble(row[RateNumerator]),
-                                 .rateDenominator = ToDouble(row[RateDenominator])});
-        rates.rateNumeratorSum += position.rateNumerator;
-        rates.rateDenominatorSum += position.rateDenominator;
+                                 .asset = ToWholeFigure(row[Asset]),
+                                 .loan = ToWholeFigure(row[Loan]),
+                                 .shortFunds = ToWholeFigure(row[ShortFunds]),
+                                 .collateralValue = ToFigure(row[CollateralValue]),
+                                 .rate = ToFigure(row[Rate]),
+                                 .rateNumerator = ToFigure(row[RateNumerator]),
+                                 .rateDenominator = ToFigure(row[RateDenominator])});
+        if (position.rateNumerator && position.rateDenominator) {
+            rates.rateNumeratorSum += *position.rateNumerator;
+            rates.rateDenominatorSum += *position.rateDenominator;
+            rates.hasRateTerms = true;
+        }
     }
     return rates;
 }
 
-std::int64_t AccountRate(const MaintainRates& rates)
+std::optional<std::int64_t> AccountRate(const MaintainRates& rates)
 {
+    if (!rates.hasRateTerms)
+        return std::nullopt;
     if (!(rates.rateDenominatorSum > 0))
         return 0;
     const double ratio = rates.rateNumeratorSum / rates.rateDenominatorSum;
@@ -101,14 +107,17 @@ std::int64_t AccountRate(const MaintainRates& rates)
 
 std::optional<RateTerms> RateTermsAt(const MaintainRatePosition& position, double price)
 {
-    const double value = static_cast<double>(position.quantity) * price;
+    if (!position.quantity || !position.collateralValue || !position.loan)
+        return std::nullopt;
+    const double value = static_cast<double>(*position.quantity) * price;
     // The server's own funds figure counts in whole dollars here, as its loans do.
-    const std::int64_t collateralValue = TruncateToInt64(position.collateralValue);
+    const std::int64_t collateralValue = TruncateToInt64(*position.collateralValue);
     if (position.IsPurchase())
         return RateTerms{.numerator = TruncateToInt64(value + static_cast<double>(collateralValue)),
-                         .denominator = position.loan};
-    if (position.IsShortSale())
-        return RateTerms{.numerator = SaturatingAdd(SaturatingAdd(collateralValue, position.loan), position.shortFunds),
+                         .denominator = *position.loan};
+    if (position.IsShortSale() && position.shortFunds)
+        return RateTerms{.numerator =
+                             SaturatingAdd(SaturatingAdd(collateralValue, *position.loan), *position.shortFunds),
                          .denominator = TruncateToInt64(value)};
     return std::nullopt;
 }
@@ -122,16 +131,21 @@ std::int64_t RatePercent(const RateTerms& terms)
 
 MaintainRateTotals SumPositions(const std::vector<MaintainRatePosition>& positions)
 {
+    const auto add = [](std::optional<std::int64_t>& sum, std::optional<std::int64_t> figure) {
+        if (figure)
+            sum = SaturatingAdd(sum.value_or(0), *figure);
+    };
     MaintainRateTotals totals;
     for (const MaintainRatePosition& position : positions) {
-        totals.asset = SaturatingAdd(totals.asset, position.asset);
+        add(totals.asset, position.asset);
         if (position.IsPurchase())
-            totals.purchaseLoan = SaturatingAdd(totals.purchaseLoan, position.loan);
+            add(totals.purchaseLoan, position.loan);
         if (position.IsShortSale()) {
-            totals.shortCollateral = SaturatingAdd(totals.shortCollateral, position.loan);
-            totals.shortFunds = SaturatingAdd(totals.shortFunds, position.shortFunds);
+            add(totals.shortCollateral, position.loan);
+            add(totals.shortFunds, position.shortFunds);
         }
-        totals.collateralValue += position.collateralValue;
+        if (position.collateralValue)
+            totals.collateralValue = totals.collateralValue.value_or(0) + *position.collateralValue;
     }
     return totals;
 }

@@ -1,5 +1,6 @@
 #include "views/tw_margin/MarginHoldings.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
@@ -54,8 +55,12 @@ constexpr ViewFieldDef kFields[] = {
 
 MarginHoldingRow MakeRow(const ReplyRow& row)
 {
-    const std::int64_t lot = ToInt64(row[LotSize]);
-    const auto inLots = [lot](const CString& text) { return lot == 0 ? ToInt64(text) : ToInt64(text) / lot; };
+    // Without a lot size, the quantities are shares.
+    const std::int64_t lot = ToWholeFigure(row[LotSize]).value_or(0);
+    const auto inLots = [lot](const CString& text) {
+        const std::optional<std::int64_t> shares = ToWholeFigure(text);
+        return shares && lot != 0 ? std::optional(*shares / lot) : shares;
+    };
     return {.termSeqNo = row[TermSeqNo],
             .stock = row[Stock],
             .name = row[Name],
@@ -63,15 +68,15 @@ MarginHoldingRow MakeRow(const ReplyRow& row)
             .endDate = ReadReplyDate(row[EndDate]),
             .originalQuantity = inLots(row[OriginalQuantity]),
             .quantity = inLots(row[Quantity]),
-            .originalPrice = ToDouble(row[OriginalPrice]),
-            .originalLoan = ToInt64(row[OriginalLoan]),
-            .loan = ToInt64(row[Loan]),
-            .originalShortFunds = ToInt64(row[OriginalShortFunds]),
-            .shortFunds = ToInt64(row[ShortFunds]),
-            .collateralValue = ToInt64(row[CollateralValue]),
-            .interest = ToInt64(row[Interest]),
-            .shortInterest = ToInt64(row[ShortInterest]),
-            .rate = ToInt64(row[Rate]),
+            .originalPrice = ToFigure(row[OriginalPrice]),
+            .originalLoan = ToWholeFigure(row[OriginalLoan]),
+            .loan = ToWholeFigure(row[Loan]),
+            .originalShortFunds = ToWholeFigure(row[OriginalShortFunds]),
+            .shortFunds = ToWholeFigure(row[ShortFunds]),
+            .collateralValue = ToWholeFigure(row[CollateralValue]),
+            .interest = ToWholeFigure(row[Interest]),
+            .shortInterest = ToWholeFigure(row[ShortInterest]),
+            .rate = ToWholeFigure(row[Rate]),
             .addAmountCode = row[AddAmountCode]};
 }
 
@@ -106,7 +111,8 @@ MarginHoldingRow SumMarginHoldings(const std::vector<MarginHoldingRow>& rows)
              {&MarginHoldingRow::originalQuantity, &MarginHoldingRow::quantity, &MarginHoldingRow::originalLoan,
               &MarginHoldingRow::loan, &MarginHoldingRow::originalShortFunds, &MarginHoldingRow::shortFunds,
               &MarginHoldingRow::collateralValue, &MarginHoldingRow::interest, &MarginHoldingRow::shortInterest})
-            sum.*field = SaturatingAdd(sum.*field, row.*field);
+            if (const std::optional<std::int64_t> figure = row.*field)
+                sum.*field = SaturatingAdd((sum.*field).value_or(0), *figure);
     }
     return sum;
 }

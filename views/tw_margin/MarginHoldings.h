@@ -7,24 +7,25 @@
 #include <optional>
 #include <vector>
 
+// A figure the reply leaves empty has no value, and no sum counts it.
 struct MarginHoldingRow
 {
     CString termSeqNo;
     CString stock; // the exchange code
     CString name;
-    int tradeDate = 0;                 // yyyymmdd
-    int endDate = 0;                   // 0 for none
-    std::int64_t originalQuantity = 0; // in lots where the server gives the lot size
-    std::int64_t quantity = 0;
-    double originalPrice = 0;
-    std::int64_t originalLoan = 0; // CRDBAMT0
-    std::int64_t loan = 0;         // CRDBAMT
-    std::int64_t originalShortFunds = 0;
-    std::int64_t shortFunds = 0;
-    std::int64_t collateralValue = 0; // RTAMT: what the pledged shares are worth, not the trader's own funds
-    std::int64_t interest = 0;        // CRDBINT
-    std::int64_t shortInterest = 0;   // BFINT
-    std::int64_t rate = 0;
+    int tradeDate = 0;                            // yyyymmdd
+    int endDate = 0;                              // 0 for none
+    std::optional<std::int64_t> originalQuantity; // in lots where the server gives the lot size
+    std::optional<std::int64_t> quantity;
+    std::optional<double> originalPrice;
+    std::optional<std::int64_t> originalLoan; // CRDBAMT0
+    std::optional<std::int64_t> loan;         // CRDBAMT
+    std::optional<std::int64_t> originalShortFunds;
+    std::optional<std::int64_t> shortFunds;
+    std::optional<std::int64_t> collateralValue; // RTAMT: what the pledged shares are worth, not the trader's own funds
+    std::optional<std::int64_t> interest;        // CRDBINT
+    std::optional<std::int64_t> shortInterest;   // BFINT
+    std::optional<std::int64_t> rate;
     CString addAmountCode;
 };
 
@@ -37,5 +38,6 @@ struct MarginHoldings
 // Nothing unless both data sets can be read.
 std::optional<MarginHoldings> ParseMarginHoldings(const CString& reply);
 
-// The sums of the amount columns of a grid's rows; the rows' rates and texts are no sums.
+// The sums of the amount columns of a grid's rows; the rows' rates and texts are no sums. A column that no row gives a
+// value has no sum.
 MarginHoldingRow SumMarginHoldings(const std::vector<MarginHoldingRow>& rows);

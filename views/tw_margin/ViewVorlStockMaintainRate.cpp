@@ -7,6 +7,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/report/EditItems.h"
+#include "platform/report/FigureItem.h"
 #include "platform/report/NumberText.h"
 #include "platform/trade/TradeBar.h"
 #include "resources/tw_margin/Forms.h"
@@ -65,20 +66,25 @@ CellItem ReferencePriceCell(const MaintainRatePosition& position)
     return cell;
 }
 
+std::optional<double> AsFigure(std::optional<std::int64_t> whole)
+{
+    return whole ? std::optional(static_cast<double>(*whole)) : std::nullopt;
+}
+
 // A row of another kind has no amounts of either kind, but keeps its columns.
 CellItem PurchaseLoanCell(const MaintainRatePosition& position)
 {
-    return NumberItem(static_cast<double>(position.IsPurchase() ? position.loan : 0));
+    return NumberItem(position.IsPurchase() ? AsFigure(position.loan) : 0.0);
 }
 
 CellItem ShortCollateralCell(const MaintainRatePosition& position)
 {
-    return NumberItem(static_cast<double>(position.IsShortSale() ? position.loan : 0));
+    return NumberItem(position.IsShortSale() ? AsFigure(position.loan) : 0.0);
 }
 
 CellItem ShortFundsCell(const MaintainRatePosition& position)
 {
-    return NumberItem(static_cast<double>(position.IsShortSale() ? position.shortFunds : 0));
+    return NumberItem(position.IsShortSale() ? AsFigure(position.shortFunds) : 0.0);
 }
 
 CellItem TrialPriceCell(const MaintainRatePosition&)
@@ -108,7 +114,7 @@ constexpr Column kTermColumn{.caption = IDS_COL_TERM_SEQ_NO,
 constexpr Column kNameColumn{.caption = IDS_COL_SYMBOL, .cell = NameCell};
 constexpr Column kQuantityColumn{
     .caption = IDS_COL_SHARES, .align = Align::Right, .cell = [](const MaintainRatePosition& position) {
-        return NumberItem(static_cast<double>(position.quantity));
+        return NumberItem(AsFigure(position.quantity));
     }};
 constexpr auto kOriginalPrice = [](const MaintainRatePosition& position) {
     return NumberItem(position.originalPrice, "%.2f");
@@ -117,7 +123,7 @@ constexpr Column kReferenceColumn{
     .caption = IDS_COL_REFERENCE_PRICE, .align = Align::Right, .cell = ReferencePriceCell};
 constexpr Column kAssetColumn{
     .caption = IDS_COL_RATE_MARKET_VALUE, .align = Align::Right, .cell = [](const MaintainRatePosition& position) {
-        return NumberItem(static_cast<double>(position.asset));
+        return NumberItem(AsFigure(position.asset));
     }};
 constexpr Column kLoanColumn{.caption = IDS_COL_MARGIN_LOAN, .align = Align::Right, .cell = PurchaseLoanCell};
 constexpr Column kCollateralColumn{
@@ -181,7 +187,7 @@ int ItemOfCell(RateMode mode, ItemMaker<MaintainRatePosition> cell)
 using CPositionRec = CTableRecord<MaintainRatePosition>;
 
 std::unique_ptr<CStockTradeRec> MakeTotalRecord(RateMode mode, const MaintainRateTotals& totals,
-                                                std::int64_t accountRate)
+                                                std::optional<std::int64_t> accountRate)
 {
     auto record = std::make_unique<CStockTradeRec>();
     record->KeepAtBottom();
@@ -189,10 +195,14 @@ std::unique_ptr<CStockTradeRec> MakeTotalRecord(RateMode mode, const MaintainRat
     const int assetItem = ItemOf(ColumnsOf(mode), kAssetColumn.cell);
     while (record->GetItemCount() < assetItem)
         record->AddText();
-    for (const double sum : {static_cast<double>(totals.asset), static_cast<double>(totals.purchaseLoan),
-                             static_cast<double>(totals.shortCollateral), static_cast<double>(totals.shortFunds),
-                             totals.collateralValue, static_cast<double>(accountRate)})
-        record->AddNumber(sum).SetBold(true);
+    for (const std::optional<double> sum :
+         {AsFigure(totals.asset), AsFigure(totals.purchaseLoan), AsFigure(totals.shortCollateral),
+          AsFigure(totals.shortFunds), totals.collateralValue, AsFigure(accountRate)}) {
+        if (sum)
+            record->AddNumber(*sum).SetBold(true);
+        else
+            record->AddText();
+    }
     // The total's own trial rate comes from the rows above it.
     record->AddText();
     record->AddText();
@@ -346,6 +356,11 @@ private:
         if (!record || !host || !account)
             return;
         const MaintainRatePosition& position = record->GetRow();
+        // An order is prepared only from a quantity and a price that the reply gives, the price above 0.
+        const std::optional<double> price =
+            m_shownMode == RateMode::Summary ? position.referencePrice : position.originalPrice;
+        if (!position.quantity || !price || !(*price > 0))
+            return;
         COrder order;
         order.side = position.IsShortSale() ? Side::Buy : Side::Sell;
         order.orderType = position.IsPurchase()    ? OrderType::Margin
@@ -355,8 +370,8 @@ private:
         order.dealKind = emerging ? DealKind::Emerging : DealKind::Stock;
         order.tradeType = emerging ? TradeType::Emerging : TradeType::RoundLot;
         order.symbol = emerging ? *emerging : GuessStockSymbol(position.stock);
-        order.price = m_shownMode == RateMode::Summary ? position.referencePrice : position.originalPrice;
-        order.volume = position.quantity;
+        order.price = *price;
+        order.volume = *position.quantity;
         order.accountId = account->accountId;
 
         CTradeBar* bar = host->GetTradeBar();

@@ -2,6 +2,7 @@
 #include "framework/report/ViewTwoGridReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_margin/Forms.h"
 #include "resources/tw_margin/Strings.h"
@@ -38,11 +39,12 @@ constexpr HoldingColumn TextColumn(UINT caption)
 }
 
 // An amount, which the row of the sums shows summed.
-template <std::int64_t MarginHoldingRow::*Amount>
+template <std::optional<std::int64_t> MarginHoldingRow::*Amount>
 constexpr HoldingColumn AmountColumn(UINT caption)
 {
     return {.caption = caption, .align = Align::Right, .cell = [](const HoldingLine& line) {
-                CellItem cell = NumberItem(static_cast<double>(line.row.*Amount));
+                const std::optional<std::int64_t> amount = line.row.*Amount;
+                CellItem cell = NumberItem(amount ? std::optional(static_cast<double>(*amount)) : std::nullopt);
                 cell->SetBold(line.total);
                 return cell;
             }};
@@ -84,7 +86,7 @@ CellItem PriceCell(const MarginHoldingRow& row)
 
 CellItem RateCell(const MarginHoldingRow& row)
 {
-    return NumberItem(static_cast<double>(row.rate));
+    return NumberItem(row.rate ? std::optional(static_cast<double>(*row.rate)) : std::nullopt);
 }
 
 CellItem CallCodeCell(const MarginHoldingRow& row)

@@ -40,6 +40,17 @@ TEST_F(CollateralTest, SplitsTheEntriesByTypeAndTotalsEachGrid)
     EXPECT_EQ(Grid().RowCount() + Grid(IDC_SHORT_COLLATERAL).RowCount(), 0);
 }
 
+TEST_F(CollateralTest, ShowsAFigureWithoutAValueEmptyAndTotalsOnlyTheAmountsGiven)
+{
+    // Margin: one amount given among empty and dashed ones. Short: none given, and a written 0 stays a figure.
+    QueryRows({"OTYPE='3' SEQ='1' DISCOUNT='' ADJPRICE='--' RTAMT=''", "OTYPE='3' SEQ='2' RTAMT='--'",
+               "OTYPE='3' SEQ='3' RTAMT='5'", "OTYPE='4' SEQ='4' DISCOUNT='0' ADJPRICE='0' RTAMT=''"});
+    EXPECT_THAT(Grid().Column("抵繳價格"), ElementsAre("", "", "", ""));
+    EXPECT_EQ(Grid().Lines().back(), "合計|||||||||5");
+    EXPECT_THAT(Grid(IDC_SHORT_COLLATERAL).Column("抵繳價格"), ElementsAre("0.00", ""));
+    EXPECT_EQ(Grid(IDC_SHORT_COLLATERAL).Lines().back(), "合計|||||||||");
+}
+
 TEST_F(CollateralTest, SendsTheTypedCodeAsItStands)
 {
     for (const auto& [typed, sent] :

@@ -40,7 +40,7 @@ TEST_F(DayTradingTest, ShowsTheMarkedStocksInCashAndAllOnCredit)
     EXPECT_THAT(
         Grid().Lines(),
         ElementsAre("0|1,001.50|4,000|5,000|台積電(2330)|1,015.00|1,235|2,000,000,000|3,000|1,000|1,010.00|3000",
-                    "0|0.00|0|0|無名(9999)||-301|2,000,000,000|0|0|0.00|0"));
+                    "0||||無名(9999)||-301|2,000,000,000||||0"));
     EXPECT_THAT(Summary(), ElementsAre("934", "4,000,000,000", "-12", "", "", ""));
     EXPECT_THAT(List(), ElementsAre(ElementsAre("已沖銷損益合計", "未沖銷損益合計", "現沖可用額度", "", "", "")));
     EXPECT_FALSE(Broker().Feed().IsSubscribed("2330.TW"));
@@ -58,13 +58,28 @@ TEST_F(DayTradingTest, CopesWithoutLimitsAndWithoutRows)
     EXPECT_EQ(Grid().RowCount(), 1);
     EXPECT_THAT(Summary(), IsEmpty());
     Open(kCreditScreen);
-    EXPECT_THAT(Summary(), ElementsAre("5", "6", "0", "0", "0", "0"));
+    EXPECT_THAT(Summary(), ElementsAre("5", "6", "", "", "", ""));
 
     SetRows({});
     Open(kCashScreen);
     EXPECT_THAT(Messages(), IsEmpty());
     Query();
     EXPECT_THAT(Messages(), ElementsAre("查無資料"));
+}
+
+TEST_F(DayTradingTest, ShowsAFigureWithoutAValueEmptyAndTotalsOnlyTheFiguresGiven)
+{
+    // Empty and dashes say nothing; a written 0 is a figure.
+    SetRows({"STOCK='2330' DTCHECK='Y' MATCH_BQTY='--' MATCH_BPRICE='' PNL_X='' PNL_NX='0'",
+             "STOCK='2317' DTCHECK='Y' MATCH_BQTY='0' MATCH_BPRICE='0' PNL_X='--' PNL_NX='-7'"},
+            {"AVCDAMT='' AVCRAMT_B='--' AVDBAMT_B='0'"});
+    Open(kCashScreen);
+    EXPECT_THAT(Grid().Column("成交量"), ElementsAre("", "0"));
+    EXPECT_THAT(Grid().Column("買進均價"), ElementsAre("", "0.00"));
+    EXPECT_THAT(Grid().Column("已沖銷損益"), ElementsAre("", ""));
+    EXPECT_THAT(Summary(), ElementsAre("", "-7", "", "", "", ""));
+    Open(kCreditScreen);
+    EXPECT_THAT(Summary(), ElementsAre("", "-7", "", "0", "", ""));
 }
 
 TEST_F(DayTradingTest, AButtonPreparesItsOwnSideForItsOwnRowAfterASort)

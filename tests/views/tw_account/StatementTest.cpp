@@ -43,12 +43,15 @@ TEST_F(StatementTest, GroupsByDayWithASubtotalForEachListedCurrency)
     EXPECT_EQ(lines[0], Text(IDC_ACCOUNT) + "|2026/03/16|D|上市|融資賣出|台積電(2330)|1,000|1005.00|TWD 台幣|1,005,000|"
                                             "1,432|3,015|2.5|0|4,000,000,000|90|4|5|-6|400,000");
     EXPECT_EQ(Grid().Cell(3, "自備款/保證金"), "15");
-    EXPECT_EQ(lines[6], "小計||||||||TWD 台幣|500|40|0|0|||||||-540");
-    EXPECT_EQ(lines[7], "小計||||||||USD 美元|700|1|0|0|||||||-701");
+    // No row of these groups gives a tax or an insurance fee, so neither has a subtotal.
+    EXPECT_EQ(lines[6], "小計||||||||TWD 台幣|500|40|||||||||-540");
+    EXPECT_EQ(lines[7], "小計||||||||USD 美元|700|1|||||||||-701");
 
     EXPECT_EQ(Summary(), "成交金額|1,005,500|淨收付|399,460|手續費|1,472|交易稅|3,015|融券手續費|5|利息|91|");
+    Select(IDC_STATEMENT_CURRENCY, "CNY 人民幣");
+    EXPECT_EQ(Summary(), "成交金額|0|淨收付|0|手續費|0|交易稅|0|融券手續費|0|利息|0|"); // a currency without rows
     Select(IDC_STATEMENT_CURRENCY, "USD 美元");
-    EXPECT_EQ(Summary(), "成交金額|700|淨收付|-701|手續費|1|交易稅|0|融券手續費|0|利息|0|");
+    EXPECT_EQ(Summary(), "成交金額|700|淨收付|-701|手續費|1|交易稅||融券手續費||利息||");
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 
     // Only the home currency goes to the cent before it goes to the dollar.
@@ -132,7 +135,7 @@ TEST_F(StatementTest, ExportsFoldedDaysTooAndReportsAFileItCannotWrite)
     const Texts lines = Split(DecodeText(ReadFileBytes(UserFile("bills.csv")).value()), '\n');
     ASSERT_THAT(lines, SizeIs(10));
     EXPECT_EQ(Grid().RowCount(), 3);
-    EXPECT_THAT(lines[8], testing::EndsWith(",USD 美元,700,1,0,0,,,,,,,-701\r"));
+    EXPECT_THAT(lines[8], testing::EndsWith(",USD 美元,700,1,,,,,,,,,-701\r"));
 
     std::filesystem::create_directory(UserFile("taken.txt.csv"));
     AnswerFileDialog(UserFile("taken.txt"));

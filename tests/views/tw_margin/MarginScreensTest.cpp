@@ -60,6 +60,29 @@ TEST_F(MaintainRateTest, TheRowButtonClosesThePositionOfItsOwnRow)
     EXPECT_EQ(order.price, 1050.5) << "the number, not its grouped caption";
 }
 
+TEST_F(MaintainRateTest, MakesNoRateTotalOrOrderFromAFigureWithoutAValue)
+{
+    // Without a quantity; with a price of 0 and a written 0 of funds; without a price or a loan.
+    QueryRows({"OTYPE='3' STOCK='2303' RQTY='' ORI_PRICE='1050.5' RTAMT='0' CRDBAMT='--'",
+               "OTYPE='3' STOCK='2330' RQTY='1000' ORI_PRICE='0' RTAMT='0' CRDBAMT='100'",
+               "OTYPE='3' STOCK='2317' RQTY='1000' ORI_PRICE='' RTAMT='0' CRDBAMT=''"});
+    ASSERT_EQ(Grid().RowCount(), 4);
+    EXPECT_THAT(Grid().Column("融資金額"), ElementsAre("", "100", "", "100"));
+    EXPECT_THAT(Grid().Column("維持率(%)"), ElementsAre("", "", "", "")) << "no rate and no account rate is given";
+
+    for (int row = 0; row < 3; ++row)
+        Grid().EditCell(row, "試算價格", "10");
+    Click(IDC_RECALCULATE);
+    EXPECT_THAT(Grid().Column("試算維持率(%)"), ElementsAre("", "10000", "", "10000"));
+
+    const COrder untouched = TradeBarOrder();
+    for (int row = 0; row < 3; ++row) {
+        Grid().ClickButton(row, "單");
+        EXPECT_EQ(TradeBarOrder().symbol, untouched.symbol) << "nothing is handed over from row " << row;
+        EXPECT_EQ(TradeBarOrder().price, untouched.price) << row;
+    }
+}
+
 TEST_F(MaintainRateTest, AsksForTheChosenKindAndModeAndTheTypedCode)
 {
     Select(IDC_RATE_KIND, 2);

@@ -91,8 +91,8 @@ TEST(MaintainRate, ParsesPositionsAndTheAccountRate)
     EXPECT_EQ(totals.shortCollateral, 27000);
     EXPECT_EQ(totals.shortFunds, 45000);
 
-    EXPECT_EQ(AccountRate({.rateNumeratorSum = 3, .rateDenominatorSum = 0}), 0);
-    EXPECT_EQ(AccountRate({.rateNumeratorSum = 1.6789, .rateDenominatorSum = 1}), 167);
+    EXPECT_EQ(AccountRate({.rateNumeratorSum = 3, .rateDenominatorSum = 0, .hasRateTerms = true}), 0);
+    EXPECT_EQ(AccountRate({.rateNumeratorSum = 1.6789, .rateDenominatorSum = 1, .hasRateTerms = true}), 167);
     EXPECT_FALSE(ParseMaintainRates("<Result><Data1>"));
 }
 
@@ -482,6 +482,24 @@ TEST(MarginHoldings, CountsInLotsWhereTheServerGivesTheLot)
     ASSERT_EQ(holdings->second.size(), 1u);
     EXPECT_EQ(holdings->second[0].originalQuantity, 3);
     EXPECT_FALSE(ParseMarginHoldings("<Other/>"));
+}
+
+TEST(MarginHoldings, AFigureWithoutAValueHasNoneAndIsNotSummed)
+{
+    // Empty and dashes say nothing, with or without a lot size; a written 0 is a figure.
+    const std::optional<MarginHoldings> holdings = ParseMarginHoldings(R"(<Result>
+        <Data1><Row STOCK="2330" QTY0="" QUNIT="1000" CRDBAMT="--" CRDBINT="0" RTAMT=""/>
+               <Row STOCK="2603" QTY0="--" CRDBAMT="700" RTAMT="--"/></Data1><Data2/></Result>)");
+    ASSERT_TRUE(holdings);
+    ASSERT_EQ(holdings->first.size(), 2u);
+    EXPECT_EQ(holdings->first[0].originalQuantity, std::nullopt);
+    EXPECT_EQ(holdings->first[1].originalQuantity, std::nullopt);
+    EXPECT_EQ(holdings->first[0].loan, std::nullopt);
+    const MarginHoldingRow sum = SumMarginHoldings(holdings->first);
+    EXPECT_EQ(sum.originalQuantity, std::nullopt);
+    EXPECT_EQ(sum.loan, 700);
+    EXPECT_EQ(sum.interest, 0);
+    EXPECT_EQ(sum.collateralValue, std::nullopt);
 }
 
 } // namespace
