@@ -1170,9 +1170,9 @@ const Pair kPairs[] = {
              test.NetOfSellingTodaysPurchaseAt("2330.TW", test.DayTradeOf("2330").referencePrice.value_or(0)));
      }},
     {"a day trade's open profit on the cash day trades screen, and the order estimate's gain of it",
-     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit; }, Relation::Same,
+     [](ScreensAgreeTest& test) { return test.DayTradeOf("2330").openProfit.value(); }, Relation::Same,
      [](ScreensAgreeTest& test) {
-         return std::round(test.EstimatedDayTradeGain("2330.TW", test.DayTradeOf("2330").referencePrice));
+         return std::round(test.EstimatedDayTradeGain("2330.TW", test.DayTradeOf("2330").referencePrice.value()));
      }},
     {"another branch's cash day trades' sales, and its sales of stocks that the day bought",
      [](ScreensAgreeTest& test) { return test.DayTradedSales(kBranchAccount); }, Relation::Same,
