@@ -3,6 +3,7 @@
 #include "platform/base/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fmt/printf.h>
@@ -86,6 +87,34 @@ CString FormatArguments(std::string_view format, std::initializer_list<FormatArg
         format.remove_prefix(type + 1);
     }
     return result += format;
+}
+
+double RoundAsShown(double value, int decimals)
+{
+    // Below this many units of the last decimal, a count of them is a whole double; from it on, a double is already
+    // closer to its rounded figure than to any other double.
+    constexpr double kExactUnits = 0x1p53;
+    constexpr double kHalf = 0.5;
+    static constexpr auto kScales = [] {
+        std::array<double, kMaxRoundedDecimals + 1> scales{};
+        double scale = 1;
+        for (double& each : scales) {
+            each = scale;
+            scale *= 10;
+        }
+        return scales;
+    }();
+    const double scale = kScales[static_cast<std::size_t>(std::clamp(decimals, 0, kMaxRoundedDecimals))];
+    const double magnitude = std::fabs(value);
+    const double units = magnitude * scale;
+    if (!std::isfinite(units) || units >= kExactUnits)
+        return value;
+    // magnitude * scale is units + error exactly, so the part of a unit past the whole ones is judged without rounding.
+    const double error = std::fma(magnitude, scale, -units);
+    double whole = std::floor(units);
+    if ((units - whole - kHalf) + error >= 0)
+        ++whole;
+    return whole == 0 ? 0.0 : std::copysign(whole / scale, value);
 }
 
 CString FormatDecimals(double value, int decimals)

@@ -49,3 +49,10 @@ CString Format(std::string_view format, const Arguments&... arguments)
 
 // The value with that many decimals; as "%f" when decimals is negative.
 CString FormatDecimals(double value, int decimals);
+
+// The number that FormatDecimals writes with 0 to kMaxRoundedDecimals decimals, worked out on the number itself: an
+// exact half away from zero, anything else to its nearest, never a negative zero. So a figure is coloured, compared or
+// added up as it is shown. Unlike a reading of the text it also keeps a value beyond any figure of a reply, and an
+// infinity or not-a-number stays as it is.
+inline constexpr int kMaxRoundedDecimals = 15;
+double RoundAsShown(double value, int decimals);

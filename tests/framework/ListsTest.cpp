@@ -1,9 +1,12 @@
+#include "framework/lists/ProfitColor.h"
 #include "framework/lists/ViewTitleListView.h"
 #include "resources/common/Strings.h"
 #include "tests/support/ScreenTest.h"
 
 #include <QHeaderView>
 #include <QTest>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -32,6 +35,17 @@ TEST_F(ListsTest, TheHeaderSortsUpThenDownThenNotAtAll)
         EXPECT_EQ(List(), expected);
         EXPECT_EQ(View<CNameList>().GetItemOrder(0)->symbol, expected[0][0]);
     }
+}
+
+// A figure that rounds to nothing is shown as 0 and is not coloured, however small its sign.
+TEST(ShownProfitColorTest, ColoursAFigureByItsSignAsShown)
+{
+    const std::tuple<std::optional<double>, int, COLORREF> cases[] = {
+        {-0.004, 2, kBlack},    {0.004, 2, kBlack},       {-0.005, 2, kLossColor}, {0.005, 2, kGainColor},
+        {-0.4, 0, kBlack},      {-0.5, 0, kLossColor},    {0.05, 1, kGainColor},   {-0.04, 1, kBlack},
+        {-1e16, 0, kLossColor}, {std::nullopt, 0, kBlack}};
+    for (const auto& [figure, decimals, expected] : cases)
+        EXPECT_EQ(ShownProfitColor(figure, decimals), expected) << figure.value_or(-1) << " at " << decimals;
 }
 
 TEST(ListStylesTest, FindsACellsStyleAndNeverReadsPastTheEnd)

@@ -87,11 +87,17 @@ AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade>
     return account;
 }
 
-CString WholeAmountText(const CString& currency, std::optional<double> amount)
+std::optional<double> ShownWholeAmount(const CString& currency, std::optional<double> amount)
 {
     if (!amount)
-        return {};
-    return Format("%.f", currency == "TWD" ? CTradeUtility::Truncing(*amount, 0) : *amount);
+        return std::nullopt;
+    return RoundAsShown(currency == "TWD" ? CTradeUtility::Truncing(*amount, 0) : *amount, 0);
+}
+
+CString WholeAmountText(const CString& currency, std::optional<double> amount)
+{
+    const std::optional<double> shown = ShownWholeAmount(currency, amount);
+    return shown ? Format("%.f", *shown) : CString();
 }
 
 void AddSubtotals(TradeTotals& totals, const AccountTrades& account)

@@ -56,8 +56,9 @@ struct AccountTrades
 
 AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade> trades);
 
-// The Taiwan dollar is shown in whole dollars cut toward zero, the others as "%.f" rounds them; empty for an amount
-// without a value.
+// The Taiwan dollar is shown in whole dollars cut toward zero, the others as "%.f" rounds them; nothing for an amount
+// without a value. The number, for what goes by the figure as shown, and its text.
+std::optional<double> ShownWholeAmount(const CString& currency, std::optional<double> amount);
 CString WholeAmountText(const CString& currency, std::optional<double> amount);
 
 // Adds an account's subtotals to the totals of every account queried.

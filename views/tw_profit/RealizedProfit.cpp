@@ -122,11 +122,12 @@ struct RealizedSum
     bool hasRows = false;
 };
 
-// A sum goes through the same text as a reply's figures would, two decimals; a sum of nothing has no value.
+// A sum is brought to the cent, as a reply's figures come; a sum of nothing has no value.
 std::optional<double> SubtotalFigure(const FigureSum& sum)
 {
+    constexpr int kCentDecimals = 2;
     const std::optional<double> value = sum.Value();
-    return value ? std::optional<double>(ToDouble(Format("%.2f", *value))) : std::nullopt;
+    return value ? std::optional<double>(RoundAsShown(*value, kCentDecimals)) : std::nullopt;
 }
 
 CString SymbolBeforeDot(const CString& symbol)

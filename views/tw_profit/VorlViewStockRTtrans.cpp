@@ -7,7 +7,6 @@
 #include "framework/view/FollowScreenLink.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
-#include "platform/base/Numbers.h"
 #include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
@@ -246,10 +245,10 @@ private:
         // statement colours them.
         // A currency without a net amount shows none.
         const auto figure = [](UINT caption, const CString& code, const FigureSum& sum) {
-            const CString value = WholeAmountText(code, sum.Value());
-            const double amount = value.empty() ? 0 : ToDouble(value);
+            const double amount = ShownWholeAmount(code, sum.Value()).value_or(0);
             const COLORREF color = amount == 0 ? GetColor(PaletteColor::SummaryLabelText) : ProfitColor(amount);
-            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(value), color};
+            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(WholeAmountText(code, sum.Value())),
+                                 color};
         };
         ShowFigures(m_summary, {figure(IDS_SUMMARY_TWD_NET, "TWD", m_totals.twd.netAmount),
                                 figure(IDS_SUMMARY_CNY_NET, "CNY", m_totals.cny.netAmount)});

@@ -5,7 +5,6 @@
 #include "framework/report/ViewTwoGridReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
-#include "platform/base/Numbers.h"
 #include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
@@ -319,8 +318,7 @@ private:
         const DetailSummary shown = summary ? *summary : DetailSummary{};
         const auto figure = [](UINT caption, std::optional<double> value) {
             const CString text = value ? Format("%.f", *value) : CString();
-            const double sign = value ? ToDouble(text) : 0;
-            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(text), ProfitColor(sign)};
+            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(text), ShownProfitColor(value, 0)};
         };
         const auto whole = [](std::optional<double> value) {
             return value ? std::optional<double>(CTradeUtility::Truncing(*value, 0)) : std::nullopt;

@@ -10,7 +10,6 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
-#include "platform/base/Numbers.h"
 #include "platform/quotes/QuoteProxy.h"
 #include "platform/quotes/StockKey.h"
 #include "platform/report/EditItems.h"
@@ -176,12 +175,6 @@ std::optional<double> ShownSum(const CString& code, const FigureSum& sum)
     if (!value)
         return std::nullopt;
     return code == "TWD" ? CTradeUtility::Truncing(*value, 0) : *value;
-}
-
-// A figure of a total row, empty without a value.
-CString TotalText(std::optional<double> value, const char* format)
-{
-    return value ? Format(format, *value) : CString();
 }
 
 // The sums of one currency's rows.
@@ -361,17 +354,18 @@ private:
         std::vector<CString> cells{LoadStringById(currency.caption)};
         styles.entries.emplace_back(CListCtrlItemInfo::kLeft, labelText, labelFill);
         // The colour goes by the sign of the figure as shown; a figure without a value is empty.
-        const auto add = [&](UINT caption, std::optional<double> value, const char* format) {
+        const auto add = [&](UINT caption, std::optional<double> value, int decimals) {
             cells.push_back(LoadStringById(caption));
             styles.entries.emplace_back(CListCtrlItemInfo::kCenter, labelText, labelFill);
-            const CString shown = TotalText(value, format);
-            cells.push_back(COrderUtil::ConvertNumber(shown));
-            styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(value ? ToDouble(shown) : 0), kWhite);
+            cells.push_back(COrderUtil::ConvertNumber(value ? FormatDecimals(*value, decimals) : CString()));
+            styles.entries.emplace_back(CListCtrlItemInfo::kRight, ShownProfitColor(value, decimals), kWhite);
         };
-        add(IDS_SUMMARY_COST, total.cost.Value(), "%.f");
-        add(IDS_SUMMARY_MARKET_VALUE, total.marketValue.Value(), "%.f");
-        add(IDS_SUMMARY_PROFIT, profit, "%.f");
-        add(IDS_SUMMARY_RATE, rate, "%.1f");
+        constexpr int kAmountDecimals = 0;
+        constexpr int kRateDecimals = 1;
+        add(IDS_SUMMARY_COST, total.cost.Value(), kAmountDecimals);
+        add(IDS_SUMMARY_MARKET_VALUE, total.marketValue.Value(), kAmountDecimals);
+        add(IDS_SUMMARY_PROFIT, profit, kAmountDecimals);
+        add(IDS_SUMMARY_RATE, rate, kRateDecimals);
         rows.push_back(std::move(cells));
     }
 

@@ -1,12 +1,14 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
 #include <random>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -21,6 +23,54 @@ TEST(Format, RoundsOnlyExactHalvesAwayFromZero)
     for (const auto& [value, decimals, expected] : cases)
         EXPECT_EQ(FormatDecimals(value, decimals), expected) << value;
     EXPECT_EQ(Format("%7.1f|%+.0f", 0.25, 4.5), "    0.3|+5");
+}
+
+// The number is the one that its text shows: exact halves away from zero, the binary fraction just below a half down
+// (where a product with the scale would reach the half), no negative zero, and large values kept.
+TEST(Format, RoundsANumberAsItsTextShowsIt)
+{
+    const std::tuple<double, int, double> cases[] = {
+        {0.125, 2, 0.13},
+        {-0.125, 2, -0.13},
+        {1.115, 2, 1.11},
+        {2.675, 2, 2.67},
+        {1234567.895, 2, 1234567.90},
+        {0.0049999999, 2, 0.0},
+        {-0.004, 2, 0.0},
+        {-0.0049999999, 2, 0.0},
+        {-0.005, 2, -0.01},
+        {-0.0, 2, 0.0},
+        {-0.04, 1, 0.0},
+        {-17.25, 1, -17.3},
+        {-0.4, 0, 0.0},
+        {-0.5, 0, -1.0},
+        {123456789012.345, 2, 123456789012.35},
+        {45678901234567.89, 2, 45678901234567.89},
+        {98765432109876.5, 0, 98765432109877.0},
+        {-98765432109876.5, 0, -98765432109877.0},
+        {0x1p53 + 2, 2, 0x1p53 + 2},
+        // Beyond any figure of a reply, which a reading of the text would make 0.
+        {2.5e15 + 0.5, 2, 2.5e15 + 0.5},
+        {-7.25e17, 0, -7.25e17},
+    };
+    for (const auto& [value, decimals, expected] : cases) {
+        const double rounded = RoundAsShown(value, decimals);
+        EXPECT_EQ(rounded, expected) << FormatDecimals(value, 20) << " at " << decimals;
+        EXPECT_FALSE(std::signbit(rounded) && rounded == 0) << value;
+    }
+    // Against the text itself, bit for bit, over every scale of a figure and every number of decimals shown, while a
+    // unit of the last decimal is no finer than a step between two doubles.
+    std::mt19937_64 random(53);
+    std::uniform_real_distribution<double> mantissa(-1, 1);
+    for (int count = 0; count < 200'000; ++count) {
+        const int decimals = static_cast<int>(random() % 4);
+        const double value = std::ldexp(mantissa(random), static_cast<int>(random() % 53) - 10);
+        if (std::fabs(value) * std::pow(10, decimals) >= 0x1p53)
+            continue;
+        const double read = ToDouble(FormatDecimals(value, decimals));
+        ASSERT_EQ(std::bit_cast<std::uint64_t>(RoundAsShown(value, decimals)), std::bit_cast<std::uint64_t>(read))
+            << FormatDecimals(value, 20) << " at " << decimals;
+    }
 }
 
 TEST(Format, ConvertsByTypeAndCopiesWhatDoesNotFit)

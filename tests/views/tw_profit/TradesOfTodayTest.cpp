@@ -1,6 +1,11 @@
 #include "resources/tw_profit/Forms.h"
 #include "simulator/Service.h"
 #include "tests/support/ScreenTest.h"
+#include "views/tw_profit/RealTimeTrades.h"
+
+#include <cmath>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -36,6 +41,26 @@ protected:
         return {Customer::kMainAccount, Customer::kSavingsAccount, Customer::kBranchAccount, Customer::kFamilyAccount};
     }
 };
+
+// The summary colours a net amount by the whole figure shown: a fraction of a loss that shows as 0 is no loss.
+TEST(ShownWholeAmount, CutsTheTaiwanDollarAndRoundsTheOthersAsShown)
+{
+    const std::tuple<const char*, std::optional<double>, std::optional<double>, const char*> cases[] = {
+        {"TWD", -0.9, 0.0, "0"},
+        {"TWD", 12.99, 12.0, "12"},
+        {"TWD", -1234.5, -1234.0, "-1234"},
+        {"CNY", -0.4, 0.0, "0"},
+        {"CNY", 2.5, 3.0, "3"},
+        {"CNY", -0.5, -1.0, "-1"},
+        {"USD", 0.49999, 0.0, "0"},
+        {"CNY", std::nullopt, std::nullopt, ""}};
+    for (const auto& [currency, amount, expected, text] : cases) {
+        const std::optional<double> shown = ShownWholeAmount(currency, amount);
+        EXPECT_EQ(shown, expected) << currency << " " << amount.value_or(-1);
+        EXPECT_FALSE(shown && *shown == 0 && std::signbit(*shown)) << currency << " " << amount.value_or(-1);
+        EXPECT_EQ(WholeAmountText(currency, amount), text) << currency << " " << amount.value_or(-1);
+    }
+}
 
 TEST_F(TradesOfTodayTest, GroupsEveryAccountWithItsSubtotalsAndSumsThemAll)
 {
