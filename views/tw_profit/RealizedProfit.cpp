@@ -241,26 +241,25 @@ std::optional<std::vector<RealizedTrade>> ParseRealizedTrades(const CString& rep
     trades.reserve(rows->size());
     for (const ReplyRow& row : *rows) {
         const bool closesPurchase = ToInt(row[TradeKind]) == kMarginPurchaseKind && row[TradeSide].starts_with("S");
-        trades.push_back(
-            {.stock = row[TradeStock],
-             .name = row[TradeName],
-             .tradeDate = row[TradeTradeDate],
-             .originalDate = row[TradeOriginalDate],
-             .termSeqNo = row[TradeTermSeqNo],
-             .typeName = row[TradeTypeName],
-             .quantity = row[TradeQuantity],
-             .price = row[TradePrice],
-             .amount = ToDouble(row[TradeAmount]),
-             .fee = ToDouble(row[TradeFee]),
-             .tax = ToDouble(row[TradeTax]),
-             .borrowingFee = row[TradeBorrowingFee],
-             .ownFunds =
-                 closesPurchase ? 0 : SaturatingAdd(ToInt64(row[TradeShortFunds]), ToInt64(row[TradeDownPayment])),
-             .loan = SaturatingAdd(ToInt64(row[TradeLoan]), ToInt64(row[TradeGuarantee])),
-             .interest = row[TradeInterest],
-             .bondInterest = row[TradeBondInterest],
-             .lendingFee = row[TradeLendingFee],
-             .netAmount = ToDouble(row[TradeNetAmount])});
+        trades.push_back({.stock = row[TradeStock],
+                          .name = row[TradeName],
+                          .tradeDate = row[TradeTradeDate],
+                          .originalDate = row[TradeOriginalDate],
+                          .termSeqNo = row[TradeTermSeqNo],
+                          .typeName = row[TradeTypeName],
+                          .quantity = FigureAsWritten(row[TradeQuantity]),
+                          .price = FigureAsWritten(row[TradePrice]),
+                          .amount = ToFigure(row[TradeAmount]),
+                          .fee = ToFigure(row[TradeFee]),
+                          .tax = ToFigure(row[TradeTax]),
+                          .borrowingFee = FigureAsWritten(row[TradeBorrowingFee]),
+                          .ownFunds = closesPurchase ? std::optional<std::int64_t>(0)
+                                                     : GivenWholeSum(row[TradeShortFunds], row[TradeDownPayment]),
+                          .loan = GivenWholeSum(row[TradeLoan], row[TradeGuarantee]),
+                          .interest = FigureAsWritten(row[TradeInterest]),
+                          .bondInterest = FigureAsWritten(row[TradeBondInterest]),
+                          .lendingFee = FigureAsWritten(row[TradeLendingFee]),
+                          .netAmount = ToFigure(row[TradeNetAmount])});
     }
     return trades;
 }

@@ -57,7 +57,8 @@ struct CostToSend
 // no row is given.
 std::optional<std::vector<CString>> BuildCostParams(const std::vector<CostToSend>& rows);
 
-// One trade behind a realised row.
+// One trade behind a realised row. A figure that the server does not give has no value and shows empty; one kept as
+// sent is then empty.
 struct RealizedTrade
 {
     CString stock;
@@ -68,16 +69,16 @@ struct RealizedTrade
     CString typeName;
     CString quantity; // as sent
     CString price;    // ORI_PRICE as sent
-    double amount = 0;
-    double fee = 0;
-    double tax = 0;
-    CString borrowingFee;      // INSU_FEE as sent
-    std::int64_t ownFunds = 0; // CRSFAMT + DNAMT; 0 for the sale that closes a short
-    std::int64_t loan = 0;     // CRDBAMT + GTAMT
-    CString interest;          // CRDBINT
-    CString bondInterest;      // BONDINT
-    CString lendingFee;        // DBDLFEE
-    double netAmount = 0;
+    std::optional<double> amount;
+    std::optional<double> fee;
+    std::optional<double> tax;
+    CString borrowingFee;                 // INSU_FEE as sent
+    std::optional<std::int64_t> ownFunds; // CRSFAMT + DNAMT, of those given; 0 for a margin purchase's sale
+    std::optional<std::int64_t> loan;     // CRDBAMT + GTAMT, of those given
+    CString interest;                     // CRDBINT as sent
+    CString bondInterest;                 // BONDINT as sent
+    CString lendingFee;                   // DBDLFEE as sent
+    std::optional<double> netAmount;
 };
 
 std::optional<std::vector<RealizedTrade>> ParseRealizedTrades(const CString& reply);

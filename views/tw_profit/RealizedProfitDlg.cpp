@@ -6,6 +6,7 @@
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Text.h"
 #include "platform/report/ColumnTable.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_profit/Forms.h"
@@ -54,10 +55,10 @@ const Column kColumns[] = {
      .cell = [](const RealizedTrade& t) { return NumberItem(t.borrowingFee); }},
     {.caption = IDS_COL_RT_OWN_FUNDS,
      .align = Align::Right,
-     .cell = [](const RealizedTrade& t) { return NumberItem(static_cast<double>(t.ownFunds)); }},
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.ownFunds); }},
     {.caption = IDS_COL_RT_LOAN,
      .align = Align::Right,
-     .cell = [](const RealizedTrade& t) { return NumberItem(static_cast<double>(t.loan)); }},
+     .cell = [](const RealizedTrade& t) { return NumberItem(t.loan); }},
     {.caption = IDS_COL_RT_INTEREST,
      .align = Align::Right,
      .cell = [](const RealizedTrade& t) { return NumberItem(t.interest); }},
@@ -72,7 +73,7 @@ const Column kColumns[] = {
      .cell =
          [](const RealizedTrade& t) {
              CellItem cell = NumberItem(t.netAmount, "%.2f");
-             cell->SetTextColor(ProfitColor(t.netAmount));
+             cell->SetTextColor(ProfitColor(t.netAmount.value_or(0)));
              return cell;
          }},
 };

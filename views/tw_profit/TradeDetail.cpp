@@ -219,19 +219,9 @@ constexpr int kShortSaleKind = 4;
 // An OTYPE of "A" stands for a kind that no closing trade has.
 constexpr int kOtherKind = 10;
 
-std::int64_t Sum(const ReplyRow& row, int first, int second)
-{
-    return SaturatingAdd(ToInt64(row[first]), ToInt64(row[second]));
-}
-
-// The sum of the two whole figures that have a value; nothing where neither has.
 std::optional<std::int64_t> GivenSum(const ReplyRow& row, int first, int second)
 {
-    const std::optional<std::int64_t> one = ToWholeFigure(row[first]);
-    const std::optional<std::int64_t> other = ToWholeFigure(row[second]);
-    if (!one && !other)
-        return std::nullopt;
-    return SaturatingAdd(one.value_or(0), other.value_or(0));
+    return GivenWholeSum(row[first], row[second]);
 }
 
 std::optional<double> Whole(std::optional<std::int64_t> figure)
@@ -459,32 +449,41 @@ std::optional<std::vector<SettlementTrade>> ParseSettlementTrades(const CString&
                           .side = row[SrSide],
                           .stock = row[SrStock],
                           .name = row[SrName],
-                          .quantity = ToInt64(row[SrQuantity]),
-                          .price = ToDouble(row[SrPrice]),
-                          .amount = ToInt64(row[SrAmount]),
-                          .fee = ToInt64(row[SrFee]),
-                          .tax = ToInt64(row[SrTax]),
-                          .borrowingFee = ToInt64(row[SrBorrowingFee]),
-                          .ownFunds = Sum(row, SrDownPayment, SrShortFunds),
-                          .loan = Sum(row, SrGuarantee, SrLoan),
-                          .interest = ToInt64(row[SrInterest]),
-                          .lendingFee = ToInt64(row[SrLendingFee]),
-                          .netAmount = ToInt64(row[SrNetAmount])});
+                          .quantity = ToWholeFigure(row[SrQuantity]),
+                          .price = ToFigure(row[SrPrice]),
+                          .amount = ToWholeFigure(row[SrAmount]),
+                          .fee = ToWholeFigure(row[SrFee]),
+                          .tax = ToWholeFigure(row[SrTax]),
+                          .borrowingFee = ToWholeFigure(row[SrBorrowingFee]),
+                          .ownFunds = GivenSum(row, SrDownPayment, SrShortFunds),
+                          .loan = GivenSum(row, SrGuarantee, SrLoan),
+                          .interest = ToWholeFigure(row[SrInterest]),
+                          .lendingFee = ToWholeFigure(row[SrLendingFee]),
+                          .netAmount = ToWholeFigure(row[SrNetAmount])});
     }
     return trades;
 }
 
 SettlementSum SumSettlement(const std::vector<SettlementTrade>& trades)
 {
-    SettlementSum sum;
+    std::int64_t total = 0;
     std::int64_t base = 0;
+    bool given = trades.empty();
+    bool baseShort = false;
     for (const SettlementTrade& trade : trades) {
-        sum.total = SaturatingAdd(sum.total, trade.netAmount);
-        if (Opens(trade))
-            base = SaturatingAdd(base, trade.netAmount);
+        const bool opens = Opens(trade);
+        if (!trade.netAmount) {
+            baseShort = baseShort || opens;
+            continue;
+        }
+        given = true;
+        total = SaturatingAdd(total, *trade.netAmount);
+        if (opens)
+            base = SaturatingAdd(base, *trade.netAmount);
     }
-    if (base != 0)
-        sum.rate = static_cast<double>(sum.total) / std::abs(static_cast<double>(base)) * kPercentPerWhole;
+    SettlementSum sum{.total = given ? std::optional(total) : std::nullopt, .baseShort = baseShort};
+    if (given && !baseShort && base != 0)
+        sum.rate = static_cast<double>(total) / std::abs(static_cast<double>(base)) * kPercentPerWhole;
     return sum;
 }
 
@@ -495,29 +494,33 @@ std::optional<std::vector<DayTradeTrade>> ParseDayTradeTrades(const CString& rep
         return std::nullopt;
     std::vector<DayTradeTrade> trades;
     for (const ReplyRow& row : *rows) {
-        trades.push_back(
-            {.termSeqNo = row[DdTermSeqNo],
-             .kind = row[DdKind],
-             .typeName = row[DdTypeName],
-             .stock = row[DdStock],
-             .name = row[DdName],
-             .quantity = ToDouble(row[DdQuantity]),
-             .price = ToDouble(row[DdPrice]),
-             .amount = ToDouble(row[DdAmount]),
-             .fee = ToDouble(row[DdFee]),
-             .tax = ToDouble(row[DdTax]),
-             .lendingFee = ToDouble(row[DdLendingFee]),
-             .borrowingFee = ToDouble(row[DdBorrowingFee]),
-             .netAmount = ToDouble(row[DdNetAmount]),
-             .wholeNetAmount = row[DdNetAmount].empty() ? std::nullopt : std::optional(ToInt64(row[DdNetAmount]))});
+        trades.push_back({.termSeqNo = row[DdTermSeqNo],
+                          .kind = row[DdKind],
+                          .typeName = row[DdTypeName],
+                          .stock = row[DdStock],
+                          .name = row[DdName],
+                          .quantity = ToFigure(row[DdQuantity]),
+                          .price = ToFigure(row[DdPrice]),
+                          .amount = ToFigure(row[DdAmount]),
+                          .fee = ToFigure(row[DdFee]),
+                          .tax = ToFigure(row[DdTax]),
+                          .lendingFee = ToFigure(row[DdLendingFee]),
+                          .borrowingFee = ToFigure(row[DdBorrowingFee]),
+                          .netAmount = ToFigure(row[DdNetAmount]),
+                          .wholeNetAmount = ToWholeFigure(row[DdNetAmount])});
     }
     return trades;
 }
 
-std::int64_t SumDayTradeTrades(const std::vector<DayTradeTrade>& trades)
+std::optional<std::int64_t> SumDayTradeTrades(const std::vector<DayTradeTrade>& trades)
 {
     std::int64_t total = 0;
-    for (const DayTradeTrade& trade : trades)
-        total = SaturatingAdd(total, trade.wholeNetAmount.value_or(0));
-    return total;
+    bool given = trades.empty();
+    for (const DayTradeTrade& trade : trades) {
+        if (trade.wholeNetAmount) {
+            total = SaturatingAdd(total, *trade.wholeNetAmount);
+            given = true;
+        }
+    }
+    return given ? std::optional(total) : std::nullopt;
 }

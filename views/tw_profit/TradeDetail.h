@@ -148,7 +148,8 @@ struct DetailSummary
 // trades' profits.
 CurrencyTotals<DetailSummary> SummarizeDetail(const TradeDetail& detail);
 
-// One trade behind a row of today's trades, with its amounts in whole dollars.
+// One trade behind a row of today's trades, with its amounts in whole dollars. A figure that the server does not give
+// has no value: it shows empty and counts in no sum.
 struct SettlementTrade
 {
     int tradeDate = 0; // yyyymmdd
@@ -158,27 +159,29 @@ struct SettlementTrade
     CString side;     // BSTYPE
     CString stock;
     CString name;
-    std::int64_t quantity = 0;
-    double price = 0;
-    std::int64_t amount = 0;
-    std::int64_t fee = 0;
-    std::int64_t tax = 0;
-    std::int64_t borrowingFee = 0;
-    std::int64_t ownFunds = 0; // DNAMT + CRSFAMT
-    std::int64_t loan = 0;     // GTAMT + CRDBAMT
-    std::int64_t interest = 0;
-    std::int64_t lendingFee = 0;
-    std::int64_t netAmount = 0;
+    std::optional<std::int64_t> quantity;
+    std::optional<double> price;
+    std::optional<std::int64_t> amount;
+    std::optional<std::int64_t> fee;
+    std::optional<std::int64_t> tax;
+    std::optional<std::int64_t> borrowingFee;
+    std::optional<std::int64_t> ownFunds; // DNAMT + CRSFAMT, of those given
+    std::optional<std::int64_t> loan;     // GTAMT + CRDBAMT, of those given
+    std::optional<std::int64_t> interest;
+    std::optional<std::int64_t> lendingFee;
+    std::optional<std::int64_t> netAmount;
 };
 
 std::optional<std::vector<SettlementTrade>> ParseSettlementTrades(const CString& reply);
 
-// The sum of the net amounts, and that sum in per cent of what opened the position: the buys of purchases and the
-// sales of shorts. Nothing for the rate without such trades.
+// The sum of the net amounts given, and that sum in per cent of what opened the position: the buys of purchases and
+// the sales of shorts. The total has no value when the trades give no net amount at all; the rate has none without
+// such trades, nor when one of them gives no net amount, as the base would then be short of it.
 struct SettlementSum
 {
-    std::int64_t total = 0;
+    std::optional<std::int64_t> total = 0;
     std::optional<double> rate;
+    bool baseShort = false; // a trade that opened the position gives no net amount
 };
 
 SettlementSum SumSettlement(const std::vector<SettlementTrade>& trades);
@@ -191,18 +194,19 @@ struct DayTradeTrade
     CString typeName;
     CString stock;
     CString name;
-    double quantity = 0;
-    double price = 0;
-    double amount = 0;
-    double fee = 0;
-    double tax = 0;
-    double lendingFee = 0;
-    double borrowingFee = 0;
-    double netAmount = 0;
-    std::optional<std::int64_t> wholeNetAmount; // nothing for an empty text, which adds nothing to the total
+    // A figure that the server does not give has no value: it shows empty and adds nothing to the total.
+    std::optional<double> quantity;
+    std::optional<double> price;
+    std::optional<double> amount;
+    std::optional<double> fee;
+    std::optional<double> tax;
+    std::optional<double> lendingFee;
+    std::optional<double> borrowingFee;
+    std::optional<double> netAmount;
+    std::optional<std::int64_t> wholeNetAmount; // the net amount's whole dollars, as the total adds them
 };
 
 std::optional<std::vector<DayTradeTrade>> ParseDayTradeTrades(const CString& reply);
 
-// The total of the whole dollars of the net amounts.
-std::int64_t SumDayTradeTrades(const std::vector<DayTradeTrade>& trades);
+// The total of the whole dollars of the net amounts given: 0 without trades, nothing when trades give none.
+std::optional<std::int64_t> SumDayTradeTrades(const std::vector<DayTradeTrade>& trades);

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/report/ColumnTable.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
@@ -18,14 +19,15 @@ constexpr ListColumn kLabelColumn{.align = Align::Center, .width = 120};
 constexpr ListColumn kValueColumn{.align = Align::Right, .width = 85};
 constexpr ListColumn kSummaryColumns[] = {kLabelColumn, kValueColumn, kLabelColumn, kValueColumn};
 
-CString WholeText(std::int64_t value)
+// Empty for a figure without a value.
+CString WholeText(std::optional<std::int64_t> value)
 {
-    return COrderUtil::ConvertNumber(Format("%lld", static_cast<long long>(value)));
+    return value ? COrderUtil::ConvertNumber(Format("%lld", static_cast<long long>(*value))) : CString();
 }
 
-CellItem Whole(std::int64_t value)
+CellItem Whole(std::optional<std::int64_t> value)
 {
-    return NumberItem(static_cast<double>(value));
+    return NumberItem(value);
 }
 
 // A buy in the colour of buying, anything else in that of selling.
@@ -90,7 +92,7 @@ const SettlementColumn kSettlementColumns[] = {
     {.caption = IDS_COL_SR_OTHER,
      .width = kReportColumnWidth,
      .align = Align::Right,
-     .cell = [](const SettlementTrade&) { return Whole(0); }},
+     .cell = [](const SettlementTrade&) { return Whole(std::int64_t{0}); }},
     {.caption = IDS_COL_SR_LENDING_FEE,
      .width = kReportColumnWidth,
      .align = Align::Right,
@@ -153,7 +155,7 @@ const DayTradeColumn kDayTradeColumns[] = {
      .cell =
          [](const DayTradeTrade& t) {
              CellItem cell = NumberItem(t.netAmount, "%.0f");
-             if (t.netAmount < 0)
+             if (t.netAmount && *t.netAmount < 0)
                  cell->SetTextColor(GetColor(PaletteColor::BuyFrame));
              return cell;
          }},
@@ -299,12 +301,14 @@ bool CStockRtTransSubReportDlg::ParseReply(const CString& text)
     return true;
 }
 
-// A rate without trades that opened the position is shown as 0.00%.
+// A rate without trades that opened the position is shown as 0.00%; without a total, or with an opening trade short
+// of its net amount, there is no rate to show.
 void CStockRtTransSubReportDlg::FillSummary()
 {
+    const bool rated = m_sum.total && !m_sum.baseShort;
     const double rate = m_sum.rate.value_or(0);
-    ShowSummary({{IDS_SUMMARY_PROFIT, WholeText(m_sum.total), static_cast<double>(m_sum.total)},
-                 {IDS_SUMMARY_SR_RATE, Format("%.2f%%", rate), rate}});
+    ShowSummary({{IDS_SUMMARY_PROFIT, WholeText(m_sum.total), static_cast<double>(m_sum.total.value_or(0))},
+                 {IDS_SUMMARY_SR_RATE, rated ? Format("%.2f%%", rate) : CString(), rated ? rate : 0}});
 }
 
 CStockRtTransDayTradeDlg::CStockRtTransDayTradeDlg(CWnd* parent, const TradeAccountRec* account, CString stock,
@@ -331,7 +335,7 @@ bool CStockRtTransDayTradeDlg::ParseReply(const CString& text)
 
 void CStockRtTransDayTradeDlg::FillSummary()
 {
-    ShowSummary({{IDS_SUMMARY_PROFIT, WholeText(m_total), static_cast<double>(m_total)}});
+    ShowSummary({{IDS_SUMMARY_PROFIT, WholeText(m_total), static_cast<double>(m_total.value_or(0))}});
 }
 
 CUnrealizedProfitCostAdjustDlg::CUnrealizedProfitCostAdjustDlg(CWnd* parent, const TradeAccountRec& account,

@@ -70,7 +70,7 @@ private:
 
     CString m_stock;
     CString m_kind;
-    std::int64_t m_total = 0;
+    std::optional<std::int64_t> m_total = 0;
 };
 
 // The adjustments that make up the cost of one lot, and the lot's adjusted figures below them.

@@ -2,6 +2,7 @@
 #include "resources/tw_profit/Forms.h"
 #include "resources/tw_profit/Strings.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/tw_profit/FiguresWithoutValue.h"
 
 namespace {
 
@@ -185,6 +186,32 @@ TEST_F(RealizedProfitTest, TheDetailLeavesTheListAsTheAccountsAnswer)
     Close();
     Open("CViewVorlStockRealizedGainLoss");
     EXPECT_EQ(Grid().RowCount(), 4);
+}
+
+// A trade behind the row that gives no figures shows none, however the server leaves them out, and no own funds or
+// loan made of nothing.
+TEST_F(RealizedProfitTest, TheDetailShowsNoFigureThatTheTradeDoesNotGive)
+{
+    QueryRows({kTwdSale});
+    for (const FiguresWithoutValue& damage : FigureDamages()) {
+        SCOPED_TRACE(damage.name);
+        Broker().SetReply(
+            "eRealizedProfitLossDetail",
+            ReplyOfBlocks({{"Data1",
+                            {RowWithout(damage,
+                                        "STOCK='2317' SNAME='鴻海' TDATE='20261224' OTDATE='--' "
+                                        "TERMSEQNO='X0013' OTYPE='0' BSTYPE='S' TYPENAME='現股賣出'",
+                                        {"QTY", "ORI_PRICE", "AMT", "FEE", "TAX", "INSU_FEE", "CRSFAMT", "DNAMT",
+                                         "CRDBAMT", "GTAMT", "CRDBINT", "BONDINT", "DBDLFEE", "NETAMT"})}}}));
+        OnDialog([&] {
+            const Texts row = Grid().Row(0);
+            EXPECT_THAT(row, ElementsAre("鴻海(2317)", "2026/12/24", "-", "X0013", "現股賣出", "", "", "", "", "", "",
+                                         "", "", "", "", "", ""));
+            if (damage.written && *damage.written == CString("--"))
+                Screenshot("/tmp/kprof/realized-trades.png");
+        });
+        Grid().ClickButton(0, "明細");
+    }
 }
 
 TEST_F(RealizedProfitTest, CostsThatTheCustomerSetsComeBackOnTheNextQuery)

@@ -2,6 +2,7 @@
 #include "resources/tw_profit/Forms.h"
 #include "resources/tw_profit/Strings.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/tw_profit/FiguresWithoutValue.h"
 
 namespace {
 
@@ -75,20 +76,30 @@ TEST(SumTrades, AFigureWithoutAValueAddsNothing)
 
 TEST(SumSettlement, RatesTheTotalAgainstWhatOpenedThePositionBeyondThirtyTwoBits)
 {
-    const auto trade = [](const char* kind, const char* side, std::int64_t net) {
+    const auto trade = [](const char* kind, const char* side, std::optional<std::int64_t> net) {
         return SettlementTrade{.kind = kind, .side = side, .netAmount = net};
     };
     const struct
     {
         const char* what;
         std::vector<SettlementTrade> trades;
-        std::int64_t total;
+        std::optional<std::int64_t> total;
         std::optional<double> rate;
     } cases[] = {
         {"a purchase and its sale", {trade("0", "B", -1000), trade("0", "S", 1500)}, 500, 50},
         {"a short sale and its buy", {trade("4", "S", 2000), trade("4", "B", -2500)}, -500, -25},
         {"nothing that opened", {trade("0", "S", 500), trade("2", "B", 10)}, 510, std::nullopt},
         {"above 2,147,483,647", {trade("0", "B", -3'000'000'000), trade("0", "S", 3'600'000'000)}, 600'000'000, 20},
+        {"a purchase without its net amount",
+         {trade("0", "B", std::nullopt), trade("0", "S", 1500)},
+         1500,
+         std::nullopt},
+        {"a sale without its net amount", {trade("0", "B", -1000), trade("0", "S", std::nullopt)}, -1000, -100},
+        {"no net amount at all",
+         {trade("0", "B", std::nullopt), trade("0", "S", std::nullopt)},
+         std::nullopt,
+         std::nullopt},
+        {"no trades", {}, 0, std::nullopt},
     };
     for (const auto& [what, trades, total, rate] : cases) {
         const SettlementSum sum = SumSettlement(trades);
@@ -181,6 +192,50 @@ TEST_F(TradeDetailTest, TheTradesBehindARowAreAskedForTheAccountOfTheGrid)
     SelectAccount(Customer::kSavingsAccount);
     EXPECT_EQ(Grid(IDC_REPORT).RowCount(), 0);
     EXPECT_EQ(Grid(IDC_DAY_TRADES).RowCount(), 0);
+}
+
+// The trades behind a row that give no figures show none, however the server leaves them out; the totals add the
+// figures given, and a rate whose base lacks an opening trade's net amount is not made.
+TEST_F(TradeDetailTest, TheTradesBehindARowShowNoFigureThatTheyDoNotGive)
+{
+    QueryDetail();
+    constexpr const char* kWholeSale = "OTYPE='0' BSTYPE='S' TDATE='20261228' TERMSEQNO='A0002' OTYPENAME='現股賣出' "
+                                       "QTY='1000' NETAMT='181693'";
+    constexpr const char* kWholePairSale = "OTYPE='0' OTYPENAME='現股賣出' NETAMT='997075.9'";
+    for (const FiguresWithoutValue& damage : FigureDamages()) {
+        SCOPED_TRACE(damage.name);
+        const CString buy =
+            RowWithout(damage, "OTYPE='0' BSTYPE='B' TDATE='20261201' TERMSEQNO='Z1' OTYPENAME='現股買進'",
+                       {"QTY", "PRICE", "AMT", "FEE", "TAX", "CRDBAMT", "CRSFAMT", "GTAMT", "DNAMT", "CRDBINT",
+                        "INSU_FEE", "DBDLFEE", "NETAMT"});
+        const CString pairBuy = RowWithout(damage, "OTYPE='1' OTYPENAME='現股買進'",
+                                           {"QTY", "PRICE", "AMT", "FEE", "TAX", "DBDLFEE", "INSU_FEE", "NETAMT"});
+        // With a whole trade beside it, and alone.
+        for (const bool alone : {false, true}) {
+            Broker().SetReply("eRtTransEx1001",
+                              ReplyOfBlocks({{"Data1", alone ? Texts{buy} : Texts{buy, kWholeSale}}}));
+            OnDialog([&] {
+                Settle();
+                EXPECT_THAT(Grid().Row(0), ElementsAre("2026/12/01", "Z1", "現股買進", "", "", "", "", "", "", "", "",
+                                                       "", "", "0", "", ""));
+                EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("損益", alone ? "" : "181,693", "損益率", "")));
+                if (!alone && damage.written && *damage.written == CString("--"))
+                    Screenshot("/tmp/kprof/settlement-trades.png");
+            });
+            Grid(IDC_REPORT).ClickButton(0, "明細");
+
+            Broker().SetReply("eSettlementAmountNowTradeDetail",
+                              ReplyOfBlocks({{"Data1", alone ? Texts{pairBuy} : Texts{pairBuy, kWholePairSale}}}));
+            OnDialog([&] {
+                Settle();
+                EXPECT_THAT(Grid().Row(0), ElementsAre("", "現股買進", "", "", "", "", "", "", "", "", ""));
+                EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("損益", alone ? "" : "997,075")));
+                if (!alone && damage.written && *damage.written == CString("--"))
+                    Screenshot("/tmp/kprof/day-trade-trades.png");
+            });
+            Grid(IDC_DAY_TRADES).ClickButton(0, "明細");
+        }
+    }
 }
 
 TEST_F(TradeDetailTest, TheSampleBrokerShowsTheLotThatASaleClosed)
