@@ -12,6 +12,12 @@
 std::optional<double> ToFigure(std::string_view text);
 std::optional<std::int64_t> ToWholeFigure(std::string_view text);
 
+// A whole figure as a figure, for a sum or a cell of figures.
+inline std::optional<double> WholeAsFigure(std::optional<std::int64_t> figure)
+{
+    return figure ? std::optional<double>(static_cast<double>(*figure)) : std::nullopt;
+}
+
 // The whole sum of the two figures that have a value, as a pair of fields that one column shows; nothing where
 // neither has one.
 std::optional<std::int64_t> GivenWholeSum(std::string_view first, std::string_view second);

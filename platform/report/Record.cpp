@@ -20,6 +20,11 @@ CReportRecordItemNumber& CXTPReportRecord::AddNumber(const CString& text)
     return AddItem<CReportRecordItemNumber>(text);
 }
 
+CReportRecordItemNumber& CXTPReportRecord::AddFigure(std::optional<double> value, const char* format)
+{
+    return value ? AddNumber(*value, format) : AddNumber(CString());
+}
+
 void CXTPReportRecord::ReplaceItem(int item, std::unique_ptr<CXTPReportRecordItem> cell)
 {
     m_items.at(item) = std::move(cell);

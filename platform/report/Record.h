@@ -4,6 +4,7 @@
 #include "platform/report/RecordItem.h"
 
 #include <memory>
+#include <optional>
 
 struct COrder;
 
@@ -23,6 +24,8 @@ public:
     CXTPReportRecordItemText& AddText(CString text = {});
     CReportRecordItemNumber& AddNumber(double value, const char* format = nullptr);
     CReportRecordItemNumber& AddNumber(const CString& text);
+    // An empty cell for a figure without a value.
+    CReportRecordItemNumber& AddFigure(std::optional<double> value, const char* format = nullptr);
     void ReplaceItem(int item, std::unique_ptr<CXTPReportRecordItem> cell);
 
     int GetItemCount() const { return static_cast<int>(m_items.size()); }

@@ -224,11 +224,6 @@ std::optional<std::int64_t> GivenSum(const ReplyRow& row, int first, int second)
     return GivenWholeSum(row[first], row[second]);
 }
 
-std::optional<double> Whole(std::optional<std::int64_t> figure)
-{
-    return figure ? std::optional<double>(static_cast<double>(*figure)) : std::nullopt;
-}
-
 // A figure cut to the whole dollar, as it is summed.
 std::optional<double> CutToWhole(std::optional<double> figure)
 {
@@ -363,9 +358,9 @@ DetailTotals SumTrades(const std::vector<DetailTrade>& trades)
         v[TradeFee].Add(trade.fee);
         // The tax is summed in whole dollars, as the fees of the other kinds are.
         v[TradeTax].Add(CutToWhole(trade.tax));
-        v[TradeBorrowingFee].Add(Whole(trade.borrowingFee));
-        v[TradeInterest].Add(Whole(trade.interest));
-        v[TradeBondInterest].Add(Whole(trade.bondInterest));
+        v[TradeBorrowingFee].Add(WholeAsFigure(trade.borrowingFee));
+        v[TradeInterest].Add(WholeAsFigure(trade.interest));
+        v[TradeBondInterest].Add(WholeAsFigure(trade.bondInterest));
         v[TradeLendingFee].Add(trade.lendingFee);
         v[TradeNetAmount].Add(trade.netAmount);
         v[TradeNetProfit].Add(trade.netProfit);

@@ -1,6 +1,7 @@
 #include "views/tw_profit/TradeReportDlg.h"
 
 #include "framework/lists/ProfitColor.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/report/ColumnTable.h"
@@ -234,9 +235,9 @@ std::unique_ptr<CStockTradeRec> MakeAdjustmentTotal(const CostAdjustmentTotal& t
     record->AddText(LoadStringById(IDS_CA_TOTAL)).SetBold(true);
     while (record->GetItemCount() < priceItem)
         record->AddText();
-    record->AddNumber(total.price, "%.2f").SetBold(true);
-    record->AddNumber(static_cast<double>(total.quantity)).SetBold(true);
-    record->AddNumber(static_cast<double>(total.amount), "%.2f").SetBold(true);
+    record->AddFigure(total.price, "%.2f").SetBold(true);
+    record->AddFigure(WholeAsFigure(total.quantity)).SetBold(true);
+    record->AddFigure(WholeAsFigure(total.amount), "%.2f").SetBold(true);
     while (record->GetItemCount() < static_cast<int>(std::size(kAdjustmentColumns)))
         record->AddText();
     return record;

@@ -1,5 +1,6 @@
 #include "views/tw_profit/UnrealizedLots.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
@@ -191,9 +192,9 @@ std::optional<CostAdjustments> ParseCostAdjustments(const CString& reply)
         ++number;
         // The line of the adjusted figures names the stock only by its name.
         if (row[CaStock].empty() && !row[CaName].empty() && row[CaTermSeqNo].empty()) {
-            adjustments.total = CostAdjustmentTotal{.price = ToDouble(row[CaPrice]),
-                                                    .quantity = ToInt64(row[CaQuantity]),
-                                                    .amount = ToInt64(row[CaAmount])};
+            adjustments.total = CostAdjustmentTotal{.price = ToFigure(row[CaPrice]),
+                                                    .quantity = ToWholeFigure(row[CaQuantity]),
+                                                    .amount = ToWholeFigure(row[CaAmount])};
             continue;
         }
         adjustments.lines.push_back({.number = number,
@@ -203,15 +204,15 @@ std::optional<CostAdjustments> ParseCostAdjustments(const CString& reply)
                                      .tradeDate = row[CaTradeDate],
                                      .originalDate = OriginalDateOf(row[CaOriginalDate]),
                                      .termSeqNo = row[CaTermSeqNo],
-                                     .price = ToDouble(row[CaPrice]),
-                                     .quantity = ToInt64(row[CaQuantity]),
-                                     .amount = ToDouble(row[CaAmount]),
-                                     .fee = ToDouble(row[CaFee]),
-                                     .interest = ToInt64(row[CaInterest]),
-                                     .soldAmount = ToDouble(row[CaSoldAmount]),
-                                     .soldFee = ToDouble(row[CaSoldFee]),
-                                     .tax = ToDouble(row[CaTax]),
-                                     .bondInterest = ToInt64(row[CaBondInterest])});
+                                     .price = ToFigure(row[CaPrice]),
+                                     .quantity = ToWholeFigure(row[CaQuantity]),
+                                     .amount = ToFigure(row[CaAmount]),
+                                     .fee = ToFigure(row[CaFee]),
+                                     .interest = ToWholeFigure(row[CaInterest]),
+                                     .soldAmount = ToFigure(row[CaSoldAmount]),
+                                     .soldFee = ToFigure(row[CaSoldFee]),
+                                     .tax = ToFigure(row[CaTax]),
+                                     .bondInterest = ToWholeFigure(row[CaBondInterest])});
     }
     return adjustments;
 }

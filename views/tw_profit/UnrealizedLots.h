@@ -63,7 +63,7 @@ enum class PriceAction
 // The six parameters: actions, dates, trade numbers, stocks, prices and the count. Nothing when no lot is selected.
 std::optional<std::vector<CString>> BuildPriceParams(PriceAction action, const std::vector<TypedLotPrice>& lots);
 
-// One adjustment that makes up the cost of a lot.
+// One adjustment that makes up the cost of a lot. A figure that the server does not give has no value and shows empty.
 struct CostAdjustment
 {
     int number = 0; // its place in the reply, counting the summary line too
@@ -73,23 +73,23 @@ struct CostAdjustment
     CString tradeDate;
     CString originalDate; // "-" for none
     CString termSeqNo;    // MTHSEQ2
-    double price = 0;
-    std::int64_t quantity = 0;
-    double amount = 0;
-    double fee = 0;
-    std::int64_t interest = 0;
-    double soldAmount = 0;
-    double soldFee = 0;
-    double tax = 0;
-    std::int64_t bondInterest = 0;
+    std::optional<double> price;
+    std::optional<std::int64_t> quantity;
+    std::optional<double> amount;
+    std::optional<double> fee;
+    std::optional<std::int64_t> interest;
+    std::optional<double> soldAmount;
+    std::optional<double> soldFee;
+    std::optional<double> tax;
+    std::optional<std::int64_t> bondInterest;
 };
 
 // The line of the lot's adjusted figures, which closes the reply.
 struct CostAdjustmentTotal
 {
-    double price = 0;
-    std::int64_t quantity = 0;
-    std::int64_t amount = 0; // whole dollars
+    std::optional<double> price;
+    std::optional<std::int64_t> quantity;
+    std::optional<std::int64_t> amount; // whole dollars
 };
 
 struct CostAdjustments

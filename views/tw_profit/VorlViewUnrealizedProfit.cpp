@@ -208,11 +208,6 @@ public:
     const CString& GetCode() const { return m_code; }
 
 private:
-    CReportRecordItemNumber& AddFigure(std::optional<double> value, const char* format)
-    {
-        return value ? AddNumber(*value, format) : AddNumber(CString());
-    }
-
     CString m_code;
 };
 

@@ -2,6 +2,7 @@
 #include "framework/query/RequestCycle.h"
 #include "resources/tw_profit/Forms.h"
 #include "tests/support/ScreenTest.h"
+#include "tests/views/tw_profit/FiguresWithoutValue.h"
 
 namespace {
 
@@ -130,11 +131,43 @@ TEST_F(UnrealizedDetailTest, ACashLotShowsTheAdjustmentsOfItsCost)
                                            "SNAME='台積電' ORI_PRICE='868.5' ORI_QTY='1000' ORI_AMT='869737.9'"}}}));
         OnDialog([&] {
             Settle();
-            EXPECT_THAT(Grid().Column("原始成本"), ElementsAre("0.00", "869,737.00"));
+            EXPECT_THAT(Grid().Column("原始成本"), ElementsAre("", "869,737.00")) << "the first line gives no cost";
         });
         Grid().ClickButton(0, RowCommand::Detail);
     });
     Grid().ClickButton(row, RowCommand::Detail);
+}
+
+// An adjustment, or the line of adjusted figures, that gives no figures shows none, however the server leaves them
+// out.
+TEST_F(UnrealizedDetailTest, TheAdjustmentsShowNoFigureThatTheReplyDoesNotGive)
+{
+    OnDialog([&] {
+        Settle();
+        for (const FiguresWithoutValue& damage : FigureDamages()) {
+            SCOPED_TRACE(damage.name);
+            const std::initializer_list<const char*> figures = {
+                "ORI_PRICE", "ORI_QTY", "ORI_AMT", "ORI_FEE", "ORI_BINT", "SAMT", "SFEE", "TAX", "SBONINT"};
+            Broker().SetReply(
+                "eCostAdjustmentDetails",
+                ReplyOfBlocks(
+                    {{"Data1",
+                      {RowWithout(damage, "STOCK='2330' SNAME='台積電' TRTYPE='買進' MTHSEQ2='W0001' OTDATE='0'",
+                                  figures),
+                       RowWithout(damage, "SNAME='台積電'", figures)}}}));
+            OnDialog([&] {
+                Settle();
+                EXPECT_THAT(Grid().Rows(), ElementsAre(ElementsAre("1", "2330", "台積電", "買進", "", "-", "W0001", "",
+                                                                   "", "", "", "", "", "", "", ""),
+                                                       ElementsAre("調整後成本", "", "", "", "", "", "", "", "", "", "",
+                                                                   "", "", "", "", "")));
+                if (damage.written && *damage.written == CString("--"))
+                    Screenshot("/tmp/kprof/cost-adjustments.png");
+            });
+            Grid().ClickButton(0, RowCommand::Detail);
+        }
+    });
+    Grid().ClickButton(CashRow(), RowCommand::Detail);
 }
 
 TEST_F(UnrealizedDetailTest, TheHelpExplainsTheFigures)
