@@ -76,14 +76,14 @@ std::optional<std::vector<UnrealizedLot>> ParseUnrealizedLots(const CString& rep
                         .originalDate = DateOrNone(row[OriginalDate]),
                         .termSeqNo = row[TermSeqNo],
                         .kind = row[Kind],
-                        .quantity = ToInt64(row[Quantity]),
-                        .matchPrice = ToDouble(row[MatchPrice]),
-                        .price = ToDouble(row[Price]),
-                        .cost = ToDouble(row[Cost]),
-                        .marketValue = ToDouble(row[MarketValue]),
-                        .profit = ToDouble(row[Profit]),
-                        .replyRate = ToDouble(row[Rate]),
-                        .breakEven = ToDouble(row[BreakEven]),
+                        .quantity = ToWholeFigure(row[Quantity]),
+                        .matchPrice = ToFigure(row[MatchPrice]),
+                        .price = ToFigure(row[Price]),
+                        .cost = ToFigure(row[Cost]),
+                        .marketValue = ToFigure(row[MarketValue]),
+                        .profit = ToFigure(row[Profit]),
+                        .replyRate = ToFigure(row[Rate]),
+                        .breakEven = ToFigure(row[BreakEven]),
                         .takesCustomPrice = row[SetPrice] == "Y",
                         .customised = row[Mark] == "Y",
                         .currencyName = row[CurrencyName],
@@ -92,20 +92,22 @@ std::optional<std::vector<UnrealizedLot>> ParseUnrealizedLots(const CString& rep
     return lots;
 }
 
-double LotProfitRate(double profit, double cost)
+std::optional<double> LotProfitRate(std::optional<double> profit, std::optional<double> cost)
 {
-    return TruncateToInt64(cost) == 0 ? 0 : profit / cost * kPercentPerWhole;
+    if (!profit || !cost)
+        return std::nullopt;
+    return TruncateToInt64(*cost) == 0 ? 0 : *profit / *cost * kPercentPerWhole;
 }
 
 UnrealizedLotTotals SumLots(const std::vector<UnrealizedLot>& lots)
 {
     UnrealizedLotTotals totals;
     for (const UnrealizedLot& lot : lots) {
-        totals.quantity = SaturatingAdd(totals.quantity, lot.quantity);
-        totals.cost += lot.cost;
-        totals.marketValue += lot.marketValue;
-        totals.profit += lot.profit;
-        totals.replyRates += lot.replyRate;
+        totals.quantity.Add(WholeAsFigure(lot.quantity));
+        totals.cost.Add(lot.cost);
+        totals.marketValue.Add(lot.marketValue);
+        totals.profit.Add(lot.profit);
+        totals.replyRates.Add(lot.replyRate);
     }
     return totals;
 }

@@ -2,12 +2,15 @@
 // prices that the customer gives them.
 #pragma once
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Types.h"
 
 #include <cstdint>
 #include <optional>
 #include <vector>
 
+// One lot behind a row of the unrealised profit. A figure that the server does not give has no value: it shows empty
+// and counts in no total or rate.
 struct UnrealizedLot
 {
     int number = 0; // SEQ
@@ -17,32 +20,33 @@ struct UnrealizedLot
     int originalDate = 0; // OTDATE; 0 when there is none
     CString termSeqNo;
     CString kind;
-    std::int64_t quantity = 0;
-    double matchPrice = 0; // ORI_PRICE
-    double price = 0;      // SF_PRICE
-    double cost = 0;
-    double marketValue = 0;
-    double profit = 0;
-    double replyRate = 0;          // PNL_RATE
-    double breakEven = 0;          // RLPRICE
-    bool takesCustomPrice = false; // SW_SETPRICE "Y"
-    bool customised = false;       // SF_MARK "Y"
+    std::optional<std::int64_t> quantity;
+    std::optional<double> matchPrice; // ORI_PRICE
+    std::optional<double> price;      // SF_PRICE
+    std::optional<double> cost;
+    std::optional<double> marketValue;
+    std::optional<double> profit;
+    std::optional<double> replyRate; // PNL_RATE
+    std::optional<double> breakEven; // RLPRICE
+    bool takesCustomPrice = false;   // SW_SETPRICE "Y"
+    bool customised = false;         // SF_MARK "Y"
     CString currencyName;
     CString currency;
 };
 
 std::optional<std::vector<UnrealizedLot>> ParseUnrealizedLots(const CString& reply);
 
-// Profit over cost in per cent, 0 while the cost is less than a whole unit.
-double LotProfitRate(double profit, double cost);
+// Profit over cost in per cent, 0 while the cost is less than a whole unit; nothing without both.
+std::optional<double> LotProfitRate(std::optional<double> profit, std::optional<double> cost);
 
+// The sums of the figures given; a sum that no lot gives a figure has no value.
 struct UnrealizedLotTotals
 {
-    std::int64_t quantity = 0;
-    double cost = 0;
-    double marketValue = 0;
-    double profit = 0;
-    double replyRates = 0; // the sum of the lots' own rates, which colours the total's rate
+    FigureSum quantity;
+    FigureSum cost;
+    FigureSum marketValue;
+    FigureSum profit;
+    FigureSum replyRates; // the sum of the lots' own rates, which colours the total's rate
 };
 
 UnrealizedLotTotals SumLots(const std::vector<UnrealizedLot>& lots);

@@ -7,6 +7,7 @@
 #include "platform/base/ReplyReading.h"
 #include "platform/report/ColumnTable.h"
 #include "platform/report/EditItems.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_profit/Forms.h"
@@ -33,10 +34,16 @@ CString KindText(const CString& kind)
     return kind == kKindShort ? LoadStringById(IDS_KIND_DAY_TRADE_SHORT) : kind;
 }
 
-CellItem SignedNumber(double value, const char* format, double sign)
+// A whole amount, empty without a value.
+CString AmountText(std::optional<double> amount)
+{
+    return amount ? Format("%.f", *amount) : CString();
+}
+
+CellItem SignedNumber(std::optional<double> value, const char* format)
 {
     CellItem cell = NumberItem(value, format);
-    cell->SetTextColor(ProfitColor(sign));
+    cell->SetTextColor(ProfitColor(value.value_or(0)));
     return cell;
 }
 
@@ -79,7 +86,7 @@ const LotColumn kCommonColumns[] = {
     {.caption = IDS_COL_UP_KIND, .cell = [](const UnrealizedLot& lot) { return TextItem(KindText(lot.kind)); }},
     {.caption = IDS_COL_UP_QUANTITY,
      .align = Align::Right,
-     .cell = [](const UnrealizedLot& lot) { return NumberItem(static_cast<double>(lot.quantity)); }},
+     .cell = [](const UnrealizedLot& lot) { return NumberItem(lot.quantity); }},
     {.caption = IDS_COL_LOT_MATCH_PRICE,
      .align = Align::Right,
      .cell = [](const UnrealizedLot& lot) { return NumberItem(lot.matchPrice, "%.2f"); }},
@@ -88,20 +95,16 @@ const LotColumn kCommonColumns[] = {
      .cell = [](const UnrealizedLot& lot) { return NumberItem(lot.price, "%.2f"); }},
     {.caption = IDS_COL_UP_COST,
      .align = Align::Right,
-     .cell = [](const UnrealizedLot& lot) { return NumberItem(Format("%.f", lot.cost)); }},
+     .cell = [](const UnrealizedLot& lot) { return NumberItem(AmountText(lot.cost)); }},
     {.caption = IDS_COL_UP_MARKET_VALUE,
      .align = Align::Right,
-     .cell = [](const UnrealizedLot& lot) { return NumberItem(Format("%.f", lot.marketValue)); }},
+     .cell = [](const UnrealizedLot& lot) { return NumberItem(AmountText(lot.marketValue)); }},
     {.caption = IDS_COL_UP_PROFIT,
      .align = Align::Right,
-     .cell = [](const UnrealizedLot& lot) { return SignedNumber(lot.profit, "%.f", lot.profit); }},
+     .cell = [](const UnrealizedLot& lot) { return SignedNumber(lot.profit, "%.f"); }},
     {.caption = IDS_COL_UP_RATE,
      .align = Align::Right,
-     .cell =
-         [](const UnrealizedLot& lot) {
-             const double rate = LotProfitRate(lot.profit, lot.cost);
-             return SignedNumber(rate, "%.1f", rate);
-         }},
+     .cell = [](const UnrealizedLot& lot) { return SignedNumber(LotProfitRate(lot.profit, lot.cost), "%.1f"); }},
     {.caption = IDS_COL_UP_BREAK_EVEN,
      .align = Align::Right,
      .cell = [](const UnrealizedLot& lot) { return NumberItem(lot.breakEven, "%.2f"); }},
@@ -111,7 +114,10 @@ const LotColumn kCustomColumns[] = {
     kCustomPriceColumn,
     {.caption = IDS_COL_LOT_MARKED_PRICE,
      .align = Align::Right,
-     .cell = [](const UnrealizedLot& lot) { return NumberItem(lot.customised ? lot.price : 0, "%.2f"); }},
+     .cell =
+         [](const UnrealizedLot& lot) {
+             return NumberItem(lot.customised ? lot.price : std::optional<double>(0), "%.2f");
+         }},
 };
 
 const LotColumn kCurrencyColumns[] = {
@@ -147,18 +153,18 @@ std::unique_ptr<CStockTradeRec> MakeTotalRecord(const UnrealizedLotTotals& total
     record->AddText(Format("%s(%s)", LoadStringById(IDS_TOTAL), currencyName)).SetBold(true);
     for (int item = 1; item < 7; ++item)
         record->AddText();
-    record->AddNumber(static_cast<double>(totals.quantity)).SetBold(true);
+    record->AddFigure(totals.quantity.Value()).SetBold(true);
     record->AddText();
     record->AddText();
-    record->AddNumber(Format("%.f", totals.cost)).SetBold(true);
-    record->AddNumber(Format("%.f", totals.marketValue)).SetBold(true);
-    auto& profit = record->AddNumber(Format("%.f", totals.profit));
+    record->AddNumber(AmountText(totals.cost.Value())).SetBold(true);
+    record->AddNumber(AmountText(totals.marketValue.Value())).SetBold(true);
+    auto& profit = record->AddNumber(AmountText(totals.profit.Value()));
     profit.SetBold(true);
-    profit.SetTextColor(ProfitColor(totals.profit));
+    profit.SetTextColor(ProfitColor(totals.profit.Value().value_or(0)));
     // Coloured by the lots' own rates, whatever the rate of the sums.
-    auto& rate = record->AddNumber(LotProfitRate(totals.profit, totals.cost), "%.1f");
+    auto& rate = record->AddFigure(LotProfitRate(totals.profit.Value(), totals.cost.Value()), "%.1f");
     rate.SetBold(true);
-    rate.SetTextColor(ProfitColor(totals.replyRates));
+    rate.SetTextColor(ProfitColor(totals.replyRates.Value().value_or(0)));
     while (static_cast<std::size_t>(record->GetItemCount()) < columnCount)
         record->AddText();
     return record;

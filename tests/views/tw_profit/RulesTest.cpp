@@ -182,12 +182,13 @@ TEST(UnrealizedLots, TotalsAndRates)
     ASSERT_TRUE(lots);
     EXPECT_EQ((*lots)[0].originalDate, 0);
     EXPECT_EQ((*lots)[1].originalDate, 20260105);
-    EXPECT_DOUBLE_EQ(LotProfitRate((*lots)[0].profit, (*lots)[0].cost), 0); // less than a dollar of cost
+    EXPECT_DOUBLE_EQ(LotProfitRate((*lots)[0].profit, (*lots)[0].cost).value(), 0); // less than a dollar of cost
     const UnrealizedLotTotals totals = SumLots(*lots);
-    EXPECT_EQ(totals.quantity, 2147484647LL);
-    EXPECT_DOUBLE_EQ(totals.cost, 3000000000.7);
-    EXPECT_DOUBLE_EQ(totals.replyRates, -1);
-    EXPECT_NEAR(LotProfitRate(totals.profit, totals.cost), -29999950.0 / 3000000000.7 * 100, 1e-9);
+    EXPECT_EQ(totals.quantity.Value(), 2147484647.0);
+    EXPECT_DOUBLE_EQ(totals.cost.Value().value(), 3000000000.7);
+    EXPECT_DOUBLE_EQ(totals.replyRates.Value().value(), -1);
+    EXPECT_NEAR(LotProfitRate(totals.profit.Value(), totals.cost.Value()).value(), -29999950.0 / 3000000000.7 * 100,
+                1e-9);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "framework/host/ReportConfig.h"
 #include "framework/query/RequestCycle.h"
+#include "platform/base/Format.h"
 #include "resources/tw_profit/Forms.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/views/tw_profit/FiguresWithoutValue.h"
@@ -136,6 +137,43 @@ TEST_F(UnrealizedDetailTest, ACashLotShowsTheAdjustmentsOfItsCost)
         Grid().ClickButton(0, RowCommand::Detail);
     });
     Grid().ClickButton(row, RowCommand::Detail);
+}
+
+// A lot that gives no figures shows none, however the server leaves them out, and its total row makes no sum or rate
+// of nothing; a lot marked as priced by the customer without a price shows none, where an unmarked one shows 0.
+TEST_F(UnrealizedDetailTest, TheLotsShowNoFigureThatTheReplyDoesNotGive)
+{
+    const int row = CashRow();
+    const std::initializer_list<const char*> figures = {"RQTY",       "ORI_PRICE", "SF_PRICE", "COST",
+                                                        "ASSET_REAL", "SF_PNL",    "PNL_RATE", "RLPRICE"};
+    const auto lot = [](const char* number, const char* mark) {
+        return Format("SEQ='%s' SNAME='台積電' STOCK='2330' TDATE='20261201' OTDATE='--' TERMSEQNO='A%s' OTYPE='0' "
+                      "SF_MARK='%s' CURR_NAME='台幣' CURRENCY='TWD'",
+                      number, number, mark);
+    };
+    const Texts none(8, "");
+    const auto shown = [&](const char* number, const char* marked) {
+        Texts cells{number, "明細", "2026/12/01", "-", Format("A%s", number), "台積電(2330)", "現股"};
+        cells.insert(cells.end(), none.begin(), none.end());
+        cells.insert(cells.end(), {"", marked, "台幣"}); // the price to type, the marked price
+        return cells;
+    };
+    Texts total(18, "");
+    total[0] = "合計(台幣)";
+    for (const FiguresWithoutValue& damage : FigureDamages()) {
+        SCOPED_TRACE(damage.name);
+        Broker().SetReply(
+            "eUnrelidPrfitLoss",
+            ReplyOfBlocks(
+                {{"Data1", {RowWithout(damage, lot("1", "Y"), figures), RowWithout(damage, lot("2", "N"), figures)}}}));
+        OnDialog([&] {
+            Settle();
+            EXPECT_THAT(Grid().Rows(), ElementsAre(shown("1", ""), shown("2", "0.00"), total));
+            if (damage.written && *damage.written == CString("--"))
+                Screenshot("/tmp/kprof/lots.png");
+        });
+        Grid().ClickButton(row, RowCommand::Detail);
+    }
 }
 
 // An adjustment, or the line of adjusted figures, that gives no figures shows none, however the server leaves them
