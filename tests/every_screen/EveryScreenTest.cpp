@@ -92,7 +92,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockHoldingDetail",
     "CViewVorlStockHoldingEqual",
     "CViewVorlStockMatchSum",
-    "CViewVorlStockOrderEstimate",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",
