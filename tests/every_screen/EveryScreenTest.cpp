@@ -89,7 +89,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockHisMatch",
     "CViewVorlStockHisOrder",
     "CViewVorlStockHolding",
-    "CViewVorlStockHoldingDetail",
     "CViewVorlStockHoldingEqual",
     "CViewVorlStockMatchSum",
     "CViewVorlTFXQueryOI",
