@@ -95,8 +95,8 @@ HoldingSelection SelectHoldings(const std::vector<Holding>& holdings, PositionKi
         if (!selection.totals.Find(holding.currency) || !HasTradeTypeOf(holding, kind))
             continue;
         HoldingTotal* total = selection.totals.Hold(holding.currency);
-        total->marketValue += holding.marketValue;
-        total->profit += holding.profit;
+        total->marketValue.Add(holding.ValueOf(holding.marketValue));
+        total->profit.Add(holding.ValueOf(holding.profit));
         selection.counted.push_back(&holding);
         if (kind != PositionKind::Warrants || IsWarrant(holding))
             selection.shown.push_back(&holding);
