@@ -4,11 +4,23 @@
 
 namespace {
 
+// A figure of the holding that the server may leave without a value: 0 then, and marked so in the holding.
+template <class Figure>
+void HoldingFigure(CFieldVisitor& field, StockHolding& holding, const char* name, Figure& value)
+{
+    std::optional<Figure> figure = holding.ValueOf(value);
+    field(name, figure);
+    value = figure.value_or(0);
+    holding.SetHasValue(value, figure.has_value());
+}
+
 // The fields of a part that a record has several of; their names start with that of the part.
 class CPartFields
 {
 public:
-    CPartFields(CFieldVisitor& field, const char* part) : m_field(field), m_part(part) {}
+    CPartFields(CFieldVisitor& field, StockHolding& holding, const char* part)
+        : m_field(field), m_holding(holding), m_part(part)
+    {}
 
     void operator()(PositionBlock& block) const
     {
@@ -40,10 +52,11 @@ private:
     template <class Value>
     void Visit(const char* name, Value& value) const
     {
-        m_field((m_part + name).c_str(), value);
+        HoldingFigure(m_field, m_holding, (m_part + name).c_str(), value);
     }
 
     CFieldVisitor& m_field;
+    StockHolding& m_holding;
     CString m_part;
 };
 
@@ -60,38 +73,38 @@ void KXP_HOLDING::Fields(CFieldVisitor& field)
     field("Currency", currency);
     field("CurrencyName", currencyName);
 
-    const CPartFields cashFields(field, "Cash");
+    const CPartFields cashFields(field, *this, "Cash");
     cashFields(cash);
     cashFields(cashToClose);
-    const CPartFields marginFields(field, "Margin");
+    const CPartFields marginFields(field, *this, "Margin");
     marginFields(margin);
     marginFields(marginToClose);
     marginFields(marginChanges);
-    const CPartFields shortFields(field, "Short");
+    const CPartFields shortFields(field, *this, "Short");
     shortFields(shortSale);
     shortFields(shortToClose);
     shortFields(shortChanges);
-    const CPartFields oddLotFields(field, "Odd");
+    const CPartFields oddLotFields(field, *this, "Odd");
     oddLotFields(oddLot);
 
-    field("Transferred", transferred);
-    field("Earmarked", earmarked);
-    field("BorrowedSellable", borrowedSellable);
-    field("SellFirstSellable", sellFirstSellable);
-    field("BorrowedPrev", borrowedYesterday);
-    field("BorrowedNow", borrowedToday);
-    field("LentBalance", lentBalance);
-    field("LentPrev", lentYesterday);
-    field("LentNow", lentToday);
-    field("CreditDayTrade", creditDayTrade);
+    HoldingFigure(field, *this, "Transferred", transferred);
+    HoldingFigure(field, *this, "Earmarked", earmarked);
+    HoldingFigure(field, *this, "BorrowedSellable", borrowedSellable);
+    HoldingFigure(field, *this, "SellFirstSellable", sellFirstSellable);
+    HoldingFigure(field, *this, "BorrowedPrev", borrowedYesterday);
+    HoldingFigure(field, *this, "BorrowedNow", borrowedToday);
+    HoldingFigure(field, *this, "LentBalance", lentBalance);
+    HoldingFigure(field, *this, "LentPrev", lentYesterday);
+    HoldingFigure(field, *this, "LentNow", lentToday);
+    HoldingFigure(field, *this, "CreditDayTrade", creditDayTrade);
     field("DayTrade", dayTrade);
 
-    field("Price", price);
-    field("Value", marketValue);
-    field("Profit", profit);
-    field("CashCost", cashCostPrice);
-    field("MarginCost", marginCostPrice);
-    field("ShortCost", shortCostPrice);
+    HoldingFigure(field, *this, "Price", price);
+    HoldingFigure(field, *this, "Value", marketValue);
+    HoldingFigure(field, *this, "Profit", profit);
+    HoldingFigure(field, *this, "CashCost", cashCostPrice);
+    HoldingFigure(field, *this, "MarginCost", marginCostPrice);
+    HoldingFigure(field, *this, "ShortCost", shortCostPrice);
 }
 
 std::shared_ptr<ITSRequest> KXPRequest_QueryVorlHolding(const std::shared_ptr<ITSObject>& object,

@@ -3,6 +3,10 @@
 
 #include "platform/proxy/TSRequest.h"
 
+#include <cstddef>
+#include <optional>
+#include <set>
+
 class CFieldVisitor;
 
 struct KXP_QUERY_INFO2
@@ -87,8 +91,40 @@ struct StockHolding
     double marginCostPrice = 0;
     double shortCostPrice = 0;
 
+    // The places in the holding of the figures above that the server left without a value, which stand as 0 there,
+    // so that a copy of the holding keeps them.
+    std::set<std::ptrdiff_t> withoutValue = {};
+
     bool AllowsDayTrade() const { return dayTrade == DayTradeMark::BuyFirst || dayTrade == DayTradeMark::BothWays; }
     bool AllowsSellFirst() const { return dayTrade == DayTradeMark::BothWays; }
+
+    // Whether the server gave that figure of this holding a value; a cell shows one without a value empty, and a sum
+    // leaves it out.
+    template <class Figure>
+    bool HasValue(const Figure& figure) const
+    {
+        return !withoutValue.contains(PlaceOf(&figure));
+    }
+    template <class Figure>
+    void SetHasValue(const Figure& figure, bool has)
+    {
+        if (has)
+            withoutValue.erase(PlaceOf(&figure));
+        else
+            withoutValue.insert(PlaceOf(&figure));
+    }
+    // The figure, or nothing without a value.
+    template <class Figure>
+    std::optional<Figure> ValueOf(const Figure& figure) const
+    {
+        return HasValue(figure) ? std::optional<Figure>(figure) : std::nullopt;
+    }
+
+private:
+    std::ptrdiff_t PlaceOf(const void* figure) const
+    {
+        return static_cast<const char*>(figure) - reinterpret_cast<const char*>(this);
+    }
 };
 
 struct KXP_HOLDING : StockHolding

@@ -52,6 +52,20 @@ void KXP_TFX_QUERYORDER_RECORD::Fields(CFieldVisitor& field)
     field("BS2", side2);
 }
 
+namespace {
+
+// A figure that the server may leave without a value: kept as 0 then, with whether it was given beside it.
+template <class Figure>
+void GivenField(CFieldVisitor& field, const char* name, Figure& value, bool& given)
+{
+    std::optional<Figure> figure = given ? std::optional<Figure>(value) : std::nullopt;
+    field(name, figure);
+    value = figure.value_or(0);
+    given = figure.has_value();
+}
+
+} // namespace
+
 void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
 {
     field("AID", accountId);
@@ -65,25 +79,12 @@ void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("BS", side);
     field("OT", orderType);
     field("Price", price);
-    field("Qty", volume);
-    field("Amount", amount);
+    GivenField(field, "Qty", volume, volumeGiven);
+    GivenField(field, "Amount", amount, amountGiven);
     field.Time("MatchTime", matchTime);
     field("MatchMs", matchMilliseconds);
     field("Currency", currency);
 }
-
-namespace {
-
-// A count that the server may leave without a value: kept as 0 then, with whether it was given beside it.
-void CountField(CFieldVisitor& field, const char* name, int& count, bool& given)
-{
-    std::optional<int> figure = given ? std::optional<int>(count) : std::nullopt;
-    field(name, figure);
-    count = figure.value_or(0);
-    given = figure.has_value();
-}
-
-} // namespace
 
 void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
 {
@@ -99,12 +100,12 @@ void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Name", symbolName);
     field("BS", side);
     field("Price", price);
-    CountField(field, "Qty", quantity, quantityGiven);
+    GivenField(field, "Qty", quantity, quantityGiven);
     field("Symbol2", symbol2);
     field("Name2", symbolName2);
     field("BS2", side2);
     field("Price2", price2);
-    CountField(field, "Qty2", quantity2, quantity2Given);
+    GivenField(field, "Qty2", quantity2, quantity2Given);
     field("Offset", offset);
     field("Currency", currency);
 }

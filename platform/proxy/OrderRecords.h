@@ -86,6 +86,10 @@ struct KXP_QUERYMATCH_RECORD
     int matchTime = 0;
     int matchMilliseconds = 0;
     CString currency = "TWD";
+    // Whether the server gave the volume and the amount, which are 0 where it gave none: a figure made of them is
+    // made only of those given.
+    bool volumeGiven = true;
+    bool amountGiven = true;
 
     void Fields(CFieldVisitor& field);
 };

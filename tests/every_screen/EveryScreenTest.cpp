@@ -79,6 +79,7 @@ const std::set<CString> kScreensOfOneAccount = {
     "CViewVorlWithdrawAccount",
 };
 
+// clang-format off
 // The screens that still show a figure without a value as 0, or make a figure of 0 from it.
 const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlHKHolding",
@@ -88,11 +89,7 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlQueryOrder",
     "CViewVorlStockHisMatch",
     "CViewVorlStockHisOrder",
-    "CViewVorlStockHolding",
-    "CViewVorlStockHoldingDetail",
-    "CViewVorlStockHoldingEqual",
     "CViewVorlStockMatchSum",
-    "CViewVorlStockOrderEstimate",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",
@@ -102,6 +99,7 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CWarrStockViewR",
     "CWarrViewR",
 };
+// clang-format on
 
 // The customer's account that an item of the account list names, or nothing.
 CString AccountIn(const CString& item)

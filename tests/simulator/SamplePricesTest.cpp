@@ -35,7 +35,7 @@ struct SamplePricesTest : BrokerTest
                 const CString listed = MakeSymbolId(position.symbol, SymbolMarket::Listed);
                 lots.push_back(
                     {feed.FindSymbol(listed) ? listed : MakeSymbolId(position.symbol, SymbolMarket::Emerging),
-                     position.price});
+                     position.price.value()});
             }
         }
         return lots;

@@ -107,7 +107,7 @@ struct ScreensAgreeTest : BrokerTest
                 PositionSums sums;
                 for (const ::Position* position : group.positions)
                     sums.Add(*position);
-                return sums.AveragePrice();
+                return sums.AveragePrice().value();
             }
         }
         ADD_FAILURE() << code << " has no cash positions";
@@ -895,7 +895,7 @@ struct ScreensAgreeTest : BrokerTest
                 for (const ::Position& position :
                      ParsePositions(Ask(Generic(kServicePositions), {row[Account]}).GetReplyText())) {
                     if (position.symbol == CodeIn(row[Into]) && DateOf(position.tradeDate) <= DateOf(row[Date]))
-                        held += static_cast<double>(position.volume);
+                        held += static_cast<double>(position.volume.value());
                 }
                 const double units = ToDouble(ReplaceAll(row[Units], ",", ""));
                 if (held < units) {
@@ -1118,7 +1118,7 @@ const Pair kPairs[] = {
      [](ScreensAgreeTest& test) {
          for (const ::Position& lot : ParsePositions(test.Ask(test.Generic(kServicePositions)).GetReplyText())) {
              if (lot.symbol == "2317" && lot.orderNo == "W0003")
-                 return static_cast<double>(lot.originalVolume - lot.volume);
+                 return static_cast<double>(lot.originalVolume.value() - lot.volume.value());
          }
          ADD_FAILURE() << "no lot W0003";
          return 0.0;

@@ -2,6 +2,7 @@
 #include "platform/base/Xml.h"
 #include "platform/proxy/HKHoldings.h"
 #include "platform/proxy/HKQueries.h"
+#include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderRecords.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeViewParser.h"
@@ -337,6 +338,39 @@ TEST(TypedRecords, AFigureWithoutAValueHasNoneAndIsNotZero)
             ReadRecords<KXP_QUERYMATCH_RECORD_HK>(WriteRecords(std::vector{KXP_QUERYMATCH_RECORD_HK{.price = price}}));
         EXPECT_EQ(back.value().at(0).price, price);
     }
+}
+
+// A holding's figure and a fill's volume and amount stand as 0 without a value, as the orders made of them take them,
+// and say beside it that they have none; a written 0 is a value. A copy and a round trip keep it.
+TEST(TypedRecords, AHoldingsOrAFillsFigureWithoutAValueIsMarked)
+{
+    const std::optional<std::vector<KXP_HOLDING>> holdings = ReadRecords<KXP_HOLDING>(
+        "<Result><Data><Row Symbol='2330.TW' CashPrev='' CashNow='--' MarginPrev='0' Price='1015' "
+        "ShortSharesUsed='3'/></Data></Result>");
+    ASSERT_TRUE(holdings);
+    const StockHolding holding = holdings->at(0);
+    const auto marks = [](const StockHolding& held) {
+        return std::vector{held.HasValue(held.cash.yesterday),    held.HasValue(held.cash.today),
+                           held.HasValue(held.margin.yesterday),  held.HasValue(held.price),
+                           held.HasValue(held.shortToClose.used), held.HasValue(held.profit)};
+    };
+    EXPECT_EQ(marks(holding), (std::vector{false, false, true, true, true, false}));
+    EXPECT_EQ(holding.cash.yesterday, 0) << "an order still takes 0";
+    EXPECT_EQ(holding.price, 1015);
+    const std::optional<std::vector<KXP_HOLDING>> back = ReadRecords<KXP_HOLDING>(WriteRecords(*holdings));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(marks(back->at(0)), marks(holding));
+
+    const std::optional<std::vector<KXP_QUERYMATCH_RECORD>> fills = ReadRecords<KXP_QUERYMATCH_RECORD>(
+        "<Result><Data><Row OID='A' Qty='1000' Amount=''/><Row OID='B' Qty='--' Amount='0'/></Data></Result>");
+    ASSERT_TRUE(fills);
+    EXPECT_EQ(std::pair(fills->at(0).volumeGiven, fills->at(0).amountGiven), std::pair(true, false));
+    EXPECT_EQ(std::pair(fills->at(1).volumeGiven, fills->at(1).amountGiven), std::pair(false, true));
+    const std::optional<std::vector<KXP_QUERYMATCH_RECORD>> fillsBack =
+        ReadRecords<KXP_QUERYMATCH_RECORD>(WriteRecords(*fills));
+    ASSERT_TRUE(fillsBack);
+    EXPECT_FALSE(fillsBack->at(0).amountGiven);
+    EXPECT_FALSE(fillsBack->at(1).volumeGiven);
 }
 
 // A figure kept as the server words it is kept only when it is one.

@@ -42,6 +42,11 @@ CellItem PlainNumber(double value, const char* format)
     return std::make_unique<CXTPReportRecordItemNumber>(value, format);
 }
 
+CellItem PlainNumber(std::optional<double> value, const char* format)
+{
+    return value ? PlainNumber(*value, format) : TextItem({});
+}
+
 CellItem HoldingPrice(const ListLine& line)
 {
     return PlainNumber(line.row.holdingPrice, kPriceFormat);

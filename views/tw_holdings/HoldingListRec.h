@@ -38,6 +38,8 @@ CellItem OrderTypeText(const ListLine& line);
 CellItem Symbol(const ListLine& line);
 // Without grouped thousands.
 CellItem PlainNumber(double value, const char* format = nullptr);
+// Empty without a value.
+CellItem PlainNumber(std::optional<double> value, const char* format);
 CellItem HoldingPrice(const ListLine& line);
 CellItem Available(const ListLine& line);
 CellItem Volume(const ListLine& line);

@@ -95,8 +95,8 @@ HoldingSelection SelectHoldings(const std::vector<Holding>& holdings, PositionKi
         if (!selection.totals.Find(holding.currency) || !HasTradeTypeOf(holding, kind))
             continue;
         HoldingTotal* total = selection.totals.Hold(holding.currency);
-        total->marketValue += holding.marketValue;
-        total->profit += holding.profit;
+        total->marketValue.Add(holding.ValueOf(holding.marketValue));
+        total->profit.Add(holding.ValueOf(holding.profit));
         selection.counted.push_back(&holding);
         if (kind != PositionKind::Warrants || IsWarrant(holding))
             selection.shown.push_back(&holding);
@@ -114,6 +114,8 @@ FillSums SumCashFills(const std::vector<KXP_QUERYMATCH_RECORD>& fills)
         if (const auto [entry, added] = sums.try_emplace({order.symbol, order.side}, fill); !added) {
             entry->second.volume = SaturatingAdd(entry->second.volume, fill.volume);
             entry->second.amount += fill.amount;
+            entry->second.volumeGiven = entry->second.volumeGiven && fill.volumeGiven;
+            entry->second.amountGiven = entry->second.amountGiven && fill.amountGiven;
         }
     }
     return sums;

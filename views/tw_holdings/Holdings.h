@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/lists/CurrencyTotals.h"
+#include "platform/base/FigureValue.h"
 #include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderRecords.h"
 #include "platform/trade/Order.h"
@@ -56,10 +57,11 @@ enum class PositionKind
     Emerging = 3
 };
 
+// Of the figures that the holdings give; without a value where none of them gives one.
 struct HoldingTotal
 {
-    double marketValue = 0;
-    double profit = 0;
+    FigureSum marketValue;
+    FigureSum profit;
 };
 
 struct HoldingSelection

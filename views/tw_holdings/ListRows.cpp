@@ -26,8 +26,8 @@ ListRow MakeRow(const Holding& holding, const RowTerms& terms, std::int64_t quan
     order.volume = SaturatingMultiply(quantity, order.GetVolUnit());
     order.condition = OrderCondition::StockRod;
     order.price = holding.price;
-    const double costPrice = IsMarginOrder(terms.orderType) ? holding.marginCostPrice : holding.cashCostPrice;
-    return {std::move(order), quantity, held, holding.price, costPrice};
+    const double& costPrice = IsMarginOrder(terms.orderType) ? holding.marginCostPrice : holding.cashCostPrice;
+    return {std::move(order), quantity, held, holding.ValueOf(holding.price), holding.ValueOf(costPrice)};
 }
 
 bool IsSoldFirst(const StockHolding& holding)

@@ -3,6 +3,7 @@
 
 #include "views/tw_holdings/Holdings.h"
 
+#include <optional>
 #include <vector>
 
 class CStockKey;
@@ -13,8 +14,8 @@ struct ListRow
     COrder order;              // what the row sends; its volume is always that of `quantity`
     std::int64_t quantity = 0; // what the row offers to order; may be 0 or less
     std::int64_t held = 0;
-    double holdingPrice = 0; // as the server valued the holding
-    double costPrice = 0;    // of the row's kind of position
+    std::optional<double> holdingPrice; // as the server valued the holding; nothing where it gave no value
+    std::optional<double> costPrice;    // of the row's kind of position; likewise
 };
 
 // Short positions, and cash shares that were sold first. A row stands on the side of its position, as a sale.

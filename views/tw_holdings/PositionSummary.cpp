@@ -19,17 +19,18 @@ constexpr ListColumn kTwdColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kV
 constexpr ListColumn kForeignColumns[] = {kLabel, kValue, kLabel, kValue};
 constexpr ListColumn kRateColumns[] = {kLabel, kValue};
 
-CString AmountText(double amount)
+// Empty for a sum without a value.
+CString AmountText(std::optional<double> amount)
 {
-    return COrderUtil::ConvertNumber(Format("%.0f", amount));
+    return amount ? COrderUtil::ConvertNumber(Format("%.0f", *amount)) : CString();
 }
 
 // For a list that starts with the profit; its further cells have the usual look.
-ListStyles ProfitStyles(double profit)
+ListStyles ProfitStyles(std::optional<double> profit)
 {
     return {
         {{CListCtrlItemInfo::kLeft, GetColor(PaletteColor::SummaryLabelText), GetColor(PaletteColor::SummaryLabelFill)},
-         {CListCtrlItemInfo::kRight, ProfitColor(profit), kWhite}}};
+         {CListCtrlItemInfo::kRight, ProfitColor(profit.value_or(0)), kWhite}}};
 }
 
 } // namespace
@@ -42,7 +43,8 @@ CPositionSummary::CPositionSummary(CFormWnd* view)
 void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool oneAccount)
 {
     const CString rateLabel = oneAccount ? LoadStringById(IDS_COL_MAINTENANCE_RATE) : CString();
-    const CString rate = oneAccount ? Format("%.2f%%", AccountMaintenancePercent(totals.twd)) : CString();
+    const std::optional<double> percent = AccountMaintenancePercent(totals.twd);
+    const CString rate = oneAccount && percent ? Format("%.2f%%", *percent) : CString();
 
     // Each list shows the currencies that have positions, and none that has none.
     if (totals.IsHeld("TWD"))

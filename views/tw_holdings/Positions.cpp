@@ -1,5 +1,6 @@
 #include "views/tw_holdings/Positions.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/Percent.h"
@@ -82,19 +83,19 @@ Position ReadPosition(const ReplyRow& row)
             .kindName = row[KindName],
             .symbol = row[Symbol],
             .symbolName = row[SymbolName],
-            .originalVolume = ToInt64(row[OriginalVolume]),
-            .volume = ToInt64(row[Volume]),
-            .price = ToDouble(row[Price]),
-            .lastPrice = ToDouble(row[LastPrice]),
-            .returnPercent = ToDouble(row[ReturnPercent]),
-            .maintenancePercent = ToDouble(row[MaintenancePercent]),
-            .amounts = {.profit = ToDouble(row[Profit]),
-                        .netValue = ToDouble(row[NetValue]),
-                        .ownFunds = ToDouble(row[OwnFunds]),
-                        .interest = ToDouble(row[Interest]),
-                        .loanOrCollateral = ToDouble(row[LoanOrCollateral]),
-                        .cover = ToDouble(row[Cover]),
-                        .debt = ToDouble(row[Debt])},
+            .originalVolume = ToWholeFigure(row[OriginalVolume]),
+            .volume = ToWholeFigure(row[Volume]),
+            .price = ToFigure(row[Price]),
+            .lastPrice = ToFigure(row[LastPrice]),
+            .returnPercent = ToFigure(row[ReturnPercent]),
+            .maintenancePercent = ToFigure(row[MaintenancePercent]),
+            .amounts = {.profit = ToFigure(row[Profit]),
+                        .netValue = ToFigure(row[NetValue]),
+                        .ownFunds = ToFigure(row[OwnFunds]),
+                        .interest = ToFigure(row[Interest]),
+                        .loanOrCollateral = ToFigure(row[LoanOrCollateral]),
+                        .cover = ToFigure(row[Cover]),
+                        .debt = ToFigure(row[Debt])},
             .currency = row[Currency],
             .currencyName = row[CurrencyName],
             .ratio = row[Ratio],
@@ -137,15 +138,23 @@ SymbolPositions GroupByKind(const std::vector<const Position*>& positions)
 
 } // namespace
 
+namespace {
+
+// A sum takes the figures that have a value, and has one once it has taken one.
+void AddTo(std::optional<double>& sum, std::optional<double> figure)
+{
+    if (figure)
+        sum = sum.value_or(0) + *figure;
+}
+
+} // namespace
+
 PositionAmounts& PositionAmounts::operator+=(const PositionAmounts& other)
 {
-    profit += other.profit;
-    netValue += other.netValue;
-    ownFunds += other.ownFunds;
-    interest += other.interest;
-    loanOrCollateral += other.loanOrCollateral;
-    cover += other.cover;
-    debt += other.debt;
+    for (std::optional<double> PositionAmounts::*amount :
+         {&PositionAmounts::profit, &PositionAmounts::netValue, &PositionAmounts::ownFunds, &PositionAmounts::interest,
+          &PositionAmounts::loanOrCollateral, &PositionAmounts::cover, &PositionAmounts::debt})
+        AddTo(this->*amount, other.*amount);
     return *this;
 }
 
@@ -187,29 +196,37 @@ std::vector<SymbolPositions> GroupReplyRows(const std::vector<const Position*>& 
 void PositionSums::Add(const Position& position)
 {
     *this += position.amounts;
-    volume += static_cast<double>(position.volume);
-    heldCost += position.price * static_cast<double>(position.volume);
+    if (position.volume)
+        AddTo(volume, static_cast<double>(*position.volume));
+    if (position.price && position.volume) {
+        pricedVolume += static_cast<double>(*position.volume);
+        heldCost += *position.price * static_cast<double>(*position.volume);
+    }
 }
 
 // What the shares still held cost on average: a lot sold in part counts for what is left of it.
-double PositionSums::AveragePrice() const
+std::optional<double> PositionSums::AveragePrice() const
 {
-    return volume == 0 ? 0 : heldCost / volume;
+    return pricedVolume == 0 ? std::nullopt : std::optional(heldCost / pricedVolume);
 }
 
-double PositionSums::MaintenancePercent() const
+std::optional<double> PositionSums::MaintenancePercent() const
 {
-    return debt == 0 ? 0 : cover / debt * kPercentPerWhole;
+    if (!cover || !debt || *debt == 0)
+        return std::nullopt;
+    return *cover / *debt * kPercentPerWhole;
 }
 
 std::optional<double> PositionSums::ReturnPercent() const
 {
     // To the hundredth of a per cent that is printed, as each position's own rate is.
     constexpr int kPrintedDecimals = 2;
-    const double outlay = netValue - profit;
+    if (!netValue || !profit)
+        return std::nullopt;
+    const double outlay = *netValue - *profit;
     if (outlay == 0)
         return std::nullopt;
-    return CTradeUtility::Rounding(profit / outlay * kPercentPerWhole, kPrintedDecimals);
+    return CTradeUtility::Rounding(*profit / outlay * kPercentPerWhole, kPrintedDecimals);
 }
 
 CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const Position*>& positions)
@@ -222,7 +239,9 @@ CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const
     return totals;
 }
 
-double AccountMaintenancePercent(const PositionAmounts& total)
+std::optional<double> AccountMaintenancePercent(const PositionAmounts& total)
 {
-    return CutToDollar(total.debt) == 0 ? 0 : total.cover / total.debt * kPercentPerWhole;
+    if (!total.cover || !total.debt)
+        return std::nullopt;
+    return CutToDollar(*total.debt) == 0 ? 0 : *total.cover / *total.debt * kPercentPerWhole;
 }

@@ -10,16 +10,17 @@
 
 inline constexpr const char* kServicePositions = "ePositionListEx1000";
 
-// The amounts that add up over positions.
+// The amounts that add up over positions. A position's amount has no value where the server gives none; a sum has
+// none until an amount with a value is added to it.
 struct PositionAmounts
 {
-    double profit = 0;
-    double netValue = 0; // what closing would bring in
-    double ownFunds = 0; // the customer's share of a margin purchase, or the deposit on a short sale
-    double interest = 0;
-    double loanOrCollateral = 0;
-    double cover = 0; // the maintenance rate is the first of these two over the second
-    double debt = 0;
+    std::optional<double> profit;
+    std::optional<double> netValue; // what closing would bring in
+    std::optional<double> ownFunds; // the customer's share of a margin purchase, or the deposit on a short sale
+    std::optional<double> interest;
+    std::optional<double> loanOrCollateral;
+    std::optional<double> cover; // the maintenance rate is the first of these two over the second
+    std::optional<double> debt;
 
     PositionAmounts& operator+=(const PositionAmounts& other);
 };
@@ -34,12 +35,13 @@ struct Position
     CString kindName;
     CString symbol; // the exchange's code
     CString symbolName;
-    std::int64_t originalVolume = 0;
-    std::int64_t volume = 0;
-    double price = 0;
-    double lastPrice = 0;
-    double returnPercent = 0;
-    double maintenancePercent = 0;
+    // Each has no value where the server gives none.
+    std::optional<std::int64_t> originalVolume;
+    std::optional<std::int64_t> volume;
+    std::optional<double> price;
+    std::optional<double> lastPrice;
+    std::optional<double> returnPercent;
+    std::optional<double> maintenancePercent;
     PositionAmounts amounts;
     CString currency;
     CString currencyName;
@@ -68,18 +70,20 @@ std::vector<SymbolPositions> GroupReplyRows(const std::vector<const Position*>& 
 
 struct PositionSums : PositionAmounts
 {
-    double volume = 0;
-    double heldCost = 0; // each position's price by its shares still held
+    std::optional<double> volume;
+    double pricedVolume = 0; // the shares still held of the positions with both a price and a volume
+    double heldCost = 0;     // their price by those shares
 
     void Add(const Position& position);
-    // Each is 0 when there is nothing to divide by.
-    double AveragePrice() const;
-    double MaintenancePercent() const;
+    // Nothing without a figure to divide by, or with nothing to divide it by.
+    std::optional<double> AveragePrice() const;
+    std::optional<double> MaintenancePercent() const;
     // To a hundredth of a per cent; nothing when the positions have cost nothing.
     std::optional<double> ReturnPercent() const;
 };
 
 CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const Position*>& positions);
 
-// Of a whole account, for which a debt below one dollar is none.
-double AccountMaintenancePercent(const PositionAmounts& total);
+// Of a whole account, for which a debt below one dollar is none, so that its rate is 0; nothing without a cover and a
+// debt.
+std::optional<double> AccountMaintenancePercent(const PositionAmounts& total);

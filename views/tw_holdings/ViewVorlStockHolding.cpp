@@ -41,9 +41,11 @@ constexpr int kClosingBatch = 2;
 constexpr int kHoldingsTab = 3;
 constexpr int kHostsChoice = -1;
 
-CString AmountText(double amount)
+// Empty for a total without a value.
+CString AmountText(const FigureSum& amount)
 {
-    return COrderUtil::ConvertNumber(Format("%.2f", amount));
+    const std::optional<double> value = amount.Value();
+    return value ? COrderUtil::ConvertNumber(Format("%.2f", *value)) : CString();
 }
 
 // Null for a row without one.

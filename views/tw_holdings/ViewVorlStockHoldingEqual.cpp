@@ -1,6 +1,7 @@
 // The list of orders that offset the day's trades of an account.
 #include "framework/view/ViewClass.h"
 #include "platform/proxy/HoldingQuery.h"
+#include "platform/report/FigureItem.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
 #include "views/tw_holdings/HoldingListRec.h"

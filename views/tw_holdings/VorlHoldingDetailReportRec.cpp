@@ -4,6 +4,7 @@
 #include "framework/orders/OrderSetup.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/StringTable.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "resources/tw_holdings/Strings.h"
@@ -45,10 +46,16 @@ CellItem Date(int date)
     return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), "%Y/%m/%d");
 }
 
-CellItem Colored(CellItem cell, double figure)
+CellItem Colored(CellItem cell, std::optional<double> figure)
 {
-    cell->SetTextColor(ProfitColor(figure));
+    cell->SetTextColor(ProfitColor(figure.value_or(0)));
     return cell;
+}
+
+// A figure without a value shows empty.
+CellItem Figure(std::optional<double> value, const char* format)
+{
+    return NumberItem(value, format);
 }
 
 // A cash position has no rate and no interest.
@@ -88,27 +95,29 @@ CellItem OrderNo(const DetailLine& line)
 
 CellItem OriginalVolume(const DetailLine& line)
 {
-    return line.position ? NumberItem(static_cast<double>(line.position->originalVolume)) : SumBlank();
+    return line.position ? NumberItem(line.position->originalVolume) : SumBlank();
 }
 
 CellItem Volume(const DetailLine& line)
 {
     if (!line.position)
-        return Bold(NumberItem(line.sums->volume, kWhole));
-    return NumberItem(static_cast<double>(line.position->volume));
+        return Bold(Figure(line.sums->volume, kWhole));
+    return NumberItem(line.position->volume);
 }
 
 CellItem Price(const DetailLine& line)
 {
-    if (!line.position)
-        return Bold(Figure(line.sums->AveragePrice(), kTwoDecimals, !line.withAveragePrice, ""));
-    return NumberItem(line.position->price, kTwoDecimals);
+    if (!line.position) {
+        const std::optional<double> average = line.sums->AveragePrice();
+        return Bold(Figure(average.value_or(0), kTwoDecimals, !line.withAveragePrice || !average, ""));
+    }
+    return Figure(line.position->price, kTwoDecimals);
 }
 
 CellItem ReturnRate(const DetailLine& line)
 {
     if (line.position) {
-        const double percent = line.position->returnPercent;
+        const double percent = line.position->returnPercent.value_or(0);
         return Colored(Figure(percent, kTwoDecimals, percent == 0, kNone), percent);
     }
     const std::optional<double> percent = line.sums->ReturnPercent();
@@ -118,28 +127,29 @@ CellItem ReturnRate(const DetailLine& line)
 
 CellItem NetValue(const DetailLine& line)
 {
-    return line.position ? NumberItem(line.position->amounts.netValue, kWhole)
-                         : Bold(NumberItem(line.sums->netValue, kWhole));
+    return line.position ? Figure(line.position->amounts.netValue, kWhole) : Bold(Figure(line.sums->netValue, kWhole));
 }
 
 CellItem MaintenanceRate(const DetailLine& line)
 {
     if (line.position) {
-        return Figure(line.position->maintenancePercent, kTwoDecimals, IsCash(line), kNone);
+        if (IsCash(line))
+            return Figure(0, kTwoDecimals, true, kNone);
+        return Figure(line.position->maintenancePercent, kTwoDecimals);
     }
-    const double percent = line.sums->MaintenancePercent();
-    return Bold(Figure(percent, kTwoDecimals, percent == 0, kBlank));
+    const std::optional<double> percent = line.sums->MaintenancePercent();
+    return Bold(Figure(percent.value_or(0), kTwoDecimals, percent.value_or(0) == 0, kBlank));
 }
 
-// On a position an amount of nothing shows as none; on a row of sums it shows blank.
-CellItem Amount(const DetailLine& line, double PositionAmounts::*amount)
+// On a position an amount of nothing, or one without a value, shows as none; on a row of sums it shows blank.
+CellItem Amount(const DetailLine& line, std::optional<double> PositionAmounts::*amount)
 {
     if (!line.position) {
-        const double sum = (*line.sums).*amount;
+        const double sum = ((*line.sums).*amount).value_or(0);
         return Bold(Figure(sum, kWhole, sum == 0, kBlank));
     }
-    const double figure = CutToDollar(line.position->amounts.*amount);
-    return Figure(figure, kWhole, figure == 0, kNone);
+    const double dollars = CutToDollar((line.position->amounts.*amount).value_or(0));
+    return Figure(dollars, kWhole, dollars == 0, kNone);
 }
 
 CellItem OwnFunds(const DetailLine& line)
@@ -157,8 +167,12 @@ CellItem Interest(const DetailLine& line)
     if (!line.position)
         return Amount(line, &PositionAmounts::interest);
     // A symbol's first row cuts the interest to whole dollars, where the rows below it round.
-    const double interest = line.position->amounts.interest;
-    return Figure(line.firstOfSymbol ? CutToDollar(interest) : interest, kWhole, IsCash(line), kNone);
+    const std::optional<double> interest = line.position->amounts.interest;
+    if (IsCash(line))
+        return Figure(0, kWhole, true, kNone);
+    if (!interest)
+        return TextItem({});
+    return Figure(line.firstOfSymbol ? CutToDollar(*interest) : *interest, kWhole, false, kNone);
 }
 
 CellItem Blank(const DetailLine& line)
@@ -176,14 +190,20 @@ CellItem CurrencyCode(const DetailLine& line)
     return TextItem((line.position ? line.position : line.first)->currency);
 }
 
+// Cut to the dollar on a position.
+std::optional<double> Dollars(std::optional<double> amount)
+{
+    return amount ? std::optional(CutToDollar(*amount)) : std::nullopt;
+}
+
 CellItem Cover(const DetailLine& line)
 {
-    return line.position ? NumberItem(CutToDollar(line.position->amounts.cover)) : Bold(NumberItem(line.sums->cover));
+    return line.position ? NumberItem(Dollars(line.position->amounts.cover)) : Bold(NumberItem(line.sums->cover));
 }
 
 CellItem Debt(const DetailLine& line)
 {
-    return line.position ? NumberItem(CutToDollar(line.position->amounts.debt)) : Bold(NumberItem(line.sums->debt));
+    return line.position ? NumberItem(Dollars(line.position->amounts.debt)) : Bold(NumberItem(line.sums->debt));
 }
 
 constexpr RecordColumn<DetailLine> Text(UINT caption, ItemMaker<DetailLine> cell, bool visible = true)
@@ -230,7 +250,7 @@ COrder MakeOrder(const Position& position, OrderType kind, const TradeAccountRec
                  .symbol = product.symbol,
                  .symbolName = product.name.empty() ? position.symbolName : product.name,
                  .orderType = kind,
-                 .volume = position.volume,
+                 .volume = position.volume.value_or(0),
                  .defaultText = position.ratio,
                  .textTag = position.payment};
     if (order.symbolName.empty())
@@ -252,13 +272,17 @@ CellItem LivePrice(const DetailLine& line)
 
 CellItem LastPrice(const DetailLine& line)
 {
-    return line.position ? NumberItem(line.position->lastPrice, kTwoDecimals) : SumBlank();
+    // A number even without a value, so that the quotes can set it.
+    if (!line.position)
+        return SumBlank();
+    const std::optional<double> price = line.position->lastPrice;
+    return Figure(price.value_or(0), kTwoDecimals, !price, "");
 }
 
 CellItem Profit(const DetailLine& line)
 {
-    const double profit = line.position ? line.position->amounts.profit : line.sums->profit;
-    CellItem cell = Colored(NumberItem(profit, kWhole), profit);
+    const std::optional<double> profit = line.position ? line.position->amounts.profit : line.sums->profit;
+    CellItem cell = Colored(Figure(profit, kWhole), profit);
     return line.position ? std::move(cell) : Bold(std::move(cell));
 }
 

@@ -3,6 +3,7 @@
 #include "framework/report/LinkItems.h"
 #include "platform/base/StringTable.h"
 #include "platform/base/Text.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "resources/tw_holdings/Strings.h"
@@ -39,35 +40,54 @@ CString UnderlyingName(const CString& symbol)
     return underlying.empty() ? "(--)" : COrderUtil::ConvertSymbol(underlying, DealKind::Stock).name;
 }
 
-CellItem Quantity(std::int64_t quantity, bool link = false)
+// A figure that the server gave no value shows empty, and leads nowhere.
+CellItem LinkedNumber(std::optional<double> figure, bool link)
 {
-    auto cell = std::make_unique<CMultiLineNumberItem>(static_cast<double>(quantity));
-    cell->SetLink(link);
+    auto cell = std::make_unique<CMultiLineNumberItem>(figure.value_or(0));
+    if (!figure)
+        cell->SetCaption({});
+    cell->SetLink(link && figure);
     return cell;
+}
+
+// A figure of the holding, or nothing where the server gave it no value.
+template <class Figure>
+std::optional<double> FigureOf(const Holding& holding, const Figure& figure)
+{
+    const std::optional<Figure> value = holding.ValueOf(figure);
+    return value ? std::optional(static_cast<double>(*value)) : std::nullopt;
+}
+
+CellItem Quantity(const Holding& holding, const std::int64_t& quantity, bool link = false)
+{
+    return LinkedNumber(FigureOf(holding, quantity), link);
 }
 
 // What a credit position holds today; never less than nothing.
-std::int64_t CreditToday(const PositionBlock& block)
+CellItem CreditToday(const Holding& holding, const PositionBlock& block)
 {
-    return std::max<std::int64_t>(block.today, 0);
+    const std::optional<double> today = FigureOf(holding, block.today);
+    return LinkedNumber(today ? std::optional(std::max(*today, 0.0)) : std::nullopt, false);
 }
 
 // Whole lots, whichever way they went.
-CellItem Lots(double lots)
+CellItem Lots(const Holding& holding, const double& lots)
 {
-    return NumberItem(std::abs(std::trunc(lots)));
+    const std::optional<double> figure = FigureOf(holding, lots);
+    return NumberItem(figure ? std::optional(std::abs(std::trunc(*figure))) : std::nullopt);
 }
 
-CellItem Sellable(double lots)
+CellItem Sellable(const Holding& holding, const double& lots)
 {
-    auto cell = std::make_unique<CMultiLineNumberItem>(lots);
-    cell->SetLink(true);
-    return cell;
+    return LinkedNumber(FigureOf(holding, lots), true);
 }
 
-CellItem Amount(const Holding& holding, double amount)
+CellItem Amount(const Holding& holding, const double& amount)
 {
-    return NumberItem(holding.currency == "TWD" ? CTradeUtility::Truncing(amount, 0) : amount, kAmountFormat);
+    const std::optional<double> figure = FigureOf(holding, amount);
+    if (!figure)
+        return TextItem({});
+    return NumberItem(holding.currency == "TWD" ? CTradeUtility::Truncing(*figure, 0) : *figure, kAmountFormat);
 }
 
 CellItem Blank(const Holding&)
@@ -86,27 +106,27 @@ CellItem LentSpare(const Holding& holding)
 }
 
 // clang-format off
-CellItem BorrowedYesterday(const Holding& holding) { return Lots(holding.borrowedYesterday); }
-CellItem BorrowedToday(const Holding& holding) { return Lots(holding.borrowedToday); }
-CellItem LentBalance(const Holding& holding) { return Lots(holding.lentBalance); }
-CellItem LentYesterday(const Holding& holding) { return Lots(holding.lentYesterday); }
-CellItem LentToday(const Holding& holding) { return Lots(holding.lentToday); }
-CellItem MarginBuyOrdered(const Holding& holding) { return Quantity(holding.margin.buyOrdered); }
-CellItem MarginSellOrdered(const Holding& holding) { return Quantity(holding.margin.sellOrdered); }
-CellItem MarginSold(const Holding& holding) { return Quantity(holding.margin.sold); }
-CellItem MarginToday(const Holding& holding) { return Quantity(CreditToday(holding.margin)); }
-CellItem MarginRepaid(const Holding& holding) { return Lots(holding.marginChanges.repaidLots); }
-CellItem MarginAdjusted(const Holding& holding) { return Lots(holding.marginChanges.adjustedLots); }
-CellItem ShortBuyOrdered(const Holding& holding) { return Quantity(holding.shortSale.buyOrdered); }
-CellItem ShortBought(const Holding& holding) { return Quantity(holding.shortSale.bought); }
-CellItem ShortSellOrdered(const Holding& holding) { return Quantity(holding.shortSale.sellOrdered); }
-CellItem ShortRepaid(const Holding& holding) { return Lots(holding.shortChanges.repaidLots); }
-CellItem ShortAdjusted(const Holding& holding) { return Lots(holding.shortChanges.adjustedLots); }
-CellItem OddBuyOrdered(const Holding& holding) { return Quantity(holding.oddLot.buyOrdered); }
-CellItem OddBought(const Holding& holding) { return Quantity(holding.oddLot.bought); }
-CellItem OddSellOrdered(const Holding& holding) { return Quantity(holding.oddLot.sellOrdered); }
-CellItem OddSold(const Holding& holding) { return Quantity(holding.oddLot.sold); }
-CellItem OddToday(const Holding& holding) { return Quantity(holding.oddLot.today); }
+CellItem BorrowedYesterday(const Holding& holding) { return Lots(holding, holding.borrowedYesterday); }
+CellItem BorrowedToday(const Holding& holding) { return Lots(holding, holding.borrowedToday); }
+CellItem LentBalance(const Holding& holding) { return Lots(holding, holding.lentBalance); }
+CellItem LentYesterday(const Holding& holding) { return Lots(holding, holding.lentYesterday); }
+CellItem LentToday(const Holding& holding) { return Lots(holding, holding.lentToday); }
+CellItem MarginBuyOrdered(const Holding& holding) { return Quantity(holding, holding.margin.buyOrdered); }
+CellItem MarginSellOrdered(const Holding& holding) { return Quantity(holding, holding.margin.sellOrdered); }
+CellItem MarginSold(const Holding& holding) { return Quantity(holding, holding.margin.sold); }
+CellItem MarginToday(const Holding& holding) { return CreditToday(holding, holding.margin); }
+CellItem MarginRepaid(const Holding& holding) { return Lots(holding, holding.marginChanges.repaidLots); }
+CellItem MarginAdjusted(const Holding& holding) { return Lots(holding, holding.marginChanges.adjustedLots); }
+CellItem ShortBuyOrdered(const Holding& holding) { return Quantity(holding, holding.shortSale.buyOrdered); }
+CellItem ShortBought(const Holding& holding) { return Quantity(holding, holding.shortSale.bought); }
+CellItem ShortSellOrdered(const Holding& holding) { return Quantity(holding, holding.shortSale.sellOrdered); }
+CellItem ShortRepaid(const Holding& holding) { return Lots(holding, holding.shortChanges.repaidLots); }
+CellItem ShortAdjusted(const Holding& holding) { return Lots(holding, holding.shortChanges.adjustedLots); }
+CellItem OddBuyOrdered(const Holding& holding) { return Quantity(holding, holding.oddLot.buyOrdered); }
+CellItem OddBought(const Holding& holding) { return Quantity(holding, holding.oddLot.bought); }
+CellItem OddSellOrdered(const Holding& holding) { return Quantity(holding, holding.oddLot.sellOrdered); }
+CellItem OddSold(const Holding& holding) { return Quantity(holding, holding.oddLot.sold); }
+CellItem OddToday(const Holding& holding) { return Quantity(holding, holding.oddLot.today); }
 // clang-format on
 
 constexpr RecordColumn<Holding> Number(UINT caption, ItemMaker<Holding> cell, bool visible = true)
@@ -161,7 +181,8 @@ constexpr RecordColumn<Holding> kColumns[] = {
     Number(IDS_COL_TODAY_HOLDING, ShortToday),
     Number(IDS_COL_REPAID, ShortRepaid),
     Number(IDS_COL_ADJUSTED, ShortAdjusted),
-    Number(IDS_CREDIT_DAY_TRADE, [](const Holding& holding) { return NumberItem(holding.creditDayTrade); }),
+    Number(IDS_CREDIT_DAY_TRADE,
+           [](const Holding& holding) { return NumberItem(FigureOf(holding, holding.creditDayTrade)); }),
     Number(IDS_COL_YESTERDAY_HOLDING, OddYesterday),
     Number(IDS_COL_TODAY_ORDERED, OddBuyOrdered),
     Number(IDS_COL_TODAY_MATCHED, OddBought),
@@ -260,42 +281,45 @@ CellItem Underlying(const Holding& holding)
 }
 
 // clang-format off
-CellItem CashYesterday(const Holding& holding) { return Quantity(holding.cash.yesterday, IsTradable(holding)); }
-CellItem CashBuyOrdered(const Holding& holding) { return Quantity(holding.cash.buyOrdered); }
-CellItem CashBought(const Holding& holding) { return Quantity(holding.cash.bought, holding.AllowsDayTrade()); }
-CellItem CashSellOrdered(const Holding& holding) { return Quantity(holding.cash.sellOrdered); }
-CellItem CashSold(const Holding& holding) { return Quantity(holding.cash.sold, holding.AllowsSellFirst()); }
-CellItem CashOrderable(const Holding& holding) { return Quantity(holding.cash.orderable, true); }
-CellItem CashToday(const Holding& holding) { return Quantity(holding.cash.today); }
-CellItem BorrowedSellable(const Holding& holding) { return Sellable(holding.borrowedSellable); }
-CellItem Transferred(const Holding& holding) { return Lots(holding.transferred); }
-CellItem Earmarked(const Holding& holding) { return NumberItem(holding.earmarked); }
-CellItem SellFirstSellable(const Holding& holding) { return Sellable(holding.sellFirstSellable); }
-CellItem MarginYesterday(const Holding& holding) { return Quantity(holding.margin.yesterday, IsTradable(holding)); }
-CellItem MarginOrderable(const Holding& holding) { return Quantity(holding.margin.orderable, true); }
-CellItem ShortYesterday(const Holding& holding) { return Quantity(holding.shortSale.yesterday, IsTradable(holding)); }
-CellItem ShortOrderable(const Holding& holding) { return Quantity(holding.shortSale.orderable, true); }
-CellItem ShortToday(const Holding& holding) { return Quantity(CreditToday(holding.shortSale)); }
-CellItem OddYesterday(const Holding& holding) { return Quantity(holding.oddLot.yesterday, IsTradable(holding)); }
-CellItem OddOrderable(const Holding& holding) { return Quantity(holding.oddLot.orderable, true); }
+CellItem CashYesterday(const Holding& holding) { return Quantity(holding, holding.cash.yesterday, IsTradable(holding)); }
+CellItem CashBuyOrdered(const Holding& holding) { return Quantity(holding, holding.cash.buyOrdered); }
+CellItem CashBought(const Holding& holding) { return Quantity(holding, holding.cash.bought, holding.AllowsDayTrade()); }
+CellItem CashSellOrdered(const Holding& holding) { return Quantity(holding, holding.cash.sellOrdered); }
+CellItem CashSold(const Holding& holding) { return Quantity(holding, holding.cash.sold, holding.AllowsSellFirst()); }
+CellItem CashOrderable(const Holding& holding) { return Quantity(holding, holding.cash.orderable, true); }
+CellItem CashToday(const Holding& holding) { return Quantity(holding, holding.cash.today); }
+CellItem BorrowedSellable(const Holding& holding) { return Sellable(holding, holding.borrowedSellable); }
+CellItem Transferred(const Holding& holding) { return Lots(holding, holding.transferred); }
+CellItem Earmarked(const Holding& holding) { return NumberItem(FigureOf(holding, holding.earmarked)); }
+CellItem SellFirstSellable(const Holding& holding) { return Sellable(holding, holding.sellFirstSellable); }
+CellItem MarginYesterday(const Holding& holding) { return Quantity(holding, holding.margin.yesterday, IsTradable(holding)); }
+CellItem MarginOrderable(const Holding& holding) { return Quantity(holding, holding.margin.orderable, true); }
+CellItem ShortYesterday(const Holding& holding) { return Quantity(holding, holding.shortSale.yesterday, IsTradable(holding)); }
+CellItem ShortOrderable(const Holding& holding) { return Quantity(holding, holding.shortSale.orderable, true); }
+CellItem ShortToday(const Holding& holding) { return CreditToday(holding, holding.shortSale); }
+CellItem OddYesterday(const Holding& holding) { return Quantity(holding, holding.oddLot.yesterday, IsTradable(holding)); }
+CellItem OddOrderable(const Holding& holding) { return Quantity(holding, holding.oddLot.orderable, true); }
 CellItem MarketValue(const Holding& holding) { return Amount(holding, holding.marketValue); }
 CellItem Profit(const Holding& holding) { return Amount(holding, holding.profit); }
 // clang-format on
 
 CellItem MarginBought(const Holding& holding)
 {
-    return Quantity(holding.margin.bought, IsTradable(holding) && UnmatchedCredit(holding) > 0);
+    return Quantity(holding, holding.margin.bought, IsTradable(holding) && UnmatchedCredit(holding) > 0);
 }
 
 CellItem ShortSold(const Holding& holding)
 {
-    return Quantity(holding.shortSale.sold, IsTradable(holding) && UnmatchedCredit(holding) < 0);
+    return Quantity(holding, holding.shortSale.sold, IsTradable(holding) && UnmatchedCredit(holding) < 0);
 }
 
 CellItem Price(const Holding& holding)
 {
     auto cell = std::make_unique<CUnderlinedItem<CXTPReportRecordItemNumber>>(holding.price, kAmountFormat);
-    cell->SetLink(IsTradable(holding));
+    const bool given = holding.HasValue(holding.price);
+    if (!given)
+        cell->SetCaption({});
+    cell->SetLink(IsTradable(holding) && given);
     return cell;
 }
 

@@ -121,6 +121,8 @@ CString MakeFillKey(const COrder& order)
 
 Pairing PairOrders(const EstimateEntry& entry)
 {
+    if (!entry.fillsWithoutFigures.empty())
+        return {.figuresGiven = false};
     std::int64_t buyQuantity = 0;
     std::int64_t sellQuantity = 0;
     double buyAmount = 0;
@@ -237,6 +239,8 @@ void EstimateTotals::Add(const Estimate& estimate)
     if (!sums)
         return;
     ++sums->estimates;
+    if (!estimate.pairing.figuresGiven)
+        ++sums->withoutFigures;
     if (estimate.pairing.openQuantity > 0)
         sums->gains += estimate.gain;
     if (estimate.pairing.pairedQuantity > 0)
@@ -249,6 +253,8 @@ void EstimateTotals::Remove(const Estimate& estimate)
     if (!sums)
         return;
     --sums->estimates;
+    if (!estimate.pairing.figuresGiven)
+        --sums->withoutFigures;
     if (estimate.pairing.openQuantity > 0)
         sums->gains -= estimate.gain;
     if (estimate.pairing.pairedQuantity > 0)
@@ -295,12 +301,18 @@ std::optional<CString> CEstimateBook::AddOrder(const COrder& order, const CStrin
     return entry.key;
 }
 
-std::optional<CString> CEstimateBook::AddFill(const COrder& fill, const CString& symbolFilter)
+std::optional<CString> CEstimateBook::AddFill(const COrder& fill, const CString& symbolFilter, bool figuresGiven)
 {
     if (fill.dealKind != DealKind::Stock || !IsEstimatedBoard(fill.tradeType) || !PassesFilter(fill, symbolFilter))
         return std::nullopt;
     EstimateEntry& entry = EntryOf(fill);
-    entry.fills.insert_or_assign(MakeFillKey(fill), fill);
+    const CString key = MakeFillKey(fill);
+    entry.fills.insert_or_assign(key, fill);
+    // Shares bought or sold for nothing or less were not: the fill's amount is as good as none.
+    if (figuresGiven && (fill.volume <= 0 || fill.amount > 0))
+        entry.fillsWithoutFigures.erase(key);
+    else
+        entry.fillsWithoutFigures.insert(key);
     return entry.key;
 }
 

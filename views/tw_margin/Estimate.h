@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 // Which trades of a stock pair off against each other.
 enum class PositionClass
@@ -45,6 +46,7 @@ struct EstimateEntry
     int tradeDate = 0;                   // yyyymmdd of its records; 0 is the clock's today
     std::map<CString, COrder> orders;
     std::map<CString, COrder> fills;
+    std::set<CString> fillsWithoutFigures; // the keys of those whose volume or amount the server left without a value
 };
 
 // How an entry's fills pair off.
@@ -57,6 +59,9 @@ struct Pairing
     double openAmount = 0;
     double pairedBuyAmount = 0;
     double pairedSellAmount = 0;
+    // False when a fill has no volume or no amount, or an amount of 0 or less for its shares: then nothing has
+    // paired off or is open, as far as the estimate can tell, and no figure or order is made of the entry.
+    bool figuresGiven = true;
 };
 
 Pairing PairOrders(const EstimateEntry& entry);
@@ -123,7 +128,11 @@ struct EstimateSums
 {
     double gains = 0;
     double profits = 0;
-    int estimates = 0; // that count in them
+    int estimates = 0;      // that count in them
+    int withoutFigures = 0; // of those, the estimates whose fills the server left without figures
+
+    // Nothing is known of the currency's sums when every one of its estimates lacks its figures.
+    bool HasValue() const { return estimates == 0 || withoutFigures < estimates; }
 };
 
 // The sums of each currency. A change of one estimate moves them by its difference, so that a push costs the same on
@@ -143,7 +152,8 @@ public:
     // Nothing for a record that the estimate leaves out: another deal kind, board or symbol than the filter, an order
     // that was not accepted or has no number, a day-trade sell first. The key of the record's entry otherwise.
     std::optional<CString> AddOrder(const COrder& order, const CString& symbolFilter);
-    std::optional<CString> AddFill(const COrder& fill, const CString& symbolFilter);
+    // A fill without its figures (its volume or its amount has no value) keeps its entry from pairing.
+    std::optional<CString> AddFill(const COrder& fill, const CString& symbolFilter, bool figuresGiven = true);
 
     // The terms a new entry takes; by default none.
     using DayTradeTerms = std::function<DayTradeOption(const CString& symbol, PositionClass)>;

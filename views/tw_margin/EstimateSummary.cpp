@@ -42,7 +42,7 @@ void ShowEstimateSummary(CSummaryList& list, const EstimateTotals& totals)
                                         GetColor(PaletteColor::SummaryLabelFill));
         };
         const auto sum = [&](double value) {
-            cells.push_back(COrderUtil::ConvertNumber(Format("%.0f", value)));
+            cells.push_back(sums.HasValue() ? COrderUtil::ConvertNumber(Format("%.0f", value)) : CString());
             styles.entries.emplace_back(CListCtrlItemInfo::kRight, ProfitColor(value), kWhite);
         };
         caption(CurrencyCaption(captions[0], currency));

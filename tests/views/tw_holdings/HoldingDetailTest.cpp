@@ -73,16 +73,15 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     Query(kMainAccount);
 
     // A subtotal's average price weighs each lot by the shares still held: (1,000 x 10 + 1,000 x 20) / 2,000.
-    EXPECT_THAT(
-        Grid().Lines(),
-        ElementsAre("現|台泥(1101)|0.00||-||0|0|0.00|-2,000|--|-2,000|--|--|--|--|",
-                    "總計|||||||0|0.00|-2,000|--|-2,000| | | | |",
-                    "現|台積電(2330)|9.00|2026/03/10|-|C|5|5|8.00|1,000|12.50|9,000|--|--|--|--|",
-                    "小計|||||||5|8.00|1,000|12.50|9,000| | |1| |",
-                    "資|台積電(2330)|0.00|2026/03/02|-|A|1,000|1,000|10.00|30|--|530|0.00|--|0|--|",
-                    "資|台積電(2330)|0.00|2026/03/02|2026/01/05|B|3,000|1,000|20.00|-80|--|420|150.00|500|13|700|",
-                    "小計|||||||2,000|15.00|-50|-5.00|950|175.00|500|13|700|",
-                    "總計|||||||2,005||950|10.56|9,950|175.00|500|14|700|"));
+    EXPECT_THAT(Grid().Lines(),
+                ElementsAre("現|台泥(1101)|||-|||||-2,000|--|-2,000|--|--|--|--|",
+                            "總計|||||||||-2,000|--|-2,000| | | | |",
+                            "現|台積電(2330)|9.00|2026/03/10|-|C|5|5|8.00|1,000|12.50|9,000|--|--|--|--|",
+                            "小計|||||||5|8.00|1,000|12.50|9,000| | |1| |",
+                            "資|台積電(2330)||2026/03/02|-|A|1,000|1,000|10.00|30|--|530||--||--|",
+                            "資|台積電(2330)||2026/03/02|2026/01/05|B|3,000|1,000|20.00|-80|--|420|150.00|500|13|700|",
+                            "小計|||||||2,000|15.00|-50|-5.00|950|175.00|500|13|700|",
+                            "總計|||||||2,005||950|10.56|9,950|175.00|500|14|700|"));
     EXPECT_EQ(Grid().Metrics(2, ItemOf(DetailCell::Profit)).color, kGainColor);
     EXPECT_EQ(Grid().Metrics(5, ItemOf(DetailCell::Profit)).color, kLossColor);
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣未實現損益", "-1,050", "台幣淨額", "7,950", "維持率(%)",
@@ -110,6 +109,40 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
 }
 
 // A row of sums has its rate worked out to the hundredth that it prints: one lot's sums show that lot's own rate.
+// A sum of figures that the server leaves empty, writes as dashes or leaves out has no value, and no rate is made of
+// it; a written 0 is a value.
+TEST_F(HoldingDetailTest, SumsAndRatesTakeOnlyTheFiguresGiven)
+{
+    const struct
+    {
+        const char* name;
+        Texts rows;
+        Texts summary;
+    } cases[] = {
+        {"no figures",
+         {"StockID='2330' Type='1' TDate='20260302' SeqNo='A' NETPL='' ASSET_REAL='--' CRSFAMT='' SUTRATE_A='--'",
+          "StockID='2317' Type='1' TDate='20260302' SeqNo='B' SUTRATE_B=''"},
+         {"台幣未實現損益", "", "台幣淨額", "", "維持率(%)", "", "融資自備款/融券保證金", ""}},
+        {"written 0s and one figure",
+         {"StockID='2330' Type='1' TDate='20260302' SeqNo='A' NETPL='0' ASSET_REAL='' CRSFAMT='0' SUTRATE_A='300' "
+          "SUTRATE_B='200'",
+          "StockID='2317' Type='1' TDate='20260302' SeqNo='B' NETPL='--' ASSET_REAL='80'"},
+         {"台幣未實現損益", "0", "台幣淨額", "80", "維持率(%)", "150.00%", "融資自備款/融券保證金", "0"}},
+    };
+    for (const auto& [name, given, summary] : cases) {
+        SCOPED_TRACE(name);
+        Texts rows = given;
+        for (CString& row : rows)
+            row += " AID='{{account}}' CURRENCY='TWD'";
+        Broker().SetReply(kServicePositions, ReplyOf(rows));
+        Open(kScreen);
+        Query(kMainAccount);
+        EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(summary));
+        EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", summary[5])));
+        Screenshot(UserFile("holding-detail-without-figures.png"));
+    }
+}
+
 TEST_F(HoldingDetailTest, ASubtotalRateIsWorkedOutToWhatItPrints)
 {
     const struct

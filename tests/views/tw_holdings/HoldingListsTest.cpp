@@ -115,7 +115,7 @@ TEST_F(HoldingListsTest, EachTradeTypeSendsItsOwnRowsWithTheQuantitiesShown)
     SetHoldings(kToSell);
     Open(kSell);
     EXPECT_EQ(Grid().Cell(0, "買價"), "1015.00");
-    EXPECT_THAT(Grid().Column("成本價"), ElementsAre("1800.00", "900.00", "0.00", "0.00"));
+    EXPECT_THAT(Grid().Column("成本價"), ElementsAre("1800.00", "900.00", "", "")) << "no cost is given for 6999";
     const std::pair<const char*, Texts> cases[] = {
         {"整股", {"2330.TW S ot0 tt0 4000@1015.00", "2330.TW S ot5 tt0 2000@1015.00"}},
         {"定價", {"2330.TW S ot0 tt2 4000@1015.00", "2330.TW S ot5 tt2 2000@1015.00"}},

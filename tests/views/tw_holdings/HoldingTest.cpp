@@ -60,11 +60,13 @@ TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
     SetHoldings(kMixed);
     Open(kScreen);
     EXPECT_THAT(Grid().Column(ItemOf(HoldingCell::MarketValue)),
-                ElementsAre("1,234.00", "1,000.00", "1,234.56", "50.00", "0.00", "100.00"));
-    // A row for each currency held, the US dollar among them; none for one that the stocks do not trade in.
+                ElementsAre("1,234.00", "1,000.00", "1,234.56", "50.00", "", "100.00"))
+        << "a value that the server does not give is empty";
+    // A row for each currency held, the US dollar among them; none for one that the stocks do not trade in. A total
+    // that no holding gives a figure for has none.
     EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "2,335.12", "台幣損益", "-1.20"),
                                     ElementsAre("人民幣市值", "1,234.56", "人民幣損益", "7.00"),
-                                    ElementsAre("美元市值", "50.00", "美元損益", "0.00")));
+                                    ElementsAre("美元市值", "50.00", "美元損益", "")));
     EXPECT_EQ(Grid().Cell(1, ItemOf(HoldingCell::Transferred)), "3");
     EXPECT_EQ(Grid().Cell(4, ItemOf(HoldingCell::ShortToday)), "0");
     EXPECT_EQ(Grid().Cell(4, ItemOf(HoldingCell::CashToday)), "-2");
@@ -85,7 +87,7 @@ TEST_F(HoldingTest, SumsUncutAmountsByCurrencyAndFiltersByKind)
     Select(IDC_POSITION_KIND, "興櫃");
     EXPECT_THAT(RequestedServices(), IsEmpty());
     // Nothing held in yuan or dollars on this board: no row of theirs.
-    EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "100.00", "台幣損益", "0.00")));
+    EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "100.00", "台幣損益", "")));
     Close();
     Open(kScreen);
     EXPECT_EQ(Text(IDC_POSITION_KIND), "興櫃");
@@ -210,6 +212,36 @@ TEST_F(HoldingTest, ALinkStartsTheOrderThatItsColumnStandsFor)
     EXPECT_EQ(TradeBarOrder().side, Side::Sell);
     EXPECT_EQ(TradeBarOrder().price, 205);
     EXPECT_THAT(Tickets(), IsEmpty());
+}
+
+// A figure that the server leaves empty, writes as dashes or leaves out shows empty, counts in no total and leads to
+// no order; a written 0 is a value.
+TEST_F(HoldingTest, AFigureWithoutAValueIsEmptyAndLeadsToNoOrder)
+{
+    SetHoldings({"Symbol='2330.TW' Price='' CashPrev='' CashOrderable='--' MarginPrev='0' Value='' Profit='--'",
+                 "Symbol='2303.TW' Price='48.3' CashPrev='1' CashOrderable='1' Value='48300' Profit='5'"});
+    Open(kScreen);
+    const int row = Grid().FindRow(ItemOf(HoldingCell::Symbol), "台積電(2330)");
+    const struct
+    {
+        ItemMaker<Holding> cell;
+        const char* text;
+    } cases[] = {
+        {HoldingCell::CashYesterday, ""}, {HoldingCell::CashOrderable, ""}, {HoldingCell::Price, ""},
+        {HoldingCell::MarketValue, ""},   {HoldingCell::Profit, ""},        {HoldingCell::MarginYesterday, "0"},
+    };
+    const size_t handovers = Handovers().size();
+    for (const auto& [cell, text] : cases) {
+        SCOPED_TRACE(ItemOf(cell));
+        EXPECT_EQ(Grid().Cell(row, ItemOf(cell)), text);
+        if (*text == '\0') {
+            EXPECT_FALSE(Grid().Metrics(row, ItemOf(cell)).link);
+            Grid().ClickCell(row, ItemOf(cell));
+        }
+    }
+    EXPECT_THAT(Handovers(), SizeIs(handovers)) << "nothing is handed over from a figure without a value";
+    EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "48,300.00", "台幣損益", "5.00")));
+    Screenshot(UserFile("holdings-without-figures.png"));
 }
 
 // The row's button and its symbol's link put in the bar the order that closes the holding, for all that can be

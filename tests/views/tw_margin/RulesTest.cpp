@@ -164,6 +164,46 @@ struct Book
     CEstimateBook book;
 };
 
+// A fill whose volume or amount has no value, or whose shares cost nothing, leaves its entry with nothing paired and
+// nothing open, so that no gain, profit or closing order is made of it; the fill that comes again with its figures
+// pairs again. A currency whose estimates all lack their figures has no sums; one with another estimate sums that one.
+TEST(OrderEstimate, AFillWithoutItsFiguresPairsNothing)
+{
+    const struct
+    {
+        const char* name;
+        COrder sell;
+        bool figuresGiven;
+    } cases[] = {
+        {"given", Fill("B", Sell, Cash, 1000, 52000), true},
+        {"no figures", Fill("B", Sell, Cash, 1000, 52000), false},
+        {"an amount of 0", Fill("B", Sell, Cash, 1000, 0), true},
+        {"an amount below 0", Fill("B", Sell, Cash, 1000, -52000), true},
+    };
+    for (const auto& [name, sell, figuresGiven] : cases) {
+        SCOPED_TRACE(name);
+        Book book;
+        book.book.AddFill(Fill("A", Buy, Cash, 3000, 150000), {});
+        const std::optional<CString> key = book.book.AddFill(sell, {}, figuresGiven);
+        const bool sound = figuresGiven && sell.amount > 0;
+        const Pairing pairing = PairOrders(*book.book.Find(*key));
+        EXPECT_EQ(pairing.figuresGiven, sound);
+        EXPECT_EQ(pairing.openQuantity, sound ? 2000 : 0);
+        EXPECT_EQ(pairing.pairedQuantity, sound ? 1000 : 0);
+
+        EstimateTotals totals;
+        totals.Add(MakeEstimate(*book.book.Find(*key), pairing, 55, {}));
+        EXPECT_EQ(totals.currencies.Find("TWD")->HasValue(), sound);
+        Book other;
+        const EstimateEntry& given = other.Add({Fill("C", Buy, Cash, 1000, 50000)});
+        totals.Add(MakeEstimate(given, PairOrders(given), 55, {}));
+        EXPECT_TRUE(totals.currencies.Find("TWD")->HasValue()) << "another estimate has its figures";
+
+        book.book.AddFill(Fill("B", Sell, Cash, 1000, 52000), {});
+        EXPECT_EQ(PairOrders(*book.book.Find(*key)).pairedQuantity, 1000) << "the fill came again with its figures";
+    }
+}
+
 TEST(OrderEstimate, PairsTheDaysBuysAndSells)
 {
     Book book;
