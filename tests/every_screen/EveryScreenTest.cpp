@@ -100,7 +100,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlWarrantAgent",
     "CWarrStockViewL1",
     "CWarrStockViewR",
-    "CWarrViewR",
 };
 
 // The customer's account that an item of the account list names, or nothing.
