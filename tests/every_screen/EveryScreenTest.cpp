@@ -79,7 +79,9 @@ const std::set<CString> kScreensOfOneAccount = {
     "CViewVorlWithdrawAccount",
 };
 
-// The screens that still show a figure without a value as 0, or make a figure of 0 from it.
+// The screens that still show a figure without a value as 0, or make a figure of 0 from it. One name a line, so that
+// a screen mended comes off as a line of its own.
+// clang-format off
 const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlHKHolding",
     "CViewVorlHKQueryOrder",
@@ -99,8 +101,8 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlWarrExpertSellView",
     "CViewVorlWarrantAgent",
     "CWarrStockViewL1",
-    "CWarrStockViewR",
 };
+// clang-format on
 
 // The customer's account that an item of the account list names, or nothing.
 CString AccountIn(const CString& item)
