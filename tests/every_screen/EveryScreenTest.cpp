@@ -99,7 +99,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",
     "CViewVorlWarrExpertSellView",
-    "CViewVorlWarrantAgent",
     "CWarrStockViewL1",
 };
 // clang-format on
