@@ -537,6 +537,8 @@ TEST_F(SellPaneTest, AHoldingWithoutItsLotsIsNeitherPricedNorSold)
         EXPECT_EQ(Grid().Cell(0, kProfit), "-");
         EXPECT_FALSE(Grid().IsChecked(0, kSelect));
         EXPECT_EQ(List(IDC_SUMMARY).at(0).at(1), "");
+        if (&reply == replies)
+            Screenshot(UserFile("warrant-agent-sell-without-lots.png"));
         Click(IDC_START);
         for (const ImmediateRound& round : ImmediateRounds()) {
             SCOPED_TRACE(round.name);

@@ -344,6 +344,8 @@ TEST_F(WarrStockSellTest, AHoldingWithoutItsLotsIsNeitherPricedNorSold)
         EXPECT_EQ(Grid().Cell(0, "剩餘"), "");
         EXPECT_EQ(Grid().Cell(0, "損益"), "-");
         EXPECT_FALSE(Grid().Metrics(0, kSelect).check->checked);
+        if (CString(lots).empty())
+            Screenshot(UserFile("warr-stock-sell-without-lots.png"));
         Click(IDC_SEND_SELL);
         EXPECT_THAT(Tickets(), IsEmpty());
         TakeMessages();
