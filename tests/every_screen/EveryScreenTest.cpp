@@ -79,8 +79,9 @@ const std::set<CString> kScreensOfOneAccount = {
     "CViewVorlWithdrawAccount",
 };
 
+// The screens that still show a figure without a value as 0, or make a figure of 0 from it. One name a line, so that
+// a screen mended comes off as a line of its own.
 // clang-format off
-// The screens that still show a figure without a value as 0, or make a figure of 0 from it.
 const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlHKHolding",
     "CViewVorlHKQueryOrder",
@@ -94,10 +95,7 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",
     "CViewVorlWarrExpertSellView",
-    "CViewVorlWarrantAgent",
     "CWarrStockViewL1",
-    "CWarrStockViewR",
-    "CWarrViewR",
 };
 // clang-format on
 

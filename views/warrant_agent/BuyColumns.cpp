@@ -15,6 +15,11 @@ CellItem Figure(double value)
     return NumberItem(BuyDecimals2(value));
 }
 
+CellItem Figure(std::optional<double> value)
+{
+    return value ? Figure(*value) : NumberItem(CString());
+}
+
 CellItem SpreadCell(const BuyRow& row, int level)
 {
     if (row.figuresDone)
@@ -22,10 +27,13 @@ CellItem SpreadCell(const BuyRow& row, int level)
     return NumberItem(level == 0 && !row.IsFuture() ? row.offer.spreadRatio : CString("0.0"));
 }
 
+// Without the effective leverage the reply gives, no leverage per spread is made.
 CellItem LeverCell(const BuyRow& row, int level)
 {
     if (row.IsFuture())
         return PaneTextCell("-");
+    if (!row.effectiveLeverage)
+        return NumberItem(CString());
     return Figure(row.figuresDone ? row.figures.leverPerSpread[static_cast<size_t>(level)] : 0);
 }
 

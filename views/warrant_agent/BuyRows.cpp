@@ -1,5 +1,6 @@
 #include "views/warrant_agent/BuyRows.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -59,7 +60,7 @@ void BuyRow::SetPick(double price, int pickedUnits)
     order.volume = std::int64_t{pickedUnits} * VolumeUnit();
     amount = IsFuture() ? price * static_cast<double>(order.volume) * multiplier * kAmountUnitsPerDollar
                         : price * static_cast<double>(order.volume) * kAmountUnitsPerDollar;
-    value = amount * effectiveLeverage;
+    value = effectiveLeverage ? std::optional(amount * *effectiveLeverage) : std::nullopt;
 }
 
 BuyRow MakeWarrantRow(const WarrantOffer& offer, int tabKind, const COrder& base)
@@ -76,9 +77,10 @@ BuyRow MakeWarrantRow(const WarrantOffer& offer, int tabKind, const COrder& base
     row.underlying = offer.underlying;
     row.underlyingLabel = LabelOfUnderlying(offer.underlying);
     row.offer = offer;
-    row.effectiveLeverage = ToDouble(offer.leverage);
+    row.effectiveLeverage = ToFigure(Trim(offer.leverage));
     row.issuer = ToInt(offer.issuer);
-    row.remainDays = ToInt(offer.remainDays);
+    const std::optional<std::int64_t> days = ToWholeFigure(Trim(offer.remainDays));
+    row.remainDays = days ? std::optional(ClampToInt(*days)) : std::nullopt;
     return row;
 }
 
@@ -96,7 +98,8 @@ BuyRow MakeFutureRow(const CString& underlying, const CString& future, int tabKi
         row.order.symbolName = key->GetInfo().name;
         row.remainDays = CStockMgr2::RemainDay(key);
     }
-    row.offer.remainDays = key ? Format("%d", row.remainDays) : CString();
+    row.offer.remainDays = key ? Format("%d", row.remainDays.value_or(0)) : CString();
+    row.effectiveLeverage = 0.0;
     row.underlying = Trim(underlying);
     row.underlyingLabel = LabelOfUnderlying(row.underlying);
     row.multiplier = multiplier;
@@ -113,7 +116,7 @@ void RefreshRowQuote(BuyRow& row, const CStockKey& key, int volumeRatioLimit)
         row.figures = FuturesLevelFigures(row.underlyingPrice.value_or(0),
                                           row.IsSoldFuture() ? row.book.BidPrices() : row.book.AskPrices());
     } else {
-        row.figures = WarrantLevelFigures(bestBid, row.book.AskPrices(), row.effectiveLeverage);
+        row.figures = WarrantLevelFigures(bestBid, row.book.AskPrices(), row.effectiveLeverage.value_or(0));
         const std::optional<int> theoretical = key.GetField(QuoteField::WarrantTheoreticalPrice);
         row.referenceRatio = ReferenceRatio(
             bestBid, theoretical ? std::optional(key.GetNumber(QuoteField::WarrantTheoreticalPrice)) : std::nullopt);
@@ -139,11 +142,12 @@ void UpdateRowUnderlying(BuyRow& row, const CStockKey& underlying)
 
 FilterRow ToFilterRow(const BuyRow& row)
 {
+    const auto days = row.remainDays ? std::optional<double>(*row.remainDays) : std::nullopt;
     FilterRow filter{.orderPrice = row.order.price,
-                     .impliedVolatility = ToDouble(row.offer.impliedVolatility),
-                     .remainDays = row.remainDays,
+                     .impliedVolatility = ToFigure(Trim(row.offer.impliedVolatility)),
+                     .remainDays = days,
                      .lastPrice = row.book.last.value_or(0),
-                     .outstandingRate = ToDouble(row.offer.outstandingRate),
+                     .outstandingRate = ToFigure(Trim(row.offer.outstandingRate)),
                      .effectiveLeverage = row.effectiveLeverage,
                      .priceDiffRatio = row.priceDiffRatio,
                      .issuer = row.issuer,
@@ -156,7 +160,8 @@ FilterRow ToFilterRow(const BuyRow& row)
         filter.levels[at] = {.price = row.TakeBidOrAsk(level).value_or(0),
                              .volume = row.TakeVolume(level).value_or(0),
                              .spread = row.figures.spread[at],
-                             .leverPerSpread = row.figures.leverPerSpread[at]};
+                             .leverPerSpread =
+                                 row.effectiveLeverage ? std::optional(row.figures.leverPerSpread[at]) : std::nullopt};
     }
     return filter;
 }

@@ -35,9 +35,10 @@ struct BuyRow
     CString underlying; // "2330.TW"
     CString underlyingLabel;
     WarrantOffer offer;
-    double effectiveLeverage = 0;
+    // None where the reply gives none; a stock future's leverage is 0, so that its value is 0.
+    std::optional<double> effectiveLeverage;
     int issuer = 0;
-    int remainDays = 0;
+    std::optional<int> remainDays;
     int multiplier = 0; // contracts of a stock future
     double hedgeFactor = 0;
 
@@ -53,9 +54,9 @@ struct BuyRow
     bool volumeRatioOk = true;
 
     // What the pick, or the user, made of the row.
-    int units = 0;     // trading units of a warrant, contracts of a future
-    double amount = 0; // units of 10,000
-    double value = 0;
+    int units = 0;                     // trading units of a warrant, contracts of a future
+    double amount = 0;                 // units of 10,000
+    std::optional<double> value = 0.0; // none without the effective leverage
     bool ticked = false;
     bool manualPick = false;
 

@@ -18,7 +18,12 @@ std::vector<COrder> PickImmediateSales(std::vector<SellRow>& gathered, SellSendM
         if (!key)
             continue;
         row.book = ReadBookQuote(*key);
-        const int target = SellTargetLots(row.availableLots, argv.sellRatio);
+        // A holding whose lots the reply does not give is not sold.
+        if (!row.availableLots) {
+            row.ClearPick();
+            continue;
+        }
+        const int target = SellTargetLots(*row.availableLots, argv.sellRatio);
         std::vector<PickLevel> levels;
         int levelCount = argv.priceLevels;
         if (row.IsFuture()) {
@@ -35,7 +40,7 @@ std::vector<COrder> PickImmediateSales(std::vector<SellRow>& gathered, SellSendM
             }
         }
         const SellPick pick = PickSell(row.IsFuture() ? PickForm::ImmediateFuture : PickForm::ImmediateStock, levels,
-                                       levelCount, row.IsFuture() ? SpreadRange{} : range, target, row.availableLots);
+                                       levelCount, row.IsFuture() ? SpreadRange{} : range, target, *row.availableLots);
         row.SetPick(pick.price, pick.lots);
         row.profit = row.ProfitNow();
         row.picked = WithinVolumeRatio(argv.volumeRatioLimit, row.book.bids[0].volume, row.book.asks[0].volume) &&

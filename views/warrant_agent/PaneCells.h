@@ -32,12 +32,21 @@ CellItem BookAskVolumeCell(const Row& row, int level)
     return PaneTextCell(QuoteText(row.book.asks[static_cast<size_t>(level)].volume));
 }
 
+inline constexpr int kOrderPriceDecimals = 2;
+
 // The two cells that edit mode lets the user type in.
 template <class Row>
 CellItem OrderPriceCell(const Row& row)
 {
     auto cell = std::make_unique<CQvtRecItemEdit>(row.order.price);
-    cell->SetDP(2);
+    cell->SetDP(kOrderPriceDecimals);
+    return cell;
+}
+// Either of them, empty, for a row that has nothing to show in it.
+inline CellItem EmptyEditCell(int decimals)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>();
+    cell->SetDP(decimals);
     return cell;
 }
 inline CellItem TradingUnitsCell(int units)

@@ -44,14 +44,20 @@ CellItem ThirdAskCell(const SellRow& row)
     return PaneTextCell(price ? FormatDecimals(*price, 3) : CString("-"));
 }
 
+// A row without the lots held is priced at nothing and sells nothing: both cells are empty.
 CellItem PriceCell(const SellRow& row)
 {
-    return OrderPriceCell(row);
+    return row.availableLots ? OrderPriceCell(row) : EmptyEditCell(kOrderPriceDecimals);
 }
 
 CellItem LotsCell(const SellRow& row)
 {
-    return TradingUnitsCell(row.lots);
+    return row.availableLots ? TradingUnitsCell(row.lots) : EmptyEditCell(0);
+}
+
+CellItem LotsLeftCell(const SellRow& row)
+{
+    return PaneTextCell(row.availableLots ? Format("%d", *row.availableLots - row.lots) : CString());
 }
 
 CString ReplyText(const SellRow& row, const CString& text)
@@ -73,8 +79,7 @@ const RecordColumn<SellRow> kColumns[] = {
     {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 72, .cell = PriceCell},
     {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const SellRow& row) { return PaneTextCell(row.info.strVolume); }},
     {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
-    {.caption = IDS_COL_LOTS_LEFT,
-     .cell = [](const SellRow& row) { return PaneTextCell(Format("%d", row.availableLots - row.lots)); }},
+    {.caption = IDS_COL_LOTS_LEFT, .cell = LotsLeftCell},
     {.caption = IDS_COL_SPREAD_RATIO_1, .width = 64, .cell = [](const SellRow& row) { return Figure(row, 0); }},
     {.caption = IDS_COL_PRODUCT,
      .width = kWarrantNameWidth,

@@ -23,7 +23,12 @@ constexpr const char* kMsgAboveHolding = "超出可用庫存，請重新輸入�
 // The pick of a shown row, by its cells: the spread levels inside the range, up to the part of the holding to sell.
 void CWarrViewR::PickRow(SellRow& row)
 {
-    const int target = SellTargetLots(row.availableLots, m_argv.sellRatio);
+    row.processed = true;
+    if (!row.availableLots) {
+        row.ClearPick();
+        return;
+    }
+    const int target = SellTargetLots(*row.availableLots, m_argv.sellRatio);
     std::vector<PickLevel> levels;
     for (int level = 0; level < kBookLevels; ++level) {
         const BookLevel& close = row.CloseLevel(level);
@@ -38,12 +43,11 @@ void CWarrViewR::PickRow(SellRow& row)
     const SpreadRange range = row.IsFuture()
                                   ? SpreadRange{}
                                   : SellSpreadRange(m_argv.spreadLow, m_argv.spreadHigh, appended, m_argv.spreadAdd);
-    const SellPick pick = PickSell(PickForm::Row, levels, levelCount, range, target, row.availableLots);
+    const SellPick pick = PickSell(PickForm::Row, levels, levelCount, range, target, *row.availableLots);
     row.SetPick(pick.price, pick.lots);
     row.picked = !(row.IsFuture() && appended) &&
                  WithinVolumeRatio(m_argv.volumeRatioLimit, row.book.bids[0].volume, row.book.asks[0].volume) &&
                  WithinProfitLimit(m_argv.profitLimit, m_argv.profitDirection, row.profit ? row.profit->percent : 0);
-    row.processed = true;
 }
 
 // After a round the pick runs again on every row with the quotes of now, and ticks what it took.
@@ -71,10 +75,8 @@ void CWarrViewR::ApplyEditPick(Record& record)
     SellRow& row = record.Row();
     row.ticked = record.IsTicked();
     row.manual = row.ticked;
-    if (row.ticked) {
-        const BookLevel& best = row.CloseLevel(0);
-        row.SetPick(best.price.value_or(0), std::min(best.volume.value_or(0), row.availableLots));
-    }
+    if (row.ticked)
+        row.PickBestLevel();
     record.Refresh(true);
 }
 
@@ -92,9 +94,9 @@ void CWarrViewR::OnValueChanged(const ReportNotify& notify)
         record->Refresh(m_editMode.GetCheck());
     } else if (notify.item == kSellLotsItem) {
         int lots = record->GetItem<CQvtRecItemEdit>(kSellLotsItem)->GetWholeValue();
-        if (lots > row.availableLots) {
+        if (lots > row.availableLots.value_or(0)) {
             TellTrader(this, kMsgAboveHolding);
-            lots = row.availableLots;
+            lots = row.availableLots.value_or(0);
         }
         row.SetPick(row.order.price, std::max(lots, 0));
         record->Refresh(m_editMode.GetCheck());
@@ -117,8 +119,7 @@ void CWarrViewR::Recalc()
         for (Record* record : RecordsOfGrid<Record>(*grid)) {
             SellRow& row = record->Row();
             if (row.manual) {
-                const BookLevel& best = row.CloseLevel(0);
-                row.SetPick(best.price.value_or(0), std::min(best.volume.value_or(0), row.availableLots));
+                row.PickBestLevel();
             } else {
                 const int lots = row.lots;
                 PickRow(row);

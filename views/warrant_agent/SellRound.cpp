@@ -3,6 +3,7 @@
 #include "views/warrant_agent/WarrViewR.h"
 
 #include "framework/Library.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
@@ -233,9 +234,9 @@ void CWarrViewR::AddHoldings(const std::vector<HeldWarrant>& rows)
             m_subscribed.push_back(row.order.symbol);
         if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol))
             row.order.symbolName = key->GetInfo().name;
-        row.availableLots = info->nVolume;
-        row.cost = ToDouble(Trim(info->strPrice));
-        row.SetPick(0, row.availableLots);
+        row.availableLots = HeldLotsOf(info->strVolume);
+        row.cost = ToFigure(Trim(info->strPrice));
+        row.SetPick(0, row.availableLots.value_or(0));
         m_gathered.push_back(std::move(row));
         ++kept;
     }
@@ -288,8 +289,8 @@ void CWarrViewR::AddPositions(const std::vector<WarrFutPosition>& rows)
             row.reply.remainDays = Format("%d", CStockMgr2::RemainDay(key));
         }
         row.availableLots = merged.nVolume;
-        row.cost = ToDouble(info.strPrice);
-        row.SetPick(0, row.availableLots);
+        row.cost = ToFigure(info.strPrice);
+        row.SetPick(0, row.availableLots.value_or(0));
         m_gathered.push_back(std::move(row));
     }
 }

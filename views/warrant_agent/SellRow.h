@@ -30,8 +30,9 @@ struct SellRow
     int tabKind = 3;
     COrder order; // the sell, or for a short position the purchase back
     CString underlyingLabel;
-    int availableLots = 0;
-    double cost = 0;
+    // Neither has a value where the reply gives none: a row without its lots sells nothing and is priced at nothing.
+    std::optional<int> availableLots;
+    std::optional<double> cost;
 
     BookQuote book;
     std::optional<double> underlyingPrice;
@@ -54,7 +55,11 @@ struct SellRow
     // The side of the book that closes the holding: the bids of a sale, the asks of a purchase back.
     bool ClosesAtAsk() const;
     const BookLevel& CloseLevel(int level) const;
-    // What closing the whole holding would gain at the book of now.
+    // What closing the whole holding would gain at the book of now; nothing without the lots held.
     std::optional<SellProfit> ProfitNow() const;
+    // No pick: the row has no price or lots to sell, and is not picked.
+    void ClearPick();
+    // The best closing level's price, and as much of its volume as is held; no pick without the lots held.
+    void PickBestLevel();
     void SetPick(double price, int pickedLots);
 };

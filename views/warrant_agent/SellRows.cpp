@@ -1,5 +1,6 @@
 #include "views/warrant_agent/SellRows.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
@@ -109,8 +110,8 @@ std::optional<std::vector<WarrFutPosition>> ReadFuturesPositions(const CString& 
             {.strAccount = row[PositionAccount],
              .strQuoteSymbol = CTradeViewParser::GetVexaID(Trim(row[PositionProduct]), TradeType::Futures),
              .nSide = row[PositionSide].find('S') != CString::npos ? kShortPosition : kLongPosition,
-             .nVolume = ToInt(Trim(row[PositionVolume])),
-             .dPrice = ToDouble(Trim(row[PositionPrice]))});
+             .nVolume = HeldLotsOf(row[PositionVolume]),
+             .dPrice = ToFigure(Trim(row[PositionPrice]))});
     }
     return positions;
 }
@@ -124,6 +125,12 @@ std::optional<std::vector<HeldWarrant>> ReadWarrantHoldings(const CString& reply
     for (const WarrantHoldingRow& row : *rows)
         held.push_back({row, MakeHoldingInfo(row, lookUp)});
     return held;
+}
+
+std::optional<int> HeldLotsOf(const CString& text)
+{
+    const std::optional<std::int64_t> lots = ToWholeFigure(Trim(text));
+    return lots ? std::optional(ClampToInt(*lots)) : std::nullopt;
 }
 
 std::optional<WarrAgentRowInfo> MakeHoldingInfo(const WarrantHoldingRow& row, const WarrantLookUp& lookUp)
@@ -154,15 +161,18 @@ std::vector<WarrFutPosition> MergePositions(const std::vector<WarrFutPosition>& 
     std::vector<WarrFutPosition> merged;
     std::map<CString, size_t> places;
     for (const WarrFutPosition& position : positions) {
-        const double cost = position.nVolume * position.dPrice;
+        const std::optional<double> cost =
+            position.nVolume && position.dPrice ? std::optional(*position.nVolume * *position.dPrice) : std::nullopt;
         const auto [place, first] = places.try_emplace(PositionKey(position), merged.size());
         if (first) {
             merged.push_back(position);
             merged.back().dPrice = cost;
-        } else {
-            merged[place->second].nVolume += position.nVolume;
-            merged[place->second].dPrice += cost;
+            continue;
         }
+        WarrFutPosition& into = merged[place->second];
+        if (position.nVolume)
+            into.nVolume = into.nVolume.value_or(0) + *position.nVolume;
+        into.dPrice = into.dPrice && cost ? std::optional(*into.dPrice + *cost) : std::nullopt;
     }
     return merged;
 }
@@ -177,8 +187,9 @@ WarrAgentRowInfo MakePositionInfo(const WarrFutPosition& merged, int multiplier,
     info.nSubType = merged.nSubType;
     info.nType = merged.nSide;
     info.nMultiplier = merged.nSubType == 1 ? subtypeMultiplier : multiplier;
-    info.strVolume = Format("%d", merged.nVolume);
-    info.strPrice = FormatDecimals(merged.nVolume > 0 ? merged.dPrice / merged.nVolume : 0, 2);
+    info.strVolume = merged.nVolume ? Format("%d", *merged.nVolume) : CString();
+    if (merged.nVolume && merged.dPrice)
+        info.strPrice = FormatDecimals(*merged.nVolume > 0 ? *merged.dPrice / *merged.nVolume : 0, 2);
     return info;
 }
 

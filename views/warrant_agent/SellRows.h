@@ -40,8 +40,9 @@ struct WarrFutPosition
     CString strQuoteSymbol;
     int nSubType = -1; // of the underlying; -1 when the feed does not know it
     int nSide = kLongPosition;
-    int nVolume = 0;
-    double dPrice = 0; // a price per contract; in a merged position, the total cost
+    // Either has no value where the reply gives none.
+    std::optional<int> nVolume = 0;
+    std::optional<double> dPrice = 0; // a price per contract; in a merged position, the total cost
 };
 
 // What the pane needs to know of a warrant: its underlying and kind; nothing for a symbol that is no warrant.
@@ -51,6 +52,9 @@ struct WarrantIdentity
     int type = 0; // 3 call, 4 put
 };
 using WarrantLookUp = std::function<std::optional<WarrantIdentity>(const CString& symbol)>;
+
+// The lots of a holding or the contracts of a position as the reply writes them; nothing where it gives none.
+std::optional<int> HeldLotsOf(const CString& text);
 
 // The row information of one holding; nothing when the symbol is no warrant.
 std::optional<WarrAgentRowInfo> MakeHoldingInfo(const WarrantHoldingRow& row, const WarrantLookUp& lookUp);
@@ -72,9 +76,12 @@ std::optional<std::vector<WarrFutPosition>> ReadFuturesPositions(const CString& 
 
 // The key by which positions merge: account, contract and side.
 CString PositionKey(const WarrFutPosition& position);
-// Positions of one key become one, whose price is the total cost; the first of each key keeps its place.
+// Positions of one key become one, whose price is the total cost; the first of each key keeps its place. The merged
+// volume adds the volumes given, and has none when no position of the key gives one; the total cost needs the volume
+// and the price of every one of them.
 std::vector<WarrFutPosition> MergePositions(const std::vector<WarrFutPosition>& positions);
-// A merged position as row information: its average price, and the multiplier of its underlying's subtype.
+// A merged position as row information: its average price, and the multiplier of its underlying's subtype. A figure
+// without a value is an empty text.
 WarrAgentRowInfo MakePositionInfo(const WarrFutPosition& merged, int multiplier, int subtypeMultiplier);
 
 // Lots to sell of a holding: the available lots over the ratio, halves up. A ratio below 1 counts as 1.

@@ -6,10 +6,19 @@
 #include "views/warrant_agent/SellRecord.h"
 #include "views/warrant_common/SummaryMoney.h"
 
-double CWarrViewR::ProfitAmount(const SellRow& row)
+std::optional<double> CWarrViewR::ProfitAmount(const SellRow& row)
 {
-    return row.profit ? row.profit->amount : 0;
+    return row.profit ? std::optional(row.profit->amount) : std::nullopt;
 }
+
+namespace {
+
+CString SummaryAmount(std::optional<double> amount)
+{
+    return amount ? SummaryMoney(*amount) : CString();
+}
+
+} // namespace
 
 SellSummaryRow CWarrViewR::SummaryRowOf(Record& record)
 {
@@ -42,7 +51,7 @@ void CWarrViewR::ShowSummary()
     const int volumeUnit = m_summed.empty() ? 1 : m_summed.back()->Row().VolumeUnit();
     const SellSummary summary = m_sums.Summarise(volumeUnit);
     m_summary.SetRows(
-        {{"總成本", SummaryMoney(summary.totalCost), "損益", SummaryMoney(summary.profit), "賣出成本",
-          SummaryMoney(summary.sellCost), "成本比",
+        {{"總成本", SummaryAmount(summary.totalCost), "損益", SummaryAmount(summary.profit), "賣出成本",
+          SummaryAmount(summary.sellCost), "成本比",
           summary.costRatio < 0 ? CString("--") : COrderUtil::ConvertNumber(FormatDecimals(summary.costRatio, 0))}});
 }

@@ -13,14 +13,21 @@ constexpr std::size_t kRowsPerChangeForAll = 8;
 
 CSellSums::Sums CSellSums::Sums::Of(const SellSummaryRow& row)
 {
-    return {.heldCost = row.availableLots * row.cost,
-            .profit = row.profit,
-            .sellCost = row.checked ? static_cast<double>(row.orderShares) * row.cost : 0};
+    const bool held = row.availableLots && row.cost;
+    // A row that is not ticked sells nothing: its sold cost is 0, whatever its cost.
+    const bool sold = !row.checked || row.cost;
+    return {.heldCost = held ? *row.availableLots * *row.cost : 0,
+            .profit = row.profit.value_or(0),
+            .sellCost = row.checked && row.cost ? static_cast<double>(row.orderShares) * *row.cost : 0,
+            .heldCosts = held ? 1 : 0,
+            .profits = row.profit ? 1 : 0,
+            .sellCosts = sold ? 1 : 0};
 }
 
 CSellSums::Sums CSellSums::Sums::operator+(const Sums& other) const
 {
-    return {heldCost + other.heldCost, profit + other.profit, sellCost + other.sellCost};
+    return {heldCost + other.heldCost,   profit + other.profit,   sellCost + other.sellCost,
+            heldCosts + other.heldCosts, profits + other.profits, sellCosts + other.sellCosts};
 }
 
 void CSellSums::Reset(const std::vector<SellSummaryRow>& rows)
@@ -43,11 +50,12 @@ void CSellSums::Set(std::size_t place, const SellSummaryRow& row)
     m_changed.push_back(place);
 }
 
-void CSellSums::SetProfit(std::size_t place, double profit)
+void CSellSums::SetProfit(std::size_t place, std::optional<double> profit)
 {
     if (place >= m_rows)
         return;
-    m_tree[m_leaves + place].profit = profit;
+    m_tree[m_leaves + place].profit = profit.value_or(0);
+    m_tree[m_leaves + place].profits = profit ? 1 : 0;
     m_changed.push_back(place);
 }
 
@@ -72,10 +80,14 @@ SellSummary CSellSums::Summarise(int volumeUnit)
     AddUpChanged();
     const Sums all = m_tree.size() > 1 ? m_tree[1] : Sums{};
     const double totalCost = static_cast<double>(volumeUnit) * all.heldCost;
-    return {.totalCost = totalCost * kTenThousand,
-            .profit = all.profit * kTenThousand,
-            .sellCost = all.sellCost * kTenThousand,
-            .costRatio = totalCost > 0 ? all.sellCost / totalCost * kPercentPerWhole : -1};
+    // Without a row there is nothing held: its sums are 0. With rows, a sum that none of them gives has no value.
+    const auto given = [this](int count, double sum) {
+        return count > 0 || m_rows == 0 ? std::optional(sum * kTenThousand) : std::nullopt;
+    };
+    return {.totalCost = given(all.heldCosts, totalCost),
+            .profit = given(all.profits, all.profit),
+            .sellCost = given(all.sellCosts, all.sellCost),
+            .costRatio = totalCost > 0 && all.sellCosts > 0 ? all.sellCost / totalCost * kPercentPerWhole : -1};
 }
 
 SellSummary SummariseSell(const std::vector<SellSummaryRow>& rows, int volumeUnit)

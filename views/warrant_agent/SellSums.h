@@ -1,24 +1,27 @@
 // The summary line of the warrant agent's sell pane: the cost of what is held, its profit, and the cost of what is
-// ticked to sell. Amounts in units of 10,000; the ratio in per cent, -1 without a cost.
+// ticked to sell. Amounts in units of 10,000; the ratio in per cent, -1 without a cost. A figure that no row gives has
+// no value: a holding without its lots or its cost adds nothing to the cost held, nor a ticked one to the cost sold;
+// a pane without rows holds nothing, and its sums are 0.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 struct SellSummaryRow
 {
-    int availableLots = 0;
-    double cost = 0;
-    double profit = 0;
+    std::optional<int> availableLots;
+    std::optional<double> cost;
+    std::optional<double> profit;
     bool checked = false;
     std::int64_t orderShares = 0;
 };
 
 struct SellSummary
 {
-    double totalCost = 0;
-    double profit = 0;
-    double sellCost = 0;
+    std::optional<double> totalCost;
+    std::optional<double> profit;
+    std::optional<double> sellCost;
     double costRatio = -1;
 };
 
@@ -34,16 +37,20 @@ public:
     // The row at that place has these figures now; a place beyond the rows is none.
     void Set(std::size_t place, const SellSummaryRow& row);
     // Only the profit of the row at that place has moved, as when a quote moves its book alone.
-    void SetProfit(std::size_t place, double profit);
+    void SetProfit(std::size_t place, std::optional<double> profit);
     // The volume unit counts for every row.
     SellSummary Summarise(int volumeUnit);
 
 private:
+    // Each sum with the count of rows that gave it a figure.
     struct Sums
     {
         double heldCost = 0; // lots times cost
         double profit = 0;
         double sellCost = 0;
+        int heldCosts = 0;
+        int profits = 0;
+        int sellCosts = 0;
 
         static Sums Of(const SellSummaryRow& row);
         Sums operator+(const Sums& other) const;

@@ -84,7 +84,7 @@ private:
     void ShowSummary();
     static SellSummaryRow SummaryRowOf(Record& record);
     // What the row adds to the summary's profit.
-    static double ProfitAmount(const SellRow& row);
+    static std::optional<double> ProfitAmount(const SellRow& row);
 
     // Sending (SellSending.cpp).
     void Start();

@@ -17,7 +17,7 @@ struct Candidate
 {
     size_t row;
     double spread;
-    double leverPerSpread;
+    std::optional<double> leverPerSpread;
     int volume;
 };
 
@@ -27,7 +27,9 @@ std::vector<Candidate> BuildCandidates(const std::vector<FilterRow>& rows, int l
     candidates.reserve(rows.size());
     for (size_t index = 0; index < rows.size(); ++index) {
         const FilterLevel& at = rows[index].levels[static_cast<size_t>(level)];
-        candidates.push_back({index, at.spread, std::fabs(at.leverPerSpread), at.volume});
+        const std::optional<double> leverPerSpread =
+            at.leverPerSpread ? std::optional(std::fabs(*at.leverPerSpread)) : std::nullopt;
+        candidates.push_back({index, at.spread, leverPerSpread, at.volume});
     }
     std::sort(candidates.begin(), candidates.end(), [descending](const Candidate& left, const Candidate& right) {
         return descending ? left.spread > right.spread : left.spread < right.spread;
@@ -53,10 +55,15 @@ std::vector<FilterPick> StartingPicks(const std::vector<FilterRow>& rows)
 bool PassesWarrantBounds(const FilterRow& row, const Candidate& candidate, const WarrantFilterSettings& settings)
 {
     return settings.spread.Holds(candidate.spread) &&
-           (!settings.leverPerSpreadLow || candidate.leverPerSpread >= *settings.leverPerSpreadLow) &&
+           Bound{.low = settings.leverPerSpreadLow}.Holds(candidate.leverPerSpread) &&
            settings.impliedVolatility.Holds(row.impliedVolatility) && settings.remainDays.Holds(row.remainDays) &&
            settings.lastPrice.Holds(row.lastPrice) && settings.outstandingRate.Holds(row.outstandingRate) &&
            settings.leverage.Holds(row.effectiveLeverage) && settings.priceDiffRatio.Holds(row.priceDiffRatio);
+}
+
+std::optional<double> ValueOf(double amount, std::optional<double> effectiveLeverage)
+{
+    return effectiveLeverage ? std::optional(amount * *effectiveLeverage) : std::nullopt;
 }
 
 double RowCap(const FilterRow& row, const WarrantFilterSettings& settings)
@@ -123,7 +130,7 @@ std::vector<FilterPick> RunWarrantFilter(const std::vector<FilterRow>& rows, con
             pick = {.units = ClampToInt(units),
                     .price = price,
                     .amount = amount,
-                    .value = amount * row.effectiveLeverage,
+                    .value = ValueOf(amount, row.effectiveLeverage),
                     .ticked = row.volumeRatioOk && price > 0,
                     .capped = capped,
                     .written = true};
@@ -166,7 +173,7 @@ std::vector<FilterPick> RunFuturesFilter(const std::vector<FilterRow>& rows, con
             pick = {.units = ClampToInt(contracts),
                     .price = price,
                     .amount = amount,
-                    .value = amount * row.effectiveLeverage,
+                    .value = ValueOf(amount, row.effectiveLeverage),
                     .ticked = price > 0,
                     .capped = capped,
                     .written = true};

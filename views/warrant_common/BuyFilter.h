@@ -20,6 +20,8 @@ struct Bound
     std::optional<double> high;
 
     bool Holds(double value) const { return (!low || value >= *low) && (!high || value <= *high); }
+    // A figure without a value holds no bound that is set.
+    bool Holds(std::optional<double> value) const { return value ? Holds(*value) : !low && !high; }
 };
 
 // One end of a bound as the user typed it or a filter saved it: none when the text is blank.
@@ -32,18 +34,19 @@ struct FilterLevel
     double price = 0; // 0 when the book has none
     int volume = 0;   // trading units of warrants, contracts of futures
     double spread = 0;
-    double leverPerSpread = 0;
+    std::optional<double> leverPerSpread; // none without the row's effective leverage
 };
 
 struct FilterRow
 {
     std::array<FilterLevel, kFilterLevels> levels{};
     double orderPrice = 0; // what the row's order holds before the run
-    double impliedVolatility = 0;
-    int remainDays = 0;
+    // The reply's figures: none where it gives none.
+    std::optional<double> impliedVolatility;
+    std::optional<double> remainDays;
     double lastPrice = 0;
-    double outstandingRate = 0;
-    double effectiveLeverage = 0;
+    std::optional<double> outstandingRate;
+    std::optional<double> effectiveLeverage;
     double priceDiffRatio = 0;
     int issuer = 0;
     double referenceRatio = -100;
@@ -86,8 +89,8 @@ struct FilterPick
 {
     int units = 0; // trading units of warrants, contracts of futures
     double price = 0;
-    double amount = 0; // units of 10,000
-    double value = 0;  // amount x effective leverage
+    double amount = 0;                 // units of 10,000
+    std::optional<double> value = 0.0; // amount x effective leverage; none without the leverage
     bool ticked = false;
     bool capped = false;
     bool written = false;

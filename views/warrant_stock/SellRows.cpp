@@ -1,5 +1,6 @@
 #include "views/warrant_stock/SellRows.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
@@ -40,9 +41,11 @@ bool OfUnderlying(const CString& underlying, const CString& symbol)
 
 StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const COrder& base)
 {
+    const std::optional<std::int64_t> held = ToWholeFigure(Trim(reply.heldLots));
     return StockSellRow{.order = RowOrder(base, key.GetInfo().id, key.GetInfo().name, Side::Sell),
                         .reply = reply,
-                        .holding = ToInt(reply.heldLots),
+                        .holding = held ? ClampToInt(*held) : 0,
+                        .heldGiven = held.has_value(),
                         .cost = ToDouble(reply.costPrice)};
 }
 
@@ -171,8 +174,9 @@ bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
     const double unit = row.unitShares;
     const double bid = row.book.bids[0].price.value_or(0);
     const double last = row.book.last.value_or(0);
-    // A cost of nothing or less is missing or damaged: a profit made of it would be the whole holding's worth.
-    if (!(row.cost > 0))
+    // A cost of nothing or less is missing or damaged: a profit made of it would be the whole holding's worth. A
+    // holding without its lots has no worth to gain on.
+    if (!(row.cost > 0) || !row.heldGiven)
         row.profit.reset();
     else if (bid > 0)
         row.profit = unit * (bid - row.cost) * row.holding;
@@ -272,6 +276,10 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
 
 void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key)
 {
+    if (!row.heldGiven) {
+        ApplySellPick(row, SellPick{});
+        return;
+    }
     const int levels = row.warrant ? filter.nSellLevels : filter.nSellStockLevels;
     ApplySellPick(row, PriceSell(SellInput(row, levels, filter.strSpreadLow, filter.strSpreadHigh, filter.nMaxTicks,
                                            depthRule, key)));
@@ -289,6 +297,8 @@ void RepriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, int sortMod
 
 void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter)
 {
+    if (!row.heldGiven)
+        return;
     const SellPick pick =
         PriceSell(SellInput(row, filter.nSellLevels, filter.strSpreadLow, filter.strSpreadHigh, 0, false, nullptr));
     row.order.price = pick.price;

@@ -81,6 +81,8 @@ struct StockSellRow
     CString underlyingLabel; // of a warrant: "台積電(2330)"
     HoldingReplyRow reply;
     int holding = 0; // lots
+    // Whether the reply gives the lots held: a holding without them is priced at nothing and never sold.
+    bool heldGiven = true;
     double cost = 0;
 
     BookQuote book;
@@ -128,7 +130,8 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
                                        const std::function<void(const CString&)>& follow,
                                        const std::function<void(const CString& detail)>& skipped);
 
-// A row's first pricing into the bids, by the filter's levels and bounds, with the depth rule on the liquidity tabs.
+// A row's first pricing into the bids, by the filter's levels and bounds, with the depth rule on the liquidity tabs. A
+// holding without its lots has no price and no lots, and is not ticked.
 void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key);
 // The row's quote taken again as its first, and the row priced anew.
 void RepriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, int sortMode, bool depthRule);

@@ -20,6 +20,7 @@
 #include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowInfo.h"
 #include "views/warrant_common/RowsBySymbol.h"
+#include "views/warrant_stock/SellColumns.h"
 #include "views/warrant_stock/SellRows.h"
 #include "views/warrant_stock/StockPane.h"
 #include "views/warrant_stock/StockQueries.h"
@@ -39,194 +40,7 @@ constexpr int kPricingDelayMs = 2000;
 
 constexpr int kScopeWithStock = 8;
 constexpr int kPlainTypes = 4;
-constexpr int kSellPuts = 4;
 
-CString Decimals2(double value)
-{
-    return FormatDecimals(value, 2);
-}
-
-CellItem BidCell(const StockSellRow& row, int level)
-{
-    return ColouredCell(QuoteText(row.book.bids[static_cast<size_t>(level)].price, QuoteFormat::Price), row);
-}
-
-CellItem BidVolumeCell(const StockSellRow& row, int level)
-{
-    return TextItem(QuoteText(row.book.bids[static_cast<size_t>(level)].volume));
-}
-
-// Empty until the first pricing: a list of holdings gives no spread.
-CellItem SpreadCell(const StockSellRow& row, int level)
-{
-    return NumberItem(row.priced ? Decimals2(row.spread[static_cast<size_t>(level)]) : CString());
-}
-
-CellItem ReturnCell(const StockSellRow& row)
-{
-    // A row that found no bid to sell into has no price to compare.
-    const std::optional<double> percent = row.priced && row.order.price > 0 ? row.ProfitPercent() : std::nullopt;
-    return TextItem(percent ? Format("%.2f%%", *percent) : CString("-"));
-}
-
-CellItem UnderlyingPriceCell(const StockSellRow& row)
-{
-    if (!row.underlyingPrice)
-        return TextItem("-");
-    CellItem cell = TextItem(Decimals2(*row.underlyingPrice));
-    cell->SetTextColor(ChangeColor(row.underlyingChange));
-    return cell;
-}
-
-// Named here, so that the table's item of each can be found.
-CellItem CheckCell(const StockSellRow& row)
-{
-    return CheckBoxCell(row);
-}
-CellItem PriceCell(const StockSellRow& row)
-{
-    return PriceEditCell(row);
-}
-CellItem LotsCell(const StockSellRow& row)
-{
-    return LotsEditCell(row);
-}
-CellItem ReferenceCell(const StockSellRow& row)
-{
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.reference);
-    cell->SetDP(0);
-    return cell;
-}
-
-const RecordColumn<StockSellRow> kColumns[] = {
-    {.caption = IDS_COL_SELECT, .width = 36, .sortable = false, .fitToText = false, .cell = CheckCell},
-    {.caption = IDS_COL_SELL_ORDER_PRICE, .width = 64, .cell = PriceCell},
-    {.caption = IDS_COL_HOLDING_LOTS, .cell = [](const StockSellRow& row) { return TextItem(row.reply.heldLots); }},
-    {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
-    {.caption = IDS_COL_PRODUCT,
-     .width = kWarrantNameWidth,
-     .align = Align::Left,
-     .cell = [](const StockSellRow& row) { return TextItem(row.order.FormatSymbolString(true)); }},
-    {.caption = IDS_COL_LOTS_LEFT,
-     .cell = [](const StockSellRow& row) { return TextItem(Format("%d", row.holding - row.lots)); }},
-    {.caption = IDS_COL_WARRANT_COST, .cell = [](const StockSellRow& row) { return TextItem(row.reply.costPrice); }},
-    {.caption = IDS_COL_PROFIT_AND_LOSS,
-     .width = 64,
-     .cell =
-         [](const StockSellRow& row) { return TextItem(row.profit ? FormatDecimals(*row.profit, 0) : CString("-")); }},
-    {.caption = IDS_COL_PROFIT_RATE, .width = kWarrantPercentWidth, .cell = ReturnCell},
-    {.caption = IDS_COL_MATCHED,
-     .width = 52,
-     .cell = [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.last, QuoteFormat::Price), row); }},
-    {.caption = IDS_COL_THRESHOLD_REFERENCE, .width = 60, .cell = ReferenceCell},
-    {.caption = IDS_COL_SPREAD_RATIO_1,
-     .width = 64,
-     .cell = [](const StockSellRow& row) { return SpreadCell(row, 0); }},
-    {.caption = IDS_COL_SPREAD_RATIO_2,
-     .width = 64,
-     .cell = [](const StockSellRow& row) { return SpreadCell(row, 1); }},
-    {.caption = IDS_COL_SPREAD_RATIO_3,
-     .width = 64,
-     .cell = [](const StockSellRow& row) { return SpreadCell(row, 2); }},
-    {.caption = IDS_COL_TOTAL_VOLUME,
-     .width = 52,
-     .cell = [](const StockSellRow& row) { return TextItem(QuoteText(row.book.totalVolume)); }},
-    {.caption = IDS_COL_PRICE_CHANGE,
-     .width = 52,
-     .cell =
-         [](const StockSellRow& row) { return ColouredCell(QuoteText(row.book.change, QuoteFormat::Unsigned), row); }},
-    {.caption = IDS_COL_ASK_1,
-     .width = 52,
-     .cell =
-         [](const StockSellRow& row) {
-             return ColouredCell(QuoteText(row.book.asks[0].price, QuoteFormat::Price), row);
-         }},
-    {.caption = IDS_COL_ASK_VOLUME_1,
-     .width = 52,
-     .cell = [](const StockSellRow& row) { return TextItem(QuoteText(row.book.asks[0].volume)); }},
-    {.caption = IDS_COL_BID_1, .width = 52, .cell = [](const StockSellRow& row) { return BidCell(row, 0); }},
-    {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const StockSellRow& row) { return BidCell(row, 1); }},
-    {.caption = IDS_COL_BID_3, .width = 52, .cell = [](const StockSellRow& row) { return BidCell(row, 2); }},
-    {.caption = IDS_COL_BID_VOLUME_1,
-     .width = 52,
-     .cell = [](const StockSellRow& row) { return BidVolumeCell(row, 0); }},
-    {.caption = IDS_COL_BID_VOLUME_2,
-     .width = 52,
-     .cell = [](const StockSellRow& row) { return BidVolumeCell(row, 1); }},
-    {.caption = IDS_COL_BID_VOLUME_3,
-     .width = 52,
-     .cell = [](const StockSellRow& row) { return BidVolumeCell(row, 2); }},
-    {.caption = IDS_COL_CHANGE_PERCENT,
-     .width = 52,
-     .cell =
-         [](const StockSellRow& row) {
-             return ColouredCell(QuoteText(row.book.changePercent, QuoteFormat::MovedPercent), row);
-         }},
-    {.caption = IDS_COL_WARRANT_KIND,
-     .width = 52,
-     .cell =
-         [](const StockSellRow& row) {
-             return TextItem(!row.warrant ? CString() : row.tabType == kSellPuts ? CString("認售") : CString("認購"));
-         }},
-    {.caption = IDS_COL_UNDERLYING,
-     .width = 76,
-     .cell = [](const StockSellRow& row) { return WarrantTextCell(row, row.underlyingLabel); }},
-    {.caption = IDS_COL_UNDERLYING_PRICE, .width = 76, .cell = UnderlyingPriceCell},
-    {.caption = IDS_COL_STRIKE,
-     .width = 76,
-     .cell =
-         [](const StockSellRow& row) {
-             return WarrantTextCell(row, QuotedOr(row.quoted.strike, row.reply.strike, StrikeTextOf));
-         }},
-    {.caption = IDS_COL_REMAINING_DAYS,
-     .width = 76,
-     .cell =
-         [](const StockSellRow& row) {
-             return WarrantTextCell(row, QuotedOr(row.quoted.remainDays, row.reply.remainDays));
-         }},
-    {.caption = IDS_COL_EFFECTIVE_LEVERAGE,
-     .cell =
-         [](const StockSellRow& row) {
-             return WarrantTextCell(row, QuotedOr(row.quoted.leverage, row.reply.leverage));
-         }},
-    {.caption = IDS_COL_IMPLIED_VOLATILITY,
-     .width = 76,
-     .cell =
-         [](const StockSellRow& row) {
-             return WarrantTextCell(row,
-                                    QuotedOr(row.quoted.impliedVolatility, row.reply.impliedVolatility, TwoDecimalsOf));
-         }},
-    {.caption = IDS_COL_SORT_KEY, .width = 76, .cell = [](const StockSellRow& row) { return NumberItem(row.sortKey); }},
-    {.caption = IDS_COL_SPREAD,
-     .width = 76,
-     .cell = [](const StockSellRow& row) { return NumberItem(Format("%d", row.ticks)); }},
-    {.caption = IDS_COL_BID_IMPLIED_VOL,
-     .width = 76,
-     .cell = [](const StockSellRow& row) { return TextItem(row.quoted.bidImpliedVolatility.value_or(CString())); }},
-};
-
-// The second generation's row has no threshold reference and shows whether its order is immediate-or-cancel; its
-// other cells are the first's.
-constexpr auto kColumns1 = [] {
-    std::array<RecordColumn<StockSellRow>, std::size(kColumns)> columns{};
-    std::ranges::remove_copy_if(kColumns, columns.begin(),
-                                [](const RecordColumn<StockSellRow>& column) { return column.cell == &ReferenceCell; });
-    columns.back() = {
-        .caption = IDS_COL_ESTIMATE_CONDITION, .width = 52, .sortable = false, .cell = [](const StockSellRow& row) {
-            return TextItem(row.order.condition == OrderCondition::StockIoc ? LoadStringById(IDS_CONDITION_IOC)
-                                                                            : CString());
-        }};
-    return columns;
-}();
-
-constexpr int kCheckItem = ItemOf(kColumns, &CheckCell);
-constexpr int kPriceItem = ItemOf(kColumns, &PriceCell);
-constexpr int kLotsItem = ItemOf(kColumns, &LotsCell);
-
-constexpr int kReferenceItem = ItemOf(kColumns, &ReferenceCell);
-
-constexpr PaneItems kItems{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem, .other = kReferenceItem};
-constexpr PaneItems kItems1{.check = kCheckItem, .price = kPriceItem, .lots = kLotsItem};
 using CWarrStockViewRRec = CWarrPaneRec<StockSellRow>;
 
 // What sets the two generations' sell panes apart.
@@ -247,8 +61,8 @@ struct SellGeneration
 const SellGeneration kFirstSell{
     .form = kWarrStockSellForm,
     .strip = {.closeStrip = 2, .enlarged = WarrantLayout::SellOnly, .logSource = "CWarrStockViewR"},
-    .columns = kColumns,
-    .items = kItems,
+    .columns = SellColumns(),
+    .items = kSellItems,
     .hasThreshold = true,
     .sortsByUnderlying = true,
     .takesIocMode = false};
@@ -262,8 +76,8 @@ const SellGeneration kSecondSell{.form = kWarrStockSecondSellForm,
                                            .layoutMessage = WM_WARR_STOCK1_LAYOUT.id,
                                            .filterFromContainer = false,
                                            .addsToGroups = false},
-                                 .columns = kColumns1,
-                                 .items = kItems1,
+                                 .columns = SecondSellColumns(),
+                                 .items = kSecondSellItems,
                                  .hasThreshold = false,
                                  .sortsByUnderlying = false,
                                  .takesIocMode = true};
@@ -289,7 +103,7 @@ public:
     }
 
 protected:
-    int GetCheckColumn() const override { return kCheckItem; }
+    int GetCheckColumn() const override { return kSellCheckItem; }
 
     bool MakeRequest() override
     {
@@ -478,15 +292,15 @@ private:
         if (!record)
             return;
         StockSellRow& row = record->Row();
-        if (notify.item == kCheckItem) {
+        if (notify.item == kSellCheckItem) {
             row.ticked = record->IsTicked();
-        } else if (notify.item == kPriceItem) {
-            row.order.price = record->GetItem<CQvtRecItemEdit>(kPriceItem)->GetValue();
+        } else if (notify.item == kSellPriceItem) {
+            row.order.price = record->GetItem<CQvtRecItemEdit>(kSellPriceItem)->GetValue();
             record->Refresh(EditByHand());
-        } else if (m_generation.hasThreshold && notify.item == kReferenceItem) {
-            row.reference = record->GetItem<CQvtRecItemEdit>(kReferenceItem)->GetValue();
-        } else if (notify.item == kLotsItem) {
-            const int lots = record->GetItem<CQvtRecItemEdit>(kLotsItem)->GetWholeValue();
+        } else if (m_generation.hasThreshold && notify.item == kSellReferenceItem) {
+            row.reference = record->GetItem<CQvtRecItemEdit>(kSellReferenceItem)->GetValue();
+        } else if (notify.item == kSellLotsItem) {
+            const int lots = record->GetItem<CQvtRecItemEdit>(kSellLotsItem)->GetWholeValue();
             const bool taken = row.SetLots(lots);
             record->Refresh(EditByHand());
             if (!taken)

@@ -515,6 +515,50 @@ TEST_F(SellPaneTest, AnAutomaticTabSellsNoPositionFromADamagedAnswer)
     EXPECT_EQ(Tickets()[0].condition, OrderCondition::Ioc);
 }
 
+// A holding whose lots the reply leaves empty, writes as dashes or leaves out is priced at nothing and sold in no
+// round: its price, lots and lots left are empty, and it makes no profit. A holding without a cost is sold, and adds
+// nothing to the summary's cost.
+TEST_F(SellPaneTest, AHoldingWithoutItsLotsIsNeitherPricedNorSold)
+{
+    SetBook(kHeldTwice, 1.60, 2000);
+    const CString noLots = "STOCK='070002.TW' BaseID='2330.TW' ORI_PRICE0='1.42' Account='%s'";
+    const CString replies[] = {HoldingReply(""), HoldingReply("--"), HoldingReply(" "),
+                               ReplyOfBlocks({{"Data1", {Format(noLots, Customer::kMainAccount)}}})};
+    AddTab(SellCalls());
+    for (const CString& reply : replies) {
+        SCOPED_TRACE(reply);
+        Broker().SetReply(kSellQuery, reply);
+        Click(IDC_QUERY);
+        Advance(kPickWait);
+        ASSERT_EQ(Grid().RowCount(), 1);
+        EXPECT_EQ(Grid().Cell(0, kPrice), "");
+        EXPECT_EQ(Grid().Cell(0, kLots), "");
+        EXPECT_EQ(Grid().Cell(0, "剩餘"), "");
+        EXPECT_EQ(Grid().Cell(0, kProfit), "-");
+        EXPECT_FALSE(Grid().IsChecked(0, kSelect));
+        EXPECT_EQ(List(IDC_SUMMARY).at(0).at(1), "");
+        if (&reply == replies)
+            Screenshot(UserFile("warrant-agent-sell-without-lots.png"));
+        Click(IDC_START);
+        for (const ImmediateRound& round : ImmediateRounds()) {
+            SCOPED_TRACE(round.name);
+            round.start(*this);
+            Advance(kPickWait);
+        }
+        EXPECT_THAT(Tickets(), IsEmpty());
+        TakeMessages();
+    }
+    Broker().SetReply(kSellQuery, HoldingReply("12", ""));
+    Click(IDC_QUERY);
+    Advance(kPickWait);
+    EXPECT_EQ(Grid().Cell(0, kLots), "12");
+    EXPECT_EQ(Grid().Cell(0, kProfit), "-");
+    EXPECT_EQ(List(IDC_SUMMARY).at(0).at(1), "");
+    AcceptDialog();
+    Click(IDC_START);
+    EXPECT_THAT(Sales(), ElementsAre("070002 9A01-1234567 12000 1.60 R"));
+}
+
 // Each request asks for one account: a holding that the answer gives for another is neither listed nor sold.
 TEST_F(SellPaneTest, AHoldingOfAnAccountNotAskedIsNeitherListedNorSold)
 {

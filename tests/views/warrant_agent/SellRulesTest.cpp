@@ -3,6 +3,9 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <tuple>
+
 namespace {
 
 using testing::ElementsAre;
@@ -169,11 +172,55 @@ TEST(SellRulesTest, TheSummaryCountsTheTickedRowsAsTheSellCost)
         SummariseSell({{.availableLots = 30, .cost = 1.5, .profit = 4500, .checked = true, .orderShares = 15000},
                        {.availableLots = 10, .cost = 2.0, .profit = -500}},
                       1000);
-    EXPECT_NEAR(summary.totalCost, 6.5, 1e-9);
-    EXPECT_NEAR(summary.profit, 0.4, 1e-9);
-    EXPECT_NEAR(summary.sellCost, 2.25, 1e-9);
+    EXPECT_NEAR(summary.totalCost.value(), 6.5, 1e-9);
+    EXPECT_NEAR(summary.profit.value(), 0.4, 1e-9);
+    EXPECT_NEAR(summary.sellCost.value(), 2.25, 1e-9);
     EXPECT_NEAR(summary.costRatio, 2.25 / 6.5 * 100, 1e-9);
     EXPECT_EQ(SummariseSell({}, 1000).costRatio, -1);
+}
+
+// A holding whose lots or cost the reply does not give adds nothing to the cost held, a ticked one nothing to the cost
+// sold, and a sum that no row gives has no value; a pane without rows holds nothing.
+TEST(SellRulesTest, TheSummaryAddsOnlyTheFiguresGiven)
+{
+    using Sums = std::tuple<std::optional<double>, std::optional<double>, std::optional<double>, double>;
+    const SellSummaryRow whole{.availableLots = 10, .cost = 2.0, .profit = -500, .checked = true, .orderShares = 5000};
+    const struct
+    {
+        const char* name;
+        std::vector<SellSummaryRow> rows;
+        Sums sums; // total cost, profit and sold cost in units of 10,000, and the cost ratio
+    } cases[] = {
+        {"whole", {whole}, {2.0, -0.05, 1.0, 50}},
+        {"no lots", {whole, {.cost = 1.5, .checked = true, .orderShares = 15000}}, {2.0, -0.05, 3.25, 162.5}},
+        {"no cost",
+         {whole, {.availableLots = 30, .profit = 4500, .checked = true, .orderShares = 15000}},
+         {2.0, 0.4, 1.0, 50}},
+        {"no figure at all", {{.checked = true, .orderShares = 15000}, {}}, {std::nullopt, std::nullopt, 0.0, -1}},
+        {"nothing ticked and no cost", {{.availableLots = 30, .profit = 4500}}, {std::nullopt, 0.45, 0.0, -1}},
+        {"a cost ticked without one",
+         {{.availableLots = 30, .checked = true}},
+         {std::nullopt, std::nullopt, std::nullopt, -1}},
+        {"no rows", {}, {0.0, 0.0, 0.0, -1}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const SellSummary summary = SummariseSell(test.rows, 1000);
+        const auto near = [](std::optional<double> shown, std::optional<double> expected) {
+            return shown.has_value() == expected.has_value() && (!shown || std::abs(*shown - *expected) < 1e-9);
+        };
+        EXPECT_TRUE(near(summary.totalCost, std::get<0>(test.sums))) << summary.totalCost.value_or(-1);
+        EXPECT_TRUE(near(summary.profit, std::get<1>(test.sums))) << summary.profit.value_or(-1);
+        EXPECT_TRUE(near(summary.sellCost, std::get<2>(test.sums))) << summary.sellCost.value_or(-1);
+        EXPECT_NEAR(summary.costRatio, std::get<3>(test.sums), 1e-9);
+    }
+    // A quote that takes a row's profit away takes it out of the sum.
+    CSellSums sums;
+    sums.Reset({whole, {.availableLots = 30, .cost = 1.5, .profit = 4500}});
+    sums.SetProfit(1, std::nullopt);
+    EXPECT_NEAR(sums.Summarise(1000).profit.value(), -0.05, 1e-12);
+    sums.SetProfit(0, std::nullopt);
+    EXPECT_FALSE(sums.Summarise(1000).profit);
 }
 
 TEST(SellRulesTest, TheSumsOfAChangedRowAreThoseOfTheRowsSummedAfresh)
@@ -194,8 +241,8 @@ TEST(SellRulesTest, TheSumsOfAChangedRowAreThoseOfTheRowsSummedAfresh)
     const SellSummary afresh = SummariseSell(rows, 1000);
     EXPECT_EQ(std::tuple(kept.totalCost, kept.profit, kept.sellCost, kept.costRatio),
               std::tuple(afresh.totalCost, afresh.profit, afresh.sellCost, afresh.costRatio));
-    EXPECT_NEAR(kept.profit, (0.3 * (0 + 2 + 3 + 4) - 7.7) * 0.0001, 1e-12);
-    EXPECT_NEAR(kept.sellCost, 1000 * 5.1 * 0.0001, 1e-12);
+    EXPECT_NEAR(kept.profit.value(), (0.3 * (0 + 2 + 3 + 4) - 7.7) * 0.0001, 1e-12);
+    EXPECT_NEAR(kept.sellCost.value(), 1000 * 5.1 * 0.0001, 1e-12);
 }
 
 // A quote moves a row's profit alone; the sums read after a few such changes, or after one for most rows, are those of
@@ -252,6 +299,45 @@ TEST(SellRulesTest, PositionsOfOneAccountContractAndSideMergeAtTheirAveragePrice
     subtype.nSubType = 1;
     EXPECT_EQ(MakePositionInfo(subtype, 2000, 100).nMultiplier, 100);
     EXPECT_EQ(MakePositionInfo({.nVolume = 0}, 2000, 100).strPrice, "0.00");
+}
+
+// A position whose contracts or price the reply does not give: the merged contracts are those given, none when no
+// position of the key gives any, and the average price needs every position's contracts and price.
+TEST(SellRulesTest, APositionWithoutItsFiguresMergesIntoNoMadeUpContractsOrPrice)
+{
+    const WarrFutPosition given{.strAccount = "F1", .strQuoteSymbol = "CDF1.TF", .nVolume = 2, .dPrice = 985};
+    const struct
+    {
+        const char* name;
+        std::vector<WarrFutPosition> positions;
+        CString contracts;
+        CString price;
+    } cases[] = {
+        {"given", {given}, "2", "985.00"},
+        {"no contracts", {{.strAccount = "F1", .nVolume = std::nullopt, .dPrice = 985}}, "", ""},
+        {"no price", {{.strAccount = "F1", .nVolume = 2, .dPrice = std::nullopt}}, "2", ""},
+        {"merged with one without contracts",
+         {given, {.strAccount = "F1", .strQuoteSymbol = "CDF1.TF", .nVolume = std::nullopt, .dPrice = 1000}},
+         "2",
+         ""},
+        {"merged with one without a price",
+         {given, {.strAccount = "F1", .strQuoteSymbol = "CDF1.TF", .nVolume = 1, .dPrice = std::nullopt}},
+         "3",
+         ""},
+        {"a written 0", {{.strAccount = "F1", .nVolume = 0, .dPrice = 985}}, "0", "0.00"},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        const std::vector<WarrFutPosition> merged = MergePositions(test.positions);
+        ASSERT_EQ(merged.size(), 1U);
+        const WarrAgentRowInfo info = MakePositionInfo(merged[0], 2000, 100);
+        EXPECT_EQ(info.strVolume, test.contracts);
+        EXPECT_EQ(info.strPrice, test.price);
+    }
+    EXPECT_EQ(HeldLotsOf("1,201"), 1201);
+    EXPECT_EQ(HeldLotsOf("0"), 0);
+    for (const CString none : {"", " ", "--"})
+        EXPECT_EQ(HeldLotsOf(none), std::nullopt) << none;
 }
 
 TEST(SellRulesTest, AHoldingRowBecomesRowInformationOnlyForAWarrant)

@@ -120,6 +120,43 @@ TEST(BuyFilterTest, SoldFuturesWalkTheBidsWidestSpreadFirst)
     EXPECT_FALSE(RunFuturesFilter({future}, {.levels = 1}).front().written);
 }
 
+// A figure that the reply does not give holds no bound that the user sets on it, and is no reason to refuse a row where
+// none is set; a row without its leverage has no value bought.
+TEST(BuyFilterTest, AFigureWithoutAValueHoldsNoBoundSetOnIt)
+{
+    FilterRow given = Warrant({{.price = 1.00, .volume = 10, .spread = 1, .leverPerSpread = 4}});
+    given.impliedVolatility = 40;
+    given.remainDays = 120;
+    given.outstandingRate = 12;
+    struct Case
+    {
+        const char* name;
+        std::optional<double> FilterRow::*figure;
+        WarrantFilterSettings bounded;
+    };
+    const Case cases[] = {
+        {"implied volatility", &FilterRow::impliedVolatility, {.impliedVolatility = {.low = 0}}},
+        {"remaining days", &FilterRow::remainDays, {.remainDays = {.high = 365}}},
+        {"outstanding rate", &FilterRow::outstandingRate, {.outstandingRate = {.low = 0, .high = 50}}},
+        {"effective leverage", &FilterRow::effectiveLeverage, {.leverage = {.low = 0}}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        EXPECT_EQ(RunWarrantFilter({given}, test.bounded)[0].units, 10);
+        FilterRow without = given;
+        without.*test.figure = std::nullopt;
+        EXPECT_EQ(RunWarrantFilter({without}, {})[0].units, 10);
+        EXPECT_FALSE(RunWarrantFilter({without}, test.bounded)[0].written);
+    }
+    FilterRow noLeverage = given;
+    noLeverage.effectiveLeverage = std::nullopt;
+    noLeverage.levels[0].leverPerSpread = std::nullopt;
+    EXPECT_EQ(RunWarrantFilter({given}, {.leverPerSpreadLow = 0})[0].units, 10);
+    EXPECT_FALSE(RunWarrantFilter({noLeverage}, {.leverPerSpreadLow = 0})[0].written);
+    EXPECT_NEAR(RunWarrantFilter({given}, {})[0].value.value(), 5.0, 1e-9); // 1.0 in units of 10,000, x 5
+    EXPECT_FALSE(RunWarrantFilter({noLeverage}, {})[0].value);
+}
+
 TEST(BuyFilterTest, WaitsLongerForMoreRows)
 {
     EXPECT_EQ(FilterDelayMs(12), 400);

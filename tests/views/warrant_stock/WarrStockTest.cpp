@@ -280,13 +280,13 @@ protected:
         return nearest->info.id;
     }
 
-    void HoldOneCall(std::vector<std::pair<double, int>> bids, int lots = 5, CString call = {},
+    void HoldOneCall(std::vector<std::pair<double, int>> bids, const CString& lots = "5", CString call = {},
                      const CString& cost = "1.00")
     {
         held = call.empty() ? SampleWarrants()[0].info.id : std::move(call);
         Broker().SetReply("eWSellQuery",
                           ReplyOfBlocks({{"Data1",
-                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%d' ORI_PRICE0='%s' "
+                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%s' ORI_PRICE0='%s' "
                                                   "NETPL='0' BARatio='1.1'",
                                                   SymbolCode(held), lots, cost)}}}));
         Quote quote;
@@ -320,12 +320,35 @@ TEST_F(WarrStockSellTest, AHoldingWithoutACostShowsNoProfit)
 {
     for (const char* cost : {"0", "-1.00"}) {
         SCOPED_TRACE(cost);
-        HoldOneCall({{1.20, 3}, {1.19, 4}}, 5, {}, cost);
+        HoldOneCall({{1.20, 3}, {1.19, 4}}, "5", {}, cost);
         OpenTab(SellCallsOf("2330", 3, 2));
         Advance(kAllocateWait);
         ASSERT_EQ(Grid().RowCount(), 1);
         EXPECT_EQ(Grid().Cell(0, "損益"), "-");
         EXPECT_EQ(Grid().Cell(0, "損益率"), "-");
+    }
+}
+
+// A holding whose lots the reply leaves empty or writes as dashes is priced at nothing and never sold: its price,
+// lots and lots left are empty, it makes no profit, and nothing is ticked to send.
+TEST_F(WarrStockSellTest, AHoldingWithoutItsLotsIsNeitherPricedNorSold)
+{
+    for (const char* lots : {"", "--", " "}) {
+        SCOPED_TRACE(lots);
+        HoldOneCall({{1.20, 3}, {1.19, 4}}, lots);
+        OpenTab(SellCallsOf("2330", 3, 2));
+        Advance(kAllocateWait);
+        ASSERT_EQ(Grid().RowCount(), 1);
+        EXPECT_EQ(Grid().Cell(0, "委託價"), "");
+        EXPECT_EQ(Grid().Cell(0, kLots), "");
+        EXPECT_EQ(Grid().Cell(0, "剩餘"), "");
+        EXPECT_EQ(Grid().Cell(0, "損益"), "-");
+        EXPECT_FALSE(Grid().Metrics(0, kSelect).check->checked);
+        if (CString(lots).empty())
+            Screenshot(UserFile("warr-stock-sell-without-lots.png"));
+        Click(IDC_SEND_SELL);
+        EXPECT_THAT(Tickets(), IsEmpty());
+        TakeMessages();
     }
 }
 
@@ -409,7 +432,7 @@ TEST_F(WarrStockSellTest, AHeldWarrantsQuotedFiguresFillItsCells)
 TEST_F(WarrStockSellTest, AHoldingsLotsReadAsTypedAndItsSpreadsWaitForItsPricing)
 {
     // 1,200 lots held, all of them taken by the best bid.
-    HoldOneCall({{1.20, 2000}}, 1200);
+    HoldOneCall({{1.20, 2000}}, "1200");
     OpenTab(SellCallsOf("2330", 3, 1));
     // A holding's list gives no spread: its first quote, which the feed answers its subscription with, prices it,
     // (0.91 - 1.20) / 0.91 at the best level and nothing at the second, where nobody bids.
@@ -505,7 +528,7 @@ TEST_F(WarrStockSellTest, ALiquidityTabAsksBeforeSellingAtALossOfTenPerCentAsSho
 TEST_F(WarrStockSellTest, TheSellThresholdKeepsARowsPriceOnAHandRecalculation)
 {
     // Bids near the warrant's value, so that the best of them implies a volatility.
-    HoldOneCall({{2.79, 3}, {2.78, 4}}, 5, CallWorthAbout(2.80));
+    HoldOneCall({{2.79, 3}, {2.78, 4}}, "5", CallWorthAbout(2.80));
     OpenTab(SellCallsOf("2330", 3, 2));
     Advance(kAllocateWait);
     ASSERT_EQ(Grid().RowCount(), 1);
