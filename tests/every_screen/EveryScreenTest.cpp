@@ -86,8 +86,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlOrderMatch",
     "CViewVorlQueryMatch",
     "CViewVorlQueryOrder",
-    "CViewVorlStockHisMatch",
-    "CViewVorlStockHisOrder",
     "CViewVorlStockHolding",
     "CViewVorlStockHoldingDetail",
     "CViewVorlStockHoldingEqual",
