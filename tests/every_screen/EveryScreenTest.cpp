@@ -83,13 +83,9 @@ const std::set<CString> kScreensOfOneAccount = {
 const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlHKHolding",
     "CViewVorlHKQueryOrder",
-    "CViewVorlOrderMatch",
-    "CViewVorlQueryMatch",
-    "CViewVorlQueryOrder",
     "CViewVorlStockHolding",
     "CViewVorlStockHoldingDetail",
     "CViewVorlStockHoldingEqual",
-    "CViewVorlStockMatchSum",
     "CViewVorlStockOrderEstimate",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
