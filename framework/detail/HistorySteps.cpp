@@ -1,5 +1,6 @@
 #include "framework/detail/HistorySteps.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"
@@ -152,11 +153,14 @@ StockHisDetailLine ReadStockStep(const ReplyRow& order, const ReplyRow& step)
                             .code = step[Code],
                             .message = step[CodeMessage]};
 
-    // What the exchange did not take of a new order counts as cancelled.
+    // What the exchange did not take of a new order counts as cancelled, where the reply gives both volumes that it
+    // is made of.
     if (action == StepAction::Order && line.cancelledVolume == 0) {
-        const std::int64_t original = ToInt64(order[OriginalVolume]);
-        line.cancelledVolume = SaturatingSubtract(original, line.currentVolume);
-        line.currentVolume = original;
+        const std::optional<std::int64_t> original = ToWholeFigure(order[OriginalVolume]);
+        if (original && ToWholeFigure(step[CurrentVolume])) {
+            line.cancelledVolume = SaturatingSubtract(*original, line.currentVolume);
+            line.currentVolume = *original;
+        }
     }
     return line;
 }

@@ -2,6 +2,20 @@
 
 #include "platform/proxy/RecordXml.h"
 
+namespace {
+
+// A figure that the server may leave without a value: kept as 0 then, with its bit among the missing ones.
+template <class Number>
+void FigureField(CFieldVisitor& field, const char* name, Number& number, unsigned& missing, unsigned bit)
+{
+    std::optional<Number> figure = OrderFigure::AreGiven(missing, bit) ? std::optional<Number>(number) : std::nullopt;
+    field(name, figure);
+    number = figure.value_or(Number{});
+    missing = figure ? missing & ~bit : missing | bit;
+}
+
+} // namespace
+
 void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
 {
     field("AID", accountId);
@@ -14,13 +28,13 @@ void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
     field("Name", symbolName);
     field("BS", side);
     field("PriceType", priceKind);
-    field("Price", price);
+    FigureField(field, "Price", price, missingFigures, OrderFigure::Price);
     field("Cond", condition);
     field("Currency", currency);
-    field("Qty", volume);
-    field("Qmatched", matchedVolume);
-    field("Qcancel", cancelledVolume);
-    field("MatchPrice", matchPrice);
+    FigureField(field, "Qty", volume, missingFigures, OrderFigure::Volume);
+    FigureField(field, "Qmatched", matchedVolume, missingFigures, OrderFigure::MatchedVolume);
+    FigureField(field, "Qcancel", cancelledVolume, missingFigures, OrderFigure::CancelledVolume);
+    FigureField(field, "MatchPrice", matchPrice, missingFigures, OrderFigure::MatchPrice);
     field("State", state);
     field("StateCode", stateCode);
     field("Actions", allowedActions);
@@ -78,9 +92,9 @@ void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Name", symbolName);
     field("BS", side);
     field("OT", orderType);
-    field("Price", price);
-    GivenField(field, "Qty", volume, volumeGiven);
-    GivenField(field, "Amount", amount, amountGiven);
+    FigureField(field, "Price", price, missingFigures, OrderFigure::Price);
+    FigureField(field, "Qty", volume, missingFigures, OrderFigure::Volume);
+    FigureField(field, "Amount", amount, missingFigures, OrderFigure::Amount);
     field.Time("MatchTime", matchTime);
     field("MatchMs", matchMilliseconds);
     field("Currency", currency);
@@ -122,11 +136,11 @@ void KXP_QUERYMATCHSUM_RECORD::Fields(CFieldVisitor& field)
     field("BS", side);
     field("Symbol", symbol);
     field("Name", symbolName);
-    field("Price", price);
-    field("Qty", volume);
-    field("MatchPrice", matchPrice);
-    field("Qmatched", matchedVolume);
-    field("Amount", amount);
+    FigureField(field, "Price", price, missingFigures, OrderFigure::Price);
+    FigureField(field, "Qty", volume, missingFigures, OrderFigure::Volume);
+    FigureField(field, "MatchPrice", matchPrice, missingFigures, OrderFigure::MatchPrice);
+    FigureField(field, "Qmatched", matchedVolume, missingFigures, OrderFigure::MatchedVolume);
+    FigureField(field, "Amount", amount, missingFigures, OrderFigure::Amount);
     field("CID", sourceCode);
     field("Source", sourceName);
     field("Qcancel", cancelledVolume);

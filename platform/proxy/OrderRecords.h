@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/base/Types.h"
+#include "platform/proxy/OrderFigures.h"
 #include "platform/proxy/TradeCodes.h"
 
 class CFieldVisitor;
@@ -29,6 +30,7 @@ struct KXP_ORDER_RECORD_BASE
     std::int64_t matchedVolume = 0;
     std::int64_t cancelledVolume = 0; // reductions included
     double matchPrice = 0;            // the average of its fills
+    unsigned missingFigures = 0;      // OrderFigure bits of the figures above that the server gives no value
 
     OrderState state = OrderState::Accepted;
     int stateCode = 0;
@@ -83,13 +85,10 @@ struct KXP_QUERYMATCH_RECORD
     double price = 0;
     std::int64_t volume = 0;
     double amount = 0;
+    unsigned missingFigures = 0; // OrderFigure bits of the price, volume and amount
     int matchTime = 0;
     int matchMilliseconds = 0;
     CString currency = "TWD";
-    // Whether the server gave the volume and the amount, which are 0 where it gave none: a figure made of them is
-    // made only of those given.
-    bool volumeGiven = true;
-    bool amountGiven = true;
 
     void Fields(CFieldVisitor& field);
 };
@@ -145,6 +144,7 @@ struct KXP_QUERYMATCHSUM_RECORD
     CString sourceCode = {};
     CString sourceName = {};
     std::int64_t cancelledVolume = 0; // 0 from a server that does not tell it
+    unsigned missingFigures = 0;      // OrderFigure bits of the figures before the sources
 
     void Fields(CFieldVisitor& field);
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/base/Time.h"
+#include "platform/proxy/OrderFigures.h"
 #include "platform/trade/OrderCodes.h"
 
 #include <memory>
@@ -89,6 +90,8 @@ struct COrder
     std::int64_t unmatchedVolume = 0;
     double matchPrice = 0; // the average of its fills
     double amount = 0;     // of its fills
+    // OrderFigure bits of the figures above that the server gave no value, each 0 here; none for an order made here.
+    unsigned missingFigures = 0;
 
     // When. A default CTime means that there is no such time.
     CTime tradeDate = {};
@@ -136,6 +139,8 @@ struct COrder
     bool ReadXML(const CString& xml);
 
     bool Allows(int action) const { return (allowedActions & action) != 0; }
+    // Whether the server gave a value for each of those OrderFigure bits.
+    bool Gives(unsigned figures) const { return OrderFigure::AreGiven(missingFigures, figures); }
     // What can still be filled, cancelled or reduced.
     std::int64_t GetOpenVolume() const;
 

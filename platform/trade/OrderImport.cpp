@@ -31,6 +31,7 @@ void ImportIdentity(COrder& order, const Record& record)
     order.currency = record.currency;
     order.price = record.price;
     order.volume = record.volume;
+    order.missingFigures = record.missingFigures;
     ImportLeg(record.symbol, record.symbolName, order.symbol, order.symbolName, order.longName);
 }
 
@@ -91,6 +92,12 @@ bool COrder::ImportMatchResData(const KXP_QUERYMATCH_RECORD& record)
     matchPrice = record.price;
     matchedVolume = record.volume;
     amount = record.amount;
+    // A fill's price and volume are those of what was filled as well.
+    using namespace OrderFigure;
+    if (!Gives(Price))
+        missingFigures |= MatchPrice;
+    if (!Gives(Volume))
+        missingFigures |= MatchedVolume;
     orderTime = matchTime = COrderUtil::ConvertTime(record.tradeDate, record.matchTime);
     orderMilliseconds = matchMilliseconds = record.matchMilliseconds;
     return !symbol.empty();

@@ -1,6 +1,7 @@
 // Turns the XML reply of a generic query into rows of texts, and those texts into codes.
 #pragma once
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/base/Types.h"
@@ -48,6 +49,21 @@ public:
     {
         const ReplyFieldReading* reading = FigureReading(place);
         return reading ? reading->figure.whole : ToInt64(m_texts[place]);
+    }
+    // The same, with nothing for a field that has no value: empty, blank or dashes alone.
+    std::optional<double> Figure(std::size_t place) const
+    {
+        const ReplyFieldReading* reading = FigureReading(place);
+        if (!reading)
+            return ToFigure(m_texts[place]);
+        return reading->figure.HasValue() ? std::optional(reading->figure.value) : std::nullopt;
+    }
+    std::optional<std::int64_t> WholeFigure(std::size_t place) const
+    {
+        const ReplyFieldReading* reading = FigureReading(place);
+        if (!reading)
+            return ToWholeFigure(m_texts[place]);
+        return reading->figure.HasValue() ? std::optional(reading->figure.whole) : std::nullopt;
     }
     int Day(std::size_t place) const
     {

@@ -1,6 +1,7 @@
 #include "framework/detail/ViewVorlDetailDlg.h"
 #include "framework/detail/ViewVorlMatchDetailDlg.h"
 #include "framework/query/QueryMessages.h"
+#include "platform/base/Format.h"
 #include "platform/proxy/OrderDetails.h"
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/OrderUtil.h"
@@ -172,6 +173,29 @@ TEST_F(OrderDetailTest, StockHistoryTakesSideAndSymbolFromTheOrder)
     Broker().ClearReceived();
     EXPECT_THAT(LinesOf(QueryType::StockHistory, {.accountId = Customer::kMainAccount}), IsEmpty());
     EXPECT_THAT(RequestedServices(), IsEmpty());
+}
+
+// What the exchange did not take of a new order counts as cancelled only where the reply gives both the ordered and
+// the current volume: a volume without a value makes no cancelled volume, and no negative one.
+TEST_F(OrderDetailTest, AnEarlierOrdersStepMakesNoCancelledVolumeOfAVolumeWithoutAValue)
+{
+    const CString step = "Action='1' CreateTime='20260302 09:30:05.123' Price='1000' Code='0'";
+    const struct
+    {
+        const char* original;
+        const char* current;
+        const char* line;
+    } cases[] = {
+        {"10000", "4000", "委託|2026/03/02 09:30:05.123|買進|台積電(2330)|1000.00|10|6|--|--|0|--"},
+        {"", "4000", "委託|2026/03/02 09:30:05.123|買進|台積電(2330)|1000.00|4|--|--|--|0|--"},
+        {"10000", "--", "委託|2026/03/02 09:30:05.123|買進|台積電(2330)|1000.00|--|--|--|--|0|--"},
+    };
+    for (const auto& [original, current, line] : cases) {
+        Broker().SetReply("eQueryHisOrder", HistoryOf(Format("TT='0' BS='B' StockID='2330' Qoriginal='%s'", original),
+                                                      {step + Format(" Qcurrent='%s'", current)}));
+        EXPECT_THAT(LinesOf(QueryType::StockHistory, PastOrder(Customer::kMainAccount)), ElementsAre(line))
+            << original << " " << current;
+    }
 }
 
 TEST_F(OrderDetailTest, MatchDetailListsTheFillsOrElseTheOrder)

@@ -85,12 +85,6 @@ const std::set<CString> kScreensOfOneAccount = {
 const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlHKHolding",
     "CViewVorlHKQueryOrder",
-    "CViewVorlOrderMatch",
-    "CViewVorlQueryMatch",
-    "CViewVorlQueryOrder",
-    "CViewVorlStockHisMatch",
-    "CViewVorlStockHisOrder",
-    "CViewVorlStockMatchSum",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",

@@ -364,13 +364,54 @@ TEST(TypedRecords, AHoldingsOrAFillsFigureWithoutAValueIsMarked)
     const std::optional<std::vector<KXP_QUERYMATCH_RECORD>> fills = ReadRecords<KXP_QUERYMATCH_RECORD>(
         "<Result><Data><Row OID='A' Qty='1000' Amount=''/><Row OID='B' Qty='--' Amount='0'/></Data></Result>");
     ASSERT_TRUE(fills);
-    EXPECT_EQ(std::pair(fills->at(0).volumeGiven, fills->at(0).amountGiven), std::pair(true, false));
-    EXPECT_EQ(std::pair(fills->at(1).volumeGiven, fills->at(1).amountGiven), std::pair(false, true));
+    EXPECT_EQ(fills->at(0).missingFigures, OrderFigure::Price | OrderFigure::Amount);
+    EXPECT_EQ(fills->at(1).missingFigures, OrderFigure::Price | OrderFigure::Volume);
     const std::optional<std::vector<KXP_QUERYMATCH_RECORD>> fillsBack =
         ReadRecords<KXP_QUERYMATCH_RECORD>(WriteRecords(*fills));
     ASSERT_TRUE(fillsBack);
-    EXPECT_FALSE(fillsBack->at(0).amountGiven);
-    EXPECT_FALSE(fillsBack->at(1).volumeGiven);
+    EXPECT_EQ(fillsBack->at(0).missingFigures, fills->at(0).missingFigures);
+    EXPECT_EQ(fillsBack->at(1).missingFigures, fills->at(1).missingFigures);
+}
+
+// An order's or a fill's figure that the server gives no value is 0, which is what the order carries, and marked as
+// missing, through the order made of the record and back through a written reply; a written 0 is a value.
+TEST(TypedRecords, AnOrdersFigureWithoutAValueIsZeroAndMarkedMissing)
+{
+    using namespace OrderFigure;
+    const auto row = [](const CString& fields) {
+        return "<Result><Data><Row OID='O1' Symbol='2330.TW' " + fields + "/></Data></Result>";
+    };
+    const struct
+    {
+        const char* fields;
+        double price;
+        std::int64_t volume;
+        unsigned missing;
+    } cases[] = {
+        {"Price='412.5' Qty='3000' Qmatched='1000' Qcancel='0' MatchPrice='412'", 412.5, 3000, 0},
+        {"Price='' Qty='--' Qmatched='0' Qcancel=' ' MatchPrice='0'", 0, 0, Price | Volume | CancelledVolume},
+        {"Price='0' Qty='0'", 0, 0, MatchedVolume | CancelledVolume | MatchPrice},
+    };
+    for (const auto& [fields, price, volume, missing] : cases) {
+        const KXP_QUERYORDER_RECORD record = ReadRecords<KXP_QUERYORDER_RECORD>(row(fields)).value().at(0);
+        EXPECT_EQ(std::tuple(record.price, record.volume, record.missingFigures), std::tuple(price, volume, missing))
+            << fields;
+        COrder order;
+        order.ImportQueryResData(record);
+        EXPECT_EQ(std::tuple(order.price, order.volume, order.missingFigures), std::tuple(price, volume, missing))
+            << fields;
+        EXPECT_EQ(ReadRecords<KXP_QUERYORDER_RECORD>(WriteRecords(std::vector{record})).value().at(0).missingFigures,
+                  missing)
+            << fields;
+    }
+
+    // A fill's price and volume are what was filled as well.
+    const KXP_QUERYMATCH_RECORD fill = ReadRecords<KXP_QUERYMATCH_RECORD>(row("Price='--' Qty='1000'")).value().at(0);
+    COrder filled;
+    filled.ImportMatchResData(fill);
+    EXPECT_EQ(filled.matchedVolume, 1000);
+    EXPECT_EQ(filled.missingFigures, Price | MatchPrice | Amount);
+    EXPECT_FALSE(ReadRecords<KXP_QUERYMATCH_RECORD>(row("Price='4x'")));
 }
 
 // A figure kept as the server words it is kept only when it is one.

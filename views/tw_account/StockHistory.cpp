@@ -84,6 +84,15 @@ constexpr ViewFieldDef kOrderFields[] = {
 constexpr ViewFieldDef kFillFields[] = {
     {FillId, "OMID"}, {MatchTime, "MatchTime", ReplyFieldKind::Time}, {Amount, "Amt", ReplyFieldKind::Figure}};
 
+// A figure of the row, 0 without a value, and whether the reply gave it.
+template <class Number>
+void TakeFigure(std::optional<Number> figure, Number& number, unsigned& given, unsigned bit)
+{
+    number = figure.value_or(Number{});
+    if (figure)
+        given |= bit;
+}
+
 // A row is made where it is kept, as a long reply has many: the take fills it in, and says whether it is kept.
 void TakeCommonFields(const ReplyFieldViews& fields, StockHisRow& row)
 {
@@ -95,8 +104,8 @@ void TakeCommonFields(const ReplyFieldViews& fields, StockHisRow& row)
     row.tradeType = Parser::ParseTT(fields[Board]);
     row.orderType = Parser::ParseDTFlag(fields[DayTradeFlag]).value_or(Parser::ParseOT(fields[Payment]));
     row.side = Parser::ParseBS(fields[BuySell]);
-    row.price = fields.Double(Price);
-    row.matchedVolume = fields.Int64(MatchedVolume);
+    TakeFigure(fields.Figure(Price), row.price, row.given, HistoryFigure::Price);
+    TakeFigure(fields.WholeFigure(MatchedVolume), row.matchedVolume, row.given, HistoryFigure::MatchedVolume);
 }
 
 bool TakeOrder(const ReplyFieldViews& fields, StockHisOrderRow& row)
@@ -104,9 +113,9 @@ bool TakeOrder(const ReplyFieldViews& fields, StockHisOrderRow& row)
     TakeCommonFields(fields, row);
     row.priceKind = ToInt(fields[MarketPriceFlag]) == 1 ? PriceKind::Market : Parser::ParsePT(fields[PriceType]);
     row.condition = Parser::ParseCOND(fields[Condition]);
-    row.volume = fields.Int64(OriginalVolume);
-    row.currentVolume = fields.Int64(CurrentVolume);
-    row.matchPrice = fields.Double(MatchPrice);
+    TakeFigure(fields.WholeFigure(OriginalVolume), row.volume, row.given, HistoryFigure::Volume);
+    TakeFigure(fields.WholeFigure(CurrentVolume), row.currentVolume, row.given, HistoryFigure::CurrentVolume);
+    TakeFigure(fields.Figure(MatchPrice), row.matchPrice, row.given, HistoryFigure::MatchPrice);
     row.state = Parser::GetState(fields[State]);
     row.stateMessage = fields[StateMessage];
     row.code = fields[Code];
@@ -123,7 +132,7 @@ bool TakeFill(const ReplyFieldViews& fields, StockHisMatchRow& row)
         return false;
     row.fillId = fields[FillId];
     row.matched = fields.Moment(MatchTime).value_or(ReplyTime{});
-    row.amount = fields.Double(Amount);
+    TakeFigure(fields.Figure(Amount), row.amount, row.given, HistoryFigure::Amount);
     return true;
 }
 

@@ -18,6 +18,21 @@ struct StockHistoryFilter
     std::function<bool(std::string_view account)> isAskedAccount;
 };
 
+// The figures that a reply may leave without a value, as bits of a row's `given`. A figure that it does not give is 0
+// in the row, as an order made of the row carries it, and shown empty.
+namespace HistoryFigure {
+enum : unsigned
+{
+    Price = 1U << 0,
+    MatchedVolume = 1U << 1,
+    Volume = 1U << 2,        // of an order, as first ordered
+    CurrentVolume = 1U << 3, // of an order
+    MatchPrice = 1U << 4,    // of an order
+    Amount = 1U << 5,        // of a fill
+    All = (1U << 6) - 1
+};
+} // namespace HistoryFigure
+
 // What the rows of both histories have.
 struct StockHisRow
 {
@@ -31,6 +46,9 @@ struct StockHisRow
     Side side = Side::None;
     double price = 0;
     std::int64_t matchedVolume = 0;
+    unsigned given = 0; // HistoryFigure bits
+
+    bool Gives(unsigned figures) const { return (given & figures) == figures; }
 };
 
 struct StockHisOrderRow : StockHisRow

@@ -41,6 +41,12 @@ CellMetrics CViewStockHistory::GetOrderCell(const COrder& order, RowKind, int it
     return column.cell ? column.cell({order, GetQvtViewFace()}) : CellMetrics{};
 }
 
+CellMetrics CViewStockHistory::GetEntryCell(int entry, RowKind, int item) const
+{
+    const StockHistoryColumn& column = m_columns[item];
+    return column.cell ? column.cell({GetEntryOrder(entry), GetQvtViewFace(), GetGivenFigures(entry)}) : CellMetrics{};
+}
+
 EntrySortKey CViewStockHistory::GetOrderSortKey(const COrder& order, int item) const
 {
     const StockHistoryColumn& column = m_columns[item];

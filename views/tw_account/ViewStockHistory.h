@@ -5,11 +5,15 @@
 #include "platform/report/ColumnTable.h"
 #include "views/tw_account/StockHistory.h"
 
-// What a cell is made of: the entry's order, and the host, which names the order's source.
+// What a cell is made of: the entry's order, the host, which names the order's source, and which of the entry's
+// figures the reply gave.
 struct StockHistoryCell
 {
     const COrder& order;
     CQvtViewInterface* host;
+    unsigned given = HistoryFigure::All;
+
+    bool Gives(unsigned figures) const { return (given & figures) == figures; }
 };
 
 // A column of a history; its sort key comes from the entry's order.
@@ -37,12 +41,15 @@ protected:
     static constexpr int kUnusedParam = -1;
 
     StockHistoryFilter GetFilter() const;
+    // The HistoryFigure bits of the entry's row.
+    virtual unsigned GetGivenFigures(int entry) const = 0;
 
 private:
     static ViewTraits MakeTraits(UINT title);
     void FillFilter() override;
 
     CellMetrics GetOrderCell(const COrder& order, RowKind kind, int item) const final;
+    CellMetrics GetEntryCell(int entry, RowKind kind, int item) const final;
     EntrySortKey GetOrderSortKey(const COrder& order, int item) const final;
 
     std::span<const StockHistoryColumn> m_columns;

@@ -16,6 +16,13 @@ CellMetrics FillText(const StockHistoryCell& cell)
     return {.text = Text(cell.order), .color = CStockTradeRec::GetBSTextColor(cell.order)};
 }
 
+// The same for a figure: empty where the reply gives none.
+template <unsigned kFigure, CString (*Text)(const COrder&)>
+CellMetrics FillFigure(const StockHistoryCell& cell)
+{
+    return cell.Gives(kFigure) ? FillText<Text>(cell) : CellMetrics{};
+}
+
 constexpr StockHistoryColumn kColumns[] = {
     {.caption = IDS_COL_MATCH_TIME,
      .width = 130,
@@ -37,15 +44,19 @@ constexpr StockHistoryColumn kColumns[] = {
      .sortKey = [](const COrder& fill) { return SingleKey(fill.symbol); }},
     {.caption = IDS_COL_MATCH_VOLUME,
      .align = Align::Right,
-     .cell = FillText<[](const COrder& fill) { return FormatStockVolume(fill, fill.matchedVolume); }>,
+     .cell = FillFigure<HistoryFigure::MatchedVolume,
+                        [](const COrder& fill) { return FormatStockVolume(fill, fill.matchedVolume); }>,
      .sortKey = [](const COrder& fill) { return SingleKey(StockVolumeSortKey(fill, fill.matchedVolume)); }},
     {.caption = IDS_COL_MATCH_PRICE,
      .align = Align::Right,
-     .cell = FillText<[](const COrder& fill) { return (fill.price > 0) ? Format("%.3f", fill.price) : kNoValueText; }>,
+     .cell =
+         FillFigure<HistoryFigure::Price,
+                    [](const COrder& fill) { return (fill.price > 0) ? Format("%.3f", fill.price) : kNoValueText; }>,
      .sortKey = [](const COrder& fill) { return SingleKey(fill.price); }},
     {.caption = IDS_COL_MATCH_AMOUNT,
      .align = Align::Right,
-     .cell = FillText<[](const COrder& fill) { return (fill.amount > 0) ? FormatAmountCell(fill) : kNoValueText; }>,
+     .cell = FillFigure<HistoryFigure::Amount,
+                        [](const COrder& fill) { return (fill.amount > 0) ? FormatAmountCell(fill) : kNoValueText; }>,
      .sortKey = [](const COrder& fill) { return SingleKey(fill.amount); }},
 };
 
@@ -67,6 +78,7 @@ private:
     }
 
     COrder MakeOrder(int entry) const override { return MakeHistoryOrder(m_rows[entry]); }
+    unsigned GetGivenFigures(int entry) const override { return m_rows[entry].given; }
 
     std::vector<StockHisMatchRow> m_rows;
 };

@@ -30,6 +30,13 @@ CellMetrics OrderText(const StockHistoryCell& cell)
     return OrderCell(cell.order, Text(cell.order));
 }
 
+// The same for a figure made of those HistoryFigure bits: empty unless the reply gives them all.
+template <unsigned kFigures, CString (*Text)(const COrder&)>
+CellMetrics OrderFigure(const StockHistoryCell& cell)
+{
+    return cell.Gives(kFigures) ? OrderText<Text>(cell) : CellMetrics{};
+}
+
 constexpr StockHistoryColumn kColumns[] = {
     {.caption = IDS_COL_HISTORY_ORDER_TIME,
      .width = 130,
@@ -63,28 +70,38 @@ constexpr StockHistoryColumn kColumns[] = {
      .sortKey = [](const COrder& order) { return SingleKey(order.symbol); }},
     {.caption = IDS_COL_ORDER_VOLUME,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) { return FormatStockVolume(order, order.volume); }>,
+     .cell =
+         OrderFigure<HistoryFigure::Volume, [](const COrder& order) { return FormatStockVolume(order, order.volume); }>,
      .sortKey = [](const COrder& order) { return SingleKey(StockVolumeSortKey(order, order.volume)); }},
     {.caption = IDS_COL_ORDER_PRICE,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) {
-         return order.price != 0 && order.priceKind != PriceKind::Market ? Format("%.2f", order.price)
-                                                                         : CStockTradeRec::GetPriceString(order);
-     }>,
+     .cell =
+         [](const StockHistoryCell& cell) {
+             // A market order's price is its kind, whatever figure the reply gives.
+             if (cell.order.priceKind != PriceKind::Market && !cell.Gives(HistoryFigure::Price))
+                 return CellMetrics{};
+             const COrder& order = cell.order;
+             return OrderCell(order, order.price != 0 && order.priceKind != PriceKind::Market
+                                         ? Format("%.2f", order.price)
+                                         : CStockTradeRec::GetPriceString(order));
+         },
      .sortKey = [](const COrder& order) { return SingleKey(order.price); }},
     {.caption = IDS_COL_CANCELLED_VOLUME,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) { return FormatStockVolume(order, order.cancelledVolume); }>,
+     .cell = OrderFigure<HistoryFigure::Volume | HistoryFigure::CurrentVolume,
+                         [](const COrder& order) { return FormatStockVolume(order, order.cancelledVolume); }>,
      .sortKey = [](const COrder& order) { return SingleKey(StockVolumeSortKey(order, order.cancelledVolume)); }},
     {.caption = IDS_COL_MATCH_VOLUME,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) { return FormatStockVolume(order, order.matchedVolume); }>,
+     .cell = OrderFigure<HistoryFigure::MatchedVolume,
+                         [](const COrder& order) { return FormatStockVolume(order, order.matchedVolume); }>,
      .sortKey = [](const COrder& order) { return SingleKey(StockVolumeSortKey(order, order.matchedVolume)); }},
     {.caption = IDS_COL_HISTORY_MATCH_PRICE,
      .align = Align::Right,
-     .cell = OrderText<[](const COrder& order) {
-         return order.matchPrice != 0 ? Format("%.3f", order.matchPrice) : CString(kNoValueText);
-     }>,
+     .cell = OrderFigure<HistoryFigure::MatchPrice,
+                         [](const COrder& order) {
+                             return order.matchPrice != 0 ? Format("%.3f", order.matchPrice) : CString(kNoValueText);
+                         }>,
      .sortKey = [](const COrder& order) { return SingleKey(order.matchPrice); }},
     // A failed order's state is a link to its error.
     {.caption = IDS_COL_ORDER_STATUS,
@@ -131,6 +148,7 @@ private:
     }
 
     COrder MakeOrder(int entry) const override { return MakeHistoryOrder(m_rows[entry]); }
+    unsigned GetGivenFigures(int entry) const override { return m_rows[entry].given; }
 
     std::vector<StockHisOrderRow> m_rows;
 };

@@ -114,8 +114,7 @@ FillSums SumCashFills(const std::vector<KXP_QUERYMATCH_RECORD>& fills)
         if (const auto [entry, added] = sums.try_emplace({order.symbol, order.side}, fill); !added) {
             entry->second.volume = SaturatingAdd(entry->second.volume, fill.volume);
             entry->second.amount += fill.amount;
-            entry->second.volumeGiven = entry->second.volumeGiven && fill.volumeGiven;
-            entry->second.amountGiven = entry->second.amountGiven && fill.amountGiven;
+            entry->second.missingFigures |= fill.missingFigures;
         }
     }
     return sums;

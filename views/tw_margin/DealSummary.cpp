@@ -43,10 +43,15 @@ void MergeSameOrder(std::vector<COrder>& fills)
             continue;
         }
         merged[entry->second].volume += fill.volume;
+        merged[entry->second].missingFigures |= fill.missingFigures;
         amounts[entry->second] += amount;
     }
     for (size_t index = 0; index < merged.size(); ++index) {
         COrder& row = merged[index];
+        // The amount is made of the prices and the volumes, and the average of the amount and the volume: neither
+        // has a value where a fill gives none for one of them.
+        if (!row.Gives(OrderFigure::Price | OrderFigure::Volume))
+            row.missingFigures |= OrderFigure::Price | OrderFigure::Amount;
         row.amount = amounts[index];
         if (row.volume != 0)
             row.price = row.amount / static_cast<double>(row.volume);

@@ -7,7 +7,8 @@
 #include <vector>
 
 // Folds every later fill of the same order, account, board, type, side and symbol into the first: their shares
-// are summed and the price becomes the average weighted by shares.
+// are summed and the price becomes the average weighted by shares. A figure of which one fill gives no value has none
+// in the row.
 void MergeSameOrder(std::vector<COrder>& fills);
 
 // The shares of one symbol's rows, shown after them.

@@ -80,6 +80,8 @@ CellMetrics PriceCell(const DealLine& line)
         return BoughtBand(kBoughtCaption, true);
     constexpr int kTaiwanDollarDecimals = 3;
     const COrder& fill = *line.fill;
+    if (!fill.Gives(OrderFigure::Price))
+        return FillCell(line, {});
     if (COrderUtil::IsStockTWD(fill.symbol))
         return FillCell(
             line, FormatPriceCell(CTradeUtility::Rounding(fill.price, kTaiwanDollarDecimals), kTaiwanDollarDecimals));
@@ -90,12 +92,16 @@ CellMetrics VolumeCell(const DealLine& line)
 {
     if (!line.fill)
         return BoughtBand(SharesText(line.subtotal->bought), true);
+    if (!line.fill->Gives(OrderFigure::Volume))
+        return FillCell(line, {});
     return FillCell(line, COrderUtil::ConvertNumber(Format("%lld", line.fill->volume), 0));
 }
 
 CellMetrics AmountCell(const DealLine& line)
 {
-    return line.fill ? FillCell(line, FormatAmountCell(*line.fill)) : SoldBand(kSoldCaption, true);
+    if (!line.fill)
+        return SoldBand(kSoldCaption, true);
+    return FillCell(line, line.fill->Gives(OrderFigure::Amount) ? FormatAmountCell(*line.fill) : CString());
 }
 
 CellMetrics TradeTypeCell(const DealLine& line)

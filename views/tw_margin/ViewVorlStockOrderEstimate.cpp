@@ -259,7 +259,10 @@ private:
         fill.ImportMatchResData(record);
         if (!IsQuoted(fill.symbol))
             return std::nullopt;
-        return Watch(m_book.AddFill(fill, m_symbolFilter, record.volumeGiven && record.amountGiven), fill.symbol);
+        return Watch(
+            m_book.AddFill(fill, m_symbolFilter,
+                           OrderFigure::AreGiven(record.missingFigures, OrderFigure::Volume | OrderFigure::Amount)),
+            fill.symbol);
     }
 
     // A stock that the feed does not know has no live price, so its records are left out: no gain of it would be

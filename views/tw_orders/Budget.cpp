@@ -59,6 +59,8 @@ bool TiesUpCash(const COrder& order)
 
 std::optional<double> EstimateOpenAmount(const COrder& order, const BudgetQuote& quote)
 {
+    if (!order.Gives(kOpenVolumeFigures))
+        return std::nullopt;
     if (!TiesUpCash(order))
         return 0;
     const double price = PriceToExpect(order, quote);

@@ -16,12 +16,17 @@ struct BudgetQuote
     bool gold = false;
 };
 
+// The figures that tell what of an order is still open.
+inline constexpr unsigned kOpenVolumeFigures =
+    OrderFigure::Volume | OrderFigure::MatchedVolume | OrderFigure::CancelledVolume;
+
 // Whether the order ties up anything at all: it stands, and has not been cancelled whole.
 bool TiesUpCash(const COrder& order);
 
 // What a purchase or a short sale takes in cash, as its bill charges it: a purchase the part that is not lent and its
 // fee, a short sale its deposit; 0 for any other order. Filled shares count as well as open ones, and both at the
-// order's price. Nothing where the price to expect is not above zero (missing, or damaged): no amount is made of it.
+// order's price. Nothing where the price to expect is not above zero (missing, or damaged), or where the server gives
+// no value for a volume that tells what is open: no amount is made of it.
 std::optional<double> EstimateOpenAmount(const COrder& order, const BudgetQuote& quote);
 // With the stock's present quote; nothing for a stock that has none.
 std::optional<double> EstimateOpenAmount(const COrder& order);

@@ -32,7 +32,8 @@ FillRow FillRow::Of(const COrder& first)
             .cancelledVolume = first.cancelledVolume,
             .unmatchedVolume = first.unmatchedVolume,
             .matchPrice = first.matchPrice,
-            .amount = first.amount};
+            .amount = first.amount,
+            .missingFigures = first.missingFigures};
 }
 
 COrder FillRow::MakeOrder() const
@@ -46,6 +47,7 @@ COrder FillRow::MakeOrder() const
     order.unmatchedVolume = unmatchedVolume;
     order.matchPrice = matchPrice;
     order.amount = amount;
+    order.missingFigures = missingFigures;
     return order;
 }
 
@@ -64,6 +66,10 @@ std::vector<FillRow> MergeFills(std::span<const COrder* const> fills, FillMode m
             continue;
         }
         FillRow& row = rows[index];
+        using namespace OrderFigure;
+        row.missingFigures |= fill->missingFigures;
+        if (!row.Gives(Volume | Amount))
+            row.missingFigures |= Price | MatchPrice;
         row.matchedVolume = row.volume = SaturatingAdd(row.volume, fill->volume);
         row.amount += fill->amount;
         row.matchPrice = row.price = AveragePrice(row.amount, row.volume);
@@ -74,7 +80,8 @@ std::vector<FillRow> MergeFills(std::span<const COrder* const> fills, FillMode m
 void CQueryMatchTotals::Add(const COrder& fill)
 {
     FillTotals* currency = m_currencies.Find(StockCurrencyOf(fill));
-    if (!currency || (fill.side != Side::Buy && fill.side != Side::Sell))
+    // A fill without an amount adds nothing to a total.
+    if (!currency || (fill.side != Side::Buy && fill.side != Side::Sell) || !fill.Gives(OrderFigure::Amount))
         return;
     currency->hasFills = true;
     SideTotals& totals = fill.side == Side::Buy ? currency->buys : currency->sells;

@@ -27,9 +27,12 @@ struct FillRow
     std::int64_t unmatchedVolume = 0; // neither filled nor cancelled
     double matchPrice = 0;
     double amount = 0;
+    unsigned missingFigures = 0; // OrderFigure bits of the row's figures that have no value
 
     // A row of that one alone.
     static FillRow Of(const COrder& first);
+    // Whether the row's figures of those OrderFigure bits have a value.
+    bool Gives(unsigned figures) const { return OrderFigure::AreGiven(missingFigures, figures); }
     // The order that the row stands for where it leaves the screen: the first one's, with the row's figures.
     COrder MakeOrder() const;
 };
@@ -37,7 +40,8 @@ struct FillRow
 // 0 for no volume.
 double AveragePrice(double amount, std::int64_t volume);
 
-// A merged row has the volume, the amount and the average price of all its fills.
+// A merged row has the volume, the amount and the average price of all its fills; a figure of which one fill gives no
+// value has none in the row.
 std::vector<FillRow> MergeFills(std::span<const COrder* const> fills, FillMode mode);
 
 // The amounts of one side, by how they are paid for.

@@ -37,6 +37,7 @@ COrder ImportMatchSumRecord(const KXP_QUERYMATCHSUM_RECORD& record)
             .unmatchedVolume = UnfilledVolume(record.volume, record.matchedVolume, record.cancelledVolume),
             .matchPrice = record.matchPrice,
             .amount = record.amount,
+            .missingFigures = record.missingFigures,
             .orderTime = COrderUtil::ConvertTime(record.orderDate, record.orderTime)};
 }
 
@@ -64,6 +65,14 @@ void CMatchSums::Add(const COrder& order)
     }
 
     FillRow& row = m_rows[entry->second];
+    // A sum, and an average, of which a part has no value has none either.
+    using namespace OrderFigure;
+    constexpr unsigned kOfTheOrder = Price | Volume | CancelledVolume;
+    row.missingFigures |= order.missingFigures & (firstOfOrder ? ~0U : ~kOfTheOrder);
+    if (!row.Gives(Amount | MatchedVolume))
+        row.missingFigures |= MatchPrice;
+    if (!row.Gives(Volume))
+        row.missingFigures |= Price;
     if (firstOfOrder) {
         const double value =
             static_cast<double>(row.volume) * row.price + static_cast<double>(order.volume) * order.price;

@@ -41,6 +41,8 @@ CString FormatLegSymbol(const CString& symbol, const CString& name)
 
 CString FormatFutOptPrice(const COrder& order)
 {
+    if (order.priceKind == PriceKind::Limit && !order.Gives(OrderFigure::Price))
+        return {};
     if (order.price == 0 && order.priceKind == PriceKind::Market)
         return LoadStringById(IDS_PRICE_MARKET);
     if (order.price == 0 && order.priceKind == PriceKind::MarketRange)
@@ -79,13 +81,26 @@ CellMetrics EmptyCell(const Line& line)
     return OrderCell(line, [](const COrder&) { return CString(); });
 }
 
+// A change or a reduction starts from the volume still open, and a change of a limit order from its price: neither
+// starts from a figure that the server gave no value.
 std::vector<CellButton> MakeActionButtons(const COrder& order)
 {
+    using namespace OrderFigure;
     const bool known = order.IsValidSymbol();
+    const bool openVolume = order.Gives(Volume | MatchedVolume | CancelledVolume);
+    const bool price = order.Gives(Price) || order.priceKind != PriceKind::Limit;
     const int reduce = IsFutOpt(order.dealKind) ? OrderAllows::Change : OrderAllows::Reduce;
-    return {{.command = RowCommand::Cancel, .enabled = known && order.Allows(OrderAllows::Cancel)},
-            {.command = RowCommand::Change, .enabled = known && order.Allows(OrderAllows::Change)},
-            {.command = RowCommand::Reduce, .enabled = known && order.Allows(reduce)}};
+    return {
+        {.command = RowCommand::Cancel, .enabled = known && order.Allows(OrderAllows::Cancel)},
+        {.command = RowCommand::Change, .enabled = known && openVolume && price && order.Allows(OrderAllows::Change)},
+        {.command = RowCommand::Reduce, .enabled = known && openVolume && order.Allows(reduce)}};
+}
+
+// The text of a figure made of those OrderFigure bits; empty unless the server gave them all.
+template <class Text>
+CellMetrics FigureCell(const Line& line, unsigned figures, Text text)
+{
+    return OrderCell(line, [&](const COrder& order) { return order.Gives(figures) ? text(order) : CString(); });
 }
 
 SortKey MakeKindKey(const COrder& order)
@@ -355,7 +370,8 @@ CellMetrics SymbolCell(const Line& line)
 
 CellMetrics VolumeCell(const Line& line)
 {
-    return OrderCell(line, [](const COrder& order) { return FormatVolumeCell(order, order.volume); });
+    return FigureCell(line, OrderFigure::Volume,
+                      [](const COrder& order) { return FormatVolumeCell(order, order.volume); });
 }
 
 CellMetrics PriceCell(const Line& line)
@@ -363,6 +379,9 @@ CellMetrics PriceCell(const Line& line)
     return OrderCell(line, [](const COrder& order) {
         if (!IsStock(order))
             return FormatFutOptPrice(order);
+        // A limit order's price is its figure; the other kinds are their words.
+        if (order.priceKind == PriceKind::Limit && !order.Gives(OrderFigure::Price))
+            return CString();
         return order.price == 0 || order.priceKind == PriceKind::Market
                    ? CStockTradeRec::GetPriceString(order)
                    : FormatPriceCell(order.price, order.priceDecimals);
@@ -371,7 +390,7 @@ CellMetrics PriceCell(const Line& line)
 
 CellMetrics CancelledCell(const Line& line)
 {
-    return OrderCell(line, [](const COrder& order) {
+    return FigureCell(line, OrderFigure::CancelledVolume, [](const COrder& order) {
         return FormatVolumeCell(order, IsOddLot(order.tradeType) ? std::max<std::int64_t>(order.cancelledVolume, 0)
                                                                  : order.cancelledVolume);
     });
@@ -379,12 +398,13 @@ CellMetrics CancelledCell(const Line& line)
 
 CellMetrics MatchedCell(const Line& line)
 {
-    return OrderCell(line, [](const COrder& order) { return FormatVolumeCell(order, order.matchedVolume); });
+    return FigureCell(line, OrderFigure::MatchedVolume,
+                      [](const COrder& order) { return FormatVolumeCell(order, order.matchedVolume); });
 }
 
 CellMetrics MatchPriceCell(const Line& line)
 {
-    return OrderCell(line, [](const COrder& order) {
+    return FigureCell(line, OrderFigure::MatchedVolume | OrderFigure::MatchPrice, [](const COrder& order) {
         if (IsStock(order))
             return order.matchedVolume == 0 ? CString(kNoValueText)
                                             : FormatPriceCell(order.matchPrice, order.priceDecimals);
@@ -403,7 +423,11 @@ CellMetrics BrokerCell(const Line& line)
 CellMetrics EstimateCell(const Line& line)
 {
     return OrderCell(line, [](const COrder& order) {
-        if (!IsStock(order) || !TiesUpCash(order))
+        if (!IsStock(order))
+            return CString(kNoValueText);
+        if (!order.Gives(kOpenVolumeFigures))
+            return CString();
+        if (!TiesUpCash(order))
             return CString(kNoValueText);
         const std::optional<double> amount = EstimateOpenAmount(order);
         return amount ? FormatPriceCell(*amount, 0) : CString();

@@ -27,8 +27,11 @@ CString FormatSumVolume(const FillRow& sum, std::int64_t volume)
 // Without fills, the average of the order prices.
 CString FormatSumPrice(const FillRow& sum)
 {
-    if (sum.matchPrice != 0)
+    using namespace OrderFigure;
+    if (sum.Gives(MatchPrice) && sum.matchPrice != 0)
         return FormatDecimals(sum.matchPrice, kPriceDecimals);
+    if (!sum.Gives(Price))
+        return {};
     COrder priced = sum.first;
     priced.price = CTradeUtility::Rounding(sum.price, kPriceDecimals);
     return CStockTradeRec::GetPriceString(priced);
@@ -42,15 +45,16 @@ SortKey MakeSumVolumeKey(const FillRow& sum, std::int64_t volume)
     return SaturatingSubtract(volume, inShares ? std::numeric_limits<int>::max() : 0);
 }
 
-// A column of a volume of the sums.
-template <std::int64_t FillRow::*Volume>
+// A column of a volume of the sums, made of the figures of those OrderFigure bits.
+template <std::int64_t FillRow::*Volume, unsigned kFigures>
 constexpr FillColumn SumVolumeColumn(UINT caption)
 {
     return {.caption = caption,
             .align = Align::Right,
             .cell =
                 [](const FillLine& line) {
-                    return CViewFillsBase::SideColored(line, FormatSumVolume(line.row, line.row.*Volume));
+                    return CViewFillsBase::SideColored(
+                        line, line.row.Gives(kFigures) ? FormatSumVolume(line.row, line.row.*Volume) : CString());
                 },
             .sortKey =
                 [](const FillLine& line) {
@@ -69,8 +73,8 @@ constexpr FillColumn kColumns[] = {
      .sortKey = &CViewFillsBase::SymbolKey},
     {.caption = IDS_COL_TRADE_TYPE, .cell = &CViewFillsBase::TradeTypeCell, .sortKey = &CViewFillsBase::TradeTypeKey},
     {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
-    SumVolumeColumn<&FillRow::volume>(IDS_COL_ORDER_VOLUME),
-    SumVolumeColumn<&FillRow::matchedVolume>(IDS_COL_MATCH_VOLUME),
+    SumVolumeColumn<&FillRow::volume, OrderFigure::Volume>(IDS_COL_ORDER_VOLUME),
+    SumVolumeColumn<&FillRow::matchedVolume, OrderFigure::MatchedVolume>(IDS_COL_MATCH_VOLUME),
     {.caption = IDS_COL_ORDER_AVERAGE_PRICE,
      .align = Align::Right,
      .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatSumPrice(line.row)); },
@@ -83,6 +87,8 @@ constexpr FillColumn kColumns[] = {
      .cell =
          [](const FillLine& line) {
              const FillRow& sum = line.row;
+             if (!sum.Gives(OrderFigure::Volume | OrderFigure::Amount))
+                 return CViewFillsBase::SideColored(line, {});
              return CViewFillsBase::SideColored(line, sum.volume > 0 ? FormatAmountCell(sum.first, sum.amount)
                                                                      : CString(kNoValueText));
          },
@@ -90,7 +96,8 @@ constexpr FillColumn kColumns[] = {
          [](const FillLine& line) {
              return EntrySortKey{line.row.amount, {}};
          }},
-    SumVolumeColumn<&FillRow::unmatchedVolume>(IDS_COL_UNMATCHED_VOLUME),
+    SumVolumeColumn<&FillRow::unmatchedVolume, OrderFigure::Volume | OrderFigure::MatchedVolume |
+                                                   OrderFigure::CancelledVolume>(IDS_COL_UNMATCHED_VOLUME),
 };
 
 // Until the user sorts, the rows go by their order time, which has no column.

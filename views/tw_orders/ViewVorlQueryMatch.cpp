@@ -61,7 +61,8 @@ CellMetrics LinkedSymbolCell(const FillLine& line)
 
 CellMetrics PriceCell(const FillLine& line)
 {
-    return CViewFillsBase::SideColored(line, FormatFillPrice(line.row, line.mode));
+    return CViewFillsBase::SideColored(line,
+                                       line.row.Gives(OrderFigure::Price) ? FormatFillPrice(line.row, line.mode) : "");
 }
 
 CellMetrics OrderNoCell(const FillLine& line)
@@ -87,7 +88,11 @@ constexpr FillColumn kColumns[] = {
     {.caption = IDS_COL_ORDER_TYPE, .cell = &CViewFillsBase::OrderTypeCell, .sortKey = &CViewFillsBase::OrderTypeKey},
     {.caption = IDS_COL_MATCH_VOLUME,
      .align = Align::Right,
-     .cell = [](const FillLine& line) { return CViewFillsBase::SideColored(line, FormatFillVolume(line.row)); },
+     .cell =
+         [](const FillLine& line) {
+             return CViewFillsBase::SideColored(line, line.row.Gives(OrderFigure::Volume) ? FormatFillVolume(line.row)
+                                                                                          : CString());
+         },
      .sortKey =
          [](const FillLine& line) {
              return EntrySortKey{StockVolumeSortKey(line.row.first.tradeType, line.row.volume), {}};
@@ -103,7 +108,9 @@ constexpr FillColumn kColumns[] = {
      .align = Align::Right,
      .cell =
          [](const FillLine& line) {
-             return CViewFillsBase::SideColored(line, FormatAmountCell(line.row.first, line.row.amount));
+             return CViewFillsBase::SideColored(line, line.row.Gives(OrderFigure::Amount)
+                                                          ? FormatAmountCell(line.row.first, line.row.amount)
+                                                          : CString());
          },
      .sortKey =
          [](const FillLine& line) {

@@ -4,6 +4,7 @@
 #include "framework/lists/StockCurrency.h"
 #include "framework/orders/TradeTypeChoices.h"
 #include "framework/view/ViewClass.h"
+#include "platform/base/FigureValue.h"
 #include "resources/tw_orders/Forms.h"
 #include "resources/tw_orders/Strings.h"
 #include "views/tw_orders/Budget.h"
@@ -62,15 +63,19 @@ constexpr ListColumn kTotalsColumns[] = {
 };
 
 // Every stored order counts, whether the filters show it or not. The budget is in Taiwan dollars: an order paid in
-// another currency takes nothing from it, and neither does one whose amount cannot be estimated.
-double SumTwdOrderAmount(const COrderStore& store)
+// another currency takes nothing from it, and neither does one whose amount cannot be estimated. Without any order
+// nothing is used; orders of which none can be estimated use what is not known.
+std::optional<double> SumTwdOrderAmount(const COrderStore& store)
 {
-    double sum = 0;
+    FigureSum sum;
+    bool anyOrder = false;
     for (const StoredOrder& stored : store) {
-        if (IsTaiwanStock(stored.order.dealKind) && StockCurrencyOf(stored.order) == kTaiwanDollar)
-            sum += EstimateOpenAmount(stored.order).value_or(0);
+        if (IsTaiwanStock(stored.order.dealKind) && StockCurrencyOf(stored.order) == kTaiwanDollar) {
+            anyOrder = true;
+            sum.Add(EstimateOpenAmount(stored.order));
+        }
     }
-    return sum;
+    return anyOrder ? sum.Value() : std::optional<double>(0);
 }
 
 } // namespace
@@ -220,8 +225,11 @@ void CViewVorlQueryOrder::UpdateBudgetTotals()
         m_totals.Clear();
         return;
     }
-    const double used = SumTwdOrderAmount(m_store);
-    const std::optional<double> left = BudgetLeft(m_dBudget, used);
-    m_totals.SetRows({{LoadStringById(IDS_BUDGET_LEFT), left ? FormatTotal(*left) : LoadStringById(IDS_BUDGET_NOT_SET),
-                       LoadStringById(IDS_BUDGET_USED), FormatTotal(used)}});
+    const std::optional<double> used = SumTwdOrderAmount(m_store);
+    const std::optional<double> left = used ? BudgetLeft(m_dBudget, *used) : std::nullopt;
+    CString leftText = left ? FormatTotal(*left) : CString();
+    if (!(m_dBudget > 0))
+        leftText = LoadStringById(IDS_BUDGET_NOT_SET);
+    m_totals.SetRows({{LoadStringById(IDS_BUDGET_LEFT), leftText, LoadStringById(IDS_BUDGET_USED),
+                       used ? FormatTotal(*used) : CString()}});
 }

@@ -43,9 +43,9 @@ TEST_F(HistoryTest, ShowsEveryOrderOfTheReply)
     EXPECT_THAT(
         Grid().Lines(),
         ElementsAre("2026/03/16 09:00:05.012|A01|整股|IOC|融資買進|台積電(2330)|5|1005.00|2|1|1002.500|部分成交|語音|",
-                    "2026/03/13 10:15:00.000|2|興櫃|ROD|現股賣出|晨星生技(6999)|999股|78.00|0股|0股|--|委託失敗|臨櫃|",
-                    "|A03|盤中零股|ROD|現沖先賣|鴻海(2317)|1,200股|市價|0股|0股|--|委託成功||",
-                    "|A04|整股|ROD|現股買進|台積電(2330)|1|漲停|0|0|--|||"));
+                    "2026/03/13 10:15:00.000|2|興櫃|ROD|現股賣出|晨星生技(6999)|999股|78.00|0股|||委託失敗|臨櫃|",
+                    "|A03|盤中零股|ROD|現沖先賣|鴻海(2317)|1,200股|市價|0股|||委託成功||",
+                    "|A04|整股|ROD|現股買進|台積電(2330)|1|漲停|0|||||"));
     EXPECT_EQ(Grid().Metrics(0, "委託狀態").color, kBuyColor);
     EXPECT_FALSE(Grid().Metrics(0, "委託狀態").link);
     EXPECT_EQ(Grid().Metrics(1, "類別").color, kBlack);
@@ -199,9 +199,9 @@ TEST_F(HistoryTest, ExportsTheOrdersWithTheirTextColumnsMarked)
         "\t來源,\t明細\r\n"
         "2026/03/16 "
         "09:00:05.012,\tA01,\t整股,IOC,\t融資買進,\t台積電(2330),5,1005.00,2,1,1002.500,\t部分成交,\t語音,\r\n"
-        "2026/03/13 10:15:00.000,\t2,\t興櫃,ROD,\t現股賣出,\t晨星生技(6999),999股,78.00,0股,0股,--,\t委託失敗,\t,\r\n"
-        " ,\tA03,\t盤中零股,ROD,\t現沖先賣,\t鴻海(2317),1200股,市價,0股,0股,--,\t委託成功,\t,\r\n"
-        " ,\tA04,\t整股,ROD,\t現股買進,\t台積電(2330),1,漲停,0,0,--,\t,\t,\r\n");
+        "2026/03/13 10:15:00.000,\t2,\t興櫃,ROD,\t現股賣出,\t晨星生技(6999),999股,78.00,0股,,,\t委託失敗,\t,\r\n"
+        " ,\tA03,\t盤中零股,ROD,\t現沖先賣,\t鴻海(2317),1200股,市價,0股,,,\t委託成功,\t,\r\n"
+        " ,\tA04,\t整股,ROD,\t現股買進,\t台積電(2330),1,漲停,0,,,\t,\t,\r\n");
 }
 
 TEST_F(HistoryTest, ShowsAndExportsTheSoundFills)
@@ -225,7 +225,7 @@ TEST_F(HistoryTest, ShowsAndExportsTheSoundFills)
                 ElementsAre("2026/03/17 09:30:05.250|整股|現股買進|台積電(2330)|3|1000.000|3,000,000,000",
                             "2026/03/17 00:01:05.000|整股|現沖賣出|富邦上証+R(00625K)|1|7.425|7,425.01",
                             "2026/03/17 10:00:00.000|興櫃|現股買進|黃金(AU9901)|3|900.000|27,000",
-                            "2026/03/17 14:30:00.000|零股|現股買進|台積電(2330)|5股|--|--"));
+                            "2026/03/17 14:30:00.000|零股|現股買進|台積電(2330)|5股||"));
 
     Type(IDC_SYMBOL, "2330");
     Query();
@@ -235,8 +235,38 @@ TEST_F(HistoryTest, ShowsAndExportsTheSoundFills)
     Click(IDC_EXPORT);
     EXPECT_EQ(DecodeText(ReadFileBytes(UserFile("fills.csv")).value()),
               "成交時間,\t交易別,\t類別,\t商品,\t成交量,\t成交價,\t成交金額\r\n"
-              "2026/03/17 14:30:00.000,\t零股,\t現股買進,\t台積電(2330),5股,--,--\r\n"
+              "2026/03/17 14:30:00.000,\t零股,\t現股買進,\t台積電(2330),5股,,\r\n"
               "2026/03/17 09:30:05.250,\t整股,\t現股買進,\t台積電(2330),3,1000.000,3000000000\r\n");
 }
 
 } // namespace
+
+// A figure that the reply leaves empty, blank, as dashes or out has no value, and a written 0 is one: the cell of the
+// one is empty, and a figure made of it, such as the cancelled volume, is not made.
+TEST_F(HistoryTest, ShowsAFigureWithoutAValueEmptyAndMakesNothingOfIt)
+{
+    const CString order = "TT='0' OT='0' BS='B' StockID='2330' State='1' ";
+    Broker().SetReply("eQueryHisOrder",
+                      ReplyOf({order + "OID='5' OrderNo='B05' Qoriginal='' Qcurrent='3000' Qmatched='--' Price='' "
+                                       "MatchPrice=' '",
+                               order + "OID='6' OrderNo='B06' Qoriginal='5000' Qmatched='0' Price='0' MatchPrice='0'",
+                               order + "OID='7' OrderNo='B07' Qoriginal='5000' Qcurrent='4000' Qmatched='1000' "
+                                       "Price='--' MatchPrice='1002.5'"}));
+    Open(kOrders);
+    Query();
+    EXPECT_THAT(Grid().Lines(), ElementsAre("|B05|整股|ROD|現股買進|台積電(2330)||||||||",
+                                            "|B06|整股|ROD|現股買進|台積電(2330)|5|0.00||0|--|||",
+                                            "|B07|整股|ROD|現股買進|台積電(2330)|5||1|1|1002.500|||"));
+    Screenshot(UserFile("stock-order-history-without-values.png"));
+
+    const CString day = "TDate='20260317' TT='0' BS='B' StockID='2330' MatchTime='093005' ";
+    Broker().SetReply("eHisMatch", ReplyOf({day + "OMID='1' Qmatched='' Price='--' Amt=' '",
+                                            day + "OMID='2' Qmatched='0' Price='0' Amt='0'",
+                                            day + "OMID='3' Qmatched='3000' Price='1000'"}));
+    Open(kFills);
+    Query();
+    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/17 09:30:05.000|整股|現股買進|台積電(2330)|||",
+                                            "2026/03/17 09:30:05.000|整股|現股買進|台積電(2330)|0|--|--",
+                                            "2026/03/17 09:30:05.000|整股|現股買進|台積電(2330)|3|1000.000|"));
+    Screenshot(UserFile("stock-fill-history-without-values.png"));
+}

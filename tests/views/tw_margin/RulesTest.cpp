@@ -483,6 +483,25 @@ TEST(DealSummary, MergesTheFillsOfAnOrder)
     EXPECT_EQ(fills[2].side, Sell);
 }
 
+// The merged row's amount and average price are made of every fill's price and volume: one fill without either
+// leaves the row without them, and one without a volume leaves its volume without a value too.
+TEST(DealSummary, AFillWithoutAFigureLeavesTheMergedRowWithoutWhatIsMadeOfIt)
+{
+    using namespace OrderFigure;
+    const struct
+    {
+        unsigned missingOfSecond;
+        unsigned missing;
+    } cases[] = {{0, 0}, {Price, Price | Amount}, {Volume, Volume | Price | Amount}};
+    for (const auto& [missingOfSecond, missing] : cases) {
+        std::vector<COrder> fills{Deal("2330.TW", "A1", Buy, 1000, 10.0, 1), Deal("2330.TW", "A1", Buy, 3000, 10.5, 2)};
+        fills[1].missingFigures = missingOfSecond;
+        MergeSameOrder(fills);
+        ASSERT_EQ(fills.size(), 1u);
+        EXPECT_EQ(fills[0].missingFigures, missing) << missingOfSecond;
+    }
+}
+
 TEST(DealSummary, ClosesEachSymbolWithItsShares)
 {
     const std::vector<COrder> fills{Deal("2330.TW", "B1", Sell, 3000, 500, 5), Deal("1101.TW", "C1", Buy, 2000, 40, 9),

@@ -584,3 +584,46 @@ TEST_F(QueryOrderTest, EnterOnAFocusedButtonPressesIt)
 }
 
 } // namespace
+
+// An order's figure that the server gives no value shows empty, and nothing starts from it: no change or reduction
+// of a volume or a price not known, and no budget used that is made of it. A written 0 is a value.
+TEST_F(QueryOrderTest, AnOrdersFigureWithoutAValueShowsEmptyAndNothingStartsFromIt)
+{
+    using namespace OrderFigure;
+    const struct
+    {
+        unsigned missing;
+        Texts cells; // volume, price, cancelled, matched
+        CString buttons;
+        CString used;
+    } cases[] = {
+        {0, {"3", "1,000.00", "0", "0"}, "刪單改價減量", "3,004,275"},
+        {Price, {"3", "", "0", "0"}, "刪單減量", ""},
+        {Volume, {"", "1,000.00", "0", "0"}, "刪單", ""},
+        {CancelledVolume | MatchedVolume, {"3", "1,000.00", "", ""}, "刪單", ""},
+    };
+    for (const auto& [missing, cells, buttons, used] : cases) {
+        KXP_QUERYORDER_RECORD record;
+        record.accountId = kMainAccount;
+        record.orderId = "1";
+        record.orderNo = "A1";
+        record.symbol = "2330.TW";
+        record.side = Buy;
+        record.price = 1000;
+        record.volume = 3000;
+        record.allowedActions = OrderAllows::Cancel | OrderAllows::Change | OrderAllows::Reduce;
+        record.missingFigures = missing;
+        Broker().SetReply("QueryAll", WriteRecords(std::vector{record}));
+        OpenOn(kScreen);
+        ASSERT_EQ(Grid().RowCount(), 1) << missing;
+        EXPECT_EQ((Texts{Grid().Cell(0, VolumeItem), Grid().Cell(0, PriceItem), Grid().Cell(0, CancelledItem),
+                         Grid().Cell(0, MatchedItem)}),
+                  cells)
+            << missing;
+        EXPECT_EQ(LiveButtons(0), buttons) << missing;
+        EXPECT_EQ(List().at(0).at(3), used) << missing;
+        if (missing == Price)
+            Screenshot(UserFile("order-without-a-price.png"));
+        Close();
+    }
+}

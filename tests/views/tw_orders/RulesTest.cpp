@@ -133,6 +133,72 @@ TEST(Averages, AreZeroOverNoVolume)
     EXPECT_EQ(MergeFills(std::array{&fill, &fill}, FillMode::BySymbolAndSide).at(0).price, 0);
 }
 
+// A merged row's figure of which one part has no value has none, and neither has an average made of it; what a later
+// record of the same order does not count does not take a value away.
+TEST(MatchSums, AFigureOfWhichAPartHasNoValueHasNone)
+{
+    using namespace OrderFigure;
+    const struct
+    {
+        const char* what;
+        std::vector<COrder> records;
+        unsigned missing;
+    } cases[] = {
+        {"all given",
+         {{.price = 50, .volume = 30, .orderNo = "A", .matchedVolume = 30, .amount = 1500},
+          {.price = 52, .volume = 10, .orderNo = "B", .matchedVolume = 4, .amount = 208}},
+         0},
+        {"a later record of the order leaves its ordered figures out",
+         {{.price = 50, .volume = 30, .orderNo = "A", .matchedVolume = 10, .amount = 500},
+          {.orderNo = "A", .matchedVolume = 20, .amount = 1000, .missingFigures = Price | Volume}},
+         0},
+        {"another order gives no volume",
+         {{.price = 50, .volume = 30, .orderNo = "A", .matchedVolume = 30, .amount = 1500},
+          {.price = 52, .orderNo = "B", .matchedVolume = 4, .amount = 208, .missingFigures = Volume}},
+         Volume | Price},
+        {"a fill gives no amount",
+         {{.price = 50, .volume = 30, .orderNo = "A", .matchedVolume = 30, .amount = 1500},
+          {.price = 52, .volume = 10, .orderNo = "B", .matchedVolume = 4, .missingFigures = Amount}},
+         Amount | MatchPrice},
+    };
+    for (const auto& [what, records, missing] : cases) {
+        CMatchSums sums;
+        for (const COrder& record : records)
+            sums.Add(record);
+        ASSERT_EQ(sums.GetRows().size(), 1u) << what;
+        EXPECT_EQ(sums.GetRows()[0].missingFigures, missing) << what;
+        EXPECT_EQ(sums.GetRows()[0].MakeOrder().missingFigures, missing) << what;
+    }
+
+    const COrder priced{.price = 50, .volume = 1000, .amount = 50'000};
+    const COrder unpriced{.volume = 1000, .missingFigures = Price | Amount};
+    const std::vector<FillRow> merged = MergeFills(std::array{&priced, &unpriced}, FillMode::BySymbolAndSide);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].volume, 2000);
+    EXPECT_TRUE(merged[0].Gives(Volume));
+    EXPECT_FALSE(merged[0].Gives(Price));
+    EXPECT_FALSE(merged[0].Gives(Amount));
+    EXPECT_TRUE(MergeFills(std::array{&priced, &priced}, FillMode::BySymbolAndSide).at(0).Gives(Price | Amount));
+}
+
+// An order of which the server gives no volume, or no price for a limit order, has no estimate: what it would take is
+// not known, which is no order that takes nothing.
+TEST(BudgetEstimate, IsNotMadeOfAFigureWithoutAValue)
+{
+    const BudgetQuote quote{.limitUp = 55, .limitDown = 45, .lastPrice = 51};
+    const COrder order{.side = Buy, .price = 50, .volume = 1000, .state = OrderState::Accepted};
+    ASSERT_TRUE(EstimateOpenAmount(order, quote).value_or(0) > 0);
+    for (const unsigned missing : {OrderFigure::Volume, OrderFigure::MatchedVolume, OrderFigure::CancelledVolume}) {
+        COrder unknown = order;
+        unknown.missingFigures = missing;
+        EXPECT_EQ(EstimateOpenAmount(unknown, quote), std::nullopt) << missing;
+    }
+    COrder unpriced = order;
+    unpriced.price = 0;
+    unpriced.missingFigures = OrderFigure::Price;
+    EXPECT_EQ(EstimateOpenAmount(unpriced, quote), std::nullopt);
+}
+
 TEST(FillTotals, GoBySideAndByHowAFillIsPaidFor)
 {
     CQueryMatchTotals totals;
