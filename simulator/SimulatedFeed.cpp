@@ -224,8 +224,8 @@ std::optional<SymbolInfo> CSimulatedFeed::FindSymbol(const CString& id) const
 
 Quote CSimulatedFeed::GetQuote(const CString& id) const
 {
-    const auto found = m_listings.find(id);
-    return found == m_listings.end() ? Quote{} : found->second.Current();
+    const Listing* listing = FindListing(id);
+    return listing ? listing->Current() : Quote{};
 }
 
 CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
@@ -237,6 +237,14 @@ CSimulatedFeed::Listing* CSimulatedFeed::FindListing(const CString& id) const
         return nullptr;
     m_lastFound = *found;
     return m_lastFound;
+}
+
+CSimulatedFeed::Listing& CSimulatedFeed::ListingOf(const CString& id) const
+{
+    Listing* listing = FindListing(id);
+    if (!listing)
+        throw std::out_of_range("no such symbol: " + id);
+    return *listing;
 }
 
 std::shared_ptr<const Quote> CSimulatedFeed::ShareQuote(const CString& id) const
@@ -303,8 +311,8 @@ std::vector<SymbolInfo> CSimulatedFeed::GetSymbols() const
 
 double CSimulatedFeed::GetNumber(const CString& id, QuoteField field) const
 {
-    const auto found = m_listings.find(id);
-    return found == m_listings.end() ? 0 : NumberOf(found->second.Current(), field);
+    const Listing* listing = FindListing(id);
+    return listing ? NumberOf(listing->Current(), field) : 0;
 }
 
 double CSimulatedFeed::GetPriceNow(const CString& id) const
@@ -368,7 +376,7 @@ bool CSimulatedFeed::ValueOption(const CString& id, const CString& future)
 {
     if (!m_listings.contains(future))
         return false;
-    Listing& option = m_listings.at(id);
+    Listing& option = ListingOf(id);
     const std::optional<OptionTerms> terms = OptionTermsOf(SymbolCode(id));
     const std::optional<OptionSensitivities> figures =
         terms ? FuturesOptionSensitivities(terms->right, GetPriceNow(future), terms->strike, kOptionYearsToRun,
@@ -392,14 +400,14 @@ void CSimulatedFeed::SetSymbolLists(std::vector<SymbolList> lists)
 
 void CSimulatedFeed::SetLastPrice(const CString& id, double price, int volume)
 {
-    Listing& listing = m_listings.at(id);
+    Listing& listing = ListingOf(id);
     SetTrade(listing.info, listing.Changed(), price, volume);
     Publish(id, QuoteNotice::Trade);
 }
 
 void CSimulatedFeed::SetNumber(const CString& id, QuoteField field, std::optional<double> value, QuoteNotice notice)
 {
-    Quote& quote = m_listings.at(id).Changed();
+    Quote& quote = ListingOf(id).Changed();
     if (value)
         quote.numbers[field] = *value;
     else
@@ -410,20 +418,14 @@ void CSimulatedFeed::SetNumber(const CString& id, QuoteField field, std::optiona
 void CSimulatedFeed::SetNumbers(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
                                 QuoteNotice notice)
 {
-    Listing* listing = FindListing(id);
-    if (!listing)
-        throw std::out_of_range("no such symbol: " + id);
-    listing->Changed().numbers.Assign(numbers);
+    ListingOf(id).Changed().numbers.Assign(numbers);
     Publish(id, notice);
 }
 
 void CSimulatedFeed::SetFields(const CString& id, const std::vector<std::pair<QuoteField, double>>& numbers,
                                const std::vector<std::pair<QuoteField, CString>>& texts, QuoteNotice notice)
 {
-    Listing* listing = FindListing(id);
-    if (!listing)
-        throw std::out_of_range("no such symbol: " + id);
-    Quote& quote = listing->Changed();
+    Quote& quote = ListingOf(id).Changed();
     quote.numbers.Assign(numbers);
     quote.texts.Assign(texts);
     Publish(id, notice);
@@ -431,7 +433,7 @@ void CSimulatedFeed::SetFields(const CString& id, const std::vector<std::pair<Qu
 
 void CSimulatedFeed::SetQuote(const CString& id, Quote quote, QuoteNotice notice)
 {
-    m_listings.at(id).quote = std::make_shared<Quote>(std::move(quote));
+    ListingOf(id).quote = std::make_shared<Quote>(std::move(quote));
     Publish(id, notice);
 }
 
@@ -459,7 +461,7 @@ void CSimulatedFeed::SetMoving(bool moving)
 
 void CSimulatedFeed::ValueWarrant(const SampleWarrant& warrant)
 {
-    Quote& quote = m_listings.at(warrant.info.id).Changed();
+    Quote& quote = ListingOf(warrant.info.id).Changed();
     const WarrantFigures figures =
         WarrantFiguresAt(warrant, GetPriceNow(warrant.info.spotId), GetPriceNow(warrant.info.id),
                          NumberOf(quote, BidPrice), NumberOf(quote, AskPrice));
@@ -499,7 +501,7 @@ void CSimulatedFeed::Publish(const CString& id, QuoteNotice notice)
 
 void CSimulatedFeed::FollowUnderlying(const CString& id)
 {
-    Listing& listing = m_listings.at(id);
+    Listing& listing = ListingOf(id);
     const Quote& quote = listing.Current();
     const double price = std::clamp(WarrantPriceAt(*listing.warrant, GetPriceNow(listing.info.spotId)),
                                     NumberOf(quote, LimitDown), NumberOf(quote, LimitUp));

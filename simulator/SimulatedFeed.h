@@ -113,6 +113,10 @@ private:
     // Null for an unknown symbol. The listing found last is kept: a quote that the feed publishes is read back at once
     // by the keys of its symbol.
     Listing* FindListing(const CString& id) const;
+    // The same for a symbol that must be listed; std::out_of_range otherwise. A change of a quote finds its listing
+    // here, in one slot, and not by a walk down the tree of the whole market, whose nodes a quote to one of thousands
+    // of symbols finds out of the cache.
+    Listing& ListingOf(const CString& id) const;
 
     struct IdOfListing
     {

@@ -17,8 +17,8 @@ bool CLiveQuotes::AddPoolStockKey(const CString& symbol)
 const std::vector<CStockTradeRec*>& CLiveQuotes::GetRecords(const CString& symbol) const
 {
     static const std::vector<CStockTradeRec*> kNone;
-    const auto found = m_symbols.find(symbol);
-    return found == m_symbols.end() ? kNone : found->second.records;
+    const Followed* found = m_symbols.Find(symbol);
+    return found ? found->records : kNone;
 }
 
 bool CLiveQuotes::NotePrice(const CString& symbol, double price)

@@ -1,10 +1,10 @@
 // A grid's bookkeeping of the symbols whose prices it follows.
 #pragma once
 
+#include "platform/base/FlatHashTable.h"
 #include "platform/base/Types.h"
 
 #include <optional>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,7 +23,7 @@ public:
 
     // Lists a row as one that shows the symbol.
     void AddQuoteRecord(const CString& symbol, CStockTradeRec* record) { m_symbols[symbol].records.push_back(record); }
-    // Good until a row is listed or the rows are cleared.
+    // Good until a row is listed, a price is noted for a symbol that had none, or the rows are cleared.
     const std::vector<CStockTradeRec*>& GetRecords(const CString& symbol) const;
 
     // False when this is the price that was noted last.
@@ -37,7 +37,9 @@ public:
     void Clear();
 
 private:
-    // What is kept of a symbol in one place, since a quote asks for its price and its rows together.
+    // What is kept of a symbol in one place, since a quote asks for its price and its rows together. The entries lie
+    // in one block of slots: a price change of one of thousands of symbols reads its slot, where a table of nodes
+    // read a bucket and then a node, both out of the cache.
     struct Followed
     {
         std::optional<double> lastPrice;
@@ -46,5 +48,5 @@ private:
 
     std::unordered_set<CString> m_pooled;
     std::unordered_set<CString> m_mapKeys;
-    std::unordered_map<CString, Followed> m_symbols;
+    CFlatTextMap<Followed> m_symbols;
 };

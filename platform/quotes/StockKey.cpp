@@ -56,16 +56,7 @@ std::shared_ptr<const Quote> FeedQuote(const CString& id)
     static const std::shared_ptr<const Quote> kNoQuote = std::make_shared<const Quote>();
     const std::shared_ptr<IQuoteFeed>& feed = GetQuoteFeed();
     std::shared_ptr<const Quote> quote = feed ? feed->ShareQuote(id) : nullptr;
-    if (!quote)
-        return kNoQuote;
-    // A number that is not finite is no value: the key keeps a copy without it.
-    const auto notFinite = [](const QuoteNumbers::value_type& entry) { return !std::isfinite(entry.second); };
-    if (std::ranges::any_of(quote->numbers, notFinite)) {
-        auto finite = std::make_shared<Quote>(*quote);
-        finite->numbers.EraseIf([](QuoteField, double number) { return !std::isfinite(number); });
-        quote = std::move(finite);
-    }
-    return quote;
+    return quote ? quote : kNoQuote;
 }
 
 } // namespace
@@ -82,18 +73,32 @@ const Quote& CStockKey::Current() const
     return *m_quote;
 }
 
-double CStockKey::GetNumber(QuoteField field) const
+// A number that is not finite is no value of the key. It is told apart where a number is read, and not by a pass over
+// the whole quote at every change: that pass read every line of a quote of a few dozen numbers, most of which nobody
+// reads, out of the cache.
+const QuoteNumbers& CStockKey::GetNumbers() const
 {
     const QuoteNumbers& numbers = Current().numbers;
-    const auto found = numbers.find(field);
-    return found == numbers.end() ? 0 : found->second;
+    const auto notFinite = [](const QuoteNumbers::value_type& entry) { return !std::isfinite(entry.second); };
+    if (std::ranges::none_of(numbers, notFinite))
+        return numbers;
+    // The key keeps a copy without them, until it next reads its quote.
+    auto finite = std::make_shared<Quote>(*m_quote);
+    finite->numbers.EraseIf([](QuoteField, double number) { return !std::isfinite(number); });
+    m_quote = std::move(finite);
+    return m_quote->numbers;
+}
+
+double CStockKey::GetNumber(QuoteField field) const
+{
+    return FindNumber(field).value_or(0);
 }
 
 std::optional<double> CStockKey::FindNumber(QuoteField field) const
 {
     const QuoteNumbers& numbers = Current().numbers;
     const auto found = numbers.find(field);
-    return found == numbers.end() ? std::nullopt : std::optional(found->second);
+    return found == numbers.end() || !std::isfinite(found->second) ? std::nullopt : std::optional(found->second);
 }
 
 std::optional<int> CStockKey::GetField(QuoteField field) const
@@ -118,9 +123,10 @@ CString CStockKey::GetFieldString(QuoteField field) const
         return GetInfo().name;
     if (field == QuoteField::Underlying && !GetSpotID().empty())
         return GetSpotID();
-    if (!quote.numbers.contains(field))
+    const std::optional<double> found = FindNumber(field);
+    if (!found)
         return kNoValue;
-    const double number = GetNumber(field);
+    const double number = *found;
     if (IsPriceField(field))
         return FormatDecimals(number, GetInfo().decimals);
     return FormatDecimals(number, number == std::trunc(number) ? 0 : kRatioDecimals);

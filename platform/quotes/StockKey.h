@@ -53,7 +53,7 @@ public:
     std::optional<double> FindNumber(QuoteField field) const;
     // Every number that the quote has, in the order of their fields.
     // Good until the next UpdateQuote or ForgetQuote.
-    const QuoteNumbers& GetNumbers() const { return Current().numbers; }
+    const QuoteNumbers& GetNumbers() const;
 
     // The field as an integer, prices multiplied by the decimal base.
     std::optional<int> GetField(QuoteField field) const;

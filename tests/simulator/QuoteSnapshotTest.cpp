@@ -124,6 +124,10 @@ TEST_F(QuoteSnapshotTest, NumbersThatAreNotFiniteAreNoValueOfAKey)
     EXPECT_TRUE(key->FindNumber(LastPrice));
     EXPECT_EQ(key->GetFieldString(BidPrice), "--");
     EXPECT_TRUE(std::isnan(feed.GetNumber(kSymbol, BidPrice)));
+    EXPECT_EQ(key->GetNumber(AskPrice), 0);
+    EXPECT_FALSE(key->GetNumbers().contains(BidPrice));
+    EXPECT_FALSE(key->GetNumbers().contains(AskPrice));
+    EXPECT_TRUE(key->GetNumbers().contains(LastPrice));
 
     feed.SetNumbers(kSymbol, {{BidPrice, 1000}});
     key->UpdateQuote();
