@@ -20,3 +20,12 @@ std::optional<std::int64_t> ToWholeFigure(std::string_view text)
     }
     return ToInt64(text);
 }
+
+std::optional<int> ToIntFigure(std::string_view text)
+{
+    if (!ReadFigure(text).HasValue()) {
+        ToInt64(text);
+        return std::nullopt;
+    }
+    return ToInt(text);
+}

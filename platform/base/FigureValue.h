@@ -10,6 +10,8 @@
 // that is no figure marks the reply being read as unreadable, as those do.
 std::optional<double> ToFigure(std::string_view text);
 std::optional<std::int64_t> ToWholeFigure(std::string_view text);
+// A count that an int holds, as ToInt reads it: a number beyond an int makes the reply unreadable.
+std::optional<int> ToIntFigure(std::string_view text);
 
 // A sum of figures that leaves out those without a value; itself without one until one is added, so that a total of
 // nothing is no total of 0.

@@ -95,8 +95,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockOrderEstimate",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
-    "CViewVorlWarrExpertSell",
-    "CViewVorlWarrExpertSellView",
     "CViewVorlWarrantAgent",
     "CWarrStockViewL1",
     "CWarrStockViewR",
