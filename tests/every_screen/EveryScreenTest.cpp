@@ -96,7 +96,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
     "CViewVorlWarrantAgent",
-    "CWarrStockViewL1",
     "CWarrStockViewR",
     "CWarrViewR",
 };

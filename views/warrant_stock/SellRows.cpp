@@ -1,5 +1,6 @@
 #include "views/warrant_stock/SellRows.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
@@ -40,9 +41,11 @@ bool OfUnderlying(const CString& underlying, const CString& symbol)
 
 StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const COrder& base)
 {
+    const std::optional<int> held = ToIntFigure(reply.heldLots);
     return StockSellRow{.order = RowOrder(base, key.GetInfo().id, key.GetInfo().name, Side::Sell),
                         .reply = reply,
-                        .holding = ToInt(reply.heldLots),
+                        .holding = held.value_or(0),
+                        .holdingGiven = held.has_value(),
                         .cost = ToDouble(reply.costPrice)};
 }
 
@@ -171,8 +174,9 @@ bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
     const double unit = row.unitShares;
     const double bid = row.book.bids[0].price.value_or(0);
     const double last = row.book.last.value_or(0);
-    // A cost of nothing or less is missing or damaged: a profit made of it would be the whole holding's worth.
-    if (!(row.cost > 0))
+    // A cost of nothing or less is missing or damaged: a profit made of it would be the whole holding's worth. A
+    // holding without a figure has no profit either.
+    if (!(row.cost > 0) || !row.holdingGiven)
         row.profit.reset();
     else if (bid > 0)
         row.profit = unit * (bid - row.cost) * row.holding;
@@ -291,7 +295,8 @@ void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter)
 {
     const SellPick pick =
         PriceSell(SellInput(row, filter.nSellLevels, filter.strSpreadLow, filter.strSpreadHigh, 0, false, nullptr));
-    row.order.price = pick.price;
+    if (row.holdingGiven)
+        row.order.price = pick.price;
 }
 
 bool HeldBySellThreshold(double reference, const CString& bidImpliedVolatility, const CString& threshold)
@@ -306,10 +311,10 @@ bool HeldBySellThreshold(double reference, const CString& bidImpliedVolatility, 
 
 void ApplySellPick(StockSellRow& row, const SellPick& pick)
 {
-    row.checkable = pick.checkable;
+    row.checkable = pick.checkable && row.holdingGiven;
     row.eligible = true;
     row.SetLots(pick.lots);
-    if (pick.checkable)
+    if (row.checkable)
         row.order.price = pick.price;
     row.priced = true;
     row.ticked = row.eligible && row.checkable && row.order.price > 0 && row.order.volume > 0;
