@@ -185,7 +185,10 @@ const RecordColumn<CombinedRow> kColumns[] = {
     {.caption = IDS_COL_VALUE_TEN_THOUSANDS,
      .cell =
          [](const CombinedRow& row) {
-             return row.Buy() && row.Warrant() ? Figure(row.Buy()->leveraged) : NumberItem("0.0");
+             const StockBuyRow* buy = row.Buy();
+             if (!buy || !row.Warrant())
+                 return NumberItem("0.0");
+             return buy->leverageGiven ? Figure(buy->leveraged) : TextItem({});
          }},
     {.caption = IDS_COL_PRODUCT,
      .width = kWarrantNameWidth,

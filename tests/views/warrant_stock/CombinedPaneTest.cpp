@@ -507,6 +507,42 @@ TEST_F(CombinedPaneTest, AHoldingWithoutAFigureIsPricedSizedAndSentByNoRule)
     }
 }
 
+// A warrant to buy whose leverage the reply gives no figure for has no value of its amount: its cell is empty, while
+// its lots, amount and order are the allocation's as before. A written 0 is a leverage of 0.
+TEST_F(CombinedPaneTest, ABuyRowWithoutALeverageHasNoValueOfItsAmount)
+{
+    constexpr const char* kValue = "當值(萬)";
+    SetWarrants();
+    SetBook(calls[1], {{0.98, 50}}, {{1.00, 20}});
+    const struct
+    {
+        const char* name;
+        CString leverage;
+        const char* value;
+    } cases[] = {
+        {"empty", "ValidLeverRatio=''", ""},
+        {"dashes", "ValidLeverRatio='--'", ""},
+        {"missing", "", ""},
+        {"a written 0", "ValidLeverRatio='0'", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Broker().SetReply(
+            "eWBuyQuery",
+            ReplyOfBlocks(
+                {{"Data1",
+                  {Format("ID='%s' BaseID='2330' %s BrokerID='1900' BARatio='1.0'", SymbolCode(calls[0]), c.leverage),
+                   Format("ID='%s' BaseID='2330' ValidLeverRatio='5.00' BrokerID='1900' BARatio='1.0'",
+                          SymbolCode(calls[1]))}}}));
+        OpenTab({Filter(1, 1)});
+        EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kOrderVolume), "30");
+        EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kAmount), "3.00");
+        EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kValue), c.value);
+        EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kValue), "10.00");
+        EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "5.00", "預估賣出價金", "0.00")));
+    }
+}
+
 TEST_F(CombinedPaneTest, ASellRowTakesNoMoreLotsThanAreHeld)
 {
     HoldWarrants();
