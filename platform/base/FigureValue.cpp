@@ -36,3 +36,12 @@ std::string FigureAsWritten(std::string_view text)
 {
     return ToFigure(text) ? std::string(text) : std::string();
 }
+
+std::optional<int> ToIntFigure(std::string_view text)
+{
+    if (!ReadFigure(text).HasValue()) {
+        ToInt64(text);
+        return std::nullopt;
+    }
+    return ToInt(text);
+}

@@ -11,6 +11,8 @@
 // that is no figure marks the reply being read as unreadable, as those do.
 std::optional<double> ToFigure(std::string_view text);
 std::optional<std::int64_t> ToWholeFigure(std::string_view text);
+// A count that an int holds, as ToInt reads it: a number beyond an int makes the reply unreadable.
+std::optional<int> ToIntFigure(std::string_view text);
 
 // A whole figure as a figure, for a sum or a cell of figures.
 inline std::optional<double> WholeAsFigure(std::optional<std::int64_t> figure)

@@ -87,9 +87,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlHKQueryOrder",
     "CViewVorlTFXQueryOI",
     "CViewVorlTfxPositionSum",
-    "CViewVorlWarrExpertSell",
-    "CViewVorlWarrExpertSellView",
-    "CWarrStockViewL1",
 };
 // clang-format on
 

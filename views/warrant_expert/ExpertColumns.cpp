@@ -26,10 +26,12 @@ CellItem CheckCell(const ExpertRow& row)
     return std::make_unique<CQvtRecItemCheck>(row.ticked);
 }
 
-// A price of the limit kinds shows the kind's text in place of its number.
+// A price of the limit kinds shows the kind's text in place of its number. A holding without a figure is priced
+// only by the user.
 CellItem PriceCell(const ExpertRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.price.price);
+    const bool unpriced = !row.holdingGiven && !row.price.textMode && row.price.price <= 0;
+    auto cell = unpriced ? std::make_unique<CQvtRecItemEdit>() : std::make_unique<CQvtRecItemEdit>(row.price.price);
     cell->SetDP(2);
     if (row.price.textMode)
         cell->SetCaption(
@@ -37,11 +39,18 @@ CellItem PriceCell(const ExpertRow& row)
     return cell;
 }
 
+// A holding without a figure has no volume: its cell stays empty, whatever is typed into it.
 CellItem UnitsCell(const ExpertRow& row)
 {
-    auto cell = std::make_unique<CQvtRecItemEdit>(row.units);
+    auto cell = row.holdingGiven ? std::make_unique<CQvtRecItemEdit>(row.units) : std::make_unique<CQvtRecItemEdit>();
     cell->SetDP(0);
     return cell;
+}
+
+// A holding's figure, or one made from it; empty when the reply gives no holding.
+CellItem HoldingFigureCell(const ExpertRow& row, int units)
+{
+    return TextItem(row.holdingGiven ? Format("%d", units) : CString());
 }
 
 CellItem SymbolCell(const ExpertRow& row)
@@ -179,12 +188,12 @@ const RecordColumn<ExpertRow> kSellColumns[] = {
     {.caption = IDS_COL_AVAILABLE_VOLUME,
      .width = 80,
      .visible = false,
-     .cell = [](const ExpertRow& row) { return TextItem(Format("%d", row.holding)); }},
+     .cell = [](const ExpertRow& row) { return HoldingFigureCell(row, row.holding); }},
     kUnitsColumn,
     kProductColumn,
     {.caption = IDS_COL_LOTS_LEFT,
      .width = 80,
-     .cell = [](const ExpertRow& row) { return TextItem(Format("%d", row.UnitsLeft())); }},
+     .cell = [](const ExpertRow& row) { return HoldingFigureCell(row, row.UnitsLeft()); }},
     kSpreadColumns[0],
     kSpreadColumns[1],
     kSpreadColumns[2],

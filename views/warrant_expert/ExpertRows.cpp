@@ -1,5 +1,6 @@
 #include "views/warrant_expert/ExpertRows.h"
 
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
@@ -94,7 +95,7 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
         if (buy) {
             reply.issuer = ToInt(row[BrokerId]);
         } else {
-            reply.holding = ToInt(row[kSellHolding]);
+            reply.holding = ToIntFigure(row[kSellHolding]);
             reply.account = row[Account];
         }
         parsed.push_back(std::move(reply));
@@ -119,7 +120,8 @@ ExpertRow MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CSto
     const QuotedWarrant quoted = ReadQuotedWarrant(key);
     row.underlying = quoted.underlying;
     row.kind = quoted.type ? static_cast<int>(*quoted.type) : 0;
-    row.holding = std::max(reply.holding, 0);
+    row.holdingGiven = reply.holding.has_value();
+    row.holding = std::max(reply.holding.value_or(0), 0);
     // The whole holding until a choice is made.
     SetExpertUnits(row, row.holding);
     return row;

@@ -20,8 +20,8 @@ struct ExpertReplyRow
     CString symbol; // with its market: "034567.TW"
     CString bidAskRatio;
     int issuer = 0;
-    int holding = 0; // a holding's trading units
-    CString account; // whose holding it is; the buy reply names none
+    std::optional<int> holding; // a holding's trading units; nothing where the reply gives none
+    CString account;            // whose holding it is; the buy reply names none
 };
 
 // Nothing when the reply cannot be read or has no row.
@@ -41,6 +41,8 @@ struct ExpertRow
     int issuer = 0;
     CString firstSpreadText; // what the first spread cell shows until the row is figured
     int holding = 0;         // trading units
+    // A holding that the reply gives no figure for has no volume to sell: its row shows none and sends nothing.
+    bool holdingGiven = true;
     double listingDifference = kNoPriceDifference;
 
     BookQuote book;

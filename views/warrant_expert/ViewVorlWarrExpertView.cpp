@@ -168,7 +168,8 @@ bool CWarrExpertView::UpdateRow(ExpertRow& row, const CStockKey& key)
     }
     if (!TakeExpertQuote(row, key, m_filter.nMaxTicks))
         return false;
-    if (!Buying())
+    // A holding without a figure is given no price or volume to sell.
+    if (!Buying() && row.holdingGiven)
         ApplyExpertSellPick(row, ChooseSellPriceVolume(ToExpertSellRow(row), SellSettings()));
     return true;
 }

@@ -152,12 +152,27 @@ CellItem CheckCell(const CombinedRow& row)
 {
     return std::make_unique<CQvtRecItemCheck>(row.Ticked());
 }
+// A holding without a figure shows no lots, and no price until the user types one.
+bool WithoutHolding(const CombinedRow& row)
+{
+    return row.Sell() && !row.Sell()->holdingGiven;
+}
+CellItem EmptyEditCell(int decimals)
+{
+    auto cell = std::make_unique<CQvtRecItemEdit>();
+    cell->SetDP(decimals).SetGrouping(false);
+    return cell;
+}
 CellItem PriceCell(const CombinedRow& row)
 {
+    if (WithoutHolding(row) && row.Order().price <= 0)
+        return EmptyEditCell(kPriceDecimals);
     return PaneEditCell(row.Order().price, kPriceDecimals);
 }
 CellItem LotsCell(const CombinedRow& row)
 {
+    if (WithoutHolding(row))
+        return EmptyEditCell(0);
     return PaneEditCell(row.Lots(), 0);
 }
 
@@ -170,7 +185,10 @@ const RecordColumn<CombinedRow> kColumns[] = {
     {.caption = IDS_COL_VALUE_TEN_THOUSANDS,
      .cell =
          [](const CombinedRow& row) {
-             return row.Buy() && row.Warrant() ? Figure(row.Buy()->leveraged) : NumberItem("0.0");
+             const StockBuyRow* buy = row.Buy();
+             if (!buy || !row.Warrant())
+                 return NumberItem("0.0");
+             return buy->leverageGiven ? Figure(buy->leveraged) : TextItem({});
          }},
     {.caption = IDS_COL_PRODUCT,
      .width = kWarrantNameWidth,
@@ -295,7 +313,7 @@ const RecordColumn<CombinedRow> kColumns[] = {
      .cell =
          [](const CombinedRow& row) {
              if (const StockSellRow* sell = row.Sell())
-                 return TextItem(Format("%d", sell->holding - sell->lots));
+                 return TextItem(sell->holdingGiven ? Format("%d", sell->holding - sell->lots) : CString());
              return NumberItem("-");
          }},
     {.caption = IDS_COL_BID_2, .width = 52, .cell = [](const CombinedRow& row) { return LowerBidCell(row, 1); }},
@@ -307,7 +325,10 @@ const RecordColumn<CombinedRow> kColumns[] = {
      .width = 52,
      .cell = [](const CombinedRow& row) { return LowerBidVolumeCell(row, 2); }},
     {.caption = IDS_COL_HOLDING_LOTS,
-     .cell = [](const CombinedRow& row) { return TextItem(row.Sell() ? row.Sell()->reply.heldLots : CString()); }},
+     .cell =
+         [](const CombinedRow& row) {
+             return TextItem(row.Sell() && row.Sell()->holdingGiven ? row.Sell()->reply.heldLots : CString());
+         }},
     {.caption = IDS_COL_ESTIMATE_CONDITION,
      .width = 52,
      .sortable = false,

@@ -76,4 +76,28 @@ void TickSellRow(StockSellRow& row)
     row.ticked = row.checkable && row.order.price > 0 && row.order.volume > 0;
 }
 
+void CombinedEstimate::Add(const CombinedRow& row, bool ticked)
+{
+    if (!row.Warrant())
+        return;
+    if (row.Buy()) {
+        if (ticked)
+            m_buying += row.Amount();
+        return;
+    }
+    m_sellRows = true;
+    if (!row.Sell()->holdingGiven)
+        return;
+    m_sellHoldings = true;
+    if (ticked)
+        m_selling += row.Amount();
+}
+
+std::optional<double> CombinedEstimate::Selling() const
+{
+    if (m_sellRows && !m_sellHoldings)
+        return std::nullopt;
+    return m_selling;
+}
+
 } // namespace warr_stock

@@ -7,6 +7,7 @@
 #include "views/warrant_stock/StockRows.h"
 
 #include <map>
+#include <optional>
 #include <variant>
 
 namespace warr_stock {
@@ -83,5 +84,21 @@ inline COrder& OrderOf(CombinedRow& row)
 
 // The sell rows are ticked again: each that may be sold, at a price, for a volume.
 void TickSellRow(StockSellRow& row);
+
+// The estimated amounts of the ticked warrant rows, buying and selling, in units of 10,000. Selling has no estimate
+// when it has warrant rows and none of them gives a holding: no amount could be made of them.
+class CombinedEstimate
+{
+public:
+    void Add(const CombinedRow& row, bool ticked);
+    double Buying() const { return m_buying; }
+    std::optional<double> Selling() const;
+
+private:
+    double m_buying = 0;
+    double m_selling = 0;
+    bool m_sellRows = false;
+    bool m_sellHoldings = false;
+};
 
 } // namespace warr_stock

@@ -8,12 +8,10 @@ using namespace warr_stock;
 // The ticked rows' amounts, buying and selling.
 void CWarrStockViewL1::ShowEstimates()
 {
-    double buying = 0;
-    double selling = 0;
-    for (CWarrStockViewL1Rec* record : Records()) {
-        const CombinedRow& row = record->Row();
-        if (record->IsTicked() && row.Warrant())
-            (row.Buy() ? buying : selling) += row.Amount();
-    }
-    m_estimate.SetRows({{"預估買進價金", SummaryMoney(buying), "預估賣出價金", SummaryMoney(selling)}});
+    CombinedEstimate estimate;
+    for (CWarrStockViewL1Rec* record : Records())
+        estimate.Add(record->Row(), record->IsTicked());
+    const std::optional<double> selling = estimate.Selling();
+    m_estimate.SetRows({{"預估買進價金", SummaryMoney(estimate.Buying()), "預估賣出價金",
+                         selling ? SummaryMoney(*selling) : CString()}});
 }

@@ -70,15 +70,15 @@ CellItem CheckCell(const StockSellRow& row)
 // A holding whose lots the reply does not give is priced at nothing and sells nothing: both cells are empty.
 CellItem PriceCell(const StockSellRow& row)
 {
-    return row.heldGiven ? PriceEditCell(row) : EmptyEditCell(kPriceDecimals);
+    return row.holdingGiven ? PriceEditCell(row) : EmptyEditCell(kPriceDecimals);
 }
 CellItem LotsCell(const StockSellRow& row)
 {
-    return row.heldGiven ? LotsEditCell(row) : EmptyEditCell(0);
+    return row.holdingGiven ? LotsEditCell(row) : EmptyEditCell(0);
 }
 CellItem LotsLeftCell(const StockSellRow& row)
 {
-    return TextItem(row.heldGiven ? Format("%d", row.holding - row.lots) : CString());
+    return TextItem(row.holdingGiven ? Format("%d", row.holding - row.lots) : CString());
 }
 CellItem ReferenceCell(const StockSellRow& row)
 {

@@ -41,11 +41,11 @@ bool OfUnderlying(const CString& underlying, const CString& symbol)
 
 StockSellRow HeldRow(const HoldingReplyRow& reply, const CStockKey& key, const COrder& base)
 {
-    const std::optional<std::int64_t> held = ToWholeFigure(Trim(reply.heldLots));
+    const std::optional<int> held = ToIntFigure(reply.heldLots);
     return StockSellRow{.order = RowOrder(base, key.GetInfo().id, key.GetInfo().name, Side::Sell),
                         .reply = reply,
-                        .holding = held ? ClampToInt(*held) : 0,
-                        .heldGiven = held.has_value(),
+                        .holding = held.value_or(0),
+                        .holdingGiven = held.has_value(),
                         .cost = ToDouble(reply.costPrice)};
 }
 
@@ -175,8 +175,8 @@ bool TakeSellQuote(StockSellRow& row, const CStockKey& key, int sortMode)
     const double bid = row.book.bids[0].price.value_or(0);
     const double last = row.book.last.value_or(0);
     // A cost of nothing or less is missing or damaged: a profit made of it would be the whole holding's worth. A
-    // holding without its lots has no worth to gain on.
-    if (!(row.cost > 0) || !row.heldGiven)
+    // holding without a figure has no profit either.
+    if (!(row.cost > 0) || !row.holdingGiven)
         row.profit.reset();
     else if (bid > 0)
         row.profit = unit * (bid - row.cost) * row.holding;
@@ -276,7 +276,7 @@ std::vector<StockSellRow> ListHeldRows(const SellReply& reply, const HeldListing
 
 void PriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, bool depthRule, const CStockKey* key)
 {
-    if (!row.heldGiven) {
+    if (!row.holdingGiven) {
         ApplySellPick(row, SellPick{});
         return;
     }
@@ -297,7 +297,7 @@ void RepriceHeldRow(StockSellRow& row, const WarrFilterInfo& filter, int sortMod
 
 void PriceHeldRowByHand(StockSellRow& row, const WarrFilterInfo& filter)
 {
-    if (!row.heldGiven)
+    if (!row.holdingGiven)
         return;
     const SellPick pick =
         PriceSell(SellInput(row, filter.nSellLevels, filter.strSpreadLow, filter.strSpreadHigh, 0, false, nullptr));
@@ -316,10 +316,10 @@ bool HeldBySellThreshold(double reference, const CString& bidImpliedVolatility, 
 
 void ApplySellPick(StockSellRow& row, const SellPick& pick)
 {
-    row.checkable = pick.checkable;
+    row.checkable = pick.checkable && row.holdingGiven;
     row.eligible = true;
     row.SetLots(pick.lots);
-    if (pick.checkable)
+    if (row.checkable)
         row.order.price = pick.price;
     row.priced = true;
     row.ticked = row.eligible && row.checkable && row.order.price > 0 && row.order.volume > 0;

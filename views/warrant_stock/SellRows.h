@@ -81,8 +81,8 @@ struct StockSellRow
     CString underlyingLabel; // of a warrant: "台積電(2330)"
     HoldingReplyRow reply;
     int holding = 0; // lots
-    // Whether the reply gives the lots held: a holding without them is priced at nothing and never sold.
-    bool heldGiven = true;
+    // A holding that the reply gives no figure for has no lots to sell: the row is priced, sized and ticked by no rule.
+    bool holdingGiven = true;
     double cost = 0;
 
     BookQuote book;

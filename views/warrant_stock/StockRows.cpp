@@ -1,6 +1,7 @@
 #include "views/warrant_stock/StockRows.h"
 
 #include "platform/base/Big5.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Percent.h"
@@ -124,12 +125,14 @@ std::optional<StockBuyRow> MakeWarrantBuyRow(const WarrantReplyRow& reply, int t
     const CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
     if (!key)
         return std::nullopt;
+    const std::optional<double> leverage = ToFigure(reply.leverage);
     StockBuyRow row{.warrant = true,
                     .tabType = tabType,
                     .order = RowOrder(base, symbol, key->GetInfo().name, Side::Buy),
                     .baseId = reply.underlying,
                     .reply = reply,
-                    .leverage = ToDouble(reply.leverage),
+                    .leverage = leverage.value_or(0),
+                    .leverageGiven = leverage.has_value(),
                     .issuer = ToInt(reply.issuer),
                     .underlyingLabel = UnderlyingLabel(reply.underlying)};
     return row;

@@ -61,6 +61,8 @@ struct StockBuyRow
     CString baseId;
     WarrantReplyRow reply; // empty for a stock row
     double leverage = 0;
+    // The reply gives the warrant's leverage: without it the row's value (its amount times the leverage) has none.
+    bool leverageGiven = true;
     int issuer = 0;
     CString underlyingLabel;
 

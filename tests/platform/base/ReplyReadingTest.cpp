@@ -1,4 +1,5 @@
 #include "platform/base/ReplyReading.h"
+#include "platform/base/FigureValue.h"
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 
@@ -43,6 +44,33 @@ TEST(ReplyReading, ANumberThatNoReplyHoldsMakesItUnreadable)
     };
     for (std::size_t index = 0; index < std::size(cases); ++index)
         EXPECT_EQ(ReadsSoundly(cases[index].first), cases[index].second) << index;
+}
+
+// A count read as an int: a field without a value has none, a written 0 is 0, and a count beyond an int or a text
+// that is no figure makes the reply unreadable.
+TEST(ReplyReading, ACountHasNoValueWithoutAFigureAndMustFitAnInt)
+{
+    const struct
+    {
+        const char* text;
+        std::optional<int> count;
+        bool sound;
+    } cases[] = {
+        {"10", 10, true},
+        {"1,201", 1201, true},
+        {"0", 0, true},
+        {"", std::nullopt, true},
+        {" -- ", std::nullopt, true},
+        {"   ", std::nullopt, true},
+        {"2147483648", 2147483647, false},
+        {"10abc", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const CReplyReading reading;
+        EXPECT_EQ(ToIntFigure(c.text), c.count);
+        EXPECT_EQ(reading.IsSound(), c.sound);
+    }
 }
 
 TEST(ReplyReading, AFieldOfAKindMustHoldIt)

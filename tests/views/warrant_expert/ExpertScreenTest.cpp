@@ -451,6 +451,61 @@ TEST_F(ExpertSellTest, AnAutomaticTabSendsNothingFromADamagedHoldingAndSellsAGro
     EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("委託 3 筆：成功 3 筆，失敗 0 筆")));
 }
 
+// A holding that the reply gives no figure for (empty, dashes, or no field at all) has no volume to sell: its row
+// shows no price, volume or lots left, an automatic tab sends nothing of it, and sending it by hand sends nothing.
+// A written 0 is a holding of none, shown as such; the other holding still sells as it did.
+TEST_F(ExpertSellTest, AHoldingWithoutAFigureIsPricedSizedAndSentByNoRule)
+{
+    OpenSellScreen();
+    HoldCallAndPut();
+    WarrFilterInfo automatic = Filter(5, "");
+    automatic.nAutoSend = 1;
+    automatic.nCLType = 2; // the whole holding
+    const struct
+    {
+        const char* name;
+        CString field;
+        const char* shown; // the volume and the lots left
+        const char* price;
+    } cases[] = {
+        {"empty", "AORDQTY0=''", "", ""},
+        {"dashes", "AORDQTY0='--'", "", ""},
+        {"missing", "", "", ""},
+        {"a written 0", "AORDQTY0='0'", "0", "1.50"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Broker().ClearReceived();
+        Broker().SetReply(
+            "eWSellQuery",
+            ReplyOfBlocks(
+                {{"Data1", {Format("STOCK='%s' %s", call, c.field), Format("STOCK='%s' AORDQTY0='4'", put)}}}));
+        AcceptDialog();
+        SendFilter(automatic);
+        Advance(kChoiceWait * 2);
+        EXPECT_THAT(SentPieces(), ElementsAre(std::pair(put, 4000)));
+        TakeMessages();
+        const int row = RowOf(call);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(Grid().Cell(row, kPrice), c.price);
+        EXPECT_EQ(Grid().Cell(row, kOrderVolume), c.shown);
+        EXPECT_EQ(Grid().Cell(row, kLeft), c.shown);
+        EXPECT_FALSE(Grid().Metrics(row, kSelect).check->checked);
+
+        // Ticked and sent by hand, or by F4 from its row, it still sends nothing.
+        Broker().ClearReceived();
+        Grid().EditCell(row, kOrderVolume, "3");
+        EXPECT_EQ(Grid().Cell(row, kOrderVolume), c.shown);
+        Grid().ClickCell(row, kSelect);
+        EXPECT_TRUE(Grid().IsChecked(row, kSelect));
+        Click(IDC_EXPERT_SEND);
+        Grid().ClickCell(row, kSymbol);
+        PressKey(IDC_REPORT, Qt::Key_F4);
+        EXPECT_THAT(SentPieces(), IsEmpty());
+        EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("委託數量必須大於0"), "委託數量必須大於0"));
+    }
+}
+
 // The buy tab's own sending is guarded alike: a damaged figure of a warrant that it would buy sends nothing.
 TEST_F(ExpertScreenTest, AnAutomaticBuyTabSendsNothingFromADamagedReply)
 {

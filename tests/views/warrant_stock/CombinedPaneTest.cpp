@@ -444,6 +444,105 @@ TEST_F(CombinedPaneTest, NoRowOfADamagedHoldingIsListedForAnyTabToSend)
     EXPECT_EQ(Tickets()[0].condition, OrderCondition::Ioc);
 }
 
+// A holding that the reply gives no figure for (empty, dashes, or no field at all) has no lots to sell: its row shows
+// no price, lots, lots left, holding or profit, no rule ticks it, and ticked by hand it sends nothing. The other
+// holding sells as it did, and a sell side whose warrants give no holding at all has no estimate. A written 0 is a
+// holding of none.
+TEST_F(CombinedPaneTest, AHoldingWithoutAFigureIsPricedSizedAndSentByNoRule)
+{
+    const CString bare = SampleOf(false, 0);
+    const CString held = SampleOf(false, 1);
+    SetBook(bare, {{1.10, 10}}, {{1.11, 10}});
+    SetBook(held, {{1.20, 10}}, {{1.21, 10}});
+    const auto hold = [this](const Texts& rows) { Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", rows}})); };
+    const auto holding = [](const CString& id, const CString& lots) {
+        return Format("STOCK='%s' BaseID='2330' %s ORI_PRICE0='1.00'", SymbolCode(id), lots);
+    };
+    const struct
+    {
+        const char* name;
+        CString lots;
+        const char* shownLots; // the order's lots, the lots left and the holding
+        const char* price;
+        const char* profit;
+        const char* estimate; // of the bare holding alone
+    } cases[] = {
+        {"empty", "AORDQTY0=''", "", "", "-", ""},
+        {"dashes", "AORDQTY0='--'", "", "", "-", ""},
+        {"missing", "", "", "", "-", ""},
+        {"a written 0", "AORDQTY0='0'", "0", "1.10", "0", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Broker().ClearReceived();
+        hold({holding(bare, c.lots), holding(held, "AORDQTY0='5'")});
+        OpenTab({Filter(4, 4)});
+        Advance(kFirstPricingWait);
+        const int row = RowOf(bare);
+        ASSERT_GE(row, 0);
+        EXPECT_EQ(Grid().Cell(row, kPrice), c.price);
+        EXPECT_EQ(Grid().Cell(row, kOrderVolume), c.shownLots);
+        EXPECT_EQ(Grid().Cell(row, kLeft), c.shownLots);
+        EXPECT_EQ(Grid().Cell(row, "庫存"), c.shownLots);
+        EXPECT_EQ(Grid().Cell(row, kProfit), c.profit);
+        EXPECT_FALSE(Grid().IsChecked(row, kSelect));
+        EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "0.00", "預估賣出價金", "0.60")));
+
+        // Ticked by hand, it holds the whole send back; left out, the other holding sells as it did.
+        Grid().ClickCell(row, kSelect);
+        EXPECT_TRUE(Grid().IsChecked(row, kSelect));
+        Click(IDC_SEND_ROWS);
+        EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
+        EXPECT_THAT(SentOrders(), IsEmpty());
+        Grid().ClickCell(row, kSelect);
+        AcceptDialog();
+        Click(IDC_SEND_ROWS);
+        EXPECT_THAT(SentOrders(), ElementsAre(Sent{held, KXP_BSType::Sell, 5000, 1.20}));
+        TakeMessages();
+
+        hold({holding(bare, c.lots)});
+        OpenTab({Filter(4, 4)});
+        Advance(kFirstPricingWait);
+        EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "0.00", "預估賣出價金", c.estimate)));
+    }
+}
+
+// A warrant to buy whose leverage the reply gives no figure for has no value of its amount: its cell is empty, while
+// its lots, amount and order are the allocation's as before. A written 0 is a leverage of 0.
+TEST_F(CombinedPaneTest, ABuyRowWithoutALeverageHasNoValueOfItsAmount)
+{
+    constexpr const char* kValue = "當值(萬)";
+    SetWarrants();
+    SetBook(calls[1], {{0.98, 50}}, {{1.00, 20}});
+    const struct
+    {
+        const char* name;
+        CString leverage;
+        const char* value;
+    } cases[] = {
+        {"empty", "ValidLeverRatio=''", ""},
+        {"dashes", "ValidLeverRatio='--'", ""},
+        {"missing", "", ""},
+        {"a written 0", "ValidLeverRatio='0'", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Broker().SetReply(
+            "eWBuyQuery",
+            ReplyOfBlocks(
+                {{"Data1",
+                  {Format("ID='%s' BaseID='2330' %s BrokerID='1900' BARatio='1.0'", SymbolCode(calls[0]), c.leverage),
+                   Format("ID='%s' BaseID='2330' ValidLeverRatio='5.00' BrokerID='1900' BARatio='1.0'",
+                          SymbolCode(calls[1]))}}}));
+        OpenTab({Filter(1, 1)});
+        EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kOrderVolume), "30");
+        EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kAmount), "3.00");
+        EXPECT_EQ(Grid().Cell(RowOf(calls[0]), kValue), c.value);
+        EXPECT_EQ(Grid().Cell(RowOf(calls[1]), kValue), "10.00");
+        EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "5.00", "預估賣出價金", "0.00")));
+    }
+}
+
 TEST_F(CombinedPaneTest, ASellRowTakesNoMoreLotsThanAreHeld)
 {
     HoldWarrants();
