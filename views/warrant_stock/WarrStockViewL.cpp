@@ -106,7 +106,12 @@ const RecordColumn<StockBuyRow> kColumns[] = {
     {.caption = IDS_COL_WARRANT_LOTS, .cell = LotsCell},
     {.caption = IDS_COL_AMOUNT_TEN_THOUSANDS, .cell = [](const StockBuyRow& row) { return Figure(row.amount); }},
     {.caption = IDS_COL_VALUE_TEN_THOUSANDS,
-     .cell = [](const StockBuyRow& row) { return row.warrant ? Figure(row.leveraged) : NumberItem("0.0"); }},
+     .cell =
+         [](const StockBuyRow& row) {
+             if (!row.warrant)
+                 return NumberItem("0.0");
+             return row.leverageGiven ? Figure(row.leveraged) : TextItem({});
+         }},
     {.caption = IDS_COL_PRODUCT,
      .width = kWarrantNameWidth,
      .align = Align::Left,

@@ -153,6 +153,40 @@ TEST_F(WarrStockTest, TheAllocationTicksTheNarrowestSpreadsWithinTheCapsAndSendB
     EXPECT_EQ(Tickets()[0].side, KXP_BSType::Buy);
 }
 
+// A warrant that the reply gives no leverage has no leveraged value: its cell is empty, where a written 0 is a value.
+TEST_F(WarrStockTest, AWarrantWithoutALeverageHasNoValueOfItsAmount)
+{
+    constexpr const char* kValue = "當值(萬)";
+    const struct
+    {
+        const char* name;
+        const char* leverage;
+        const char* value;
+    } cases[] = {
+        {"empty", "ValidLeverRatio=''", ""},
+        {"dashes", "ValidLeverRatio='--'", ""},
+        {"missing", "", ""},
+        {"a written 0", "ValidLeverRatio='0'", "0.00"},
+        {"given", "ValidLeverRatio='5.00'", "10.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ids = AnswerWarrants(*this, {1900},
+                             Format("BaseID='2330' %s ImpVolalitity='40' RemainDay='90' XPrice='1000' BARatio='1.0' "
+                                    "Ratio='0.022'",
+                                    c.leverage));
+        SetBook(ids[0], 0.99, 1.00, 30);
+        WarrFilterInfo filter = CallsOf("2330");
+        filter.nTotalCap = 5;
+        filter.nOrderCap = 2;
+        OpenTab(filter);
+        Advance(kAllocateWait);
+        const int row = RowOf(ids[0]);
+        EXPECT_EQ(Grid().Cell(row, kAmount), "2.00");
+        EXPECT_EQ(Grid().Cell(row, kValue), c.value);
+    }
+}
+
 TEST_F(WarrStockTest, OrdersGoOutSplitAndInTheIssuerModeIssuerByIssuer)
 {
     SetWarrants({1901, 1900, 1902});
