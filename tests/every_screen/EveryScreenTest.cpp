@@ -94,7 +94,6 @@ const std::set<CString> kScreensShowingNoValueAsZero = {
     "CViewVorlStockMatchSum",
     "CViewVorlStockOrderEstimate",
     "CViewVorlTFXQueryOI",
-    "CViewVorlTfxPositionSum",
     "CViewVorlWarrExpertSell",
     "CViewVorlWarrExpertSellView",
     "CViewVorlWarrantAgent",
