@@ -2,6 +2,20 @@
 
 #include "platform/proxy/RecordXml.h"
 
+namespace {
+
+// A figure that the server may leave without a value: kept as 0 then, with whether it was given beside it.
+template <class Number>
+void GivenField(CFieldVisitor& field, const char* name, Number& number, bool& given)
+{
+    std::optional<Number> figure = given ? std::optional<Number>(number) : std::nullopt;
+    field(name, figure);
+    number = figure.value_or(0);
+    given = figure.has_value();
+}
+
+} // namespace
+
 void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
 {
     field("AID", accountId);
@@ -14,7 +28,7 @@ void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
     field("Name", symbolName);
     field("BS", side);
     field("PriceType", priceKind);
-    field("Price", price);
+    GivenField(field, "Price", price, priceGiven);
     field("Cond", condition);
     field("Currency", currency);
     field("Qty", volume);
@@ -72,19 +86,6 @@ void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Currency", currency);
 }
 
-namespace {
-
-// A count that the server may leave without a value: kept as 0 then, with whether it was given beside it.
-void CountField(CFieldVisitor& field, const char* name, int& count, bool& given)
-{
-    std::optional<int> figure = given ? std::optional<int>(count) : std::nullopt;
-    field(name, figure);
-    count = figure.value_or(0);
-    given = figure.has_value();
-}
-
-} // namespace
-
 void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
 {
     field("Kind", kind);
@@ -99,12 +100,12 @@ void KXP_TFX_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
     field("Name", symbolName);
     field("BS", side);
     field("Price", price);
-    CountField(field, "Qty", quantity, quantityGiven);
+    GivenField(field, "Qty", quantity, quantityGiven);
     field("Symbol2", symbol2);
     field("Name2", symbolName2);
     field("BS2", side2);
     field("Price2", price2);
-    CountField(field, "Qty2", quantity2, quantity2Given);
+    GivenField(field, "Qty2", quantity2, quantity2Given);
     field("Offset", offset);
     field("Currency", currency);
 }

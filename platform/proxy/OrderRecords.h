@@ -21,9 +21,11 @@ struct KXP_ORDER_RECORD_BASE
     CString symbolName = {};
     KXP_BSType side = KXP_BSType::None;
     PriceKind priceKind = PriceKind::Limit;
-    double price = 0;
+    double price = 0; // 0 where the server gives none
     OrderCondition condition = OrderCondition::Rod;
     CString currency = "TWD";
+    // Whether the server gave the price, so that a screen shows none and changes nothing from a price not given.
+    bool priceGiven = true;
 
     std::int64_t volume = 0; // as first ordered; what is still open is this less the next two
     std::int64_t matchedVolume = 0;
