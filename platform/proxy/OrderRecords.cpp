@@ -2,20 +2,6 @@
 
 #include "platform/proxy/RecordXml.h"
 
-namespace {
-
-// A figure that the server may leave without a value: kept as 0 then, with whether it was given beside it.
-template <class Number>
-void GivenField(CFieldVisitor& field, const char* name, Number& number, bool& given)
-{
-    std::optional<Number> figure = given ? std::optional<Number>(number) : std::nullopt;
-    field(name, figure);
-    number = figure.value_or(0);
-    given = figure.has_value();
-}
-
-} // namespace
-
 void KXP_ORDER_RECORD_BASE::Fields(CFieldVisitor& field)
 {
     field("AID", accountId);

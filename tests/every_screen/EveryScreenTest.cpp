@@ -81,7 +81,6 @@ const std::set<CString> kScreensOfOneAccount = {
 
 // The screens that still show a figure without a value as 0, or make a figure of 0 from it.
 const std::set<CString> kScreensShowingNoValueAsZero = {
-    "CViewVorlHKHolding",
     "CViewVorlOrderMatch",
     "CViewVorlQueryMatch",
     "CViewVorlQueryOrder",
