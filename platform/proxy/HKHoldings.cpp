@@ -24,17 +24,17 @@ void KXP_HOLDING_HK::Fields(CFieldVisitor& field)
     field("CurrencyName", currencyName);
     field("OT", orderType);
     field("Unit", unitSize);
-    field("Held", held);
+    GivenField(field, "Held", held, given.held);
     field("Settled", settled);
-    field("Prev", yesterday);
-    field("SellMatch", soldToday);
-    field("BuyMatch", boughtToday);
-    field("SellOrder", sellOrdered);
-    field("Sellable", sellable);
-    field("Cost", cost);
+    GivenField(field, "Prev", yesterday, given.yesterday);
+    GivenField(field, "SellMatch", soldToday, given.soldToday);
+    GivenField(field, "BuyMatch", boughtToday, given.boughtToday);
+    GivenField(field, "SellOrder", sellOrdered, given.sellOrdered);
+    GivenField(field, "Sellable", sellable, given.sellable);
+    GivenField(field, "Cost", cost, given.cost);
     field.Figure("RefValue", referenceValue);
-    field("UnsettledBuy", unsettledBuys);
-    field("UnsettledSell", unsettledSells);
+    GivenField(field, "UnsettledBuy", unsettledBuys, given.unsettledBuys);
+    GivenField(field, "UnsettledSell", unsettledSells, given.unsettledSells);
     field("CAPage", servicePage);
     field("Settle", settlement);
 }

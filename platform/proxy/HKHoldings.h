@@ -34,6 +34,22 @@ struct KXP_HOLDING_HK
     bool servicePage = false;  // the stock has a page of corporate actions
     int settlement = 0;        // HKSettlement
 
+    // Which figures the server gave. One that it leaves without a value is 0 above, as sales take it, and is shown
+    // as none, counted in no total and sold from nowhere.
+    struct Given
+    {
+        bool held = true;
+        bool yesterday = true;
+        bool soldToday = true;
+        bool boughtToday = true;
+        bool sellOrdered = true;
+        bool sellable = true;
+        bool cost = true;
+        bool unsettledBuys = true;
+        bool unsettledSells = true;
+    };
+    Given given = {};
+
     void Fields(CFieldVisitor& field);
 };
 

@@ -31,12 +31,12 @@ void KXP_TFX_QUERYOI_REC::Fields(CFieldVisitor& field)
     field("Symbol2", symbol2);
     field("Name2", contractName2);
     field("BS2", side2);
-    field("Qty", quantity);
-    field("Price", priceAmount);
+    GivenField(field, "Qty", quantity, quantityGiven);
+    GivenField(field, "Price", priceAmount, priceGiven);
     field("Count", count);
     field("OptPrice", optionsPrice);
     field("Qty2", quantity2);
-    field("Price2", priceAmount2);
+    GivenField(field, "Price2", priceAmount2, price2Given);
     field("RefPrice2", referencePrice2);
     field("FutValue", futuresValue);
     field("OptCount", optionsCount);

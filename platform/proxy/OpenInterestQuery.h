@@ -61,6 +61,10 @@ struct KXP_TFX_QUERYOI_REC
     bool closable = true;
     PositionReference reference = {};
     PositionReference reference2 = {};
+    // Whether the server gave the quantity and each leg's price; one that it leaves without a value is 0 above.
+    bool quantityGiven = true;
+    bool priceGiven = true;
+    bool price2Given = true;
 
     void Fields(CFieldVisitor& field);
 };

@@ -66,20 +66,6 @@ void KXP_TFX_QUERYORDER_RECORD::Fields(CFieldVisitor& field)
     field("BS2", side2);
 }
 
-namespace {
-
-// A figure that the server may leave without a value: kept as 0 then, with whether it was given beside it.
-template <class Figure>
-void GivenField(CFieldVisitor& field, const char* name, Figure& value, bool& given)
-{
-    std::optional<Figure> figure = given ? std::optional<Figure>(value) : std::nullopt;
-    field(name, figure);
-    value = figure.value_or(0);
-    given = figure.has_value();
-}
-
-} // namespace
-
 void KXP_QUERYMATCH_RECORD::Fields(CFieldVisitor& field)
 {
     field("AID", accountId);

@@ -5,15 +5,33 @@
 
 namespace {
 
-void QuantityFields(CFieldVisitor& field, const CString& prefix, BuySellQuantities& quantities)
+template <class Count>
+void QuantityFields(CFieldVisitor& field, const CString& prefix, BuySellCounts<Count>& quantities)
 {
     field((prefix + "Buy").c_str(), quantities.buy);
     field((prefix + "Sell").c_str(), quantities.sell);
 }
 
+template <class Record>
+std::optional<std::vector<Record>> ReadCutToSize(const CString& reply)
+{
+    std::optional<std::vector<Record>> records = ReadRecords<Record>(reply);
+    if (records) {
+        for (Record& record : *records) {
+            for (CString* symbol : {&record.symbol, &record.symbol2})
+                *symbol = LeftBig5(*symbol, kSummedSymbolBytes);
+            for (CString* name : {&record.name, &record.name2})
+                *name = LeftBig5(*name, kSummedNameBytes);
+            record.currency = LeftBig5(record.currency, kSummedCurrencyBytes);
+        }
+    }
+    return records;
+}
+
 } // namespace
 
-void KXP_TFX_POSITIONSUM_REC::Fields(CFieldVisitor& field)
+template <class Count, class Figure>
+void PositionSum<Count, Figure>::Fields(CFieldVisitor& field)
 {
     field("Kind", kind);
     field("Symbol", symbol);
@@ -35,6 +53,9 @@ void KXP_TFX_POSITIONSUM_REC::Fields(CFieldVisitor& field)
     field("RefPrice2", referencePrice2);
 }
 
+template struct PositionSum<int, double>;
+template struct PositionSum<std::optional<int>, std::optional<double>>;
+
 std::shared_ptr<ITSRequest> KXPRequest_TFXPositionSum(const std::shared_ptr<ITSObject>& object,
                                                       const KXP_TFX_POSITIONSUM_INFO& info)
 {
@@ -48,15 +69,10 @@ std::optional<std::vector<KXP_TFX_POSITIONSUM_REC>> KXPResult_TFXPositionSum(con
 
 std::optional<std::vector<KXP_TFX_POSITIONSUM_REC>> ReadPositionSums(const CString& reply)
 {
-    std::optional<std::vector<KXP_TFX_POSITIONSUM_REC>> records = ReadRecords<KXP_TFX_POSITIONSUM_REC>(reply);
-    if (records) {
-        for (KXP_TFX_POSITIONSUM_REC& record : *records) {
-            for (CString* symbol : {&record.symbol, &record.symbol2})
-                *symbol = LeftBig5(*symbol, kSummedSymbolBytes);
-            for (CString* name : {&record.name, &record.name2})
-                *name = LeftBig5(*name, kSummedNameBytes);
-            record.currency = LeftBig5(record.currency, kSummedCurrencyBytes);
-        }
-    }
-    return records;
+    return ReadCutToSize<KXP_TFX_POSITIONSUM_REC>(reply);
+}
+
+std::optional<std::vector<PositionSumFigures>> ReadPositionSumFigures(const CString& reply)
+{
+    return ReadCutToSize<PositionSumFigures>(reply);
 }

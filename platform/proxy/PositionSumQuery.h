@@ -3,43 +3,52 @@
 
 #include "platform/proxy/OpenInterestQuery.h"
 
+#include <optional>
+
 // The widths, in Big5 bytes, that the texts of a summed position hold.
 inline constexpr size_t kSummedSymbolBytes = 19;
 inline constexpr size_t kSummedNameBytes = 47;
 inline constexpr size_t kSummedCurrencyBytes = 7;
 
 // Contracts bought and sold.
-struct BuySellQuantities
+template <class Count>
+struct BuySellCounts
 {
-    int buy = 0;
-    int sell = 0;
+    Count buy = 0;
+    Count sell = 0;
 };
+using BuySellQuantities = BuySellCounts<int>;
 
 // One contract, or one combination of two, with its quantities: held from the day before, in today's orders still
-// open, and filled today; and what is held now.
-struct KXP_TFX_POSITIONSUM_REC
+// open, and filled today; and what is held now. The server writes every figure; the screen reads them as figures that
+// may have no value, so that a field the reply leaves empty is shown as none and counted nowhere.
+template <class Count, class Figure>
+struct PositionSum
 {
     KXP_TTType kind = KXP_TTType::Futures; // a combination of two legs for OptionCombo and FuturesSpread
     CString symbol = {};
     CString name = {};
-    BuySellQuantities carried = {};
-    BuySellQuantities ordered = {};
-    BuySellQuantities filled = {};
-    BuySellQuantities position = {}; // long and short
-    double averageLong = 0;
-    double averageShort = 0;
-    double amount = 0; // in the position's currency
+    BuySellCounts<Count> carried = {};
+    BuySellCounts<Count> ordered = {};
+    BuySellCounts<Count> filled = {};
+    BuySellCounts<Count> position = {}; // long and short
+    Figure averageLong = 0;
+    Figure averageShort = 0;
+    Figure amount = 0; // in the position's currency
     CString symbol2 = {};
     CString name2 = {};
     KXP_BSType side2 = KXP_BSType::None;
-    int quantity2 = 0;
-    double average2 = 0;
+    Count quantity2 = 0;
+    Figure average2 = 0;
     CString currency = {};
-    double referencePrice = 0;
-    double referencePrice2 = 0;
+    Figure referencePrice = 0;
+    Figure referencePrice2 = 0;
 
     void Fields(CFieldVisitor& field);
 };
+
+using KXP_TFX_POSITIONSUM_REC = PositionSum<int, double>;
+using PositionSumFigures = PositionSum<std::optional<int>, std::optional<double>>;
 
 struct KXP_TFX_POSITIONSUM_INFO
 {
@@ -52,3 +61,5 @@ std::shared_ptr<ITSRequest> KXPRequest_TFXPositionSum(const std::shared_ptr<ITSO
 // The texts are cut to what a record holds, on a character boundary.
 std::optional<std::vector<KXP_TFX_POSITIONSUM_REC>> KXPResult_TFXPositionSum(const ITSResult& result);
 std::optional<std::vector<KXP_TFX_POSITIONSUM_REC>> ReadPositionSums(const CString& reply);
+// The same reply, each figure as it is given or none.
+std::optional<std::vector<PositionSumFigures>> ReadPositionSumFigures(const CString& reply);

@@ -50,6 +50,17 @@ protected:
     ~CFieldVisitor() = default;
 };
 
+// A figure that the server may leave without a value, in a record whose number others take as it is: kept as 0 then,
+// with whether it was given beside it.
+template <class Number>
+void GivenField(CFieldVisitor& field, const char* name, Number& number, bool& given)
+{
+    std::optional<Number> figure = given ? std::optional<Number>(number) : std::nullopt;
+    field(name, figure);
+    number = figure.value_or(0);
+    given = figure.has_value();
+}
+
 using FieldList = std::function<void(CFieldVisitor&)>;
 
 // One element with the fields as its attributes, and back.

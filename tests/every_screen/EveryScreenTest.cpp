@@ -83,10 +83,7 @@ const std::set<CString> kScreensOfOneAccount = {
 // a screen mended comes off as a line of its own.
 // clang-format off
 const std::set<CString> kScreensShowingNoValueAsZero = {
-    "CViewVorlHKHolding",
-    "CViewVorlHKQueryOrder",
     "CViewVorlTFXQueryOI",
-    "CViewVorlTfxPositionSum",
 };
 // clang-format on
 

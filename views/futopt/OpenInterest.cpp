@@ -80,6 +80,11 @@ int ClosableQuantity(Side side, std::int64_t volume, const DayQuantities& day)
     return ClampToInt(volume);
 }
 
+bool HasPositionFigures(const OpenInterestRecord& record)
+{
+    return record.quantityGiven && record.priceGiven && (!HasSecondLeg(record.kind) || record.price2Given);
+}
+
 CString GroupKey(const OpenInterestRecord& record)
 {
     return Format("%d_%s_%d_%s_%s_%d", static_cast<int>(record.side), record.symbol, static_cast<int>(record.side2),
@@ -96,6 +101,9 @@ bool PositionGroups::Add(const OpenInterestRecord& record)
         return true;
     }
     OpenInterestRecord& group = m_records[found->second];
+    group.quantityGiven = group.quantityGiven && record.quantityGiven;
+    group.priceGiven = group.priceGiven && record.priceGiven;
+    group.price2Given = group.price2Given && record.price2Given;
     const auto add = [](int& sum, int value) { sum = ClampToInt(std::int64_t{sum} + value); };
     add(group.quantity, record.quantity);
     add(group.quantity2, record.quantity2);

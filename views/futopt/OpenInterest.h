@@ -34,6 +34,10 @@ bool KindMatchesFilter(std::optional<KXP_TTType> productKind, KXP_TTType recordK
 // What of a position may still be closed today. It can be below 0: the grid shows 0, sums and sorts do not.
 int ClosableQuantity(Side side, std::int64_t volume, const DayQuantities& day);
 
+// Whether the reply gave the position's quantity and the price of each of its legs. A position without them is valued
+// at nothing and closed from nowhere: its quantity or price would be a made-up 0.
+bool HasPositionFigures(const OpenInterestRecord& record);
+
 // Positions with the same sides, symbols and group are one row when they are shown merged; neither kind nor currency
 // is part of the key.
 CString GroupKey(const OpenInterestRecord& record);
@@ -42,7 +46,8 @@ CString GroupKey(const OpenInterestRecord& record);
 class PositionGroups
 {
 public:
-    // True when the record began a group. The group's price amounts are price times quantity.
+    // True when the record began a group. The group's price amounts are price times quantity; it has the figures of
+    // a position only when each of its records has them.
     bool Add(const OpenInterestRecord& record);
     const std::vector<OpenInterestRecord>& Records() const { return m_records; }
 

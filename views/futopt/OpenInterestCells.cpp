@@ -64,7 +64,7 @@ CellMetrics ContractCell(const PositionRow& row)
 // The grid shows no less than 0; the totals and the sort take the figure as it is.
 CellMetrics ClosableCell(const PositionRow& row)
 {
-    if (row.IsSecondLeg())
+    if (row.IsSecondLeg() || !row.record.quantityGiven)
         return {};
     return {.text = Format("%d", std::max(row.Closable(), 0))};
 }
@@ -73,6 +73,9 @@ CellMetrics PositionPriceCell(const PositionRow& row)
 {
     if (row.optionsPositions)
         return {.text = PriceText(row.record.optionsPrice, row.decimals)};
+    // The average is the leg's amount over the quantity, so it needs both.
+    if (!row.record.quantityGiven || !(row.IsSecondLeg() ? row.record.price2Given : row.record.priceGiven))
+        return {};
     return {.text = PriceText(PositionPrice(row.record, row.IsSecondLeg() ? Leg::Second : Leg::First), row.decimals)};
 }
 
@@ -83,7 +86,7 @@ CellMetrics LivePriceCell(const PositionRow& row)
 
 CellMetrics ProfitCell(const PositionRow& row)
 {
-    if (row.IsSecondLeg())
+    if (row.IsSecondLeg() || !HasPositionFigures(row.record))
         return {};
     const std::int64_t shown = COrderUtil::Double2Long(row.profit);
     return {.text = Format("%d", shown), .color = ProfitColor(static_cast<double>(shown))};

@@ -1,14 +1,17 @@
 #include "views/futopt/PositionSum.h"
 
 #include "framework/controls/CurrencyName.h"
+#include "platform/base/FigureValue.h"
 #include "platform/proxy/OpenInterestQuery.h"
 
 #include <algorithm>
 
-int OffsetQuantity(const PositionSumRecord& record)
+std::optional<int> OffsetQuantity(const PositionSumRecord& record)
 {
-    const BuySellQuantities& carried = record.carried;
-    const BuySellQuantities& filled = record.filled;
+    if (!record.carried.buy || !record.carried.sell || !record.filled.buy || !record.filled.sell)
+        return std::nullopt;
+    const BuySellQuantities carried{*record.carried.buy, *record.carried.sell};
+    const BuySellQuantities filled{*record.filled.buy, *record.filled.sell};
     if (carried.buy > 0 && carried.sell > 0)
         return 0;
     if (carried.buy > 0)
@@ -18,14 +21,15 @@ int OffsetQuantity(const PositionSumRecord& record)
     return std::min(filled.buy, filled.sell);
 }
 
-SideDifference PriceDifference(KXP_BSType side, int quantity, double reference, double average)
+SideDifference PriceDifference(KXP_BSType side, std::optional<int> quantity, std::optional<double> reference,
+                               std::optional<double> average)
 {
-    if (quantity <= 0)
+    if (quantity.value_or(0) <= 0 || reference.value_or(0) <= 0 || average.value_or(0) <= 0)
         return {};
     if (side == KXP_BSType::Buy)
-        return {.buy = reference - average};
+        return {.buy = *reference - *average};
     if (side == KXP_BSType::Sell)
-        return {.sell = average - reference};
+        return {.sell = *average - *reference};
     return {};
 }
 
@@ -34,26 +38,58 @@ SideDifference SecondLegDifference(const PositionSumRecord& record)
     return PriceDifference(record.side2, record.quantity2, record.referencePrice2, record.average2);
 }
 
+namespace {
+
+std::optional<double> AsFigure(std::optional<int> quantity)
+{
+    return quantity ? std::optional<double>(*quantity) : std::nullopt;
+}
+
+// A count of contracts summed from whole figures, whose sum is whole.
+std::optional<std::int64_t> AsCount(std::optional<double> sum)
+{
+    return sum ? std::optional(static_cast<std::int64_t>(*sum)) : std::nullopt;
+}
+
+} // namespace
+
 PositionSumTotals TotalPositionSums(std::span<const PositionSumRecord> records)
 {
-    PositionSumTotals totals{.amounts = {{"TWD", 0.0}, {"US$", 0.0}, {"CN$", 0.0}, {"JP$", 0.0}}};
+    struct CurrencySum
+    {
+        CString currency;
+        FigureSum amount;
+        bool held = false; // a record of the currency is shown
+    };
+    std::vector<CurrencySum> sums;
+    for (const char* seeded : {"TWD", "US$", "CN$", "JP$"})
+        sums.push_back({.currency = seeded});
+    FigureSum longs;
+    FigureSum shorts;
     for (const PositionSumRecord& record : records) {
-        totals.longContracts += record.position.buy;
-        totals.shortContracts += record.position.sell;
+        longs.Add(AsFigure(record.position.buy));
+        shorts.Add(AsFigure(record.position.sell));
         if (IsTwoLeg(record.kind)) {
             if (record.side2 == KXP_BSType::Buy)
-                totals.longContracts += record.quantity2;
+                longs.Add(AsFigure(record.quantity2));
             else if (record.side2 == KXP_BSType::Sell)
-                totals.shortContracts += record.quantity2;
+                shorts.Add(AsFigure(record.quantity2));
         }
         // The seeded US$ is the USD of the records.
-        const auto total = std::ranges::find_if(
-            totals.amounts, [&](const auto& amount) { return SameCurrency(amount.first, record.currency); });
-        if (total == totals.amounts.end())
-            totals.amounts.emplace_back(record.currency, record.amount);
-        else
-            total->second += record.amount;
+        auto total = std::ranges::find_if(
+            sums, [&](const CurrencySum& sum) { return SameCurrency(sum.currency, record.currency); });
+        if (total == sums.end())
+            total = sums.insert(sums.end(), {.currency = record.currency});
+        total->amount.Add(record.amount);
+        total->held = true;
     }
+    PositionSumTotals totals;
+    if (!records.empty()) {
+        totals.longContracts = AsCount(longs.Value());
+        totals.shortContracts = AsCount(shorts.Value());
+    }
+    for (const CurrencySum& sum : sums)
+        totals.amounts.emplace_back(sum.currency, sum.held ? sum.amount.Value() : std::optional(0.0));
     return totals;
 }
 

@@ -257,6 +257,10 @@ private:
         }
         for (const OpenInterestRecord& group : groups.Records())
             m_positions.push_back({group});
+        for (Position& position : m_positions) {
+            if (!HasPositionFigures(position.record))
+                position.record.closable = false;
+        }
 
         CString symbols;
         for (size_t entry = 0; entry < m_positions.size(); ++entry) {
@@ -362,8 +366,12 @@ private:
         const OpenInterestRecord& record = m_positions[entry].record;
         const double reference = ReferencePrice(ContractQuoteOf(record.symbol), record.optionsPrice);
         const double reference2 = ReferencePrice(ContractQuoteOf(record.symbol2), record.referencePrice2);
-        m_profits.SetRowProfit(entry, record.currency, RecordProfit(record, reference, reference2, TaifexProducts()));
-        m_values.SetRowProfit(entry, record.currency, PositionValue(record, reference, reference2, TaifexProducts()));
+        // A position without its figures adds nothing to the totals of its currency.
+        const bool valued = HasPositionFigures(record);
+        m_profits.SetRowProfit(entry, record.currency,
+                               valued ? RecordProfit(record, reference, reference2, TaifexProducts()) : 0.0);
+        m_values.SetRowProfit(entry, record.currency,
+                              valued ? PositionValue(record, reference, reference2, TaifexProducts()) : 0.0);
     }
 
     void ValueAll()

@@ -4,6 +4,7 @@
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
 #include "resources/futopt/Forms.h"
@@ -20,9 +21,9 @@ struct SumRow
     bool secondLeg = false;
 };
 
-CellItem Quantity(int quantity)
+CellItem Quantity(std::optional<int> quantity)
 {
-    return NumberItem(static_cast<double>(quantity));
+    return NumberItem(quantity ? std::optional<double>(*quantity) : std::nullopt);
 }
 
 // A price that is not there still sorts as 0.
@@ -39,15 +40,16 @@ CellItem Nothing()
     return TextItem({});
 }
 
-std::optional<double> Positive(double price)
+std::optional<double> Positive(std::optional<double> price)
 {
-    return price > 0 ? std::optional(price) : std::nullopt;
+    return price.value_or(0) > 0 ? price : std::nullopt;
 }
 
 // The second leg's quantity and prices stand in the column of its side.
-std::optional<double> OnSide(const SumRow& row, KXP_BSType side, double value)
+template <class Figure>
+std::optional<Figure> OnSide(const SumRow& row, KXP_BSType side, std::optional<Figure> value)
 {
-    return row.record.side2 == side ? std::optional(value) : std::nullopt;
+    return row.record.side2 == side ? value : std::nullopt;
 }
 
 CellItem ContractCell(const SumRow& row)
@@ -62,7 +64,7 @@ CellItem ContractCell(const SumRow& row)
 }
 
 // The day's quantities belong to the combination's first row.
-CellItem DayQuantity(const SumRow& row, int quantity)
+CellItem DayQuantity(const SumRow& row, std::optional<int> quantity)
 {
     return row.secondLeg ? Nothing() : Quantity(quantity);
 }
@@ -100,8 +102,8 @@ CellItem PositionCell(const SumRow& row, KXP_BSType side)
 {
     if (!row.secondLeg)
         return Quantity(side == KXP_BSType::Buy ? row.record.position.buy : row.record.position.sell);
-    const std::optional<double> quantity = OnSide(row, side, row.record.quantity2);
-    auto cell = std::make_unique<CReportRecordItemNumber>(quantity.value_or(0.0));
+    const std::optional<int> quantity = OnSide(row, side, row.record.quantity2);
+    auto cell = std::make_unique<CReportRecordItemNumber>(quantity.value_or(0));
     if (!quantity)
         cell->SetCaption(" ");
     return cell;
@@ -125,8 +127,7 @@ CellItem AverageCell(const SumRow& row, KXP_BSType side)
     const PositionSumRecord& record = row.record;
     if (!row.secondLeg)
         return Price(Positive(side == KXP_BSType::Buy ? record.averageLong : record.averageShort));
-    const std::optional<double> average = OnSide(row, side, record.average2);
-    return Price(average ? Positive(*average) : std::nullopt);
+    return Price(Positive(OnSide(row, side, record.average2)));
 }
 CellItem AverageLongCell(const SumRow& row)
 {
@@ -221,6 +222,12 @@ ListStyles TotalsStyles()
     return styles;
 }
 
+// Empty for a total without a value.
+CString CountText(std::optional<std::int64_t> count)
+{
+    return count ? Format("%lld ", static_cast<long long>(*count)) : CString();
+}
+
 // The rows go with the account: another account shows none of them until its own are asked for, or until the account
 // that they were asked for is picked again.
 constexpr ViewTraits kTraits{.accounts = IsFutOptAccount, .autoQuery = true, .emptyOnConnect = true};
@@ -265,7 +272,7 @@ private:
 
     bool ParseReply(const CString& text) override
     {
-        std::optional<std::vector<PositionSumRecord>> records = ReadPositionSums(text);
+        std::optional<std::vector<PositionSumRecord>> records = ReadPositionSumFigures(text);
         if (!records)
             return false;
         ResetView();
@@ -290,14 +297,14 @@ private:
         CSummaryList::Rows rows(2, std::vector<CString>(std::size(kTotalsColumns)));
         rows[0][0] = LoadStringById(IDS_OI_OPEN_CONTRACTS);
         rows[0][1] = " " + LoadStringById(IDS_OI_BUY);
-        rows[0][2] = Format("%d ", totals.longContracts);
+        rows[0][2] = CountText(totals.longContracts);
         rows[0][3] = " " + LoadStringById(IDS_OI_SELL);
-        rows[0][4] = Format("%d ", totals.shortContracts);
+        rows[0][4] = CountText(totals.shortContracts);
         rows[1][0] = LoadStringById(IDS_OI_PROFIT);
         for (size_t index = 0; index < std::min(totals.amounts.size(), kShownCurrencies); ++index) {
             const auto& [currency, amount] = totals.amounts[index];
             rows[1][2 * index + 1] = " " + GetCurrencyName(currency);
-            rows[1][2 * index + 2] = COrderUtil::ConvertNumber(Format("%.0f", amount)) + " ";
+            rows[1][2 * index + 2] = amount ? COrderUtil::ConvertNumber(Format("%.0f", *amount)) + " " : CString();
         }
         m_totals.SetRows(rows, TotalsStyles());
     }

@@ -1,6 +1,6 @@
 #include "views/hk/HKHoldingRules.h"
 
-#include "platform/base/Numbers.h"
+#include "platform/base/FigureValue.h"
 #include "platform/trade/OrderUtil.h"
 
 #include <map>
@@ -23,41 +23,53 @@ std::vector<KXP_HOLDING_HK> FilterHKHoldings(std::span<const KXP_HOLDING_HK> rec
     return kept;
 }
 
-double HKReferenceValue(const KXP_HOLDING_HK& holding)
+std::optional<double> HKReferenceValue(const KXP_HOLDING_HK& holding)
 {
-    return ToDouble(holding.referenceValue);
+    return ToFigure(holding.referenceValue);
 }
 
-double HKValueDifference(const KXP_HOLDING_HK& holding)
+std::optional<double> HKValueDifference(const KXP_HOLDING_HK& holding)
 {
-    return holding.cost - HKReferenceValue(holding);
+    const std::optional<double> reference = HKReferenceValue(holding);
+    if (!holding.given.cost || !reference)
+        return std::nullopt;
+    return holding.cost - *reference;
 }
 
-double HKValueDifferenceRatio(const KXP_HOLDING_HK& holding)
+std::optional<double> HKValueDifferenceRatio(const KXP_HOLDING_HK& holding)
 {
-    return holding.cost == 0 ? 0 : HKValueDifference(holding) / holding.cost;
+    const std::optional<double> difference = HKValueDifference(holding);
+    if (!difference)
+        return std::nullopt;
+    return holding.cost == 0 ? 0 : *difference / holding.cost;
 }
 
-double HKHoldingValue(const KXP_HOLDING_HK& holding, double livePrice)
+std::optional<double> HKHoldingValue(const KXP_HOLDING_HK& holding, double livePrice)
 {
+    if (!holding.given.held || livePrice <= 0)
+        return std::nullopt;
     return livePrice * static_cast<double>(holding.held);
 }
 
 std::vector<HKCurrencyTotal> SumHKHoldingValues(std::span<const HKPricedHolding> holdings)
 {
-    std::map<CString, HKCurrencyTotal> byCode;
+    struct Sum
+    {
+        CString name;
+        FigureSum value;
+    };
+    std::map<CString, Sum> byCode;
     for (const HKPricedHolding& priced : holdings) {
         const KXP_HOLDING_HK& holding = *priced.holding;
         if (holding.currency.empty() || holding.currencyName.empty())
             continue;
-        HKCurrencyTotal& total = byCode[holding.currency];
-        total.currency = holding.currency;
-        total.name = holding.currencyName; // a later row's name stands
-        total.value += HKHoldingValue(holding, priced.livePrice);
+        Sum& sum = byCode[holding.currency];
+        sum.name = holding.currencyName; // a later row's name stands
+        sum.value.Add(HKHoldingValue(holding, priced.livePrice));
     }
     std::vector<HKCurrencyTotal> totals;
-    for (auto& [code, total] : byCode)
-        totals.push_back(std::move(total));
+    for (const auto& [code, sum] : byCode)
+        totals.push_back({.currency = code, .name = sum.name, .value = sum.value.Value()});
     return totals;
 }
 

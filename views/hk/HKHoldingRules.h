@@ -12,20 +12,21 @@
 std::vector<KXP_HOLDING_HK> FilterHKHoldings(std::span<const KXP_HOLDING_HK> records,
                                              const std::vector<HKMarket>& markets, int chosenId);
 
-// The server's valuation, 0 when its text is no number.
-double HKReferenceValue(const KXP_HOLDING_HK& holding);
-// The cost less the valuation, and that as a plain fraction of the cost (0 without a cost).
-double HKValueDifference(const KXP_HOLDING_HK& holding);
-double HKValueDifferenceRatio(const KXP_HOLDING_HK& holding);
+// The server's valuation; none when its text gives no number.
+std::optional<double> HKReferenceValue(const KXP_HOLDING_HK& holding);
+// The cost less the valuation, and that as a plain fraction of the cost (0 for a cost of 0); none without both.
+std::optional<double> HKValueDifference(const KXP_HOLDING_HK& holding);
+std::optional<double> HKValueDifferenceRatio(const KXP_HOLDING_HK& holding);
 
-// What the held shares are worth at the price.
-double HKHoldingValue(const KXP_HOLDING_HK& holding, double livePrice);
+// What the held shares are worth at the price; none without a held quantity or a price above 0.
+std::optional<double> HKHoldingValue(const KXP_HOLDING_HK& holding, double livePrice);
 
+// The worth of a currency's holdings that have one; none when none of them has.
 struct HKCurrencyTotal
 {
     CString currency;
     CString name;
-    double value = 0;
+    std::optional<double> value;
 };
 
 struct HKPricedHolding

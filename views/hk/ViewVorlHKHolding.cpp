@@ -8,6 +8,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/QuoteProxy.h"
+#include "platform/report/FigureItem.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/hk/Forms.h"
 #include "resources/hk/Strings.h"
@@ -34,19 +35,32 @@ CellItem Linked(bool link, Args&&... args)
     return item;
 }
 
-CellItem Quantity(std::int64_t quantity)
+// Empty for a figure that the server does not give.
+CellItem Quantity(bool given, std::int64_t quantity)
 {
-    return NumberItem(static_cast<double>(quantity));
+    return NumberItem(given ? std::optional<double>(quantity) : std::nullopt);
 }
 
-CellItem Amount(double amount)
+CellItem Amount(std::optional<double> amount)
 {
     return NumberItem(amount, kAmountFormat);
 }
 
-CellItem SellButton(const HKHoldingRow&)
+CellItem Amount(bool given, double amount)
 {
-    return std::make_unique<CQvtRecItemButton>(CellButton{RowCommand::Sell, LoadStringById(IDS_SIDE_SELL)});
+    return Amount(given ? std::optional(amount) : std::nullopt);
+}
+
+// A sale takes what is held, so a row that does not say what it holds offers none.
+bool OffersSale(const HKHoldingRow& row)
+{
+    return row.holding.given.held;
+}
+
+CellItem SellButton(const HKHoldingRow& row)
+{
+    return std::make_unique<CQvtRecItemButton>(
+        CellButton{.command = RowCommand::Sell, .text = LoadStringById(IDS_SIDE_SELL), .enabled = OffersSale(row)});
 }
 
 CellItem SymbolLink(const HKHoldingRow& row)
@@ -69,8 +83,11 @@ CellItem LivePrice(const HKHoldingRow&)
     return Linked<CLivePriceItem>(true, 0.0);
 }
 
+// A sellable quantity offers itself for sale; none is no link.
 CellItem Sellable(const HKHoldingRow& row)
 {
+    if (!row.holding.given.sellable)
+        return TextItem({});
     return Linked<CMultiLineNumberItem>(true, row.holding.sellable);
 }
 
@@ -84,21 +101,21 @@ constexpr RecordColumn<HKHoldingRow> kColumns[] = {
     {.caption = IDS_COL_HK_LIVE_PRICE, .width = 64, .align = Align::Right, .cell = &LivePrice},
     {.caption = IDS_COL_HK_YESTERDAY,
      .align = Align::Right,
-     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.yesterday); }},
+     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.given.yesterday, row.holding.yesterday); }},
     {.caption = IDS_COL_HK_BOUGHT_TODAY,
      .align = Align::Right,
-     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.boughtToday); }},
+     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.given.boughtToday, row.holding.boughtToday); }},
     {.caption = IDS_COL_HK_SOLD_TODAY,
      .align = Align::Right,
-     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.soldToday); }},
+     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.given.soldToday, row.holding.soldToday); }},
     {.caption = IDS_COL_HK_SELL_ORDERED,
      .align = Align::Right,
-     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.sellOrdered); }},
+     .cell = [](const HKHoldingRow& row) { return Quantity(row.holding.given.sellOrdered, row.holding.sellOrdered); }},
     {.caption = IDS_COL_HK_SELLABLE, .width = 120, .align = Align::Right, .cell = &Sellable},
     {.caption = IDS_COL_HK_COST,
      .width = 120,
      .align = Align::Right,
-     .cell = [](const HKHoldingRow& row) { return Amount(row.holding.cost); }},
+     .cell = [](const HKHoldingRow& row) { return Amount(row.holding.given.cost, row.holding.cost); }},
     {.caption = IDS_COL_HK_REFERENCE_VALUE,
      .width = 120,
      .align = Align::Right,
@@ -116,11 +133,13 @@ constexpr RecordColumn<HKHoldingRow> kColumns[] = {
     {.caption = IDS_COL_HK_UNSETTLED_BUYS,
      .width = 120,
      .align = Align::Right,
-     .cell = [](const HKHoldingRow& row) { return Amount(row.holding.unsettledBuys); }},
+     .cell =
+         [](const HKHoldingRow& row) { return Amount(row.holding.given.unsettledBuys, row.holding.unsettledBuys); }},
     {.caption = IDS_COL_HK_UNSETTLED_SELLS,
      .width = 120,
      .align = Align::Right,
-     .cell = [](const HKHoldingRow& row) { return Amount(row.holding.unsettledSells); }},
+     .cell =
+         [](const HKHoldingRow& row) { return Amount(row.holding.given.unsettledSells, row.holding.unsettledSells); }},
     {.caption = IDS_COL_HK_CURRENCY_NAME,
      .width = 64,
      .cell = [](const HKHoldingRow& row) { return TextItem(row.holding.currencyName); }},
@@ -244,7 +263,7 @@ private:
         CSummaryList::Rows rows;
         for (const HKCurrencyTotal& total : SumHKHoldingValues(priced)) {
             rows.push_back({LoadStringById(IDS_HK_TOTAL_OF_CURRENCY), total.name, LoadStringById(IDS_HK_TOTAL_VALUE),
-                            COrderUtil::ConvertNumber(Format(kAmountFormat, total.value))});
+                            total.value ? COrderUtil::ConvertNumber(Format(kAmountFormat, *total.value)) : CString()});
         }
         m_summary.SetRows(rows);
     }
@@ -253,7 +272,7 @@ private:
     void OnSellButton(const ReportNotify& notify)
     {
         const CVorlHKHoldingRec* row = HoldingRecordOf(notify.record);
-        if (!row || notify.command != RowCommand::Sell)
+        if (!row || notify.command != RowCommand::Sell || !OffersSale(row->GetRow()))
             return;
         COrder order = *row->GetOrder();
         order.price = order.livePrice;
@@ -276,6 +295,8 @@ private:
         }
         std::int64_t volume = 0;
         if (notify.item == kSellableItem) {
+            if (!row->GetRow().holding.given.sellable)
+                return;
             volume = TruncateToInt64(row->GetRow().holding.sellable);
         } else if (notify.item != kSymbolItem && notify.item != kLivePriceItem) {
             const auto* number = row->GetItem<CXTPReportRecordItemNumber>(notify.item);

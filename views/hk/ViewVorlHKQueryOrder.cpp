@@ -67,6 +67,14 @@ CellMetrics CheckCell(const HKOrderRow& row)
     return {.check = CellCheck{.checked = row.checked, .enabled = AllowsCancel(row.order)}};
 }
 
+// A new price is set against the order's own, so an order whose price the reply does not give offers no change; it
+// can still be cancelled, which needs no price.
+bool AllowsPriceChange(const HKOrderRow& row)
+{
+    return row.order.Allows(OrderAllows::Change) &&
+           OrderFigure::AreGiven(row.record.missingFigures, OrderFigure::Price);
+}
+
 // The first button cancels; an order that cannot be cancelled today may still be withdrawn from later days.
 CellMetrics ActionsCell(const HKOrderRow& row)
 {
@@ -74,7 +82,15 @@ CellMetrics ActionsCell(const HKOrderRow& row)
     CellButton cancel{.command = RowCommand::Cancel, .enabled = AllowsCancel(order)};
     if (!cancel.enabled && order.Allows(OrderAllows::CancelStanding))
         cancel = {.command = RowCommand::CancelStanding};
-    return {.buttons = {cancel, {.command = RowCommand::Change, .enabled = order.Allows(OrderAllows::Change)}}};
+    return {.buttons = {cancel, {.command = RowCommand::Change, .enabled = AllowsPriceChange(row)}}};
+}
+
+// Empty for a price that the reply does not give.
+CString PriceCellText(const HKOrderRow& row)
+{
+    return OrderFigure::AreGiven(row.record.missingFigures, OrderFigure::Price)
+               ? HKPriceText(row.order, row.order.price)
+               : CString();
 }
 
 CellMetrics AccountCell(const HKOrderRow& row)
@@ -144,7 +160,7 @@ constexpr Column kColumns[] = {
      .sortKey = [](const HKOrderRow& row) { return VolumeKey(row, row.order.volume); }},
     {.caption = IDS_COL_PRICE_ORDERED,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return PlainCell(HKPriceText(row.order, row.order.price)); },
+     .cell = [](const HKOrderRow& row) { return PlainCell(PriceCellText(row)); },
      .sortKey = [](const HKOrderRow& row) { return NumberKey(row.order.price); }},
     {.caption = IDS_COL_HK_CONDITION,
      .cell = [](const HKOrderRow& row) { return PlainCell(row.record.conditionText); },

@@ -207,6 +207,38 @@ TEST_F(OpenInterestScreenTest, TheTickedPositionsGoToTheHostsOrderListAsClosingO
     EXPECT_EQ(spread.price, 23122 - 23085);
 }
 
+// A position whose quantity or a leg's price the reply does not give shows none, makes no profit, adds nothing to its
+// currency's total and cannot be ticked or closed; a position with its figures still is.
+TEST_F(OpenInterestScreenTest, APositionWithoutItsQuantityOrPriceIsValuedAtNothingAndClosedFromNowhere)
+{
+    KXP_TFX_QUERYOI_REC unpriced = Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 0, "TXF");
+    unpriced.priceGiven = false;
+    KXP_TFX_QUERYOI_REC unsized = Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 0, 2300, "GDF", "USD");
+    unsized.quantityGiven = false;
+    KXP_TFX_QUERYOI_REC spread = Spread();
+    spread.priceAmount2 = 0;
+    spread.price2Given = false;
+    const KXP_TFX_QUERYOI_REC priced = Position(KXP_TTType::Futures, "TXF2.TF", KXP_BSType::Buy, 1, 23000, "TXF");
+    Reply({unpriced, unsized, spread, priced});
+    Click(IDC_QUERY);
+
+    // (23122 - 23000) x 1 x 200 alone.
+    EXPECT_THAT(Grid().Column(kProfit), ElementsAre("", "", "", "", "24400"));
+    EXPECT_THAT(Grid().Column("成交均價"), ElementsAre("", "", "22990", "", "23000"));
+    EXPECT_THAT(Grid().Column("可平倉口數"), ElementsAre("2", "", "1", "", "1"));
+    EXPECT_THAT(ProfitTotals(),
+                ElementsAre("未實現損益", " 台幣", "24,400 ", " 美元", "0 ", " 人民幣", "0 ", " JP$", "0 "));
+
+    for (const int row : {0, 1, 2, 4})
+        Grid().ClickCell(row, "勾選");
+    EXPECT_FALSE(Grid().IsChecked(0, "勾選"));
+    Click(IDC_CLOSE_CHECKED);
+    const Handover& handover = LastHandover(HandoverKind::HostOrder);
+    ASSERT_EQ(handover.orders.size(), 1u);
+    EXPECT_EQ(handover.orders[0].symbol, "TXF2.TF");
+    EXPECT_EQ(handover.orders[0].volume, 1);
+}
+
 TEST_F(OpenInterestScreenTest, ARowsButtonPutsTheClosingOrderOfWhatCanBeClosedIntoTheTradeBar)
 {
     KXP_TFX_QUERYOI_REC evening = Position(KXP_TTType::AfterHoursFutures, "TXF1.TF", KXP_BSType::Buy, 3, 23000, "TXF");

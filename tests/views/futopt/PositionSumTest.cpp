@@ -26,21 +26,27 @@ PositionSumRecord SecondLeg(PositionSumRecord record, const char* symbol, KXP_BS
     return record;
 }
 
+// A quantity that the reply does not give offsets nothing, where a written 0 still counts.
 TEST(PositionSumRules, TheDaysFillsOffsetWhatWasCarriedOrEachOther)
 {
+    constexpr std::nullopt_t none = std::nullopt;
     const struct
     {
-        BuySellQuantities carried;
-        BuySellQuantities filled;
-        int offset;
+        BuySellCounts<std::optional<int>> carried;
+        BuySellCounts<std::optional<int>> filled;
+        std::optional<int> offset;
     } cases[] = {
-        {{5, 0}, {2, 4}, 4}, {{0, 3}, {6, 1}, 4}, {{0, 0}, {2, 7}, 2}, {{2, 1}, {5, 5}, 0}, {{3, 0}, {0, 0}, 0},
+        {{5, 0}, {2, 4}, 4},       {{0, 3}, {6, 1}, 4},       {{0, 0}, {2, 7}, 2},
+        {{2, 1}, {5, 5}, 0},       {{3, 0}, {0, 0}, 0},       {{5, none}, {2, 4}, none},
+        {{none, 3}, {6, 1}, none}, {{0, 0}, {none, 7}, none}, {{0, 0}, {2, none}, none},
     };
     for (const auto& c : cases) {
         PositionSumRecord record;
         record.carried = c.carried;
         record.filled = c.filled;
-        EXPECT_EQ(OffsetQuantity(record), c.offset) << c.carried.buy << "/" << c.carried.sell;
+        EXPECT_EQ(OffsetQuantity(record), c.offset)
+            << testing::PrintToString(c.carried.buy) << "/" << testing::PrintToString(c.carried.sell) << " "
+            << testing::PrintToString(c.filled.buy) << "/" << testing::PrintToString(c.filled.sell);
     }
 }
 
@@ -144,6 +150,37 @@ TEST_F(PositionSumTest, AnEmptyReplySaysSoAndStillListsTheTotals)
     Query();
     EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("查無資料")));
     EXPECT_THAT(List(IDC_SUMMARY).at(0), ElementsAre("口數合計", " 買進", "0 ", " 賣出", "0 ", "", "", "", ""));
+}
+
+// A figure that the reply leaves empty is shown empty and counted in no total; an average of 0 makes no gain against
+// the reference price; a currency whose rows give no amount has no total, one without rows still 0.
+TEST_F(PositionSumTest, AFigureWithoutAValueIsShownEmptyAndMakesNoFigureOfIt)
+{
+    constexpr std::nullopt_t none = std::nullopt;
+    PositionSumRecord future = Contract(KXP_TTType::Futures, "TXF1.TF", 23085);
+    future.carried = {2, none};
+    future.ordered = {none, 1};
+    future.filled = {1, 2};
+    future.position = {1, none};
+    future.averageLong = none;
+    future.referencePrice = none;
+    future.amount = none;
+    PositionSumRecord gold = Contract(KXP_TTType::Futures, "GDF1.TF", 2331.8, "USD");
+    gold.position = {2, 0};
+    gold.averageLong = 0;
+    gold.amount = 266;
+    Broker().SetReply(kServiceTFXPositionSum, WriteRecords(std::vector{future, gold}));
+    Query();
+    EXPECT_THAT(Grid().Lines(), ElementsAre("台指期近月|2|||1|1|2||1|| | | | | ||台幣",
+                                            "美元黃金期近月|0|0|0|0|0|0|0|2|0|2,331.8000| | | | |266|美元"));
+    EXPECT_THAT(List(IDC_SUMMARY),
+                ElementsAre(ElementsAre("口數合計", " 買進", "3 ", " 賣出", "0 ", "", "", "", ""),
+                            ElementsAre("未實現損益", " 台幣", "", " 美元", "266 ", " 人民幣", "0 ", " JP$", "0 ")));
+
+    future.position = {none, none};
+    Broker().SetReply(kServiceTFXPositionSum, WriteRecords(std::vector{future}));
+    Query();
+    EXPECT_THAT(List(IDC_SUMMARY).at(0), ElementsAre("口數合計", " 買進", "", " 賣出", "", "", "", "", ""));
 }
 
 // The sample account's positions agree with its open interest, and a fill of today moves them.

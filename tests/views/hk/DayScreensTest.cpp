@@ -171,3 +171,38 @@ TEST_F(HKDayTest, TheCancelButtonWaitsForTickedOrdersOfOneCancelGroup)
 }
 
 } // namespace
+
+namespace {
+
+// An order whose price the reply does not give shows none and offers no price change, which is set against it; a
+// written price keeps both, and the order without a price can still be cancelled.
+TEST_F(HKDayTest, AnOrderWithoutAPriceShowsNoneAndOffersNoPriceChange)
+{
+    KXP_QUERYORDER_RECORD_HK priced = WorkingOrder(kHongKongAccount, "A1");
+    priced.allowedActions = OrderAllows::Cancel | OrderAllows::Change;
+    KXP_QUERYORDER_RECORD_HK unpriced = priced;
+    unpriced.orderId = "A2";
+    unpriced.orderTime = 93100;
+    unpriced.missingFigures |= OrderFigure::Price;
+    Broker().SetReply(kServiceHKQueryMergeOrder, WriteRecords(std::vector{priced, unpriced}));
+    Open("CViewVorlHKQueryOrder");
+    SelectAccount(kHongKongAccount);
+    Query();
+    ASSERT_EQ(Grid().RowCount(), 2);
+    EXPECT_EQ(Grid().Column(kPriceItem), (Texts{"", "410.000"}));
+
+    Grid().ClickButton(0, kActionsItem, 1);
+    EXPECT_THAT(DialogTitles(), IsEmpty());
+    OnDialog([] {});
+    Grid().ClickButton(1, kActionsItem, 1);
+    EXPECT_THAT(DialogTitles(), SizeIs(1));
+    EXPECT_TRUE(Tickets().empty());
+
+    AcceptDialog();
+    Grid().ClickButton(0, kActionsItem, 0);
+    ASSERT_EQ(Tickets().size(), 1U);
+    EXPECT_EQ(Tickets()[0].action, OrderAction::Cancel);
+    EXPECT_EQ(Tickets()[0].orderId, "A2");
+}
+
+} // namespace

@@ -26,47 +26,57 @@ TEST(HKHoldingRules, TheMarketFilterTakesOnlyTheChosenMarketItself)
     EXPECT_TRUE(heldOf(150).empty()); // not listed
 }
 
+// A valuation or a cost that the server does not give makes no difference and no ratio.
 TEST(HKHoldingRules, TheValuationOfTheServerIsANumberOrNothing)
 {
+    constexpr std::nullopt_t none = std::nullopt;
     struct Case
     {
-        double cost;
+        std::optional<double> cost;
         const char* reference;
-        double value;
-        double difference;
-        double ratio;
+        std::optional<double> value;
+        std::optional<double> difference;
+        std::optional<double> ratio;
     };
     const Case cases[] = {
-        {1000, "800", 800, 200, 0.2},
-        {1000, "1250.5", 1250.5, -250.5, -0.2505},
-        {1000, "abc", 0, 1000, 1}, // no number: no valuation
-        {0, "300", 300, -300, 0},  // no cost: no ratio, and no division
+        {1000, "800", 800, 200, 0.2},    {1000, "1250.5", 1250.5, -250.5, -0.2505},
+        {1000, "abc", none, none, none}, // no number: no valuation
+        {1000, "", none, none, none},    {1000, "--", none, none, none},
+        {none, "800", 800, none, none},  {0, "300", 300, -300, 0}, // a cost of 0: no ratio, and no division
     };
     for (const Case& test : cases) {
-        KXP_HOLDING_HK holding{.cost = test.cost, .referenceValue = test.reference};
-        EXPECT_DOUBLE_EQ(HKReferenceValue(holding), test.value) << test.reference;
-        EXPECT_DOUBLE_EQ(HKValueDifference(holding), test.difference) << test.reference;
-        EXPECT_DOUBLE_EQ(HKValueDifferenceRatio(holding), test.ratio) << test.reference;
+        KXP_HOLDING_HK holding{.cost = test.cost.value_or(0), .referenceValue = test.reference};
+        holding.given.cost = test.cost.has_value();
+        EXPECT_EQ(HKReferenceValue(holding), test.value) << test.reference;
+        EXPECT_EQ(HKValueDifference(holding), test.difference) << test.reference;
+        EXPECT_EQ(HKValueDifferenceRatio(holding), test.ratio) << test.reference;
     }
 }
 
+// A holding without a held quantity, or without a price above 0 yet, adds nothing to its currency's total; a
+// currency none of whose holdings has a worth has no total.
 TEST(HKHoldingRules, TotalsGoByCurrencyCodeAndLeaveOutHoldingsWithoutCodeOrName)
 {
     const KXP_HOLDING_HK tencent = Holding(1, "HKD", "港幣", 300);
     const KXP_HOLDING_HK hsbc = Holding(1, "HKD", "港幣", 2000);
+    KXP_HOLDING_HK untold = Holding(1, "HKD", "港幣", 0);
+    untold.given.held = false;
     const KXP_HOLDING_HK counter = Holding(1, "CNY", "人民幣", 200);
     const KXP_HOLDING_HK unnamed = Holding(1, "USD", "", 100);
     const KXP_HOLDING_HK uncoded = Holding(1, "", "美元", 100);
-    const HKPricedHolding priced[] = {
-        {&tencent, 415.2}, {&counter, 380.6}, {&hsbc, 72.85}, {&unnamed, 10}, {&uncoded, 10}};
+    const KXP_HOLDING_HK unpriced = Holding(1, "SGD", "新加坡幣", 100);
+    const HKPricedHolding priced[] = {{&tencent, 415.2}, {&counter, 380.6}, {&hsbc, 72.85},  {&untold, 20.25},
+                                      {&unnamed, 10},    {&uncoded, 10},    {&unpriced, 0.0}};
 
     const std::vector<HKCurrencyTotal> totals = SumHKHoldingValues(priced);
 
-    ASSERT_EQ(totals.size(), 2U);
+    ASSERT_EQ(totals.size(), 3U);
     EXPECT_EQ(totals[0].currency, "CNY");
-    EXPECT_DOUBLE_EQ(totals[0].value, 76'120);
+    EXPECT_DOUBLE_EQ(totals[0].value.value(), 76'120);
     EXPECT_EQ(totals[1].name, "港幣");
-    EXPECT_DOUBLE_EQ(totals[1].value, 124'560 + 145'700);
+    EXPECT_DOUBLE_EQ(totals[1].value.value(), 124'560 + 145'700);
+    EXPECT_EQ(totals[2].name, "新加坡幣");
+    EXPECT_EQ(totals[2].value, std::nullopt);
 }
 
 // The editor shows the volume in the unit that the order is typed in: lots of a board lot, shares otherwise.

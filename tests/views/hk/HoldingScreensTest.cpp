@@ -1,5 +1,6 @@
 #include "framework/accounts/AccountKinds.h"
 #include "platform/proxy/HKHoldings.h"
+#include "platform/proxy/RecordXml.h"
 #include "resources/common/Forms.h"
 #include "tests/support/ScreenTest.h"
 #include "tests/views/hk/HKTestAccounts.h"
@@ -15,6 +16,7 @@ constexpr int kServicePageItem = 3;
 constexpr int kLivePriceItem = 4;
 constexpr int kSoldTodayItem = 7;
 constexpr int kSellableItem = 9;
+constexpr int kYesterdayItem = 5;
 constexpr int kReferenceValueItem = 11;
 
 // The sell list.
@@ -85,6 +87,46 @@ TEST_F(HKHoldingTest, ARowStartsASaleInTheTradeBar)
         EXPECT_EQ(order.symbol, symbol) << item;
     }
     EXPECT_DOUBLE_EQ(TradeBarOrder().price, 20.25);
+    EXPECT_TRUE(Tickets().empty());
+}
+
+// A figure that the reply does not give is shown empty and valued at nothing; a row that does not say what it holds
+// or can sell starts no sale of a made-up 0, where a row with its figures still does.
+TEST_F(HKHoldingTest, AFigureWithoutAValueIsShownEmptyAndStartsNoSale)
+{
+    const auto holding = [](const char* symbol, std::int64_t held) {
+        return KXP_HOLDING_HK{.accountId = kHongKongAccount,
+                              .symbol = symbol,
+                              .currencyName = "港幣",
+                              .held = held,
+                              .yesterday = held,
+                              .sellable = static_cast<double>(held),
+                              .cost = 1000,
+                              .referenceValue = "1200"};
+    };
+    KXP_HOLDING_HK untold = holding("0005.HK", 0);
+    untold.given = {.held = false, .yesterday = false, .sellable = false, .cost = false};
+    untold.referenceValue = "--";
+    const KXP_HOLDING_HK told = holding("0700.HK", 300);
+    Broker().SetReply(kServiceHKQueryHolding, WriteRecords(std::vector{untold, told}));
+    Open("CViewVorlHKHolding");
+    Query(kHongKongAccount);
+
+    ASSERT_EQ(Grid().Column(kSymbolItem), (Texts{"匯豐控股(0005)", "騰訊控股(0700)"}));
+    // From 昨日庫存 to 未交割賣出金額: the reply gives no 昨日庫存, 可賣股數, 持有成本 or 參考市值.
+    const Texts figures = {"", "0", "0", "0", "", "", "", "0.00", "0.00"};
+    const Texts shown = Grid().Row(0);
+    ASSERT_GE(shown.size(), kYesterdayItem + figures.size());
+    EXPECT_EQ(Texts(shown.begin() + kYesterdayItem, shown.begin() + kYesterdayItem + figures.size()), figures);
+    EXPECT_EQ(Grid().Cell(1, kReferenceValueItem), "1,200.00");
+    EXPECT_EQ(List(), (TextRows{{"幣別", "港幣", "參考市值合計", "124,560.00"}})); // 300 x 415.20 alone
+
+    Grid().ClickButton(0, kSellButtonItem);
+    Grid().ClickCell(0, kSellableItem);
+    EXPECT_EQ(TradeBarOrder().symbol, "");
+    Grid().ClickButton(1, kSellButtonItem);
+    EXPECT_EQ(TradeBarOrder().symbol, "0700.HK");
+    EXPECT_EQ(TradeBarOrder().volume, 300);
     EXPECT_TRUE(Tickets().empty());
 }
 
