@@ -79,14 +79,6 @@ const std::set<CString> kScreensOfOneAccount = {
     "CViewVorlWithdrawAccount",
 };
 
-// The screens that still show a figure without a value as 0, or make a figure of 0 from it. One name a line, so that
-// a screen mended comes off as a line of its own.
-// clang-format off
-const std::set<CString> kScreensShowingNoValueAsZero = {
-    "CViewVorlTFXQueryOI",
-};
-// clang-format on
-
 // The customer's account that an item of the account list names, or nothing.
 CString AccountIn(const CString& item)
 {
@@ -440,8 +432,6 @@ TEST_P(EveryScreenTest, ShowsNoValueForAFigureWithoutOne)
 {
     if (!AsksServer())
         GTEST_SKIP() << kAsksNothing;
-    if (kScreensShowingNoValueAsZero.contains(GetParam().name))
-        GTEST_SKIP() << "the screen still shows a figure without a value as 0";
     Ask();
     const Texts good = ReadTables();
     TakeMessages();

@@ -173,36 +173,53 @@ void ProfitTotals::Clear()
     m_rows.clear();
     m_totals.clear();
     for (const char* currency : kSeededCurrencies)
-        m_totals.emplace_back(currency, 0.0);
+        m_totals.push_back({.currency = currency});
 }
 
-double& ProfitTotals::TotalOf(const CString& currency)
+ProfitTotals::CurrencyTotal& ProfitTotals::TotalOf(const CString& currency)
 {
-    for (auto& [id, total] : m_totals) {
-        if (SameCurrency(id, currency))
+    for (CurrencyTotal& total : m_totals) {
+        if (SameCurrency(total.currency, currency))
             return total;
     }
-    return m_totals.emplace_back(currency, 0.0).second;
+    return m_totals.emplace_back(CurrencyTotal{.currency = currency});
 }
 
-void ProfitTotals::SetRowProfit(size_t row, const CString& currency, double profit)
+void ProfitTotals::SetRowProfit(size_t row, const CString& currency, std::optional<double> profit)
 {
     if (row >= m_rows.size())
         m_rows.resize(row + 1);
     RowValue& value = m_rows[row];
     if (value.currency != currency) {
         // A row that moves to another currency takes its profit along.
-        if (!value.currency.empty())
-            TotalOf(value.currency) -= value.profit;
-        value = {currency, 0.0};
+        if (!value.currency.empty()) {
+            CurrencyTotal& old = TotalOf(value.currency);
+            old.total -= value.profit.value_or(0.0);
+            old.valuedRows -= value.profit ? 1 : 0;
+            --old.rows;
+        }
+        value = {currency, std::nullopt};
+        ++TotalOf(currency).rows;
     }
-    TotalOf(currency) += profit - value.profit;
+    CurrencyTotal& total = TotalOf(currency);
+    total.total += profit.value_or(0.0) - value.profit.value_or(0.0);
+    total.valuedRows += (profit ? 1 : 0) - (value.profit ? 1 : 0);
     value.profit = profit;
 }
 
 double ProfitTotals::RowProfit(size_t row) const
 {
-    return row < m_rows.size() ? m_rows[row].profit : 0.0;
+    return row < m_rows.size() ? m_rows[row].profit.value_or(0.0) : 0.0;
+}
+
+std::vector<std::pair<CString, std::optional<double>>> ProfitTotals::Totals() const
+{
+    std::vector<std::pair<CString, std::optional<double>>> totals;
+    totals.reserve(m_totals.size());
+    for (const CurrencyTotal& total : m_totals)
+        totals.emplace_back(total.currency,
+                            total.rows > 0 && total.valuedRows == 0 ? std::nullopt : std::optional(total.total));
+    return totals;
 }
 
 COrder MakeClosingOrder(COrder position, TradeType positionKind, bool optionsPositions, const DayQuantities& day,
@@ -262,17 +279,17 @@ Right RightOf(const CString& contractName)
     return right == "P" ? Right::Put : Right::None;
 }
 
-void CountLeg(PositionCounts& counts, bool option, PositionSide side, Right right, std::int64_t quantity)
+void CountLeg(PositionCounts& counts, bool option, PositionSide side, Right right, std::optional<std::int64_t> quantity)
 {
     const bool buy = side == PositionSide::Buy;
     if (side != PositionSide::Buy && side != PositionSide::Sell)
         return;
     if (!option) {
-        (buy ? counts.futuresLong : counts.futuresShort) += quantity;
+        (buy ? counts.futuresLong : counts.futuresShort).Add(quantity);
     } else if (right == Right::Call) {
-        (buy ? counts.boughtCalls : counts.soldCalls) += quantity;
+        (buy ? counts.boughtCalls : counts.soldCalls).Add(quantity);
     } else if (right == Right::Put) {
-        (buy ? counts.boughtPuts : counts.soldPuts) += quantity;
+        (buy ? counts.boughtPuts : counts.soldPuts).Add(quantity);
     }
 }
 
@@ -370,12 +387,16 @@ PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records
 {
     PositionCounts counts;
     for (const OpenInterestRecord* record : records) {
-        const std::int64_t closable = RecordClosable(*record);
+        // A position whose quantity the reply does not give counts as unknown, not as 0.
+        const auto given = [&](std::int64_t quantity) {
+            return record->quantityGiven ? std::optional(quantity) : std::nullopt;
+        };
+        const std::optional<std::int64_t> closable = given(RecordClosable(*record));
         const auto addClosable = [&](PositionSide side) {
             if (side == PositionSide::Buy)
-                counts.closableBuy += closable;
+                counts.closableBuy.Add(closable);
             else if (side == PositionSide::Sell)
-                counts.closableSell += closable;
+                counts.closableSell.Add(closable);
         };
         addClosable(record->side);
         if (HasSecondLeg(record->kind))
@@ -383,15 +404,14 @@ PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records
 
         const bool option = IsOptionKind(record->kind);
         const Right right = RightOf(record->contractName);
-        if (option) {
-            (right == Right::Call ? counts.calls : counts.puts) += right == Right::None ? 0 : record->quantity;
-        }
-        CountLeg(counts, option, record->side, right, record->quantity);
+        if (option && right != Right::None)
+            (right == Right::Call ? counts.calls : counts.puts).Add(given(record->quantity));
+        CountLeg(counts, option, record->side, right, given(record->quantity));
         if (HasSecondLeg(record->kind)) {
             const Right right2 = RightOf(record->contractName2);
-            if (record->kind == KXP_TTType::OptionCombo)
-                (right2 == Right::Call ? counts.calls : counts.puts) += right2 == Right::None ? 0 : record->quantity2;
-            CountLeg(counts, option, record->side2, right2, record->quantity);
+            if (record->kind == KXP_TTType::OptionCombo && right2 != Right::None)
+                (right2 == Right::Call ? counts.calls : counts.puts).Add(given(record->quantity2));
+            CountLeg(counts, option, record->side2, right2, given(record->quantity));
         }
     }
     return counts;

@@ -93,7 +93,8 @@ double PositionProfit(const PositionLeg& first, const std::optional<PositionLeg>
 double CombinationPrice(TradeType positionKind, Side side, Side side2, double livePrice, double livePrice2);
 
 // The profit of each shown row, and its total for each currency. The total always equals the sum of the rows'
-// unrounded profits, however often a row is valued again.
+// unrounded profits, however often a row is valued again. A row without a profit adds nothing: a currency whose rows
+// all lack one has no total, while a currency without rows totals 0.
 class ProfitTotals
 {
 public:
@@ -101,21 +102,28 @@ public:
     // Empties the rows and seeds the currencies that are always listed.
     void Clear();
     // Sets the row's profit, and moves its currency's total by the change.
-    void SetRowProfit(size_t row, const CString& currency, double profit);
+    void SetRowProfit(size_t row, const CString& currency, std::optional<double> profit);
     double RowProfit(size_t row) const;
     // In the order TWD, USD, CN$, JP$, then as they came.
-    const std::vector<std::pair<CString, double>>& Totals() const { return m_totals; }
+    std::vector<std::pair<CString, std::optional<double>>> Totals() const;
 
 private:
     struct RowValue
     {
         CString currency;
-        double profit = 0;
+        std::optional<double> profit;
     };
-    double& TotalOf(const CString& currency);
+    struct CurrencyTotal
+    {
+        CString currency;
+        double total = 0;
+        int rows = 0;
+        int valuedRows = 0;
+    };
+    CurrencyTotal& TotalOf(const CString& currency);
 
     std::vector<RowValue> m_rows;
-    std::vector<std::pair<CString, double>> m_totals;
+    std::vector<CurrencyTotal> m_totals;
 };
 
 // The leg of the row that an order is made from.
@@ -149,19 +157,51 @@ double RecordProfit(const OpenInterestRecord& record, double referencePrice, dou
 double PositionValue(const OpenInterestRecord& record, double referencePrice, double referencePrice2,
                      std::span<const ProductRow> products);
 
+// A count of contracts over the positions it takes in: the quantities that they give. It has no value when it takes
+// in positions and none of them gives its quantity; with no position to take in, it is 0.
+class PositionCount
+{
+public:
+    void Add(std::optional<std::int64_t> quantity)
+    {
+        if (quantity) {
+            m_sum += *quantity;
+            m_counted = true;
+        } else {
+            m_unknown = true;
+        }
+    }
+    std::optional<std::int64_t> Value() const
+    {
+        return m_unknown && !m_counted ? std::nullopt : std::optional<std::int64_t>(m_sum);
+    }
+    friend PositionCount operator+(PositionCount first, const PositionCount& second)
+    {
+        first.m_sum += second.m_sum;
+        first.m_counted = first.m_counted || second.m_counted;
+        first.m_unknown = first.m_unknown || second.m_unknown;
+        return first;
+    }
+
+private:
+    std::int64_t m_sum = 0;
+    bool m_counted = false;
+    bool m_unknown = false;
+};
+
 // The counts of the totals list and the long and short list, over the positions shown.
 struct PositionCounts
 {
-    std::int64_t closableBuy = 0;
-    std::int64_t closableSell = 0;
-    std::int64_t calls = 0;
-    std::int64_t puts = 0;
-    std::int64_t futuresLong = 0;
-    std::int64_t futuresShort = 0;
-    std::int64_t boughtCalls = 0;
-    std::int64_t boughtPuts = 0;
-    std::int64_t soldCalls = 0;
-    std::int64_t soldPuts = 0;
+    PositionCount closableBuy;
+    PositionCount closableSell;
+    PositionCount calls;
+    PositionCount puts;
+    PositionCount futuresLong;
+    PositionCount futuresShort;
+    PositionCount boughtCalls;
+    PositionCount boughtPuts;
+    PositionCount soldCalls;
+    PositionCount soldPuts;
 };
 PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records);
 

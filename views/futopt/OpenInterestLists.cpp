@@ -42,6 +42,8 @@ CString FigureCaption(const UnderlyingSummary& /*underlying*/)
 template <size_t figure, int decimals = 2>
 CString FigureSum(const UnderlyingSummary& underlying)
 {
+    if (!underlying.valued)
+        return {};
     // Adding 0 turns a -0 into 0, which then shows no sign.
     return COrderUtil::ConvertNumber(Format(Format("%%.%df", decimals), underlying.sums[figure] + 0.0));
 }
@@ -70,9 +72,11 @@ CListCtrlItemInfo SummaryCellStyle(Align align, bool label)
     return {alignment, kBlack, kWhite};
 }
 
-CString CountText(std::int64_t count)
+// Empty for a count that no position gives a quantity for.
+CString CountText(const PositionCount& count)
 {
-    return Format("%d ", count);
+    const std::optional<std::int64_t> value = count.Value();
+    return value ? Format("%d ", *value) : CString();
 }
 
 CString LabelCaption(UINT id)
@@ -141,10 +145,11 @@ CSummaryList::Rows TotalsRows(const PositionCounts& counts, const ProfitTotals& 
     rows[2][0] = LoadStringById(IDS_OI_VALUE);
     rows[3][0] = LoadStringById(IDS_OI_PROFIT);
     const auto fillCurrencies = [](std::vector<CString>& row, const ProfitTotals& totals) {
-        for (size_t index = 0; index < std::min(totals.Totals().size(), kShownCurrencies); ++index) {
-            const auto& [currency, total] = totals.Totals()[index];
+        const auto shown = totals.Totals();
+        for (size_t index = 0; index < std::min(shown.size(), kShownCurrencies); ++index) {
+            const auto& [currency, total] = shown[index];
             row[2 * index + 1] = " " + CurrencyName(currency);
-            row[2 * index + 2] = COrderUtil::ConvertNumber(Format("%.0f", total)) + " ";
+            row[2 * index + 2] = total ? COrderUtil::ConvertNumber(Format("%.0f", *total)) + " " : CString();
         }
     };
     fillCurrencies(rows[2], values);
@@ -154,8 +159,8 @@ CSummaryList::Rows TotalsRows(const PositionCounts& counts, const ProfitTotals& 
 
 CSummaryList::Rows LongShortRows(const PositionCounts& counts)
 {
-    const std::int64_t longOptions = counts.boughtCalls + counts.soldPuts;
-    const std::int64_t shortOptions = counts.soldCalls + counts.boughtPuts;
+    const PositionCount longOptions = counts.boughtCalls + counts.soldPuts;
+    const PositionCount shortOptions = counts.soldCalls + counts.boughtPuts;
     return {{LoadStringById(IDS_OI_FUTURES_LONG), CountText(counts.futuresLong), LoadStringById(IDS_OI_BOUGHT_CALLS),
              CountText(counts.boughtCalls), LoadStringById(IDS_OI_SOLD_PUTS), CountText(counts.soldPuts),
              LoadStringById(IDS_OI_OPTIONS_LONG), CountText(longOptions)},

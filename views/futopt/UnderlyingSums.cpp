@@ -49,7 +49,7 @@ RiskFigures WeightedSums(std::span<const ProductSummary* const> products)
     RiskFigures sums{};
     for (const ProductSummary* product : products) {
         for (size_t figure = 0; figure < kRiskFigureCount; ++figure)
-            sums[figure] += static_cast<double>(product->netQuantity) * product->figures[figure];
+            sums[figure] += static_cast<double>(product->netQuantity.value_or(0)) * product->figures[figure];
     }
     return sums;
 }
@@ -90,9 +90,11 @@ void UnderlyingSums::Add(const ProductLeg& leg)
     const ProductRow* row = RowOf(contract.productCode);
     if (!row || !row->unsummarised.empty())
         return;
-    const std::int64_t quantity = leg.volume * SignOf(leg.side);
+    const std::optional<std::int64_t> quantity =
+        leg.volume ? std::optional(*leg.volume * SignOf(leg.side)) : std::nullopt;
     if (const auto known = m_products.find(contract.symbolId); known != m_products.end()) {
-        known->second.netQuantity += quantity;
+        if (quantity)
+            known->second.netQuantity = known->second.netQuantity.value_or(0) + *quantity;
         return;
     }
     m_products[contract.symbolId] = {.symbolId = contract.symbolId,
@@ -121,7 +123,11 @@ void UnderlyingSums::Sum()
             for (ProductSummary* product : products)
                 product->underlyingName = name;
         }
-        m_underlyings[code] = {products.front()->underlyingName, WeightedSums(products)};
+        m_underlyings[code] = {.name = products.front()->underlyingName,
+                               .sums = WeightedSums(products),
+                               .valued = std::ranges::any_of(products, [](const ProductSummary* product) {
+                                   return product->netQuantity.has_value();
+                               })};
     }
 }
 
@@ -137,6 +143,7 @@ std::optional<CString> UnderlyingSums::UpdateOption(const CString& symbolId, con
         return std::nullopt;
     // By the change alone, whatever else the underlying holds.
     for (size_t figure = 0; figure < kRiskFigureCount; ++figure)
-        underlying->second.sums[figure] += static_cast<double>(product.netQuantity) * (figures[figure] - old[figure]);
+        underlying->second.sums[figure] +=
+            static_cast<double>(product.netQuantity.value_or(0)) * (figures[figure] - old[figure]);
     return product.underlyingCode;
 }

@@ -29,7 +29,7 @@ struct ProductLeg
     ContractFigures contract;
     TradeType positionKind = TradeType::None;
     Side side = Side::None;
-    std::int64_t volume = 0;
+    std::optional<std::int64_t> volume; // nothing where the reply gives no quantity
 };
 
 // One contract of the positions shown.
@@ -40,7 +40,7 @@ struct ProductSummary
     CString underlyingCode;
     CString underlyingName;
     TradeType positionKind = TradeType::None; // of the position that first held the contract
-    std::int64_t netQuantity = 0;             // bought less sold
+    std::optional<std::int64_t> netQuantity;  // bought less sold; nothing where no leg gives its quantity
     RiskFigures figures{};
 };
 
@@ -48,6 +48,7 @@ struct UnderlyingSummary
 {
     CString name;
     RiskFigures sums{};
+    bool valued = false; // some contract of the underlying gives its quantity; without one, the sums are no figures
 };
 
 // The kinds whose contracts are valued by their own quote and mark their underlying as held in options. An
@@ -61,7 +62,7 @@ constexpr bool IsQuotedOptionKind(TradeType kind)
 // "TXF TXO", as the first contracts in key order that give both make it. Empty when none do.
 CString CombinedName(std::span<const ProductSummary* const> products);
 
-// Each contract's net quantity times its figures, summed figure by figure.
+// Each contract's net quantity times its figures, summed figure by figure; a contract without one adds nothing.
 RiskFigures WeightedSums(std::span<const ProductSummary* const> products);
 
 class UnderlyingSums

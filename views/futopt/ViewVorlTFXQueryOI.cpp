@@ -369,9 +369,11 @@ private:
         // A position without its figures adds nothing to the totals of its currency.
         const bool valued = HasPositionFigures(record);
         m_profits.SetRowProfit(entry, record.currency,
-                               valued ? RecordProfit(record, reference, reference2, TaifexProducts()) : 0.0);
+                               valued ? std::optional(RecordProfit(record, reference, reference2, TaifexProducts()))
+                                      : std::nullopt);
         m_values.SetRowProfit(entry, record.currency,
-                              valued ? PositionValue(record, reference, reference2, TaifexProducts()) : 0.0);
+                              valued ? std::optional(PositionValue(record, reference, reference2, TaifexProducts()))
+                                     : std::nullopt);
     }
 
     void ValueAll()
@@ -433,10 +435,11 @@ private:
             const OpenInterestRecord& record = position.record;
             const auto addLeg = [&](const CString& symbol, PositionSide side) {
                 if (const std::optional<ContractFigures> contract = ContractFiguresOf(symbol))
-                    m_underlyingSums.Add({.contract = *contract,
-                                          .positionKind = COrderUtil::Transform(record.kind),
-                                          .side = COrderUtil::Transform(side),
-                                          .volume = record.quantity});
+                    m_underlyingSums.Add(
+                        {.contract = *contract,
+                         .positionKind = COrderUtil::Transform(record.kind),
+                         .side = COrderUtil::Transform(side),
+                         .volume = record.quantityGiven ? std::optional(record.quantity) : std::nullopt});
             };
             addLeg(record.symbol, record.side);
             if (::HasSecondLeg(record.kind))

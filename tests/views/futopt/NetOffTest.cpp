@@ -80,15 +80,15 @@ TEST(PositionCounting, CountsWhatCanBeClosedByLegAndEveryLegByItsSideAndRight)
     spread.side2 = PositionSide::Buy;
 
     const PositionCounts counts = CountPositions(std::vector{&future, &call, &combo, &spread});
-    EXPECT_EQ(counts.closableBuy, 3 + 1 + 3);
-    EXPECT_EQ(counts.closableSell, 2 + 1 + 3);
-    EXPECT_EQ(counts.calls, 2 + 1);
-    EXPECT_EQ(counts.puts, 1);
-    EXPECT_EQ(counts.futuresLong, 4 + 3);
-    EXPECT_EQ(counts.futuresShort, 3);
-    EXPECT_EQ(counts.soldCalls, 2 + 1);
-    EXPECT_EQ(counts.boughtPuts, 1);
-    EXPECT_EQ(counts.boughtCalls, 0);
+    EXPECT_EQ(counts.closableBuy.Value(), 3 + 1 + 3);
+    EXPECT_EQ(counts.closableSell.Value(), 2 + 1 + 3);
+    EXPECT_EQ(counts.calls.Value(), 2 + 1);
+    EXPECT_EQ(counts.puts.Value(), 1);
+    EXPECT_EQ(counts.futuresLong.Value(), 4 + 3);
+    EXPECT_EQ(counts.futuresShort.Value(), 3);
+    EXPECT_EQ(counts.soldCalls.Value(), 2 + 1);
+    EXPECT_EQ(counts.boughtPuts.Value(), 1);
+    EXPECT_EQ(counts.boughtCalls.Value(), 0);
 }
 
 TEST(PositionCounting, TheCheckMenuTicksBySideAndATwoLegPositionByItsSecondSide)

@@ -226,8 +226,9 @@ TEST_F(OpenInterestScreenTest, APositionWithoutItsQuantityOrPriceIsValuedAtNothi
     EXPECT_THAT(Grid().Column(kProfit), ElementsAre("", "", "", "", "24400"));
     EXPECT_THAT(Grid().Column("成交均價"), ElementsAre("", "", "22990", "", "23000"));
     EXPECT_THAT(Grid().Column("可平倉口數"), ElementsAre("2", "", "1", "", "1"));
+    // The gold future is the only position in US dollars, and gives no quantity: that currency has no total.
     EXPECT_THAT(ProfitTotals(),
-                ElementsAre("未實現損益", " 台幣", "24,400 ", " 美元", "0 ", " 人民幣", "0 ", " JP$", "0 "));
+                ElementsAre("未實現損益", " 台幣", "24,400 ", " 美元", "", " 人民幣", "0 ", " JP$", "0 "));
 
     for (const int row : {0, 1, 2, 4})
         Grid().ClickCell(row, "勾選");
@@ -237,6 +238,47 @@ TEST_F(OpenInterestScreenTest, APositionWithoutItsQuantityOrPriceIsValuedAtNothi
     ASSERT_EQ(handover.orders.size(), 1u);
     EXPECT_EQ(handover.orders[0].symbol, "TXF2.TF");
     EXPECT_EQ(handover.orders[0].volume, 1);
+}
+
+// The summary lists add up only the positions that give their quantity. A count, a currency's total or an
+// underlying's sums that only positions without one make up is empty; one that no position makes up is 0.
+TEST_F(OpenInterestScreenTest, TheSummaryListsLeaveOutAPositionWithoutItsQuantityAndShowNoFigureOfNothing)
+{
+    KXP_TFX_QUERYOI_REC call = Position(KXP_TTType::Option, "TXO23000C.TF", KXP_BSType::Sell, 0, 362, "TXO");
+    call.contractName = "TXO C 23000";
+    call.quantityGiven = false;
+    KXP_TFX_QUERYOI_REC gold = Position(KXP_TTType::Futures, "GDF1.TF", KXP_BSType::Buy, 0, 2300, "GDF", "USD");
+    gold.quantityGiven = false;
+    KXP_TFX_QUERYOI_REC shares = Position(KXP_TTType::Futures, "CDF1.TF", KXP_BSType::Sell, 0, 985, "CDF");
+    shares.quantityGiven = false;
+    Reply({Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF"), call, gold, shares});
+    Query();
+    Screenshot(UserFile("futopt-open-interest-without-quantities.png"));
+
+    // Bought: the index future's 2; sold: only positions without a quantity; no put is held.
+    const TextRows totals = List(IDC_SUMMARY);
+    EXPECT_EQ(totals.at(0).at(2), "2 ");
+    EXPECT_EQ(totals.at(0).at(4), "");
+    EXPECT_EQ(totals.at(1).at(2), "");
+    EXPECT_EQ(totals.at(1).at(4), "0 ");
+    // 23085 x 2 x 200; the gold future is the only one in US dollars.
+    EXPECT_THAT(totals.at(kValueRow),
+                ElementsAre("部位價值", " 台幣", "9,234,000 ", " 美元", "", " 人民幣", "0 ", " JP$", "0 "));
+
+    // The gold future adds nothing to the futures bought; the sold call alone makes the options short.
+    const TextRows longShort = List(IDC_LONG_SHORT);
+    EXPECT_EQ(longShort.at(0).at(1), "2 ");
+    EXPECT_EQ(longShort.at(0).at(3), "0 ");
+    EXPECT_EQ(longShort.at(0).at(7), "0 ");
+    EXPECT_EQ(longShort.at(1).at(1), "");
+    EXPECT_EQ(longShort.at(1).at(5), "");
+    EXPECT_EQ(longShort.at(1).at(7), "");
+    EXPECT_EQ(longShort.at(2).at(1), "2 ");
+
+    // The share future's underlying has no contract with a quantity; the index's sums are its future's 2 x 4.
+    EXPECT_THAT(List(IDC_UNDERLYINGS),
+                ElementsAre(Texts{"台積電", "Delta", "", "Gamma", "", "Theta", "", "Vega", ""},
+                            Texts{"TXF TXO", "Delta", "8.00", "Gamma", "0.0000", "Theta", "0.00", "Vega", "0.00"}));
 }
 
 TEST_F(OpenInterestScreenTest, ARowsButtonPutsTheClosingOrderOfWhatCanBeClosedIntoTheTradeBar)

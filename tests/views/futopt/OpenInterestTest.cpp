@@ -238,15 +238,34 @@ TEST(OpenInterestTotals, TotalIsTheSumOfTheLatestRowProfits)
     totals.SetRowProfit(1, "USD", 5); // and moved to another currency
     ASSERT_EQ(totals.Totals().size(), 5u);
     EXPECT_EQ(totals.Totals()[0].first, "TWD");
-    EXPECT_DOUBLE_EQ(totals.Totals()[0].second, 300.6);
-    EXPECT_DOUBLE_EQ(totals.Totals()[1].second, 5);
+    EXPECT_DOUBLE_EQ(totals.Totals()[0].second.value(), 300.6);
+    EXPECT_DOUBLE_EQ(totals.Totals()[1].second.value(), 5);
     EXPECT_EQ(totals.Totals()[3].first, "JP$");
     EXPECT_EQ(totals.Totals()[4].first, "EUR");
-    EXPECT_DOUBLE_EQ(totals.Totals()[4].second, 10);
+    EXPECT_DOUBLE_EQ(totals.Totals()[4].second.value(), 10);
     EXPECT_DOUBLE_EQ(totals.RowProfit(0), 300.6);
     totals.Clear();
-    EXPECT_DOUBLE_EQ(totals.Totals()[0].second, 0);
+    EXPECT_DOUBLE_EQ(totals.Totals()[0].second.value(), 0);
     EXPECT_EQ(totals.Totals().size(), 4u);
+}
+
+// A row without a profit adds nothing: a currency whose rows all lack one has no total, one of which some rows have
+// one totals those, and a seeded currency without rows stays 0.
+TEST(OpenInterestTotals, ARowWithoutAProfitLeavesItsCurrencyWithoutATotalUntilARowHasOne)
+{
+    ProfitTotals totals;
+    totals.SetRowProfit(0, "USD", std::nullopt);
+    totals.SetRowProfit(1, "TWD", std::nullopt);
+    totals.SetRowProfit(2, "TWD", 120.5);
+    EXPECT_EQ(totals.Totals()[1].second, std::nullopt);
+    EXPECT_DOUBLE_EQ(totals.Totals()[0].second.value(), 120.5);
+    EXPECT_EQ(totals.Totals()[2].second, 0.0);
+
+    totals.SetRowProfit(0, "USD", 7); // valued again, now with a profit
+    EXPECT_DOUBLE_EQ(totals.Totals()[1].second.value(), 7);
+    totals.SetRowProfit(2, "USD", std::nullopt); // and a row that moves there without one leaves TWD without any
+    EXPECT_EQ(totals.Totals()[0].second, std::nullopt);
+    EXPECT_DOUBLE_EQ(totals.Totals()[1].second.value(), 7);
 }
 
 } // namespace
