@@ -1,6 +1,7 @@
 #include "platform/trade/OrderConfirmDlg.h"
 
 #include "platform/base/Format.h"
+#include "platform/proxy/OpenVolumeFigures.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/Palette.h"
@@ -25,12 +26,15 @@ struct ListColumn
 
 const Form kForm{IDD_ORDER_CONFIRM, Label{IDC_CONFIRM_QUESTION}, Slot{IDC_CONFIRM_LIST}, OkCancel{}};
 
-// The volume that the action is about.
-std::int64_t VolumeOf(const COrder& order, OrderAction action)
+// The volume that the action is about, as its cell shows it. An action on what is still open shows none for an order
+// whose reply does not give the volumes that tell it: it makes no volume of a figure without a value.
+CString VolumeText(const COrder& order, OrderAction action)
 {
     if (action == OrderAction::New || action == OrderAction::Amend)
-        return order.volume;
-    return action == OrderAction::Reduce ? order.reduceVolume : order.GetOpenVolume();
+        return CTradeFormatUtil::FormatVolume(order, order.volume);
+    if (action == OrderAction::Reduce)
+        return CTradeFormatUtil::FormatVolume(order, order.reduceVolume);
+    return order.Gives(kOpenVolumeFigures) ? CTradeFormatUtil::FormatVolume(order, order.GetOpenVolume()) : CString();
 }
 
 std::vector<CString> RowOf(const COrder& order, OrderAction action)
@@ -45,7 +49,7 @@ std::vector<CString> RowOf(const COrder& order, OrderAction action)
                                 COrderUtil::FormatBSString(order.side),
                                 type,
                                 CTradeFormatUtil::FormatPrice(order),
-                                CTradeFormatUtil::FormatVolume(order, VolumeOf(order, action))};
+                                VolumeText(order, action)};
     if (action != OrderAction::New)
         row.push_back(order.orderNo);
     return row;

@@ -1,5 +1,7 @@
 #include "views/hk/HKOrderRules.h"
 
+#include "platform/proxy/OpenVolumeFigures.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,9 +9,11 @@ namespace {
 constexpr int kRefused = 0;
 constexpr int kAccepted = 1;
 
+// An order whose reply does not give the volumes that tell what is open is not known to be done, so it stays among
+// the orders that may still stand, where it can be seen and cancelled.
 bool IsDone(const KXP_QUERYORDER_RECORD_HK& record)
 {
-    return record.matchedVolume + record.cancelledVolume == record.volume;
+    return GivesHKOpenVolume(record) && record.matchedVolume + record.cancelledVolume == record.volume;
 }
 
 std::int64_t Moment(const KXP_QUERYORDER_RECORD_HK& record)
@@ -19,6 +23,11 @@ std::int64_t Moment(const KXP_QUERYORDER_RECORD_HK& record)
 }
 
 } // namespace
+
+bool GivesHKOpenVolume(const KXP_QUERYORDER_RECORD_HK& record)
+{
+    return OrderFigure::AreGiven(record.missingFigures, kOpenVolumeFigures);
+}
 
 bool PassesHKStateFilter(const KXP_QUERYORDER_RECORD_HK& record, HKStateFilter filter)
 {

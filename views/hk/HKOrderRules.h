@@ -13,6 +13,9 @@ enum class HKStateFilter
     Filled = 3
 };
 
+// Whether the reply gives the ordered, filled and cancelled volumes, which together tell what of the order is open.
+bool GivesHKOpenVolume(const KXP_QUERYORDER_RECORD_HK& record);
+
 bool PassesHKStateFilter(const KXP_QUERYORDER_RECORD_HK& record, HKStateFilter filter);
 
 // The orders in the state kept on top come first; within each class the newer order goes first, and orders of one

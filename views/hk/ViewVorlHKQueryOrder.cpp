@@ -67,12 +67,12 @@ CellMetrics CheckCell(const HKOrderRow& row)
     return {.check = CellCheck{.checked = row.checked, .enabled = AllowsCancel(row.order)}};
 }
 
-// A new price is set against the order's own, so an order whose price the reply does not give offers no change; it
-// can still be cancelled, which needs no price.
+// A new price is set against the order's own and goes on the volume still open, so an order whose reply does not give
+// its price or the volumes that tell what is open offers no change; it can still be cancelled, which needs neither.
 bool AllowsPriceChange(const HKOrderRow& row)
 {
-    return row.order.Allows(OrderAllows::Change) &&
-           OrderFigure::AreGiven(row.record.missingFigures, OrderFigure::Price);
+    return row.order.Allows(OrderAllows::Change) && row.order.Gives(OrderFigure::Price) &&
+           GivesHKOpenVolume(row.record);
 }
 
 // The first button cancels; an order that cannot be cancelled today may still be withdrawn from later days.
@@ -88,9 +88,13 @@ CellMetrics ActionsCell(const HKOrderRow& row)
 // Empty for a price that the reply does not give.
 CString PriceCellText(const HKOrderRow& row)
 {
-    return OrderFigure::AreGiven(row.record.missingFigures, OrderFigure::Price)
-               ? HKPriceText(row.order, row.order.price)
-               : CString();
+    return row.order.Gives(OrderFigure::Price) ? HKPriceText(row.order, row.order.price) : CString();
+}
+
+// Empty for a volume that the reply does not give; a written 0 is a value.
+CellMetrics VolumeCell(const HKOrderRow& row, std::int64_t volume, unsigned figure, bool dashBelowOne)
+{
+    return PlainCell(row.order.Gives(figure) ? HKVolumeText(row.order, volume, dashBelowOne) : CString());
 }
 
 CellMetrics AccountCell(const HKOrderRow& row)
@@ -156,7 +160,7 @@ constexpr Column kColumns[] = {
      .sortKey = [](const HKOrderRow& row) { return TextKey(row.order.symbol); }},
     {.caption = IDS_COL_VOLUME_ORDERED,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return PlainCell(HKVolumeText(row.order, row.order.volume)); },
+     .cell = [](const HKOrderRow& row) { return VolumeCell(row, row.order.volume, OrderFigure::Volume, true); },
      .sortKey = [](const HKOrderRow& row) { return VolumeKey(row, row.order.volume); }},
     {.caption = IDS_COL_PRICE_ORDERED,
      .align = Align::Right,
@@ -183,16 +187,26 @@ constexpr Column kColumns[] = {
          }},
     {.caption = IDS_COL_REDUCED_VOLUME,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return PlainCell(HKVolumeText(row.order, row.order.cancelledVolume, false)); },
+     .cell =
+         [](const HKOrderRow& row) {
+             return VolumeCell(row, row.order.cancelledVolume, OrderFigure::CancelledVolume, false);
+         },
      .sortKey = [](const HKOrderRow& row) { return VolumeKey(row, row.order.cancelledVolume); }},
     {.caption = IDS_COL_HK_MATCHED_VOLUME,
      .align = Align::Right,
-     .cell = [](const HKOrderRow& row) { return PlainCell(HKVolumeText(row.order, row.order.matchedVolume, false)); },
+     .cell =
+         [](const HKOrderRow& row) {
+             return VolumeCell(row, row.order.matchedVolume, OrderFigure::MatchedVolume, false);
+         },
      .sortKey = [](const HKOrderRow& row) { return VolumeKey(row, row.order.matchedVolume); }},
     {.caption = IDS_COL_AVERAGE_PRICE,
      .align = Align::Right,
      .visible = false,
-     .cell = [](const HKOrderRow& row) { return PlainCell(HKPriceOrDash(row.order, row.order.matchPrice)); },
+     .cell =
+         [](const HKOrderRow& row) {
+             return PlainCell(row.order.Gives(OrderFigure::MatchPrice) ? HKPriceOrDash(row.order, row.order.matchPrice)
+                                                                       : CString());
+         },
      .sortKey = [](const HKOrderRow& row) { return NumberKey(row.order.matchPrice); }},
     {.caption = IDS_COL_SOURCE,
      .cell = [](const HKOrderRow& row) { return PlainCell(row.order.sourceName); },

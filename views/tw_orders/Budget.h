@@ -1,6 +1,7 @@
 // The user's budget for the day, and the cash that the day's stock orders take from it.
 #pragma once
 
+#include "platform/proxy/OpenVolumeFigures.h"
 #include "platform/trade/Order.h"
 
 inline constexpr const char* kBudgetFileName = "QueryTrade.xml";
@@ -15,10 +16,6 @@ struct BudgetQuote
     double shortDepositPercent = 0;
     bool gold = false;
 };
-
-// The figures that tell what of an order is still open.
-inline constexpr unsigned kOpenVolumeFigures =
-    OrderFigure::Volume | OrderFigure::MatchedVolume | OrderFigure::CancelledVolume;
 
 // Whether the order ties up anything at all: it stands, and has not been cancelled whole.
 bool TiesUpCash(const COrder& order);

@@ -1,5 +1,8 @@
+#include "platform/base/Format.h"
+#include "platform/base/Text.h"
 #include "platform/proxy/HKQueries.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/trade/OrderConfirmDlg.h"
 #include "platform/trade/OrderModify.h"
 #include "resources/hk/Forms.h"
 #include "tests/support/ScreenTest.h"
@@ -15,8 +18,11 @@ using enum KXP_BSType;
 constexpr int kCheckItem = 0;
 constexpr int kActionsItem = 1;
 constexpr int kSymbolItem = 7;
+constexpr int kVolumeItem = 8;
 constexpr int kPriceItem = 9;
+constexpr int kCancelledItem = 15;
 constexpr int kMatchedItem = 16;
+constexpr int kConfirmVolumeItem = 5;
 
 constexpr int kFillSymbolItem = 4;
 constexpr int kFillVolumeItem = 5;
@@ -203,6 +209,85 @@ TEST_F(HKDayTest, AnOrderWithoutAPriceShowsNoneAndOffersNoPriceChange)
     ASSERT_EQ(Tickets().size(), 1U);
     EXPECT_EQ(Tickets()[0].action, OrderAction::Cancel);
     EXPECT_EQ(Tickets()[0].orderId, "A2");
+}
+
+// A volume of an order that the reply gives no value, whether empty, dashes or left out, shows empty beside a written
+// 0; the order is not counted as done of it, offers no price change, which goes on the volume still open, and its
+// cancellation names no open volume made of it. A written order keeps all of that.
+TEST_F(HKDayTest, AnOrdersVolumeWithoutAValueShowsNoneAndNothingIsMadeOfIt)
+{
+    constexpr std::int64_t kMarked = 987654; // stands for the figure in the written reply, replaced by its text
+    using namespace OrderFigure;
+    const struct
+    {
+        unsigned figure;
+        const char* text; // nullptr: left out
+        Texts cells;      // 委託量, 取消量, 已成交量
+    } cases[] = {
+        {Volume, nullptr, {"", "0", "0"}},        {Volume, "", {"", "0", "0"}},
+        {Volume, "--", {"", "0", "0"}},           {CancelledVolume, nullptr, {"100", "", "0"}},
+        {CancelledVolume, " ", {"100", "", "0"}}, {MatchedVolume, "--", {"100", "0", ""}},
+        {MatchedVolume, "", {"100", "0", ""}},
+    };
+    for (const auto& [figure, text, cells] : cases) {
+        const CString label = Format("%u %s", figure, text ? text : "(left out)");
+        KXP_QUERYORDER_RECORD_HK written = WorkingOrder(kHongKongAccount, "A1");
+        written.allowedActions = OrderAllows::Cancel | OrderAllows::Change;
+        KXP_QUERYORDER_RECORD_HK blank = written;
+        blank.orderId = "A2";
+        blank.orderTime = 93100;
+        if (!text)
+            blank.missingFigures |= figure;
+        else if (figure == Volume)
+            blank.volume = kMarked;
+        else if (figure == CancelledVolume)
+            blank.cancelledVolume = kMarked;
+        else
+            blank.matchedVolume = kMarked;
+        CString reply = WriteRecords(std::vector{written, blank});
+        if (text)
+            reply = ReplaceAll(reply, Format("\"%lld\"", static_cast<long long>(kMarked)), Format("\"%s\"", text));
+        Broker().SetReply(kServiceHKQueryMergeOrder, reply);
+        Open("CViewVorlHKQueryOrder");
+        SelectAccount(kHongKongAccount);
+        Query();
+        ASSERT_EQ(Grid().RowCount(), 2) << label;
+        EXPECT_EQ((Texts{Grid().Cell(0, kVolumeItem), Grid().Cell(0, kCancelledItem), Grid().Cell(0, kMatchedItem)}),
+                  cells)
+            << label;
+        EXPECT_EQ((Texts{Grid().Cell(1, kVolumeItem), Grid().Cell(1, kCancelledItem), Grid().Cell(1, kMatchedItem)}),
+                  (Texts{"100", "0", "0"}))
+            << label;
+        if (figure == Volume && !text)
+            Screenshot(UserFile("hk-order-without-a-volume.png"));
+
+        // Still standing as far as anyone knows: listed with the working orders, and not as filled.
+        Select(IDC_HK_COMBO2, "未成交");
+        EXPECT_EQ(Grid().RowCount(), 2) << label;
+        Select(IDC_HK_COMBO2, "全部委託");
+
+        const std::size_t dialogs = DialogTitles().size();
+        Grid().ClickButton(0, kActionsItem, 1);
+        EXPECT_EQ(DialogTitles().size(), dialogs) << label;
+        OnDialog([] {});
+        Grid().ClickButton(1, kActionsItem, 1);
+        EXPECT_EQ(DialogTitles().size(), dialogs + 1) << label;
+
+        Texts confirmed;
+        for (const int row : {0, 1})
+            Grid().ClickCell(row, kCheckItem);
+        OnDialog([&] {
+            for (const std::vector<CString>& row : List(IDC_CONFIRM_LIST))
+                confirmed.push_back(row.at(kConfirmVolumeItem));
+            Click(IDC_OK);
+        });
+        const std::size_t sent = Tickets().size();
+        Press(IDC_HK_CANCEL_CHECKED);
+        EXPECT_EQ(confirmed, (Texts{"", "100股"})) << label;
+        ASSERT_EQ(Tickets().size(), sent + 2) << label;
+        EXPECT_EQ(Tickets()[sent].action, OrderAction::Cancel) << label;
+        Close();
+    }
 }
 
 } // namespace
