@@ -15,6 +15,10 @@ enum : unsigned
     Amount = 1U << 5
 };
 
+// The figures that together tell what of an order is still open: what was ordered, less what was filled and what was
+// cancelled. Without a value for any of them, no open volume is made.
+inline constexpr unsigned kOpenVolume = Volume | MatchedVolume | CancelledVolume;
+
 // Whether none of those figures is among the missing ones.
 constexpr bool AreGiven(unsigned missing, unsigned figures)
 {

@@ -1,7 +1,7 @@
 #include "platform/trade/OrderConfirmDlg.h"
 
 #include "platform/base/Format.h"
-#include "platform/proxy/OpenVolumeFigures.h"
+#include "platform/proxy/OrderFigures.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/Palette.h"
@@ -34,7 +34,8 @@ CString VolumeText(const COrder& order, OrderAction action)
         return CTradeFormatUtil::FormatVolume(order, order.volume);
     if (action == OrderAction::Reduce)
         return CTradeFormatUtil::FormatVolume(order, order.reduceVolume);
-    return order.Gives(kOpenVolumeFigures) ? CTradeFormatUtil::FormatVolume(order, order.GetOpenVolume()) : CString();
+    return order.Gives(OrderFigure::kOpenVolume) ? CTradeFormatUtil::FormatVolume(order, order.GetOpenVolume())
+                                                 : CString();
 }
 
 std::vector<CString> RowOf(const COrder& order, OrderAction action)

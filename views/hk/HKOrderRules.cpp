@@ -1,6 +1,6 @@
 #include "views/hk/HKOrderRules.h"
 
-#include "platform/proxy/OpenVolumeFigures.h"
+#include "platform/proxy/OrderFigures.h"
 
 #include <algorithm>
 
@@ -26,7 +26,7 @@ std::int64_t Moment(const KXP_QUERYORDER_RECORD_HK& record)
 
 bool GivesHKOpenVolume(const KXP_QUERYORDER_RECORD_HK& record)
 {
-    return OrderFigure::AreGiven(record.missingFigures, kOpenVolumeFigures);
+    return OrderFigure::AreGiven(record.missingFigures, OrderFigure::kOpenVolume);
 }
 
 bool PassesHKStateFilter(const KXP_QUERYORDER_RECORD_HK& record, HKStateFilter filter)

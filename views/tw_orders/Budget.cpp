@@ -59,7 +59,7 @@ bool TiesUpCash(const COrder& order)
 
 std::optional<double> EstimateOpenAmount(const COrder& order, const BudgetQuote& quote)
 {
-    if (!order.Gives(kOpenVolumeFigures))
+    if (!order.Gives(OrderFigure::kOpenVolume))
         return std::nullopt;
     if (!TiesUpCash(order))
         return 0;

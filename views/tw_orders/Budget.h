@@ -1,7 +1,7 @@
 // The user's budget for the day, and the cash that the day's stock orders take from it.
 #pragma once
 
-#include "platform/proxy/OpenVolumeFigures.h"
+#include "platform/proxy/OrderFigures.h"
 #include "platform/trade/Order.h"
 
 inline constexpr const char* kBudgetFileName = "QueryTrade.xml";

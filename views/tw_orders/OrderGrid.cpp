@@ -425,7 +425,7 @@ CellMetrics EstimateCell(const Line& line)
     return OrderCell(line, [](const COrder& order) {
         if (!IsStock(order))
             return CString(kNoValueText);
-        if (!order.Gives(kOpenVolumeFigures))
+        if (!order.Gives(OrderFigure::kOpenVolume))
             return CString();
         if (!TiesUpCash(order))
             return CString(kNoValueText);
