@@ -8,6 +8,8 @@
 #include "platform/trade/TradeBarStrings.h"
 #include "platform/trade/TradeFormatUtil.h"
 
+#include <vector>
+
 namespace {
 
 // A batch that is larger lists only its counts and its refusals: a box of a hundred taken orders says nothing that the
@@ -30,15 +32,28 @@ CString InstructionText(OrderAction action)
 
 CString OrderTermsText(const COrder& order, OrderAction action)
 {
+    const bool ofOpenVolume = action != OrderAction::New && action != OrderAction::Reduce;
     const std::int64_t open = order.GetOpenVolume();
-    const std::int64_t volume =
-        action == OrderAction::New || action == OrderAction::Reduce || open <= 0 ? VolumeOf(order, action) : open;
-    const CString price = CTradeFormatUtil::FormatPrice(order);
-    const CString size = CTradeFormatUtil::FormatVolume(order, volume);
+    const std::int64_t volume = !ofOpenVolume || open <= 0 ? VolumeOf(order, action) : open;
+    // An order of a reply that gives no value for its price or for the volumes that make what is open is named by
+    // neither: a cancellation needs none of them, and a made-up 0 would tell the trader a wrong order. A new price is
+    // typed, so a change always names it.
+    const bool priced = order.Gives(OrderFigure::Price) || action == OrderAction::ChangePrice ||
+                        action == OrderAction::Amend || action == OrderAction::New;
+    const bool sized = !ofOpenVolume || action == OrderAction::Amend || order.Gives(OrderFigure::kOpenVolume);
+    std::vector<CString> terms;
     // The legs carry their own sides; the price is the spread's.
-    if (IsTwoLeg(order.dealKind))
-        return Format("%s %s %s", CTradeFormatUtil::FormatOrderSymbol(order), price, size);
-    return Format("%s %s %s %s", COrderUtil::FormatBSString(order.side), order.FormatSymbolString(), price, size);
+    if (IsTwoLeg(order.dealKind)) {
+        terms.push_back(CTradeFormatUtil::FormatOrderSymbol(order));
+    } else {
+        terms.push_back(COrderUtil::FormatBSString(order.side));
+        terms.push_back(order.FormatSymbolString());
+    }
+    if (priced)
+        terms.push_back(CTradeFormatUtil::FormatPrice(order));
+    if (sized)
+        terms.push_back(CTradeFormatUtil::FormatVolume(order, volume));
+    return Join(terms, " ");
 }
 
 CString RefusalText(const RefusedOrder& refused)

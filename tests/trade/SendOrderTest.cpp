@@ -1,6 +1,7 @@
 #include "platform/proxy/OrderRecords.h"
 #include "platform/trade/OrderConfirmDlg.h"
 #include "platform/trade/OrderModify.h"
+#include "platform/trade/SendReport.h"
 #include "tests/trade/TradeTesting.h"
 
 #include <QLabel>
@@ -159,6 +160,37 @@ TEST_F(SendOrder, TellsTheServersRefusalAtOnce)
               "委託 2 筆：成功 0 筆，失敗 1 筆\n第 1 筆 台積電(2330)：E201 委託數量錯誤\n"
               "無法連線至交易主機：已送出 1 筆，其餘 1 筆未送出。");
     EXPECT_EQ(sent, (SendResult{false, 1, {{0, "E201", "委託數量錯誤"}}}));
+}
+
+// An order read from a reply that gives no value for its price or for the volumes that make what is open is named
+// without them when it is cancelled: a made-up 0 would tell the trader of an order that is not there. A change names
+// the price typed.
+TEST_F(SendOrder, TellsTheTermsOfAnOrderWithoutTheFiguresItsReplyDidNotGive)
+{
+    using namespace OrderFigure;
+    const struct
+    {
+        unsigned missing;
+        OrderAction action;
+        const char* terms;
+    } cases[] = {
+        {0, OrderAction::Cancel, "賣出 台積電(2330) 1,005.00 2張"},
+        {Volume, OrderAction::Cancel, "賣出 台積電(2330) 1,005.00"},
+        {CancelledVolume, OrderAction::Cancel, "賣出 台積電(2330) 1,005.00"},
+        {Price, OrderAction::Cancel, "賣出 台積電(2330) 2張"},
+        {Price | MatchedVolume, OrderAction::CancelStanding, "賣出 台積電(2330)"},
+        {Price, OrderAction::ChangePrice, "賣出 台積電(2330) 1,005.00 2張"},
+        {Volume, OrderAction::ChangePrice, "賣出 台積電(2330) 1,005.00"},
+        {Volume, OrderAction::Reduce, "賣出 台積電(2330) 1,005.00 1張"},
+        {MatchPrice | Amount, OrderAction::Cancel, "賣出 台積電(2330) 1,005.00 2張"},
+    };
+    for (const auto& [missing, action, terms] : cases) {
+        COrder order = StockOrder();
+        order.matchedVolume = 1000;
+        order.reduceVolume = 1000;
+        order.missingFigures = missing;
+        EXPECT_EQ(OrderTermsText(order, action), terms) << missing << " " << static_cast<int>(action);
+    }
 }
 
 struct Modify : TradeTest
