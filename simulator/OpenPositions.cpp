@@ -19,13 +19,25 @@ bool Opens(const BookOrder& order)
     return (order.side == KXP_BSType::Sell) == IsShortOrder(order.orderType);
 }
 
-// The sample past tells of the latest trades; the rest is one old trade at the opening's own price, so that every
-// lot was bought at a price on the exchange's steps and the average is what the lots make.
-void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, const Customer::Position& opening)
+// Of the account's sample past orders, those that took from an opening holding.
+std::vector<BookOrder> PastClosesAmong(std::vector<BookOrder> past, const Customer::Position& opening)
+{
+    std::erase_if(past, [&](const BookOrder& order) {
+        return order.symbol != opening.symbol || PositionKindOf(order.orderType) != opening.orderType || Opens(order) ||
+               order.matchedVolume == 0;
+    });
+    return past;
+}
+
+// The sample past (the account's, made once for all of its holdings) tells of the latest trades; the rest is one old
+// trade at the opening's own price, so that every lot was bought at a price on the exchange's steps and the average is
+// what the lots make.
+void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, const Customer::Position& opening,
+                const std::vector<BookOrder>& past)
 {
     std::vector<OpenPosition> known;
     std::int64_t shares = opening.shares;
-    for (const BookOrder& order : SamplePastOrders(opening.accountId)) {
+    for (const BookOrder& order : past) {
         if (order.symbol != opening.symbol || PositionKindOf(order.orderType) != opening.orderType || !Opens(order) ||
             order.matchedVolume == 0 || order.matchedVolume > shares)
             continue;
@@ -42,7 +54,7 @@ void AddOpening(std::vector<OpenPosition>& positions, const SymbolInfo& symbol, 
     if (positions.size() == oldest)
         return;
     OpenPosition& lot = positions[oldest];
-    for (const BookOrder& sale : PastClosesOf(opening))
+    for (const BookOrder& sale : PastClosesAmong(past, opening))
         lot.soldBefore += sale.matchedVolume;
     lot.originalShares += lot.soldBefore;
 }
@@ -90,9 +102,10 @@ std::vector<OpenPosition> WalkPositions(const ServiceCall& call, const CString& 
                                         std::map<CString, ClosedShares>& closed)
 {
     std::vector<OpenPosition> positions;
+    const std::vector<BookOrder> past = SamplePastOrders(accountId);
     for (const Customer::Position& opening : Customer::OpeningPositions(accountId)) {
         if (const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(opening.symbol))
-            AddOpening(positions, *symbol, opening);
+            AddOpening(positions, *symbol, opening, past);
     }
     for (const BookOrder* order : call.book.GetOrders(accountId)) {
         const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(order->symbol);
@@ -192,24 +205,20 @@ std::map<CString, ClosedShares> ClosedSharesOf(const ServiceCall& call, const CS
 
 std::vector<BookOrder> PastClosesOf(const Customer::Position& opening)
 {
-    std::vector<BookOrder> closes = SamplePastOrders(opening.accountId);
-    std::erase_if(closes, [&](const BookOrder& order) {
-        return order.symbol != opening.symbol || PositionKindOf(order.orderType) != opening.orderType || Opens(order) ||
-               order.matchedVolume == 0;
-    });
-    return closes;
+    return PastClosesAmong(SamplePastOrders(opening.accountId), opening);
 }
 
 std::optional<OpenPosition> OldestLot(const ServiceCall& call, const Customer::Position& opening)
 {
     // Numbered as among all the account's positions.
     std::vector<OpenPosition> lots;
+    const std::vector<BookOrder> past = SamplePastOrders(opening.accountId);
     for (const Customer::Position& held : Customer::OpeningPositions(opening.accountId)) {
         const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(held.symbol);
         if (!symbol)
             continue;
         const std::size_t first = lots.size();
-        AddOpening(lots, *symbol, held);
+        AddOpening(lots, *symbol, held, past);
         if (held.symbol == opening.symbol && held.orderType == opening.orderType)
             return lots.size() > first ? std::optional(lots[first]) : std::nullopt;
     }

@@ -161,11 +161,49 @@ void SetTrade(const SymbolInfo& info, Quote& quote, double price, std::int64_t v
 
 } // namespace
 
-CSimulatedFeed::CSimulatedFeed() : m_lists(SampleSymbolLists())
+struct CSimulatedFeed::Opening
+{
+    CTime moment;
+    std::map<CString, Listing> listings;
+    CFlatTextMap<std::vector<CString>> optionsOfFuture;
+    CFlatTextMap<std::vector<CString>> warrantsOfUnderlying;
+};
+
+CSimulatedFeed::CSimulatedFeed(WorkOut) : m_lists(SampleSymbolLists())
 {
     for (const SampleSymbol& symbol : SampleSymbols())
         AddSymbol(symbol.info, symbol.referencePrice, symbol.lastPrice, symbol.volume);
     AddWarrantMarket();
+}
+
+const CSimulatedFeed::Opening& CSimulatedFeed::OpeningAt(const CTime& moment)
+{
+    // Working the market out, the warrants' figures above all, costs many times what a copy of it does, and the
+    // brokers of one run open at the same moment. The figures follow the days left, so another moment works it out
+    // anew.
+    static std::unique_ptr<const Opening> opening;
+    if (!opening || opening->moment != moment) {
+        CSimulatedFeed worked{WorkOut{}};
+        opening = std::make_unique<const Opening>(Opening{.moment = moment,
+                                                          .listings = std::move(worked.m_listings),
+                                                          .optionsOfFuture = worked.m_optionsOfFuture,
+                                                          .warrantsOfUnderlying = worked.m_warrantsOfUnderlying});
+    }
+    return *opening;
+}
+
+CSimulatedFeed::CSimulatedFeed() : m_lists(SampleSymbolLists())
+{
+    const Opening& opening = OpeningAt(Clock::Now());
+    m_listings = opening.listings;
+    m_optionsOfFuture = opening.optionsOfFuture;
+    m_warrantsOfUnderlying = opening.warrantsOfUnderlying;
+    // Each feed changes quotes of its own.
+    for (auto& [id, listing] : m_listings) {
+        listing.quote = std::make_shared<Quote>(*listing.quote);
+        listing.spare.reset();
+        m_listingsById.FindOrAdd(id, [&listing] { return &listing; });
+    }
 }
 
 void CSimulatedFeed::AddWarrantMarket()

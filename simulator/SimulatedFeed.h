@@ -99,6 +99,13 @@ private:
         }
     };
 
+    // The sample market as it opens at one moment, and a feed that works it out.
+    struct Opening;
+    struct WorkOut
+    {};
+    explicit CSimulatedFeed(WorkOut);
+    static const Opening& OpeningAt(const CTime& moment);
+
     void Publish(const CString& id, QuoteNotice notice);
     void AddWarrantMarket();
     // Works out an option's sensitivities from the price of its future; false when it has none to give.

@@ -10,6 +10,7 @@
 #include "platform/ui/HtmlMessageWnd.h"
 
 #include <QDateEdit>
+#include <QDir>
 #include <QTemporaryDir>
 #include <qtestkeyboard.h>
 #include <stdexcept>
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr QSize kViewSize{1240, 640};
+// Names the folder where a run keeps the screenshots that its tests take.
+constexpr const char* kScreenshotFolderVariable = "QV_TEST_SCREENSHOTS";
 
 // Gives each test a user folder, a clock and a trade platform that no other test has touched.
 class CFreshPlatform
@@ -363,9 +366,13 @@ CString ScreenTest::PageText(ControlId control)
     return text->value();
 }
 
-void ScreenTest::Screenshot(const CString& file)
+void ScreenTest::Screenshot(const CString& name)
 {
     Settle();
+    const QString asked = qEnvironmentVariable(kScreenshotFolderVariable);
+    if (!asked.isEmpty() && !QDir().mkpath(asked))
+        ADD_FAILURE() << "cannot make " << asked.toStdString();
+    const CString file = JoinPath(asked.isEmpty() ? UserDataFolder() : FromQt(asked), name);
     EXPECT_TRUE(SaveScreenshot(Scope(), file)) << "cannot write " << file;
 }
 

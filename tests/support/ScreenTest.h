@@ -119,8 +119,10 @@ public:
     // and the text that it shows once it has loaded.
     CString PageText(ControlId control = ControlId::None);
 
-    // Of the dialog or message box that is up, or else of the view.
-    void Screenshot(const CString& file);
+    // A picture of the dialog or message box that is up, or else of the view, for a person to look at. It is kept,
+    // under `name`, in the folder that QV_TEST_SCREENSHOTS names; without it the picture is still painted and saved,
+    // but in the test's own folder, which goes with the test.
+    void Screenshot(const CString& name);
 
     // What reached the broker and the host, oldest first. Each "Last" throws when there is none.
 

@@ -587,7 +587,11 @@ void CWarrFolderView::SaveFolderData()
 
 void CWarrFolderView::LoadFolderData()
 {
-    const std::optional<std::string> bytes = ReadFileBytes(DataPath());
+    // A view that was given no folder number has no file to read.
+    const CString path = DataPath();
+    if (path.empty())
+        return;
+    const std::optional<std::string> bytes = ReadFileBytes(path);
     const std::optional<FolderData> data = bytes ? ParseFolderData(*bytes) : std::nullopt;
     if (!data)
         return;

@@ -47,18 +47,23 @@ TEST(Files, AFileIsReadWholeWhateverItsSize)
 
 TEST(Files, TheUsersStateFolderFollowsTheEnvironment)
 {
-    const QByteArray kept = qgetenv("XDG_STATE_HOME");
+    const QByteArray keptState = qgetenv("XDG_STATE_HOME");
+    const QByteArray keptHome = qgetenv("HOME");
+    const QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    const CString homeState = home.path().toStdString() + "/.local/state";
     const std::pair<const char*, CString> cases[] = {
-        {"/var/tmp/state/", "/var/tmp/state"},
-        {"", QDir::homePath().toStdString() + "/.local/state"},
+        {"/srv/qv-state/", "/srv/qv-state"},
+        {"", homeState},
         // A relative path is not to be used.
-        {"state", QDir::homePath().toStdString() + "/.local/state"},
+        {"state", homeState},
     };
     for (const auto& [variable, folder] : cases) {
         qputenv("XDG_STATE_HOME", variable);
         EXPECT_EQ(UserStateFolder(), folder) << variable;
     }
-    qputenv("XDG_STATE_HOME", kept);
+    qputenv("XDG_STATE_HOME", keptState);
+    qputenv("HOME", keptHome);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ TEST_F(BuySellReportTest, OpensTheAccountsReportPage)
     EXPECT_THAT(Page(), HasSubstr("/futures-trade-report.html?account="));
     EXPECT_THAT(PageText(),
                 testing::AllOf(HasSubstr("期貨買賣報告書"), HasSubstr(Customer::kFuturesAccount), HasSubstr("F0412")));
-    Screenshot(UserFile("futopt-buy-sell-report.png"));
+    Screenshot("futopt-buy-sell-report.png");
 }
 
 // Only an http or https address between both markers is opened. A reply without the opening marker used to be read

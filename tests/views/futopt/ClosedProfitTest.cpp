@@ -233,7 +233,7 @@ TEST_F(ClosedProfitTest, TheSampleAccountShowsItsClosedPositionWithFeesAndTax)
                             "3|2026/03/16|小台指近月|2026/03|0||23,188.0000||1|23,150.0000|TWD|0|5,000|30|23|4,894",
                             "|2026/03/18|小台指近月|2026/03|0||23,000.0000|1||23,050.0000|TWD|0||30|23|",
                             "合計|||||||4|4||TWD||55,000|240|323|54,437"));
-    Screenshot(UserFile("futopt-closed-profit.png"));
+    Screenshot("futopt-closed-profit.png");
 }
 
 } // namespace

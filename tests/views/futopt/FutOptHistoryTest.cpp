@@ -42,7 +42,7 @@ TEST_F(FutOptHistoryTest, FillsShowEveryLegAndTheContractsFilled)
     // 4 lots yesterday, 9 the day before, 4 on each of the two days before that. The fills of yesterday's session
     // after the close are of today's trade day, and listed with today's.
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "21")));
-    Screenshot(UserFile("futopt-fill-history.png"));
+    Screenshot("futopt-fill-history.png");
 
     Select(IDC_TRADE_TYPE, "期貨");
     EXPECT_THAT(Grid().Column("委託書號"), ElementsAre("F0412", "F0384", "F0355", "F0318", "F0321", ""));
@@ -95,7 +95,7 @@ TEST_F(FutOptHistoryTest, OrdersShowWhatBecameOfThemAndAFailedOnesMessageIsALink
     EXPECT_FALSE(Grid().Metrics(0, "委託狀態").link);
     EXPECT_TRUE(Grid().Metrics(1, "委託狀態").link);
     EXPECT_TRUE(Grid().Metrics(1, "委託狀態").bold);
-    Screenshot(UserFile("futopt-order-history.png"));
+    Screenshot("futopt-order-history.png");
 }
 
 // A count or an average the server leaves empty, as dashes or out is shown empty, and nothing is made of it; a written
@@ -119,7 +119,7 @@ TEST_F(FutOptHistoryTest, AnOrdersCountWithoutAValueIsShownEmptyAndMakesNoCancel
                 ElementsAre("2026/03/16 09:05:12|完全成交|買進|台指期近月(TXF1)|||新倉|ROD||||F1|網路|",
                             "2026/03/16 09:06:00|部分成交|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD||2||F2|網路|",
                             "2026/03/16 09:07:00|已刪單|買進|台指期近月(TXF1)|3|22,980.0000|新倉|ROD|3|0|--|F3|網路|"));
-    Screenshot(UserFile("futopt-order-history-without-counts.png"));
+    Screenshot("futopt-order-history-without-counts.png");
 }
 
 } // namespace

@@ -210,7 +210,7 @@ TEST_F(ScreenTest, TheSampleDaysFillsShowEachLegAtItsPriceAndLastNightsOnItsEven
     const CTime evening = SampleTradeDay(1);
     EXPECT_THAT(times,
                 testing::IsSupersetOf({evening.Format("%Y/%m/%d 15:35:10"), evening.Format("%Y/%m/%d 16:12:46")}));
-    Screenshot(UserFile("futopt-fills.png"));
+    Screenshot("futopt-fills.png");
 }
 
 } // namespace

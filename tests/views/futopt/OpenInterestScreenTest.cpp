@@ -253,7 +253,7 @@ TEST_F(OpenInterestScreenTest, TheSummaryListsLeaveOutAPositionWithoutItsQuantit
     shares.quantityGiven = false;
     Reply({Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 2, 22880, "TXF"), call, gold, shares});
     Query();
-    Screenshot(UserFile("futopt-open-interest-without-quantities.png"));
+    Screenshot("futopt-open-interest-without-quantities.png");
 
     // Bought: the index future's 2; sold: only positions without a quantity; no put is held.
     const TextRows totals = List(IDC_SUMMARY);

@@ -196,7 +196,7 @@ TEST_F(PositionSumTest, TheSampleAccountSumsItsOpenInterestAndTheDaysFills)
     EXPECT_EQ(Grid().Cell(future, 8), "0");
     EXPECT_EQ(Grid().Cell(future, 9), "2");
     EXPECT_EQ(Grid().Cell(future, 12), "23,150.0000");
-    Screenshot(UserFile("futopt-position-sum.png"));
+    Screenshot("futopt-position-sum.png");
 }
 
 } // namespace

@@ -259,7 +259,7 @@ TEST_F(HKDayTest, AnOrdersVolumeWithoutAValueShowsNoneAndNothingIsMadeOfIt)
                   (Texts{"100", "0", "0"}))
             << label;
         if (figure == Volume && !text)
-            Screenshot(UserFile("hk-order-without-a-volume.png"));
+            Screenshot("hk-order-without-a-volume.png");
 
         // Still standing as far as anyone knows: listed with the working orders, and not as filled.
         Select(IDC_HK_COMBO2, "未成交");

@@ -73,7 +73,7 @@ TEST_F(HKHistoryTest, ShowsAFigureWithoutAValueEmptyAndMakesNoAmountOfIt)
     EXPECT_EQ(Grid().Column("成交價"), (Texts{"", "", "372.400", "372.400"}));
     EXPECT_EQ(Grid().Column("成交數量"), (Texts{"", "300", "", "0"}));
     EXPECT_EQ(Grid().Column("成交金額"), (Texts{"--", "--", "--", "--"}));
-    Screenshot(UserFile("hk-fill-history-without-figures.png"));
+    Screenshot("hk-fill-history-without-figures.png");
 }
 
 // The reply is shown only for the account that it was asked for, and a view opened anew starts with it.

@@ -257,7 +257,7 @@ TEST_F(HistoryTest, ShowsAFigureWithoutAValueEmptyAndMakesNothingOfIt)
     EXPECT_THAT(Grid().Lines(), ElementsAre("|B05|整股|ROD|現股買進|台積電(2330)||||||||",
                                             "|B06|整股|ROD|現股買進|台積電(2330)|5|0.00||0|--|||",
                                             "|B07|整股|ROD|現股買進|台積電(2330)|5||1|1|1002.500|||"));
-    Screenshot(UserFile("stock-order-history-without-values.png"));
+    Screenshot("stock-order-history-without-values.png");
 
     const CString day = "TDate='20260317' TT='0' BS='B' StockID='2330' MatchTime='093005' ";
     Broker().SetReply("eHisMatch", ReplyOf({day + "OMID='1' Qmatched='' Price='--' Amt=' '",
@@ -268,5 +268,5 @@ TEST_F(HistoryTest, ShowsAFigureWithoutAValueEmptyAndMakesNothingOfIt)
     EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/17 09:30:05.000|整股|現股買進|台積電(2330)|||",
                                             "2026/03/17 09:30:05.000|整股|現股買進|台積電(2330)|0|--|--",
                                             "2026/03/17 09:30:05.000|整股|現股買進|台積電(2330)|3|1000.000|"));
-    Screenshot(UserFile("stock-fill-history-without-values.png"));
+    Screenshot("stock-fill-history-without-values.png");
 }

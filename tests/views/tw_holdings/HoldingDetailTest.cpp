@@ -139,7 +139,7 @@ TEST_F(HoldingDetailTest, SumsAndRatesTakeOnlyTheFiguresGiven)
         Query(kMainAccount);
         EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(summary));
         EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", summary[5])));
-        Screenshot(UserFile("holding-detail-without-figures.png"));
+        Screenshot("holding-detail-without-figures.png");
     }
 }
 

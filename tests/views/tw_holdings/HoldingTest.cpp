@@ -241,7 +241,7 @@ TEST_F(HoldingTest, AFigureWithoutAValueIsEmptyAndLeadsToNoOrder)
     }
     EXPECT_THAT(Handovers(), SizeIs(handovers)) << "nothing is handed over from a figure without a value";
     EXPECT_THAT(List(), ElementsAre(ElementsAre("台幣市值", "48,300.00", "台幣損益", "5.00")));
-    Screenshot(UserFile("holdings-without-figures.png"));
+    Screenshot("holdings-without-figures.png");
 }
 
 // The row's button and its symbol's link put in the bar the order that closes the holding, for all that can be

@@ -623,7 +623,7 @@ TEST_F(QueryOrderTest, AnOrdersFigureWithoutAValueShowsEmptyAndNothingStartsFrom
         EXPECT_EQ(LiveButtons(0), buttons) << missing;
         EXPECT_EQ(List().at(0).at(3), used) << missing;
         if (missing == Price)
-            Screenshot(UserFile("order-without-a-price.png"));
+            Screenshot("order-without-a-price.png");
         Close();
     }
 }

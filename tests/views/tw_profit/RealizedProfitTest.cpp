@@ -208,7 +208,7 @@ TEST_F(RealizedProfitTest, TheDetailShowsNoFigureThatTheTradeDoesNotGive)
             EXPECT_THAT(row, ElementsAre("鴻海(2317)", "2026/12/24", "-", "X0013", "現股賣出", "", "", "", "", "", "",
                                          "", "", "", "", "", ""));
             if (damage.written && *damage.written == CString("--"))
-                Screenshot("/tmp/kprof/realized-trades.png");
+                Screenshot("realized-trades.png");
         });
         Grid().ClickButton(0, "明細");
     }

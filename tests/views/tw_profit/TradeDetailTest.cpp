@@ -220,7 +220,7 @@ TEST_F(TradeDetailTest, TheTradesBehindARowShowNoFigureThatTheyDoNotGive)
                                                        "", "", "0", "", ""));
                 EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("損益", alone ? "" : "181,693", "損益率", "")));
                 if (!alone && damage.written && *damage.written == CString("--"))
-                    Screenshot("/tmp/kprof/settlement-trades.png");
+                    Screenshot("settlement-trades.png");
             });
             Grid(IDC_REPORT).ClickButton(0, "明細");
 
@@ -231,7 +231,7 @@ TEST_F(TradeDetailTest, TheTradesBehindARowShowNoFigureThatTheyDoNotGive)
                 EXPECT_THAT(Grid().Row(0), ElementsAre("", "現股買進", "", "", "", "", "", "", "", "", ""));
                 EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("損益", alone ? "" : "997,075")));
                 if (!alone && damage.written && *damage.written == CString("--"))
-                    Screenshot("/tmp/kprof/day-trade-trades.png");
+                    Screenshot("day-trade-trades.png");
             });
             Grid(IDC_DAY_TRADES).ClickButton(0, "明細");
         }

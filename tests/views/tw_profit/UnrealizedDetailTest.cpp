@@ -170,7 +170,7 @@ TEST_F(UnrealizedDetailTest, TheLotsShowNoFigureThatTheReplyDoesNotGive)
             Settle();
             EXPECT_THAT(Grid().Rows(), ElementsAre(shown("1", ""), shown("2", "0.00"), total));
             if (damage.written && *damage.written == CString("--"))
-                Screenshot("/tmp/kprof/lots.png");
+                Screenshot("unrealized-lots.png");
         });
         Grid().ClickButton(row, RowCommand::Detail);
     }
@@ -200,7 +200,7 @@ TEST_F(UnrealizedDetailTest, TheAdjustmentsShowNoFigureThatTheReplyDoesNotGive)
                                                        ElementsAre("調整後成本", "", "", "", "", "", "", "", "", "", "",
                                                                    "", "", "", "", "")));
                 if (damage.written && *damage.written == CString("--"))
-                    Screenshot("/tmp/kprof/cost-adjustments.png");
+                    Screenshot("unrealized-cost-adjustments.png");
             });
             Grid().ClickButton(0, RowCommand::Detail);
         }

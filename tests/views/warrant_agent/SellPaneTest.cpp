@@ -538,7 +538,7 @@ TEST_F(SellPaneTest, AHoldingWithoutItsLotsIsNeitherPricedNorSold)
         EXPECT_FALSE(Grid().IsChecked(0, kSelect));
         EXPECT_EQ(List(IDC_SUMMARY).at(0).at(1), "");
         if (&reply == replies)
-            Screenshot(UserFile("warrant-agent-sell-without-lots.png"));
+            Screenshot("warrant-agent-sell-without-lots.png");
         Click(IDC_START);
         for (const ImmediateRound& round : ImmediateRounds()) {
             SCOPED_TRACE(round.name);

@@ -164,9 +164,9 @@ TEST(FolderDataFileTest, ReadsTheRowsThatArePresentAndRefusesADamagedFile)
     EXPECT_EQ(read->rows[1].symbol, "03003P.TW");
     EXPECT_EQ(ParseFolderData("<Result><DataCount"), std::nullopt);
 
-    EXPECT_EQ(FolderDataPath("/home/u", 7), JoinPath("/home/u", "WarrFolderData-07.xml"));
-    EXPECT_EQ(FolderDataPath("/home/u", -1), "");
-    EXPECT_FALSE(SaveFolderData(FolderDataPath("/home/u", -1), {}));
+    EXPECT_EQ(FolderDataPath("/srv/u", 7), JoinPath("/srv/u", "WarrFolderData-07.xml"));
+    EXPECT_EQ(FolderDataPath("/srv/u", -1), "");
+    EXPECT_FALSE(SaveFolderData(FolderDataPath("/srv/u", -1), {}));
 }
 
 } // namespace

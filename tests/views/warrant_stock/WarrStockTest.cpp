@@ -120,7 +120,7 @@ TEST_F(WarrStockTest, ATabWorksAfterAReconnectAsAfterItsFirstLogin)
     EXPECT_THAT(RequestedServices(), ElementsAre(kService));
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kMainAccount));
     EXPECT_GT(Grid().RowCount(), 1);
-    Screenshot(UserFile("warr-stock-after-reconnect.png"));
+    Screenshot("warr-stock-after-reconnect.png");
 }
 
 TEST_F(WarrStockTest, TheAllocationTicksTheNarrowestSpreadsWithinTheCapsAndSendBuysThem)
@@ -379,7 +379,7 @@ TEST_F(WarrStockSellTest, AHoldingWithoutItsLotsIsNeitherPricedNorSold)
         EXPECT_EQ(Grid().Cell(0, "損益"), "-");
         EXPECT_FALSE(Grid().Metrics(0, kSelect).check->checked);
         if (CString(lots).empty())
-            Screenshot(UserFile("warr-stock-sell-without-lots.png"));
+            Screenshot("warr-stock-sell-without-lots.png");
         Click(IDC_SEND_SELL);
         EXPECT_THAT(Tickets(), IsEmpty());
         TakeMessages();
