@@ -73,7 +73,7 @@ TEST(BuildRealizedReport, ASubtotalCountsOnlyTheFiguresGiven)
     EXPECT_EQ(CustomCostOf({.cost = 900, .replyCost = 1000, .customCost = true}), 900);
 }
 
-TEST(LineRate, TakesTheServersRateElseRoundsProfitOverCost)
+TEST(LineRate, RoundsProfitOverCostOnceElseTakesTheServersRate)
 {
     const struct
     {
@@ -82,7 +82,8 @@ TEST(LineRate, TakesTheServersRateElseRoundsProfitOverCost)
         std::optional<double> cost;
         std::optional<double> rate;
     } cases[] = {
-        {12.34, 1, 3, 12.34},
+        {14.65, 34'360, 234'600, 14.6}, // 14.646, where the server's 14.65 rounded again made 14.7
+        {12.34, std::nullopt, 3, 12.34},
         {0, 1, 3, 33.3},           // 0.3333 rounds to 0.333
         {0, -2, 3, -66.7},         // -0.6667 rounds away from zero to -0.667
         {0, 1, 2000, 0.1},         // 0.0005 rounds up
@@ -207,8 +208,6 @@ TEST_F(RealizedProfitTest, TheDetailShowsNoFigureThatTheTradeDoesNotGive)
             const Texts row = Grid().Row(0);
             EXPECT_THAT(row, ElementsAre("鴻海(2317)", "2026/12/24", "-", "X0013", "現股賣出", "", "", "", "", "", "",
                                          "", "", "", "", "", ""));
-            if (damage.written && *damage.written == CString("--"))
-                Screenshot("/tmp/kprof/realized-trades.png");
         });
         Grid().ClickButton(0, "明細");
     }

@@ -169,8 +169,6 @@ TEST_F(UnrealizedDetailTest, TheLotsShowNoFigureThatTheReplyDoesNotGive)
         OnDialog([&] {
             Settle();
             EXPECT_THAT(Grid().Rows(), ElementsAre(shown("1", ""), shown("2", "0.00"), total));
-            if (damage.written && *damage.written == CString("--"))
-                Screenshot("/tmp/kprof/lots.png");
         });
         Grid().ClickButton(row, RowCommand::Detail);
     }
@@ -199,8 +197,6 @@ TEST_F(UnrealizedDetailTest, TheAdjustmentsShowNoFigureThatTheReplyDoesNotGive)
                                                                    "", "", "", "", "", "", "", ""),
                                                        ElementsAre("調整後成本", "", "", "", "", "", "", "", "", "", "",
                                                                    "", "", "", "", "")));
-                if (damage.written && *damage.written == CString("--"))
-                    Screenshot("/tmp/kprof/cost-adjustments.png");
             });
             Grid().ClickButton(0, RowCommand::Detail);
         }
