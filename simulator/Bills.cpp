@@ -22,9 +22,16 @@ double SaleTaxOn(double amount, const SymbolInfo& symbol, int tradeDate)
     return Tax(ChargedIn(rule, symbol.currency), amount);
 }
 
-double DayTradeTaxOn(double amount)
+double DayTradeTaxOn(double amount, SymbolKind kind, DayTradeCategory category)
 {
-    return Tax({.rate = kDayTradeTaxRate, .rounding = MoneyRounding::TowardZero}, amount);
+    TaxRule rule = DayTradeTax(Customer::Rates(), kind, category);
+    rule.rounding = MoneyRounding::TowardZero;
+    return Tax(rule, amount);
+}
+
+double ShortSaleFeeOn(double amount)
+{
+    return Tax(kShortSaleFee, amount);
 }
 
 Bill MakeBill(const BookOrder& order)
@@ -33,7 +40,6 @@ Bill MakeBill(const BookOrder& order)
     constexpr double kLoanUnit = 1000;
     constexpr double kDepositRate = 0.9;
     constexpr double kDepositUnit = 100;
-    constexpr double kShortFeeRate = 0.0008;
 
     // A symbol in another currency is billed in it, to the cent.
     const SymbolInfo symbol = LookUpSymbol(order.symbol).value_or(SymbolInfo{});
@@ -52,7 +58,7 @@ Bill MakeBill(const BookOrder& order)
     bill.tax = SaleTaxOn(bill.amount, symbol, order.tradeDate);
     bill.net = bill.amount - bill.fee - bill.tax;
     if (IsShortOrder(order.orderType)) {
-        bill.shortFee = CutToDollar(bill.amount * kShortFeeRate);
+        bill.shortFee = ShortSaleFeeOn(bill.amount);
         bill.collateral = bill.net - bill.shortFee;
         bill.deposit = UpToUnit(CutToDollar(bill.amount * kDepositRate), kDepositUnit);
         bill.net = -bill.deposit;

@@ -1,6 +1,7 @@
 // What the fills of the customer's stock orders come to: amounts, fees, taxes, loans and what is paid or received.
 #pragma once
 
+#include "platform/trade/DayTrade.h"
 #include "simulator/BookOrder.h"
 #include "simulator/Service.h"
 
@@ -24,8 +25,11 @@ struct Bill
 // The tax is the one of the symbol on that trade date (yyyymmdd).
 double BrokerageFeeOn(double amount, const CString& currency = "TWD");
 double SaleTaxOn(double amount, const SymbolInfo& symbol, int tradeDate);
-// The tax on the sale of a day trade of shares, at half the rate of a sale.
-double DayTradeTaxOn(double amount);
+// The tax on the sale that closes a day trade of that symbol: half the rate of a sale for shares in cash, a fund's or
+// warrant's own rate, the full rate on credit.
+double DayTradeTaxOn(double amount, SymbolKind kind, DayTradeCategory category);
+// What lending the shares of a short sale of that amount costs, cut to the dollar.
+double ShortSaleFeeOn(double amount);
 
 Bill MakeBill(const BookOrder& order);
 

@@ -25,12 +25,28 @@ constexpr SoldOutHolding kSoldOut[] = {{Customer::kMainAccount, "2882.TW", 58.6,
 
 constexpr int kSoldOutBoughtDaysBack = 70; // trade days
 
-// In the symbol's currency, by the rule that its bill was charged by.
-Purchase PurchaseOf(const CString& symbol, double boughtAmount, int tradeDate, const CString& orderNo)
+CString CurrencyOf(const CString& symbol)
 {
-    const CString currency = LookUpSymbol(symbol).value_or(SymbolInfo{}).currency;
-    const double amount = ToMoney(boughtAmount, MoneyRounding::TowardZero, MoneyUnitOf(currency));
-    return {amount, BrokerageFeeOn(amount, currency), tradeDate, orderNo};
+    return LookUpSymbol(symbol).value_or(SymbolInfo{}).currency;
+}
+
+// In the symbol's currency, by the rule that its bill was charged by. The fee is the sold shares' part of the
+// purchase's one fee, which met the minimum once for the whole purchase.
+Purchase PurchaseOf(const CString& symbol, double boughtAmount, double fee, int tradeDate, const CString& orderNo)
+{
+    const double amount = ToMoney(boughtAmount, MoneyRounding::TowardZero, MoneyUnitOf(CurrencyOf(symbol)));
+    return {amount, fee, tradeDate, orderNo};
+}
+
+// The shares that the sales before this one took from the same holding, which came out of its oldest lot first.
+std::int64_t SoldBefore(const Customer::Position& position, const BookOrder& sale)
+{
+    std::int64_t shares = 0;
+    for (const BookOrder& close : PastClosesOf(position)) {
+        if (close.tradeDate < sale.tradeDate || (close.tradeDate == sale.tradeDate && close.orderNo < sale.orderNo))
+            shares += close.matchedVolume;
+    }
+    return shares;
 }
 
 // A sale before the day took its shares from the oldest lot of what was left when the day began.
@@ -41,13 +57,20 @@ std::optional<Purchase> PastPurchase(const ServiceCall& call, const BookOrder& s
         if (position.symbol != sale.symbol || position.orderType != OrderType::Cash)
             continue;
         const std::optional<OpenPosition> lot = OldestLot(call, position);
-        return lot ? std::optional(PurchaseOf(sale.symbol, lot->price * shares, lot->tradeDate, lot->orderNo))
-                   : std::nullopt;
+        if (!lot)
+            return std::nullopt;
+        const std::int64_t before = SoldBefore(position, sale);
+        return PurchaseOf(sale.symbol, lot->price * shares, LotFeePart(*lot, before, before + sale.matchedVolume),
+                          lot->tradeDate, lot->orderNo);
     }
     for (const SoldOutHolding& holding : kSoldOut) {
-        if (holding.accountId == sale.accountId && holding.symbol == sale.symbol)
-            return PurchaseOf(sale.symbol, holding.price * shares,
-                              SampleTradeDay(kSoldOutBoughtDaysBack).GetDateNumber(), holding.orderNo);
+        if (holding.accountId != sale.accountId || holding.symbol != sale.symbol)
+            continue;
+        // The sale took the whole of that purchase, which paid its own fee.
+        const CString currency = CurrencyOf(sale.symbol);
+        const double bought = ToMoney(holding.price * shares, MoneyRounding::TowardZero, MoneyUnitOf(currency));
+        return PurchaseOf(sale.symbol, bought, BrokerageFeeOn(bought, currency),
+                          SampleTradeDay(kSoldOutBoughtDaysBack).GetDateNumber(), holding.orderNo);
     }
     return std::nullopt;
 }
@@ -85,8 +108,9 @@ std::vector<LedgerTrade> LedgerTradesOf(const ServiceCall& call, const CString& 
             trade.purchase = PastPurchase(call, order);
         } else if (const auto found = closed.find(order.orderId);
                    found != closed.end() && found->second.shares == order.matchedVolume) {
+            const ClosedShares& bought = found->second;
             trade.purchase =
-                PurchaseOf(order.symbol, found->second.boughtAmount, found->second.tradeDate, found->second.orderNo);
+                PurchaseOf(order.symbol, bought.boughtAmount, bought.boughtFee, bought.tradeDate, bought.orderNo);
         }
     }
     return trades;

@@ -1,6 +1,7 @@
 #include "simulator/OpenPositions.h"
 
 #include "platform/base/Clock.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Bills.h"
 #include "simulator/Ledger.h"
@@ -71,6 +72,9 @@ std::int64_t Close(std::vector<OpenPosition>& positions, const CString& symbol, 
                 closed.tradeDate = position.tradeDate;
                 closed.orderNo = position.orderNo;
             }
+            const std::int64_t soldBefore = position.originalShares - position.shares;
+            if (taken > 0)
+                closed.boughtFee += LotFeePart(position, soldBefore, soldBefore + taken);
             position.shares -= taken;
             shares -= taken;
             closed.shares += taken;
@@ -166,16 +170,17 @@ void Value(OpenPosition& position, double lastPrice)
 
 } // namespace
 
+double LotFeePart(const OpenPosition& lot, std::int64_t from, std::int64_t to)
+{
+    const CString& currency = lot.symbol.currency;
+    const MoneyUnit unit = MoneyUnitOf(currency);
+    const double bought = ToMoney(lot.price * static_cast<double>(lot.originalShares), MoneyRounding::TowardZero, unit);
+    return FeePart(BrokerageFeeOn(bought, currency), from, to, lot.originalShares, unit);
+}
+
 double HeldBuyingFee(const OpenPosition& position)
 {
-    const CString& currency = position.symbol.currency;
-    const auto cut = [&](double amount) {
-        return CTradeUtility::Truncing(amount, currency == "TWD" ? 0 : kCentDecimals);
-    };
-    const double lotFee = BrokerageFeeOn(cut(position.price * static_cast<double>(position.originalShares)), currency);
-    if (position.originalShares <= 0 || position.shares == position.originalShares)
-        return lotFee;
-    return cut(lotFee * static_cast<double>(position.shares) / static_cast<double>(position.originalShares));
+    return LotFeePart(position, position.originalShares - position.shares, position.originalShares);
 }
 
 OrderType PositionKindOf(OrderType type)

@@ -28,6 +28,9 @@ struct OpenPosition
 
 // The part of a lot's buying fee, at its price, that the shares still held bear: a lot sold in part keeps only that.
 double HeldBuyingFee(const OpenPosition& position);
+// The part of it that the lot's shares from `from` to `to` bear, counted from its first share: the shares sold
+// first take the first part.
+double LotFeePart(const OpenPosition& lot, std::int64_t from, std::int64_t to);
 
 // Cash, Margin or Short, whoever lends and however a day trade began.
 OrderType PositionKindOf(OrderType type);
@@ -40,7 +43,8 @@ struct ClosedShares
 {
     std::int64_t shares = 0;
     double boughtAmount = 0;
-    int tradeDate = 0; // of the oldest position taken from
+    double boughtFee = 0; // their part of the buying fees of the positions taken from
+    int tradeDate = 0;    // of the oldest position taken from
     CString orderNo = {};
 };
 

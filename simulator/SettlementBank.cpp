@@ -20,14 +20,14 @@ constexpr const char* kAdvanceRefund = "預收款項退還";
 struct Opening
 {
     const char* accountId;
+    const char* currency;
     double balance; // before the first listed day
     double held;
 };
 constexpr Opening kOpenings[] = {
-    {kMainAccount, 3'835'300, 58'400},
-    {kSavingsAccount, 1'268'420, 0},
-    {kBranchAccount, 642'150, 0},
-    {kFamilyAccount, 815'600, 0},
+    {kMainAccount, "TWD", 3'835'300, 58'400}, {kMainAccount, "CNY", 60'000, 0},
+    {kSavingsAccount, "TWD", 1'268'420, 0},   {kBranchAccount, "TWD", 642'150, 0},
+    {kFamilyAccount, "TWD", 815'600, 0},
 };
 
 // The money that is no trade's, by trade days back.
@@ -45,23 +45,28 @@ constexpr Movement kMovements[] = {
 
 } // namespace
 
-BankAccount SettlementBankOf(const ServiceCall& call, const CString& accountId)
+BankAccount SettlementBankOf(const ServiceCall& call, const CString& accountId, const CString& currency)
 {
-    const auto opening = std::ranges::find(kOpenings, accountId, &Opening::accountId);
+    const auto opening = std::ranges::find_if(kOpenings, [&](const Opening& account) {
+        return account.accountId == accountId && account.currency == currency;
+    });
     if (opening == std::end(kOpenings))
         return {};
+    const bool home = currency == "TWD";
     const int first = SampleTradeDay(kListedDays).GetDateNumber();
     const int today = SampleTradeDay(0).GetDateNumber();
 
     std::vector<BankEntry> entries;
     for (const Movement& movement : kMovements) {
-        if (movement.accountId == accountId)
+        if (home && movement.accountId == accountId)
             entries.push_back({SampleTradeDay(movement.daysBack).GetDateNumber(), movement.summary, movement.amount});
     }
     const auto listed = [&](int date) { return date >= first && date <= today; };
     // A purchase paid for in advance is not paid for again when it settles.
     std::set<CString> paidInAdvance;
     for (const AdvanceReceipt& receipt : AdvanceReceiptsOf(call, accountId)) {
+        if (receipt.order.currency != currency)
+            continue;
         paidInAdvance.insert(receipt.order.orderId);
         if (listed(receipt.order.tradeDate))
             entries.push_back({receipt.order.tradeDate, kAdvanceReceipt, -receipt.amount});
@@ -72,7 +77,7 @@ BankAccount SettlementBankOf(const ServiceCall& call, const CString& accountId)
     std::map<int, double> settlements;
     for (const LedgerTrade& trade :
          LedgerTradesOf(call, accountId, SampleTradeDay(kListedDays + 2).GetDateNumber(), today)) {
-        if (trade.bill.order.currency == "TWD" && listed(trade.settlementDate) &&
+        if (trade.bill.order.currency == currency && listed(trade.settlementDate) &&
             !paidInAdvance.contains(trade.bill.order.orderId))
             settlements[trade.settlementDate] += trade.bill.net;
     }
@@ -82,7 +87,7 @@ BankAccount SettlementBankOf(const ServiceCall& call, const CString& accountId)
     }
     std::ranges::stable_sort(entries, {}, &BankEntry::date);
 
-    BankAccount account{.balance = opening->balance, .held = opening->held};
+    BankAccount account{.currency = currency, .balance = opening->balance, .held = opening->held};
     for (BankEntry& entry : entries) {
         account.balance += entry.amount;
         entry.balance = account.balance;

@@ -3,6 +3,7 @@
 #include "platform/base/Clock.h"
 #include "platform/base/Numbers.h"
 #include "platform/quotes/SymbolInfo.h"
+#include "platform/trade/DayTrade.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
@@ -39,6 +40,18 @@ double Tax(const TaxRule& rule, double amount)
     return ToMoney(amount * rule.ratio * rule.rate, rule.rounding, rule.unit);
 }
 
+double FeePart(double fee, std::int64_t from, std::int64_t to, std::int64_t total, MoneyUnit unit)
+{
+    if (total <= 0)
+        return 0;
+    const auto upTo = [&](std::int64_t shares) {
+        return ToMoney(fee * static_cast<double>(shares) / static_cast<double>(total), MoneyRounding::HalfAwayFromZero,
+                       unit);
+    };
+    // The difference of two sums of whole money is whole: this only clears the binary fraction beside it.
+    return ToMoney(upTo(to) - upTo(from), MoneyRounding::HalfAwayFromZero, unit);
+}
+
 FeeRule BrokerageFee(const TaxAndFee& rates)
 {
     return {.rate = rates.feeRate, .minimum = static_cast<double>(rates.minimumFee)};
@@ -47,6 +60,14 @@ FeeRule BrokerageFee(const TaxAndFee& rates)
 TaxRule SaleTax(const TaxAndFee& rates, SymbolKind kind)
 {
     return {.rate = kind == SymbolKind::Stock ? rates.stockTaxRate : rates.fundTaxRate};
+}
+
+TaxRule DayTradeTax(const TaxAndFee& rates, SymbolKind kind, DayTradeCategory category)
+{
+    TaxRule rule = SaleTax(rates, kind);
+    if (category == DayTradeCategory::Cash && kind == SymbolKind::Stock)
+        rule.rate = kDayTradeTaxRate;
+    return rule;
 }
 
 bool IsBondFund(const SymbolInfo& symbol)

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
+enum class DayTradeCategory;
 enum class SymbolKind;
 struct SymbolInfo;
 struct TaxAndFee;
@@ -18,8 +19,10 @@ inline constexpr std::int64_t kMinimumBrokerageFee = 20;
 // On sales: of shares, and of funds and warrants.
 inline constexpr double kStockTaxRate = 0.003;
 inline constexpr double kFundTaxRate = 0.001;
-// On the sale of a day trade in shares, half the rate of a share's sale.
+// On the sale of a cash day trade in shares, half the rate of a share's sale.
 inline constexpr double kDayTradeTaxRate = 0.0015;
+// On a short sale's amount: the broker's fee for lending the shares.
+inline constexpr double kShortSaleFeeRate = 0.0008;
 
 enum class MoneyRounding
 {
@@ -65,9 +68,20 @@ struct TaxRule
 double Fee(const FeeRule& rule, double amount);
 double Tax(const TaxRule& rule, double amount);
 
+// One bill's fee shared out over its shares, the first shares first: the part that the shares from `from` to `to` of
+// `total` bear. The fee was raised to the minimum once, on the bill; a part of it is only its proportion, rounded
+// once, and the parts of a bill add up to its fee. Nothing for a bill of no shares.
+double FeePart(double fee, std::int64_t from, std::int64_t to, std::int64_t total, MoneyUnit unit);
+
 // The service's rates: its fee, and its tax on a sale of that kind of symbol.
 FeeRule BrokerageFee(const TaxAndFee& rates);
 TaxRule SaleTax(const TaxAndFee& rates, SymbolKind kind);
+
+// The tax on the sale that closes a day trade. Only a cash day trade in shares pays the reduced rate; a fund or a
+// warrant pays its own rate, which is lower still, and a credit day trade pays the full tax of a sale.
+TaxRule DayTradeTax(const TaxAndFee& rates, SymbolKind kind, DayTradeCategory category);
+// What lending the shares of a short sale costs, cut to the dollar as the tax is.
+inline constexpr TaxRule kShortSaleFee{.rate = kShortSaleFeeRate};
 
 // The tax on a sale of that symbol on a trade date (yyyymmdd; 0 is the clock's today): as for its kind, unless a
 // relief that the law grants for a time is in force that day.
@@ -91,6 +105,13 @@ inline constexpr std::string_view kHomeCurrency = "TWD";
 constexpr MoneyUnit MoneyUnitOf(std::string_view currency)
 {
     return currency == kHomeCurrency ? MoneyUnit::Dollar : MoneyUnit::Cent;
+}
+// How an amount in that currency is written on every screen: at the unit that it is settled in, whole Taiwan dollars
+// or the cent of another currency, so that one figure reads the same wherever it is shown. An amount that names no
+// currency is in Taiwan dollars.
+constexpr const char* MoneyFormatOf(std::string_view currency)
+{
+    return currency.empty() || MoneyUnitOf(currency) == MoneyUnit::Dollar ? "%.0f" : "%.2f";
 }
 constexpr FeeRule ChargedIn(FeeRule rule, std::string_view currency)
 {

@@ -1,6 +1,7 @@
 #include "platform/trade/TradeUtility.h"
 
 #include "platform/base/Numbers.h"
+#include "platform/base/Percent.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,6 +45,11 @@ double CTradeUtility::Rounding(double value, int decimals)
 double CTradeUtility::Truncing(double value, int decimals)
 {
     return AtDecimals(value, decimals, [](double scaled) { return std::trunc(scaled); });
+}
+
+double RateInPercent(double part, double whole, int decimals)
+{
+    return CTradeUtility::Rounding(part / whole * kPercentPerWhole, decimals);
 }
 
 double CutToDollar(double amount)

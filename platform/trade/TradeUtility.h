@@ -18,6 +18,11 @@ public:
 // decimal places, CTradeUtility::Rounding is half up and CTradeUtility::Truncing cuts. The dollar rules give 0 for
 // not-a-number and the nearest bound beyond the range of an amount, as a whole amount must.
 
+// A part of a whole as a rate in percent, rounded once from the exact quotient, halves away from zero, at the decimals
+// that it is written with. A rate rounded to other decimals first and rounded again can land a step off: 34,360 of
+// 234,600 is 14.646%, so 14.6 at one decimal, but 14.65 rounded again is 14.7.
+double RateInPercent(double part, double whole, int decimals);
+
 // Whole dollars, toward zero.
 double CutToDollar(double amount);
 // Whole dollars, halves away from zero.

@@ -22,6 +22,7 @@ struct SideTotals
 struct StockTotals
 {
     CString name;
+    SymbolKind kind = SymbolKind::Stock;
     SideTotals buy;
     SideTotals sell;
 };
@@ -49,6 +50,7 @@ std::map<CString, StockTotals> SumOrders(const ServiceCall& call, OrderTest coun
             continue;
         StockTotals& stock = stocks[order->symbol];
         stock.name = order->symbolName;
+        stock.kind = info->kind;
         SideTotals& side = order->side == KXP_BSType::Buy ? stock.buy : stock.sell;
         side.ordered += ordered;
         side.matched += order->matchedVolume;
@@ -59,25 +61,27 @@ std::map<CString, StockTotals> SumOrders(const ServiceCall& call, OrderTest coun
 }
 
 // What a day trade of shares bought for one amount and sold for another nets, after the broker's fees on both and the
-// day trade's tax on the sale.
-double NetOfDayTrade(double bought, double sold)
+// day trade's tax on the sale. On credit, the sale is a short sale, which pays for the shares lent as well.
+double NetOfDayTrade(const StockTotals& stock, DayTradeCategory category, double bought, double sold)
 {
-    return sold - bought - BrokerageFeeOn(bought) - BrokerageFeeOn(sold) - DayTradeTaxOn(sold);
+    const double lending = category == DayTradeCategory::Credit ? ShortSaleFeeOn(sold) : 0;
+    return sold - bought - BrokerageFeeOn(bought) - BrokerageFeeOn(sold) - DayTradeTaxOn(sold, stock.kind, category) -
+           lending;
 }
 
 // The profits are net: of the shares both bought and sold, and of those still open as if closed at the price now.
-ReplyFields MakeRow(const CString& symbol, const StockTotals& stock, double price)
+ReplyFields MakeRow(const CString& symbol, const StockTotals& stock, DayTradeCategory category, double price)
 {
+    const auto net = [&](double bought, double sold) { return NetOfDayTrade(stock, category, bought, sold); };
     const std::int64_t closed = std::min(stock.buy.matched, stock.sell.matched);
     const std::int64_t held = stock.buy.matched - stock.sell.matched;
     const double cost = (held > 0 ? stock.buy : stock.sell).AveragePrice();
     const auto closedShares = static_cast<double>(closed);
     const auto heldShares = static_cast<double>(std::llabs(held));
     const double closedProfit =
-        closed > 0 ? NetOfDayTrade(closedShares * stock.buy.AveragePrice(), closedShares * stock.sell.AveragePrice())
-                   : 0;
-    const double openProfit = held > 0   ? NetOfDayTrade(heldShares * cost, heldShares * price)
-                              : held < 0 ? NetOfDayTrade(heldShares * price, heldShares * cost)
+        closed > 0 ? net(closedShares * stock.buy.AveragePrice(), closedShares * stock.sell.AveragePrice()) : 0;
+    const double openProfit = held > 0   ? net(heldShares * cost, heldShares * price)
+                              : held < 0 ? net(heldShares * price, heldShares * cost)
                                          : 0;
     return {{"STOCK", SymbolCode(symbol)},
             {"SNAME", stock.name},
@@ -114,9 +118,10 @@ ServiceFunction DayTrades(OrderTest counts)
         std::map<CString, StockTotals> stocks = SumOrders(call, counts);
         if (counts == IsCashOrder)
             KeepDayTraded(call, stocks);
+        const DayTradeCategory category = counts == IsCashOrder ? DayTradeCategory::Cash : DayTradeCategory::Credit;
         std::vector<ReplyFields> rows;
         for (const auto& [symbol, stock] : stocks)
-            rows.push_back(MakeRow(symbol, stock, call.feed.GetPriceNow(symbol)));
+            rows.push_back(MakeRow(symbol, stock, category, call.feed.GetPriceNow(symbol)));
         // The first block is the account's limits, as their own screen gets them.
         TSReply reply = call.answerOf("eCusfundedVoucherAmount");
         reply.text = ReplaceAll(reply.text, "</Result>", WriteRows(rows, "Data2") + "</Result>");

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Xml.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "simulator/OpenPositions.h"
 
@@ -28,13 +29,16 @@ CreditUsed CreditUsedBy(const ServiceCall& call)
     return used;
 }
 
-// Today's stock orders of the account, bought or sold: what their fills came to, and their open parts at their prices.
-// What was cancelled or refused uses nothing.
+// Today's stock orders of the account in Taiwan dollars, bought or sold: what their fills came to, and their open
+// parts at their prices. What was cancelled or refused uses nothing. The limit is in Taiwan dollars, so an order in
+// another currency uses none of it.
 std::int64_t ElectronicUsedBy(const ServiceCall& call)
 {
     double amount = 0;
     for (const BookOrder* order : call.book.GetOrders(call.AccountId())) {
-        if (order->marketKind == MarketKind::Stock && order->state == OrderState::Accepted)
+        const std::optional<SymbolInfo> symbol = call.feed.FindSymbol(order->symbol);
+        const bool homeCurrency = symbol && symbol->currency == kHomeCurrency;
+        if (order->marketKind == MarketKind::Stock && order->state == OrderState::Accepted && homeCurrency)
             amount += order->MatchedAmount() + order->price * static_cast<double>(order->OpenVolume());
     }
     return COrderUtil::Double2Long(amount);

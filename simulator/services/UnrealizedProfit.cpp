@@ -4,6 +4,7 @@
 #include "platform/base/Percent.h"
 #include "platform/base/Text.h"
 #include "platform/quotes/PriceSteps.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/Bills.h"
@@ -78,17 +79,55 @@ double ExactBreakEven(const OpenPosition& position, const TaxAndFee& rates)
     return (position.outlay + owed + position.interest) / (shares * (1 - rates.feeRate - TaxRateOf(position, rates)));
 }
 
-// A price that can be traded: the first on the exchange's steps at which closing a long position loses nothing, or
-// the last one for a short. The exact figure is first cut to the steps' own precision, so that a price on a step
-// stays there.
+// What closing the position at that price would leave over, with every charge as it would be billed, the minimum
+// fee included: a sale's net less what a long position owes, or a short's collateral less what buying back costs.
+double LeftOnClosing(const OpenPosition& position, double price, int today)
+{
+    const CString& currency = position.symbol.currency;
+    const double amount =
+        ToMoney(price * static_cast<double>(position.shares), MoneyRounding::TowardZero, MoneyUnitOf(currency));
+    const double fee = BrokerageFeeOn(amount, currency);
+    if (position.kind == OrderType::Short)
+        return position.loanOrCollateral - amount - fee;
+    const double owed = position.kind == OrderType::Margin ? position.loanOrCollateral : 0;
+    return amount - fee - SaleTaxOn(amount, position.symbol, today) - position.outlay - owed - position.interest;
+}
+
+// A price that can be traded: the lowest on the exchange's steps at which closing a long position loses nothing, or
+// the highest one for a short, so that the price is rounded up for a long and down for a short, never to the
+// nearest. The exact figure without the minimum fee and the cuts of the bill is only where the search starts; it is
+// first brought to the steps' own precision, so that a price on a step stays there.
 double BreakEvenPrice(const OpenPosition& position, const TaxAndFee& rates)
 {
+    constexpr int kMostSteps = 1000; // a bound on the search, far beyond what the fee's minimum can move it
     const double exact = CTradeUtility::Rounding(ExactBreakEven(position, rates), kStepDecimals);
     const int today = SampleTradeDay(0).GetDateNumber();
-    if (exact <= 0 || IsOnPriceStep(position.symbol, exact, today))
+    if (exact <= 0 || position.shares <= 0)
         return exact;
-    return position.kind == OrderType::Short ? NextPriceDown(position.symbol, exact, today)
-                                             : NextPriceUp(position.symbol, exact, today);
+    const bool isShort = position.kind == OrderType::Short;
+    const auto covers = [&](double price) { return LeftOnClosing(position, price, today) >= 0; };
+    // Up for a long position until a price covers, then down while the step below still does; the other way for a
+    // short.
+    const auto safer = [&](double price) {
+        return isShort ? NextPriceDown(position.symbol, price, today) : NextPriceUp(position.symbol, price, today);
+    };
+    const auto bolder = [&](double price) {
+        return isShort ? NextPriceUp(position.symbol, price, today) : NextPriceDown(position.symbol, price, today);
+    };
+    double price = IsOnPriceStep(position.symbol, exact, today) ? exact : safer(exact);
+    for (int step = 0; step < kMostSteps && !covers(price); ++step) {
+        const double next = safer(price);
+        if (next == price || next <= 0)
+            break;
+        price = next;
+    }
+    for (int step = 0; step < kMostSteps; ++step) {
+        const double next = bolder(price);
+        if (next == price || next <= 0 || !covers(next))
+            break;
+        price = next;
+    }
+    return price;
 }
 
 ReplyFields ProfitRow(int sequence, const OpenPosition& position, bool customised)

@@ -10,6 +10,7 @@
 #include "platform/proxy/OrderQueries.h"
 #include "platform/proxy/PositionSumQuery.h"
 #include "platform/proxy/RecordXml.h"
+#include "platform/quotes/QuoteProxy.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -129,12 +130,14 @@ struct ScreensAgreeTest : BrokerTest
         return limits && limits->size() == 3 ? ToDouble(limits->at(static_cast<std::size_t>(limit)).used) : -1;
     }
 
-    // What the account's stock orders of today come to: their fills, and their open parts at their prices.
+    // What the account's stock orders of today in Taiwan dollars come to: their fills, and their open parts at their
+    // prices. The limit is in Taiwan dollars, which an order in yuan is not.
     double TodaysOrdersAmount(const CString& account)
     {
         double amount = 0;
         for (const BookOrder* order : broker->Book().GetOrders(account)) {
-            if (order->marketKind != MarketKind::Stock || order->state != OrderState::Accepted)
+            const bool home = LookUpSymbol(order->symbol).value_or(SymbolInfo{}).currency == "TWD";
+            if (order->marketKind != MarketKind::Stock || order->state != OrderState::Accepted || !home)
                 continue;
             for (const KXP_QUERYMATCH_RECORD& fill : order->FillRecords())
                 amount += fill.amount;
@@ -279,7 +282,9 @@ struct ScreensAgreeTest : BrokerTest
                 continue;
             const Bill bill = MakeBill(*order);
             const double sale = price * static_cast<double>(order->matchedVolume);
-            net += sale - bill.amount - bill.fee - BrokerageFeeOn(sale) - DayTradeTaxOn(sale);
+            const SymbolKind kind = LookUpSymbol(symbol).value_or(SymbolInfo{}).kind;
+            net += sale - bill.amount - bill.fee - BrokerageFeeOn(sale) -
+                   DayTradeTaxOn(sale, kind, DayTradeCategory::Cash);
         }
         return net;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/quotes/SymbolInfo.h"
+#include "platform/trade/DayTrade.h"
 #include "platform/trade/Fees.h"
 
 struct FeeAnswer
@@ -90,4 +91,22 @@ inline const SaleTaxAnswer kSaleTaxAnswers[] = {
     {"a bond fund once the relief has ended", kBondFund, 20270101, 304'200, 304},
     {"a fund of shares", {.id = "0050.TW", .kind = SymbolKind::Fund}, 20261230, 304'200, 304},
     {"shares whose code ends as a bond fund's", {.id = "9999B.TW", .kind = SymbolKind::Stock}, 20261230, 304'200, 912},
+};
+
+// The tax on the sale that closes a day trade, at the service's default rates, cut to the dollar.
+struct DayTradeTaxAnswer
+{
+    const char* what;
+    SymbolKind kind;
+    DayTradeCategory category;
+    double amount;
+    double tax;
+};
+
+inline constexpr DayTradeTaxAnswer kDayTradeTaxAnswers[] = {
+    {"shares in cash, at half the rate", SymbolKind::Stock, DayTradeCategory::Cash, 241'000, 361},     // 361.5
+    {"shares on credit, at the full rate", SymbolKind::Stock, DayTradeCategory::Credit, 241'000, 723}, // 723
+    {"a fund in cash, at its own rate", SymbolKind::Fund, DayTradeCategory::Cash, 184'600, 184},       // 184.6
+    {"a fund on credit, at its own rate", SymbolKind::Fund, DayTradeCategory::Credit, 184'600, 184},
+    {"a warrant in cash, at its own rate", SymbolKind::Warrant, DayTradeCategory::Cash, 22'500, 22}, // 22.5
 };

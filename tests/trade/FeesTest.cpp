@@ -24,6 +24,10 @@ TEST(Fees, MatchTheFiguresWorkedOutByHand)
         EXPECT_EQ(Fee(rule, amount), fee) << what;
     for (const auto& [what, symbol, tradeDate, amount, tax] : kSaleTaxAnswers)
         EXPECT_EQ(Tax(SaleTax(TaxAndFee{}, symbol, tradeDate), amount), tax) << what;
+    for (const auto& [what, kind, category, amount, tax] : kDayTradeTaxAnswers)
+        EXPECT_EQ(Tax(DayTradeTax(TaxAndFee{}, kind, category), amount), tax) << what;
+    EXPECT_EQ(Tax(kShortSaleFee, 241'000), 192); // 192.8
+    EXPECT_EQ(Tax(kShortSaleFee, 207'000), 165); // 165.6
 }
 
 TEST(Fees, RoundToTheDollarThatIsMeant)

@@ -5,7 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
 #include "platform/base/ReplyReading.h"
-#include "platform/trade/TradeUtility.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/TradeViewParser.h"
 
 #include <algorithm>
@@ -179,19 +179,15 @@ StatementCurrencyTotal TotalOf(std::span<const StatementRow> rows, const Stateme
     return total;
 }
 
-StatementCurrencyTotal WholeTotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency)
+StatementCurrencyTotal ShownTotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency)
 {
-    constexpr int kCents = 2;
     StatementCurrencyTotal total = TotalOf(rows, currency);
-    // The home currency's main sums are settled to the cent first.
-    const bool home = std::string_view(currency.code) == kStatementCurrencies[0].code;
-    for (std::optional<double>* sum : {&total.amount, &total.netAmount, &total.fee, &total.tax}) {
+    // Rounded once, from the exact sum, to the unit that the currency settles in.
+    const MoneyUnit unit = MoneyUnitOf(currency.code);
+    for (std::optional<double>* sum :
+         {&total.amount, &total.netAmount, &total.fee, &total.tax, &total.shortFee, &total.interest}) {
         if (*sum)
-            *sum = CTradeUtility::Rounding(home ? CTradeUtility::Rounding(**sum, kCents) : **sum, 0);
-    }
-    for (std::optional<double>* sum : {&total.shortFee, &total.interest}) {
-        if (*sum)
-            *sum = CTradeUtility::Rounding(**sum, 0);
+            *sum = ToMoney(**sum, MoneyRounding::HalfAwayFromZero, unit);
     }
     return total;
 }

@@ -69,5 +69,6 @@ std::vector<StockBookGroup> GroupRows(std::span<const StatementRow> rows);
 
 StatementCurrencyTotal TotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency);
 
-// The totals in whole units, as the summary shows them.
-StatementCurrencyTotal WholeTotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency);
+// The totals as the summary shows them: each rounded once to the unit that its currency settles in, the dollar or
+// the cent.
+StatementCurrencyTotal ShownTotalOf(std::span<const StatementRow> rows, const StatementCurrency& currency);

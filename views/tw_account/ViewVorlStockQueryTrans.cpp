@@ -8,6 +8,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Clock.h"
 #include "platform/base/Format.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_account/HistoryForms.h"
@@ -30,8 +31,8 @@ constexpr Choice<StatementKind> kKinds[] = {{IDS_FILTER_ALL, StatementKind::All}
 constexpr ListColumn kCaptionColumn{.align = Align::Center, .width = 80};
 constexpr ListColumn kValueColumn{.align = Align::Right, .width = 70};
 constexpr ListColumn kSummaryColumns[] = {
-    kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn, kCaptionColumn,
-    kValueColumn,   kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn,   kValueColumn};
+    kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn,  kCaptionColumn,
+    kValueColumn,   kCaptionColumn, kValueColumn,   kCaptionColumn, kValueColumn,   kCaptionColumn};
 
 constexpr ViewTraits kTraits{.title = IDS_TITLE_STATEMENT,
                              .accounts = IsStockAccount,
@@ -188,13 +189,28 @@ private:
                  [&](int line, int item) { return lines[line]->GetItemMetrics(line, item).GetPlainText(); });
     }
 
+    // A line for the chosen currency, then one for each other currency that was traded: no currency is left out of
+    // the summary, and none is added to another. Each line names its currency in its last cell.
     void FillCurrencySummary()
     {
-        const StatementCurrencyTotal total =
-            WholeTotalOf(m_rows, kStatementCurrencies[std::max(m_currency.GetCurSel(), 0)]);
-        std::vector<CString> cells;
-        ListStyles styles;
+        const auto chosen = static_cast<std::size_t>(std::max(m_currency.GetCurSel(), 0));
+        CSummaryList::Rows rows;
+        ListStyles styles{.perRow = true};
+        AddSummaryLine(kStatementCurrencies[chosen], rows, styles);
+        for (std::size_t currency = 0; currency < std::size(kStatementCurrencies); ++currency) {
+            if (currency != chosen && TotalOf(m_rows, kStatementCurrencies[currency]).hasRows)
+                AddSummaryLine(kStatementCurrencies[currency], rows, styles);
+        }
+        m_summary.SetRows(rows, std::move(styles));
+        m_currency.ShowWindow(true);
+    }
+
+    void AddSummaryLine(const StatementCurrency& currency, CSummaryList::Rows& rows, ListStyles& styles) const
+    {
+        const StatementCurrencyTotal total = ShownTotalOf(m_rows, currency);
+        std::vector<CString>& cells = rows.emplace_back();
         const COLORREF textColor = GetColor(PaletteColor::SummaryLabelText);
+        const char* format = MoneyFormatOf(currency.code);
         // A currency without rows shows its sums as 0; one whose rows give none of a figure has no sum of it.
         const auto add = [&](UINT caption, std::optional<double> value, std::optional<COLORREF> color = {}) {
             cells.push_back(LoadStringById(caption));
@@ -202,7 +218,7 @@ private:
                                         GetColor(PaletteColor::SummaryLabelFill));
             if (!total.hasRows)
                 value = 0;
-            cells.push_back(value ? COrderUtil::ConvertNumber(Format("%.0f", *value)) : CString());
+            cells.push_back(value ? COrderUtil::ConvertNumber(Format(format, *value)) : CString());
             styles.entries.emplace_back(CListCtrlItemInfo::kRight, color.value_or(textColor), kWhite);
         };
         add(IDS_COL_STATEMENT_AMOUNT, total.amount);
@@ -212,10 +228,8 @@ private:
         add(IDS_COL_STATEMENT_TAX, total.tax);
         add(IDS_STATEMENT_SHORT_FEE_TOTAL, total.shortFee);
         add(IDS_STATEMENT_INTEREST_TOTAL, total.interest);
-        cells.emplace_back(); // the last column stays empty
-        styles.entries.emplace_back(CListCtrlItemInfo::kRight, textColor, GetColor(PaletteColor::SummaryLabelFill));
-        m_summary.SetRows({cells}, std::move(styles));
-        m_currency.ShowWindow(true);
+        cells.push_back(currency.Text());
+        styles.entries.emplace_back(CListCtrlItemInfo::kCenter, textColor, GetColor(PaletteColor::SummaryLabelFill));
     }
 
     CComboBox m_kind;

@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
 #include "platform/report/FigureItem.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
@@ -30,11 +31,15 @@ CellItem RowCell(const Line& line)
     return line.row ? Make(*line.row) : TextItem({});
 }
 
-// A sum that a subtotal shows in bold.
+// A sum that a subtotal shows in bold, at the precision of its currency.
 template <std::optional<double> StatementRow::*Value, std::optional<double> StatementCurrencyTotal::*Sum>
 CellItem SumCell(const Line& line)
 {
-    return line.row ? WholeItem(line.row->*Value) : WholeItem(line.subtotal->*Sum, true);
+    if (line.row)
+        return NumberItem(line.row->*Value, MoneyFormatOf(line.row->currency));
+    CellItem item = NumberItem(line.subtotal->*Sum, MoneyFormatOf(line.currency->code));
+    item->SetBold(true);
+    return item;
 }
 
 CellItem WholeFigureItem(std::optional<std::int64_t> value)

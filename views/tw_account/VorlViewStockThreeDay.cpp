@@ -3,6 +3,7 @@
 #include "framework/view/FollowScreenLink.h"
 #include "framework/view/ViewClass.h"
 #include "platform/report/FigureItem.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_account/HistoryForms.h"
 #include "resources/tw_account/Strings.h"
@@ -35,19 +36,20 @@ constexpr RecordColumn<Settlement> kColumns[] = {
      .cell = [](const Settlement& row) { return TextItem(row.currency); }},
     {.caption = IDS_COL_SETTLEMENT_STATUS,
      .width = kWidth,
-     .cell = [](const Settlement& row) { return TextItem(row.settled ? CString() : LoadStringById(IDS_NOT_SETTLED)); }},
+     .cell =
+         [](const Settlement& row) { return TextItem(LoadStringById(row.settled ? IDS_SETTLED : IDS_NOT_SETTLED)); }},
     {.caption = IDS_COL_SETTLEMENT_AMOUNT,
      .width = kWidth,
      .align = Align::Right,
-     .cell = [](const Settlement& row) { return NumberItem(row.amount, "%.2f"); }},
+     .cell = [](const Settlement& row) { return NumberItem(row.amount, MoneyFormatOf(row.currency)); }},
     {.caption = IDS_COL_PREPAID,
      .width = kWidth,
      .align = Align::Right,
-     .cell = [](const Settlement& row) { return NumberItem(row.prepaid, "%.2f"); }},
+     .cell = [](const Settlement& row) { return NumberItem(row.prepaid, MoneyFormatOf(row.currency)); }},
     {.caption = IDS_COL_ACTUAL_AMOUNT,
      .width = kWidth,
      .align = Align::Right,
-     .cell = [](const Settlement& row) { return NumberItem(row.actualAmount, "%.2f"); }},
+     .cell = [](const Settlement& row) { return NumberItem(row.actualAmount, MoneyFormatOf(row.currency)); }},
     ButtonColumn(
         IDS_DETAIL,
         +[](const Settlement&) -> CellItem {

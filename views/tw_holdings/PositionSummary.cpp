@@ -18,6 +18,8 @@ constexpr ListColumn kValue{.align = Align::Right, .width = 115};
 constexpr ListColumn kTwdColumns[] = {kLabel, kValue, kLabel, kValue, kLabel, kValue, kLabel, kValue};
 constexpr ListColumn kForeignColumns[] = {kLabel, kValue, kLabel, kValue};
 constexpr ListColumn kRateColumns[] = {kLabel, kValue};
+// What the rate shows for an account without margin, as a cash position's rate cell does.
+constexpr const char* kNoRate = "--";
 
 // Empty for a sum without a value.
 CString AmountText(std::optional<double> amount)
@@ -44,7 +46,11 @@ void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool 
 {
     const CString rateLabel = oneAccount ? LoadStringById(IDS_COL_MAINTENANCE_RATE) : CString();
     const std::optional<double> percent = AccountMaintenancePercent(totals.twd);
-    const CString rate = oneAccount && percent ? Format("%.2f%%", *percent) : CString();
+    const bool noMargin = !percent && totals.twd.cover && totals.twd.debt;
+    const CString rate = !oneAccount ? CString()
+                         : percent   ? Format("%.2f%%", *percent)
+                         : noMargin  ? CString(kNoRate)
+                                     : CString();
 
     // Each list shows the currencies that have positions, and none that has none.
     if (totals.IsHeld("TWD"))

@@ -241,7 +241,7 @@ CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const
 
 std::optional<double> AccountMaintenancePercent(const PositionAmounts& total)
 {
-    if (!total.cover || !total.debt)
+    if (!total.cover || !total.debt || CutToDollar(*total.debt) == 0)
         return std::nullopt;
-    return CutToDollar(*total.debt) == 0 ? 0 : *total.cover / *total.debt * kPercentPerWhole;
+    return *total.cover / *total.debt * kPercentPerWhole;
 }

@@ -84,6 +84,6 @@ struct PositionSums : PositionAmounts
 
 CurrencyTotals<PositionAmounts> AccumulateCurrencyTotals(const std::vector<const Position*>& positions);
 
-// Of a whole account, for which a debt below one dollar is none, so that its rate is 0; nothing without a cover and a
-// debt.
+// Of a whole account, for which a debt below one dollar is none. Nothing without a cover and a debt, and nothing for
+// an account without margin: no debt gives no rate, not a rate of 0.
 std::optional<double> AccountMaintenancePercent(const PositionAmounts& total);

@@ -8,8 +8,8 @@
 namespace {
 
 constexpr int kShownDecimals = 2;
-// The ratio is rounded half up to thousandths, a tenth of a per cent.
-constexpr int kRatioDecimals = 3;
+// A realised rate is written to a tenth of a per cent.
+constexpr int kRateDecimals = 1;
 
 } // namespace
 
@@ -25,11 +25,12 @@ CString TruncatedRateText(double rate)
 std::optional<double> RealizedRate(std::optional<double> replyRate, std::optional<double> profit,
                                    std::optional<double> cost)
 {
+    // The server's rate is already rounded, so the row's own profit and cost give it whenever they can.
+    if (profit && cost && *cost != 0)
+        return RateInPercent(*profit, *cost, kRateDecimals);
     if (replyRate && *replyRate != 0)
         return replyRate;
-    if (!profit || !cost || *cost == 0)
-        return std::nullopt;
-    return CTradeUtility::Rounding(*profit / *cost, kRatioDecimals) * kPercentPerWhole;
+    return std::nullopt;
 }
 
 void AccumulateCurrencySums(CurrencyTotals<GainLoss>& totals, std::span<const CurrencyAmount> amounts)

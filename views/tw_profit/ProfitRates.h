@@ -10,9 +10,9 @@
 // A rate in per cent with two decimals cut, not rounded, and a "%": 12.3456789 shows "12.34%".
 CString TruncatedRateText(double rate);
 
-// The rate of a realised row in per cent: the server's when it sent one, else the profit over the cost rounded half
-// away from zero to a tenth of a per cent. Nothing when neither is there: a cost of 0, or a profit or cost without a
-// value, gives no rate.
+// The rate of a realised row in per cent: the profit over the cost, rounded once to the tenth that the cell shows;
+// the server's rate, which comes rounded already, only when the row gives no profit or no cost to work it from. Nothing
+// when neither is there: a cost of 0, or a profit or cost without a value, gives no rate.
 std::optional<double> RealizedRate(std::optional<double> replyRate, std::optional<double> profit,
                                    std::optional<double> cost);
 

@@ -4,6 +4,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/OncePerKey.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 
@@ -87,17 +88,20 @@ AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade>
     return account;
 }
 
-std::optional<double> ShownWholeAmount(const CString& currency, std::optional<double> amount)
+std::optional<double> ShownAmount(const CString& currency, std::optional<double> amount)
 {
+    constexpr int kCents = 2;
     if (!amount)
         return std::nullopt;
-    return RoundAsShown(currency == "TWD" ? CTradeUtility::Truncing(*amount, 0) : *amount, 0);
+    if (MoneyUnitOf(currency) == MoneyUnit::Dollar)
+        return RoundAsShown(CTradeUtility::Truncing(*amount, 0), 0);
+    return RoundAsShown(CTradeUtility::Rounding(*amount, kCents), kCents);
 }
 
-CString WholeAmountText(const CString& currency, std::optional<double> amount)
+CString AmountText(const CString& currency, std::optional<double> amount)
 {
-    const std::optional<double> shown = ShownWholeAmount(currency, amount);
-    return shown ? Format("%.f", *shown) : CString();
+    const std::optional<double> shown = ShownAmount(currency, amount);
+    return shown ? Format(MoneyFormatOf(currency), *shown) : CString();
 }
 
 void AddSubtotals(TradeTotals& totals, const AccountTrades& account)

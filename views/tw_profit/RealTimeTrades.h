@@ -56,10 +56,11 @@ struct AccountTrades
 
 AccountTrades GroupAccountTrades(CString accountText, std::vector<RealTimeTrade> trades);
 
-// The Taiwan dollar is shown in whole dollars cut toward zero, the others as "%.f" rounds them; nothing for an amount
-// without a value. The number, for what goes by the figure as shown, and its text.
-std::optional<double> ShownWholeAmount(const CString& currency, std::optional<double> amount);
-CString WholeAmountText(const CString& currency, std::optional<double> amount);
+// The Taiwan dollar is shown in whole dollars cut toward zero, the others rounded to the cent that they settle in, as
+// every screen writes them; nothing for an amount without a value. The number, for what goes by the figure as shown,
+// and its text.
+std::optional<double> ShownAmount(const CString& currency, std::optional<double> amount);
+CString AmountText(const CString& currency, std::optional<double> amount);
 
 // Adds an account's subtotals to the totals of every account queried.
 void AddSubtotals(TradeTotals& totals, const AccountTrades& account);

@@ -12,6 +12,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/ReplyReading.h"
 #include "platform/report/EditItems.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_profit/Forms.h"
 #include "resources/tw_profit/Strings.h"
@@ -27,10 +28,10 @@ namespace {
 // The host's option that lets the customer set the costs of closed trades.
 constexpr int kCustomCostOption = 1;
 
-// Empty for a figure without a value.
-CString Amount(std::optional<double> value)
+// Empty for a figure without a value; at the unit that the line's currency settles in.
+CString Amount(std::optional<double> value, const CString& currency)
 {
-    return value ? COrderUtil::ConvertNumber(Format("%.2f", *value)) : CString();
+    return value ? COrderUtil::ConvertNumber(Format(MoneyFormatOf(currency), *value)) : CString();
 }
 
 CellItem SignedText(const CString& text, double sign)
@@ -108,13 +109,16 @@ const Column kColumns[] = {
          }},
     {.caption = IDS_COL_NET_VALUE,
      .align = Align::Right,
-     .cell = [](const RealizedLine& line) { return NumberItem(Amount(line.netAmount)); }},
+     .cell = [](const RealizedLine& line) { return NumberItem(Amount(line.netAmount, line.currency)); }},
     {.caption = IDS_COL_COST,
      .align = Align::Right,
-     .cell = [](const RealizedLine& line) { return NumberItem(Amount(line.cost)); }},
+     .cell = [](const RealizedLine& line) { return NumberItem(Amount(line.cost, line.currency)); }},
     {.caption = IDS_COL_PROFIT_AND_LOSS,
      .align = Align::Right,
-     .cell = [](const RealizedLine& line) { return SignedText(Amount(line.profit), line.profit.value_or(0)); }},
+     .cell =
+         [](const RealizedLine& line) {
+             return SignedText(Amount(line.profit, line.currency), line.profit.value_or(0));
+         }},
     {.caption = IDS_COL_PROFIT_RATE, .align = Align::Right, .cell = RateCell},
     {.caption = IDS_COL_CURRENCY, .cell = [](const RealizedLine& line) { return TextItem(line.currencyName); }},
     {.caption = IDS_COL_CURRENCY,

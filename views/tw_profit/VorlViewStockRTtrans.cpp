@@ -8,6 +8,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/report/FigureItem.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/ui/Palette.h"
 #include "resources/tw_profit/Forms.h"
@@ -102,18 +103,18 @@ const Column kColumns[] = {
      .cell =
          [](const TradeLine& line) {
              if (line.kind == TradeLine::Kind::Subtotal)
-                 return NumberItem(WholeAmountText(line.subtotal.currency, line.subtotal.sums.amount.Value()));
-             return NumberItem(line.trade.amount, "%.f");
+                 return NumberItem(AmountText(line.subtotal.currency, line.subtotal.sums.amount.Value()));
+             return NumberItem(line.trade.amount, MoneyFormatOf(line.trade.currency));
          }},
     {.caption = IDS_COL_NET_AMOUNT,
      .align = Align::Right,
      .cell =
          [](const TradeLine& line) {
              if (line.kind == TradeLine::Kind::Subtotal)
-                 return NetAmountCell(WholeAmountText(line.subtotal.currency, line.subtotal.sums.netAmount.Value()),
+                 return NetAmountCell(AmountText(line.subtotal.currency, line.subtotal.sums.netAmount.Value()),
                                       line.subtotal.sums.netAmount.Value().value_or(0));
              const std::optional<double> net = line.trade.netAmount;
-             return NetAmountCell(net ? Format("%.f", *net) : CString(), net.value_or(0));
+             return NetAmountCell(net ? Format(MoneyFormatOf(line.trade.currency), *net) : CString(), net.value_or(0));
          }},
     ButtonColumn(
         IDS_DETAIL,
@@ -143,7 +144,8 @@ std::unique_ptr<CLineRec> MakeAccountRecord(const AccountTrades& account)
 
 constexpr ListColumn kLabelColumn{.align = Align::Center, .width = 120};
 constexpr ListColumn kValueColumn{.align = Align::Right, .width = 120};
-constexpr ListColumn kSummaryColumns[] = {kLabelColumn, kValueColumn, kLabelColumn, kValueColumn};
+constexpr ListColumn kSummaryColumns[] = {kLabelColumn, kValueColumn, kLabelColumn,
+                                          kValueColumn, kLabelColumn, kValueColumn};
 
 constexpr ViewTraits kTraits{.accounts = IsStockAccount,
                              .allAccountsItem = true,
@@ -238,20 +240,24 @@ private:
         return true;
     }
 
-    // The Taiwan dollar cut to the dollar, the renminbi rounded; the US dollar has its subtotals alone.
+    // The Taiwan dollar cut to the dollar, the others rounded to the cent. The Taiwan dollar and the renminbi are
+    // always there; the US dollar once some account has traded in it. No line adds two currencies.
     void FillSummary()
     {
         // Each fill sets the colour anew: a net amount paid in the loss's colour, one received in the gain's, as the
         // statement colours them.
         // A currency without a net amount shows none.
         const auto figure = [](UINT caption, const CString& code, const FigureSum& sum) {
-            const double amount = ShownWholeAmount(code, sum.Value()).value_or(0);
+            const double amount = ShownAmount(code, sum.Value()).value_or(0);
             const COLORREF color = amount == 0 ? GetColor(PaletteColor::SummaryLabelText) : ProfitColor(amount);
-            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(WholeAmountText(code, sum.Value())),
+            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(AmountText(code, sum.Value())),
                                  color};
         };
-        ShowFigures(m_summary, {figure(IDS_SUMMARY_TWD_NET, "TWD", m_totals.twd.netAmount),
-                                figure(IDS_SUMMARY_CNY_NET, "CNY", m_totals.cny.netAmount)});
+        std::vector<SummaryFigure> figures{figure(IDS_SUMMARY_TWD_NET, "TWD", m_totals.twd.netAmount),
+                                           figure(IDS_SUMMARY_CNY_NET, "CNY", m_totals.cny.netAmount)};
+        if (m_totals.usd.hasData)
+            figures.push_back(figure(IDS_SUMMARY_USD_NET, "USD", m_totals.usd.netAmount));
+        ShowFigures(m_summary, figures);
     }
 
     CSummaryList m_summary;

@@ -6,6 +6,7 @@
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
 #include "platform/report/FigureItem.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "platform/ui/Palette.h"
@@ -33,7 +34,7 @@ struct DetailLine
     CString currency; // of the total
     CString currencyName;
 
-    CString TotalText(int slot) const { return WholeAmountText(currency, total->values[slot].Value()); }
+    CString TotalText(int slot) const { return AmountText(currency, total->values[slot].Value()); }
     // The sign that colours the figure: the row's, or its total's.
     double SignOf(int slot, std::optional<double> value) const
     {
@@ -78,7 +79,7 @@ CellItem TradeFigure(const TradeLine& line, std::optional<double> value)
 {
     if (line.total)
         return Bold(NumberItem(line.TotalText(Slot)));
-    return NumberItem(value, "%.f");
+    return NumberItem(value, MoneyFormatOf(line.row.currency));
 }
 
 // A figure in whole units, or its currency's total as it was summed.
@@ -169,7 +170,7 @@ CellItem DayTradeFigure(const DayTradeLine& line, std::optional<double> value)
 {
     if (line.total)
         return Bold(NumberItem(line.TotalText(Slot)));
-    return NumberItem(value, "%.f");
+    return NumberItem(value, MoneyFormatOf(line.row.currency));
 }
 
 CellItem PriceOrEmpty(const DayTradeLine& line, std::optional<double> price)
@@ -316,17 +317,20 @@ private:
                                            ? m_summaryTotals.Find(kCurrencies[choice].code)
                                            : nullptr;
         const DetailSummary shown = summary ? *summary : DetailSummary{};
-        const auto figure = [](UINT caption, std::optional<double> value) {
-            const CString text = value ? Format("%.f", *value) : CString();
-            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(text), ShownProfitColor(value, 0)};
-        };
-        const auto whole = [](std::optional<double> value) {
-            return value ? std::optional<double>(CTradeUtility::Truncing(*value, 0)) : std::nullopt;
+        // At the precision of the currency, as its rows and totals are written.
+        const CString currency = choice >= 0 && choice < static_cast<int>(std::size(kCurrencies))
+                                     ? CString(kCurrencies[choice].code)
+                                     : CString(kHomeCurrency);
+        constexpr int kCents = 2; // the finest that an amount is shown to
+        const auto figure = [&](UINT caption, std::optional<double> value) {
+            const std::optional<double> amount = ShownAmount(currency, value);
+            return SummaryFigure{LoadStringById(caption), COrderUtil::ConvertNumber(AmountText(currency, value)),
+                                 ShownProfitColor(amount, kCents)};
         };
         const std::optional<GainLoss>& split = shown.split;
         ShowFigures(m_summary,
-                    {figure(IDS_SUMMARY_TD_NET_AMOUNT, whole(shown.netAmount)),
-                     figure(IDS_SUMMARY_TD_NET_PROFIT, whole(shown.netProfit)),
+                    {figure(IDS_SUMMARY_TD_NET_AMOUNT, shown.netAmount),
+                     figure(IDS_SUMMARY_TD_NET_PROFIT, shown.netProfit),
                      figure(IDS_SUMMARY_TD_GAIN, split ? std::optional<double>(split->gain) : std::nullopt),
                      figure(IDS_SUMMARY_TD_LOSS, split ? std::optional<double>(split->loss) : std::nullopt)});
     }

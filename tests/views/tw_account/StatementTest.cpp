@@ -33,6 +33,13 @@ protected:
 
     Texts OrderNumbers() { return Grid().Column("委託書號"); }
     CString Summary() { return Join(List(IDC_SUMMARY).at(0), "|"); }
+    Texts SummaryLines()
+    {
+        Texts lines;
+        for (const Texts& line : List(IDC_SUMMARY))
+            lines.push_back(Join(line, "|"));
+        return lines;
+    }
 };
 
 TEST_F(StatementTest, GroupsByDayWithASubtotalForEachListedCurrency)
@@ -45,23 +52,30 @@ TEST_F(StatementTest, GroupsByDayWithASubtotalForEachListedCurrency)
     EXPECT_EQ(Grid().Cell(3, "自備款/保證金"), "15");
     // No row of these groups gives a tax or an insurance fee, so neither has a subtotal.
     EXPECT_EQ(lines[6], "小計||||||||TWD 台幣|500|40|||||||||-540");
-    EXPECT_EQ(lines[7], "小計||||||||USD 美元|700|1|||||||||-701");
+    // A currency is written to the unit that it settles in: the dollar, or the cent of another currency.
+    EXPECT_EQ(lines[7], "小計||||||||USD 美元|700.40|1.00|||||||||-701.40");
 
-    EXPECT_EQ(Summary(), "成交金額|1,005,500|淨收付|399,460|手續費|1,472|交易稅|3,015|融券手續費|5|利息|91|");
+    // A line for the chosen currency, then one for each other currency traded; the yen is none of the list's.
+    const CString twd = "成交金額|1,005,500|淨收付|399,460|手續費|1,472|交易稅|3,015|融券手續費|5|利息|91|TWD 台幣";
+    const CString usd = "成交金額|700.40|淨收付|-701.40|手續費|1.00|交易稅||融券手續費||利息||USD 美元";
+    EXPECT_THAT(SummaryLines(), ElementsAre(twd, usd));
     Select(IDC_STATEMENT_CURRENCY, "CNY 人民幣");
-    EXPECT_EQ(Summary(), "成交金額|0|淨收付|0|手續費|0|交易稅|0|融券手續費|0|利息|0|"); // a currency without rows
+    EXPECT_THAT(SummaryLines(), // a currency without rows
+                ElementsAre("成交金額|0.00|淨收付|0.00|手續費|0.00|交易稅|0.00|融券手續費|0.00|利息|0.00|CNY 人民幣",
+                            twd, usd));
     Select(IDC_STATEMENT_CURRENCY, "USD 美元");
-    EXPECT_EQ(Summary(), "成交金額|700|淨收付|-701|手續費|1|交易稅||融券手續費||利息||");
+    EXPECT_THAT(SummaryLines(), ElementsAre(usd, twd));
     EXPECT_THAT(RequestedServices(), SizeIs(1));
 
-    // Only the home currency goes to the cent before it goes to the dollar.
+    // Each sum is rounded once, from the exact figure, to its currency's unit: 9.496 dollars is 9, not 9.50 and then
+    // 10.
     Broker().SetReply(
         kService,
         ReplyOfBlocks({{"Data1", {"CURRENCY='TWD' AMT='9.496' NETAMT='-0.2'", "CURRENCY='USD' AMT='9.496'"}}}));
     Query();
-    EXPECT_THAT(Summary(), HasSubstr("成交金額|9|"));
+    EXPECT_THAT(Summary(), HasSubstr("成交金額|9.50|"));
     Select(IDC_STATEMENT_CURRENCY, "TWD 台幣");
-    EXPECT_THAT(Summary(), HasSubstr("成交金額|10|淨收付|0|"));
+    EXPECT_THAT(Summary(), HasSubstr("成交金額|9|淨收付|0|"));
 }
 
 TEST_F(StatementTest, HeadersCycleThroughAscendingDescendingAndGrouped)
@@ -135,12 +149,35 @@ TEST_F(StatementTest, ExportsFoldedDaysTooAndReportsAFileItCannotWrite)
     const Texts lines = Split(DecodeText(ReadFileBytes(UserFile("bills.csv")).value()), '\n');
     ASSERT_THAT(lines, SizeIs(10));
     EXPECT_EQ(Grid().RowCount(), 3);
-    EXPECT_THAT(lines[8], testing::EndsWith(",USD 美元,700,1,,,,,,,,,-701\r"));
+    EXPECT_THAT(lines[8], testing::EndsWith(",USD 美元,700.40,1.00,,,,,,,,,-701.40\r"));
 
     std::filesystem::create_directory(UserFile("taken.txt.csv"));
     AnswerFileDialog(UserFile("taken.txt"));
     Click(IDC_EXPORT);
     EXPECT_THAT(Messages(), ElementsAre("無法寫入檔案 " + UserFile("taken.txt.csv")));
+}
+
+using SampleStatementTest = ScreenTest;
+
+// The sample day's yuan fund bought today, 2,000 at 7.82: 15,640 yuan and a fee of 13.37 (13.3722). The statement
+// writes it to the cent, as the yuan settles, and gives the yuan a summary line of its own beside the dollar's.
+TEST_F(SampleStatementTest, AYuanFillIsWrittenToTheCentAndSummedOnItsOwnLine)
+{
+    Open("CViewVorlStockQueryTrans");
+    Query(Customer::kMainAccount);
+    const Texts nets = Grid().Column("淨收付");
+    EXPECT_THAT(nets, Contains("-15,653.37")); // it was -15,653
+    EXPECT_THAT(Grid().Column("手續費"), Contains("13.37"));
+    const Texts lines = [&] {
+        Texts shown;
+        for (const Texts& line : List(IDC_SUMMARY))
+            shown.push_back(Join(line, "|"));
+        return shown;
+    }();
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_THAT(lines[0], testing::EndsWith("|TWD 台幣"));
+    EXPECT_THAT(lines[1], testing::StartsWith("成交金額|15,640.00|淨收付|-15,653.37|手續費|13.37|"));
+    EXPECT_THAT(lines[1], testing::EndsWith("|CNY 人民幣"));
 }
 
 } // namespace

@@ -27,11 +27,12 @@ TEST_F(ThreeDayTest, ListsDayByDayAndQueriesForEachAccountChosen)
     Open(kScreen);
     EXPECT_EQ(LastParams(), ITSParam{"PP"});
     EXPECT_THAT(LastAccounts(), ElementsAre(Customer::kBranchAccount));
-    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/18|2026/03/16|台幣||-1,234,567.00|1.00|2.00|明細|",
+    // Every row says its state, the settled one too; each currency is written to the unit it settles in.
+    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/18|2026/03/16|台幣|已交割|-1,234,567|1|2|明細|",
                                             "2026/03/19|2026/03/17|美元|未交割|0.00|||明細|",
-                                            "2026/03/19|2026/03/17|台幣|未交割|0.00|3.00|4.00|明細|",
+                                            "2026/03/19|2026/03/17|台幣|未交割|0|3|4|明細|",
                                             "2026/03/20|2026/03/18|美元|未交割|-7.50|||明細|",
-                                            "2026/03/20|2026/03/18|台幣|未交割|9.00|5.00|6.00|明細|"));
+                                            "2026/03/20|2026/03/18|台幣|未交割|9|5|6|明細|"));
 
     Broker().SetReply(kService, ReplyOf({}));
     SelectAccount(Customer::kFamilyAccount);
@@ -64,6 +65,20 @@ TEST_F(ThreeDayTest, PassesItsTwoSettingControlsOn)
     EXPECT_FALSE(DealMgr()->GetShowTradeBook());
     Click(IDC_TRADE_SETTINGS);
     EXPECT_EQ(LastHandover(HandoverKind::Command).code, 9628);
+}
+
+using SampleThreeDayTest = ScreenTest;
+
+// The settlements due today say that they are settled, the later ones that they are not: no row is without a state.
+TEST_F(SampleThreeDayTest, EveryDayHasItsState)
+{
+    Open(kScreen);
+    Query(Customer::kMainAccount);
+    const Texts states = Grid().Column("交割狀態");
+    ASSERT_FALSE(states.empty());
+    EXPECT_THAT(states, testing::Each(testing::AnyOf("已交割", "未交割")));
+    EXPECT_THAT(states, Contains("已交割")); // it was empty
+    EXPECT_THAT(states, Contains("未交割"));
 }
 
 } // namespace

@@ -283,4 +283,15 @@ TEST_F(HoldingDetailTest, TheSubReportIsBusyUntilStoppedOrTimedOut)
     EXPECT_THAT(RequestedServices(), IsEmpty());
 }
 
+// An account without margin has no rate, which the summary says with the screen's word for none, not as 0.00%.
+TEST_F(HoldingDetailTest, AnAccountWithoutMarginHasNoRate)
+{
+    Open(kScreen);
+    Query(Customer::kSavingsAccount);
+    EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", "--")));
+    EXPECT_EQ(List(IDC_SUMMARY).at(0).at(5), "--");
+    Query(kMainAccount);
+    EXPECT_THAT(List(IDC_RATE_SUMMARY).at(0).at(1), testing::EndsWith("%"));
+}
+
 } // namespace

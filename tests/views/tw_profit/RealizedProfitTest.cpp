@@ -73,7 +73,7 @@ TEST(BuildRealizedReport, ASubtotalCountsOnlyTheFiguresGiven)
     EXPECT_EQ(CustomCostOf({.cost = 900, .replyCost = 1000, .customCost = true}), 900);
 }
 
-TEST(LineRate, TakesTheServersRateElseRoundsProfitOverCost)
+TEST(LineRate, RoundsProfitOverCostOnceElseTakesTheServersRate)
 {
     const struct
     {
@@ -82,7 +82,8 @@ TEST(LineRate, TakesTheServersRateElseRoundsProfitOverCost)
         std::optional<double> cost;
         std::optional<double> rate;
     } cases[] = {
-        {12.34, 1, 3, 12.34},
+        {14.65, 34'360, 234'600, 14.6}, // 14.646, where the server's 14.65 rounded again made 14.7
+        {12.34, std::nullopt, 3, 12.34},
         {0, 1, 3, 33.3},           // 0.3333 rounds to 0.333
         {0, -2, 3, -66.7},         // -0.6667 rounds away from zero to -0.667
         {0, 1, 2000, 0.1},         // 0.0005 rounds up
@@ -149,8 +150,9 @@ TEST_F(RealizedProfitTest, ShowsEachSaleAndTheSubtotalOfEachCurrency)
 
     Type(IDC_SYMBOL, "");
     QueryRows({kTwdSale, kUsdSale, kFreeSale});
-    EXPECT_THAT(Grid().Column("淨額"), ElementsAre("541,800.00", "1,890.50", "38,200.00", "580,000.00", "1,890.50"));
-    EXPECT_THAT(Grid().Column("損益"), ElementsAre("84,200.00", "-109.50", "38,200.00", "122,400.00", "-109.50"));
+    // Each currency at the unit that it settles in: the Taiwan dollar whole, the US dollar to the cent.
+    EXPECT_THAT(Grid().Column("淨額"), ElementsAre("541,800", "1,890.50", "38,200", "580,000", "1,890.50"));
+    EXPECT_THAT(Grid().Column("損益"), ElementsAre("84,200", "-109.50", "38,200", "122,400", "-109.50"));
     // The server's rate, else profit over cost; a sale without a cost has no rate, not a division by zero.
     EXPECT_THAT(Grid().Column("損益率"), ElementsAre("18.4%", "-5.5%", "", "26.7%", "-5.5%"));
     EXPECT_THAT(Grid().Column("成交價"), ElementsAre("181.17", "190.00", "38.40", "合計", "合計"));
@@ -229,7 +231,7 @@ TEST_F(RealizedProfitTest, CostsThatTheCustomerSetsComeBackOnTheNextQuery)
     EXPECT_THAT(RequestedServices(), testing::Contains("eRealizedProfitLossCustomInventory"));
     EXPECT_EQ(LastService(), "eRealizedProfitLoss"); // asked again by itself
     EXPECT_EQ(Grid().Cell(0, "自訂成本"), "100,000");
-    EXPECT_EQ(Grid().Cell(0, "成本"), "100,000.00");
+    EXPECT_EQ(Grid().Cell(0, "成本"), "100,000");
 
     Click(IDC_RESTORE_COSTS);
     EXPECT_EQ(Grid().RowCount(), sales + 1);

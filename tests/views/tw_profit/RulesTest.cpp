@@ -1,3 +1,4 @@
+#include "platform/base/Format.h"
 #include "views/tw_profit/ProfitRates.h"
 #include "views/tw_profit/UnrealizedLots.h"
 #include "views/tw_profit/UnrealizedProfit.h"
@@ -120,22 +121,23 @@ TEST(RealizedRates, TruncatedBesideRounded)
     for (const auto& [rate, text] : truncated)
         EXPECT_EQ(TruncatedRateText(rate), text) << rate;
 
+    // The cell writes a rate to a tenth, rounding once from the exact quotient.
     const struct
     {
-        double replyRate, profit, cost;
-        std::optional<double> rate;
+        double replyRate;
+        std::optional<double> profit;
+        double cost;
+        const char* text;
     } rounded[] = {
-        {5.5, 1, 1, 5.5},                                    // the server's own
-        {0, 1234, 10000, 12.3},                              // 0.1234 to 0.123
-        {0, 1235, 10000, 12.4},                              // half away from zero
-        {0, -1235, 10000, -12.4}, {0, 100, 0, std::nullopt}, // no cost, no rate
+        {14.65, 34'360, 234'600, "14.6%"},                  // 14.646: the server's 14.65, rounded again, was 14.7
+        {5.5, std::nullopt, 1, "5.5%"},                     // the server's own, when the row gives no profit
+        {0, 1234, 10000, "12.3%"},                          // 12.34
+        {0, 1235, 10000, "12.4%"},                          // half away from zero
+        {0, -1235, 10000, "-12.4%"},       {0, 100, 0, ""}, // no cost, no rate
     };
-    for (const auto& [replyRate, profit, cost, rate] : rounded) {
+    for (const auto& [replyRate, profit, cost, text] : rounded) {
         const std::optional<double> got = RealizedRate(replyRate, profit, cost);
-        ASSERT_EQ(got.has_value(), rate.has_value()) << profit << "/" << cost;
-        if (rate) {
-            EXPECT_NEAR(*got, *rate, 1e-9) << profit << "/" << cost;
-        }
+        EXPECT_EQ(got ? Format("%.1f%%", *got) : CString(), text) << profit.value_or(0) << "/" << cost;
     }
 }
 

@@ -141,7 +141,8 @@ TEST_F(TradeDetailTest, ShowsBothGridsWithTheirTotalsAndTheChosenCurrencysSummar
     Type(IDC_SYMBOL, "  2317 鴻海");
     QueryDetail();
     EXPECT_EQ(LastParams(), (ITSParam{"2317", "D"}));
-    EXPECT_THAT(Grid(IDC_REPORT).Column("金額"), ElementsAre("182,500", "1,900", "182,500", "1,900"));
+    // The dollar's trade and its total to the cent, as the dollar settles.
+    EXPECT_THAT(Grid(IDC_REPORT).Column("金額"), ElementsAre("182,500", "1,900.40", "182,500", "1,900.40"));
     EXPECT_THAT(Grid(IDC_REPORT).Column("序號"), ElementsAre("1", "2", "台幣 合計", "美元 合計"));
     EXPECT_THAT(Grid(IDC_REPORT).Column("明細"), ElementsAre("明細", "", "", ""));
     EXPECT_THAT(Grid(IDC_DAY_TRADES).Column("交易類別"), ElementsAre("現股", ""));
@@ -152,10 +153,11 @@ TEST_F(TradeDetailTest, ShowsBothGridsWithTheirTotalsAndTheChosenCurrencysSummar
                 ElementsAre(ElementsAre("淨收付", "181,693", "損益", "29,176", "應收", "187,358", "應付", "0")));
     Select(IDC_CURRENCY, 2);
     EXPECT_THAT(List(IDC_SUMMARY),
-                ElementsAre(ElementsAre("淨收付", "-1,903", "損益", "", "應收", "0", "應付", "-1,903")))
+                ElementsAre(ElementsAre("淨收付", "-1,903.10", "損益", "", "應收", "0.00", "應付", "-1,903.10")))
         << "the summary row of the dollar gives no net profit";
     Select(IDC_CURRENCY, 1);
-    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("淨收付", "0", "損益", "0", "應收", "0", "應付", "0")));
+    EXPECT_THAT(List(IDC_SUMMARY),
+                ElementsAre(ElementsAre("淨收付", "0.00", "損益", "0.00", "應收", "0.00", "應付", "0.00")));
 }
 
 TEST_F(TradeDetailTest, TheTradesBehindARowAreAskedForTheAccountOfTheGrid)

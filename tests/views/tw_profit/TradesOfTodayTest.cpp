@@ -42,23 +42,27 @@ protected:
     }
 };
 
-// The summary colours a net amount by the whole figure shown: a fraction of a loss that shows as 0 is no loss.
-TEST(ShownWholeAmount, CutsTheTaiwanDollarAndRoundsTheOthersAsShown)
+// The summary colours a net amount by the figure shown: a fraction of a loss that shows as 0 is no loss. The Taiwan
+// dollar is cut to the dollar, the others rounded to the cent that they settle in.
+TEST(ShownAmount, CutsTheTaiwanDollarAndRoundsTheOthersToTheCent)
 {
     const std::tuple<const char*, std::optional<double>, std::optional<double>, const char*> cases[] = {
         {"TWD", -0.9, 0.0, "0"},
         {"TWD", 12.99, 12.0, "12"},
         {"TWD", -1234.5, -1234.0, "-1234"},
-        {"CNY", -0.4, 0.0, "0"},
-        {"CNY", 2.5, 3.0, "3"},
-        {"CNY", -0.5, -1.0, "-1"},
-        {"USD", 0.49999, 0.0, "0"},
+        {"CNY", -0.004, 0.0, "0.00"},
+        {"CNY", 2.505, 2.51, "2.51"},
+        {"CNY", -15'653.37, -15'653.37, "-15653.37"},
+        {"USD", 0.0049999, 0.0, "0.00"},
         {"CNY", std::nullopt, std::nullopt, ""}};
     for (const auto& [currency, amount, expected, text] : cases) {
-        const std::optional<double> shown = ShownWholeAmount(currency, amount);
-        EXPECT_EQ(shown, expected) << currency << " " << amount.value_or(-1);
+        const std::optional<double> shown = ShownAmount(currency, amount);
+        ASSERT_EQ(shown.has_value(), expected.has_value()) << currency << " " << amount.value_or(-1);
+        if (expected) {
+            EXPECT_DOUBLE_EQ(*shown, *expected) << currency << " " << amount.value_or(-1);
+        }
         EXPECT_FALSE(shown && *shown == 0 && std::signbit(*shown)) << currency << " " << amount.value_or(-1);
-        EXPECT_EQ(WholeAmountText(currency, amount), text) << currency << " " << amount.value_or(-1);
+        EXPECT_EQ(AmountText(currency, amount), text) << currency << " " << amount.value_or(-1);
     }
 }
 
@@ -73,15 +77,28 @@ TEST_F(TradesOfTodayTest, GroupsEveryAccountWithItsSubtotalsAndSumsThemAll)
     EXPECT_EQ(RequestedServices().size(), 4U);
     EXPECT_THAT(TakeMessages(), testing::IsEmpty());
     // The first trade heads its account; a currency outside the three has no subtotal. Every row adds its whole
-    // amount: 993000 + 182500.6 is cut to 1175500, and 10.6 yuan round to 11. The net amounts of all
-    // accounts, -631027.6, are cut toward zero.
+    // amount: 993000 + 182500.6 is cut to 1175500, and 10.6 yuan are written to the cent, as the yuan settles. The
+    // net amounts of all accounts, -631027.6, are cut toward zero.
     EXPECT_THAT(Grid().Column("金額"),
-                ElementsAre("993,000", "182,501", "11", "5", "1,175,500", "11", "182,501", "182,500"));
+                ElementsAre("993,000", "182,501", "10.60", "5.00", "1,175,500", "10.60", "182,501", "182,500"));
     EXPECT_THAT(Grid().Column("淨收付"),
-                ElementsAre("-994,415", "181,694", "11", "5", "-812,721", "11", "181,694", "181,693"));
+                ElementsAre("-994,415", "181,694", "10.60", "5.00", "-812,721", "10.60", "181,694", "181,693"));
     EXPECT_THAT(Grid().Column("商品"), ElementsAre("台積電(2330)", "鴻海(2317)", "滬深(9999)", "豐田(7203)", "合計",
                                                    "合計", "鴻海(2317)", "合計"));
-    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣淨收付", "-631,027", "人民幣淨收付", "11")));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣淨收付", "-631,027", "人民幣淨收付", "10.60", "", "")));
+}
+
+// An account that trades in US dollars gets a line of its own, never added to another currency's.
+TEST_F(TradesOfTodayTest, EachCurrencyTradedHasItsOwnNetAmount)
+{
+    AnswerByAccount({{Customer::kMainAccount,
+                      {kSale, "TYPENAME='現股賣出' STOCK='00636K' SNAME='國泰中國A50+U' QTY='1000' AMT='8340' "
+                              "NETAMT='8316.66' CURR_NAME='美元' CURRENCY='USD'"}}});
+    SelectAccount(Customer::kMainAccount);
+    Query();
+    EXPECT_THAT(Grid().Column("淨收付"), ElementsAre("181,694", "8,316.66", "181,693", "8,316.66"));
+    EXPECT_THAT(List(IDC_SUMMARY),
+                ElementsAre(ElementsAre("台幣淨收付", "181,693", "人民幣淨收付", "", "美元淨收付", "8,316.66")));
 }
 
 // A figure without a value shows empty and adds nothing; a currency whose rows give no amount has no sum of 0.
@@ -96,7 +113,7 @@ TEST_F(TradesOfTodayTest, AFigureWithoutAValueIsShownEmptyAndAddsNothing)
     Query();
     EXPECT_THAT(Grid().Column("金額"), ElementsAre("182,501", "", "", "182,500", ""));
     EXPECT_THAT(Grid().Column("淨收付"), ElementsAre("181,694", "", "", "181,693", ""));
-    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣淨收付", "181,693", "人民幣淨收付", "")));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣淨收付", "181,693", "人民幣淨收付", "", "", "")));
 }
 
 TEST_F(TradesOfTodayTest, OnlyAnInterruptedQueryOfAllAccountsGoesOnWhereItStopped)
