@@ -2,6 +2,9 @@
 
 #include "platform/base/Clock.h"
 
+#include <map>
+#include <set>
+
 namespace {
 
 constexpr const char* kByWeb = "網路申請";
@@ -24,19 +27,12 @@ constexpr SampleWithdrawal kSampleWithdrawals[] = {
     {27, "USD", 1'500, kWithdrawalCancelled, kByWeb},
 };
 
-// The list as the day has changed it: the sample's, then what is applied for today.
+// What the day has changed: the sample's withdrawals that were cancelled, by their place, and each account's
+// applications of today. The sample's are dated from today whenever they are read.
 struct HongKongWithdrawals
 {
-    std::vector<HongKongWithdrawal> list = [] {
-        std::vector<HongKongWithdrawal> withdrawals;
-        for (const SampleWithdrawal& sample : kSampleWithdrawals)
-            withdrawals.push_back({.date = Clock::Now().AddDays(-sample.daysAgo).GetDateNumber(),
-                                   .currency = sample.currency,
-                                   .amount = sample.amount,
-                                   .status = sample.status,
-                                   .source = sample.source});
-        return withdrawals;
-    }();
+    std::set<std::size_t> cancelledSamples;
+    std::map<CString, std::vector<HongKongWithdrawal>> applied;
 };
 
 bool IsPendingToday(const HongKongWithdrawal& withdrawal, const CString& currency)
@@ -49,9 +45,22 @@ bool IsPendingToday(const HongKongWithdrawal& withdrawal, const CString& currenc
 
 std::vector<HongKongWithdrawal> HongKongWithdrawalsOf(const ServiceCall& call)
 {
-    if (call.AccountId() != Customer::kHongKongAccount)
-        return {};
-    return call.State<HongKongWithdrawals>().list;
+    const HongKongWithdrawals& changes = call.State<HongKongWithdrawals>();
+    std::vector<HongKongWithdrawal> withdrawals;
+    if (call.AccountId() == Customer::kHongKongAccount) {
+        for (std::size_t index = 0; index < std::size(kSampleWithdrawals); ++index) {
+            const SampleWithdrawal& sample = kSampleWithdrawals[index];
+            withdrawals.push_back(
+                {.date = Clock::Now().AddDays(-sample.daysAgo).GetDateNumber(),
+                 .currency = sample.currency,
+                 .amount = sample.amount,
+                 .status = changes.cancelledSamples.contains(index) ? kWithdrawalCancelled : sample.status,
+                 .source = sample.source});
+        }
+    }
+    if (const auto applied = changes.applied.find(call.AccountId()); applied != changes.applied.end())
+        withdrawals.insert(withdrawals.end(), applied->second.begin(), applied->second.end());
+    return withdrawals;
 }
 
 double HongKongWithdrawalsPending(const ServiceCall& call, const CString& currency)
@@ -64,21 +73,26 @@ double HongKongWithdrawalsPending(const ServiceCall& call, const CString& curren
 
 void ApplyHongKongWithdrawal(const ServiceCall& call, const CString& currency, double amount)
 {
-    if (call.AccountId() != Customer::kHongKongAccount)
-        return;
-    call.State<HongKongWithdrawals>().list.push_back({.date = Clock::Now().GetDateNumber(),
-                                                      .currency = currency,
-                                                      .amount = amount,
-                                                      .status = kWithdrawalBeingPaid,
-                                                      .source = kByWeb});
+    call.State<HongKongWithdrawals>().applied[call.AccountId()].push_back({.date = Clock::Now().GetDateNumber(),
+                                                                           .currency = currency,
+                                                                           .amount = amount,
+                                                                           .status = kWithdrawalBeingPaid,
+                                                                           .source = kByWeb});
 }
 
 bool CancelHongKongWithdrawals(const ServiceCall& call, const CString& currency)
 {
-    if (call.AccountId() != Customer::kHongKongAccount)
-        return false;
+    HongKongWithdrawals& changes = call.State<HongKongWithdrawals>();
     bool cancelled = false;
-    for (HongKongWithdrawal& withdrawal : call.State<HongKongWithdrawals>().list) {
+    const std::vector<HongKongWithdrawal> withdrawals = HongKongWithdrawalsOf(call);
+    const std::size_t samples = withdrawals.size() - changes.applied[call.AccountId()].size();
+    for (std::size_t index = 0; index < samples; ++index) {
+        if (IsPendingToday(withdrawals[index], currency)) {
+            changes.cancelledSamples.insert(index);
+            cancelled = true;
+        }
+    }
+    for (HongKongWithdrawal& withdrawal : changes.applied[call.AccountId()]) {
         if (IsPendingToday(withdrawal, currency)) {
             withdrawal.status = kWithdrawalCancelled;
             cancelled = true;

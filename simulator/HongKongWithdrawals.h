@@ -18,7 +18,7 @@ inline constexpr const char* kWithdrawalBeingPaid = "處理中";
 inline constexpr const char* kWithdrawalCancelled = "已取消";
 
 // Of the request's account, in the order of their numbers (a withdrawal's number is its place here): the sample's
-// newest first, then today's applications as they come. None for an account that is not the Hong Kong one.
+// newest first (the sample's Hong Kong account has them), then today's applications as they come.
 std::vector<HongKongWithdrawal> HongKongWithdrawalsOf(const ServiceCall& call);
 
 // What is applied for today and not yet paid, in one currency.

@@ -26,7 +26,7 @@ constexpr SettlementBank kBanks[] = {
     {"TWD", "901", "0012-100-135791"},
 };
 
-// What was paid in today, through the bank.
+// What the sample's Hong Kong account was paid today, through the bank.
 struct Deposit
 {
     const char* currency;
@@ -50,14 +50,14 @@ ReplyFields Row(int date, const char* type, const CString& currency, double amou
 // Parameters 0 and 1 are the first and the last date, yyyymmdd; either may be 0 or empty.
 TSReply AnswerMoneyInOut(const ServiceCall& call)
 {
-    if (call.AccountId() != Customer::kHongKongAccount)
+    if (call.AccountId() == Customer::kFuturesAccount)
         return call.Sample(kService);
     const int from = ToInt(call.Param(0));
     const int to = ToInt(call.Param(1));
     const auto inRange = [&](int date) { return (from == 0 || date >= from) && (to == 0 || date <= to); };
     std::vector<ReplyFields> rows;
     const int today = Clock::Now().GetDateNumber();
-    if (inRange(today)) {
+    if (call.AccountId() == Customer::kHongKongAccount && inRange(today)) {
         for (const Deposit& deposit : kDepositsToday)
             rows.push_back(Row(today, "入金", deposit.currency, deposit.amount, "銀行匯入"));
     }
