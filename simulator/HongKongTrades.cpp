@@ -4,6 +4,7 @@
 #include "simulator/Ledger.h"
 #include "simulator/SamplePast.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -46,8 +47,27 @@ constexpr ChargeRate kChargeRates[] = {
     {20250630, HongKongCharge::SettlementFee, 0.000042},
 };
 
-// The trades that make up the holdings that the day began with, oldest first: the good-till-date buy of Tencent filled
-// two days after it was entered, and the good-till-date sale of HSBC that the customer cancelled after a part filled.
+// What an instrument pays none of, whatever the date: a transfer of exchange-traded fund units pays no stamp duty.
+struct ChargeExemption
+{
+    HongKongCharge charge;
+    SymbolKind kind;
+};
+constexpr ChargeExemption kChargeExemptions[] = {
+    {HongKongCharge::StampDuty, SymbolKind::Fund},
+};
+
+bool IsExempt(HongKongCharge charge, SymbolKind kind)
+{
+    return std::ranges::any_of(kChargeExemptions, [&](const ChargeExemption& exemption) {
+        return exemption.charge == charge && exemption.kind == kind;
+    });
+}
+
+// The account's trades, oldest first: those of the stocks that it had sold out before the last weeks (China Mobile,
+// Alibaba and a first lot of Tencent), then those that make up the holdings that the day began with: the
+// good-till-date buy of Tencent filled two days after it was entered, and the good-till-date sale of HSBC that the
+// customer cancelled after a part filled.
 struct PastTrade
 {
     const char* symbol;
@@ -58,9 +78,12 @@ struct PastTrade
     const char* notes = "";
 };
 constexpr PastTrade kPastTrades[] = {
-    {"0700.HK", 7, KXP_BSType::Buy, 200, 368},    {"0700.HK", 5, KXP_BSType::Buy, 300, 372.4},
-    {"2800.HK", 4, KXP_BSType::Buy, 5000, 20.85}, {"0005.HK", 3, KXP_BSType::Buy, 1600, 64.15},
-    {"0005.HK", 2, KXP_BSType::Sell, 400, 66.2},  {"80700.HK", 2, KXP_BSType::Buy, 200, 352.6, "人民幣櫃台"},
+    {"0700.HK", 60, KXP_BSType::Buy, 100, 372.2},  {"9988.HK", 52, KXP_BSType::Buy, 500, 86.05},
+    {"0700.HK", 41, KXP_BSType::Sell, 100, 403},   {"0941.HK", 30, KXP_BSType::Buy, 1000, 70.1},
+    {"9988.HK", 23, KXP_BSType::Sell, 500, 82.85}, {"0941.HK", 8, KXP_BSType::Sell, 1000, 75.1},
+    {"0700.HK", 7, KXP_BSType::Buy, 200, 368},     {"0700.HK", 5, KXP_BSType::Buy, 300, 372.4},
+    {"2800.HK", 4, KXP_BSType::Buy, 5000, 20.85},  {"0005.HK", 3, KXP_BSType::Buy, 1600, 64.15},
+    {"0005.HK", 2, KXP_BSType::Sell, 400, 66.2},   {"80700.HK", 2, KXP_BSType::Buy, 200, 352.6, "人民幣櫃台"},
     {"0005.HK", 1, KXP_BSType::Buy, 800, 64.15},
 };
 
@@ -76,12 +99,12 @@ std::array<const ChargeRate*, kHongKongChargeCount> RatesOn(int tradeDate)
     return rates;
 }
 
-void Charge(HongKongTrade& trade)
+void Charge(HongKongTrade& trade, SymbolKind kind)
 {
     const std::array<const ChargeRate*, kHongKongChargeCount> rates = RatesOn(trade.tradeDate);
     for (std::size_t index = 0; index < rates.size(); ++index) {
         const ChargeRate* rate = rates[index];
-        if (!rate)
+        if (!rate || IsExempt(rate->charge, kind))
             continue;
         const double value = trade.amount * rate->rate;
         trade.charges[index] = std::clamp(rate->rounding(value), rate->minimum, rate->maximum);
@@ -100,7 +123,7 @@ HongKongTrade Trade(const ServiceCall& call, const CString& symbol, KXP_BSType s
                         .price = amount / static_cast<double>(shares),
                         .amount = HalfUpToCent(amount),
                         .currency = info ? info->currency : CString("HKD")};
-    Charge(trade);
+    Charge(trade, info ? info->kind : SymbolKind::Stock);
     return trade;
 }
 

@@ -154,6 +154,14 @@ CTime AddBusinessDays(CTime time, int days, TradingCalendar calendar)
     return *CTime::FromNumbers(DateNumberOf(day), time.GetTimeNumber());
 }
 
+CTime TradingDayOnOrBefore(CTime time, TradingCalendar calendar)
+{
+    CalendarDay day = CalendarDayOf(time.GetDateNumber());
+    while (!IsTradingDate(day, calendar))
+        day -= std::chrono::days(1);
+    return *CTime::FromNumbers(DateNumberOf(day), time.GetTimeNumber());
+}
+
 int LastTradingDayOf(int year, int month)
 {
     CTime day = *CTime::FromNumbers(year * kYearShift + month * kMonthShift + 1);

@@ -18,6 +18,9 @@ bool IsTradingDay(const CTime& day, TradingCalendar calendar = TradingCalendar::
 // is the day before the Friday, and a Saturday plus one is the Monday. No move leaves the day as it is.
 CTime AddBusinessDays(CTime time, int days, TradingCalendar calendar = TradingCalendar::Taiwan);
 
+// The day itself when it is a trading day, else the last trading day before it; the time of day stays.
+CTime TradingDayOnOrBefore(CTime time, TradingCalendar calendar = TradingCalendar::Taiwan);
+
 // A monthly contract stops trading on the third Wednesday of its month, or on the next trading day when that is a
 // holiday. The date is yyyymmdd.
 int LastTradingDayOf(int year, int month);

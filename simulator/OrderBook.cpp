@@ -5,6 +5,7 @@
 #include "platform/trade/DealMgr.h"
 #include "platform/trade/OrderUtil.h"
 #include "simulator/Customer.h"
+#include "simulator/MarketCalendar.h"
 #include "simulator/OrderRules.h"
 #include "simulator/SimulatedFeed.h"
 
@@ -172,7 +173,11 @@ bool COrderBook::KeepForDays(const CString& orderId, int days)
     BookOrder* order = Lookup(m_byId, orderId);
     if (!order)
         return false;
-    order->expiryDate = COrderUtil::ConvertTime(order->orderDate, 0).AddDays(days).GetDateNumber();
+    // A good-till date that falls on a day off keeps the order to the trading day before it.
+    const TradingCalendar calendar =
+        order->marketKind == MarketKind::HongKong ? TradingCalendar::HongKong : TradingCalendar::Taiwan;
+    order->expiryDate =
+        TradingDayOnOrBefore(COrderUtil::ConvertTime(order->orderDate, 0).AddDays(days), calendar).GetDateNumber();
     return true;
 }
 

@@ -62,7 +62,8 @@ public:
 
     // Enters a new order as accepted, unchecked and without an event.
     const BookOrder& Add(const KXP_ORDER_TICKET& ticket);
-    // Makes an order good till that many days after its own; false for an order that the book lacks.
+    // Makes an order good till that many days after its own, or till the trading day of its market before that day
+    // when it is a day off; false for an order that the book lacks.
     bool KeepForDays(const CString& orderId, int days);
     // Without an event; the book no longer holds the sample day.
     void Clear();

@@ -21,7 +21,8 @@ constexpr std::string_view kDate = "date";
 constexpr std::string_view kParam = "param";
 constexpr int kRocEpoch = 1911;
 
-// `shift` is empty, or a signed count with an optional unit: "-3", "+2b", "-1m".
+// `shift` is empty, or a signed count with an optional unit: "-3", "+2b" (Taiwan's trading days), "+2hk" (Hong
+// Kong's), "-1m".
 std::optional<CTime> ShiftToday(std::string_view shift)
 {
     if (shift.empty())
@@ -34,6 +35,8 @@ std::optional<CTime> ShiftToday(std::string_view shift)
     const std::string_view unit = shift.substr(end - shift.data());
     if (unit == "b")
         return AddBusinessDays(Clock::Now(), count);
+    if (unit == "hk")
+        return AddBusinessDays(Clock::Now(), count, TradingCalendar::HongKong);
     if (unit == "m")
         return Clock::Now().AddMonths(count);
     return unit.empty() ? std::optional(Clock::Now().AddDays(count)) : std::nullopt;

@@ -168,11 +168,11 @@ SampleWarrant MakeWarrant(const Underlying& underlying, const SampleIssuer& issu
     // The day opened at the warrant's worth at the underlying's reference price; it trades at its worth now.
     warrant.referencePrice = PriceAt(warrant, opened);
     warrant.price = PriceAt(warrant, quote.lastPrice > 0 ? quote.lastPrice : opened);
-    const ShareValue perShare = ValuePerShare(call, quote.lastPrice > 0 ? quote.lastPrice : opened, warrant.strike,
-                                              warrant.impliedVolatility, years);
-    warrant.theoreticalPrice = perShare.value * warrant.ratio;
-    warrant.hedgeFactor = std::fabs(perShare.delta) * warrant.ratio;
-    warrant.leverage = std::fabs(perShare.delta) * quote.lastPrice * warrant.ratio / warrant.price;
+    const WarrantFigures figures =
+        WarrantFiguresAt(warrant, quote.lastPrice > 0 ? quote.lastPrice : opened, warrant.price, 0, 0);
+    warrant.theoreticalPrice = figures.theoreticalPrice;
+    warrant.hedgeFactor = figures.hedgeFactor;
+    warrant.leverage = figures.leverage;
     warrant.outstandingPercent = (sequence * 37 % 61) * 0.9;
     return warrant;
 }
@@ -230,15 +230,19 @@ WarrantFigures WarrantFiguresAt(const SampleWarrant& warrant, double spot, doubl
     WarrantFigures figures;
     const double inTheMoney = warrant.call ? spot - warrant.strike : warrant.strike - spot;
     figures.moneynessPercent = inTheMoney / warrant.strike * kPercentPerWhole;
+    figures.impliedVolatility = ImpliedVolatility(warrant, spot, price).value_or(warrant.impliedVolatility);
     if (spot > 0) {
-        const ShareValue perShare =
-            ValuePerShare(warrant.call, spot, warrant.strike, warrant.impliedVolatility, YearsToRun(warrant.info));
-        figures.theoreticalPrice = perShare.value * warrant.ratio;
-        figures.hedgeFactor = std::fabs(perShare.delta) * warrant.ratio;
+        const double years = YearsToRun(warrant.info);
+        figures.theoreticalPrice =
+            ValuePerShare(warrant.call, spot, warrant.strike, warrant.impliedVolatility, years).value * warrant.ratio;
+        // The delta is taken at the volatility that the row shows beside it, so that the leverage can be worked out
+        // again from the row.
+        const double shown = ToDouble(FormatDecimals(figures.impliedVolatility, kFigureDecimals));
+        const ShareValue atShown = ValuePerShare(warrant.call, spot, warrant.strike, shown, years);
+        figures.hedgeFactor = std::fabs(atShown.delta) * warrant.ratio;
         if (price > 0)
             figures.leverage = figures.hedgeFactor * spot / price;
     }
-    figures.impliedVolatility = ImpliedVolatility(warrant, spot, price).value_or(warrant.impliedVolatility);
     figures.bidVolatility = ImpliedVolatility(warrant, spot, bid);
     figures.askVolatility = ImpliedVolatility(warrant, spot, ask);
     figures.remainingDays = RemainingDays(warrant.info);

@@ -15,7 +15,7 @@ struct SampleWarrant
     double strike = 0;
     double ratio = 0;             // shares of the underlying per warrant
     double impliedVolatility = 0; // its own, per cent: what its issuer prices it by
-    double leverage = 0;          // effective, at the opening prices
+    double leverage = 0;          // effective, at the underlying's last price (see the figures)
     double outstandingPercent = 0;
     double referencePrice = 0; // its worth at the underlying's reference price
     double price = 0;          // and at the underlying's last price
@@ -30,7 +30,7 @@ struct WarrantFigures
     double leverage = 0;          // effective: the hedge factor times the underlying's price, over the warrant's
     double impliedVolatility = 0; // implied by the price, in per cent; the warrant's own without one
     double theoreticalPrice = 0;  // by its own volatility
-    double hedgeFactor = 0;
+    double hedgeFactor = 0;       // delta x ratio, the delta at the implied volatility as shown, to the hundredth
     std::optional<double> bidVolatility; // implied by the best bid, in per cent; none without a bid
     std::optional<double> askVolatility;
     int remainingDays = 0;

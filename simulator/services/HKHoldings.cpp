@@ -8,6 +8,7 @@
 #include "platform/proxy/RecordXml.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/HongKongTrades.h"
+#include "simulator/HongKongWithdrawals.h"
 #include "simulator/MarketCalendar.h"
 #include "simulator/SamplePast.h"
 #include "simulator/Service.h"
@@ -98,19 +99,6 @@ namespace {
 
 constexpr int kCentDecimals = 2;
 
-struct PastWithdrawal
-{
-    int daysAgo;
-    const char* currency;
-    double amount;
-    const char* status;
-};
-constexpr const char* kBeingPaid = "處理中";
-constexpr PastWithdrawal kPastWithdrawals[] = {
-    {0, "HKD", 5'000, kBeingPaid}, {0, "TWD", 186'400, kBeingPaid}, {6, "HKD", 20'000, "已匯出"},
-    {13, "CNY", 3'000, "已匯出"},  {27, "USD", 1'500, "已取消"},
-};
-
 CString Money(double amount)
 {
     return GroupDigits(FormatDecimals(amount, kCentDecimals));
@@ -141,11 +129,9 @@ std::vector<HeldAmount> HeldAmountsOf(const ServiceCall& call)
     std::vector<HeldAmount> held;
     for (const auto& [currency, amount] : buys)
         held.push_back({currency, amount, currency == "CNY" ? "人民幣櫃台交割款圈存" : "港股買進交割款圈存"});
-    if (call.AccountId() == Customer::kHongKongAccount) {
-        for (const PastWithdrawal& withdrawal : kPastWithdrawals) {
-            if (std::string_view(withdrawal.status) == kBeingPaid)
-                held.push_back({withdrawal.currency, withdrawal.amount, kWithdrawalHold});
-        }
+    for (const HongKongWithdrawal& withdrawal : HongKongWithdrawalsOf(call)) {
+        if (withdrawal.status == kWithdrawalBeingPaid)
+            held.push_back({withdrawal.currency, withdrawal.amount, kWithdrawalHold});
     }
     std::erase_if(
         held, [&](const HeldAmount& amount) { return call.State<Released>().currencies.contains(amount.currency); });
@@ -274,17 +260,18 @@ TSReply AnswerWithdrawals(const ServiceCall& call)
         return ErrorReply(ResultCode::BadRequest);
     std::vector<KXP_HK_WITHDRAWAL> shown;
     int number = 1;
-    for (const PastWithdrawal& withdrawal : kPastWithdrawals) {
-        const int date = Clock::Now().AddDays(-withdrawal.daysAgo).GetDateNumber();
+    for (const HongKongWithdrawal& withdrawal : HongKongWithdrawalsOf(call)) {
+        const int date = withdrawal.date;
         const bool inRange = (param->from == 0 || date >= param->from) && (param->to == 0 || date <= param->to);
         if (inRange && (param->currency.empty() || param->currency == withdrawal.currency)) {
+            const bool held = withdrawal.status == kWithdrawalBeingPaid;
             shown.push_back({.number = Format("W%04d", number),
                              .accountId = call.AccountId(),
                              .currency = withdrawal.currency,
                              .date = ShownDayNumber(date),
                              .amount = Money(withdrawal.amount),
                              .status = withdrawal.status,
-                             .note = withdrawal.daysAgo == 0 ? "款項圈存中" : ""});
+                             .note = held ? "款項圈存中" : ""});
         }
         ++number;
     }

@@ -6,10 +6,6 @@
 #include "platform/base/Text.h"
 #include "platform/trade/TradeUtility.h"
 #include "simulator/HongKongTrades.h"
-#include "simulator/SamplePast.h"
-
-#include <deque>
-#include <map>
 
 namespace {
 
@@ -24,21 +20,6 @@ struct RealizedSale
     double cost; // what its shares had cost, with the charges of their purchase
 };
 
-// Sales of holdings that were sold out before the trades that the account keeps began.
-struct EarlierSale
-{
-    int daysBack; // trade days
-    const char* symbol;
-    std::int64_t shares;
-    double net;
-    double cost;
-};
-constexpr EarlierSale kEarlierSales[] = {
-    {8, "0941.HK", 1000, 74'820, 70'410},
-    {23, "9988.HK", 500, 41'350, 43'120},
-    {41, "0700.HK", 100, 40'260, 37'240},
-};
-
 std::vector<RealizedSale> SalesOf(const ServiceCall& call)
 {
     std::vector<RealizedSale> sales;
@@ -48,8 +29,6 @@ std::vector<RealizedSale> SalesOf(const ServiceCall& call)
         if (trade.side == KXP_BSType::Sell)
             sales.push_back({trade.tradeDate, trade.symbol, trade.shares, trade.Settlement(), HalfUpToCent(cost)});
     }
-    for (const EarlierSale& sale : kEarlierSales)
-        sales.push_back({SampleTradeDay(sale.daysBack).GetDateNumber(), sale.symbol, sale.shares, sale.net, sale.cost});
     std::ranges::stable_sort(sales, std::greater{}, &RealizedSale::date);
     return sales;
 }

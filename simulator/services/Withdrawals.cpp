@@ -10,6 +10,7 @@
 #include "platform/trade/SecretDigest.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/HongKongTrades.h"
+#include "simulator/HongKongWithdrawals.h"
 #include "simulator/Service.h"
 
 namespace {
@@ -17,13 +18,6 @@ namespace {
 // The currencies that a Hong Kong account may apply to withdraw. One that its bank balances do not list has nothing to
 // withdraw.
 constexpr const char* kWithdrawableCurrencies[] = {"TWD", "HKD", "CNY", "USD"};
-
-// What the customer has applied for and is not yet paid: the day began with 5,000 Hong Kong dollars and 186,400
-// Taiwan dollars applied for, which the bank holds back already (see the held amounts and the withdrawal history).
-struct HongKongApplications
-{
-    std::map<CString, double> pending = {{"HKD", 5'000}, {"TWD", 186'400}};
-};
 
 // What may be used today of a currency, and what may still be applied for: the bank's usable money, less what is
 // applied for beyond what the bank holds back for withdrawals.
@@ -36,14 +30,12 @@ struct HongKongMoney
 
 std::vector<HongKongMoney> HongKongMoneyOf(const ServiceCall& call)
 {
-    const HongKongApplications& applications = call.State<HongKongApplications>();
     const std::vector<KXP_BANK_BALANCE_HK> balances = HongKongBankBalances(call);
     std::vector<HongKongMoney> money;
     for (const char* currency : kWithdrawableCurrencies) {
         const auto balance = std::ranges::find(balances, currency, &KXP_BANK_BALANCE_HK::currency);
         const double usable = balance == balances.end() ? 0 : balance->usable;
-        const auto pending = applications.pending.find(currency);
-        const double applied = pending == applications.pending.end() ? 0 : pending->second;
+        const double applied = HongKongWithdrawalsPending(call, currency);
         money.push_back({currency, usable, usable - applied + HongKongWithdrawalsHeld(call, currency)});
     }
     return money;
@@ -121,13 +113,13 @@ TSReply ApplyHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_INFO& info)
     const std::optional<HongKongMoney> money = FindHongKongMoney(call, info.currency);
     const bool payable = money && IsPayable(info.amount, money->applicable);
     if (payable)
-        call.State<HongKongApplications>().pending[info.currency] += info.amount;
+        ApplyHongKongWithdrawal(call, info.currency, info.amount);
     return AnswerApplication(payable);
 }
 
 TSReply CancelHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_CANCEL_INFO& info)
 {
-    return AnswerCancellation(call.State<HongKongApplications>().pending.erase(info.currency) > 0);
+    return AnswerCancellation(CancelHongKongWithdrawals(call, info.currency));
 }
 
 // As the server words an amount.
@@ -142,17 +134,16 @@ TSReply AnswerHongKongState(const ServiceCall& call)
     const auto* param = call.request.GetInfo<KXP_HK_CURRENCY_PARAM>();
     if (!param)
         return ErrorReply(ResultCode::BadRequest);
-    const HongKongApplications& applications = call.State<HongKongApplications>();
     std::vector<KXP_HK_WITHDRAW_STATE> states;
     for (const HongKongMoney& money : HongKongMoneyOf(call)) {
         if (!param->currency.empty() && param->currency != money.currency)
             continue;
-        const auto pending = applications.pending.find(money.currency);
-        const bool applied = pending != applications.pending.end();
+        const double pending = HongKongWithdrawalsPending(call, money.currency);
+        const bool applied = pending > 0;
         states.push_back({.accountId = call.AccountId(),
                           .date = applied ? Clock::Now().Format("%Y/%m/%d") : CString(),
                           .currencyName = Customer::CurrencyName(money.currency),
-                          .pending = Amount(applied ? pending->second : 0.0),
+                          .pending = Amount(pending),
                           .usableToday = Amount(money.usableToday),
                           .applicable = Amount(money.applicable),
                           .kind = applied ? "網路申請" : ""});

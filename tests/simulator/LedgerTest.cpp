@@ -285,6 +285,27 @@ TEST_P(LedgerTest, AHongKongTradeIsChargedByTodaysSchedule)
     }
 }
 
+// A transfer of exchange-traded fund units pays no stamp duty: the tracker's 5,000 units at 20.85 are 104,250.00 and
+// settle with brokerage 260.63, levy 2.81, trading fee 5.89, settlement fee 4.38 and 0.16 to the council alone. Shares
+// pay it: HSBC's 1,600 at 64.15 (102,640.00) pay 103 of it.
+TEST_P(LedgerTest, AnExchangeTradedFundPaysNoStampDuty)
+{
+    const std::vector<Row> trades =
+        Read("eHKTrans", {}, {"StockID", "BS", "Qty", "Fee3", "SettleAmt"}, kHongKongAccount, 0);
+    const auto find = [&](const char* symbol, const char* shares) {
+        return std::ranges::find_if(trades, [&](const Row& row) {
+            return row.at("StockID") == symbol && row.at("BS") == "B" && row.at("Qty") == shares;
+        });
+    };
+    const auto fund = find("2800", "5000");
+    ASSERT_NE(fund, trades.end());
+    EXPECT_EQ(fund->at("Fee3"), "0.00");
+    EXPECT_EQ(fund->at("SettleAmt"), "104523.87");
+    const auto shares = find("0005", "1600");
+    ASSERT_NE(shares, trades.end());
+    EXPECT_EQ(shares->at("Fee3"), "103.00");
+}
+
 // Every trade date that a reply gives, up to today, is a trading day; a futures contract trades no later than its
 // last trading day.
 TEST_P(LedgerTest, NoTradeFallsOnADayTheMarketIsClosed)

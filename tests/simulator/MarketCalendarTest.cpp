@@ -63,6 +63,24 @@ TEST(MarketCalendar, HongKongCountsItsOwnHolidays)
     EXPECT_FALSE(IsTradingDay(Day(20261009)));
 }
 
+// A day off gives the trading day before it, by each market's own holidays; a trading day stays.
+TEST(MarketCalendar, ADayOffGivesTheTradingDayBeforeIt)
+{
+    const std::tuple<int, int, int> kDays[] = {
+        // day, in Hong Kong, in Taiwan
+        {20270130, 20270129, 20270129}, // a Saturday
+        {20270131, 20270129, 20270129}, // a Sunday
+        {20251226, 20251224, 20251226}, // the day after Christmas, Hong Kong's only, after Christmas in both
+        {20270210, 20270210, 20270203}, // Taiwan's Lunar New Year runs a day longer
+        {20270329, 20270325, 20270329}, // Easter Monday after Good Friday
+        {20261229, 20261229, 20261229},
+    };
+    for (const auto& [day, hongKong, taiwan] : kDays) {
+        EXPECT_EQ(TradingDayOnOrBefore(Day(day), TradingCalendar::HongKong).GetDateNumber(), hongKong) << day;
+        EXPECT_EQ(TradingDayOnOrBefore(Day(day)).GetDateNumber(), taiwan) << day;
+    }
+}
+
 TEST(MarketCalendar, ContractsStopOnTheThirdWednesday)
 {
     EXPECT_EQ(LastTradingDayOf(2026, 12), 20261216);

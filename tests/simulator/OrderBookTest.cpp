@@ -65,6 +65,20 @@ TEST_F(OrderBookTest, RejectsWhatBreaksARule)
     }
 }
 
+// A Hong Kong order kept for a number of days is good till that day, or till the Hong Kong trading day before it when
+// the day is one off: from Monday 5 January 2026, 5 days is a Saturday, 41 a Sunday after a Friday that trades, and 43
+// the first day of the Lunar New Year, after a Monday that trades in Hong Kong (and not in Taiwan).
+TEST_F(OrderBookTest, AGoodTillDateFallsOnATradingDayOfHongKong)
+{
+    const std::pair<int, int> kKept[] = {{30, 20260204}, {5, 20260109}, {41, 20260213}, {43, 20260216}};
+    for (const auto& [days, expiry] : kKept) {
+        const BookOrder& order = *Book().Place(MakeTicket(kHongKongAccount, "9988.HK", Buy, 84.5, 500));
+        ASSERT_EQ(order.orderDate, kToday);
+        ASSERT_TRUE(Book().KeepForDays(order.orderId, days));
+        EXPECT_EQ(Book().Find(order.orderId)->expiryDate, expiry) << days;
+    }
+}
+
 TEST_F(OrderBookTest, FollowsAnOrderThroughItsLife)
 {
     using enum TradeNotifyKind;

@@ -15,6 +15,7 @@
 #include "platform/trade/TradeViewParser.h"
 
 #include "simulator/Bills.h"
+#include "simulator/MarketCalendar.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/OrderBook.h"
 #include "simulator/SamplePast.h"
@@ -699,18 +700,15 @@ struct ScreensAgreeTest : BrokerTest
         return past;
     }
 
-    // The shares of a stock bought on earlier days, by the fills history, and what they cost.
-    std::pair<double, double> HongKongBoughtBefore(const CString& code)
+    // The shares of a stock that the fills history bought on earlier days, less those that it sold.
+    double HongKongHeldBefore(const CString& code)
     {
         double shares = 0;
-        double cost = 0;
         for (const ReplyRow& fill : HongKongPastFills()) {
-            if (fill[1] == "B" && fill[2] == code) {
-                shares += ToDouble(fill[3]);
-                cost += ToDouble(fill[3]) * ToDouble(fill[4]);
-            }
+            if (fill[2] == code)
+                shares += (fill[1] == "B" ? 1 : -1) * ToDouble(fill[3]);
         }
-        return {shares, cost};
+        return shares;
     }
 
     // The shares that the good-till-date orders of earlier days filled, and those that the fills history lists of
@@ -779,6 +777,18 @@ struct ScreensAgreeTest : BrokerTest
         for (const ReplyRow& trade : trades.value_or(ReplyRows{}))
             settled += trade[0] == code && trade[1] == "B" ? ToDouble(trade[2]) : 0;
         return settled;
+    }
+
+    // What the purchases of a stock settle for on the transaction report, less what the realized profit page says its
+    // sales had cost.
+    double HongKongCostLeft(const CString& code)
+    {
+        constexpr std::size_t kCostColumn = 4;
+        double sold = 0;
+        for (const auto& row : Rows(Page("eHKQueryHisProfitTrust", kHongKongAccount), "(" + code + ")"))
+            sold += ToDouble(ReplaceAll(row[kCostColumn], ",", ""));
+        EXPECT_GT(sold, 0) << code;
+        return HalfUpToCent(HongKongPurchasesSettled(code) - sold);
     }
 
     // The Hong Kong fills of earlier days that the fills history says settle in Taiwan dollars, which the bank
@@ -1295,23 +1305,17 @@ const Pair kPairs[] = {
              payable += fill.side == KXP_BSType::Buy ? fill.amount : -fill.amount;
          return payable;
      }},
-    {"the shares of a Hong Kong stock held when the day began, and its purchases on the fills history",
+    {"the shares of a Hong Kong stock held when the day began, and its purchases less its sales on the fills history",
      [](ScreensAgreeTest& test) { return static_cast<double>(test.HongKongHolding("0700.HK").yesterday); },
-     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongBoughtBefore("0700").first; }},
-    // A holding costs what its purchases settle for, charges and all, as the realized profit counts it.
-    {"a Hong Kong holding's cost, and what its purchases settle for on the transaction report",
+     Relation::Same, [](ScreensAgreeTest& test) { return test.HongKongHeldBefore("0700"); }},
+    // A holding costs what its purchases settle for, charges and all, less what its sales took of them, as the
+    // realized profit counts it.
+    {"Tencent, sold out once before: its cost, and its purchases less what the realized profit says the sale cost",
      [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0700.HK").cost); }, Relation::Same,
-     [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongPurchasesSettled("0700")); }},
-    {"a Hong Kong holding sold in part: its cost, and its purchases less what the realized profit says the sales cost",
+     [](ScreensAgreeTest& test) { return test.HongKongCostLeft("0700"); }},
+    {"HSBC, sold in part: its cost, and its purchases less what the realized profit says the sales cost",
      [](ScreensAgreeTest& test) { return HalfUpToCent(test.HongKongHolding("0005.HK").cost); }, Relation::Same,
-     [](ScreensAgreeTest& test) {
-         constexpr std::size_t kCostColumn = 4;
-         double sold = 0;
-         for (const auto& row : ScreensAgreeTest::Rows(test.Page("eHKQueryHisProfitTrust", kHongKongAccount), "(0005)"))
-             sold += ToDouble(ReplaceAll(row[kCostColumn], ",", ""));
-         EXPECT_GT(sold, 0);
-         return HalfUpToCent(test.HongKongPurchasesSettled("0005") - sold);
-     }},
+     [](ScreensAgreeTest& test) { return test.HongKongCostLeft("0005"); }},
     {"HSBC's purchases not yet settled on the holdings, and what the bank pays for them tomorrow",
      [](ScreensAgreeTest& test) { return test.HongKongHolding("0005.HK").unsettledBuys; }, Relation::Same,
      [](ScreensAgreeTest& test) { return -test.HongKongMoney("HKD").settleNextDay; }},
@@ -1462,6 +1466,36 @@ TEST_F(ScreensAgreeTest, EachFigureIsOneOnBothScreens)
             EXPECT_NE(first, second);
         else
             EXPECT_GT(first, second);
+    }
+}
+
+// The realized profit page is made of the ledger's fills and charges: each sale brings its amount less its six
+// charges, and its shares cost what their purchase settled for. China Mobile: 1,000 bought at 70.10 (70,100.00 with
+// brokerage 175.25, levy 1.89, stamp duty 71, trading fee 3.96, settlement fee 2.94 and 0.11 to the council) and sold
+// at 75.10 (75,100.00 less 187.75, 2.03, 76, 4.24, 3.15 and 0.11). Alibaba: 500 bought at 86.05 (43,025.00 with 107.56,
+// 1.16, 44, 2.43, 1.81 and 0.06) and sold at 82.85 (41,425.00 less 103.56, 1.12, 42, 2.34, 1.74 and 0.06). Tencent's
+// first 100, bought at 372.20 (37,220.00 with the minimum brokerage of 100, 1.00, 38, 2.10, 1.56 and 0.06) and sold at
+// 403 (40,300.00 less 100.75, 1.09, 41, 2.28, 1.69 and 0.06), before the lots that it holds.
+TEST_F(ScreensAgreeTest, TheHongKongRealizedPageIsMadeOfTheLedgersFillsAndCharges)
+{
+    const std::string page = Page("eHKQueryHisProfitTrust", kHongKongAccount);
+    const struct
+    {
+        const char* stock;
+        int daysBack;
+        std::vector<CString> cells; // shares, net, cost, profit, rate
+    } kSales[] = {
+        {"中國移動(0941)", 8, {"1,000", "74,826.72", "70,355.15", "+4,471.57", "+6.36%"}},
+        {"阿里巴巴-W(9988)", 23, {"500", "41,274.18", "43,182.02", "-1,907.84", "-4.42%"}},
+        {"騰訊控股(0700)", 41, {"100", "40,153.13", "37,362.72", "+2,790.41", "+7.47%"}},
+    };
+    for (const auto& [stock, daysBack, cells] : kSales) {
+        SCOPED_TRACE(stock);
+        const std::vector<std::vector<CString>> rows = Rows(page, stock);
+        ASSERT_EQ(rows.size(), 1U);
+        ASSERT_EQ(rows[0].size(), 7U);
+        EXPECT_EQ(rows[0][0], AddBusinessDays(Clock::Now(), -daysBack).Format("%Y/%m/%d"));
+        EXPECT_EQ(std::vector<CString>(rows[0].begin() + 2, rows[0].end()), cells);
     }
 }
 

@@ -224,6 +224,26 @@ TEST_F(WarrantMarketTest, TheQuoteGivesTheWarrantsFiguresAsTheReplyDoes)
     EXPECT_LT(figure(WarrantBidImpliedVolatility), bidVolatility);
 }
 
+// A row's greeks and leverage come from the volatility that it shows beside them, not from the issuer's own. 070128
+// (聯電北辰購28), a call struck at 58.20 on 聯電 at 48.20, 0.49 shares a warrant, 59 days to run, trades at 0.23, which
+// implies 39.16%: there d1 = (ln(48.20 / 58.20) + 0.3916² / 2 x 59 / 365) / (0.3916 x √(59 / 365)) = -1.1187, the delta
+// N(d1) = 0.13163, the hedge factor 0.0645 and the leverage 0.13163 x 0.49 x 48.20 / 0.23 = 13.52. (At the issuer's
+// 39.40% the delta would be 0.13330 and the leverage 13.69.)
+TEST_F(WarrantMarketTest, TheLeverageComesFromTheVolatilityThatTheRowShows)
+{
+    using enum QuoteField;
+    const std::optional<CStockKey> key = StockMgr()->GetNewStockKey("070128.TW");
+    ASSERT_TRUE(key);
+    ASSERT_EQ(key->GetInfo().name, "聯電北辰購28");
+    ASSERT_EQ(broker->Feed().GetPriceNow("070128.TW"), 0.23);
+    ASSERT_EQ(broker->Feed().GetPriceNow("2303.TW"), 48.2);
+    ASSERT_EQ(key->GetFieldString(WarrantRemainingDays), "59");
+    EXPECT_EQ(key->GetFieldString(WarrantImpliedVolatility), "39.16");
+    EXPECT_EQ(key->GetFieldString(WarrantEffectiveLeverage), "13.52");
+    EXPECT_NEAR(key->GetNumber(WarrantHedgeFactor), 0.0645, 0.00005);
+    EXPECT_NEAR(FindSampleWarrant("070128.TW")->leverage, 13.52, 0.005);
+}
+
 TEST_F(WarrantMarketTest, AnUnderlyingNamesItsStockFuturesNearestMonthFirst)
 {
     const std::optional<CStockKey> tsmc = StockMgr()->GetNewStockKey("2330.TW");

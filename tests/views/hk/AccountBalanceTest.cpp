@@ -17,7 +17,8 @@ constexpr const char* kService = "efQueryHisWithdraw";
 
 using HKAccountBalanceTest = ScreenTest;
 
-// Two dates are asked for; each field is shown as the server words it, and an empty answer says so.
+// Two dates are asked for; each field is shown as the server words it, and an empty answer says so. Both of today's
+// withdrawals are listed, each in its own currency, as the withdrawal history lists them.
 TEST_F(HKAccountBalanceTest, ShowsEachFieldAsSent)
 {
     Open(kScreen);
@@ -28,6 +29,7 @@ TEST_F(HKAccountBalanceTest, ShowsEachFieldAsSent)
     EXPECT_EQ(LastParams(), (ITSParam{20260301, 20260318}));
     EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/18|入金|852-004|012-345678-001|港幣|500,000.00|銀行匯入",
                                             "2026/03/18|出金|852-004|012-345678-001|港幣|5,000.00|網路申請",
+                                            "2026/03/18|出金|901|0012-100-135791|台幣|186,400.00|網路申請",
                                             "2026/03/12|出金|852-004|012-345678-001|港幣|20,000.00|網路申請",
                                             "2026/03/05|出金|852-024|808-112233-838|人民幣|3,000.00|臨櫃"));
 
@@ -44,19 +46,19 @@ TEST_F(HKAccountBalanceTest, TheReplyIsShownOnlyForTheAccountQueried)
     Open(kScreen);
     SetDate(IDC_DATE_FROM, 20260301);
     Query(kHongKongAccount);
-    ASSERT_EQ(Grid().RowCount(), 4);
+    ASSERT_EQ(Grid().RowCount(), 5);
     const std::size_t requests = RequestedServices().size();
 
     SelectAccount(kSecondHKAccount);
     EXPECT_EQ(Grid().RowCount(), 0);
     SelectAccount(kHongKongAccount);
-    EXPECT_EQ(Grid().RowCount(), 4);
+    EXPECT_EQ(Grid().RowCount(), 5);
     SelectAccount(kSecondHKAccount);
     SetDate(IDC_DATE_FROM, 20260310);
     Close();
 
     Open(kScreen);
-    EXPECT_EQ(Grid().RowCount(), 4);
+    EXPECT_EQ(Grid().RowCount(), 5);
     EXPECT_THAT(Text(IDC_ACCOUNT), HasSubstr(kHongKongAccount));
     EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/01");
     EXPECT_EQ(RequestedServices().size(), requests);
@@ -70,7 +72,7 @@ TEST_F(HKAccountBalanceTest, AReplyWithAnAmountThatIsNoFigureIsSaidToBeUnreadabl
     Open(kScreen);
     SetDate(IDC_DATE_FROM, 20260301);
     Query(kHongKongAccount);
-    ASSERT_EQ(Grid().RowCount(), 4);
+    ASSERT_EQ(Grid().RowCount(), 5);
 
     CQVLog log;
     log.storage(UserFile("log"), "TS", "Qv", true, true);
@@ -89,7 +91,7 @@ TEST_F(HKAccountBalanceTest, AReplyWithAnAmountThatIsNoFigureIsSaidToBeUnreadabl
 
     Broker().ClearReply();
     Query();
-    EXPECT_EQ(Grid().RowCount(), 4);
+    EXPECT_EQ(Grid().RowCount(), 5);
     EXPECT_THAT(TakeMessages(), IsEmpty());
 }
 

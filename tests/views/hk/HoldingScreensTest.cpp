@@ -17,6 +17,7 @@ constexpr int kLivePriceItem = 4;
 constexpr int kSoldTodayItem = 7;
 constexpr int kSellableItem = 9;
 constexpr int kYesterdayItem = 5;
+constexpr int kCostItem = 10;
 constexpr int kReferenceValueItem = 11;
 
 // The sell list.
@@ -58,6 +59,9 @@ TEST_F(HKHoldingTest, HoldingsAreValuedAtTheLivePriceAndTotalledByCurrency)
     EXPECT_EQ(Grid().Cell(0, kLivePriceItem), "72.850");
     EXPECT_EQ(Grid().Cell(0, kReferenceValueItem), "116,560.00");
     EXPECT_EQ(Grid().Cell(2, kServicePageItem), "");
+    // The tracker's 104,250.00 with brokerage 260.63, levy 2.81, trading fee 5.89, settlement fee 4.38 and 0.16 to the
+    // council: an exchange-traded fund pays no stamp duty.
+    EXPECT_EQ(Grid().Cell(2, kCostItem), "104,523.87");
     // 1,600 x 72.85 + 500 x 415.20 + 5,000 x 20.25, and 200 x 380.60
     EXPECT_EQ(List(), (TextRows{{"幣別", "人民幣", "參考市值合計", "76,120.00"},
                                 {"幣別", "港幣", "參考市值合計", "425,410.00"}}));

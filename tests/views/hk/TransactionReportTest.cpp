@@ -82,7 +82,7 @@ TEST_F(HKTransactionReportTest, AnotherAccountShowsOnlyWhatWasKeptOfIt)
     AddSecondHKAccount();
     OpenForDays(20260302, 20260318);
     Query(kHongKongAccount);
-    ASSERT_EQ(Grid().RowCount(), 9);
+    ASSERT_EQ(Grid().RowCount(), 10);
     ASSERT_EQ(Grid(IDC_HK_SECOND_GRID).RowCount(), 3);
     const std::size_t requests = RequestedServices().size();
 
@@ -92,7 +92,7 @@ TEST_F(HKTransactionReportTest, AnotherAccountShowsOnlyWhatWasKeptOfIt)
 
     SetDate(IDC_DATE_FROM, 20260310);
     SelectAccount(kHongKongAccount);
-    EXPECT_EQ(Grid().RowCount(), 9);
+    EXPECT_EQ(Grid().RowCount(), 10);
     EXPECT_EQ(Grid(IDC_HK_SECOND_GRID).RowCount(), 3);
     EXPECT_EQ(Text(IDC_DATE_FROM), "2026/03/02");
     EXPECT_EQ(RequestedServices().size(), requests);

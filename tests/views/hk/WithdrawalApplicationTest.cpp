@@ -61,6 +61,49 @@ TEST_F(HKWithdrawalApplicationTest, AppliesAndCancelsThroughTheConfirmation)
     EXPECT_THAT(SentServices(), ElementsAre(kServiceHKWithdraw, kServiceHKWithdrawCancel));
 }
 
+// Today's withdrawals are one list: an application of 200 US dollars joins the Hong Kong and Taiwan dollars that the
+// day began with on the withdrawal history and on the money in and out, each in its own currency, and once cancelled
+// it is a cancelled one on the history and moves no money.
+TEST_F(HKWithdrawalApplicationTest, AnApplicationIsOneOfTheDaysWithdrawalsOnEveryScreen)
+{
+    constexpr int kHistoryCurrencyItem = 2;
+    constexpr int kHistoryStatusItem = 5;
+    const auto showToday = [&](const char* screen) {
+        Close();
+        Open(screen);
+        SetDate(IDC_DATE_FROM, kToday);
+        SetDate(IDC_DATE_TO, kToday);
+        Query(kHongKongAccount);
+    };
+    Open(kScreen);
+    Select(IDC_HK_COMBO1, "美元");
+    Query(kHongKongAccount);
+    OnDialog([&] { Click(IDC_OK); });
+    Apply("200");
+    EXPECT_THAT(TakeMessages(), ElementsAre("出金申請已受理"));
+
+    showToday("CViewVorlHKQueryWithdraw");
+    EXPECT_EQ(Grid().Column(kHistoryCurrencyItem), (Texts{"HKD", "TWD", "USD"}));
+    EXPECT_EQ(Grid().Column(kHistoryStatusItem), (Texts{"處理中", "處理中", "處理中"}));
+    showToday("CViewVorlHKAccountBalance");
+    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/18|入金|852-004|012-345678-001|港幣|500,000.00|銀行匯入",
+                                            "2026/03/18|出金|852-004|012-345678-001|港幣|5,000.00|網路申請",
+                                            "2026/03/18|出金|901|0012-100-135791|台幣|186,400.00|網路申請",
+                                            "2026/03/18|出金|852-004|012-345678-201|美元|200.00|網路申請"));
+
+    Close();
+    Open(kScreen);
+    Select(IDC_HK_COMBO1, "美元");
+    Query(kHongKongAccount);
+    OnDialog([&] { Click(IDC_OK); });
+    Grid(IDC_HK_SECOND_GRID).ClickButton(0, RowCommand::CancelApplication);
+    EXPECT_THAT(TakeMessages(), ElementsAre("出金申請已取消"));
+    showToday("CViewVorlHKQueryWithdraw");
+    EXPECT_EQ(Grid().Column(kHistoryStatusItem), (Texts{"處理中", "處理中", "已取消"}));
+    showToday("CViewVorlHKAccountBalance");
+    EXPECT_EQ(Grid().RowCount(), 3);
+}
+
 // Nothing is sent for an amount that is not above 0, nor for one above the largest, and the amount goes back to 0.
 TEST_F(HKWithdrawalApplicationTest, RefusesAnAmountThatIsNotAboveZeroOrTooLarge)
 {
