@@ -164,9 +164,9 @@ private:
 };
 
 // A row, or a single element: each of its fields once, and one of them at least known where it has any.
-bool ReadElement(pugi::xml_node element, const FieldList& fields)
+bool ReadElement(pugi::xml_node element, const FieldList& fields, CRowNames& names)
 {
-    if (!HasEachFieldOnce(element))
+    if (!names.HasEachFieldOnce(element))
         return false;
     CFieldReader reader(element);
     fields(reader);
@@ -201,7 +201,8 @@ bool ReadFields(const CString& xml, const char* element, const FieldList& fields
 {
     pugi::xml_document document;
     const pugi::xml_node root = LoadXmlRoot(document, xml, element);
-    return root && ReadElement(root, fields);
+    CRowNames names;
+    return root && ReadElement(root, fields, names);
 }
 
 bool ReadRows(const CString& xml, const char* block, const FieldList& row)
@@ -214,9 +215,10 @@ bool ReadRows(const CString& xml, const char* block, const FieldList& row)
     if (!rows)
         return false;
     // An empty row is left out; one of another shape makes the reply unreadable (ShapeOfRow).
+    CRowNames names;
     for (const pugi::xml_node element : rows->children()) {
         const RowShape shape = ShapeOfRow(element);
-        if (shape == RowShape::Unreadable || (shape == RowShape::Row && !ReadElement(element, row)))
+        if (shape == RowShape::Unreadable || (shape == RowShape::Row && !ReadElement(element, row, names)))
             return false;
     }
     return true;
