@@ -82,7 +82,18 @@ int ClosableQuantity(Side side, std::int64_t volume, const DayQuantities& day)
 
 bool HasPositionFigures(const OpenInterestRecord& record)
 {
-    return record.quantityGiven && record.priceGiven && (!HasSecondLeg(record.kind) || record.price2Given);
+    return record.quantityGiven && HasPositionPrices(record);
+}
+
+bool HasPositionPrices(const OpenInterestRecord& record)
+{
+    return record.priceGiven && (!HasSecondLeg(record.kind) || record.price2Given);
+}
+
+void ForgetZeroPrices(OpenInterestRecord& record)
+{
+    record.priceGiven = record.priceGiven && record.priceAmount != 0;
+    record.price2Given = record.price2Given && record.priceAmount2 != 0;
 }
 
 CString GroupKey(const OpenInterestRecord& record)

@@ -245,6 +245,7 @@ private:
                 continue;
             }
             FitRecordTexts(record);
+            ForgetZeroPrices(record);
             if (::HasSecondLeg(record.kind))
                 record.quantity2 = record.quantity;
             if (GetGroupMode() == GroupMode::Merged) {
@@ -275,7 +276,7 @@ private:
                     symbols += (symbols.empty() ? "" : ",") + *symbol;
             }
         }
-        m_counts = CountPositions(ShownRecords());
+        m_counts = CountPositions(PricedRecords());
         m_subscription = std::make_unique<CQuoteSubscription>(Split(symbols, ','));
         for (const CString& symbol : Split(symbols, ','))
             m_quotes.AddPoolStockKey(symbol);
@@ -412,12 +413,15 @@ private:
 
     // The lists.
 
-    std::vector<const OpenInterestRecord*> ShownRecords() const
+    // Those that the summary lists count.
+    std::vector<const OpenInterestRecord*> PricedRecords() const
     {
         std::vector<const OpenInterestRecord*> records;
         records.reserve(m_positions.size());
-        for (const Position& position : m_positions)
-            records.push_back(&position.record);
+        for (const Position& position : m_positions) {
+            if (HasPositionPrices(position.record))
+                records.push_back(&position.record);
+        }
         return records;
     }
 
@@ -433,6 +437,8 @@ private:
     {
         for (const Position& position : m_positions) {
             const OpenInterestRecord& record = position.record;
+            if (!HasPositionPrices(record))
+                continue;
             const auto addLeg = [&](const CString& symbol, PositionSide side) {
                 if (const std::optional<ContractFigures> contract = ContractFiguresOf(symbol))
                     m_underlyingSums.Add(
