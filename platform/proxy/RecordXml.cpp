@@ -75,10 +75,11 @@ public:
     void Date(const char* name, int& value) override
     {
         const std::string_view text = Read(name);
-        if (!CheckReplyField(ReplyFieldKind::Date, text))
+        const ReplyFieldReading reading = ReadReplyFieldInFull(ReplyFieldKind::Date, text);
+        if (!reading.sound)
             m_sound = false;
         else if (TrimView(text).find_first_not_of('-') != std::string_view::npos)
-            value = ReadReplyDate(text);
+            value = reading.day;
     }
     void Date(const char* name, CString& value) override { ReadChecked(ReplyFieldKind::Date, name, value); }
     // A time is its hhmmss, however the reply marks off its parts: 09:30:05 and 93005 are 93005.
@@ -98,23 +99,24 @@ public:
     void Figure(const char* name, CString& value) override
     {
         const std::string_view text = Read(name);
-        if (!CheckReplyField(ReplyFieldKind::Figure, text))
+        const ReplyFieldReading reading = ReadReplyField(ReplyFieldKind::Figure, text);
+        if (!reading.sound)
             m_sound = false;
-        else if (std::optional<std::string> plain = WithoutExponent(text))
+        else if (std::optional<std::string> plain = reading.plain ? std::nullopt : WithoutExponent(text))
             value = GroupDigits(*plain);
         else if (!text.empty())
             value = text;
     }
 
 private:
-    template <class Value>
-    void ReadChecked(ReplyFieldKind kind, const char* name, Value& value)
+    // A text of that kind, kept as it is written; the field is looked up once.
+    void ReadChecked(ReplyFieldKind kind, const char* name, CString& value)
     {
         const std::string_view text = Read(name);
-        if (CheckReplyField(kind, text))
-            (*this)(name, value);
-        else
+        if (!CheckReplyField(kind, text))
             m_sound = false;
+        else if (!text.empty())
+            value = text;
     }
 
     // The hint makes the search start behind the attribute found last, which is where the next one usually is.
