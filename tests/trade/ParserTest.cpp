@@ -250,6 +250,26 @@ TEST(Parser, ReadsARowsShapeAsStrictlyAsItsFigures)
     }
 }
 
+// However many fields a row has, one written twice is found, in a first row and in one after a row named otherwise.
+TEST(Parser, FindsAFieldWrittenTwiceInARowOfAnySize)
+{
+    for (const int count : {2, 40, 127, 128, 300}) {
+        CString fields;
+        for (int field = 0; field < count; ++field)
+            fields += Format(" F%d='%d'", field, field);
+        const CString sound = "<Row ID='a' Price='1'" + fields + "/>";
+        const CString twice = "<Row ID='b' Price='1'" + fields + " F1='x'/>";
+        EXPECT_TRUE(Parser::ParseXml("<Result><Data>" + sound + sound + "</Data></Result>", kFields)) << count;
+        EXPECT_TRUE(ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + sound + sound + "</Data></Result>"));
+        for (const CString& rows : {twice, sound + twice}) {
+            const CReplyReading reading;
+            EXPECT_FALSE(Parser::ParseXml("<Result><Data>" + rows + "</Data></Result>", kFields)) << count;
+            EXPECT_FALSE(ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + rows + "</Data></Result>")) << count;
+            EXPECT_FALSE(reading.IsSound());
+        }
+    }
+}
+
 // Every reader of a time field gets its hhmmss, however the reply writes it; one that no clock shows is unreadable.
 TEST(Parser, HandsOnATimeAsItsPlainForm)
 {
