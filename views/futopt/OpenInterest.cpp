@@ -82,12 +82,7 @@ int ClosableQuantity(Side side, std::int64_t volume, const DayQuantities& day)
 
 bool HasPositionFigures(const OpenInterestRecord& record)
 {
-    return record.quantityGiven && HasPositionPrices(record);
-}
-
-bool HasPositionPrices(const OpenInterestRecord& record)
-{
-    return record.priceGiven && (!HasSecondLeg(record.kind) || record.price2Given);
+    return record.quantityGiven && record.priceGiven && (!HasSecondLeg(record.kind) || record.price2Given);
 }
 
 void ForgetZeroPrices(OpenInterestRecord& record)
@@ -398,9 +393,9 @@ PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records
 {
     PositionCounts counts;
     for (const OpenInterestRecord* record : records) {
-        // A position whose quantity the reply does not give counts as unknown, not as 0.
+        // A position whose quantity or price the reply does not give counts as unknown, not as 0.
         const auto given = [&](std::int64_t quantity) {
-            return record->quantityGiven ? std::optional(quantity) : std::nullopt;
+            return HasPositionFigures(*record) ? std::optional(quantity) : std::nullopt;
         };
         const std::optional<std::int64_t> closable = given(RecordClosable(*record));
         const auto addClosable = [&](PositionSide side) {

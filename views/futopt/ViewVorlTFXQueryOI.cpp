@@ -276,7 +276,7 @@ private:
                     symbols += (symbols.empty() ? "" : ",") + *symbol;
             }
         }
-        m_counts = CountPositions(PricedRecords());
+        m_counts = CountPositions(ShownRecords());
         m_subscription = std::make_unique<CQuoteSubscription>(Split(symbols, ','));
         for (const CString& symbol : Split(symbols, ','))
             m_quotes.AddPoolStockKey(symbol);
@@ -413,15 +413,12 @@ private:
 
     // The lists.
 
-    // Those that the summary lists count.
-    std::vector<const OpenInterestRecord*> PricedRecords() const
+    std::vector<const OpenInterestRecord*> ShownRecords() const
     {
         std::vector<const OpenInterestRecord*> records;
         records.reserve(m_positions.size());
-        for (const Position& position : m_positions) {
-            if (HasPositionPrices(position.record))
-                records.push_back(&position.record);
-        }
+        for (const Position& position : m_positions)
+            records.push_back(&position.record);
         return records;
     }
 
@@ -437,15 +434,13 @@ private:
     {
         for (const Position& position : m_positions) {
             const OpenInterestRecord& record = position.record;
-            if (!HasPositionPrices(record))
-                continue;
             const auto addLeg = [&](const CString& symbol, PositionSide side) {
                 if (const std::optional<ContractFigures> contract = ContractFiguresOf(symbol))
                     m_underlyingSums.Add(
                         {.contract = *contract,
                          .positionKind = COrderUtil::Transform(record.kind),
                          .side = COrderUtil::Transform(side),
-                         .volume = record.quantityGiven ? std::optional(record.quantity) : std::nullopt});
+                         .volume = HasPositionFigures(record) ? std::optional(record.quantity) : std::nullopt});
             };
             addLeg(record.symbol, record.side);
             if (::HasSecondLeg(record.kind))
