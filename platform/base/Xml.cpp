@@ -5,6 +5,9 @@
 #include "platform/base/Text.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <cstring>
 #include <pugixml.hpp>
 
 namespace {
@@ -61,7 +64,79 @@ std::optional<CodePage> DeclaredCodePage(std::string_view bytes)
     return std::nullopt;
 }
 
+// The characters of XML 1.0, by their code.
+bool IsXmlCharacter(std::uint32_t code)
+{
+    constexpr std::uint32_t kTab = 0x9, kLineFeed = 0xA, kCarriageReturn = 0xD, kFirstPrintable = 0x20;
+    constexpr std::uint32_t kLastBeforeSurrogates = 0xD7FF, kFirstAfterSurrogates = 0xE000;
+    constexpr std::uint32_t kLastOfPlaneZero = 0xFFFD, kFirstOfPlaneOne = 0x10000, kLastCode = 0x10FFFF;
+    if (code < kFirstPrintable)
+        return code == kTab || code == kLineFeed || code == kCarriageReturn;
+    return code <= kLastBeforeSurrogates || (code >= kFirstAfterSurrogates && code <= kLastOfPlaneZero) ||
+           (code >= kFirstOfPlaneOne && code <= kLastCode);
+}
+
+bool IsAllowedByte(unsigned char byte)
+{
+    return byte >= ' ' || byte == '\t' || byte == '\n' || byte == '\r';
+}
+
+// Whether the reference that starts at `ampersand` ("&#48;", "&#x30;") names a character of XML; any other text
+// there, an entity's name among them, is left to the parser.
+bool IsReferenceAllowed(std::string_view text, std::size_t ampersand)
+{
+    constexpr int kDecimal = 10;
+    constexpr int kHexadecimal = 16;
+    std::string_view rest = text.substr(ampersand + 1);
+    if (!rest.starts_with('#'))
+        return true;
+    rest.remove_prefix(1);
+    const bool hexadecimal = rest.starts_with('x');
+    if (hexadecimal)
+        rest.remove_prefix(1);
+    std::uint32_t code = 0;
+    const auto [end, error] =
+        std::from_chars(rest.data(), rest.data() + rest.size(), code, hexadecimal ? kHexadecimal : kDecimal);
+    // A number too long for any character names none; one not ended by a semicolon is no reference.
+    if (error == std::errc::result_out_of_range)
+        return false;
+    return error != std::errc() || end == rest.data() + rest.size() || *end != ';' || IsXmlCharacter(code);
+}
+
 } // namespace
+
+bool CXMLHelper::HoldsOnlyXmlCharacters(std::string_view text)
+{
+    // Eight bytes at a time: a word is looked at byte by byte only where one of its bytes is below a blank or is an
+    // ampersand, which a reply has at its line ends and its references alone.
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighBits = 0x8080808080808080;
+    constexpr std::uint64_t kBlanks = kOnes * ' ';
+    constexpr std::uint64_t kAmpersands = kOnes * '&';
+    const auto hasZeroByte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; };
+    const auto isAllowedAt = [text](std::size_t at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        return byte == '&' ? IsReferenceAllowed(text, at) : IsAllowedByte(byte);
+    };
+    std::size_t at = 0;
+    for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, text.data() + at, sizeof(word));
+        // A byte below a blank leaves its high bit set after the subtraction, where it had none before.
+        const bool belowBlank = ((word - kBlanks) & ~word & kHighBits) != 0;
+        if (!belowBlank && hasZeroByte(word ^ kAmpersands) == 0)
+            continue;
+        for (std::size_t byte = at; byte < at + sizeof(std::uint64_t); ++byte) {
+            if (!isAllowedAt(byte))
+                return false;
+        }
+    }
+    for (; at < text.size(); ++at) {
+        if (!isAllowedAt(at))
+            return false;
+    }
+    return true;
+}
 
 std::optional<CString> XmlElement::Attribute(std::string_view attribute) const
 {
@@ -89,7 +164,8 @@ CString XmlElement::ToXml() const
 std::optional<XmlElement> CXMLHelper::ParseXML(std::string_view utf8)
 {
     pugi::xml_document document;
-    if (!document.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8))
+    if (!HoldsOnlyXmlCharacters(utf8) ||
+        !document.load_buffer(utf8.data(), utf8.size(), pugi::parse_default, pugi::encoding_utf8))
         return std::nullopt;
     return ReadElement(document.document_element(), 0);
 }
@@ -108,8 +184,10 @@ CString CXMLHelper::DecodeDocument(std::string_view bytes)
 
 CString CXMLHelper::TakeDocument(std::string bytes)
 {
-    const std::optional<CodePage> page = DeclaredCodePage(bytes);
-    return page ? DecodeText(bytes, *page) : bytes;
+    // Returned as it came, not copied: a reply may be megabytes long.
+    if (const std::optional<CodePage> page = DeclaredCodePage(bytes))
+        return DecodeText(bytes, *page);
+    return bytes;
 }
 
 std::string CXMLHelper::WriteBig5Document(const XmlElement& root)

@@ -40,4 +40,10 @@ std::string WriteBig5Document(const XmlElement& root);
 // For an attribute value or element text.
 CString Escape(std::string_view text);
 
+// Whether the text holds only characters that XML 1.0 allows, written out or by reference: no control character but
+// tab, line feed and carriage return, and none of U+0000 above all, which a reader of the values as C strings would
+// take for their end ("98&#0;5" read as 98). A text that holds one is not well formed. A reference is found by its
+// marks alone, also inside a comment or a CDATA section, where it is none: such a text is taken as not well formed.
+bool HoldsOnlyXmlCharacters(std::string_view text);
+
 } // namespace CXMLHelper

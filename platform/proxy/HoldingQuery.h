@@ -3,9 +3,9 @@
 
 #include "platform/proxy/TSRequest.h"
 
+#include <bitset>
 #include <cstddef>
 #include <optional>
-#include <set>
 
 class CFieldVisitor;
 
@@ -91,9 +91,13 @@ struct StockHolding
     double marginCostPrice = 0;
     double shortCostPrice = 0;
 
+    // Each figure starts at a multiple of this in the holding, and the holding spans no more than so many of them.
+    static constexpr std::size_t kFigureAlignment = alignof(int);
+    static constexpr std::size_t kFigurePlaces = 256;
+
     // The places in the holding of the figures above that the server left without a value, which stand as 0 there,
-    // so that a copy of the holding keeps them.
-    std::set<std::ptrdiff_t> withoutValue = {};
+    // so that a copy of the holding keeps them; one bit a place, so that marking a figure costs no look-up.
+    std::bitset<kFigurePlaces> withoutValue = {};
 
     bool AllowsDayTrade() const { return dayTrade == DayTradeMark::BuyFirst || dayTrade == DayTradeMark::BothWays; }
     bool AllowsSellFirst() const { return dayTrade == DayTradeMark::BothWays; }
@@ -103,15 +107,13 @@ struct StockHolding
     template <class Figure>
     bool HasValue(const Figure& figure) const
     {
-        return !withoutValue.contains(PlaceOf(&figure));
+        const std::size_t place = PlaceOf(&figure);
+        return place >= kFigurePlaces || !withoutValue.test(place); // no figure of the holding has no mark
     }
     template <class Figure>
     void SetHasValue(const Figure& figure, bool has)
     {
-        if (has)
-            withoutValue.erase(PlaceOf(&figure));
-        else
-            withoutValue.insert(PlaceOf(&figure));
+        withoutValue.set(PlaceOf(&figure), !has);
     }
     // The figure, or nothing without a value.
     template <class Figure>
@@ -121,11 +123,15 @@ struct StockHolding
     }
 
 private:
-    std::ptrdiff_t PlaceOf(const void* figure) const
+    std::size_t PlaceOf(const void* figure) const
     {
-        return static_cast<const char*>(figure) - reinterpret_cast<const char*>(this);
+        const std::ptrdiff_t offset = static_cast<const char*>(figure) - reinterpret_cast<const char*>(this);
+        return static_cast<std::size_t>(offset) / kFigureAlignment;
     }
 };
+
+static_assert(sizeof(StockHolding) <= StockHolding::kFigurePlaces * StockHolding::kFigureAlignment,
+              "every figure of a holding has its place");
 
 struct KXP_HOLDING : StockHolding
 {

@@ -75,10 +75,11 @@ public:
     void Date(const char* name, int& value) override
     {
         const std::string_view text = Read(name);
-        if (!CheckReplyField(ReplyFieldKind::Date, text))
+        const ReplyFieldReading reading = ReadReplyFieldInFull(ReplyFieldKind::Date, text);
+        if (!reading.sound)
             m_sound = false;
         else if (TrimView(text).find_first_not_of('-') != std::string_view::npos)
-            value = ReadReplyDate(text);
+            value = reading.day;
     }
     void Date(const char* name, CString& value) override { ReadChecked(ReplyFieldKind::Date, name, value); }
     // A time is its hhmmss, however the reply marks off its parts: 09:30:05 and 93005 are 93005.
@@ -98,23 +99,24 @@ public:
     void Figure(const char* name, CString& value) override
     {
         const std::string_view text = Read(name);
-        if (!CheckReplyField(ReplyFieldKind::Figure, text))
+        const ReplyFieldReading reading = ReadReplyField(ReplyFieldKind::Figure, text);
+        if (!reading.sound)
             m_sound = false;
-        else if (std::optional<std::string> plain = WithoutExponent(text))
+        else if (std::optional<std::string> plain = reading.plain ? std::nullopt : WithoutExponent(text))
             value = GroupDigits(*plain);
         else if (!text.empty())
             value = text;
     }
 
 private:
-    template <class Value>
-    void ReadChecked(ReplyFieldKind kind, const char* name, Value& value)
+    // A text of that kind, kept as it is written; the field is looked up once.
+    void ReadChecked(ReplyFieldKind kind, const char* name, CString& value)
     {
         const std::string_view text = Read(name);
-        if (CheckReplyField(kind, text))
-            (*this)(name, value);
-        else
+        if (!CheckReplyField(kind, text))
             m_sound = false;
+        else if (!text.empty())
+            value = text;
     }
 
     // The hint makes the search start behind the attribute found last, which is where the next one usually is.
@@ -164,9 +166,9 @@ private:
 };
 
 // A row, or a single element: each of its fields once, and one of them at least known where it has any.
-bool ReadElement(pugi::xml_node element, const FieldList& fields)
+bool ReadElement(pugi::xml_node element, const FieldList& fields, CRowNames& names)
 {
-    if (!HasEachFieldOnce(element))
+    if (!names.HasEachFieldOnce(element))
         return false;
     CFieldReader reader(element);
     fields(reader);
@@ -201,7 +203,8 @@ bool ReadFields(const CString& xml, const char* element, const FieldList& fields
 {
     pugi::xml_document document;
     const pugi::xml_node root = LoadXmlRoot(document, xml, element);
-    return root && ReadElement(root, fields);
+    CRowNames names;
+    return root && ReadElement(root, fields, names);
 }
 
 bool ReadRows(const CString& xml, const char* block, const FieldList& row)
@@ -214,9 +217,10 @@ bool ReadRows(const CString& xml, const char* block, const FieldList& row)
     if (!rows)
         return false;
     // An empty row is left out; one of another shape makes the reply unreadable (ShapeOfRow).
+    CRowNames names;
     for (const pugi::xml_node element : rows->children()) {
         const RowShape shape = ShapeOfRow(element);
-        if (shape == RowShape::Unreadable || (shape == RowShape::Row && !ReadElement(element, row)))
+        if (shape == RowShape::Unreadable || (shape == RowShape::Row && !ReadElement(element, row, names)))
             return false;
     }
     return true;

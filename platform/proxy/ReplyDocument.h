@@ -2,23 +2,29 @@
 #pragma once
 
 #include "platform/base/ReplyReading.h"
-#include "platform/base/Types.h"
-
 #include "platform/base/Text.h"
+#include "platform/base/Types.h"
+#include "platform/base/Xml.h"
 
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 // The root element when the text is well-formed and the root has that name; null otherwise, which makes a reply
 // being read unreadable. The text is UTF-8 whatever it declares, and a document type is skipped, so no entity is
-// ever fetched or expanded.
+// ever fetched or expanded. A character that XML lacks makes it no XML, before any value is cut at a NUL.
 inline pugi::xml_node LoadXmlRoot(pugi::xml_document& document, const CString& xml, const char* root)
 {
+    if (!CXMLHelper::HoldsOnlyXmlCharacters(xml)) {
+        NoteUnreadableReply("not well-formed XML:", "a character that XML lacks");
+        return {};
+    }
     const pugi::xml_parse_result parsed =
         document.load_buffer(xml.data(), xml.size(), pugi::parse_default, pugi::encoding_utf8);
     if (!parsed) {
@@ -56,23 +62,47 @@ enum class RowShape
     Row,
     Empty,     // a row without a field or anything in it, which says nothing and is left out
     NoRow,     // another element, which no reader of rows takes
-    Unreadable // a row named in another letter case, or with a field written twice: the reply is marked unreadable
+    Unreadable // a row named in another letter case, or holding what a row of fields has not: the reply is unreadable
 };
 
 // Whether an attribute of the element has the name of another; which no well-formed XML has, and which would leave
-// the row's value to whichever of the two its reader found.
+// the row's value to whichever of the two its reader found. The names are judged in one pass, each against those
+// before it through a small table of their hashes, with no sorting and nothing made on the heap for a row of the
+// usual size.
 inline bool HasAttributeTwice(pugi::xml_node element)
 {
-    std::vector<std::string_view> names;
-    for (const pugi::xml_attribute attribute : element.attributes())
-        names.emplace_back(attribute.name());
-    std::ranges::sort(names);
-    return std::ranges::adjacent_find(names) != names.end();
+    constexpr std::size_t kSlots = 256; // a power of two, twice the fields of the widest row of any reply
+    constexpr std::size_t kMostNames = kSlots / 2;
+    std::array<const char*, kSlots> seen{};
+    std::size_t count = 0;
+    for (const pugi::xml_attribute attribute : element.attributes()) {
+        if (++count > kMostNames) {
+            // Beyond the table's room: judged the long way.
+            std::vector<std::string_view> names;
+            for (const pugi::xml_attribute each : element.attributes())
+                names.emplace_back(each.name());
+            std::ranges::sort(names);
+            return std::ranges::adjacent_find(names) != names.end();
+        }
+        const char* name = attribute.name();
+        for (std::size_t slot = std::hash<std::string_view>()(name) & (kSlots - 1);; slot = (slot + 1) & (kSlots - 1)) {
+            if (!seen[slot]) {
+                seen[slot] = name;
+                break;
+            }
+            if (std::strcmp(seen[slot], name) == 0)
+                return true;
+        }
+    }
+    return false;
 }
 
-// The shape of an element of a block; the names of its fields are judged by `HasAttributeTwice` apart, which a reader
-// of long replies asks only of a row whose fields do not come as the row before it had them.
-inline RowShape ShapeOfRow(pugi::xml_node element)
+// The shape of an element of a block. A row holds its fields as attributes and nothing else: text where fields stand,
+// or a row inside a row, is no row of fields, and would be read as an empty row or lose the row within. The one
+// element that a reader takes inside a row, `inner` (a row's details), is its own, once. The names of a row's fields
+// are judged by `HasAttributeTwice` apart, which a reader of long replies asks only of a row whose fields do not come
+// as the row before it had them.
+inline RowShape ShapeOfRow(pugi::xml_node element, const char* inner = nullptr)
 {
     const char* name = element.name();
     if (std::strcmp(name, kReplyRow) != 0) {
@@ -81,7 +111,18 @@ inline RowShape ShapeOfRow(pugi::xml_node element)
         NoteUnreadableReply("a row in another letter case:", name);
         return RowShape::Unreadable;
     }
-    return element.first_attribute() || element.first_child() ? RowShape::Row : RowShape::Empty;
+    const pugi::xml_node first = element.first_child();
+    for (pugi::xml_node child = first; child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element) {
+            NoteUnreadableReply("text in a row:", child.value());
+            return RowShape::Unreadable;
+        }
+        if (!inner || std::strcmp(child.name(), inner) != 0 || child != first) {
+            NoteUnreadableReply("an element in a row:", child.name());
+            return RowShape::Unreadable;
+        }
+    }
+    return element.first_attribute() || first ? RowShape::Row : RowShape::Empty;
 }
 
 // Marks the reply unreadable where a row has a field written twice; true where it has none.
@@ -92,6 +133,34 @@ inline bool HasEachFieldOnce(pugi::xml_node element)
     NoteUnreadableReply("a field written twice in a row of", element.name());
     return false;
 }
+
+// Judges the names of a block's rows one after another: a row whose fields come named as the row before had them, as
+// nearly every row of a reply does, is judged by one comparison a name. The names are those of one document, which
+// must outlive it.
+class CRowNames
+{
+public:
+    // Marks the reply unreadable where the row has a field written twice; true where it has none.
+    bool HasEachFieldOnce(pugi::xml_node element)
+    {
+        std::size_t position = 0;
+        bool asBefore = true;
+        for (pugi::xml_attribute field = element.first_attribute(); field && asBefore;
+             field = field.next_attribute(), ++position)
+            asBefore = position < m_names.size() && std::strcmp(m_names[position], field.name()) == 0;
+        if (asBefore && position == m_names.size())
+            return true;
+        m_names.clear();
+        if (!::HasEachFieldOnce(element))
+            return false;
+        for (const pugi::xml_attribute field : element.attributes())
+            m_names.push_back(field.name());
+        return true;
+    }
+
+private:
+    std::vector<const char*> m_names; // of the last row judged sound
+};
 
 // Marks the reply unreadable where a row holds fields and not one of those that its reader knows, as a row whose
 // names are all in another letter case: it is no row of that reply. True where it holds one, or none at all.

@@ -23,7 +23,8 @@ constexpr std::size_t kDateDigits = 8;
 class CRowReader
 {
 public:
-    explicit CRowReader(CTradeViewParser::Table table)
+    // `inner` names the one element that a row may hold, as ShapeOfRow takes it.
+    explicit CRowReader(CTradeViewParser::Table table, const char* inner = nullptr) : m_inner(inner)
     {
         for (const ViewFieldDef& field : table) {
             if (field.index < 0 || !field.name)
@@ -55,7 +56,7 @@ public:
             // would take long.
             if (!m_sound)
                 break;
-            const RowShape shape = ShapeOfRow(element);
+            const RowShape shape = ShapeOfRow(element, m_inner);
             m_sound = shape != RowShape::Unreadable && m_sound;
             if (shape != RowShape::Row || !ReadFields(element, row))
                 continue;
@@ -177,6 +178,7 @@ private:
         return text;
     }
 
+    const char* m_inner;
     std::unordered_map<std::string_view, std::vector<int>> m_places;
     std::vector<Checked> m_checked;
     std::vector<std::string> m_written;                // one for each checked field
@@ -265,7 +267,7 @@ std::optional<ReplyWithDetails> CTradeViewParser::ParseXmlWithDetails(const CStr
     if (!root)
         return std::nullopt;
     const std::optional<pugi::xml_node> block = ReplyBlock(root, kDataBlockName);
-    std::optional<ReplyRows> rows = block ? CRowReader(table).Read(*block) : std::nullopt;
+    std::optional<ReplyRows> rows = block ? CRowReader(table, kDetailRoot).Read(*block) : std::nullopt;
     if (!rows)
         return std::nullopt;
     ReplyWithDetails reply{.rows = std::move(*rows)};

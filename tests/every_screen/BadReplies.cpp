@@ -356,6 +356,51 @@ CString WithRowTags(const CString& reply, const std::function<CString(const CStr
     return spoilt.append(reply, copied);
 }
 
+// Each row, from its start tag to its end, as `rewrite` makes it; rows inside rows go with their row.
+CString WithEachRow(const CString& reply, const std::function<CString(std::string_view row)>& rewrite)
+{
+    constexpr std::string_view kRow = "<Row";
+    constexpr std::string_view kEnd = "</Row>";
+    CString rewritten;
+    size_t copied = 0;
+    for (size_t row = reply.find(kRow); row != CString::npos; row = reply.find(kRow, row + 1)) {
+        const size_t fields = row + kRow.size();
+        if (fields >= reply.size() ||
+            (reply[fields] != ' ' && reply[fields] != '\n' && reply[fields] != '/' && reply[fields] != '>'))
+            continue;
+        const size_t close = reply.find('>', fields);
+        if (close == CString::npos)
+            break;
+        size_t end = close + 1;
+        if (reply[close - 1] != '/') {
+            const size_t endTag = reply.find(kEnd, close);
+            if (endTag == CString::npos)
+                break;
+            end = endTag + kEnd.size();
+        }
+        rewritten.append(reply, copied, row - copied).append(rewrite(std::string_view(reply).substr(row, end - row)));
+        copied = end;
+        row = end - 1;
+    }
+    return rewritten.append(reply, copied);
+}
+
+// The row's start tag, for a row that holds others.
+CString OpenedRow(std::string_view row)
+{
+    const std::string_view start = row.substr(0, row.find('>'));
+    return CString(start.ends_with('/') ? start.substr(0, start.size() - 1) : start) + ">";
+}
+
+// The figure with a character reference in its middle: "985" as "9&#0;85".
+std::function<CString(const CString&)> WithReferenceIn(const char* reference)
+{
+    return [reference](const CString& figure) {
+        const size_t middle = (figure.size() + 1) / 2;
+        return figure.substr(0, middle) + reference + figure.substr(middle);
+    };
+}
+
 // The first attribute written again, after the others, with another value.
 CString WithFirstFieldTwice(const CString& fields)
 {
@@ -421,6 +466,37 @@ const std::vector<ShapeDamage>& ShapeDamages()
                                "</Row>", "</row>");
          },
          Unreadable},
+        // XML has no U+0000, nor the other control characters but tab, line feed and carriage return; a reader that
+        // took the reference would cut the figure at it.
+        {"a NUL reference in every figure of a row",
+         [](const CString& good) {
+             return WithRowTags(good, [](const CString& fields) {
+                 return WithValues(fields, Fields::Numbers, WithReferenceIn("&#0;"));
+             });
+         },
+         Unreadable},
+        {"a control reference in every field of a row",
+         [](const CString& good) {
+             return WithRowTags(good, [](const CString& fields) {
+                 return WithValues(fields, Fields::All, WithReferenceIn("&#x1B;"));
+             });
+         },
+         Unreadable},
+        {"a row of text before each",
+         [](const CString& good) {
+             return WithEachRow(good, [](std::string_view row) { return "<Row>1,000</Row>" + CString(row); });
+         },
+         Unreadable, true},
+        {"each row inside a row without fields",
+         [](const CString& good) {
+             return WithEachRow(good, [](std::string_view row) { return "<Row>" + CString(row) + "</Row>"; });
+         },
+         Unreadable, true},
+        {"each row inside a copy of itself",
+         [](const CString& good) {
+             return WithEachRow(good, [](std::string_view row) { return OpenedRow(row) + CString(row) + "</Row>"; });
+         },
+         Unreadable, true},
         {"an empty row before each",
          [](const CString& good) {
              return ReplaceAll(WithRowTags(good, [](const CString& fields) { return "\x01" + fields; }), "<Row\x01",

@@ -47,6 +47,8 @@ struct ShapeDamage
         Unreadable    // the screen says that the reply cannot be read, and shows none of its rows
     };
     Reading reading = Reading::Unreadable;
+    // Spoils rows of fields: a page's reply has one row, which holds the page's address or text and no field.
+    bool ofFieldRows = false;
 };
 
 const std::vector<ShapeDamage>& ShapeDamages();

@@ -135,6 +135,7 @@ protected:
     void TearDown() override { EXPECT_THAT(Tickets(), IsEmpty()); }
 
     bool AsksServer() const { return m_asksServer; }
+    bool ShowsPage() const { return m_showsPage; }
 
     // Every reply from now on goes through `spoil`; `spoilt` tells whether it changed one.
     void SpoilReplies(const std::function<CString(const CString& good)>& spoil, bool& spoilt)
@@ -386,9 +387,10 @@ TEST_P(EveryScreenTest, ReadsEveryFigureWhole)
 }
 
 // A reply's shape is read as strictly as its figures: a field written twice in a row, a row whose fields are all named
-// otherwise (in another letter case) or a row named otherwise makes it unreadable, and then none of its rows is
-// shown; an empty row among full ones says nothing, and the screen shows what it shows of the good reply. The cells
-// are read before they are sorted by a click.
+// otherwise (in another letter case), a row named otherwise, text or a row inside a row, or a reference to a
+// character that XML lacks (U+0000 above all, which would cut a figure short) makes it unreadable, and then none of
+// its rows is shown; an empty row among full ones says nothing, and the screen shows what it shows of the good reply.
+// The cells are read before they are sorted by a click.
 TEST_P(EveryScreenTest, ReadsAReplysShapeAsStrictlyAsItsFigures)
 {
     if (!AsksServer())
@@ -399,6 +401,8 @@ TEST_P(EveryScreenTest, ReadsAReplysShapeAsStrictlyAsItsFigures)
     const auto hasFigure = [](const CString& line) { return line.find_first_of("123456789") != CString::npos; };
     bool spoiltAny = false;
     for (const ShapeDamage& damage : ShapeDamages()) {
+        if (damage.ofFieldRows && ShowsPage())
+            continue;
         SCOPED_TRACE(damage.name);
         bool spoilt = false;
         const Texts shown = ShowSpoilt(damage.spoil, spoilt);

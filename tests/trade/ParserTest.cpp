@@ -175,6 +175,7 @@ TEST(Parser, NeverExpandsAnEntity)
     EXPECT_EQ(Parser::ParseXml(xml, kFields), (ReplyRows{{"&e;", "", "&i;"}}));
 }
 
+// A row's details are the one element that it holds; any other in it, or a second one, is damage.
 TEST(Parser, ReadsTheRowsInsideARow)
 {
     const auto reply = Parser::ParseXmlWithDetails(
@@ -182,6 +183,15 @@ TEST(Parser, ReadsTheRowsInsideARow)
     ASSERT_TRUE(reply && reply->details.size() == 1);
     EXPECT_EQ(reply->rows, (ReplyRows{{"a", "", ""}}));
     EXPECT_EQ(Parser::ParseDetailXml(reply->details[0], kFields), (ReplyRows{{"a1", "", "甲"}}));
+    for (const char* row : {R"(<Row ID="a"><Detail/><Detail/></Row>)", R"(<Row ID="a"><Row ID="a1"/></Row>)",
+                            R"(<Row ID="a"><Detail/>text</Row>)"}) {
+        const CReplyReading reading;
+        EXPECT_FALSE(Parser::ParseXmlWithDetails(CString("<Result><Data>") + row + "</Data></Result>", kFields)) << row;
+        EXPECT_FALSE(reading.IsSound()) << row;
+    }
+    const CReplyReading reading;
+    EXPECT_FALSE(Parser::ParseDetailXml(R"(<Detail><Row ID="a1"><Row ID="a2"/></Row></Detail>)", kFields));
+    EXPECT_FALSE(reading.IsSound());
 }
 
 // A reply's rows are read in its own shape or not at all: a field written twice, a row whose fields are all unknown
@@ -204,6 +214,23 @@ TEST(Parser, ReadsARowsShapeAsStrictlyAsItsFigures)
         {reply(R"(<Row ID="a"/><Row id="b" name="乙"/>)"), std::nullopt},
         {reply(R"(<Row ID="a"/><row ID="b"/>)"), std::nullopt},
         {reply(R"(<ROW ID="b"/>)"), std::nullopt},
+        // A row holds fields alone: text where they stand, or a row inside it, with fields or without, is damage.
+        {reply(R"(<Row ID="a"/><Row>1,000</Row>)"), std::nullopt},
+        {reply(R"(<Row ID="a">1,000</Row>)"), std::nullopt},
+        {reply(R"(<Row ID="a"/><Row><![CDATA[1,000]]></Row>)"), std::nullopt},
+        {reply(R"(<Row><Row ID="a"/></Row>)"), std::nullopt},
+        {reply(R"(<Row ID="a"><Row ID="b"/></Row><Row ID="c"/>)"), std::nullopt},
+        {reply(R"(<Row ID="a"><Detail/></Row>)"), std::nullopt},
+        // A reference to a character that XML lacks, U+0000 above all, which would cut the value short.
+        {reply(R"(<Row ID="98&#0;5"/>)"), std::nullopt},
+        {reply(R"(<Row ID="98&#x0;5"/>)"), std::nullopt},
+        {reply(R"(<Row ID="98&#x1F;5"/>)"), std::nullopt},
+        {reply(R"(<Row ID="98&#7;5"/>)"), std::nullopt},
+        {reply(R"(<Row ID="98&#xFFFE;5"/>)"), std::nullopt},
+        {reply("<Row ID=\"98\x01"
+               "5\"/>"),
+         std::nullopt},
+        {reply(R"(<Row ID="a&#9;b&#10;c&#13;d&#x4E59;"/>)"), ReplyRows{{"a\tb\nc\rd乙", "", ""}}},
         {R"(<Result><data><Row ID="a"/></data></Result>)", std::nullopt},
         {R"(<result><Data><Row ID="a"/></Data></result>)", std::nullopt},
     };
@@ -220,6 +247,26 @@ TEST(Parser, ReadsARowsShapeAsStrictlyAsItsFigures)
             EXPECT_EQ(count, rows->size());
         }
         EXPECT_EQ(reading.IsSound(), rows.has_value()) << reading.GetFlaw();
+    }
+}
+
+// However many fields a row has, one written twice is found, in a first row and in one after a row named otherwise.
+TEST(Parser, FindsAFieldWrittenTwiceInARowOfAnySize)
+{
+    for (const int count : {2, 40, 127, 128, 300}) {
+        CString fields;
+        for (int field = 0; field < count; ++field)
+            fields += Format(" F%d='%d'", field, field);
+        const CString sound = "<Row ID='a' Price='1'" + fields + "/>";
+        const CString twice = "<Row ID='b' Price='1'" + fields + " F1='x'/>";
+        EXPECT_TRUE(Parser::ParseXml("<Result><Data>" + sound + sound + "</Data></Result>", kFields)) << count;
+        EXPECT_TRUE(ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + sound + sound + "</Data></Result>"));
+        for (const CString& rows : {twice, sound + twice}) {
+            const CReplyReading reading;
+            EXPECT_FALSE(Parser::ParseXml("<Result><Data>" + rows + "</Data></Result>", kFields)) << count;
+            EXPECT_FALSE(ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + rows + "</Data></Result>")) << count;
+            EXPECT_FALSE(reading.IsSound());
+        }
     }
 }
 
@@ -304,8 +351,11 @@ TEST(TypedRecords, ReadARowsShapeAndItsTimesAsStrictlyAsItsFigures)
         return shown;
     };
     EXPECT_EQ(prices("<Row Price='1'/><Row/><Row Price='2'></Row>"), (std::vector<double>{1, 2}));
-    for (const char* rows : {"<Row Price='1' Price='2'/>", "<Row Price='1'/><Row price='2'/>", "<row Price='1'/>",
-                             "<Row Price='1' OrderTime='25:61:61'/>", "<Row Price='1' OrderTime='240000'/>"}) {
+    for (const char* rows :
+         {"<Row Price='1' Price='2'/>", "<Row Price='1'/><Row price='2'/>", "<row Price='1'/>",
+          "<Row Price='1'/><Row>2</Row>", "<Row><Row Price='2'/></Row>", "<Row Price='1'><Row Price='2'/></Row>",
+          "<Row Price='9&#0;8'/>", "<Row Price='1' OrderNo='A' Side='B'/><Row Price='2' OrderNo='B' Price='3'/>",
+          "<Row Price='1' OrderTime='25:61:61'/>", "<Row Price='1' OrderTime='240000'/>"}) {
         const CReplyReading reading;
         EXPECT_FALSE(read(rows)) << rows;
         EXPECT_FALSE(reading.IsSound()) << rows;

@@ -85,6 +85,12 @@ bool HasPositionFigures(const OpenInterestRecord& record)
     return record.quantityGiven && record.priceGiven && (!HasSecondLeg(record.kind) || record.price2Given);
 }
 
+void ForgetZeroPrices(OpenInterestRecord& record)
+{
+    record.priceGiven = record.priceGiven && record.priceAmount != 0;
+    record.price2Given = record.price2Given && record.priceAmount2 != 0;
+}
+
 CString GroupKey(const OpenInterestRecord& record)
 {
     return Format("%d_%s_%d_%s_%s_%d", static_cast<int>(record.side), record.symbol, static_cast<int>(record.side2),
@@ -387,9 +393,9 @@ PositionCounts CountPositions(std::span<const OpenInterestRecord* const> records
 {
     PositionCounts counts;
     for (const OpenInterestRecord* record : records) {
-        // A position whose quantity the reply does not give counts as unknown, not as 0.
+        // A position whose quantity or price the reply does not give counts as unknown, not as 0.
         const auto given = [&](std::int64_t quantity) {
-            return record->quantityGiven ? std::optional(quantity) : std::nullopt;
+            return HasPositionFigures(*record) ? std::optional(quantity) : std::nullopt;
         };
         const std::optional<std::int64_t> closable = given(RecordClosable(*record));
         const auto addClosable = [&](PositionSide side) {

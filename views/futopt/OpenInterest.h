@@ -35,8 +35,11 @@ bool KindMatchesFilter(std::optional<KXP_TTType> productKind, KXP_TTType recordK
 int ClosableQuantity(Side side, std::int64_t volume, const DayQuantities& day);
 
 // Whether the reply gave the position's quantity and the price of each of its legs. A position without them is valued
-// at nothing and closed from nowhere: its quantity or price would be a made-up 0.
+// at nothing and closed from nowhere, and counts in the summary lists as unknown: its quantity or price would be a
+// made-up 0.
 bool HasPositionFigures(const OpenInterestRecord& record);
+// No contract trades at 0, so an average price of 0 is no price: the leg is taken as one that the reply left without.
+void ForgetZeroPrices(OpenInterestRecord& record);
 
 // Positions with the same sides, symbols and group are one row when they are shown merged; neither kind nor currency
 // is part of the key.

@@ -245,6 +245,7 @@ private:
                 continue;
             }
             FitRecordTexts(record);
+            ForgetZeroPrices(record);
             if (::HasSecondLeg(record.kind))
                 record.quantity2 = record.quantity;
             if (GetGroupMode() == GroupMode::Merged) {
@@ -439,7 +440,7 @@ private:
                         {.contract = *contract,
                          .positionKind = COrderUtil::Transform(record.kind),
                          .side = COrderUtil::Transform(side),
-                         .volume = record.quantityGiven ? std::optional(record.quantity) : std::nullopt});
+                         .volume = HasPositionFigures(record) ? std::optional(record.quantity) : std::nullopt});
             };
             addLeg(record.symbol, record.side);
             if (::HasSecondLeg(record.kind))

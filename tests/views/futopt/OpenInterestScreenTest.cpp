@@ -240,6 +240,37 @@ TEST_F(OpenInterestScreenTest, APositionWithoutItsQuantityOrPriceIsValuedAtNothi
     EXPECT_EQ(handover.orders[0].volume, 1);
 }
 
+// No contract trades at 0: an average price of 0 is no price, and its position is valued, summed and closed as one
+// without a price, where the whole contract's worth would otherwise pass for its profit.
+TEST_F(OpenInterestScreenTest, AnAveragePriceOfNaughtIsNoPrice)
+{
+    const KXP_TFX_QUERYOI_REC zero = Position(KXP_TTType::Futures, "TXF1.TF", KXP_BSType::Buy, 3, 0, "TXF");
+    KXP_TFX_QUERYOI_REC spread = Spread();
+    spread.priceAmount2 = 0;
+    const KXP_TFX_QUERYOI_REC priced = Position(KXP_TTType::Futures, "TXF2.TF", KXP_BSType::Buy, 1, 23000, "TXF");
+    Reply({zero, spread, priced});
+    Click(IDC_QUERY);
+
+    // (23122 - 23000) x 1 x 200 alone, and its worth of 23122 x 200.
+    EXPECT_THAT(Grid().Column(kProfit), ElementsAre("", "", "", "24400"));
+    EXPECT_THAT(Grid().Column("成交均價"), ElementsAre("", "22990", "", "23000"));
+    EXPECT_THAT(ProfitTotals(),
+                ElementsAre("未實現損益", " 台幣", "24,400 ", " 美元", "0 ", " 人民幣", "0 ", " JP$", "0 "));
+    EXPECT_EQ(List(IDC_SUMMARY).at(kValueRow).at(2), "4,624,400 ");
+    EXPECT_EQ(List(IDC_LONG_SHORT).at(0).at(1), "1 ");
+    EXPECT_THAT(List(IDC_UNDERLYINGS),
+                ElementsAre(Texts{"臺股指數", "Delta", "4.00", "Gamma", "0.0000", "Theta", "0.00", "Vega", "0.00"}));
+
+    for (const int row : {0, 1, 3})
+        Grid().ClickCell(row, "勾選");
+    EXPECT_FALSE(Grid().IsChecked(0, "勾選"));
+    EXPECT_FALSE(Grid().IsChecked(1, "勾選"));
+    Click(IDC_CLOSE_CHECKED);
+    const Handover& handover = LastHandover(HandoverKind::HostOrder);
+    ASSERT_EQ(handover.orders.size(), 1u);
+    EXPECT_EQ(handover.orders[0].symbol, "TXF2.TF");
+}
+
 // The summary lists add up only the positions that give their quantity. A count, a currency's total or an
 // underlying's sums that only positions without one make up is empty; one that no position makes up is 0.
 TEST_F(OpenInterestScreenTest, TheSummaryListsLeaveOutAPositionWithoutItsQuantityAndShowNoFigureOfNothing)

@@ -449,17 +449,21 @@ TEST_F(SellPaneTest, AnImmediateRoundSellsNothingFromADamagedHolding)
     AddTab(SellCalls());
     Advance(kPickWait);
     ASSERT_EQ(Grid().RowCount(), 3);
+    // The rows of a sound holding in a shape that no row has are as damaged as a figure.
+    std::vector<CString> replies = WithRowsMisshapen(HoldingReply("12"));
+    for (const CString damaged : kDamagedFigures) {
+        replies.push_back(HoldingReply(damaged));
+        replies.push_back(HoldingReply("12", "1.42" + damaged));
+    }
     for (const ImmediateRound& round : ImmediateRounds()) {
-        for (const CString damaged : kDamagedFigures) {
-            for (const CString& reply : {HoldingReply(damaged), HoldingReply("12", "1.42" + damaged)}) {
-                SCOPED_TRACE(testing::Message() << round.name << " " << reply);
-                Broker().SetReply(kSellQuery, reply);
-                round.start(*this);
-                Advance(kPickWait);
-                EXPECT_THAT(Tickets(), IsEmpty());
-                EXPECT_THAT(TakeMessages(), ElementsAre(Unreadable()));
-                EXPECT_TRUE(IsEnabled(IDC_IOC));
-            }
+        for (const CString& reply : replies) {
+            SCOPED_TRACE(testing::Message() << round.name << " " << reply);
+            Broker().SetReply(kSellQuery, reply);
+            round.start(*this);
+            Advance(kPickWait);
+            EXPECT_THAT(Tickets(), IsEmpty());
+            EXPECT_THAT(TakeMessages(), ElementsAre(Unreadable()));
+            EXPECT_TRUE(IsEnabled(IDC_IOC));
         }
         SCOPED_TRACE(round.name);
         Broker().SetReply(kSellQuery, HoldingReply("12"));

@@ -292,16 +292,17 @@ TEST_F(WarrantAgentTest, ATabsImmediateOrCancelStartBuysNothingFromADamagedAnswe
     SetBook(id, 0.99, 1.00, 60);
     CWarrantArgv argv = CappedCalls();
     argv.immediateOrCancel = true;
-    const auto offer = [&](const CString& leverage) {
-        Broker().SetReply(kService,
-                          ReplyOfBlocks({{"Data1",
-                                          {Format("ID='%s' BaseID='2330.TW' ValidLeverRatio='%s' "
-                                                  "RemainDay='90' BrokerID='1900' XPrice='1,000' BARatio='1.0'",
-                                                  SymbolCode(id), leverage)}}}));
+    const auto offerOf = [&](const CString& leverage) {
+        return ReplyOfBlocks({{"Data1",
+                               {Format("ID='%s' BaseID='2330.TW' ValidLeverRatio='%s' "
+                                       "RemainDay='90' BrokerID='1900' XPrice='1,000' BARatio='1.0'",
+                                       SymbolCode(id), leverage)}}});
     };
-    for (const char* damaged : {"5abc", "1e308", "NaN", "0x4B1"}) {
-        SCOPED_TRACE(damaged);
-        offer(damaged);
+    const auto offer = [&](const CString& leverage) { Broker().SetReply(kService, offerOf(leverage)); };
+    // A damaged figure, or a sound offer in a shape that no row has.
+    for (const CString& reply : DamagedReplies(offerOf, "5.00")) {
+        SCOPED_TRACE(reply);
+        Broker().SetReply(kService, reply);
         AddTab(argv);
         Advance(kFilterWait);
         EXPECT_THAT(Tickets(), IsEmpty());

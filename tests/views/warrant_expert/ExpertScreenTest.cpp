@@ -431,12 +431,14 @@ TEST_F(ExpertSellTest, AnAutomaticTabSendsNothingFromADamagedHoldingAndSellsAGro
     WarrFilterInfo automatic = Filter(3);
     automatic.nAutoSend = 1;
     automatic.nCLType = 2; // the whole holding
-    const auto hold = [this](const CString& units) {
-        Broker().SetReply("eWSellQuery", ReplyOfBlocks({{"Data1", {Format("STOCK='%s' AORDQTY0='%s'", call, units)}}}));
+    const auto holdingOf = [&](const CString& units) {
+        return ReplyOfBlocks({{"Data1", {Format("STOCK='%s' AORDQTY0='%s'", call, units)}}});
     };
-    for (const char* damaged : {"10abc", "1e308", "NaN", "0x4B1"}) {
-        SCOPED_TRACE(damaged);
-        hold(damaged);
+    const auto hold = [&](const CString& units) { Broker().SetReply("eWSellQuery", holdingOf(units)); };
+    // A damaged figure, or a sound holding in a shape that no row has.
+    for (const CString& reply : DamagedReplies(holdingOf, "10")) {
+        SCOPED_TRACE(reply);
+        Broker().SetReply("eWSellQuery", reply);
         SendFilter(automatic);
         Advance(kChoiceWait * 2);
         EXPECT_THAT(Tickets(), IsEmpty());
@@ -514,16 +516,17 @@ TEST_F(ExpertScreenTest, AnAutomaticBuyTabSendsNothingFromADamagedReply)
     SetBook(id, {{0.99, 50}}, {{1.00, 10}});
     WarrFilterInfo automatic = Filter(1);
     automatic.nAutoSend = 1;
-    const auto offer = [&](const CString& leverage) {
-        Broker().SetReply("eWBuyQuery",
-                          ReplyOfBlocks({{"Data1",
-                                          {Format("ID='%s' BaseID='2330.TW' BARatio='1.0' ValidLeverRatio='%s' "
-                                                  "XPrice='1,000.00' BrokerID='1901'",
-                                                  SymbolCode(id), leverage)}}}));
+    const auto offerOf = [&](const CString& leverage) {
+        return ReplyOfBlocks({{"Data1",
+                               {Format("ID='%s' BaseID='2330.TW' BARatio='1.0' ValidLeverRatio='%s' "
+                                       "XPrice='1,000.00' BrokerID='1901'",
+                                       SymbolCode(id), leverage)}}});
     };
-    for (const char* damaged : {"5abc", "1e308", "NaN", "0x4B1"}) {
-        SCOPED_TRACE(damaged);
-        offer(damaged);
+    const auto offer = [&](const CString& leverage) { Broker().SetReply("eWBuyQuery", offerOf(leverage)); };
+    // A damaged figure, or a sound offer in a shape that no row has.
+    for (const CString& reply : DamagedReplies(offerOf, "5.00")) {
+        SCOPED_TRACE(reply);
+        Broker().SetReply("eWBuyQuery", reply);
         SendFilter(automatic);
         Advance(kChoiceWait * 2);
         EXPECT_THAT(Tickets(), IsEmpty());

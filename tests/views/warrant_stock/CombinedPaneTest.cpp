@@ -415,12 +415,14 @@ TEST_F(CombinedPaneTest, NoRowOfADamagedHoldingIsListedForAnyTabToSend)
     HoldWarrants();
     WarrFilterInfo2 immediate = Filter(4, 4);
     immediate.nIocMode = 1;
-    for (const char* damaged : {"5abc", "1e308", "NaN", "0x4B1"}) {
-        SCOPED_TRACE(damaged);
-        Broker().SetReply("eWSellQuery",
-                          ReplyOfBlocks({{"Data1",
-                                          {Format("STOCK='%s' BaseID='2330' AORDQTY0='%s' ORI_PRICE0='1.00'",
-                                                  SymbolCode(put), damaged)}}}));
+    const auto holdingOf = [&](const CString& lots) {
+        return ReplyOfBlocks(
+            {{"Data1", {Format("STOCK='%s' BaseID='2330' AORDQTY0='%s' ORI_PRICE0='1.00'", SymbolCode(put), lots)}}});
+    };
+    // A damaged figure, or a sound holding in a shape that no row has.
+    for (const CString& reply : DamagedReplies(holdingOf, "5")) {
+        SCOPED_TRACE(reply);
+        Broker().SetReply("eWSellQuery", reply);
         OpenTab({immediate});
         Advance(kFirstPricingWait);
         EXPECT_EQ(Grid().RowCount(), 0);
