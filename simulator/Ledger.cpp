@@ -25,6 +25,8 @@ constexpr SoldOutHolding kSoldOut[] = {{Customer::kMainAccount, "2882.TW", 58.6,
 
 constexpr int kSoldOutBoughtDaysBack = 70; // trade days
 
+} // namespace
+
 // In the symbol's currency, by the rule that its bill was charged by.
 Purchase PurchaseOf(const CString& symbol, double boughtAmount, int tradeDate, const CString& orderNo)
 {
@@ -32,6 +34,8 @@ Purchase PurchaseOf(const CString& symbol, double boughtAmount, int tradeDate, c
     const double amount = ToMoney(boughtAmount, MoneyRounding::TowardZero, MoneyUnitOf(currency));
     return {amount, BrokerageFeeOn(amount, currency), tradeDate, orderNo};
 }
+
+namespace {
 
 // A sale before the day took its shares from the oldest lot of what was left when the day began.
 std::optional<Purchase> PastPurchase(const ServiceCall& call, const BookOrder& sale)

@@ -16,6 +16,10 @@ struct Purchase
     double Cost() const { return amount + fee; }
 };
 
+// A purchase of that amount, cut toward zero to the whole dollar (or the cent of a foreign currency) as its bill was,
+// with the fee that the bill charged on it.
+Purchase PurchaseOf(const CString& symbol, double boughtAmount, int tradeDate, const CString& orderNo);
+
 struct LedgerTrade
 {
     Bill bill;
