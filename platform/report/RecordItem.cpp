@@ -78,7 +78,9 @@ CString CReportRecordItemNumber::GetCaption() const
 
 CString CXTPReportRecordItemDateTime::GetCaption() const
 {
-    return m_time.IsSet() ? m_time.Format(m_format) : CString();
+    if (!m_time.IsSet())
+        return {};
+    return m_format ? m_time.Format(m_format) : m_time.Text(m_writing);
 }
 
 CellMetrics CQvtRecItemCheck::GetMetrics() const

@@ -96,16 +96,18 @@ public:
 class CXTPReportRecordItemDateTime : public CXTPReportRecordItem
 {
 public:
-    explicit CXTPReportRecordItemDateTime(CTime time, const char* format = "%Y/%m/%d %H:%M:%S")
-        : m_time(time), m_format(format)
+    explicit CXTPReportRecordItemDateTime(CTime time, TimeWriting writing = TimeWriting::DayAndTime)
+        : m_time(time), m_writing(writing)
     {}
+    CXTPReportRecordItemDateTime(CTime time, const char* format) : m_time(time), m_format(format) {}
 
     CString GetCaption() const override;
     SortKey GetSortKey() const override { return m_time.GetTime(); }
 
 private:
     CTime m_time;
-    const char* m_format;
+    TimeWriting m_writing = TimeWriting::DayAndTime;
+    const char* m_format = nullptr;
 };
 
 // A click flips it and raises NM_REPORT_VALUE_CHANGED.
