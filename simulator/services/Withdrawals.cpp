@@ -150,7 +150,7 @@ TSReply AnswerHongKongState(const ServiceCall& call)
         const auto pending = applications.pending.find(money.currency);
         const bool applied = pending != applications.pending.end();
         states.push_back({.accountId = call.AccountId(),
-                          .date = applied ? Clock::Now().Format("%Y/%m/%d") : CString(),
+                          .date = applied ? Clock::Now().Text(TimeWriting::Day) : CString(),
                           .currencyName = Customer::CurrencyName(money.currency),
                           .pending = Amount(applied ? pending->second : 0.0),
                           .usableToday = Amount(money.usableToday),
