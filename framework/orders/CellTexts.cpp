@@ -43,16 +43,6 @@ CString FormatTimeCell(CTime time, TimeWriting writing, int milliseconds)
     return time.IsSet() ? Format("%s.%03d", time.Text(writing), milliseconds) : CString();
 }
 
-CString FormatTimeCell(CTime time, const char* format)
-{
-    return time.IsSet() ? time.Format(format) : CString();
-}
-
-CString FormatTimeCell(CTime time, const char* format, int milliseconds)
-{
-    return time.IsSet() ? Format("%s.%03d", time.Format(format), milliseconds) : CString();
-}
-
 SortKey MakeTextKey(const CString& text)
 {
     return Big5SortKey(text);

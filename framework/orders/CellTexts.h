@@ -21,8 +21,6 @@ CString FormatAmountCell(const COrder& order, double amount);
 // Empty for the unset time.
 CString FormatTimeCell(CTime time, TimeWriting writing);
 CString FormatTimeCell(CTime time, TimeWriting writing, int milliseconds);
-CString FormatTimeCell(CTime time, const char* format);
-CString FormatTimeCell(CTime time, const char* format, int milliseconds);
 
 SortKey MakeTextKey(const CString& text);
 

@@ -78,9 +78,7 @@ CString CReportRecordItemNumber::GetCaption() const
 
 CString CXTPReportRecordItemDateTime::GetCaption() const
 {
-    if (!m_time.IsSet())
-        return {};
-    return m_format ? m_time.Format(m_format) : m_time.Text(m_writing);
+    return m_time.IsSet() ? m_time.Text(m_writing) : CString();
 }
 
 CellMetrics CQvtRecItemCheck::GetMetrics() const

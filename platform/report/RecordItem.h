@@ -99,7 +99,6 @@ public:
     explicit CXTPReportRecordItemDateTime(CTime time, TimeWriting writing = TimeWriting::DayAndTime)
         : m_time(time), m_writing(writing)
     {}
-    CXTPReportRecordItemDateTime(CTime time, const char* format) : m_time(time), m_format(format) {}
 
     CString GetCaption() const override;
     SortKey GetSortKey() const override { return m_time.GetTime(); }
@@ -107,7 +106,6 @@ public:
 private:
     CTime m_time;
     TimeWriting m_writing = TimeWriting::DayAndTime;
-    const char* m_format = nullptr;
 };
 
 // A click flips it and raises NM_REPORT_VALUE_CHANGED.
