@@ -1,6 +1,7 @@
-// A typed price is refused only past the day's limits: the limit prices themselves can be ordered, a step beyond them
-// cannot, for stocks and futures alike.
+// What an order must satisfy, at its bounds: the limit prices themselves can be ordered and a step beyond them cannot,
+// for stocks and futures alike, and a volume of one and a price above nothing are the least that is taken.
 #include "platform/trade/OrderCheck.h"
+#include "platform/trade/Order.h"
 #include "tests/trade/TradeTesting.h"
 
 namespace {
@@ -61,6 +62,33 @@ TEST_F(OrderCheck, ALimitARoundingErrorOffItsStepStillTakesTheLimitPrice)
     SetLimits("2330.TW", kStockLimitUp - kRoundingError, kStockLimitDown + kRoundingError);
     EXPECT_THAT(CheckLimitPrice("2330.TW", kStockLimitUp), IsEmpty());
     EXPECT_THAT(CheckLimitPrice("2330.TW", kStockLimitDown), IsEmpty());
+}
+
+// The volume's bound is one share or contract, and a limit price's is above nothing: each at its own value is taken,
+// one below it is refused, whichever action carries it.
+TEST_F(OrderCheck, AVolumeOfOneAndAPriceAboveNothingAreTheBounds)
+{
+    constexpr const char* kBadVolume = "委託數量不正確";
+    constexpr const char* kBadPrice = "委託價格不正確";
+    const auto check = [](OrderAction action, auto change) {
+        COrder order = StockOrder();
+        order.orderNo = "A0007";
+        order.reduceVolume = 1;
+        change(order);
+        return CheckOrder(order, action);
+    };
+    EXPECT_EQ(check(OrderAction::New, [](COrder& order) { order.volume = 1; }), "");
+    EXPECT_EQ(check(OrderAction::New, [](COrder& order) { order.volume = 0; }), kBadVolume);
+    EXPECT_EQ(check(OrderAction::Amend, [](COrder& order) { order.volume = 1; }), "");
+    EXPECT_EQ(check(OrderAction::Amend, [](COrder& order) { order.volume = 0; }), kBadVolume);
+    EXPECT_EQ(check(OrderAction::Reduce, [](COrder&) {}), "");
+    EXPECT_EQ(check(OrderAction::Reduce, [](COrder& order) { order.reduceVolume = 0; }), kBadVolume);
+    EXPECT_EQ(check(OrderAction::New, [](COrder& order) { order.price = 0.01; }), "");
+    EXPECT_EQ(check(OrderAction::New, [](COrder& order) { order.price = 0; }), kBadPrice);
+    EXPECT_EQ(check(OrderAction::ChangePrice, [](COrder& order) { order.price = 0; }), kBadPrice);
+    // A price that the order does not set may be nothing, but never less.
+    EXPECT_EQ(check(OrderAction::Reduce, [](COrder& order) { order.price = 0; }), "");
+    EXPECT_EQ(check(OrderAction::Reduce, [](COrder& order) { order.price = -0.01; }), kBadPrice);
 }
 
 } // namespace
