@@ -129,6 +129,11 @@ HongKongTrade Trade(const ServiceCall& call, const CString& symbol, KXP_BSType s
 
 } // namespace
 
+void ChargeHongKongTrade(HongKongTrade& trade)
+{
+    Charge(trade);
+}
+
 double HongKongTrade::Settlement() const
 {
     const double charged = std::accumulate(charges.begin(), charges.end(), 0.0);

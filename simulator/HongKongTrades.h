@@ -30,6 +30,9 @@ struct HongKongTrade
     double Settlement() const;
 };
 
+// Sets the trade's charges by the schedule in force on its trade date, and the day it settles.
+void ChargeHongKongTrade(HongKongTrade& trade);
+
 // Oldest first.
 std::vector<HongKongTrade> HongKongTradesOf(const ServiceCall& call, const CString& accountId);
 

@@ -30,13 +30,15 @@ CString CurrencyOf(const CString& symbol)
     return LookUpSymbol(symbol).value_or(SymbolInfo{}).currency;
 }
 
-// In the symbol's currency, by the rule that its bill was charged by. The fee is the sold shares' part of the
-// purchase's one fee, which met the minimum once for the whole purchase.
+} // namespace
+
 Purchase PurchaseOf(const CString& symbol, double boughtAmount, double fee, int tradeDate, const CString& orderNo)
 {
     const double amount = ToMoney(boughtAmount, MoneyRounding::TowardZero, MoneyUnitOf(CurrencyOf(symbol)));
     return {amount, fee, tradeDate, orderNo};
 }
+
+namespace {
 
 // The shares that the sales before this one took from the same holding, which came out of its oldest lot first.
 std::int64_t SoldBefore(const Customer::Position& position, const BookOrder& sale)

@@ -16,6 +16,11 @@ struct Purchase
     double Cost() const { return amount + fee; }
 };
 
+// A purchase of that amount, cut toward zero to the whole dollar (or the cent of a foreign currency) as its bill was,
+// in the symbol's currency. The fee is the bought shares' part of the purchase's one fee, which met the minimum once
+// for the whole purchase.
+Purchase PurchaseOf(const CString& symbol, double boughtAmount, double fee, int tradeDate, const CString& orderNo);
+
 struct LedgerTrade
 {
     Bill bill;

@@ -46,9 +46,12 @@ CString FormatDate(const CTime& date, CString pattern)
 {
     if (pattern.empty())
         pattern = "yyyymmdd";
-    pattern = ReplaceAll(pattern, "roc", std::to_string(ToInt(date.Format("%Y")) - kRocEpoch));
-    for (const auto& [field, format] : {std::pair{"yyyy", "%Y"}, {"mm", "%m"}, {"dd", "%d"}})
-        pattern = ReplaceAll(pattern, field, date.Format(format));
+    const CDay day = CDay::Of(date);
+    pattern = ReplaceAll(pattern, "roc", std::to_string(day.GetYear() - kRocEpoch));
+    for (const auto& [field, part] : {std::pair{"yyyy", Format("%04d", day.GetYear())},
+                                      {"mm", Format("%02d", day.GetMonth())},
+                                      {"dd", Format("%02d", day.GetDayOfMonth())}})
+        pattern = ReplaceAll(pattern, field, part);
     return pattern;
 }
 

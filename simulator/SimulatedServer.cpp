@@ -113,7 +113,7 @@ TSReply CSimulatedServer::Answer(const ITSRequest& request)
 {
     TSReply reply = AnswerAs(request.GetService(), request);
     if (reply.serverTime.empty())
-        reply.serverTime = m_book.Now().Format("%Y%m%d %H%M%S");
+        reply.serverTime = m_book.Now().Text(TimeWriting::Digits);
     if (m_transform)
         reply.text = m_transform(request.GetService(), reply.text);
     return reply;

@@ -117,7 +117,7 @@ DetailHeaderText BuildHeaderText(COrder order, DetailHeaderStyle style, CreditTy
     if (order.tradeType == TradeType::Emerging)
         order.unitMode = !order.IsEmgGoldSymbol() && order.volume < kEmergingLot ? UnitMode::Shares : UnitMode::Lots;
 
-    const CString date = order.orderTime.IsSet() ? order.orderTime.Format("%Y/%m/%d") : CString();
+    const CString date = CDay::Of(order.orderTime).Text();
     return {.side = IsTwoLeg(order.dealKind) ? order.side2 : order.side,
             .dateAndAccount = Format("%s %s", date, order.accountText),
             .reference = Format("%s:%s", LoadStringById(IDS_DETAIL_ORDER_NO),

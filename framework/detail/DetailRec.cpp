@@ -31,11 +31,11 @@ constexpr std::pair<StepAction, UINT> kActionTexts[] = {
 class CMillisecondTimeItem : public CXTPReportRecordItem
 {
 public:
-    CMillisecondTimeItem(CTime time, const char* format, int milliseconds)
-        : m_time(time), m_format(format), m_milliseconds(milliseconds)
+    CMillisecondTimeItem(CTime time, TimeWriting writing, int milliseconds)
+        : m_time(time), m_writing(writing), m_milliseconds(milliseconds)
     {}
 
-    CString GetCaption() const override { return FormatTimeCell(m_time, m_format, m_milliseconds); }
+    CString GetCaption() const override { return FormatTimeCell(m_time, m_writing, m_milliseconds); }
 
     SortKey GetSortKey() const override
     {
@@ -45,7 +45,7 @@ public:
 
 private:
     CTime m_time;
-    const char* m_format;
+    TimeWriting m_writing;
     int m_milliseconds;
 };
 
@@ -57,9 +57,9 @@ CString GetDetailActionText(StepAction action)
     return found == std::end(kActionTexts) ? CString() : LoadStringById(found->second);
 }
 
-CellItem CDetailRec::MakeTimeCell(CTime time, const char* format, int milliseconds)
+CellItem CDetailRec::MakeTimeCell(CTime time, TimeWriting writing, int milliseconds)
 {
-    return std::make_unique<CMillisecondTimeItem>(time, format, milliseconds);
+    return std::make_unique<CMillisecondTimeItem>(time, writing, milliseconds);
 }
 
 CellItem CDetailRec::MakeSideCell(Side side, OrderType orderType)

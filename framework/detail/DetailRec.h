@@ -22,7 +22,7 @@ public:
     static CellItem MakeContractCell(const CString& symbol, const CString& fallbackName, DealKind kind);
     static CellItem MakeStockSymbolCell(const SymbolAndName& symbol);
     // Empty for the unset time.
-    static CellItem MakeTimeCell(CTime time, const char* format, int milliseconds);
+    static CellItem MakeTimeCell(CTime time, TimeWriting writing, int milliseconds);
     static CellItem TextUnlessEmpty(const CString& text) { return TextItem(text.empty() ? kNoValueText : text); }
 
     // Always a number cell, whose value is in shares or contracts: 0 when there is no volume.
@@ -41,8 +41,6 @@ public:
             return TextItem(kNoValueText);
         return std::make_unique<Cell>(price, format);
     }
-
-    static constexpr const char* kDateAndTime = "%Y/%m/%d %H:%M:%S";
 
     // The time of a step's fill, or else of the step.
     static CTime GetStepTime(const KXP_ORDERDETAIL_REC_BASE& step);

@@ -49,7 +49,7 @@ constexpr RecordColumn<Line> kColumns[] = {
      .cell = [](const Line& line) -> CellItem {
          if (line.secondLeg)
              return TextItem({});
-         return std::make_unique<CXTPReportRecordItemDateTime>(line.time, CDetailRec::kDateAndTime);
+         return std::make_unique<CXTPReportRecordItemDateTime>(line.time, TimeWriting::DayAndTime);
      }},
     {.caption = IDS_COL_SIDE,
      .width = 85,

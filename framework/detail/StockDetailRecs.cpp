@@ -25,7 +25,7 @@ constexpr RecordColumn<Line> kStepColumns[] = {
      .width = 110,
      .cell =
          [](const Line& line) {
-             return CDetailRec::MakeTimeCell(line.time, CDetailRec::kDateAndTime, line.milliseconds);
+             return CDetailRec::MakeTimeCell(line.time, TimeWriting::DayAndTime, line.milliseconds);
          }},
     {.caption = IDS_COL_SIDE,
      .width = 96,
@@ -94,7 +94,7 @@ constexpr RecordColumn<Fill> kFillColumns[] = {
      .cell =
          [](const Fill& fill) {
              const CTime time = fill.matchTime != 0 ? COrderUtil::ConvertTime(fill.tradeDate, fill.matchTime) : CTime();
-             return CDetailRec::MakeTimeCell(time, "%H:%M:%S", fill.matchMilliseconds);
+             return CDetailRec::MakeTimeCell(time, TimeWriting::TimeOfDay, fill.matchMilliseconds);
          }},
     {.caption = IDS_COL_MATCH_ORDER_NO,
      .width = 96,

@@ -95,8 +95,7 @@ QuotaDetailRow ReadRow(const ReplyRow& row)
 
 CString DateText(int date)
 {
-    const CTime time = COrderUtil::ConvertTime(date);
-    return time.IsSet() ? time.Format("%Y/%m/%d") : CString();
+    return CDay::Of(COrderUtil::ConvertTime(date)).Text();
 }
 
 CString StopPeriodText(const QuotaDetailRow::Credit& credit)

@@ -33,14 +33,14 @@ CString FormatAmountCell(const COrder& order, double amount)
     return FormatPriceCell(CTradeUtility::Rounding(amount, kCents), order.priceDecimals);
 }
 
-CString FormatTimeCell(CTime time, const char* format)
+CString FormatTimeCell(CTime time, TimeWriting writing)
 {
-    return time.IsSet() ? time.Format(format) : CString();
+    return time.IsSet() ? time.Text(writing) : CString();
 }
 
-CString FormatTimeCell(CTime time, const char* format, int milliseconds)
+CString FormatTimeCell(CTime time, TimeWriting writing, int milliseconds)
 {
-    return time.IsSet() ? Format("%s.%03d", time.Format(format), milliseconds) : CString();
+    return time.IsSet() ? Format("%s.%03d", time.Text(writing), milliseconds) : CString();
 }
 
 SortKey MakeTextKey(const CString& text)

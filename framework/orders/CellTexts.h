@@ -19,8 +19,8 @@ CString FormatAmountCell(const COrder& order);
 CString FormatAmountCell(const COrder& order, double amount);
 
 // Empty for the unset time.
-CString FormatTimeCell(CTime time, const char* format);
-CString FormatTimeCell(CTime time, const char* format, int milliseconds);
+CString FormatTimeCell(CTime time, TimeWriting writing);
+CString FormatTimeCell(CTime time, TimeWriting writing, int milliseconds);
 
 SortKey MakeTextKey(const CString& text);
 

@@ -28,7 +28,7 @@ std::int64_t VolumeSortKey(TradeType type, std::int64_t ordered, std::int64_t vo
 
 CString FormatTimeStamp(CTime time, int milliseconds)
 {
-    return FormatTimeCell(time, "%Y/%m/%d %H:%M:%S", milliseconds);
+    return FormatTimeCell(time, TimeWriting::DayAndTime, milliseconds);
 }
 
 CString FormatStockVolume(const COrder& order, std::int64_t volume)

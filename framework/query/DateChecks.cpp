@@ -7,10 +7,10 @@ namespace {
 
 void LogDates(const CString& tag, CTime first, CTime second)
 {
-    constexpr const char* kTimeFormat = "%Y-%m-%d %H:%M:%S";
+    constexpr TimeWriting kWriting = TimeWriting::DashedDayAndTime;
     GetLogMgr()->WriteLog("CViewTitleBase", tag,
-                          Format("[%d][%s][%d][%s]", first.GetDateNumber(), first.Format(kTimeFormat),
-                                 second.GetDateNumber(), second.Format(kTimeFormat)));
+                          Format("[%d][%s][%d][%s]", first.GetDateNumber(), first.Text(kWriting),
+                                 second.GetDateNumber(), second.Text(kWriting)));
 }
 
 } // namespace

@@ -23,6 +23,6 @@ CString PunctuateServerTime(CString text)
 CString FormatQueryTime(const CString& serverTime)
 {
     const CString time =
-        serverTime.empty() ? Clock::Now().Format("%Y/%m/%d %H:%M:%S") : PunctuateServerTime(serverTime);
+        serverTime.empty() ? Clock::Now().Text(TimeWriting::DayAndTime) : PunctuateServerTime(serverTime);
     return Format("%s [%s]", LoadStringById(IDS_QUERY_TIME_CAPTION), time);
 }

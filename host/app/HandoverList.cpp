@@ -108,7 +108,7 @@ CHandoverList::CHandoverList(std::function<void(const COrder&)> enter)
 
 bool CHandoverList::Add(const Handover& handover)
 {
-    const QStringList start{ToQt(Clock::Now().Format("%H:%M:%S")), ToQt(DescribeHandover(handover))};
+    const QStringList start{ToQt(Clock::Now().Text(TimeWriting::TimeOfDay)), ToQt(DescribeHandover(handover))};
     if (start[KindColumn].isEmpty())
         return false;
     QList<QTreeWidgetItem*> rows;

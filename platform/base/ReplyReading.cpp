@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Text.h"
+#include "platform/base/Time.h"
 
 #include <algorithm>
 #include <cctype>
@@ -360,14 +361,12 @@ CString ShownReplyDate(std::string_view text)
 
 CString ShownDayNumber(int day)
 {
-    if (day == 0)
-        return {};
-    return Format("%04d/%02d/%02d", day / kYearStep, day / kMonthStep % kMonthStep, day % kMonthStep);
+    return CDay(day).Text();
 }
 
 CString ShownTimeNumber(int time)
 {
-    return Format("%02d:%02d:%02d", time / kHourStep, time / kMinuteStep % kMinuteStep, time % kMinuteStep);
+    return TimeOfDayText(time);
 }
 
 ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view text)

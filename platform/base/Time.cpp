@@ -1,6 +1,7 @@
 #include "platform/base/Time.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Format.h"
 
 #include <QDateTime>
 #include <ctime>
@@ -63,6 +64,35 @@ CTime CTime::AddDays(int days) const
 CTime CTime::AddMonths(int months) const
 {
     return CTime(QDateTime::fromSecsSinceEpoch(m_seconds).addMonths(months).toSecsSinceEpoch());
+}
+
+CString CTime::Text(TimeWriting writing) const
+{
+    switch (writing) {
+    case TimeWriting::Day:
+        return Format("%Y/%m/%d");
+    case TimeWriting::TimeOfDay:
+        return Format("%H:%M:%S");
+    case TimeWriting::DashedDayAndTime:
+        return Format("%Y-%m-%d %H:%M:%S");
+    case TimeWriting::Digits:
+        return Format("%Y%m%d %H%M%S");
+    case TimeWriting::DayAndTime:
+        break;
+    }
+    return Format("%Y/%m/%d %H:%M:%S");
+}
+
+CString CDay::Text() const
+{
+    return IsSet() ? ::Format("%04d/%02d/%02d", GetYear(), GetMonth(), GetDayOfMonth()) : CString();
+}
+
+CString TimeOfDayText(int time)
+{
+    constexpr int kHourStep = 10000;
+    constexpr int kMinuteStep = 100;
+    return ::Format("%02d:%02d:%02d", time / kHourStep, time / kMinuteStep % kMinuteStep, time % kMinuteStep);
 }
 
 CString CTime::Format(const char* format) const

@@ -1,10 +1,24 @@
-// A point in time, to the second, read and written in the local time zone.
+// A point in time, to the second, read and written in the local time zone; a trading day; and the few ways that the
+// screens, the replies and the logs write them, each spelt once.
 #pragma once
 
 #include "platform/base/Types.h"
 
 #include <compare>
 #include <optional>
+
+// How a moment or a day is written.
+enum class TimeWriting
+{
+    Day,              // 2026/01/05, as every screen shows a day
+    DayAndTime,       // 2026/01/05 09:30:05
+    TimeOfDay,        // 09:30:05
+    DashedDayAndTime, // 2026-01-05 09:30:05, as the log notes a moment
+    Digits,           // 20260105 093005, as the trade server stamps its replies
+};
+
+// The day as a date picker shows it, in Qt's notation: the same text as TimeWriting::Day.
+inline constexpr const char* kDayPickerPattern = "yyyy/MM/dd";
 
 class CTime
 {
@@ -28,7 +42,9 @@ public:
     // Keeps the day of the month, or takes the last day of a shorter month.
     CTime AddMonths(int months) const;
 
-    // With the conversions of strftime: "%Y/%m/%d %H:%M:%S".
+    // Written that way.
+    CString Text(TimeWriting writing = TimeWriting::DayAndTime) const;
+    // With the conversions of strftime, for a pattern that comes from data; a screen writes by TimeWriting.
     CString Format(const char* format) const;
 
     auto operator<=>(const CTime&) const = default;
@@ -36,6 +52,35 @@ public:
 private:
     std::int64_t m_seconds = 0;
 };
+
+// A trading day, as the number yyyymmdd that replies and requests carry it; 0 is no day.
+class CDay
+{
+public:
+    constexpr CDay() = default;
+    constexpr explicit CDay(int number) : m_number(number) {}
+    // The day of a moment; no day for the unset time.
+    static CDay Of(CTime time) { return CDay(time.IsSet() ? time.GetDateNumber() : 0); }
+
+    constexpr bool IsSet() const { return m_number != 0; }
+    constexpr int GetNumber() const { return m_number; }
+    constexpr int GetYear() const { return m_number / kYearStep; }
+    constexpr int GetMonth() const { return m_number / kMonthStep % kMonthStep; }
+    constexpr int GetDayOfMonth() const { return m_number % kMonthStep; }
+
+    // As every screen shows a day, 2026/01/05; empty for no day.
+    CString Text() const;
+
+    auto operator<=>(const CDay&) const = default;
+
+private:
+    static constexpr int kYearStep = 10000;
+    static constexpr int kMonthStep = 100;
+    int m_number = 0;
+};
+
+// A time of day hhmmss, as a screen shows it: 09:30:05.
+CString TimeOfDayText(int time);
 
 namespace CTimeUtil {
 

@@ -71,8 +71,9 @@ struct KXP_TFX_QUERYOI_REC
 
 struct KXP_TFX_QUERYOI_INFO
 {
-    int tradeDate = 0;      // yyyymmdd
-    int tradeType = 7;      // the product kind as the number of an order's trade type, in which 7 and 8 swap
+    int tradeDate = 0; // yyyymmdd
+    // The product kind asked for.
+    KXP_TTType tradeType = KXP_TTType::AllFutures;
     bool automatic = false; // not started by the user
     int serviceDefault = 0; // the open-interest word of the service's trade defaults
 };

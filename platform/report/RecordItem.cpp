@@ -78,7 +78,7 @@ CString CReportRecordItemNumber::GetCaption() const
 
 CString CXTPReportRecordItemDateTime::GetCaption() const
 {
-    return m_time.IsSet() ? m_time.Format(m_format) : CString();
+    return m_time.IsSet() ? m_time.Text(m_writing) : CString();
 }
 
 CellMetrics CQvtRecItemCheck::GetMetrics() const

@@ -96,8 +96,8 @@ public:
 class CXTPReportRecordItemDateTime : public CXTPReportRecordItem
 {
 public:
-    explicit CXTPReportRecordItemDateTime(CTime time, const char* format = "%Y/%m/%d %H:%M:%S")
-        : m_time(time), m_format(format)
+    explicit CXTPReportRecordItemDateTime(CTime time, TimeWriting writing = TimeWriting::DayAndTime)
+        : m_time(time), m_writing(writing)
     {}
 
     CString GetCaption() const override;
@@ -105,7 +105,7 @@ public:
 
 private:
     CTime m_time;
-    const char* m_format;
+    TimeWriting m_writing = TimeWriting::DayAndTime;
 };
 
 // A click flips it and raises NM_REPORT_VALUE_CHANGED.

@@ -290,19 +290,20 @@ std::optional<ReplyRows> CTradeViewParser::ParseDetailXml(const CString& detail,
     return CRowReader(table).Read(root);
 }
 
+// A record numbers its trade type as KXP_TTType does.
 TradeType CTradeViewParser::ParseTT(std::string_view text)
 {
-    using enum TradeType;
-    return ParseCode(text, {RoundLot, OddLot, FixedPrice, Emerging, IntradayOddLot}, None);
+    using enum KXP_TTType;
+    return COrderUtil::Transform(ParseCode(text, {RoundLot, OddLot, FixedPrice, Emerging, IntradayOddLot}, None));
 }
 
 TradeType CTradeViewParser::ParseTFXTT(std::string_view text)
 {
-    using enum TradeType;
-    const TradeType type = ParseCode(
-        text, {Futures, Option, AllFutures, OptionCombo, FuturesSpread, AfterHoursFutures, AfterHoursOption}, None);
-    // No single order is of "all futures": that number is how a record spells a two-leg option order.
-    return type == AllFutures ? OptionCombo : type;
+    using enum KXP_TTType;
+    const KXP_TTType type = ParseCode(
+        text, {Futures, Option, OptionCombo, AllFutures, FuturesSpread, AfterHoursFutures, AfterHoursOption}, None);
+    // No single order is of "all futures": a record that gives that number means a two-leg option order.
+    return COrderUtil::Transform(type == AllFutures ? OptionCombo : type);
 }
 
 OrderType CTradeViewParser::ParseOT(std::string_view text)

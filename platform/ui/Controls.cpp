@@ -1,6 +1,7 @@
 #include "platform/ui/Controls.h"
 
 #include "platform/base/Clock.h"
+#include "platform/base/Time.h"
 #include "platform/ui/FormWnd.h"
 #include "platform/ui/Palette.h"
 #include "platform/ui/QtConvert.h"
@@ -314,7 +315,7 @@ void CEdit::SetEnterCommand(ControlId button)
 CDateTimeCtrl::CDateTimeCtrl(CFormWnd* parent, ControlId id) : CControl(new DateWidget, parent, id)
 {
     auto& picker = WidgetOf<QDateEdit>(*this);
-    picker.setDisplayFormat("yyyy/MM/dd");
+    picker.setDisplayFormat(kDayPickerPattern);
     picker.setCalendarPopup(true);
     picker.setKeyboardTracking(false); // a half-typed date is no choice yet
     SetTime(Clock::Now());

@@ -124,7 +124,7 @@ public:
     void SetEnterCommand(ControlId button);
 };
 
-// Shows yyyy/MM/dd with a calendar, and starts at the clock's now. Picking a day keeps the time of day.
+// Shows a day as the screens write it, with a calendar, and starts at the clock's now. Picking a day keeps its time.
 class CDateTimeCtrl : public CControl
 {
 public:

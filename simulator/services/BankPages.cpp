@@ -62,7 +62,7 @@ CString FillStatement(const ServiceCall& call, CString page)
 {
     CString rows;
     for (const BankEntry& entry : SettlementBankOf(call, call.AccountId()).entries) {
-        const CString date = CTime::FromNumbers(entry.date)->Format("%Y/%m/%d");
+        const CString date = CDay(entry.date).Text();
         const CString out = entry.amount < 0 ? Whole(-entry.amount) : CString();
         const CString in = entry.amount > 0 ? Whole(entry.amount) : CString();
         rows += Format("<tr><td>%s</td><td>%s</td><td class=\"number\">%s</td><td class=\"number\">%s</td>"

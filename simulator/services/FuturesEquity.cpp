@@ -34,7 +34,7 @@ CString FillFigures(CString page, const EquityPage& kind, const CString& currenc
     const std::pair<const char*, CString> figures[] = {
         {"title", kind.title},
         {"dayCaption", kind.dayCaption},
-        {"day", day.Format("%Y/%m/%d")},
+        {"day", day.Text(TimeWriting::Day)},
         {"currency", Customer::CurrencyName(currency)},
         {"previousBalance", Whole(equity.previousBalance)},
         {"moneyMoved", Whole(equity.moneyMoved)},

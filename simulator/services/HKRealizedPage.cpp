@@ -64,10 +64,10 @@ CString FillRealized(const ServiceCall& call, CString page)
     double cost = 0;
     for (const RealizedSale& sale : SalesOf(call)) {
         const std::optional<SymbolInfo> info = call.feed.FindSymbol(sale.symbol);
-        rows += Format("<tr><td>%s</td><td>%s(%s)</td><td class=\"number\">%s</td>%s</tr>\n",
-                       CTime::FromNumbers(sale.date)->Format("%Y/%m/%d"), info ? info->name : CString(),
-                       SymbolCode(sale.symbol), GroupDigits(Format("%lld", static_cast<long long>(sale.shares))),
-                       ResultCells(sale.net, sale.cost));
+        rows +=
+            Format("<tr><td>%s</td><td>%s(%s)</td><td class=\"number\">%s</td>%s</tr>\n", CDay(sale.date).Text(),
+                   info ? info->name : CString(), SymbolCode(sale.symbol),
+                   GroupDigits(Format("%lld", static_cast<long long>(sale.shares))), ResultCells(sale.net, sale.cost));
         net += sale.net;
         cost += sale.cost;
     }

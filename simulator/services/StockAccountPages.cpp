@@ -12,7 +12,7 @@ namespace {
 
 CString Date(int date)
 {
-    return CTime::FromNumbers(date)->Format("%Y/%m/%d");
+    return CDay(date).Text();
 }
 
 CString Whole(double value)

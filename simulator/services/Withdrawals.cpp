@@ -141,7 +141,7 @@ TSReply AnswerHongKongState(const ServiceCall& call)
         const double pending = HongKongWithdrawalsPending(call, money.currency);
         const bool applied = pending > 0;
         states.push_back({.accountId = call.AccountId(),
-                          .date = applied ? Clock::Now().Format("%Y/%m/%d") : CString(),
+                          .date = applied ? Clock::Now().Text(TimeWriting::Day) : CString(),
                           .currencyName = Customer::CurrencyName(money.currency),
                           .pending = Amount(pending),
                           .usableToday = Amount(money.usableToday),

@@ -110,6 +110,28 @@ TEST_F(RequestCycleTest, DisconnectingEmptiesTheViewAndReconnectingQueriesTheRem
     EXPECT_EQ(Grid().RowCount(), 1);
 }
 
+// A line that drops and comes back asks again only what the screen had asked: one that was never queried stays quiet,
+// however often the line drops.
+TEST_F(RequestCycleTest, AScreenNeverQueriedStaysQuietAcrossADroppedLine)
+{
+    OpenProbe({.accounts = IsStockAccount});
+    Broker().ClearReceived();
+    for (int drop = 0; drop < 2; ++drop) {
+        Disconnect();
+        Connect();
+        Advance(kQueryTimeoutMilliseconds);
+        EXPECT_THAT(RequestedServices(), IsEmpty()) << drop;
+        EXPECT_EQ(Grid().RowCount(), 0);
+    }
+
+    Query(kBranchAccount);
+    Broker().ClearReceived();
+    Disconnect();
+    Connect();
+    EXPECT_THAT(RequestedServices(), ElementsAre(kProbeService));
+    EXPECT_THAT(LastAccounts(), ElementsAre(kBranchAccount));
+}
+
 TEST_F(RequestCycleTest, AQueryAskedForMeanwhileFollowsTheRunningOne)
 {
     for (const bool autoQuery : {false, true}) {

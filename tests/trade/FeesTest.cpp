@@ -38,15 +38,10 @@ TEST(Fees, RoundToTheDollarThatIsMeant)
         MoneyRounding rounding;
         double dollars;
     } cases[] = {
-        {2.5, HalfAwayFromZero, 3},
-        {-2.5, HalfAwayFromZero, -3},
-        {2.49, HalfAwayFromZero, 2},
-        {2.9, TowardZero, 2},
-        {-2.9, TowardZero, -2},
-        {0.29 * 100, TowardZero, 29},
-        {1.005 * 1000, TowardZero, 1005},
-        {NAN, HalfAwayFromZero, 0},
-        {NAN, TowardZero, 0},
+        {2.5, HalfAwayFromZero, 3}, {-2.5, HalfAwayFromZero, -3}, {2.49, HalfAwayFromZero, 2},
+        {2.9, TowardZero, 2},       {-2.9, TowardZero, -2},       {2.5, TowardZero, 2},
+        {-2.5, TowardZero, -2},     {0.29 * 100, TowardZero, 29}, {1.005 * 1000, TowardZero, 1005},
+        {NAN, HalfAwayFromZero, 0}, {NAN, TowardZero, 0},
     };
     for (const auto& [amount, rounding, dollars] : cases)
         EXPECT_EQ(ToDollars(amount, rounding), dollars) << amount;
@@ -71,6 +66,7 @@ TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
         {"half up to the dollar", HalfUpToDollar, 2.5, 3},  {"half up to the dollar", HalfUpToDollar, -2.5, -3},
         {"half up to the dollar", HalfUpToDollar, 2.49, 2}, {"half up to the dollar", HalfUpToDollar, NAN, 0},
         {"cut to the cent", CutToCent, 1.239, 1.23},        {"cut to the cent", CutToCent, 0.29, 0.29},
+        {"cut to the cent", CutToCent, 1.235, 1.23},        {"cut to the dollar", CutToDollar, 2.5, 2},
         {"half up to the cent", HalfUpToCent, 1.005, 1.01}, {"half up to the cent", HalfUpToCent, 1.004, 1},
         {"up to the dollar", UpToDollar, 12.004, 12},       {"up to the dollar", UpToDollar, 12.005, 13},
         {"up to the dollar", UpToDollar, 12, 12},           {"up to the dollar", UpToDollar, NAN, 0},
@@ -82,6 +78,8 @@ TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
     // A loan lent in thousands, a deposit taken in hundreds.
     EXPECT_EQ(CutToUnit(123'999, 1'000), 123'000);
     EXPECT_EQ(CutToUnit(0.6 * 205'000, 1'000), 123'000);
+    EXPECT_EQ(CutToUnit(123'500, 1'000), 123'000);
+    EXPECT_EQ(CutToUnit(123'000, 1'000), 123'000);
     EXPECT_EQ(UpToUnit(12'301, 100), 12'400);
     EXPECT_EQ(UpToUnit(12'300, 100), 12'300);
     EXPECT_EQ(UpToUnit(NAN, 100), 0);

@@ -89,6 +89,7 @@ TEST(Figures, HongKongStepsAreThoseOfTheTradeDate)
         {share, 20250801, 15, 0.02}, {share, 20250804, 15, 0.01},   {share, 20250801, 30, 0.05},
         {share, 20250804, 30, 0.02}, {share, 20250804, 9.99, 0.01}, {share, 20250804, 50, 0.05},
         {share, 20261230, 20, 0.02}, {fund, 20250804, 15, 0.02},    {fund, 20261230, 30, 0.05},
+        {share, 20250803, 15, 0.02}, // the old table's last day, a Sunday
     };
     for (const auto& [symbol, tradeDate, price, step] : cases)
         EXPECT_EQ(PriceStep(symbol, price, tradeDate), step) << tradeDate << " " << price;

@@ -317,6 +317,33 @@ TEST(Parser, ReadsShortCodesAsTheirGeneralReading)
     EXPECT_EQ(Parser::ParseDTFlag("10"), OrderType::DayTradeSellFirst);
 }
 
+// A record's trade type is numbered as KXP_TTType, in which 7 is a two-leg option order and 8 all futures: each is
+// read into the order's TradeType, and a board of the other market is none.
+TEST(Parser, ReadsARecordsTradeTypeInTheRecordsNumbering)
+{
+    const std::tuple<const char*, TradeType, TradeType> kCodes[] = {
+        // text, as a stock's, as a futures'
+        {"0", TradeType::RoundLot, TradeType::None},
+        {"1", TradeType::OddLot, TradeType::None},
+        {"2", TradeType::FixedPrice, TradeType::None},
+        {"5", TradeType::None, TradeType::Futures},
+        {"6", TradeType::None, TradeType::Option},
+        {"7", TradeType::None, TradeType::OptionCombo},
+        {"8", TradeType::None, TradeType::OptionCombo}, // no single order is of all futures
+        {"9", TradeType::Emerging, TradeType::None},
+        {"10", TradeType::None, TradeType::FuturesSpread},
+        {"13", TradeType::IntradayOddLot, TradeType::None},
+        {"14", TradeType::None, TradeType::AfterHoursFutures},
+        {"15", TradeType::None, TradeType::AfterHoursOption},
+        {"3", TradeType::None, TradeType::None},
+        {"", TradeType::None, TradeType::None},
+    };
+    for (const auto& [text, stock, futures] : kCodes) {
+        EXPECT_EQ(Parser::ParseTT(text), stock) << text;
+        EXPECT_EQ(Parser::ParseTFXTT(text), futures) << text;
+    }
+}
+
 TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
 {
     const auto read = [](const CString& price) {

@@ -41,7 +41,7 @@ EntrySortKey Key(SortKey key)
 
 CString TimeText(CTime time)
 {
-    return time == CTime() ? CString() : time.Format("%Y/%m/%d %H:%M:%S");
+    return time == CTime() ? CString() : time.Text(TimeWriting::DayAndTime);
 }
 
 CString SideText(Side side)

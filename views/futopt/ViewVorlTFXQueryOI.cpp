@@ -52,7 +52,16 @@ constexpr Choice<ProductKind> kProductKinds[] = {
 // The records that a kind shows; the options positions show all that their query gives.
 KXP_TTType FilterOf(ProductKind kind)
 {
-    return kind == ProductKind::OptionsPositions ? KXP_TTType::AllFutures : static_cast<KXP_TTType>(kind);
+    switch (kind) {
+    case ProductKind::Futures:
+        return KXP_TTType::Futures;
+    case ProductKind::Options:
+        return KXP_TTType::Option;
+    case ProductKind::OptionCombo:
+        return KXP_TTType::OptionCombo;
+    default:
+        return KXP_TTType::AllFutures;
+    }
 }
 
 constexpr const char* kOptionsPositionService = "efOptionsPositionQuery";
@@ -201,9 +210,8 @@ private:
             return SendQuery(kOptionsPositionService, {});
         const CString service = DealMgr()->GetActServiceTSID();
         const CTime date = QVSGetTDate(service, TradeDateType::FutOpt).value_or(Clock::Now());
-        const TradeType tradeType = COrderUtil::Transform(static_cast<KXP_TTType>(kind));
         const KXP_TFX_QUERYOI_INFO info{.tradeDate = date.GetDateNumber(),
-                                        .tradeType = static_cast<int>(tradeType),
+                                        .tradeType = FilterOf(kind),
                                         .automatic = !IsUserQueryActive(),
                                         .serviceDefault = DealMgr()->GetTradeDefaultSetting(service).words.at(
                                             TradeDefaultSetting::kOpenInterestWord)};

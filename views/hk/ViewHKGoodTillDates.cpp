@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr const char* kDateTime = "%Y/%m/%d %H:%M:%S";
-constexpr const char* kDate = "%Y/%m/%d";
+constexpr TimeWriting kDateTime = TimeWriting::DayAndTime;
+constexpr TimeWriting kDate = TimeWriting::Day;
 
 EntrySortKey TextKey(const CString& text)
 {

@@ -25,7 +25,7 @@ struct TradeLine
 
 CellItem DateCell(int date)
 {
-    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date, 0), "%Y/%m/%d");
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date, 0), TimeWriting::Day);
 }
 
 template <class Row>

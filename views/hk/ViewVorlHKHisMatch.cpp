@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* kDateTime = "%Y/%m/%d %H:%M:%S";
+constexpr TimeWriting kDateTime = TimeWriting::DayAndTime;
 
 using FillCell = HKHistoryCell<HKFillHistoryRow>;
 using FillColumn = HKHistoryColumn<HKFillHistoryRow>;

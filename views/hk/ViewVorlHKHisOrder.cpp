@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr const char* kDateTime = "%Y/%m/%d %H:%M:%S";
+constexpr TimeWriting kDateTime = TimeWriting::DayAndTime;
 constexpr COLORREF kFailedColor = RGB(255, 0, 0);
 
 using OrderCell = HKHistoryCell<HKOrderHistoryRow>;

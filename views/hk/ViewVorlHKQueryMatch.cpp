@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kDateAndTime = "%Y/%m/%d %H:%M:%S";
+constexpr TimeWriting kDateAndTime = TimeWriting::DayAndTime;
 
 enum class HKFillMode
 {

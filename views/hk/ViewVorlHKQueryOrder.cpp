@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr const char* kTimeOfDay = "%H:%M:%S";
+constexpr TimeWriting kTimeOfDay = TimeWriting::TimeOfDay;
 constexpr COLORREF kErrorColor = RGB(255, 0, 0);
 
 constexpr Choice<HKStateFilter> kStates[] = {

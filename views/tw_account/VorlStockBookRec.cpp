@@ -54,7 +54,7 @@ std::optional<double> DollarsOf(std::optional<double> amount)
 
 CellItem DateItem(const StatementRow& row)
 {
-    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(row.tradeDate), "%Y/%m/%d");
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(row.tradeDate), TimeWriting::Day);
 }
 
 CellItem OrderNoItem(const StatementRow& row)

@@ -56,7 +56,7 @@ CellItem TradedStockItem(const CollateralEntry& entry)
 
 CellItem TradeDateItem(const CollateralEntry& entry)
 {
-    return std::make_unique<CXTPReportRecordItemDateTime>(entry.tradeDate, "%Y/%m/%d");
+    return std::make_unique<CXTPReportRecordItemDateTime>(entry.tradeDate, TimeWriting::Day);
 }
 
 CellItem PledgedStockItem(const CollateralEntry& entry)

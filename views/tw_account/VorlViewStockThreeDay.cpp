@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr const char* kDateFormat = "%Y/%m/%d";
+constexpr TimeWriting kDayWriting = TimeWriting::Day;
 
 CellItem DateItem(int date)
 {
-    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), kDateFormat);
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), kDayWriting);
 }
 
 constexpr int kWidth = 160;
@@ -77,7 +77,7 @@ public:
         constexpr int kSettlementGroup = 1;
         constexpr int kSettlementDetail = 5;
         const CTime date = COrderUtil::ConvertTime(GetRow().settlementDate);
-        return {kSettlementGroup, kSettlementDetail, date.IsSet() ? date.Format(kDateFormat) : CString()};
+        return {kSettlementGroup, kSettlementDetail, date.IsSet() ? date.Text(kDayWriting) : CString()};
     }
 };
 

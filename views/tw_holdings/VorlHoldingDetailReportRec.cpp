@@ -43,7 +43,7 @@ CellItem SumBlank()
 
 CellItem Date(int date)
 {
-    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), "%Y/%m/%d");
+    return std::make_unique<CXTPReportRecordItemDateTime>(COrderUtil::ConvertTime(date), TimeWriting::Day);
 }
 
 CellItem Colored(CellItem cell, std::optional<double> figure)

@@ -167,7 +167,7 @@ void CViewVorlStockOrderEstimateDetailDlg::SetTitleDetail()
     m_report.Populate();
     m_report.AdjustColWidth();
 
-    m_lineLabel.SetWindowText(Format("%s %s", first.matchTime.Format("%Y/%m/%d"), m_accountText));
+    m_lineLabel.SetWindowText(Format("%s %s", first.matchTime.Text(TimeWriting::Day), m_accountText));
     CString summary = first.FormatSymbolString();
     for (const CString& side : {SummaryOf(detail.buyTotals), SummaryOf(detail.sellTotals)}) {
         if (!side.empty())

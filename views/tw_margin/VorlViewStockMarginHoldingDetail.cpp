@@ -66,12 +66,13 @@ CellItem SymbolCell(const MarginHoldingRow& row)
 
 CellItem TradeDateCell(const MarginHoldingRow& row)
 {
-    return std::make_unique<CXTPReportRecordItemDateTime>(DateOf(row.tradeDate), "%Y/%m/%d");
+    return std::make_unique<CXTPReportRecordItemDateTime>(DateOf(row.tradeDate), TimeWriting::Day);
 }
 
 CellItem EndDateCell(const MarginHoldingRow& row)
 {
-    return std::make_unique<CXTPReportRecordItemDateTime>(row.endDate == 0 ? CTime() : DateOf(row.endDate), "%Y/%m/%d");
+    return std::make_unique<CXTPReportRecordItemDateTime>(row.endDate == 0 ? CTime() : DateOf(row.endDate),
+                                                          TimeWriting::Day);
 }
 
 CellItem TermCell(const MarginHoldingRow& row)

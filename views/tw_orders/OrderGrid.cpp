@@ -14,7 +14,7 @@ namespace OrderGrid {
 
 namespace {
 
-constexpr const char* kTimeOfDay = "%H:%M:%S";
+constexpr TimeWriting kTimeOfDay = TimeWriting::TimeOfDay;
 
 bool IsStock(const COrder& order)
 {
