@@ -129,9 +129,9 @@ HongKongTrade Trade(const ServiceCall& call, const CString& symbol, KXP_BSType s
 
 } // namespace
 
-void ChargeHongKongTrade(HongKongTrade& trade)
+void ChargeHongKongTrade(HongKongTrade& trade, SymbolKind kind)
 {
-    Charge(trade);
+    Charge(trade, kind);
 }
 
 double HongKongTrade::Settlement() const

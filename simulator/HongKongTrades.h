@@ -30,8 +30,9 @@ struct HongKongTrade
     double Settlement() const;
 };
 
-// Sets the trade's charges by the schedule in force on its trade date, and the day it settles.
-void ChargeHongKongTrade(HongKongTrade& trade);
+// Sets the trade's charges by the schedule in force on its trade date, less those that its kind of instrument is
+// exempt from, and the day it settles.
+void ChargeHongKongTrade(HongKongTrade& trade, SymbolKind kind);
 
 // Oldest first.
 std::vector<HongKongTrade> HongKongTradesOf(const ServiceCall& call, const CString& accountId);

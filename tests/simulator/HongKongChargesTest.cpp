@@ -31,7 +31,7 @@ TEST(HongKongCharges, EachDatedRateHoldsFromItsFirstDayToItsLast)
 {
     for (const DatedCharges& day : kDays) {
         HongKongTrade trade{.symbol = "0700.HK", .tradeDate = day.tradeDate, .shares = 1000, .amount = kAmount};
-        ChargeHongKongTrade(trade);
+        ChargeHongKongTrade(trade, SymbolKind::Stock);
         for (std::size_t charge = 0; charge < trade.charges.size(); ++charge)
             EXPECT_DOUBLE_EQ(trade.charges[charge], day.charges[charge]) << day.tradeDate << " charge " << charge;
     }
@@ -44,7 +44,7 @@ TEST(HongKongCharges, TheSettlementFeeStaysWithinItsBounds)
                                                {5'000'000, 100}, {6'000'000, 100}, {4'500'000, 90}};
     for (const auto& [amount, fee] : kFees) {
         HongKongTrade trade{.tradeDate = 20250629, .shares = 1000, .amount = amount};
-        ChargeHongKongTrade(trade);
+        ChargeHongKongTrade(trade, SymbolKind::Stock);
         EXPECT_DOUBLE_EQ(trade.charges[4], fee) << amount;
     }
 }
