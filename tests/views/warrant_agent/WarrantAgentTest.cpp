@@ -270,6 +270,18 @@ TEST_F(WarrantAgentTest, AnotherQueryReplacesTheRowsInsteadOfAddingToThem)
     EXPECT_EQ(Grid().RowCount(), 8);
 }
 
+// The underlying's quotes follow the tab however often it asks, and end with the screen: no query leaves one more
+// subscription behind.
+TEST_F(WarrantAgentTest, TheUnderlyingIsSubscribedOnceAndGivenUpWithTheScreen)
+{
+    AddTab(CallsOf("2330"));
+    for (int query = 0; query < 3; ++query)
+        Click(IDC_QUERY);
+    EXPECT_TRUE(Broker().Feed().IsSubscribed("2330.TW"));
+    Close();
+    EXPECT_FALSE(Broker().Feed().IsSubscribed("2330.TW"));
+}
+
 TEST_F(WarrantAgentTest, AnEmptyAnswerEndsTheTabsImmediateOrCancelStart)
 {
     Broker().SetReply(kService, ReplyOfBlocks({{"Data1", {}}}));
