@@ -5,7 +5,6 @@
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/Service.h"
 
-#include <cmath>
 #include <utility>
 
 namespace {
@@ -49,10 +48,11 @@ CString BankNameOf(const ServiceCall& call, const FuturesApplication& applicatio
     return {};
 }
 
-// As the sample writes an amount: without decimals when it has none.
+// An amount to the cent, as the application gave it.
 CString AmountText(double amount)
 {
-    return Format(amount == std::floor(amount) ? "%.0f" : "%.2f", amount);
+    constexpr int kCents = 2;
+    return FormatDecimals(amount, kCents);
 }
 
 CString Attribute(const char* name, const CString& value)

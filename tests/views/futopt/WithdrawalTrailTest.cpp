@@ -61,10 +61,10 @@ TEST_F(WithdrawalTrailTest, AnAcceptedWithdrawalIsListedUntilItIsCancelled)
     EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("出金申請")));
 
     Texts after = before;
-    after.push_back("W0000901 3,000");
+    after.push_back("W0000901 3,000.00");
     EXPECT_THAT(OpenApplications(), testing::UnorderedElementsAreArray(after));
     Texts history = historyBefore;
-    history.push_back("2026/03/18|網路出金|905|0531-220-135790|台幣|3,000|網路");
+    history.push_back("2026/03/18|網路出金|905|0531-220-135790|台幣|3,000.00|網路");
     EXPECT_THAT(TodaysHistory(), testing::UnorderedElementsAreArray(history));
 
     // Cancelled, it is no longer offered for cancelling, and the history says that it was cancelled.
@@ -73,7 +73,7 @@ TEST_F(WithdrawalTrailTest, AnAcceptedWithdrawalIsListedUntilItIsCancelled)
     Grid().ClickButton(Grid().FindRow("申請序號", "W0000901"), RowCommand::CancelApplication);
     TakeMessages();
     EXPECT_THAT(OpenApplications(), testing::UnorderedElementsAreArray(before));
-    history.back() = "2026/03/18|出金取消|905|0531-220-135790|台幣|3,000|網路";
+    history.back() = "2026/03/18|出金取消|905|0531-220-135790|台幣|3,000.00|網路";
     EXPECT_THAT(TodaysHistory(), testing::UnorderedElementsAreArray(history));
 }
 
