@@ -38,6 +38,8 @@ void CViewTitleBase::OnQuery()
 bool CViewTitleBase::PrepareQuery()
 {
     switch (m_traits.dateCheck) {
+    case DateCheck::Order:
+        return CheckDates("CheckQueryDate", false, false);
     case DateCheck::Range:
         return CheckQueryDate();
     case DateCheck::RangeAndSpan:
