@@ -5,6 +5,7 @@
 #include "platform/trade/TradeUtility.h"
 #include "platform/trade/TradeViewParser.h"
 #include "simulator/FuturesPast.h"
+#include "simulator/FuturesWithdrawals.h"
 #include "simulator/OpenPositions.h"
 #include "simulator/OptionFigures.h"
 #include "simulator/ReplyFiles.h"
@@ -155,7 +156,7 @@ double MoneyMovedOn(const ServiceCall& call, int date, const CString& currency)
             continue;
         moved += (row[WD] == kWithdrawal ? -1 : 1) * ToDouble(row[Amount]);
     }
-    return moved;
+    return moved - FuturesApplicationsOn(call, date, currency);
 }
 
 const ProductMargin* FindMargin(std::span<const ProductMargin> margins, const CString& product)

@@ -66,12 +66,13 @@ void CViewDayReport::ApplyFilters()
     RefreshRows();
 }
 
+// A refused filter asked for by the trader queries nothing and changes nothing: the rows, their time, the summary
+// and whatever is summed from the day's orders stay those of the last query. A query of the screen's own, after a
+// reconnect or an order, still renews the day's orders under the filter last taken, so that no figure goes stale.
 bool CViewDayReport::PrepareQuery()
 {
-    if (!ReadTypedFilters()) {
-        ForgetRecords();
+    if (!CheckQueryInputs() || (!ReadTypedFilters() && IsUserQueryActive()))
         return false;
-    }
     StartCycle();
     return true;
 }

@@ -30,9 +30,11 @@ protected:
     // Makes the rows and the totals from the store, under the filters as they stand.
     virtual void RefreshRows() = 0;
 
-    // For the query button alone: no other query reads what the user has typed. False when what was typed names
-    // nothing, which the user has been told: then nothing is queried, and the grid stays empty.
+    // For the query button, and the query asked again after a reconnect. False when what was typed names nothing,
+    // which the user has been told: the filter last taken then stays, and the button queries nothing.
     virtual bool ReadTypedFilters() { return true; }
+    // What must hold for any query to go out, such as its dates; false once the user has been told why not.
+    virtual bool CheckQueryInputs() { return true; }
     // Fits the controls to the selected item of the account combo, or to there being none.
     virtual void SetUpForAccount() {}
     // The host has gone to another of its pages of order entry.

@@ -2,6 +2,8 @@
 #include "framework/Library.h"
 #include "framework/controls/ViewMessage.h"
 #include "framework/report/ViewTitleReport.h"
+#include "platform/base/StringTable.h"
+#include "platform/trade/OrderItems.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "resources/common/Strings.h"
 
@@ -22,17 +24,59 @@ private:
     CString m_name;
 };
 
+// The reason that a marked cell gives its row. In an order's row only the price has decimals, and a price that its
+// cell does not take, such as one with a decimal more, is off the exchange's steps.
+CString MarkedCellReason(const CXTPReportRecordItem* cell)
+{
+    const auto* edit = dynamic_cast<const CQvtRecItemEdit*>(cell);
+    const bool price =
+        dynamic_cast<const CQvtRecItemComboSpinButton2*>(cell) || (edit && edit->GetDP().value_or(0) > 0);
+    return LoadStringById(price ? IDS_MSG_PRICE_OFF_STEP : IDS_MSG_CELL_NOT_TAKEN);
+}
+
 } // namespace
+
+void CViewTitleReport::RefuseRow(const COrder& order, CString reason)
+{
+    RefusedRow row{order.FormatSymbolString(), std::move(reason)};
+    // The copies of one row, as one per account, are one row to the trader.
+    if (std::ranges::none_of(m_refusedRows, [&](const RefusedRow& refused) {
+            return refused.product == row.product && refused.reason == row.reason;
+        }))
+        m_refusedRows.push_back(std::move(row));
+}
 
 OrderOutcome CViewTitleReport::RunOrderCommand()
 {
+    m_refusedRows.clear();
     // What the user is still typing belongs to the order.
-    const bool editsTaken = m_report.CommitEdit();
-    return RunPipeline(GetPendingCommand(), editsTaken ? std::optional(CollectCheckedOrders()) : std::nullopt);
+    if (m_report.CommitEdit())
+        return RunPipeline(GetPendingCommand(), CollectCheckedOrders());
+    return RunPipeline(GetPendingCommand(), CollectAroundMarkedCell());
+}
+
+std::optional<std::vector<COrder>> CViewTitleReport::CollectAroundMarkedCell()
+{
+    const std::optional<CQvtReportCtrl::MarkedEdit> marked = m_report.GetMarkedEdit();
+    if (!marked || m_report.IsVirtualMode())
+        return std::nullopt;
+    std::vector<COrder> orders = CollectCheckedOrders();
+    bool refused = false;
+    std::erase_if(orders, [&](const COrder& order) {
+        auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
+        if (!record || *record != marked->record)
+            return false;
+        // Copies of one row are one row to the trader.
+        if (!std::exchange(refused, true))
+            RefuseRow(order, MarkedCellReason(marked->cell));
+        return true;
+    });
+    return orders;
 }
 
 OrderOutcome CViewTitleReport::ExecuteRowCommand(const ReportNotify& notify)
 {
+    m_refusedRows.clear();
     std::optional<std::vector<COrder>> orders;
     if (m_report.CommitEdit()) {
         if (std::optional<COrder> order = GetNotifiedOrder(notify))
@@ -54,12 +98,29 @@ OrderOutcome CViewTitleReport::RunPipeline(std::optional<RowCommand> command, st
         ShowViewMessageId(this, IDS_MSG_NOT_CONNECTED);
         return OrderOutcome::NothingChecked;
     }
+    // Only refused rows were ticked, or are left: that is what the trader must hear, not that nothing was.
+    const auto onlyRefused = [&] {
+        if (!orders->empty() || m_refusedRows.empty())
+            return false;
+        ConfirmRefusedRows(this, m_refusedRows, 0);
+        return true;
+    };
+    if (onlyRefused())
+        return OrderOutcome::NothingToSend;
     if (const OrderOutcome checked = CheckOrders(*command, *orders); checked != OrderOutcome::Checked)
         return checked;
+    if (onlyRefused())
+        return OrderOutcome::NothingToSend;
     const PreparedOrders prepared = TradeSetOrder(*command, *orders);
     if (prepared.code != OrderOutcome::Prepared)
         return prepared.code;
-    return TradeHandleResult(*command, prepared.orders, SendOrders(*command, prepared.orders));
+    if (!ConfirmRefusedRows(this, m_refusedRows, prepared.orders.size()))
+        return prepared.orders.empty() ? OrderOutcome::NothingToSend : OrderOutcome::NotSent;
+    const SendResult sent = SendOrders(*command, prepared.orders);
+    const OrderOutcome outcome = TradeHandleResult(*command, prepared.orders, sent);
+    if (!m_refusedRows.empty() && sent.count > 0)
+        ShowViewMessage(this, SentAndRefusedText(sent.count, m_refusedRows.size()), MessageIcon::Information);
+    return outcome;
 }
 
 OrderOutcome CViewTitleReport::TradeHandleResult(RowCommand, const std::vector<COrder>& orders, SendResult sent)
@@ -108,5 +169,7 @@ SendResult CViewTitleReport::SendOrders(RowCommand command, const std::vector<CO
     if (!host || !action)
         return {};
     const bool confirm = std::ranges::any_of(orders, [this](const COrder& order) { return NeedsConfirmation(order); });
-    return DealMgr()->SendOrder(orders, *action, host->GetHostWnd(*this), host->GetSendOrderWnd(), confirm);
+    // With rows left behind, the pipeline tells what went and what did not in one box.
+    return DealMgr()->SendOrder(orders, *action, host->GetHostWnd(*this), host->GetSendOrderWnd(), confirm,
+                                m_refusedRows.empty() ? TakenNotice::Message : TakenNotice::Sender);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/orders/OrderPipeline.h"
+#include "framework/orders/RefusedRows.h"
 #include "framework/report/LiveQuotes.h"
 #include "framework/view/ViewTitleBase.h"
 #include "platform/report/ReportCtrl.h"
@@ -76,7 +77,13 @@ protected:
         return true;
     }
 
-    // Orders (ViewReportOrders.cpp): collect, CheckOrders, TradeSetOrder, SendOrders, TradeHandleResult.
+public:
+    // A row of the batch under way that is not to be sent: the trader reads it, with its reason, before the rest go.
+    void RefuseRow(const COrder& order, CString reason);
+
+protected:
+    // Orders (ViewReportOrders.cpp): collect, CheckOrders, TradeSetOrder, SendOrders, TradeHandleResult. A row whose
+    // cell holds a text that the cell does not take is refused, not sent with the value it had.
 
     // For the ticked rows, with the pending command.
     OrderOutcome RunOrderCommand();
@@ -131,4 +138,8 @@ private:
     bool ApplyQuote(const CStockKey& key, const std::vector<CStockTradeRec*>& records, int column);
 
     OrderOutcome RunPipeline(std::optional<RowCommand> command, std::optional<std::vector<COrder>> orders);
+    // The checked rows but the one whose cell is marked, which is refused; nothing when no row holds the mark.
+    std::optional<std::vector<COrder>> CollectAroundMarkedCell();
+
+    std::vector<RefusedRow> m_refusedRows; // of the batch under way
 };

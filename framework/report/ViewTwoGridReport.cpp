@@ -50,11 +50,14 @@ void CViewTwoGridReport::ClearRecords()
     m_report2.Populate();
 }
 
+// A refused code changes nothing that the last query left: neither its code nor the slot that its reply is kept in.
 bool CViewTwoGridReport::PrepareQuery()
 {
+    if (!ResolveTypedSymbol(m_symbolEdit))
+        return false;
     m_secondCacheSlot = !m_secondCacheSlot;
     m_queryCode = FirstWord(m_symbolEdit.GetWindowText());
-    return ResolveTypedSymbol(m_symbolEdit).has_value();
+    return true;
 }
 
 CString CViewTwoGridReport::GetCacheKey() const

@@ -28,13 +28,18 @@ void CViewTitleBase::OnQuery()
     if (!IsQueryEnabled())
         return;
     SetUserQueryActive(!m_askingAgain);
-    if (!OnAccountSelected(m_accounts.GetCurSel(), true) || !PrepareQuery() || !DoQuery())
+    // A refused code, account or date range is said and queries nothing: the band keeps the account and the time of
+    // the rows still shown, and is renewed only for a query that goes out.
+    const int account = m_accounts.GetCurSel();
+    if (!OnAccountSelected(account, false) || !PrepareQuery() || !OnAccountSelected(account, true) || !DoQuery())
         SetUserQueryActive(false);
 }
 
 bool CViewTitleBase::PrepareQuery()
 {
     switch (m_traits.dateCheck) {
+    case DateCheck::Order:
+        return CheckDates("CheckQueryDate", false, false);
     case DateCheck::Range:
         return CheckQueryDate();
     case DateCheck::RangeAndSpan:

@@ -15,6 +15,7 @@ enum class CachePolicy
 enum class DateCheck
 {
     None,
+    Order, // the start not after the end
     Range,
     RangeAndSpan
 };

@@ -1,6 +1,5 @@
 #include "host/app/HandoverList.h"
 
-#include "platform/base/Clock.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeFormatUtil.h"
 #include "platform/ui/Palette.h"
@@ -90,7 +89,8 @@ CString DescribeHandover(const Handover& handover)
 
 } // namespace
 
-CHandoverList::CHandoverList(std::function<void(const COrder&)> enter)
+CHandoverList::CHandoverList(std::function<void(const COrder&)> enter, std::function<CTime()> now)
+    : m_now(std::move(now))
 {
     setHeaderLabels({"時間", "動作", "帳號", "商品", "買賣", "類別", "價格", "數量", ""});
     AlignNumbers(*headerItem());
@@ -108,7 +108,7 @@ CHandoverList::CHandoverList(std::function<void(const COrder&)> enter)
 
 bool CHandoverList::Add(const Handover& handover)
 {
-    const QStringList start{ToQt(Clock::Now().Text(TimeWriting::TimeOfDay)), ToQt(DescribeHandover(handover))};
+    const QStringList start{ToQt(m_now().Text(TimeWriting::TimeOfDay)), ToQt(DescribeHandover(handover))};
     if (start[KindColumn].isEmpty())
         return false;
     QList<QTreeWidgetItem*> rows;

@@ -6,6 +6,7 @@
 #include "host/core/LiveScreen.h"
 #include "platform/base/QtText.h"
 #include "platform/trade/DealMgr.h"
+#include "simulator/OrderBook.h"
 #include "simulator/SimulatedBroker.h"
 
 #include <QBoxLayout>
@@ -87,7 +88,8 @@ CHostWindow::CHostWindow(HostSettings settings, CSimulatedBroker& broker)
     }
 
     m_screens = new CScreenList(m_frame.Settings(), [this](const CString& className) { OpenScreen(className); });
-    m_handovers = new CHandoverList([this](const COrder& order) { m_frame.GetTradeBar()->SetOrder(order); });
+    m_handovers = new CHandoverList([this](const COrder& order) { m_frame.GetTradeBar()->SetOrder(order); },
+                                    [&broker] { return broker.Book().Now(); });
     m_frame.SetHandoverListener([this](const Handover& handover) { OnHandover(handover); });
 
     auto* desk = new QWidget;

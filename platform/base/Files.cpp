@@ -45,9 +45,15 @@ std::optional<std::string> ReadFileBytes(const CString& path)
     // Read straight into the string, so that a file of many megabytes is copied once; whatever is there beyond the
     // size given, as in a file that grows or one of the system's that tells no size, is read after it.
     std::string bytes(static_cast<std::size_t>(std::max<qint64>(file.size(), 0)), '\0');
+    // A read that fails, at the start or beyond the size given, leaves no file: what came before or after the
+    // failure is not its whole content.
     const qint64 read = bytes.empty() ? 0 : file.read(bytes.data(), static_cast<qint64>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(std::max<qint64>(read, 0)));
+    if (read < 0)
+        return std::nullopt;
+    bytes.resize(static_cast<std::size_t>(read));
     const QByteArray rest = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
     bytes.append(rest.constData(), static_cast<std::size_t>(rest.size()));
     return bytes;
 }

@@ -54,6 +54,8 @@ public:
     void SetCaption(CString caption) { m_caption = std::move(caption); }
     // Without this the cell shows the decimals that its value needs.
     CQvtRecItemEdit& SetDP(int decimals);
+    // Nothing unless SetDP has fixed them.
+    std::optional<int> GetDP() const { return m_decimals; }
     // The most that the user can enter.
     CQvtRecItemEdit& SetMaxValue(double most);
     // Without this the cell groups the digits of what it shows; its editor never does.

@@ -50,6 +50,7 @@ void CCellEditor::Open(int row, int column)
         return;
     m_typing = place;
     m_edited = false;
+    m_marked = false;
     SetLineFill(ReportLook::kRow);
     m_line->setText(ToQt(cell->GetEditText()));
     m_line->setPlaceholderText(m_line->text().isEmpty() ? ToQt(cell->GetCaption()) : QString());
@@ -85,7 +86,8 @@ bool CCellEditor::Commit()
 {
     const Place place = m_typing;
     auto* cell = m_edited ? CellAt<CQvtRecItemEdit>(place) : nullptr;
-    if (cell && !cell->EnterText(FromQt(m_line->text()))) {
+    m_marked = cell && !cell->EnterText(FromQt(m_line->text()));
+    if (m_marked) {
         SetLineFill(ReportLook::kInvalidFill);
         m_line->selectAll();
         return false;
@@ -94,6 +96,13 @@ bool CCellEditor::Commit()
     if (cell)
         Announce(place);
     return true;
+}
+
+std::pair<CXTPReportRecord*, const CXTPReportRecordItem*> CCellEditor::GetMarked() const
+{
+    if (!m_marked || m_line->isHidden() || !CellAt<CQvtRecItemEdit>(m_typing))
+        return {};
+    return {m_typing.record, m_typing.cell};
 }
 
 bool CCellEditor::Finish()
@@ -119,6 +128,7 @@ void CCellEditor::Discard()
 
 void CCellEditor::CloseLine()
 {
+    m_marked = false;
     m_typing = {};
     m_edited = false;
     if (m_line->hasFocus())

@@ -27,6 +27,8 @@ public:
     bool Finish();
     // Scrolls to the open editor and gives it the focus.
     void Reveal();
+    // The record and cell whose editor is open and marked, after a Commit that failed; null otherwise.
+    std::pair<CXTPReportRecord*, const CXTPReportRecordItem*> GetMarked() const;
     void Discard();
     void CloseList();
     // After rows or columns have moved or changed.
@@ -57,4 +59,5 @@ private:
     Place m_typing;
     Place m_picking;
     bool m_edited = false;
+    bool m_marked = false;
 };

@@ -204,6 +204,14 @@ bool CQvtReportCtrl::CommitEdit()
     return false;
 }
 
+std::optional<CQvtReportCtrl::MarkedEdit> CQvtReportCtrl::GetMarkedEdit() const
+{
+    const auto [record, cell] = View().Editor().GetMarked();
+    if (!record)
+        return std::nullopt;
+    return MarkedEdit{record, cell};
+}
+
 int CQvtReportCtrl::GetSortItem() const
 {
     return View().Model().GetSort().item;

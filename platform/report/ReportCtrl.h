@@ -107,6 +107,13 @@ public:
     // Takes over what is being typed into a cell, as Enter does. False when that is no valid value: the editor then
     // stays open and comes into view, and whatever was to be done with the rows must not go ahead.
     bool CommitEdit();
+    // After a CommitEdit that failed: the record and the cell whose text the editor holds; nothing otherwise.
+    struct MarkedEdit
+    {
+        CXTPReportRecord* record;
+        const CXTPReportRecordItem* cell;
+    };
+    std::optional<MarkedEdit> GetMarkedEdit() const;
 
     // The item index of the sort column, -1 while unsorted.
     int GetSortItem() const;

@@ -2,8 +2,10 @@
 
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
+#include "platform/base/Text.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/trade/OrderCheck.h"
+#include "platform/trade/OrderItems.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/StockMgr.h"
 #include "platform/trade/TradeFormatUtil.h"
@@ -18,18 +20,14 @@ namespace {
 constexpr UINT IDD_ORDER_MODIFY = 8100;
 constexpr ControlId IDC_ACCOUNT_TEXT{8110};
 constexpr ControlId IDC_SYMBOL_TEXT{8111};
-constexpr ControlId IDC_TYPE_TEXT{8112};
-constexpr ControlId IDC_PRICE_TEXT{8113};
-constexpr ControlId IDC_OPEN_TEXT{8114};
 constexpr ControlId IDC_VALUE_CAPTION{8115};
-constexpr ControlId IDC_UNIT_TEXT{8116};
 constexpr int kLongestValue = 10;
 
 const Form kForm{IDD_ORDER_MODIFY,
                  Fields{Label{"帳號"}, Label{IDC_ACCOUNT_TEXT}, Label{"商品"}, Label{IDC_SYMBOL_TEXT}, Label{"類別"},
-                        Label{IDC_TYPE_TEXT}, Label{"委託價格"}, Label{IDC_PRICE_TEXT}, Label{"未成交"},
-                        Label{IDC_OPEN_TEXT}, Label{IDC_VALUE_CAPTION},
-                        Row{Edit{IDC_MODIFY_VALUE}, Label{IDC_UNIT_TEXT}, Button{IDC_MODIFY_DOWN, "－"},
+                        Label{IDC_MODIFY_TYPE}, Label{"委託價格"}, Label{IDC_MODIFY_PRICE}, Label{"未成交"},
+                        Label{IDC_MODIFY_OPEN}, Label{IDC_VALUE_CAPTION},
+                        Row{Edit{IDC_MODIFY_VALUE}, Label{IDC_MODIFY_UNIT}, Button{IDC_MODIFY_DOWN, "－"},
                             Button{IDC_MODIFY_UP, "＋"}, Stretch{}}},
                  Label{IDC_MODIFY_ERROR}, OkCancel{}};
 
@@ -52,6 +50,28 @@ std::optional<double> ReadPrice(const CString& text)
     return error == std::errc() && end == last && std::isfinite(price) ? std::optional(price) : std::nullopt;
 }
 
+bool IsHongKong(const COrder& order)
+{
+    return order.dealKind == DealKind::HongKong;
+}
+
+// A Hong Kong order counts in shares and trades in board lots, whose size is the symbol's own.
+std::int64_t BoardLotOf(const COrder& order)
+{
+    return static_cast<std::int64_t>(CQvtRecItemComboSpin::GetStep(&order));
+}
+
+// The type as the Hong Kong screens word it: the side alone, with neither Taiwan's trade types nor its conditions.
+CString ShownType(const COrder& order)
+{
+    constexpr int kPieces = TypeText::TradeType | TypeText::OrderType | TypeText::Side | TypeText::Condition;
+    if (IsFutOpt(order.dealKind))
+        return CTradeFormatUtil::FormatFutOptTypeString(order, kPieces);
+    if (IsHongKong(order))
+        return COrderUtil::FormatBSString(order.side);
+    return CTradeFormatUtil::FormatStockTypeWord(order, kPieces);
+}
+
 COrder CountedOrder(COrder order)
 {
     if (order.GetOpenVolume() % order.GetVolUnit() != 0)
@@ -72,24 +92,30 @@ COrderModifyDlg::COrderModifyDlg(COrder& order, ModifyKind kind, CWnd* parent)
 void COrderModifyDlg::OnInitDialog()
 {
     const auto show = [this](ControlId id, const CString& text) { GetDlgItem<CStatic>(id)->SetWindowText(text); };
-    constexpr int kPieces = TypeText::TradeType | TypeText::OrderType | TypeText::Side | TypeText::Condition;
     const bool futures = IsFutOpt(m_order.dealKind);
+    const bool hongKong = IsHongKong(m_order);
     const bool price = m_kind == ModifyKind::Price;
+    const int decimals = InfoOf(m_order).decimals;
 
     SetWindowText(CString(price ? "改價" : "減量") + (m_order.orderNo.empty() ? "" : " - " + m_order.orderNo));
     show(IDC_ACCOUNT_TEXT, m_order.accountText.empty() ? m_order.accountId : m_order.accountText);
     show(IDC_SYMBOL_TEXT, m_order.MergeOptFutID().value_or(m_order.FormatSymbolString()));
-    show(IDC_TYPE_TEXT, futures ? CTradeFormatUtil::FormatFutOptTypeString(m_order, kPieces)
-                                : CTradeFormatUtil::FormatStockTypeWord(m_order, kPieces));
-    GetDlgItem<CStatic>(IDC_TYPE_TEXT)->SetTextColor(m_order.side == Side::Buy ? kBuyColor : kSellColor);
-    show(IDC_PRICE_TEXT, CTradeFormatUtil::FormatPrice(m_order));
-    show(IDC_OPEN_TEXT, CTradeFormatUtil::FormatVolume(m_counted, m_order.GetOpenVolume()));
+    show(IDC_MODIFY_TYPE, ShownType(m_order));
+    GetDlgItem<CStatic>(IDC_MODIFY_TYPE)->SetTextColor(m_order.side == Side::Buy ? kBuyColor : kSellColor);
+    // A Hong Kong price reads with its market's decimals and currency, and its volume with the board lot.
+    if (hongKong && m_order.priceKind == PriceKind::Limit && m_order.tradeType != TradeType::FixedPrice)
+        show(IDC_MODIFY_PRICE, Trim(FormatDecimals(m_order.price, decimals) + " " + m_order.currencyName));
+    else
+        show(IDC_MODIFY_PRICE, CTradeFormatUtil::FormatPrice(m_order));
+    CString open = CTradeFormatUtil::FormatVolume(m_counted, m_order.GetOpenVolume());
+    if (hongKong)
+        open += Format("（每手 %d 股）", BoardLotOf(m_order));
+    show(IDC_MODIFY_OPEN, open);
     show(IDC_VALUE_CAPTION, price ? "新價格" : "減少數量");
     m_error.SetTextColor(kBuyColor);
 
     m_value.SetLimitText(kLongestValue);
     if (price) {
-        const int decimals = InfoOf(m_order).decimals;
         const bool spread = m_order.dealKind == DealKind::FuturesSpread;
         const double start = m_order.price > 0 || spread
                                  ? m_order.price
@@ -98,11 +124,13 @@ void COrderModifyDlg::OnInitDialog()
         if (!spread)
             m_value.AcceptNumbersOnly(decimals);
         m_value.SetWindowText(FormatDecimals(start, decimals));
-        show(IDC_UNIT_TEXT, futures ? "點" : "元");
+        show(IDC_MODIFY_UNIT, futures                                     ? CString("點")
+                              : hongKong && !m_order.currencyName.empty() ? m_order.currencyName
+                                                                          : CString("元"));
     } else {
         m_value.AcceptNumbersOnly(0);
-        m_value.SetWindowText("1");
-        show(IDC_UNIT_TEXT, m_counted.GetVolUnitTypeString());
+        m_value.SetWindowText(hongKong ? std::to_string(BoardLotOf(m_order)) : CString("1"));
+        show(IDC_MODIFY_UNIT, m_counted.GetVolUnitTypeString());
     }
     m_value.SetFocus();
     m_value.SelectAll();
@@ -113,8 +141,11 @@ void COrderModifyDlg::Step(bool up)
     const CString text = m_value.GetWindowText();
     const int direction = up ? 1 : -1;
     if (m_kind == ModifyKind::Volume) {
-        const std::int64_t open = std::max<std::int64_t>(m_order.GetOpenVolume() / m_counted.GetVolUnit(), 1);
-        m_value.SetWindowText(std::to_string(std::clamp<std::int64_t>(ToInt64(text) + direction, 1, open)));
+        // A Hong Kong reduction steps by board lots of shares.
+        const std::int64_t step = IsHongKong(m_order) ? BoardLotOf(m_order) : 1;
+        const std::int64_t open =
+            std::max<std::int64_t>(m_order.GetOpenVolume() / m_counted.GetVolUnit() / step * step, step);
+        m_value.SetWindowText(std::to_string(std::clamp<std::int64_t>(ToInt64(text) + direction * step, step, open)));
     } else {
         const SymbolInfo info = InfoOf(m_order);
         const double price = ToDouble(text);
@@ -132,6 +163,9 @@ CString COrderModifyDlg::ApplyPrice()
     if (!typed || (*typed <= 0 && m_order.dealKind != DealKind::FuturesSpread))
         return "請輸入新價格";
     const double price = *typed;
+    // A Hong Kong order whose open shares are not whole board lots is not changed on the board-lot market.
+    if (IsHongKong(m_order) && m_order.GetOpenVolume() % BoardLotOf(m_order) != 0)
+        return Format("未成交股數不是每手 %d 股的整數倍，無法改價", BoardLotOf(m_order));
     // The price of two legs together is bound by the steps and limits of neither.
     if (!IsTwoLeg(m_order.dealKind)) {
         if (CString reason = CheckLimitPrice(m_order.symbol, price); !reason.empty())
@@ -151,6 +185,8 @@ CString COrderModifyDlg::ApplyReduction()
         return "請輸入要減少的數量";
     if (volume > m_order.GetOpenVolume())
         return "減少數量不可超過未成交數量";
+    if (IsHongKong(m_order) && volume % BoardLotOf(m_order) != 0)
+        return Format("減少股數必須是每手 %d 股的整數倍", BoardLotOf(m_order));
     m_order.reduceVolume = volume;
     return {};
 }

@@ -15,6 +15,11 @@ inline constexpr ControlId IDC_MODIFY_VALUE{8101}; // the new price, or how much
 inline constexpr ControlId IDC_MODIFY_DOWN{8102};
 inline constexpr ControlId IDC_MODIFY_UP{8103};
 inline constexpr ControlId IDC_MODIFY_ERROR{8104};
+// What the dialog shows of the order, and the unit of the value.
+inline constexpr ControlId IDC_MODIFY_TYPE{8112};
+inline constexpr ControlId IDC_MODIFY_PRICE{8113};
+inline constexpr ControlId IDC_MODIFY_OPEN{8114};
+inline constexpr ControlId IDC_MODIFY_UNIT{8116};
 
 // OK writes `price` and `priceKind`, or `reduceVolume`, into the order, ready for OrderAction::ChangePrice or
 // Reduce. A value that the exchange would not take keeps the dialog open, with the reason.

@@ -77,12 +77,14 @@ double UpToDollar(double amount)
     return UpToWhole(HalfUpToCent(amount));
 }
 
+// The count of units is whole, but their amount may pass the range: it is held at the bound, as the dollar rules hold
+// theirs.
 double CutToUnit(double amount, double unit)
 {
-    return CutToDollar(amount / unit) * unit;
+    return static_cast<double>(TruncateToInt64(CTradeUtility::Truncing(amount / unit, 0) * unit));
 }
 
 double UpToUnit(double amount, double unit)
 {
-    return UpToWhole(amount / unit) * unit;
+    return static_cast<double>(TruncateToInt64(std::ceil(amount / unit) * unit));
 }

@@ -126,6 +126,14 @@ QV_STRING(IDS_MSG_OUTSIDE_ORDER_HOURS, 37021, "目前非委託時間，無法下
 QV_STRING(IDS_MSG_ENTER_PRICE, 37452, "請輸入委託價格");
 QV_STRING(IDS_MSG_ENTER_VOLUME, 37460, "委託數量必須大於0");
 QV_STRING(IDS_MSG_VOLUME_NOT_WHOLE_LOTS, 59590, "委託數量達一個交易單位時，必須是交易單位的整數倍");
+// A batch that leaves some rows behind: each is named with its reason before the rest are sent.
+QV_STRING(IDS_MSG_PRICE_OFF_STEP, 65571, "價格不符升降單位");
+QV_STRING(IDS_MSG_CELL_NOT_TAKEN, 65572, "輸入值不正確");
+QV_STRING(IDS_MSG_ROWS_NOT_SENDABLE, 65573, "下列 %d 筆委託無法送出：");         // count
+QV_STRING(IDS_MSG_ROWS_NOT_LISTED, 65574, "以及其他 %d 筆");                     // count beyond those listed
+QV_STRING(IDS_MSG_SEND_THE_REST, 65575, "其餘 %d 筆委託將送出，確定要送出嗎？"); // count
+QV_STRING(IDS_MSG_NOTHING_SENDABLE, 65576, "沒有可送出的委託。");
+QV_STRING(IDS_MSG_SENT_AND_REFUSED, 65577, "已送出 %d 筆委託，%d 筆無法送出，未送出。"); // sent, refused
 
 // Columns: rows, accounts and symbols
 QV_STRING(IDS_COL_CHECK, 51100, " "); // blank: the header shows a check box

@@ -9,6 +9,7 @@
 #include "platform/proxy/HKHoldings.h"
 #include "platform/trade/SecretDigest.h"
 #include "platform/trade/TradeViewParser.h"
+#include "simulator/FuturesWithdrawals.h"
 #include "simulator/HongKongTrades.h"
 #include "simulator/HongKongWithdrawals.h"
 #include "simulator/Service.h"
@@ -97,15 +98,22 @@ TSReply AnswerCancellation(bool found)
     return found ? Accept("出金申請已取消") : Refuse("202", "查無可取消的出金申請");
 }
 
+// An accepted application is kept, to be listed where the customer looks next.
 TSReply ApplyFutures(const ServiceCall& call, const KXP_TFX_WITHDRAW_INFO& info)
 {
     const std::optional<double> withdrawable = FindWithdrawable(call, info);
-    return withdrawable ? AnswerApplication(IsPayable(info.amount, *withdrawable)) : Refuse("204", "非約定的銀行帳戶");
+    if (!withdrawable)
+        return Refuse("204", "非約定的銀行帳戶");
+    const bool payable = IsPayable(info.amount, *withdrawable);
+    if (payable)
+        KeepFuturesApplication(call, info);
+    return AnswerApplication(payable);
 }
 
-TSReply CancelFutures(const ServiceCall&, const KXP_TFX_WITHDRAW_CANCEL_INFO& info)
+// The sample's own applications are cancelled by their number alone.
+TSReply CancelFutures(const ServiceCall& call, const KXP_TFX_WITHDRAW_CANCEL_INFO& info)
 {
-    return AnswerCancellation(!info.applicationId.empty());
+    return AnswerCancellation(CancelFuturesApplication(call, info.applicationId).value_or(!info.applicationId.empty()));
 }
 
 TSReply ApplyHongKong(const ServiceCall& call, const KXP_HK_WITHDRAW_INFO& info)

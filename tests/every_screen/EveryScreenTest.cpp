@@ -736,6 +736,44 @@ TEST_P(EveryScreenTest, ShowsAfterAReconnectWhatItShowedBeforeWithoutAClick)
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 
+// A code that names no product, or a date range that starts after it ends, is refused with a word and queries
+// nothing: the rows, the band with its query time and the rest of what the screen shows stay those of the last query.
+TEST_P(EveryScreenTest, ARefusedCodeOrDateRangeChangesNothing)
+{
+    const auto takes = [this](ControlId control) { return IsShown(control) && IsEnabled(control); };
+    const bool code = takes(IDC_SYMBOL);
+    const bool dates = takes(IDC_DATE_FROM) && takes(IDC_DATE_TO);
+    if (!IsShown(QueryButtonId()) || (!code && !dates))
+        GTEST_SKIP() << "the screen takes neither a code nor a date range before its query";
+    const Texts before = Shown();
+    const CString band = IsShown(IDC_QUERY_TIME) ? Text(IDC_QUERY_TIME) : CString();
+    const auto refused = [&](const char* what, const std::function<void()>& enter) {
+        SCOPED_TRACE(what);
+        Broker().ClearReceived();
+        TakeMessages();
+        enter();
+        Click(QueryButtonId());
+        Advance(kHousekeepingMilliseconds);
+        EXPECT_THAT(TakeMessages(), SizeIs(1));
+        EXPECT_THAT(RequestedServices(), IsEmpty());
+        EXPECT_EQ(Shown(), before);
+        if (IsShown(IDC_QUERY_TIME)) {
+            EXPECT_EQ(Text(IDC_QUERY_TIME), band);
+        }
+    };
+    if (code) {
+        const CString typed = Text(IDC_SYMBOL);
+        refused("a code of no product", [this] { Type(IDC_SYMBOL, "9999"); });
+        Type(IDC_SYMBOL, typed);
+    }
+    if (dates) {
+        refused("a backwards range", [this] {
+            SetDate(IDC_DATE_FROM, kToday - 1);
+            SetDate(IDC_DATE_TO, kToday - 2);
+        });
+    }
+}
+
 TEST_P(EveryScreenTest, CanBeClosedUnderItsOwnMessageBox)
 {
     if (!AsksServer())

@@ -5,9 +5,11 @@
 #include "host/app/WarrantFilterPanel.h"
 #include "host/core/ConfigFolder.h"
 #include "host/core/LiveScreen.h"
+#include "platform/base/Clock.h"
 #include "platform/base/Files.h"
 #include "platform/base/QtText.h"
 #include "platform/trade/DealMgr.h"
+#include "simulator/OrderBook.h"
 #include "simulator/SimulatedBroker.h"
 #include "tests/host/ProbeScreen.h"
 #include "tests/support/ScreenTest.h"
@@ -276,6 +278,17 @@ TEST_F(HostWindowTest, TheListOfHandOversFoldsAndCloses)
     EXPECT_FALSE(fold->isVisible());
     handOver();
     EXPECT_THAT(ListedHandovers(), SizeIs(2));
+}
+
+// The list tells the time as the rest of the window does, by the trade server's clock: here a server that runs ahead
+// of the wall clock into the afternoon's session.
+TEST_F(HostWindowTest, TheListTellsTheTimeOfTheTradeServer)
+{
+    Clock::Freeze(*CTime::FromNumbers(20260318, 80000));
+    broker.Book().RunClockAfter(132959);
+    PostMessage(host.GetSafeHwnd(), WM_HOST_NEW_ORDER, TradeTab::Stock, 0, Sale("2330.TW", 1005));
+    ASSERT_THAT(ListedHandovers(), SizeIs(1));
+    EXPECT_EQ(Find<CHandoverList>().topLevelItem(0)->text(0), "13:30:00");
 }
 
 TEST_F(HostWindowTest, AnOrderThatExistsAlreadyIsNeverReadyToBeSentAgain)

@@ -85,6 +85,13 @@ TEST(Fees, EachMoneyRuleDoesWhatItsNameSays)
     EXPECT_EQ(UpToUnit(NAN, 100), 0);
     EXPECT_EQ(UpToUnit(INFINITY, 1), kTop);
     EXPECT_EQ(CutToUnit(NAN, 1'000), 0);
+    // At the limit the amount is held at the bound, not the largest count of units times the unit.
+    for (const double unit : {1.0, 100.0, 1'000.0}) {
+        EXPECT_EQ(UpToUnit(1e300, unit), kTop) << unit;
+        EXPECT_EQ(UpToUnit(-1e300, unit), kBottom) << unit;
+        EXPECT_EQ(CutToUnit(1e300, unit), kTop) << unit;
+        EXPECT_EQ(CutToUnit(-INFINITY, unit), kBottom) << unit;
+    }
 }
 
 TEST(Fees, TakeTheServicesRatesAndTheTaxOfTheSymbolsKind)

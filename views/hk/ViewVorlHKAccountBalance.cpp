@@ -69,6 +69,7 @@ constexpr RecordColumn<ReplyRow> kColumns[] = {
 // shows it only if it is the one that was queried.
 constexpr ViewTraits kTraits{.accounts = IsHKAccount,
                              .cache = CachePolicy::StoreAndReplay,
+                             .dateCheck = DateCheck::Order,
                              .emptyOnConnect = true,
                              .emptyOnAccountChange = true,
                              .emptyBeforeParse = true};

@@ -137,7 +137,8 @@ constexpr const char* ServiceOf(Step step)
 constexpr ViewTraits kTraits{.title = IDS_TITLE_HK_TRANSACTIONS,
                              .accounts = IsHKAccount,
                              .rememberedAccount = false,
-                             .cache = CachePolicy::StoreAndReplay};
+                             .cache = CachePolicy::StoreAndReplay,
+                             .dateCheck = DateCheck::Order};
 
 constexpr FontChange kGridCaptionFont{.height = 15};
 

@@ -27,8 +27,9 @@ private:
         CViewHKGoodTillDates::SetUpView();
     }
 
-    // The dates are checked only when the user asks; a query that follows takes them as they stand.
-    bool ReadTypedFilters() override { return CViewHKGoodTillDates::ReadTypedFilters() && CheckQueryDates(true, true); }
+    // The dates are checked when the user asks and when a reconnect asks again; a query that follows an order takes
+    // them as they stand.
+    bool CheckQueryInputs() override { return CheckQueryDates(true, true); }
 
     ITSParam MakeParams(const CString& tradeId) const override
     {

@@ -401,6 +401,8 @@ private:
         if (command != RowCommand::Change || orders.size() != 1)
             return {};
         COrder order = orders.front();
+        // The dialog names the price's currency as this screen does.
+        order.currencyName = HKCurrencyName(order);
         COrderModifyDlg dialog(order, ModifyKind::Price, this);
         const bool accepted = dialog.DoModal() == DialogResult::Ok;
         return {{order}, accepted ? OrderOutcome::Prepared : OrderOutcome::NotSent};

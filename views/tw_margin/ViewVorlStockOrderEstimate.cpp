@@ -173,15 +173,18 @@ private:
 
     bool PrepareQuery() override
     {
-        ResetView();
         const EstimateSettingTexts texts{m_settingEdits[0].GetWindowText(), m_settingEdits[1].GetWindowText(),
                                          m_settingEdits[2].GetWindowText(), m_settingEdits[3].GetWindowText()};
         m_settings = ReadEstimateSettingTexts(texts);
         SaveSettings();
-        // A symbol that the host does not know lists nothing, rather than every stock with its closing orders.
+        // A code that the host does not know queries nothing, and leaves the rows of the last query: it never lists
+        // every stock with its closing orders.
         const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
-        m_symbolFilter = typed.value_or(ResolvedSymbol{}).symbol;
-        return typed.has_value();
+        if (!typed)
+            return false;
+        ResetView();
+        m_symbolFilter = typed->symbol;
+        return true;
     }
 
     void OnQueryStopped() override { m_step = QueryStep::Orders; }

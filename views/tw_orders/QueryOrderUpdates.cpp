@@ -62,8 +62,10 @@ void CViewVorlQueryOrder::StorePushed(const PushedOrders& found)
 
 bool CViewVorlQueryOrder::ReadTypedFilters()
 {
+    // A refused code leaves the filter last taken.
     const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
-    m_strSymbolFilter = typed.value_or(ResolvedSymbol{}).symbol;
+    if (typed)
+        m_strSymbolFilter = typed->symbol;
     return typed.has_value();
 }
 

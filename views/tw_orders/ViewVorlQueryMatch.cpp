@@ -201,8 +201,10 @@ private:
 
     bool ReadTypedFilters() override
     {
+        // A refused code leaves the filter last taken.
         const std::optional<ResolvedSymbol> typed = ResolveTypedSymbol(m_symbolEdit);
-        m_symbolFilter = typed.value_or(ResolvedSymbol{}).symbol;
+        if (typed)
+            m_symbolFilter = typed->symbol;
         return typed.has_value();
     }
 

@@ -233,9 +233,12 @@ private:
 
     bool PrepareQuery() override
     {
+        // A refused range or code changes nothing that the last query left.
+        if (!CViewTitleReport::PrepareQuery() || !m_symbol.SetQuerySymbol(ResolveTypedSymbol(m_symbol)))
+            return false;
         m_mode = Mode::Range;
         m_stock = FirstWord(m_symbol.GetWindowText());
-        return CViewTitleReport::PrepareQuery() && m_symbol.SetQuerySymbol(ResolveTypedSymbol(m_symbol));
+        return true;
     }
 
     bool MakeRequest() override

@@ -285,8 +285,11 @@ private:
 
     bool PrepareQuery() override
     {
+        // A refused code changes nothing that the last query left.
+        if (!ResolveTypedSymbol(m_symbolEdit))
+            return false;
         m_stock = FirstWord(m_symbolEdit.GetWindowText());
-        return ResolveTypedSymbol(m_symbolEdit).has_value();
+        return true;
     }
 
     bool MakeRequest() override

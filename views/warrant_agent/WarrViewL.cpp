@@ -150,8 +150,7 @@ void CWarrViewL::StartQuery()
     // A new query forgets the one before it, whose late answer would list the same warrants again.
     StopQuery();
     KillTimer(kFilterTimer);
-    StockMgr()->AddPoolStockKey(m_argv.underlying);
-    m_subscribed.push_back(m_argv.underlying);
+    SubscribeUnderlying();
     if (m_argv.futuresOnly) {
         ClearRecords();
         AddRows({});
@@ -293,12 +292,29 @@ void CWarrViewL::ClearRecords()
     m_report.RemoveAllRecords();
     m_futReport.RemoveAllRecords();
     m_report.DoSortReset();
-    // The underlying stays subscribed: the next query of the tab asks for it again.
-    for (const CString& symbol : m_subscribed) {
-        if (symbol != m_argv.underlying)
-            StockMgr()->DelPoolStockKey(symbol);
-    }
-    std::erase_if(m_subscribed, [this](const CString& symbol) { return symbol != m_argv.underlying; });
+    // The underlying stays subscribed for the next query; the rows' symbols go with the rows.
+    for (const CString& symbol : std::exchange(m_subscribed, {}))
+        StockMgr()->DelPoolStockKey(symbol);
+}
+
+// The pool counts each subscription, so the underlying is asked for once however often the tab queries, and given
+// up when the filter names another or the pane closes.
+void CWarrViewL::SubscribeUnderlying()
+{
+    if (m_underlyingKey == m_argv.underlying)
+        return;
+    if (!m_underlyingKey.empty())
+        StockMgr()->DelPoolStockKey(m_underlyingKey);
+    m_underlyingKey = m_argv.underlying;
+    if (!m_underlyingKey.empty())
+        StockMgr()->AddPoolStockKey(m_underlyingKey);
+}
+
+void CWarrViewL::OnDestroy()
+{
+    CWarrantPane::OnDestroy();
+    if (!m_underlyingKey.empty())
+        StockMgr()->DelPoolStockKey(std::exchange(m_underlyingKey, {}));
 }
 
 void CWarrViewL::RefreshRow(Record& record, bool figuresAgain)

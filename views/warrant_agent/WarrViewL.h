@@ -29,6 +29,7 @@ public:
 
 protected:
     void OnInitialUpdate() override;
+    void OnDestroy() override;
     bool MakeRequest() override;
     bool ParseReply(const CString& text) override;
     void OnQueryError() override;
@@ -58,6 +59,7 @@ private:
     FuturesFilterSettings FuturesSettings() const;
 
     void StartQuery();
+    void SubscribeUnderlying();
     void AddRows(const std::vector<WarrantOffer>& offers);
     void RefreshRow(Record& record, bool figuresAgain);
     void ResetRowsForFilter();
@@ -91,5 +93,6 @@ private:
     std::vector<CString> m_stockFutures;
     CString m_clickedSymbol;
     CRowsBySymbol<Record> m_bySymbol;
-    std::vector<CString> m_subscribed;
+    std::vector<CString> m_subscribed; // of the rows shown
+    CString m_underlyingKey;           // subscribed once, whatever the count of queries
 };

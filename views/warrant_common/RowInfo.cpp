@@ -18,11 +18,6 @@ bool CompareVolumeDesc(const WarrAgentRowInfo& left, const WarrAgentRowInfo& rig
     return left.nVolume > right.nVolume;
 }
 
-bool CompareDiffAsc(const WarrAgentRowInfo& left, const WarrAgentRowInfo& right)
-{
-    return left.dPriceDiff < right.dPriceDiff;
-}
-
 std::optional<double> RowPriceDiff(const WarrAgentRowInfo& info, const RowQuote& quote)
 {
     if (!quote.ask)

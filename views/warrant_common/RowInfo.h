@@ -33,10 +33,8 @@ struct WarrAgentRowInfo
     bool bProcessed = false;
 };
 
-// Strict orderings on the same keys as the panes sort by: the larger holding first; the narrower spread first. The
-// second is part of the rows' interface, though no pane here sorts by spread alone.
+// A strict ordering on the key that the panes sort their rows by: the larger holding first.
 bool CompareVolumeDesc(const WarrAgentRowInfo& left, const WarrAgentRowInfo& right);
-bool CompareDiffAsc(const WarrAgentRowInfo& left, const WarrAgentRowInfo& right);
 
 // The measure of a row from its quote: the spread as a per cent of the ask; for a stock future, the basis of the
 // side it trades against the underlying's price. Nothing while there is no ask.

@@ -10,6 +10,7 @@
 #include "platform/trade/TradeCenter.h"
 #include "platform/trade/TradeNotify.h"
 #include "resources/warrant_stock/Forms.h"
+#include "views/warrant_common/BatchChecks.h"
 #include "views/warrant_common/OrderSplit.h"
 #include "views/warrant_stock/StockOrders.h"
 
@@ -296,17 +297,25 @@ std::optional<OrderOutcome> CWarrStockPane::FindFault(std::vector<COrder>& order
         ShowViewMessageId(this, IDS_MSG_NOTHING_CHECKED);
         return OrderOutcome::NothingChecked;
     }
+    bool shown = false;
+    std::vector<COrder> sound;
     for (COrder& order : orders) {
         DealMgr()->GetOrderTDate(order);
-        if (const std::optional<OrderFault> fault = FindOrderFault(order)) {
-            ShowViewMessageId(this, fault->message);
-            // Outside the order hours no row is to blame.
-            if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin);
-                record && fault->outcome != OrderOutcome::Blocked)
-                m_report.HandleFocusRow(*record);
-            return fault->outcome;
+        const std::optional<std::pair<OrderOutcome, CString>> fault = FindBatchFault(order);
+        // Outside the order hours no row is to blame, and nothing goes.
+        if (fault && fault->first == OrderOutcome::Blocked) {
+            ShowViewMessage(this, fault->second);
+            return fault->first;
         }
+        if (!fault) {
+            sound.push_back(std::move(order));
+            continue;
+        }
+        RefuseRow(order, fault->second);
+        if (auto* const* record = std::get_if<CStockTradeRec*>(&order.origin); record && !std::exchange(shown, true))
+            m_report.HandleFocusRow(*record);
     }
+    orders = std::move(sound);
     return std::nullopt;
 }
 

@@ -146,7 +146,8 @@ protected:
     // The pipeline's parts that both panes share.
     std::vector<COrder> CollectCheckedOrders() override;
     std::optional<RowCommand> GetPendingCommand() const override { return RowCommand::Send; }
-    // The first order that may not go out, shown and its row focused; nothing when all may.
+    // Each order that may not go out is refused by name and reason and taken out, the first one's row focused;
+    // outside the order hours the batch stops, said.
     std::optional<OrderOutcome> FindFault(std::vector<COrder>& orders);
     // By default each large order is cut at the exchange's limit and the orders of one symbol go out together.
     OrderOutcome CheckOrders(RowCommand command, std::vector<COrder>& orders) override;

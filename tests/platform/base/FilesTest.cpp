@@ -43,6 +43,8 @@ TEST(Files, AFileIsReadWholeWhateverItsSize)
     EXPECT_EQ(ReadFileBytes(JoinPath(path, "missing")), std::nullopt);
     // The system's own files tell no size, yet have their lines.
     EXPECT_NE(ReadFileBytes("/proc/self/status").value_or("").find("Name:"), std::string::npos);
+    // One that opens but cannot be read (the first page of memory is never mapped) is no file, not an empty one.
+    EXPECT_EQ(ReadFileBytes("/proc/self/mem"), std::nullopt);
 }
 
 TEST(Files, TheUsersStateFolderFollowsTheEnvironment)

@@ -102,6 +102,37 @@ TEST_F(HKDayTest, OrdersAreListedChangedAndCancelledWithTheMouse)
     EXPECT_EQ(Symbols(), (Texts{kHsbc}));
 }
 
+// The price change speaks as the Hong Kong screens do: shares, the board lot, the market's decimals and currency; and
+// an order whose open shares are not whole board lots is not changed.
+TEST_F(HKDayTest, APriceChangeCountsInSharesAndBoardLots)
+{
+    const CString tencent = Place("0700.HK", Buy, 412, 200);
+    Open("CViewVorlHKQueryOrder");
+    SelectAccount(kHongKongAccount);
+    Query();
+    ASSERT_EQ(Symbols(), (Texts{kTencent}));
+    OnDialog([this] {
+        EXPECT_EQ(Text(IDC_MODIFY_TYPE), "買進");
+        EXPECT_EQ(Text(IDC_MODIFY_PRICE), "412.000 港幣");
+        EXPECT_EQ(Text(IDC_MODIFY_OPEN), "200股（每手 100 股）");
+        EXPECT_EQ(Text(IDC_MODIFY_UNIT), "港幣");
+        Click(IDC_CANCEL);
+    });
+    Grid().ClickButton(0, kActionsItem, 1);
+
+    Fill(tencent, 50, 412);
+    Query();
+    OnDialog([this] {
+        EXPECT_EQ(Text(IDC_MODIFY_OPEN), "150股（每手 100 股）");
+        Type(IDC_MODIFY_VALUE, "411.8");
+        Click(IDC_OK);
+        EXPECT_EQ(Text(IDC_MODIFY_ERROR), "未成交股數不是每手 100 股的整數倍，無法改價");
+        Click(IDC_CANCEL);
+    });
+    Grid().ClickButton(0, kActionsItem, 1);
+    EXPECT_THAT(Tickets(), IsEmpty());
+}
+
 TEST_F(HKDayTest, NothingTickedCancelsNothing)
 {
     Place("0700.HK", Buy, 412, 200);

@@ -132,12 +132,14 @@ TEST_F(DealSummaryTest, ASymbolThatTheHostRefusesQueriesNothing)
     Query();
     ASSERT_EQ(Grid().RowCount(), 1);
 
+    // Said, and the rows of the last query stay.
+    const Texts rows = Grid().Lines();
     Broker().ClearReceived();
     Type(IDC_SYMBOL, "ZZZZ");
     Query();
-    TakeMessages();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("查無此商品代號")));
     EXPECT_THAT(RequestedServices(), IsEmpty());
-    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_EQ(Grid().Lines(), rows);
 }
 
 TEST_F(DealSummaryTest, EventsAndAccountChangesDuringAQueryAreNotLost)

@@ -211,12 +211,14 @@ TEST_F(OrderEstimateTest, ASymbolThatTheHostDoesNotKnowQueriesNothing)
     Query();
     ASSERT_THAT(EstimateRows(), SizeIs(1));
 
+    // Said, and the rows of the last query stay as they were: the code never widens them to every stock.
+    const Texts rows = EstimateRows();
     Broker().ClearReceived();
     Type(IDC_SYMBOL, "不存在");
     Query();
-    TakeMessages();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("查無此商品代號")));
     EXPECT_THAT(RequestedServices(), IsEmpty());
-    EXPECT_EQ(Grid().RowCount(), 0) << "no closing orders for every stock";
+    EXPECT_EQ(EstimateRows(), rows);
 
     Type(IDC_SYMBOL, "2330");
     Query();

@@ -255,6 +255,37 @@ TEST_F(QueryOrderTest, StockRowsTheirFiltersAndTheirOrder)
     EXPECT_THAT(Symbols(), ElementsAre(kHonHai));
 }
 
+// A code that names no product is said and queries nothing: the rows, their time and the budget stay those of the
+// last query, and stay so after a reconnect, whose own query keeps the filter last taken.
+TEST_F(QueryOrderTest, ARefusedCodeQueriesNothingAndChangesNothing)
+{
+    Fill(Place("2330.TW", Buy, 1010, 2000));
+    Place("2317.TW", Sell, 183, 1000);
+    OpenOn(kScreen);
+    Type(IDC_SYMBOL, "2330");
+    Query(kMainAccount);
+    ASSERT_THAT(Symbols(), ElementsAre(kTsmc));
+    const CString time = Text(IDC_QUERY_TIME);
+    ASSERT_THAT(time, HasSubstr("查詢時間"));
+    const TextRows budget = List();
+    ASSERT_NE(budget.at(0).at(3), "0");
+    Broker().ClearReceived();
+    TakeMessages();
+
+    Type(IDC_SYMBOL, "9999");
+    Query();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("查無此商品代號")));
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+    EXPECT_THAT(Symbols(), ElementsAre(kTsmc));
+    EXPECT_EQ(Text(IDC_QUERY_TIME), time);
+    EXPECT_EQ(List(), budget);
+
+    Disconnect();
+    Connect();
+    EXPECT_THAT(Symbols(), ElementsAre(kTsmc));
+    EXPECT_EQ(List(), budget);
+}
+
 TEST_F(QueryOrderTest, ATwoLegOrderTakesTwoLinesAndIsCancelledOnce)
 {
     Place("TXF1.TF", Sell, 23100, 3, kFuturesAccount);

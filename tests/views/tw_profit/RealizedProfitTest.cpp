@@ -160,6 +160,24 @@ TEST_F(RealizedProfitTest, ShowsEachSaleAndTheSubtotalOfEachCurrency)
     EXPECT_EQ(Grid().Cell(3, "明細"), "");
 }
 
+// A start after the end is said and queries nothing: the rows and the band of the last query stay.
+TEST_F(RealizedProfitTest, ABackwardsRangeLeavesTheRowsAndTheBandOfTheLastQuery)
+{
+    QueryRows({kTwdSale});
+    const Texts rows = Grid().Lines();
+    const CString band = Text(IDC_QUERY_TIME);
+    ASSERT_THAT(band, HasSubstr("查詢時間"));
+    Broker().ClearReceived();
+
+    SetDate(IDC_DATE_FROM, kToday);
+    SetDate(IDC_DATE_TO, kToday - 1);
+    Query();
+    EXPECT_THAT(TakeMessages(), ElementsAre(HasSubstr("起始日不可晚於結束日")));
+    EXPECT_THAT(RequestedServices(), IsEmpty());
+    EXPECT_EQ(Grid().Lines(), rows);
+    EXPECT_EQ(Text(IDC_QUERY_TIME), band);
+}
+
 TEST_F(RealizedProfitTest, TheDetailLeavesTheListAsTheAccountsAnswer)
 {
     QueryRows({kTwdSale, kUsdSale});

@@ -270,6 +270,18 @@ TEST_F(WarrantAgentTest, AnotherQueryReplacesTheRowsInsteadOfAddingToThem)
     EXPECT_EQ(Grid().RowCount(), 8);
 }
 
+// The underlying's quotes follow the tab however often it asks, and end with the screen: no query leaves one more
+// subscription behind.
+TEST_F(WarrantAgentTest, TheUnderlyingIsSubscribedOnceAndGivenUpWithTheScreen)
+{
+    AddTab(CallsOf("2330"));
+    for (int query = 0; query < 3; ++query)
+        Click(IDC_QUERY);
+    EXPECT_TRUE(Broker().Feed().IsSubscribed("2330.TW"));
+    Close();
+    EXPECT_FALSE(Broker().Feed().IsSubscribed("2330.TW"));
+}
+
 TEST_F(WarrantAgentTest, AnEmptyAnswerEndsTheTabsImmediateOrCancelStart)
 {
     Broker().SetReply(kService, ReplyOfBlocks({{"Data1", {}}}));
@@ -484,7 +496,8 @@ TEST_F(WarrantAgentTest, FourChecksEveryAllottedCopy)
     EXPECT_THAT(Tickets(), IsEmpty());
 }
 
-TEST_F(WarrantAgentTest, ATickedRowWithoutLotsStopsTheSendAndSaysWhy)
+// Named, since among many ticked rows the one shown may be out of sight; the rest go only once the trader agrees.
+TEST_F(WarrantAgentTest, ATickedRowWithoutLotsIsNamedBeforeTheRestAreSent)
 {
     // Whether the picked row stays ticked beside the row of 0 lots.
     for (const bool withPicked : {true, false}) {
@@ -497,10 +510,13 @@ TEST_F(WarrantAgentTest, ATickedRowWithoutLotsStopsTheSendAndSaysWhy)
         ASSERT_TRUE(Grid().Metrics(empty, kSelect).check->checked);
         if (!withPicked)
             Grid().ClickCell(RowOf(first), kSelect);
+        if (withPicked)
+            AnswerMessage(DialogResult::Cancel);
         Click(IDC_START);
-        // Named, since among many ticked rows the one shown may be out of sight.
-        EXPECT_THAT(TakeMessages(), ElementsAre(Format("%s(%s)：委託數量必須大於0", SampleWarrants()[1].info.name,
-                                                       SymbolCode(second))));
+        const CString named = Format("%s(%s)：委託數量必須大於0", SampleWarrants()[1].info.name, SymbolCode(second));
+        EXPECT_THAT(TakeMessages(),
+                    ElementsAre(Format("下列 1 筆委託無法送出：\n%s\n\n%s", named,
+                                       withPicked ? "其餘 1 筆委託將送出，確定要送出嗎？" : "沒有可送出的委託。")));
         EXPECT_THAT(Tickets(), IsEmpty());
     }
 }

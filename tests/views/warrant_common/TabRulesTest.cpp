@@ -96,22 +96,16 @@ TEST(WarrantQueryFileTest, ReadsBackWhatItWrites)
     EXPECT_FALSE(ParseWarrantQuery("not a file"));
 }
 
-TEST(RowInfoTest, OrderingsAreStrict)
+TEST(RowInfoTest, TheOrderingIsStrict)
 {
     std::vector<WarrAgentRowInfo> rows(40);
-    for (size_t index = 0; index < rows.size(); ++index) {
+    for (size_t index = 0; index < rows.size(); ++index)
         rows[index].nVolume = static_cast<int>(index % 3);
-        rows[index].dPriceDiff = static_cast<double>(index % 4);
-    }
-    for (const WarrAgentRowInfo& row : rows) {
+    for (const WarrAgentRowInfo& row : rows)
         EXPECT_FALSE(CompareVolumeDesc(row, row));
-        EXPECT_FALSE(CompareDiffAsc(row, row));
-    }
     std::sort(rows.begin(), rows.end(), CompareVolumeDesc);
     EXPECT_TRUE(std::is_sorted(rows.begin(), rows.end(), CompareVolumeDesc));
     EXPECT_EQ(rows.front().nVolume, 2);
-    std::sort(rows.begin(), rows.end(), CompareDiffAsc);
-    EXPECT_EQ(rows.front().dPriceDiff, 0);
     EXPECT_EQ(WarrAgentRowInfo{}.nMultiplier, 0);
 }
 

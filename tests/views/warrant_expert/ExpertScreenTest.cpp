@@ -192,6 +192,49 @@ TEST_F(ExpertScreenTest, TheWalkBuysTheNarrowestSpreadsUnderTheCapsAndSendsIssue
     EXPECT_EQ(Tickets()[1].side, KXP_BSType::Buy);
 }
 
+// A row whose price the cell marks, or whose price lies off the exchange's steps, is named with its reason before
+// anything goes; the rest go once the trader agrees, and the count after the send says what stayed behind.
+TEST_F(ExpertScreenTest, ABatchNamesTheRowsThatItCannotSendAndSendsTheRest)
+{
+    OpenBuyScreen();
+    SetWarrants({1901, 1902});
+    const CString marked = SampleWarrants()[0].info.id;
+    const CString sound = SampleWarrants()[1].info.id;
+    SetBook(marked, {{5.05, 50}}, {{5.10, 10}});
+    SetBook(sound, {{0.99, 50}}, {{1.00, 10}});
+    SendFilter(Filter(1));
+    Advance(kChoiceWait);
+    ASSERT_EQ(Grid().Cell(RowOf(marked), kPrice), "5.10");
+    ASSERT_TRUE(Grid().Metrics(RowOf(marked), kSelect).check->checked);
+    ASSERT_TRUE(Grid().Metrics(RowOf(sound), kSelect).check->checked);
+    const auto refusal = [&](const CString& text) {
+        return testing::AllOf(HasSubstr("下列 1 筆委託無法送出"),
+                              HasSubstr(Format("(%s)：價格不符升降單位", SymbolCode(marked))), HasSubstr(text));
+    };
+
+    // Two decimals the cell takes, but 5.13 is off the steps of 0.05 at that price; alone it leaves nothing to send.
+    Grid().ClickCell(RowOf(sound), kSelect);
+    ASSERT_FALSE(Grid().Metrics(RowOf(sound), kSelect).check->checked);
+    Grid().EditCell(RowOf(marked), kPrice, "5.13");
+    Click(IDC_EXPERT_SEND);
+    EXPECT_THAT(TakeMessages(), ElementsAre(refusal("沒有可送出的委託")));
+    EXPECT_THAT(Tickets(), IsEmpty());
+
+    // A third decimal: the cell marks it, and neither it nor the row's earlier price is sent.
+    Grid().ClickCell(RowOf(sound), kSelect);
+    Grid().EditCell(RowOf(marked), kPrice, "5.125");
+    AnswerMessage(DialogResult::Cancel);
+    Click(IDC_EXPERT_SEND);
+    EXPECT_THAT(TakeMessages(), ElementsAre(refusal("其餘 1 筆委託將送出")));
+    EXPECT_THAT(Tickets(), IsEmpty());
+
+    AnswerMessage(DialogResult::Ok);
+    AcceptDialog();
+    Click(IDC_EXPERT_SEND);
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(sound, 10000)));
+    EXPECT_THAT(TakeMessages(), ElementsAre(refusal("其餘 1 筆委託將送出"), "已送出 1 筆委託，1 筆無法送出，未送出。"));
+}
+
 TEST_F(ExpertScreenTest, ARecomputedRowLeavesAtTheLimitPriceThatItShows)
 {
     OpenBuyScreen();

@@ -118,9 +118,21 @@ TEST_F(FolderScreenTest, TheDefaultCriteriaTickEveryRowAtTheLimitDownAndTheRefus
     EXPECT_TRUE(Grid().IsChecked(0, 0) && Grid().IsChecked(1, 0));
     EXPECT_THAT(Grid().Column("買進價"), ElementsAre("跌停", "跌停"));
     EXPECT_THAT(Grid().Column("張數"), ElementsAre("0", "0"));
+    // Every row that cannot go is named with its reason, and the trader is told that nothing is left to send.
     Click(IDC_FOLDER_SEND);
-    EXPECT_THAT(TakeMessages(), ElementsAre("台積電示範購01(030001)：委託數量必須大於0"));
+    EXPECT_THAT(TakeMessages(), ElementsAre("下列 2 筆委託無法送出：\n台積電示範購01(030001)：委託數量必須大於0\n"
+                                            "台積電示範售03(03003P)：委託數量必須大於0\n\n沒有可送出的委託。"));
     EXPECT_THAT(Tickets(), IsEmpty());
+
+    // With lots on the first row only, the second is named and the first goes once the trader agrees.
+    Grid().EditCell(0, "張數", "2");
+    AnswerMessage(DialogResult::Ok);
+    AcceptDialog();
+    Click(IDC_FOLDER_SEND);
+    EXPECT_THAT(TakeMessages(), ElementsAre("下列 1 筆委託無法送出：\n台積電示範售03(03003P)：委託數量必須大於0\n\n"
+                                            "其餘 1 筆委託將送出，確定要送出嗎？",
+                                            "已送出 1 筆委託，1 筆無法送出，未送出。"));
+    EXPECT_THAT(SentPieces(), ElementsAre(std::pair(CString("030001.TW"), 2000)));
 }
 
 // The figures that move with the market follow each quote of the warrant; its days and strike are taken when the row

@@ -490,11 +490,16 @@ TEST_F(CombinedPaneTest, AHoldingWithoutAFigureIsPricedSizedAndSentByNoRule)
         EXPECT_FALSE(Grid().IsChecked(row, kSelect));
         EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("預估買進價金", "0.00", "預估賣出價金", "0.60")));
 
-        // Ticked by hand, it holds the whole send back; left out, the other holding sells as it did.
+        // Ticked by hand, it is named and stays behind, and nothing goes while the trader declines the rest; left
+        // out, the other holding sells as it did.
         Grid().ClickCell(row, kSelect);
         EXPECT_TRUE(Grid().IsChecked(row, kSelect));
+        AnswerMessage(DialogResult::Cancel);
         Click(IDC_SEND_ROWS);
-        EXPECT_THAT(TakeMessages(), ElementsAre("委託數量必須大於0"));
+        EXPECT_THAT(TakeMessages(),
+                    ElementsAre(testing::AllOf(HasSubstr("下列 1 筆委託無法送出"),
+                                               HasSubstr(Format("(%s)：委託數量必須大於0", SymbolCode(bare))),
+                                               HasSubstr("其餘 1 筆委託將送出"))));
         EXPECT_THAT(SentOrders(), IsEmpty());
         Grid().ClickCell(row, kSelect);
         AcceptDialog();
