@@ -88,13 +88,14 @@ TSReply AnswerToday(const ServiceCall& call)
     for (const FuturesApplication& application : call.State<FuturesApplications>().kept) {
         if (application.cancelled && !all)
             continue;
-        rows += "<Row" + Attribute("AID", call.AccountId()) + Attribute("TDate", application.time.Format("%Y%m%d")) +
-                Attribute("CreateTime", application.time.Format("%Y%m%d %H%M%S")) +
+        rows += "<Row" + Attribute("AID", call.AccountId()) +
+                Attribute("TDate", std::to_string(application.time.GetDateNumber())) +
+                Attribute("CreateTime", application.time.Text(TimeWriting::Digits)) +
                 Attribute("WebID", application.webId) + Attribute("OID", application.id) + Attribute("WD", "1") +
                 Attribute("Amount", AmountText(application.amount)) + Attribute("Currency", application.currency) +
                 Attribute("BankNo", application.bankNo) + Attribute("BankAccount", application.bankAccount) +
                 Attribute("Status", application.cancelled ? "已取消" : "處理中") +
-                Attribute("TTime", application.time.Format("%H%M%S")) +
+                Attribute("TTime", Format("%06d", application.time.GetTimeNumber())) +
                 Attribute("CanModify", application.cancelled ? "N" : "Y") + Attribute("Source", "網路") +
                 Attribute("BankName", BankNameOf(call, application)) + Attribute("CID", "5") + "/>";
     }
@@ -118,7 +119,7 @@ TSReply AnswerHistory(const ServiceCall& call)
         if ((from != 0 && date < from) || (to != 0 && date > to))
             continue;
         rows += "<Row" + Attribute("AID", call.AccountId()) + Attribute("TDate", Format("%d", date)) +
-                Attribute("CreateTime", application.time.Format("%Y%m%d %H%M%S")) + Attribute("OID", application.id) +
+                Attribute("CreateTime", application.time.Text(TimeWriting::Digits)) + Attribute("OID", application.id) +
                 Attribute("WD", "1") + Attribute("Amount", AmountText(application.amount)) +
                 Attribute("Currency", application.currency) + Attribute("BankNo", application.bankNo) +
                 Attribute("BankAccount", application.bankAccount) +
@@ -143,7 +144,7 @@ void KeepFuturesApplication(const ServiceCall& call, const KXP_TFX_WITHDRAW_INFO
     const int number = kFirstNumber + static_cast<int>(kept.size()) + 1;
     const CTime now = call.book.Now();
     kept.push_back({.id = Format("W%07d", number),
-                    .webId = Format("N%s%03d", now.Format("%H%M%S"), number),
+                    .webId = Format("N%06d%03d", now.GetTimeNumber(), number),
                     .time = now,
                     .amount = info.amount,
                     .currency = info.currency,

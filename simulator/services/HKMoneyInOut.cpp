@@ -38,7 +38,7 @@ ReplyFields Row(int date, const char* type, const CString& currency, double amou
 {
     const auto bank = std::ranges::find(kBanks, currency, &SettlementBank::currency);
     const bool known = bank != std::end(kBanks);
-    return {{"TDate", CTime::FromNumbers(date)->Format("%Y/%m/%d")},
+    return {{"TDate", CDay(date).Text()},
             {"Type", type},
             {"BankNo", known ? bank->bankNo : ""},
             {"BankAccount", known ? bank->bankAccount : ""},
