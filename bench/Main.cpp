@@ -10,13 +10,17 @@
 #include "platform/base/Format.h"
 #include "platform/base/QtText.h"
 #include "platform/base/Settings.h"
+#include "platform/base/Text.h"
 #include "platform/ui/Application.h"
 #include "simulator/SimulatedBroker.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <deque>
 #include <iostream>
+#include <limits>
+#include <span>
 
 namespace {
 
@@ -56,11 +60,53 @@ struct RatioValue
     CString worst; // the measured benchmark of the worst pair
 };
 
-// Of the repetitions of a benchmark, shows and keeps the fastest: whatever disturbs one only ever slows it down.
+// One benchmark of a group: its full name, and what it measures.
+struct Member
+{
+    CString name;
+    std::function<Cost()> measure;
+};
+
+// How many rounds each group runs: the command line's --benchmark_repetitions, which is taken from Google Benchmark,
+// whose repetitions would each run the group once, seconds apart.
+int g_rounds = 1;
+constexpr std::string_view kRepetitionsOption = "--benchmark_repetitions=";
+
+// The members' figures, in the counters of a group's run.
+CString SecondsCounter(size_t member)
+{
+    return Format("%d", static_cast<int>(member));
+}
+
+CString HeapCounter(size_t member)
+{
+    return Format("%d_heap", static_cast<int>(member));
+}
+
+// The names of the groups' members, by the group's benchmark.
+std::map<CString, std::vector<CString>>& MembersOfGroups()
+{
+    static std::map<CString, std::vector<CString>> members;
+    return members;
+}
+
+// Of the rounds of each member, shows and keeps the fastest: whatever disturbs one only ever slows it down.
 class CBestReporter : public benchmark::ConsoleReporter
 {
 public:
     CBestReporter() : ConsoleReporter(OO_Tabular) {}
+
+    // The lines name the members, not their groups.
+    bool ReportContext(const Context& context) override
+    {
+        Context members = context;
+        members.name_field_width = 0;
+        for (const auto& [group, names] : MembersOfGroups()) {
+            for (const CString& name : names)
+                members.name_field_width = std::max(members.name_field_width, name.size() + kNameSuffix.size());
+        }
+        return ConsoleReporter::ReportContext(members);
+    }
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
@@ -70,10 +116,19 @@ public:
             m_failed = true;
             return ConsoleReporter::ReportRuns({*error});
         }
-        Run best = *std::ranges::min_element(runs, {}, &Run::real_accumulated_time);
-        best.cpu_accumulated_time = best.real_accumulated_time; // the library's own figure includes the setting up
-        m_costs[best.run_name.function_name] = {best.real_accumulated_time, best.counters.at(kHeapCounter)};
-        ConsoleReporter::ReportRuns({best});
+        const Run& group = runs.front();
+        const std::vector<CString>& names = MembersOfGroups().at(group.run_name.function_name);
+        std::vector<Run> lines;
+        for (size_t member = 0; member < names.size(); ++member) {
+            Run line = group;
+            line.run_name.function_name = names[member];
+            line.counters.clear();
+            line.real_accumulated_time = line.cpu_accumulated_time = group.counters.at(SecondsCounter(member));
+            m_costs[names[member]] = {line.real_accumulated_time, group.counters.at(HeapCounter(member))};
+            line.counters[kHeapCounter] = m_costs[names[member]].heapBytes;
+            lines.push_back(std::move(line));
+        }
+        ConsoleReporter::ReportRuns(lines);
     }
 
     bool HasFailed() const { return m_failed; }
@@ -93,37 +148,66 @@ public:
     }
 
 private:
+    static constexpr std::string_view kNameSuffix = "/iterations:1/manual_time";
+
     std::map<CString, Cost> m_costs;
     bool m_failed = false;
 };
 
-// Returns the benchmark's full name. With no repetitions given, the command line's hold.
-CString Add(const CString& family, int size, std::function<Cost(int size)> measure, int repetitions = 0)
+Member Add(const CString& family, int size, std::function<Cost(int size)> measure)
 {
-    const CString name = Format("%s/%d", family, size);
-    const auto run = [size, measure = std::move(measure)](benchmark::State& state) {
+    return {Format("%s/%d", family, size), [size, measure = std::move(measure)] { return measure(size); }};
+}
+
+// Measures the members in turn, round after round, forwards and then backwards, so that each ratio divides figures
+// taken side by side, under one load and after the same work; each member keeps its fastest round. A group that is
+// one of many runs at most `rounds` rounds. Returns the members' names.
+std::vector<CString> AddGroup(std::vector<Member> members, int rounds = 0)
+{
+    std::vector<CString> names;
+    for (const Member& member : members)
+        names.push_back(member.name);
+    const CString group = Join(names, "+");
+    MembersOfGroups()[group] = names;
+    const int groupRounds = rounds > 0 ? std::min(rounds, g_rounds) : g_rounds;
+    const auto run = [members = std::move(members), groupRounds](benchmark::State& state) {
         for (auto _ : state) {
             try {
-                const Cost cost = measure(size);
-                state.SetIterationTime(cost.seconds);
-                state.counters[kHeapCounter] = cost.heapBytes;
+                std::vector<Cost> best(members.size(), Cost{std::numeric_limits<double>::infinity(), 0});
+                for (int round = 0; round < groupRounds; ++round) {
+                    for (size_t turn = 0; turn < members.size(); ++turn) {
+                        const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
+                        const Cost cost = members[member].measure();
+                        if (cost.seconds < best[member].seconds)
+                            best[member] = cost;
+                    }
+                }
+                state.SetIterationTime(best.front().seconds);
+                for (size_t member = 0; member < members.size(); ++member) {
+                    state.counters[SecondsCounter(member)] = best[member].seconds;
+                    state.counters[HeapCounter(member)] = best[member].heapBytes;
+                }
             } catch (const std::exception& error) {
                 state.SkipWithError(error.what());
             }
         }
     };
-    benchmark::internal::Benchmark* benchmark =
-        benchmark::RegisterBenchmark(name.c_str(), run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
-    if (repetitions > 0)
-        benchmark->Repetitions(repetitions);
-    return name;
+    benchmark::RegisterBenchmark(group.c_str(), run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+    return names;
 }
 
-// A size against a tenth of it.
-Pair AddGrowth(const CString& family, int size, const std::function<Cost(int size)>& measure)
+Pair AddPair(Member measured, Member reference, int rounds = 0)
 {
-    constexpr int kGrowth = 10;
-    return {Add(family, size, measure), Add(family, size / kGrowth, measure)};
+    const std::vector<CString> names = AddGroup({std::move(measured), std::move(reference)}, rounds);
+    return {names[0], names[1]};
+}
+
+constexpr int kGrowth = 10;
+
+// A size against a tenth of it.
+Pair AddGrowth(const CString& family, int size, const std::function<Cost(int size)>& measure, int rounds = 0)
+{
+    return AddPair(Add(family, size, measure), Add(family, size / kGrowth, measure), rounds);
 }
 
 // The first large reply that a process handles pays for fresh memory pages and cold caches; so each measurement runs
@@ -159,20 +243,28 @@ Ratio HKAccountGrowth(CSimulatedBroker& broker)
 }
 
 // Every listed screen whose sample reply is rows, grown to 16,000 rows against 2,000, and the warrant panes listing
-// as many warrants. There are many of them, so each takes the best of fewer repetitions than the other benchmarks.
-Ratio ScreenGrowth(CSimulatedBroker& broker)
+// as many warrants; and each at 16,000 rows against the floor's fill of as many rows, which no change of ours moves.
+// There are many of them, so each takes the best of fewer rounds than the other benchmarks.
+std::vector<Ratio> ScreenGrowth(CSimulatedBroker& broker)
 {
     constexpr int kFewerRows = 2'000;
     constexpr int kMoreRows = 16'000;
-    constexpr int kRepetitions = 5;
+    constexpr int kRounds = 5;
     static const std::vector<SampleScreen> samples = FindSampleScreens(broker);
-    Ratio ratio{.name = "screen_growth", .namesWorst = true};
-    for (const SampleScreen& sample : samples) {
-        const auto fill = [&broker, &sample](int rows) { return FillGrown(broker, sample, rows); };
-        const CString family = "grown_" + sample.className;
-        ratio.pairs.push_back(
-            {Add(family, kMoreRows, fill, kRepetitions), Add(family, kFewerRows, fill, kRepetitions)});
-    }
+    const auto floor = [](int rows) { return ShowAsFloor(ReplyOf(kFillHistory, rows), rows); };
+    Ratio growth{.name = "screen_growth", .namesWorst = true};
+    std::vector<Ratio> againstFloor;
+    const auto add = [&](const CString& name, const std::function<Cost(int)>& fill) {
+        const CString family = "grown_" + name;
+        const std::vector<CString> names = AddGroup(
+            {Add(family, kMoreRows, fill), Add(family, kFewerRows, fill), Add(family + "_floor", kMoreRows, floor)},
+            kRounds);
+        growth.pairs.push_back({names[0], names[1]});
+        static std::deque<CString> lineNames; // the ratios point at their names
+        againstFloor.push_back({lineNames.emplace_back(family + "_vs_floor").c_str(), {{names[0], names[2]}}});
+    };
+    for (const SampleScreen& sample : samples)
+        add(sample.className, [&broker, &sample](int rows) { return FillGrown(broker, sample, rows); });
     const std::pair<const char*, WarrantPaneKind> panes[] = {{"CWarrViewL", WarrantPaneKind::AgentBuy},
                                                              {"CWarrViewR", WarrantPaneKind::AgentSell},
                                                              {"CWarrStockViewL", WarrantPaneKind::StockBuy},
@@ -180,13 +272,10 @@ Ratio ScreenGrowth(CSimulatedBroker& broker)
                                                              {"CWarrStockViewL1", WarrantPaneKind::StockCombined},
                                                              {"CViewVorlWarrExpertBuyView", WarrantPaneKind::ExpertBuy},
                                                              {"CWarrFolderView", WarrantPaneKind::Folder}};
-    for (const auto& [name, kind] : panes) {
-        const auto list = [&broker, kind](int rows) { return ListWarrantPane(broker, kind, rows); };
-        const CString family = CString("grown_") + name;
-        ratio.pairs.push_back(
-            {Add(family, kMoreRows, list, kRepetitions), Add(family, kFewerRows, list, kRepetitions)});
-    }
-    return ratio;
+    for (const auto& [name, kind] : panes)
+        add(name, [&broker, kind](int rows) { return ListWarrantPane(broker, kind, rows); });
+    againstFloor.insert(againstFloor.begin(), std::move(growth));
+    return againstFloor;
 }
 
 std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
@@ -199,9 +288,9 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 
     const auto fill = [&](const Screen& screen) { return [&](int rows) { return Fill(broker, screen, rows); }; };
     const auto compare = [&](const Screen& screen, const char* reference, Cost (*show)(const CString&, int)) {
-        return Pair{Add(screen.name, kComparedRows, fill(screen)),
-                    Add(Format("%s_%s", screen.name, reference), kComparedRows,
-                        [&screen, show](int rows) { return show(ReplyOf(screen, rows), rows); })};
+        return AddPair(Add(screen.name, kComparedRows, fill(screen)),
+                       Add(Format("%s_%s", screen.name, reference), kComparedRows,
+                           [&screen, show](int rows) { return show(ReplyOf(screen, rows), rows); }));
     };
     const auto changePrice = [&](const char* family, Until until) {
         return AddGrowth(family, kMostStocks, [&broker, until](int size) { return ChangePrice(broker, size, until); });
@@ -209,10 +298,11 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 
     // A warrant pane's stream of quote changes against a table of items; and one change, against a tenth of the rows.
     const auto warrantQuotes = [&broker](const char* family, WarrantPaneKind kind) {
-        return Pair{Add(Format("%s_quotes", family), kWarrantRows,
-                        [&broker, kind](int rows) { return ChangeWarrantQuotes(broker, kind, rows, kWarrantQuotes); }),
-                    Add(Format("%s_quotes_items", family), kWarrantRows,
-                        [&broker, kind](int rows) { return ChangeQuotesAsItems(broker, kind, rows, kWarrantQuotes); })};
+        return AddPair(
+            Add(Format("%s_quotes", family), kWarrantRows,
+                [&broker, kind](int rows) { return ChangeWarrantQuotes(broker, kind, rows, kWarrantQuotes); }),
+            Add(Format("%s_quotes_items", family), kWarrantRows,
+                [&broker, kind](int rows) { return ChangeQuotesAsItems(broker, kind, rows, kWarrantQuotes); }));
     };
     const auto warrantGrowth = [&broker](const char* family, WarrantPaneKind kind) {
         return AddGrowth(Format("%s_quote", family), kWarrantRows,
@@ -220,20 +310,27 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     };
 
     const Pair history = compare(kFillHistory, "floor", ShowAsFloor);
-    const Pair firstHistory = {
-        Add("first_history", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnScreen); }),
-        Add("first_history_floor", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnFloor); })};
+    const Pair firstHistory =
+        AddPair(Add("first_history", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnScreen); }),
+                Add("first_history_floor", kComparedRows, [](int) { return MeasureInFreshProcess(kFirstOnFloor); }));
     const Pair quotas = compare(kQuotas, "items", ShowAsItems);
     std::vector<Pair> fills;
     for (const Screen* screen :
          {&kFillHistory, &kStatement, &kDayTrading, &kHoldings, &kOrders, &kEstimate, &kHKOrders})
         fills.push_back(AddGrowth(screen->name, kMostRows, fill(*screen)));
-    fills.push_back(AddGrowth(kOpenInterest.name, kMostPositions, fill(kOpenInterest)));
+    // The open interest also against the floor's fill of as many rows, in the same rounds.
+    const std::vector<CString> openInterest =
+        AddGroup({Add(kOpenInterest.name, kMostPositions, fill(kOpenInterest)),
+                  Add(kOpenInterest.name, kMostPositions / kGrowth, fill(kOpenInterest)),
+                  Add(Format("%s_floor", kOpenInterest.name), kMostPositions,
+                      [](int rows) { return ShowAsFloor(ReplyOf(kFillHistory, rows), rows); })});
+    fills.push_back({openInterest[0], openInterest[1]});
     return {{"history_vs_floor", {history}},
             {"first_history_vs_floor", {firstHistory}},
             {"records_vs_items", {quotas}},
             {"memory_vs_items", {quotas}, &Cost::heapBytes},
             {"fill_growth", fills},
+            {"open_interest_vs_floor", {{openInterest[0], openInterest[2]}}},
             {"quote_growth",
              {changePrice("quote_handled", Until::Handled), changePrice("quote_painted", Until::Painted),
               AddGrowth("open_interest_quote", kMostPositions,
@@ -265,6 +362,16 @@ int main(int argc, char** argv)
                                        ? std::string_view(argv[1]).substr(kFirstReplyOption.size())
                                        : std::string_view();
     if (first.empty()) {
+        // The repetitions are the groups' rounds: Google Benchmark runs each group once.
+        std::vector<char*> arguments;
+        for (char* argument : std::span(argv, argc)) {
+            if (std::string_view(argument).starts_with(kRepetitionsOption))
+                g_rounds = std::max(1, QByteArray(argument + kRepetitionsOption.size()).toInt());
+            else
+                arguments.push_back(argument);
+        }
+        argc = static_cast<int>(arguments.size());
+        std::ranges::copy(arguments, argv);
         benchmark::Initialize(&argc, argv);
         if (benchmark::ReportUnrecognizedArguments(argc, argv))
             return EXIT_FAILURE;
@@ -290,7 +397,7 @@ int main(int argc, char** argv)
 
     std::vector<Ratio> ratios = AddBenchmarks(broker);
     ratios.push_back(HKAccountGrowth(broker));
-    ratios.push_back(ScreenGrowth(broker));
+    std::ranges::move(ScreenGrowth(broker), std::back_inserter(ratios));
     CBestReporter reporter;
     if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0 || reporter.HasFailed())
         return EXIT_FAILURE;

@@ -14,6 +14,7 @@
 #include "platform/proxy/OrderQueries.h"
 #include "platform/quotes/PriceSteps.h"
 #include "platform/report/ReportCtrl.h"
+#include "platform/ui/PostedMessages.h"
 #include "resources/futopt/Strings.h"
 #include "resources/tw_account/TradingForms.h"
 #include "simulator/SimulatedBroker.h"
@@ -240,9 +241,13 @@ Cost ChangeOpenInterestPrice(CSimulatedBroker& broker, int positions)
     screen.Settle();
     const std::vector<std::pair<CString, double>> prices = RaisedPrices(kChanges, step);
 
+    // Each change with the totals and the underlyings' sums that the screen shows after it, which it puts off until
+    // its posted messages come round.
     const CStopwatch stopwatch;
-    for (const auto& [symbol, price] : prices)
+    for (const auto& [symbol, price] : prices) {
         broker.Feed().SetNumber(symbol, QuoteField::LastPrice, price);
+        MessageQueue::DeliverPosted();
+    }
     const Cost cost{stopwatch.Seconds() / kChanges};
 
     const CQvtReportCtrl& grid = screen.Grid();

@@ -42,6 +42,7 @@ CScreenList::CScreenList(const HostSettings& settings, std::function<void(const 
         item->setSizeHint(0, {0, kRowHeight});
     }
     expandAll();
+    m_width = WidestTitle();
     // However narrow the window, no title is cut short.
     setMinimumWidth(sizeHint().width());
 
@@ -58,14 +59,19 @@ void CScreenList::Mark(const CString& className)
     setCurrentItem(m_screens.contains(className) ? m_screens.at(className) : nullptr);
 }
 
-QSize CScreenList::sizeHint() const
+int CScreenList::WidestTitle()
 {
     int widest = 0;
-    for (QTreeWidgetItemIterator item(const_cast<CScreenList*>(this)); *item; ++item) {
+    for (QTreeWidgetItemIterator item(this); *item; ++item) {
         // The families stand one indentation in, for the expander; their screens one further.
         const int depth = (*item)->parent() ? 2 : 1;
         const int text = QFontMetrics((*item)->font(0)).horizontalAdvance((*item)->text(0));
         widest = std::max(widest, depth * indentation() + text + kTextMargins);
     }
-    return {widest + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), QTreeWidget::sizeHint().height()};
+    return widest;
+}
+
+QSize CScreenList::sizeHint() const
+{
+    return {m_width + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), QTreeWidget::sizeHint().height()};
 }

@@ -19,5 +19,9 @@ public:
     QSize sizeHint() const override;
 
 private:
+    // Measured once: the list stays as it is made, and the layouts ask for its size again and again.
+    int WidestTitle();
+
     std::map<CString, QTreeWidgetItem*> m_screens;
+    int m_width = 0; // of the widest title, with its indentation and margins
 };

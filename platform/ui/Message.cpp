@@ -1,5 +1,6 @@
 // The queue of posted messages, and the deletion of closed windows, which waits its turn in the same queue.
 #include "platform/ui/Message.h"
+#include "platform/ui/PostedMessages.h"
 
 #include "platform/ui/QtWindows.h"
 
@@ -103,6 +104,11 @@ bool PostCall(HWND window, std::function<void(CWnd&)> call)
 bool MessageQueue::Post(HWND window, UINT id, std::any payload)
 {
     return PostCall(window, [window, id, payload = std::move(payload)](CWnd&) { Send(window, id, payload); });
+}
+
+void MessageQueue::DeliverPosted()
+{
+    QCoreApplication::sendPostedEvents(nullptr, CCallEvent::kType);
 }
 
 bool MessageQueue::IsIdle()

@@ -70,6 +70,8 @@ struct ContractQuote
     std::int64_t lastPrice = kNoQuoteValue;
     int decimalBase = 1;
     CString productCode; // empty when the feed gives none
+
+    bool operator==(const ContractQuote&) const = default;
 };
 
 // The price that a contract is valued at now; the fallback without a quote or a usable price.

@@ -8,6 +8,7 @@
 #include "framework/host/ReportConfig.h"
 #include "framework/lists/SummaryList.h"
 #include "framework/query/BlockingRequest.h"
+#include "framework/report/QuotesDue.h"
 #include "framework/report/ViewVirtualReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Clock.h"
@@ -27,6 +28,9 @@
 #include "views/futopt/OpenInterestLists.h"
 #include "views/futopt/OpenInterestQuotes.h"
 #include "views/futopt/UnderlyingSums.h"
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -132,6 +136,7 @@ public:
         m_underlyingSums.Clear();
         m_underlyingRows.clear();
         m_underlyings.Clear();
+        m_quotedOptions.clear();
     }
 
 private:
@@ -271,22 +276,22 @@ private:
                 position.record.closable = false;
         }
 
-        CString symbols;
+        std::vector<CString> symbols;
         for (size_t entry = 0; entry < m_positions.size(); ++entry) {
             const OpenInterestRecord& record = m_positions[entry].record;
             for (const CString* symbol : {&record.symbol, &record.symbol2}) {
                 if (symbol->empty())
                     continue;
-                std::vector<size_t>& entries = m_entriesOfSymbol[*symbol];
+                std::vector<size_t>& entries = m_entriesOfSymbol[*symbol].entries;
                 if (entries.empty() || entries.back() != entry)
                     entries.push_back(entry);
                 if (m_quotes.AddKey(*symbol))
-                    symbols += (symbols.empty() ? "" : ",") + *symbol;
+                    symbols.push_back(*symbol);
             }
         }
         m_counts = CountPositions(ShownRecords());
-        m_subscription = std::make_unique<CQuoteSubscription>(Split(symbols, ','));
-        for (const CString& symbol : Split(symbols, ','))
+        // The pool's keys keep the quotes coming, each with a subscription of its own.
+        for (const CString& symbol : symbols)
             m_quotes.AddPoolStockKey(symbol);
         ValueAll();
         SumUnderlyings();
@@ -373,8 +378,8 @@ private:
     void Value(size_t entry)
     {
         const OpenInterestRecord& record = m_positions[entry].record;
-        const double reference = ReferencePrice(ContractQuoteOf(record.symbol), record.optionsPrice);
-        const double reference2 = ReferencePrice(ContractQuoteOf(record.symbol2), record.referencePrice2);
+        const double reference = ReferencePrice(ValuedQuoteOf(record.symbol), record.optionsPrice);
+        const double reference2 = ReferencePrice(ValuedQuoteOf(record.symbol2), record.referencePrice2);
         // A position without its figures adds nothing to the totals of its currency.
         const bool valued = HasPositionFigures(record);
         m_profits.SetRowProfit(entry, record.currency,
@@ -385,16 +390,24 @@ private:
                                      : std::nullopt);
     }
 
+    // The quote of a leg, as its positions were valued at last.
+    std::optional<ContractQuote> ValuedQuoteOf(const CString& symbol) const
+    {
+        const auto quoted = symbol.empty() ? m_entriesOfSymbol.end() : m_entriesOfSymbol.find(symbol);
+        return quoted == m_entriesOfSymbol.end() ? std::nullopt : quoted->second.valuedAt;
+    }
+
+    // Each contract's quote is read once, for all of its positions.
     void ValueAll()
     {
         m_profits.Clear();
         m_values.Clear();
-        for (size_t entry = 0; entry < m_positions.size(); ++entry) {
-            m_livePrices.Take(m_positions[entry].record.symbol);
-            if (!m_positions[entry].record.symbol2.empty())
-                m_livePrices.Take(m_positions[entry].record.symbol2);
-            Value(entry);
+        for (auto& [symbol, quoted] : m_entriesOfSymbol) {
+            m_livePrices.Take(symbol);
+            quoted.valuedAt = ContractQuoteOf(symbol);
         }
+        for (size_t entry = 0; entry < m_positions.size(); ++entry)
+            Value(entry);
     }
 
     // A quote moves the profit and the value of each position that has the symbol in either leg, and the totals of its
@@ -403,13 +416,37 @@ private:
     {
         if (!m_quotes.HasKey(symbol))
             return;
-        m_livePrices.Take(symbol);
-        if (const auto entries = m_entriesOfSymbol.find(symbol); entries != m_entriesOfSymbol.end()) {
-            for (const size_t entry : entries->second)
-                Value(entry);
+        // The answer to a subscription brings the quote of now, which the positions were mostly valued at already.
+        // An option's other figures may have moved all the same, for the sums of its underlying below.
+        const auto quoted = m_entriesOfSymbol.find(symbol);
+        std::optional<ContractQuote> quote = ContractQuoteOf(symbol);
+        if (quoted == m_entriesOfSymbol.end() || quoted->second.valuedAt != quote) {
+            m_livePrices.Take(symbol);
+            if (quoted != m_entriesOfSymbol.end()) {
+                quoted->second.valuedAt = std::move(quote);
+                for (const size_t entry : quoted->second.entries)
+                    Value(entry);
+            }
         }
+        if (MovesUnderlying(symbol))
+            m_quotedOptions.insert(symbol);
+        m_listsDue.Ask();
+    }
+
+    // After a burst of quotes, such as the answers to the subscriptions of every position: the totals and the
+    // underlyings' sums once for all of them, and one repaint.
+    void ShowQuotedFigures()
+    {
         FillTotals();
-        UpdateUnderlying(symbol);
+        std::set<CString> codes;
+        for (const CString& symbol : std::exchange(m_quotedOptions, {})) {
+            if (std::optional<CString> code = UpdateUnderlying(symbol))
+                codes.insert(std::move(*code));
+        }
+        for (const CString& code : codes) {
+            if (const auto row = m_underlyingRows.find(code); row != m_underlyingRows.end())
+                m_underlyings.SetRow(row->second, UnderlyingTexts(m_underlyingSums.Underlyings().at(code)));
+        }
         m_report.RedrawControl();
     }
 
@@ -470,20 +507,21 @@ private:
 
     // An option's quote moves its underlying's sums, and no other row. A futures contract's figure is its product's,
     // which no quote moves.
-    void UpdateUnderlying(const CString& symbol)
+    bool MovesUnderlying(const CString& symbol) const
     {
         const auto& products = m_underlyingSums.Products();
         const auto product = products.find(symbol);
-        if (product == products.end() || !IsQuotedOptionKind(product->second.positionKind))
-            return;
+        return product != products.end() && IsQuotedOptionKind(product->second.positionKind);
+    }
+
+    // Returns the code of the option's underlying, whose sums it has moved.
+    std::optional<CString> UpdateUnderlying(const CString& symbol)
+    {
         CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
         if (!key)
-            return;
+            return std::nullopt;
         key->UpdateQuote();
-        const std::optional<CString> code = m_underlyingSums.UpdateOption(symbol, OptionFiguresOf(*key));
-        const auto row = code ? m_underlyingRows.find(*code) : m_underlyingRows.end();
-        if (row != m_underlyingRows.end())
-            m_underlyings.SetRow(row->second, UnderlyingTexts(m_underlyingSums.Underlyings().at(*code)));
+        return m_underlyingSums.UpdateOption(symbol, OptionFiguresOf(*key));
     }
 
     void FillTotals()
@@ -641,16 +679,23 @@ private:
 
     std::vector<Position> m_positions;
     // What a quote of a symbol moves: the positions with it in either leg.
-    std::map<CString, std::vector<size_t>> m_entriesOfSymbol;
+    struct QuotedSymbol
+    {
+        std::vector<size_t> entries;
+        std::optional<ContractQuote> valuedAt; // the quote that they were valued at last
+    };
+    std::map<CString, QuotedSymbol> m_entriesOfSymbol;
     // A quote changes the values and the profits, never the counts.
     PositionCounts m_counts;
     ProfitTotals m_values;
     CLegPrices m_livePrices;
     ProfitTotals m_profits;
-    std::unique_ptr<CQuoteSubscription> m_subscription;
     UnderlyingSums m_underlyingSums;
     // The row of each underlying in its list.
     std::map<CString, int> m_underlyingRows;
+    // The options quoted since the lists were last shown, whose underlyings' sums they move.
+    std::set<CString> m_quotedOptions;
+    CQuotesDue m_listsDue{*this, [this] { ShowQuotedFigures(); }};
 };
 
 const ViewClass<CViewVorlTFXQueryOI> kClass{"CViewVorlTFXQueryOI", kFutOptFamily, IDS_TITLE_OPEN_INTEREST};

@@ -156,6 +156,20 @@ COrder MakeHKGoodTillDateOrder(const HKGoodTillDateRow& row)
 
 void ArrangeNewestFirst(std::vector<HKGoodTillDateRow>& rows)
 {
-    std::ranges::stable_sort(
-        rows, [](const HKGoodTillDateRow& a, const HKGoodTillDateRow& b) { return OrderTimeOf(a) > OrderTimeOf(b); });
+    // Each row's time is made once: it converts the row's local date and time, which is too dear for every comparison.
+    struct Keyed
+    {
+        CTime time;
+        HKGoodTillDateRow* row;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(rows.size());
+    for (HKGoodTillDateRow& row : rows)
+        keyed.push_back({OrderTimeOf(row), &row});
+    std::ranges::stable_sort(keyed, [](const Keyed& a, const Keyed& b) { return a.time > b.time; });
+    std::vector<HKGoodTillDateRow> arranged;
+    arranged.reserve(rows.size());
+    for (const Keyed& entry : keyed)
+        arranged.push_back(std::move(*entry.row));
+    rows = std::move(arranged);
 }

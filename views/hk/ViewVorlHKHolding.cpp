@@ -2,6 +2,7 @@
 #include "framework/lists/SummaryList.h"
 #include "framework/pages/CAInfoHtmlDlg.h"
 #include "framework/report/LinkItems.h"
+#include "framework/report/QuotesDue.h"
 #include "framework/report/ViewTitleReport.h"
 #include "framework/view/ViewClass.h"
 #include "platform/base/Format.h"
@@ -185,7 +186,7 @@ public:
         OnCommand(IDC_HK_COMBO1, [this] { PostRequery(); });
         OnMessage(WM_QUOTE_UPDATE, [this](QuoteNotice notice, const CString& symbol) {
             if (IsQuoteChange(notice) && !symbol.empty() && UpdateListedQuoteCells(symbol, kLivePriceItem))
-                ShowTotals();
+                m_totalsDue.Ask();
         });
         OnMessage(NM_REPORT_ROW_BUTTON, [this](const ReportNotify& notify) { OnSellButton(notify); });
         OnMessage(NM_REPORT_HYPERLINK, [this](const ReportNotify& notify) { OnLinkClicked(notify); });
@@ -318,6 +319,8 @@ private:
 
     CHKMarketCombo m_market{this, IDC_HK_COMBO1};
     CSummaryList m_summary{this, IDC_SUMMARY, kSummaryColumns};
+    // The totals after a burst of quotes, such as the answers to the subscriptions of every row: once for all of them.
+    CQuotesDue m_totalsDue{*this, [this] { ShowTotals(); }};
 };
 
 const ViewClass<CViewVorlHKHolding> kClass{"CViewVorlHKHolding", kHKFamily, "港股庫存"};

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "framework/lists/SummaryList.h"
+#include "framework/report/QuotesDue.h"
 #include "views/warrant_agent/SellRow.h"
 #include "views/warrant_agent/SellRows.h"
 #include "views/warrant_agent/SellSums.h"
 #include "views/warrant_common/QuoteCells.h"
-#include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_common/WarrantPane.h"
 #include "views/warrant_common/WarrantQuoteTexts.h"

@@ -5,11 +5,11 @@
 #pragma once
 
 #include "framework/controls/Labels.h"
+#include "framework/report/QuotesDue.h"
 #include "framework/report/ViewTitleReport.h"
 #include "platform/ui/Controls.h"
 #include "views/warrant_common/PaneKeys.h"
 #include "views/warrant_common/PaneRecord.h"
-#include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_common/TabContainer.h"
 #include "views/warrant_expert/ExpertCancelAll.h"

@@ -5,8 +5,8 @@
 
 #include "framework/host/WarrStockMessages.h"
 #include "framework/lists/SummaryList.h"
+#include "framework/report/QuotesDue.h"
 #include "views/warrant_common/PaneRecord.h"
-#include "views/warrant_common/QuotesDue.h"
 #include "views/warrant_common/RowsBySymbol.h"
 #include "views/warrant_stock/CombinedRows.h"
 #include "views/warrant_stock/StockPane.h"

@@ -1,4 +1,4 @@
-#include "views/warrant_common/QuotesDue.h"
+#include "framework/report/QuotesDue.h"
 
 namespace {
 
