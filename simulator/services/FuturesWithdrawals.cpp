@@ -102,9 +102,10 @@ TSReply AnswerToday(const ServiceCall& call)
     return {WithRows(std::move(reply.text), rows)};
 }
 
-// Parameters 0 and 1 bound the trade dates. An open application is a web withdrawal still being handled; a
-// cancelled one is listed as cancelled.
-TSReply AnswerHistory(const ServiceCall& call)
+} // namespace
+
+// An open application is a web withdrawal still being handled; a cancelled one is listed as cancelled.
+TSReply AnswerFuturesWithdrawalHistory(const ServiceCall& call)
 {
     constexpr const char* kWebWithdrawal = "2";
     constexpr const char* kCancelledWithdrawal = "17";
@@ -131,9 +132,10 @@ TSReply AnswerHistory(const ServiceCall& call)
     return {WithRows(std::move(reply.text), rows)};
 }
 
+namespace {
+
 const CSimulatedService kServices[] = {
     {"efQueryWithdraw", AnswerToday},
-    {"efQueryHisWithdraw", AnswerHistory},
 };
 
 } // namespace

@@ -1,10 +1,11 @@
 // The money that went in and out of the Hong Kong account between two dates: what was paid in, and each withdrawal
-// that was not cancelled, in its own currency, from the one list of withdrawals. The futures accounts' withdrawal
-// history, which the same service gives, stays the sample's.
+// that was not cancelled, in its own currency, from the one list of withdrawals. The same service gives the futures
+// account's withdrawal history.
 #include "platform/base/Clock.h"
 #include "platform/base/DigitGroups.h"
 #include "platform/base/Numbers.h"
 #include "platform/base/Time.h"
+#include "simulator/FuturesWithdrawals.h"
 #include "simulator/HongKongWithdrawals.h"
 
 namespace {
@@ -51,7 +52,7 @@ ReplyFields Row(int date, const char* type, const CString& currency, double amou
 TSReply AnswerMoneyInOut(const ServiceCall& call)
 {
     if (call.AccountId() == Customer::kFuturesAccount)
-        return call.Sample(kService);
+        return AnswerFuturesWithdrawalHistory(call);
     const int from = ToInt(call.Param(0));
     const int to = ToInt(call.Param(1));
     const auto inRange = [&](int date) { return (from == 0 || date >= from) && (to == 0 || date <= to); };
