@@ -57,6 +57,11 @@ COrderBook& CSimulatedBroker::Book()
     return m_server->m_book;
 }
 
+CTime CSimulatedBroker::ServerNow()
+{
+    return m_server->m_book.Now();
+}
+
 CSimulatedFeed& CSimulatedBroker::Feed()
 {
     return *m_server->m_feed;

@@ -40,6 +40,8 @@ public:
 
     COrderBook& Book();
     CSimulatedFeed& Feed();
+    // The trade server's clock, which the times of its replies and of its orders read.
+    CTime ServerNow();
 
     // "http://127.0.0.1:port", under which the sample pages are served. The first call starts the page server.
     CString GetPageAddress();

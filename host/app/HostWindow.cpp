@@ -89,7 +89,7 @@ CHostWindow::CHostWindow(HostSettings settings, CSimulatedBroker& broker)
 
     m_screens = new CScreenList(m_frame.Settings(), [this](const CString& className) { OpenScreen(className); });
     m_handovers = new CHandoverList([this](const COrder& order) { m_frame.GetTradeBar()->SetOrder(order); },
-                                    [&broker] { return broker.Book().Now(); });
+                                    [&broker] { return broker.ServerNow(); });
     m_frame.SetHandoverListener([this](const Handover& handover) { OnHandover(handover); });
 
     auto* desk = new QWidget;
