@@ -1,8 +1,10 @@
 // Today's trades of an account as the broker books them: what each fill comes to and what the customer pays or
 // receives for it.
 #include "platform/quotes/QuoteProxy.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
+#include "simulator/Bills.h"
 #include "simulator/Customer.h"
 #include "simulator/Ledger.h"
 #include "simulator/OpenPositions.h"
@@ -94,7 +96,13 @@ ReplyFields DayTradeRow(int sequence, const DayTrade& pair)
     const double buyFee = CutToDollar(pair.buy->fee * buyPart);
     const double sellAmount = CutToDollar(pair.sell->amount * sellPart);
     const double sellFee = CutToDollar(pair.sell->fee * sellPart);
-    const double sellTax = CutToDollar(pair.sell->tax * sellPart);
+    // The sale of shares that closes a cash day trade pays the day trade's tax on its part. Any other sale pays the
+    // tax of its kind, as its bill did, with the relief of a bond fund; a symbol in another currency does not day
+    // trade.
+    const SymbolInfo symbol = LookUpSymbol(sell.symbol).value_or(SymbolInfo{});
+    const bool reducedTax = symbol.kind == SymbolKind::Stock && symbol.currency == kHomeCurrency;
+    const double sellTax = reducedTax ? DayTradeTaxOn(sellAmount, symbol.kind, DayTradeCategory::Cash)
+                                      : CutToDollar(pair.sell->tax * sellPart);
     const double buySum = buyAmount + buyFee;
     const double sellSum = sellAmount - sellFee - sellTax;
     return {{"SEQ", sequence},

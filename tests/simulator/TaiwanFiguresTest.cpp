@@ -3,6 +3,7 @@
 #include "platform/base/Format.h"
 #include "platform/base/Numbers.h"
 #include "platform/trade/TradeViewParser.h"
+#include "simulator/OrderBook.h"
 #include "tests/simulator/BrokerTesting.h"
 
 #include <QNetworkAccessManager>
@@ -121,3 +122,19 @@ TEST_F(TaiwanFiguresTest, TheBankPagesYuanComesFromItsLedger)
 }
 
 } // namespace
+
+// Shares bought and sold in cash on the same day: the sale's part of the pair pays the cash day trade's tax.
+TEST_F(TaiwanFiguresTest, TodaysCashDayTradePaysTheDayTradeTax)
+{
+    for (const KXP_BSType side : {KXP_BSType::Buy, KXP_BSType::Sell}) {
+        const BookOrder* order =
+            broker->Book().Place(MakeTicket(Customer::kMainAccount, "1101.TW", side, 32.5, 10'000));
+        ASSERT_TRUE(order);
+        ASSERT_TRUE(broker->Book().Fill(order->orderId, 10'000, 32.5));
+    }
+    const CString reply = Reply("eRtTransEX1000", {"1101", "D"}, Customer::kMainAccount);
+    // 10,000 at 32.5 both ways: 325,000, fees of 277 (277.875) each, and a tax of 487 (487.5). At the full rate's
+    // 975 the pair made -1,529.
+    EXPECT_EQ(FigureOf(reply, true, "1101", "STAX"), 487);
+    EXPECT_EQ(FigureOf(reply, true, "1101", "PNL_X"), -1'041);
+}

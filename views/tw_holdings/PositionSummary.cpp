@@ -3,6 +3,7 @@
 #include "framework/lists/ProfitColor.h"
 #include "platform/base/Format.h"
 #include "platform/base/StringTable.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "resources/tw_holdings/Forms.h"
 #include "resources/tw_holdings/Strings.h"
@@ -21,10 +22,10 @@ constexpr ListColumn kRateColumns[] = {kLabel, kValue};
 // What the rate shows for an account without margin, as a cash position's rate cell does.
 constexpr const char* kNoRate = "--";
 
-// Empty for a sum without a value.
-CString AmountText(std::optional<double> amount)
+// Empty for a sum without a value; at the unit that the currency settles in.
+CString AmountText(std::optional<double> amount, std::string_view currency)
 {
-    return amount ? COrderUtil::ConvertNumber(Format("%.0f", *amount)) : CString();
+    return amount ? COrderUtil::ConvertNumber(Format(MoneyFormatOf(currency), *amount)) : CString();
 }
 
 // For a list that starts with the profit; its further cells have the usual look.
@@ -54,18 +55,19 @@ void CPositionSummary::Show(const CurrencyTotals<PositionAmounts>& totals, bool 
 
     // Each list shows the currencies that have positions, and none that has none.
     if (totals.IsHeld("TWD"))
-        m_twd.SetRows({{LoadStringById(IDS_TOTAL_TWD_UNREALIZED_PROFIT), AmountText(totals.twd.profit),
-                        LoadStringById(IDS_TOTAL_TWD_NET_VALUE), AmountText(totals.twd.netValue), rateLabel, rate,
-                        LoadStringById(IDS_COL_OWN_FUNDS), AmountText(totals.twd.ownFunds)}},
-                      ProfitStyles(totals.twd.profit));
+        m_twd.SetRows(
+            {{LoadStringById(IDS_TOTAL_TWD_UNREALIZED_PROFIT), AmountText(totals.twd.profit, kHomeCurrency),
+              LoadStringById(IDS_TOTAL_TWD_NET_VALUE), AmountText(totals.twd.netValue, kHomeCurrency), rateLabel, rate,
+              LoadStringById(IDS_COL_OWN_FUNDS), AmountText(totals.twd.ownFunds, kHomeCurrency)}},
+            ProfitStyles(totals.twd.profit));
     else
         m_twd.Clear();
     // Each row's profit in its own colour.
     CSummaryList::Rows rows;
     ListStyles styles{.perRow = true};
     totals.ForEachHeld(kForeignCurrencyCaptions, [&](const CurrencyCaptions& currency, const PositionAmounts& total) {
-        rows.push_back({LoadStringById(currency.unrealizedProfit), AmountText(total.profit),
-                        LoadStringById(currency.netValue), AmountText(total.netValue)});
+        rows.push_back({LoadStringById(currency.unrealizedProfit), AmountText(total.profit, currency.code),
+                        LoadStringById(currency.netValue), AmountText(total.netValue, currency.code)});
         std::ranges::copy(ProfitStyles(total.profit).entries, std::back_inserter(styles.entries));
     });
     m_foreign.SetRows(rows, styles);

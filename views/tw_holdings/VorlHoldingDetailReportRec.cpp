@@ -5,6 +5,7 @@
 #include "platform/base/Numbers.h"
 #include "platform/base/StringTable.h"
 #include "platform/report/FigureItem.h"
+#include "platform/trade/Fees.h"
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeUtility.h"
 #include "resources/tw_holdings/Strings.h"
@@ -125,9 +126,22 @@ CellItem ReturnRate(const DetailLine& line)
     return percent ? Bold(std::move(cell)) : std::move(cell);
 }
 
+// The position's, or the first of those that the sums are of.
+const Position& PositionOf(const DetailLine& line)
+{
+    return line.position ? *line.position : *line.first;
+}
+
+// The profit and the net value are in the position's currency, written at the unit that it settles in.
+const char* MoneyFormat(const DetailLine& line)
+{
+    return MoneyFormatOf(PositionOf(line).currency);
+}
+
 CellItem NetValue(const DetailLine& line)
 {
-    return line.position ? Figure(line.position->amounts.netValue, kWhole) : Bold(Figure(line.sums->netValue, kWhole));
+    const char* format = MoneyFormat(line);
+    return line.position ? Figure(line.position->amounts.netValue, format) : Bold(Figure(line.sums->netValue, format));
 }
 
 CellItem MaintenanceRate(const DetailLine& line)
@@ -182,12 +196,12 @@ CellItem Blank(const DetailLine& line)
 
 CellItem CurrencyName(const DetailLine& line)
 {
-    return TextItem((line.position ? line.position : line.first)->currencyName);
+    return TextItem(PositionOf(line).currencyName);
 }
 
 CellItem CurrencyCode(const DetailLine& line)
 {
-    return TextItem((line.position ? line.position : line.first)->currency);
+    return TextItem(PositionOf(line).currency);
 }
 
 // Cut to the dollar on a position.
@@ -282,7 +296,7 @@ CellItem LastPrice(const DetailLine& line)
 CellItem Profit(const DetailLine& line)
 {
     const std::optional<double> profit = line.position ? line.position->amounts.profit : line.sums->profit;
-    CellItem cell = Colored(Figure(profit, kWhole), profit);
+    CellItem cell = Colored(Figure(profit, MoneyFormat(line)), profit);
     return line.position ? std::move(cell) : Bold(std::move(cell));
 }
 

@@ -11,9 +11,10 @@
 class CStockRealizedGainLossDlg : public CDialog
 {
 public:
-    // A profit or rate without a value shows empty.
+    // A profit or rate without a value shows empty. The amounts are written at the unit that the currency, given by
+    // its code, settles in, as the row that the trades are behind writes them.
     CStockRealizedGainLossDlg(CWnd* parent, std::vector<RealizedTrade> trades, std::optional<double> profit,
-                              std::optional<double> rate, CString currencyName);
+                              std::optional<double> rate, CString currencyName, CString currency);
 
 private:
     void OnInitDialog() override;
@@ -23,6 +24,7 @@ private:
     std::optional<double> m_profit;
     std::optional<double> m_rate;
     CString m_currencyName;
+    CString m_currency;
 
     CQvtReportCtrl m_report;
     CSummaryList m_summary;

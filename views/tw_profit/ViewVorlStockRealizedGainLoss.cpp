@@ -323,7 +323,7 @@ private:
         if (!trades)
             return;
         CStockRealizedGainLossDlg dialog(this, std::move(*trades), m_detailOf.profit, m_detailOf.replyRate,
-                                         m_detailOf.currencyName);
+                                         m_detailOf.currencyName, m_detailOf.currency);
         dialog.DoModal();
     }
 

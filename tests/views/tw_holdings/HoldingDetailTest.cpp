@@ -87,8 +87,9 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("台幣未實現損益", "-1,050", "台幣淨額", "7,950", "維持率(%)",
                                                            "175.00%", "融資自備款/融券保證金", "500")));
     // Every foreign currency held has its row.
-    EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7", "人民幣淨額", "70"),
-                                                   ElementsAre("美元未實現損益", "207", "美元淨額", "8,547")));
+    // Each to the cent, as a foreign currency settles.
+    EXPECT_THAT(List(IDC_CNY_SUMMARY), ElementsAre(ElementsAre("人民幣未實現損益", "7.00", "人民幣淨額", "70.00"),
+                                                   ElementsAre("美元未實現損益", "207.32", "美元淨額", "8,547.32")));
     EXPECT_THAT(List(IDC_RATE_SUMMARY), ElementsAre(ElementsAre("維持率(%)", "175.00%")));
 
     Grid().ClickHeader(ItemOf(DetailCell::Profit));
@@ -106,6 +107,31 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     // Nothing held: no currency is listed.
     EXPECT_TRUE(List(IDC_SUMMARY).empty());
     EXPECT_TRUE(List(IDC_CNY_SUMMARY).empty());
+}
+
+// A yuan position's profit and net value are written to the cent, on its rows and in the yuan summary; the Taiwan
+// dollar's stay whole.
+TEST_F(HoldingDetailTest, YuanAmountsAreWrittenToTheCent)
+{
+    Broker().SetReply(kServicePositions,
+                      ReplyOf({"StockID='00625K' Type='0' TypeName='現' TDate='20261231' SeqNo='D' OrgMatchQty='1000' "
+                               "MatchQty='1000' Price='15.64' NETPL='-12.34' ASSET_REAL='15627.66' AID='{{account}}' "
+                               "CURRENCY='CNY'",
+                               "StockID='2330' Type='0' TypeName='現' TDate='20261231' SeqNo='E' OrgMatchQty='1000' "
+                               "MatchQty='1000' Price='10' NETPL='30.4' ASSET_REAL='10030.4' AID='{{account}}' "
+                               "CURRENCY='TWD'"}));
+    Open(kScreen);
+    Query(kMainAccount);
+    // 1,000 bought at 15.64 yuan, 15,640.00, now worth 15,627.66: -12.34 yuan, where whole they were -12 and 15,628.
+    // NT$30.4 and 10,030.4 stay whole: 30 and 10,030.
+    EXPECT_THAT(Grid().Lines(),
+                ElementsAre("現|富邦上証+R(00625K)||2026/12/31|-|D|1,000|1,000|15.64|-12.34|--|15,627.66|--|--|--|--|",
+                            "總計|||||||1,000|15.64|-12.34|-0.08|15,627.66| | | | |",
+                            "現|台積電(2330)||2026/12/31|-|E|1,000|1,000|10.00|30|--|10,030|--|--|--|--|",
+                            "總計|||||||1,000|10.00|30|0.30|10,030| | | | |"));
+    EXPECT_THAT(List(IDC_CNY_SUMMARY),
+                ElementsAre(ElementsAre("人民幣未實現損益", "-12.34", "人民幣淨額", "15,627.66")));
+    EXPECT_EQ(TotalProfit(), "30");
 }
 
 // A row of sums has its rate worked out to the hundredth that it prints: one lot's sums show that lot's own rate.

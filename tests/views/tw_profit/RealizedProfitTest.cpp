@@ -191,8 +191,7 @@ TEST_F(RealizedProfitTest, TheDetailLeavesTheListAsTheAccountsAnswer)
         // the sale that closes a margin purchase has no own funds in it
         EXPECT_THAT(Grid().Column("自備款/保證金"), ElementsAre("0"));
         EXPECT_THAT(Grid().Column("融資金/擔保價款"), ElementsAre("300,005"));
-        EXPECT_THAT(List(IDC_SUMMARY),
-                    ElementsAre(ElementsAre("損益", "84,200.00", "損益率", "0.00%", "幣別", "台幣")));
+        EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("損益", "84,200", "損益率", "0.00%", "幣別", "台幣")));
     });
     Grid().ClickButton(0, "明細");
     EXPECT_EQ(LastService(), "eRealizedProfitLossDetail");
@@ -206,6 +205,47 @@ TEST_F(RealizedProfitTest, TheDetailLeavesTheListAsTheAccountsAnswer)
     Close();
     Open("CViewVorlStockRealizedGainLoss");
     EXPECT_EQ(Grid().RowCount(), 4);
+}
+
+// The trades behind a row are written at the unit that the row's currency settles in, as the row itself is: the
+// Taiwan dollar whole, the US dollar to the cent.
+TEST_F(RealizedProfitTest, TheDetailWritesEachCurrencyAtItsOwnPrecision)
+{
+    const struct
+    {
+        const char* name;
+        int row;
+        const char* trade;
+        Texts amounts; // 成交價金, 手續費, 稅額, 應收付金額
+        const char* profit;
+    } cases[] = {
+        // 3,000 at 181 = 543,000; fee 773.775 charged as 774, tax 1,629; 543,000 - 774 - 1,629 = 540,597.
+        {"Taiwan dollars",
+         0,
+         "STOCK='2317' SNAME='鴻海' TDATE='20261224' OTDATE='--' TERMSEQNO='X0013' OTYPE='0' BSTYPE='S' QTY='3000' "
+         "AMT='543000' FEE='774' TAX='1629' NETAMT='540597'",
+         {"543,000", "774", "1,629", "540,597"},
+         "84,200"},
+        // 10 at 190 = 1,900.00; fee 2.7075 charged as 2.71, tax 5.70; 1,900 - 2.71 - 5.70 = 1,891.59.
+        {"US dollars",
+         1,
+         "STOCK='AAPL' SNAME='Apple' TDATE='20261222' OTDATE='--' TERMSEQNO='U0001' OTYPE='0' BSTYPE='S' QTY='10' "
+         "AMT='1900' FEE='2.71' TAX='5.7' NETAMT='1891.59'",
+         {"1,900.00", "2.71", "5.70", "1,891.59"},
+         "-109.50"},
+    };
+    QueryRows({kTwdSale, kUsdSale});
+    for (const auto& [name, row, trade, amounts, profit] : cases) {
+        SCOPED_TRACE(name);
+        Broker().SetReply("eRealizedProfitLossDetail", ReplyOfBlocks({{"Data1", {trade}}}));
+        OnDialog([&] {
+            EXPECT_EQ((Texts{Grid().Cell(0, "成交價金"), Grid().Cell(0, "手續費"), Grid().Cell(0, "稅額"),
+                             Grid().Cell(0, "應收付金額")}),
+                      amounts);
+            EXPECT_EQ(List(IDC_SUMMARY).at(0).at(1), profit);
+        });
+        Grid().ClickButton(row, "明細");
+    }
 }
 
 // A trade behind the row that gives no figures shows none, however the server leaves them out, and no own funds or
