@@ -190,14 +190,17 @@ private:
     std::size_t m_width = 0;
 };
 
+std::optional<ReplyRows> ReadBlock(pugi::xml_node root, const char* block, CTradeViewParser::Table table)
+{
+    const std::optional<pugi::xml_node> rows = ReplyBlock(root, block);
+    return rows ? CRowReader(table).Read(*rows) : std::nullopt;
+}
+
 std::optional<ReplyRows> ParseBlock(const CString& xml, const char* block, CTradeViewParser::Table table)
 {
     pugi::xml_document document;
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
-    if (!root)
-        return std::nullopt;
-    const std::optional<pugi::xml_node> rows = ReplyBlock(root, block);
-    return rows ? CRowReader(table).Read(*rows) : std::nullopt;
+    return root ? ReadBlock(root, block, table) : std::nullopt;
 }
 
 // The number that a code of one or two digits alone writes, read in place as most codes come and a long reply has
@@ -247,17 +250,35 @@ std::optional<std::size_t> CTradeViewParser::ReadXml(const CString& xml, Table t
 
 std::optional<ReplyRows> CTradeViewParser::ParseXml_Data1(const CString& xml, Table table)
 {
-    return ParseBlock(xml, "Data1", table);
+    return ParseBlock(xml, kFirstBlock, table);
 }
 
 std::optional<ReplyRows> CTradeViewParser::ParseXml_Data2(const CString& xml, Table table)
 {
-    return ParseBlock(xml, "Data2", table);
+    return ParseBlock(xml, kSecondBlock, table);
 }
 
 std::optional<ReplyRows> CTradeViewParser::ParseXml_Data3(const CString& xml, Table table)
 {
-    return ParseBlock(xml, "Data3", table);
+    return ParseBlock(xml, kThirdBlock, table);
+}
+
+std::optional<std::vector<ReplyRows>> CTradeViewParser::ParseXmlBlocks(const CString& xml,
+                                                                       std::initializer_list<BlockTable> blocks)
+{
+    pugi::xml_document document;
+    const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
+    if (!root)
+        return std::nullopt;
+    std::vector<ReplyRows> read;
+    read.reserve(blocks.size());
+    for (const auto& [block, table] : blocks) {
+        std::optional<ReplyRows> rows = ReadBlock(root, block, table);
+        if (!rows)
+            return std::nullopt;
+        read.push_back(std::move(*rows));
+    }
+    return read;
 }
 
 std::optional<ReplyWithDetails> CTradeViewParser::ParseXmlWithDetails(const CString& xml, Table table)

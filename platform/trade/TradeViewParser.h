@@ -8,6 +8,7 @@
 #include "platform/trade/OrderCodes.h"
 
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -117,6 +118,18 @@ public:
     static std::optional<ReplyRows> ParseXml_Data1(const CString& xml, Table table);
     static std::optional<ReplyRows> ParseXml_Data2(const CString& xml, Table table);
     static std::optional<ReplyRows> ParseXml_Data3(const CString& xml, Table table);
+    // Several blocks of one reply from one reading of its document, each by its own table and by the same rules as
+    // one block alone; the rows of each in the order asked, or nothing where the document or any block is unreadable.
+    struct BlockTable
+    {
+        const char* block; // kFirstBlock to kThirdBlock
+        Table table;
+    };
+    static constexpr const char* kFirstBlock = "Data1";
+    static constexpr const char* kSecondBlock = "Data2";
+    static constexpr const char* kThirdBlock = "Data3";
+    static std::optional<std::vector<ReplyRows>> ParseXmlBlocks(const CString& xml,
+                                                                std::initializer_list<BlockTable> blocks);
 
     // For rows that hold rows of their own: <Row ...><Detail><Row .../></Detail></Row>.
     static std::optional<ReplyWithDetails> ParseXmlWithDetails(const CString& xml, Table table);

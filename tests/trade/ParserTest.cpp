@@ -35,6 +35,33 @@ TEST(Parser, PlacesFieldsByNameInEachBlock)
     EXPECT_GE(expected, inPlace.size()) << "room for every row is made at once";
 }
 
+// Blocks read together from one reading of the reply are each read as when read alone, by their own tables; one
+// unreadable block or an unreadable document makes the whole reply unreadable.
+TEST(Parser, ReadsSeveralBlocksOfOneReplyAsEachAlone)
+{
+    constexpr ViewFieldDef kQuantities[] = {{0, "ID"}, {1, "QTY", ReplyFieldKind::Quantity}};
+    const auto both = [](const CString& xml) {
+        return Parser::ParseXmlBlocks(xml, {{Parser::kFirstBlock, kFields}, {Parser::kSecondBlock, kQuantities}});
+    };
+    const CString xml = R"(<Result><Data2><Row ID="2" QTY="30"/><Row QTY="4"/></Data2><Data1><Row ID="1" NAME="甲"/>)"
+                        R"(</Data1></Result>)";
+    EXPECT_EQ(both(xml), (std::vector<ReplyRows>{{{"1", "", "甲"}}, {{"2", "30"}, {"", "4"}}}));
+    EXPECT_EQ(both("<Result><Data2><Row ID='2'/></Data2></Result>"), (std::vector<ReplyRows>{{}, {{"2", ""}}}))
+        << "a missing block has no rows";
+
+    const CReplyReading reading;
+    for (const char* spoilt : {R"(<Result><Data1><Row ID="1"/></Data1><Data2><Row QTY="x"/></Data2></Result>)",
+                               R"(<Result><Data1><Row ID="1" ID="2"/></Data1><Data2/></Result>)",
+                               R"(<Result><data1><Row ID="1"/></data1><Data2/></Result>)",
+                               R"(<Result><Data1><Row ID="1"/></Data1><Data2>)", "<html><Data1/></html>"}) {
+        EXPECT_FALSE(both(spoilt)) << spoilt;
+        EXPECT_EQ(both(spoilt).has_value(),
+                  Parser::ParseXml_Data1(spoilt, kFields) && Parser::ParseXml_Data2(spoilt, kQuantities))
+            << spoilt;
+    }
+    EXPECT_FALSE(reading.IsSound());
+}
+
 // However the rows of a reply order their attributes, leave some out or add others, each place gets the field of its
 // name, and a checked field's reading is that of its text; most rows repeat the order of the row before, as replies do.
 TEST(Parser, EachPlaceGetsTheFieldOfItsNameHoweverTheRowsOrderTheirAttributes)

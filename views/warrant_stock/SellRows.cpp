@@ -91,19 +91,18 @@ StockSellRow StockRow(const HoldingReplyRow& reply, const CStockKey& key, const 
 
 std::optional<SellReply> ParseSellReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants =
-        CTradeViewParser::ParseXml_Data1(xml, WarrantFieldTable("STOCK", {{"WBid"},
-                                                                          {"WAsk"},
-                                                                          {"IOM"},
-                                                                          {"AORDQTY0", ReplyFieldKind::Quantity},
-                                                                          {"ORI_PRICE0"},
-                                                                          {"NETPL"},
-                                                                          {"Account", ReplyFieldKind::Text}}));
-    const std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
-    if (!warrants || !stocks)
+    const std::optional<WarrantsAndStocks> read =
+        ParseWarrantsAndStocks(xml, WarrantFieldTable("STOCK", {{"WBid"},
+                                                                {"WAsk"},
+                                                                {"IOM"},
+                                                                {"AORDQTY0", ReplyFieldKind::Quantity},
+                                                                {"ORI_PRICE0"},
+                                                                {"NETPL"},
+                                                                {"Account", ReplyFieldKind::Text}}));
+    if (!read)
         return std::nullopt;
     SellReply reply;
-    for (const ReplyRow& row : warrants.value_or(ReplyRows{})) {
+    for (const ReplyRow& row : read->warrants) {
         HoldingReplyRow holding{ReadWarrantFigures(row)};
         holding.symbol = ListedSymbol(holding.id);
         holding.heldLots = row[HeldLots];
@@ -112,7 +111,7 @@ std::optional<SellReply> ParseSellReply(const CString& xml)
         holding.account = row[Account];
         reply.warrants.push_back(std::move(holding));
     }
-    for (const StockReplyRow& stock : stocks.value_or(std::vector<StockReplyRow>{})) {
+    for (const StockReplyRow& stock : read->stocks) {
         HoldingReplyRow holding;
         holding.id = stock.symbol;
         holding.underlying = stock.baseId;

@@ -63,31 +63,31 @@ CString UnderlyingLabel(const CString& baseId)
     return Format("%s(%s)", key->GetInfo().name, baseId.substr(0, kUnderlyingCodeChars));
 }
 
-std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml)
+std::optional<WarrantsAndStocks> ParseWarrantsAndStocks(const CString& xml, CTradeViewParser::Table warrantTable)
 {
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data2(xml, kStockFields);
-    if (!rows)
+    const std::optional<std::vector<ReplyRows>> blocks = CTradeViewParser::ParseXmlBlocks(
+        xml, {{CTradeViewParser::kFirstBlock, warrantTable}, {CTradeViewParser::kSecondBlock, kStockFields}});
+    if (!blocks)
         return std::nullopt;
-    std::vector<StockReplyRow> stocks;
-    for (const ReplyRow& row : *rows) {
-        stocks.push_back({.symbol = Trim(row[Stock]),
-                          .baseId = Trim(row[StockBaseId]),
-                          .heldLots = row[HeldShares],
-                          .costPrice = row[CostPrice],
-                          .profit = row[Profit]});
+    WarrantsAndStocks reply{.warrants = std::move((*blocks)[0])};
+    for (const ReplyRow& row : (*blocks)[1]) {
+        reply.stocks.push_back({.symbol = Trim(row[Stock]),
+                                .baseId = Trim(row[StockBaseId]),
+                                .heldLots = row[HeldShares],
+                                .costPrice = row[CostPrice],
+                                .profit = row[Profit]});
     }
-    return stocks;
+    return reply;
 }
 
 std::optional<BuyReply> ParseBuyReply(const CString& xml)
 {
-    const std::optional<ReplyRows> warrants = CTradeViewParser::ParseXml_Data1(
-        xml, WarrantFieldTable("ID", {{"WBid"}, {"WAsk"}, {"IOM"}, {"BidImpVolalitity"}}));
-    std::optional<std::vector<StockReplyRow>> stocks = ParseStockBlock(xml);
-    if (!warrants || !stocks)
+    std::optional<WarrantsAndStocks> read =
+        ParseWarrantsAndStocks(xml, WarrantFieldTable("ID", {{"WBid"}, {"WAsk"}, {"IOM"}, {"BidImpVolalitity"}}));
+    if (!read)
         return std::nullopt;
-    BuyReply reply{.stocks = std::move(stocks).value_or(std::vector<StockReplyRow>{})};
-    for (const ReplyRow& row : warrants.value_or(ReplyRows{}))
+    BuyReply reply{.stocks = std::move(read->stocks)};
+    for (const ReplyRow& row : read->warrants)
         reply.warrants.push_back({ReadWarrantFigures(row), row[BidImpliedVolatility]});
     return reply;
 }

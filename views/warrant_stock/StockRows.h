@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/trade/Order.h"
+#include "platform/trade/TradeViewParser.h"
 #include "views/warrant_common/QuoteCells.h"
 #include "views/warrant_common/WarrantFields.h"
 #include "views/warrant_common/WarrantQuoteTexts.h"
@@ -42,8 +43,14 @@ struct BuyReply
 // Nothing when either block cannot be read: a reply is read whole or not at all. A block that is missing has no
 // rows.
 std::optional<BuyReply> ParseBuyReply(const CString& xml);
-// The second block, which the buy and the sell query write alike; nothing when it cannot be read.
-std::optional<std::vector<StockReplyRow>> ParseStockBlock(const CString& xml);
+// A buy or a sell reply: the rows of its first block by `warrantTable`, and its second block, which the two queries
+// write alike, read from one reading of the reply; nothing when either block cannot be read.
+struct WarrantsAndStocks
+{
+    ReplyRows warrants;
+    std::vector<StockReplyRow> stocks;
+};
+std::optional<WarrantsAndStocks> ParseWarrantsAndStocks(const CString& xml, CTradeViewParser::Table warrantTable);
 
 inline constexpr double kNoSpread = 9999.99;
 

@@ -1,0 +1,155 @@
+// The open interest's live prices and profit, and the lists under its grid: what a quote moves, and the sums that a
+// burst of quotes asks for once.
+#include "views/futopt/ViewVorlTFXQueryOI.h"
+
+#include "platform/trade/OrderUtil.h"
+#include "platform/trade/StockMgr.h"
+
+#include <set>
+#include <utility>
+
+void CViewVorlTFXQueryOI::Value(size_t entry)
+{
+    const OpenInterestRecord& record = m_positions[entry].record;
+    const double reference = ReferencePrice(ValuedQuoteOf(record.symbol), record.optionsPrice);
+    const double reference2 = ReferencePrice(ValuedQuoteOf(record.symbol2), record.referencePrice2);
+    // A position without its figures adds nothing to the totals of its currency.
+    const bool valued = HasPositionFigures(record);
+    m_profits.SetRowProfit(entry, record.currency,
+                           valued ? std::optional(RecordProfit(record, reference, reference2, TaifexProducts()))
+                                  : std::nullopt);
+    m_values.SetRowProfit(entry, record.currency,
+                          valued ? std::optional(PositionValue(record, reference, reference2, TaifexProducts()))
+                                 : std::nullopt);
+}
+
+std::optional<ContractQuote> CViewVorlTFXQueryOI::ValuedQuoteOf(const CString& symbol) const
+{
+    const auto quoted = symbol.empty() ? m_entriesOfSymbol.end() : m_entriesOfSymbol.find(symbol);
+    return quoted == m_entriesOfSymbol.end() ? std::nullopt : quoted->second.valuedAt;
+}
+
+void CViewVorlTFXQueryOI::ValueAll()
+{
+    m_profits.Clear();
+    m_values.Clear();
+    for (auto& [symbol, quoted] : m_entriesOfSymbol) {
+        m_livePrices.Take(symbol);
+        quoted.valuedAt = ContractQuoteOf(symbol);
+    }
+    for (size_t entry = 0; entry < m_positions.size(); ++entry)
+        Value(entry);
+}
+
+void CViewVorlTFXQueryOI::OnQuote(const CString& symbol)
+{
+    if (!m_quotes.HasKey(symbol))
+        return;
+    // The answer to a subscription brings the quote of now, which the positions were mostly valued at already.
+    // An option's other figures may have moved all the same, for the sums of its underlying below.
+    const auto quoted = m_entriesOfSymbol.find(symbol);
+    std::optional<ContractQuote> quote = ContractQuoteOf(symbol);
+    if (quoted == m_entriesOfSymbol.end() || quoted->second.valuedAt != quote) {
+        m_livePrices.Take(symbol);
+        if (quoted != m_entriesOfSymbol.end()) {
+            quoted->second.valuedAt = std::move(quote);
+            for (const size_t entry : quoted->second.entries)
+                Value(entry);
+        }
+    }
+    if (MovesUnderlying(symbol))
+        m_quotedOptions.insert(symbol);
+    m_listsDue.Ask();
+}
+
+void CViewVorlTFXQueryOI::ShowQuotedFigures()
+{
+    FillTotals();
+    std::set<CString> codes;
+    for (const CString& symbol : std::exchange(m_quotedOptions, {})) {
+        if (std::optional<CString> code = UpdateUnderlying(symbol))
+            codes.insert(std::move(*code));
+    }
+    for (const CString& code : codes) {
+        if (const auto row = m_underlyingRows.find(code); row != m_underlyingRows.end())
+            m_underlyings.SetRow(row->second, UnderlyingTexts(m_underlyingSums.Underlyings().at(code)));
+    }
+    m_report.RedrawControl();
+}
+
+bool CViewVorlTFXQueryOI::UpdateQuoteCells(const CString& symbol, int /*column*/)
+{
+    OnQuote(symbol);
+    return false;
+}
+
+std::vector<const OpenInterestRecord*> CViewVorlTFXQueryOI::ShownRecords() const
+{
+    std::vector<const OpenInterestRecord*> records;
+    records.reserve(m_positions.size());
+    for (const Position& position : m_positions)
+        records.push_back(&position.record);
+    return records;
+}
+
+void CViewVorlTFXQueryOI::FillLists()
+{
+    FillTotals();
+    FillUnderlyings();
+    m_longShort.SetRows(LongShortRows(m_counts));
+}
+
+void CViewVorlTFXQueryOI::SumUnderlyings()
+{
+    for (const Position& position : m_positions) {
+        const OpenInterestRecord& record = position.record;
+        const auto addLeg = [&](const CString& symbol, PositionSide side) {
+            if (const std::optional<ContractFigures> contract = ContractFiguresOf(symbol))
+                m_underlyingSums.Add(
+                    {.contract = *contract,
+                     .positionKind = COrderUtil::Transform(record.kind),
+                     .side = COrderUtil::Transform(side),
+                     .volume = HasPositionFigures(record) ? std::optional(record.quantity) : std::nullopt});
+        };
+        addLeg(record.symbol, record.side);
+        if (::HasSecondLeg(record.kind))
+            addLeg(record.symbol2, record.side2);
+    }
+    m_underlyingSums.Sum();
+}
+
+void CViewVorlTFXQueryOI::FillUnderlyings()
+{
+    m_underlyingRows.clear();
+    CSummaryList::Rows rows;
+    for (const auto& [code, underlying] : m_underlyingSums.Underlyings()) {
+        m_underlyingRows[code] = static_cast<int>(rows.size());
+        rows.push_back(UnderlyingTexts(underlying));
+    }
+    m_underlyings.SetRows(rows, UnderlyingListStyles());
+}
+
+bool CViewVorlTFXQueryOI::MovesUnderlying(const CString& symbol) const
+{
+    const auto& products = m_underlyingSums.Products();
+    const auto product = products.find(symbol);
+    return product != products.end() && IsQuotedOptionKind(product->second.positionKind);
+}
+
+std::optional<CString> CViewVorlTFXQueryOI::UpdateUnderlying(const CString& symbol)
+{
+    CStockKey* key = StockMgr()->GetPoolStockKey(symbol);
+    if (!key)
+        return std::nullopt;
+    key->UpdateQuote();
+    return m_underlyingSums.UpdateOption(symbol, OptionFiguresOf(*key));
+}
+
+void CViewVorlTFXQueryOI::FillTotals()
+{
+    if (m_positions.empty()) {
+        m_totals.Clear();
+        return;
+    }
+    m_totals.SetRows(TotalsRows(m_counts, m_values, m_profits), TotalsStyles());
+}
