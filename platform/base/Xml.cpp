@@ -5,10 +5,15 @@
 #include "platform/base/Text.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cstring>
 #include <pugixml.hpp>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -107,6 +112,38 @@ bool IsReferenceAllowed(std::string_view text, std::size_t ampersand)
 
 bool CXMLHelper::HoldsOnlyXmlCharacters(std::string_view text)
 {
+    const auto isAllowedAt = [text](std::size_t at) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        return byte == '&' ? IsReferenceAllowed(text, at) : IsAllowedByte(byte);
+    };
+    std::size_t at = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Sixteen bytes at a time: only a byte below a blank or an ampersand is looked at, which a reply has at its line
+    // ends and its references alone. Every reply passes here, and some are megabytes long.
+    constexpr std::size_t kChunk = sizeof(__m128i);
+    constexpr std::size_t kChunks = 4; // judged together: nearly all of them hold no such byte
+    const __m128i lastControl = _mm_set1_epi8(static_cast<char>(' ' - 1));
+    const __m128i ampersands = _mm_set1_epi8('&');
+    const auto suspectsAt = [&](std::size_t from) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + from));
+        const __m128i control = _mm_cmpeq_epi8(_mm_min_epu8(bytes, lastControl), bytes);
+        return _mm_or_si128(control, _mm_cmpeq_epi8(bytes, ampersands));
+    };
+    for (; at + kChunk * kChunks <= text.size(); at += kChunk * kChunks) {
+        const __m128i first = suspectsAt(at), second = suspectsAt(at + kChunk);
+        const __m128i third = suspectsAt(at + 2 * kChunk), fourth = suspectsAt(at + 3 * kChunk);
+        if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(first, second), _mm_or_si128(third, fourth))) == 0)
+            continue;
+        for (std::size_t chunk = 0; chunk < kChunks; ++chunk) {
+            const std::size_t from = at + chunk * kChunk;
+            for (auto suspects = static_cast<unsigned>(_mm_movemask_epi8(suspectsAt(from))); suspects != 0;
+                 suspects &= suspects - 1) {
+                if (!isAllowedAt(from + static_cast<std::size_t>(std::countr_zero(suspects))))
+                    return false;
+            }
+        }
+    }
+#else
     // Eight bytes at a time: a word is looked at byte by byte only where one of its bytes is below a blank or is an
     // ampersand, which a reply has at its line ends and its references alone.
     constexpr std::uint64_t kOnes = 0x0101010101010101;
@@ -114,11 +151,6 @@ bool CXMLHelper::HoldsOnlyXmlCharacters(std::string_view text)
     constexpr std::uint64_t kBlanks = kOnes * ' ';
     constexpr std::uint64_t kAmpersands = kOnes * '&';
     const auto hasZeroByte = [](std::uint64_t word) { return (word - kOnes) & ~word & kHighBits; };
-    const auto isAllowedAt = [text](std::size_t at) {
-        const auto byte = static_cast<unsigned char>(text[at]);
-        return byte == '&' ? IsReferenceAllowed(text, at) : IsAllowedByte(byte);
-    };
-    std::size_t at = 0;
     for (; at + sizeof(std::uint64_t) <= text.size(); at += sizeof(std::uint64_t)) {
         std::uint64_t word = 0;
         std::memcpy(&word, text.data() + at, sizeof(word));
@@ -131,6 +163,7 @@ bool CXMLHelper::HoldsOnlyXmlCharacters(std::string_view text)
                 return false;
         }
     }
+#endif
     for (; at < text.size(); ++at) {
         if (!isAllowedAt(at))
             return false;

@@ -41,17 +41,22 @@ TEST(Xml, RefusesDamagedTextAndReadsNoEntities)
     for (const CString& text : {CString(), CString("<a><b></a>"), deep})
         EXPECT_FALSE(CXMLHelper::ParseXML(text));
     // A character that XML lacks, written out or by reference, wherever it stands in a long text: one cut at a NUL
-    // would read "98&#0;5" as 98.
-    const CString padding(37, ' ');
+    // would read "98&#0;5" as 98. The text is judged many bytes at a time, so the character is tried at every place
+    // of several such stretches, and in the bytes after the last.
+    const CString padding(150, ' ');
     for (const CString& bad : {CString("&#0;"), CString("&#x0;"), CString("&#00000;"), CString("&#1;"),
                                CString("&#x1f;"), CString("&#xFFFF;"), CString("&#xD800;"), CString("&#x110000;"),
                                CString("&#99999999999;"), CString(1, '\0'), CString("\x1F"), CString("\x0B")}) {
-        for (const size_t before : {size_t{0}, size_t{5}, size_t{8}, size_t{13}}) {
+        for (size_t before = 0; before <= padding.size(); ++before) {
             const CString text = "<a v='98" + padding.substr(0, before) + bad + "5'>" + padding + "</a>";
             EXPECT_FALSE(CXMLHelper::HoldsOnlyXmlCharacters(text)) << text;
             EXPECT_FALSE(CXMLHelper::ParseXML(text)) << text;
         }
     }
+    CString longSound = "<a v='";
+    for (size_t stretch = 0; stretch < 20; ++stretch)
+        longSound += "乙&#9;\r\n&amp;&#x4E59; x\t";
+    EXPECT_TRUE(CXMLHelper::HoldsOnlyXmlCharacters(longSound + "'/>"));
     const auto sound = CXMLHelper::ParseXML("<a v='&#9;&#x0A;&#13;&#32;&#x4E59;&#xFFFD;&#x10000;&amp;'>\t\r\n</a>");
     ASSERT_TRUE(sound);
     EXPECT_EQ(sound->Attribute("v"), "\t\n\r 乙\uFFFD\U00010000&");
