@@ -5,6 +5,7 @@
 #include "host/core/HostFrame.h"
 #include "host/core/LiveScreen.h"
 #include "host/core/PopupWatcher.h"
+#include "platform/base/Files.h"
 #include "platform/base/Format.h"
 #include "platform/base/Text.h"
 #include "platform/report/ReportCtrl.h"
@@ -13,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <fstream>
 #include <optional>
 
 namespace {
@@ -122,6 +124,28 @@ CString Grow(const CString& text, int rows)
     return grown.append(whole.substr(block->back().end));
 }
 
+CString& RepliesFolder()
+{
+    static CString folder;
+    return folder;
+}
+
+// The reply grown to that many rows: the replies folder's, where it holds one for the screen, the service and the
+// rows; otherwise grown from the sample, and kept there.
+CString GrownReply(const SampleScreen& sample, const CString& service, const CString& text, int rows)
+{
+    if (RepliesFolder().empty())
+        return Grow(text, rows);
+    const CString path = JoinPath(RepliesFolder(), Format("%s-%s-%d.xml", sample.className, service, rows));
+    if (std::optional<std::string> kept = ReadFileBytes(path))
+        return std::move(*kept);
+    CString grown = Grow(text, rows);
+    std::ofstream file(path, std::ios::binary);
+    file << grown;
+    Require(file.flush().good(), "the grown reply could not be kept in " + path);
+    return grown;
+}
+
 int BlockRows(const CString& text)
 {
     const std::vector<std::vector<RowSpan>> blocks = FindBlocks(text);
@@ -228,13 +252,18 @@ std::vector<SampleScreen> FindSampleScreens(CSimulatedBroker& broker)
     return samples;
 }
 
+void KeepGrownReplies(const CString& folder)
+{
+    RepliesFolder() = folder;
+}
+
 Cost FillGrown(CSimulatedBroker& broker, const SampleScreen& sample, int rows)
 {
     CReadyScreen screen(broker, sample.className);
     Require(screen.CanQuery(), "the screen cannot be queried");
     std::map<CString, CString> grown;
     for (const auto& [service, text] : sample.replies)
-        grown[service] = Grow(text, rows);
+        grown[service] = GrownReply(sample, service, text, rows);
     QTableView& table = *screen.Grids().at(sample.grid);
 
     const double heapBefore = HeapInUse();

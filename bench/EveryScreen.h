@@ -24,3 +24,7 @@ std::vector<SampleScreen> FindSampleScreens(CSimulatedBroker& broker);
 // From the first grown reply's arrival to the painted grid. Each reply's largest block of rows is grown to that many
 // rows by repeating its rows in turn; each repeat has its own order and fill numbers, so that no two rows are one.
 Cost FillGrown(CSimulatedBroker& broker, const SampleScreen& screen, int rows);
+
+// Keeps the grown replies in the folder, and takes them from there where it has them already: two builds given one
+// folder measure the same replies, even where their sample replies differ.
+void KeepGrownReplies(const CString& folder);

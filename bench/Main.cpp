@@ -71,6 +71,8 @@ struct Member
 // whose repetitions would each run the group once, seconds apart.
 int g_rounds = 1;
 constexpr std::string_view kRepetitionsOption = "--benchmark_repetitions=";
+// The folder of the grown screens' replies, shared by the builds compared (scripts/bench --against).
+constexpr std::string_view kRepliesOption = "--replies=";
 
 // The members' figures, in the counters of a group's run.
 CString SecondsCounter(size_t member)
@@ -367,6 +369,8 @@ int main(int argc, char** argv)
         for (char* argument : std::span(argv, argc)) {
             if (std::string_view(argument).starts_with(kRepetitionsOption))
                 g_rounds = std::max(1, QByteArray(argument + kRepetitionsOption.size()).toInt());
+            else if (std::string_view(argument).starts_with(kRepliesOption))
+                KeepGrownReplies(argument + kRepliesOption.size());
             else
                 arguments.push_back(argument);
         }
