@@ -286,7 +286,11 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
     constexpr int kMostStocks = 2'000;
     constexpr int kMostOrders = 10'000;
     constexpr int kMostPositions = 10'000;
-    constexpr int kWarrantQuotes = 10'000;
+    // Enough work in each figure that what now and then falls into one round (a paint more, a posted message) is a
+    // small part of it: a pane handles 10,000 changes in a few milliseconds.
+    constexpr int kWarrantQuotes = 50'000;
+    // A change and its paint cost a millisecond or two, and some paints cost more than others: the mean of many.
+    constexpr int kPaintedChanges = 50;
 
     const auto fill = [&](const Screen& screen) { return [&](int rows) { return Fill(broker, screen, rows); }; };
     const auto compare = [&](const Screen& screen, const char* reference, Cost (*show)(const CString&, int)) {
@@ -307,8 +311,9 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
                 [&broker, kind](int rows) { return ChangeQuotesAsItems(broker, kind, rows, kWarrantQuotes); }));
     };
     const auto warrantGrowth = [&broker](const char* family, WarrantPaneKind kind) {
-        return AddGrowth(Format("%s_quote", family), kWarrantRows,
-                         [&broker, kind](int rows) { return ChangeWarrantQuotes(broker, kind, rows, 1); });
+        return AddGrowth(Format("%s_quote", family), kWarrantRows, [&broker, kind](int rows) {
+            return ChangeWarrantQuotes(broker, kind, rows, kPaintedChanges, true);
+        });
     };
 
     const Pair history = compare(kFillHistory, "floor", ShowAsFloor);
@@ -381,6 +386,7 @@ int main(int argc, char** argv)
             return EXIT_FAILURE;
     }
 
+    KeepFreedMemory();
     const QTemporaryDir scratch;
     SetUserDataFolder(FromQt(scratch.path()));
     qputenv("QT_QPA_PLATFORM", "offscreen");

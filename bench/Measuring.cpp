@@ -3,6 +3,7 @@
 #include "host/core/LiveScreen.h"
 #include "platform/trade/StockMgr.h"
 
+#include <limits>
 #include <malloc.h>
 #include <stdexcept>
 
@@ -19,6 +20,16 @@ double CStopwatch::Seconds() const
     const timespec now = Now();
     return static_cast<double>(now.tv_sec - m_start.tv_sec) +
            static_cast<double>(now.tv_nsec - m_start.tv_nsec) * kNanosecond;
+}
+
+void KeepFreedMemory()
+{
+    // Blocks this large and above would each be mapped afresh; below it, they come from the heap and go back to it.
+    constexpr int kLargestFromHeap = 32 << 20;
+    // The heap is never given back to the system while the program runs.
+    constexpr int kNeverTrimmed = std::numeric_limits<int>::max();
+    Require(mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) == 1 && mallopt(M_TRIM_THRESHOLD, kNeverTrimmed) == 1,
+            "the allocator takes no fixed thresholds");
 }
 
 double HeapInUse()

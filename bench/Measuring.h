@@ -30,6 +30,12 @@ private:
     static timespec Now();
 };
 
+// Makes the allocator keep what a measurement frees for the next, whatever came before. By default it hands large
+// blocks back to the system as they are freed, and when it does depends on what the program allocated so far: a round
+// that follows some measurements and not others then pays for every page of its rows afresh, a third or more of a
+// fill, and a figure moves with what ran before it.
+void KeepFreedMemory();
+
 double HeapInUse();
 
 // Before a measurement: the screens of the earlier ones are gone, which the event loop deletes after the measurement

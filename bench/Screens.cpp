@@ -211,13 +211,20 @@ Cost ChangePrice(CSimulatedBroker& broker, int stocks, Until until)
     const std::vector<std::pair<CString, double>> prices = RaisedPrices(changes, step);
 
     QTableView& table = screen.Table();
+    // A change handled costs a couple of microseconds, so each stock's price goes up and back again many times, to
+    // end up: enough work to be well above what disturbs a round now and then. A painted change costs milliseconds.
+    constexpr int kHandledPasses = 25; // odd, so that the last pass raises the prices
+    const int passes = until == Until::Painted ? 1 : kHandledPasses;
     const CStopwatch stopwatch;
-    for (const auto& [symbol, price] : prices) {
-        broker.Feed().SetNumber(symbol, QuoteField::LastPrice, price);
-        if (until == Until::Painted)
-            CPaintWatch(table, [] { return true; }).Wait();
+    for (int pass = 0; pass < passes; ++pass) {
+        for (int change = 0; change < changes; ++change) {
+            const auto& [symbol, price] = prices[static_cast<size_t>(change)];
+            broker.Feed().SetNumber(symbol, QuoteField::LastPrice, pass % 2 == 0 ? price : MarketPrice(change * step));
+            if (until == Until::Painted)
+                CPaintWatch(table, [] { return true; }).Wait();
+        }
     }
-    const Cost cost{stopwatch.Seconds() / changes};
+    const Cost cost{stopwatch.Seconds() / (changes * passes)};
 
     for (int change = 0; change < changes; ++change) {
         const auto& [symbol, price] = prices[change];

@@ -370,7 +370,7 @@ GridShape MeasureShape(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
 
 } // namespace
 
-Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes)
+Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes, bool paintEach)
 {
     CWarrantPane pane(broker, kind, rows);
     // The feed is handed books made beforehand: what is measured is their way to the pane, not their invention.
@@ -381,13 +381,19 @@ Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int row
     for (int pass = 1; pass <= PassOf(changes - 1, rows); ++pass)
         books.push_back(MovedBook(broker.Feed(), pass));
 
-    const CPaintWatch painted(pane.Table(), [] { return true; });
+    std::optional<CPaintWatch> painted;
+    painted.emplace(pane.Table(), [] { return true; });
     const CStopwatch stopwatch;
-    for (int change = 0; change < changes; ++change)
+    for (int change = 0; change < changes; ++change) {
         Publish(broker.Feed(), ids[static_cast<size_t>(change % rows)],
                 books[static_cast<size_t>(PassOf(change, rows) - 1)]);
-    painted.Wait();
-    const Cost cost{stopwatch.Seconds()};
+        if (paintEach && change + 1 < changes) {
+            painted->Wait();
+            painted.emplace(pane.Table(), [] { return true; });
+        }
+    }
+    painted->Wait();
+    const Cost cost{stopwatch.Seconds() / (paintEach ? changes : 1)};
 
     const int last = changes - 1;
     const PaneSetup& setup = SetupOf(kind);

@@ -20,7 +20,9 @@ enum class WarrantPaneKind
 // Lists that many invented warrants of one underlying, or lists them again with their first books.
 void ListWarrants(CSimulatedFeed& feed, int rows);
 // That many quote changes on a pane of that many warrant rows, handled and painted. Each moves a row's whole book.
-Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes);
+// The time is that of them all, painted once after the last, or, with `paintEach`, that of one change and the paint
+// after it, the mean of them all.
+Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes, bool paintEach = false);
 // From the answer to a pane's query for that many warrants until its rows are listed and painted.
 Cost ListWarrantPane(CSimulatedBroker& broker, WarrantPaneKind kind, int rows);
 // The same changes on a table widget of as many rows, shaped as the pane's grid: the same size, columns and row
