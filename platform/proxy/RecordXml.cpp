@@ -7,8 +7,12 @@
 #include "platform/proxy/ReplyDocument.h"
 
 #include <charconv>
+#include <cstring>
+#include <optional>
+#include <string_view>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -51,10 +55,89 @@ private:
     CString& m_xml;
 };
 
+// A row's fields as the document holds them, walked once, and where its reader found each field that it asked for in
+// the row before. Nearly every row of a reply names its fields as the row before: each field is then found at its
+// place by one comparison of its name, and one that the row before lacked is lacked again. The names are those of one
+// document, which must outlive the rows.
+class CRowFields
+{
+public:
+    // Takes the row's fields; false, with the reply marked unreadable, where one of them is written twice.
+    bool Take(pugi::xml_node element)
+    {
+        m_fields.clear();
+        m_asked = 0;
+        m_next = 0;
+        bool asBefore = true;
+        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute()) {
+            const char* name = field.name();
+            asBefore = asBefore && m_fields.size() < m_names.size() && std::strcmp(m_names[m_fields.size()], name) == 0;
+            m_fields.push_back({name, field.value()});
+        }
+        m_asBefore = asBefore && m_fields.size() == m_names.size();
+        if (m_asBefore)
+            return true;
+        m_names.clear();
+        if (!HasEachFieldOnce(element))
+            return false;
+        for (const Field& field : m_fields)
+            m_names.push_back(field.name);
+        return true;
+    }
+
+    // The value of the field of that name, which the row's reader asks for next; nothing where the row lacks it.
+    std::optional<std::string_view> Find(const char* name)
+    {
+        const std::size_t asked = m_asked++;
+        if (asked < m_places.size()) {
+            const int place = m_places[asked];
+            if (place == kLacked && m_asBefore)
+                return std::nullopt;
+            if (place != kLacked && static_cast<std::size_t>(place) < m_fields.size() &&
+                std::strcmp(m_fields[static_cast<std::size_t>(place)].name, name) == 0)
+                return Found(place);
+        } else {
+            m_places.resize(asked + 1, kLacked);
+        }
+        // Looked for from the field after the one found last, which is where the next one usually is.
+        for (std::size_t step = 0; step < m_fields.size(); ++step) {
+            const std::size_t place = (m_next + step) % m_fields.size();
+            if (std::strcmp(m_fields[place].name, name) == 0) {
+                m_places[asked] = static_cast<int>(place);
+                return Found(static_cast<int>(place));
+            }
+        }
+        m_places[asked] = kLacked;
+        return std::nullopt;
+    }
+
+private:
+    static constexpr int kLacked = -1;
+
+    struct Field
+    {
+        const char* name;
+        const char* value;
+    };
+
+    std::string_view Found(int place)
+    {
+        m_next = static_cast<std::size_t>(place) + 1;
+        return m_fields[static_cast<std::size_t>(place)].value;
+    }
+
+    std::vector<Field> m_fields;      // of the row being read
+    std::vector<const char*> m_names; // of the last row whose names were judged
+    std::vector<int> m_places;        // by the order in which the reader asks: where the field stood, or kLacked
+    bool m_asBefore = false;          // the row names its fields as the row before
+    std::size_t m_asked = 0;
+    std::size_t m_next = 0;
+};
+
 class CFieldReader final : public CFieldVisitor
 {
 public:
-    explicit CFieldReader(pugi::xml_node element) : m_element(element) {}
+    explicit CFieldReader(CRowFields& fields) : m_fields(fields) {}
 
     bool IsSound() const { return m_sound; }
     // Whether the element holds one of the fields read so far, with or without a value.
@@ -119,12 +202,11 @@ private:
             value = text;
     }
 
-    // The hint makes the search start behind the attribute found last, which is where the next one usually is.
     std::string_view Read(const char* name)
     {
-        const pugi::xml_attribute attribute = m_element.attribute(name, m_hint);
-        m_known = m_known || attribute;
-        return attribute.value();
+        const std::optional<std::string_view> value = m_fields.Find(name);
+        m_known = m_known || value.has_value();
+        return value.value_or(std::string_view());
     }
 
     // Read as a number is, but a field without a value is read as none.
@@ -159,18 +241,17 @@ private:
         return false;
     }
 
-    pugi::xml_node m_element;
-    pugi::xml_attribute m_hint;
+    CRowFields& m_fields;
     bool m_sound = true;
     bool m_known = false;
 };
 
 // A row, or a single element: each of its fields once, and one of them at least known where it has any.
-bool ReadElement(pugi::xml_node element, const FieldList& fields, CRowNames& names)
+bool ReadElement(pugi::xml_node element, const FieldList& fields, CRowFields& row)
 {
-    if (!names.HasEachFieldOnce(element))
+    if (!row.Take(element))
         return false;
-    CFieldReader reader(element);
+    CFieldReader reader(row);
     fields(reader);
     return reader.IsSound() && HoldsAKnownField(element, reader.HasKnownField());
 }
@@ -203,8 +284,8 @@ bool ReadFields(const CString& xml, const char* element, const FieldList& fields
 {
     pugi::xml_document document;
     const pugi::xml_node root = LoadXmlRoot(document, xml, element);
-    CRowNames names;
-    return root && ReadElement(root, fields, names);
+    CRowFields row;
+    return root && ReadElement(root, fields, row);
 }
 
 bool ReadRows(const CString& xml, const char* block, const FieldList& row)
@@ -217,10 +298,10 @@ bool ReadRows(const CString& xml, const char* block, const FieldList& row)
     if (!rows)
         return false;
     // An empty row is left out; one of another shape makes the reply unreadable (ShapeOfRow).
-    CRowNames names;
+    CRowFields fields;
     for (const pugi::xml_node element : rows->children()) {
         const RowShape shape = ShapeOfRow(element);
-        if (shape == RowShape::Unreadable || (shape == RowShape::Row && !ReadElement(element, row, names)))
+        if (shape == RowShape::Unreadable || (shape == RowShape::Row && !ReadElement(element, row, fields)))
             return false;
     }
     return true;

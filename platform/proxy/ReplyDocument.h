@@ -134,34 +134,6 @@ inline bool HasEachFieldOnce(pugi::xml_node element)
     return false;
 }
 
-// Judges the names of a block's rows one after another: a row whose fields come named as the row before had them, as
-// nearly every row of a reply does, is judged by one comparison a name. The names are those of one document, which
-// must outlive it.
-class CRowNames
-{
-public:
-    // Marks the reply unreadable where the row has a field written twice; true where it has none.
-    bool HasEachFieldOnce(pugi::xml_node element)
-    {
-        std::size_t position = 0;
-        bool asBefore = true;
-        for (pugi::xml_attribute field = element.first_attribute(); field && asBefore;
-             field = field.next_attribute(), ++position)
-            asBefore = position < m_names.size() && std::strcmp(m_names[position], field.name()) == 0;
-        if (asBefore && position == m_names.size())
-            return true;
-        m_names.clear();
-        if (!::HasEachFieldOnce(element))
-            return false;
-        for (const pugi::xml_attribute field : element.attributes())
-            m_names.push_back(field.name());
-        return true;
-    }
-
-private:
-    std::vector<const char*> m_names; // of the last row judged sound
-};
-
 // Marks the reply unreadable where a row holds fields and not one of those that its reader knows, as a row whose
 // names are all in another letter case: it is no row of that reply. True where it holds one, or none at all.
 inline bool HoldsAKnownField(pugi::xml_node element, bool knownFound)

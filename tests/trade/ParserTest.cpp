@@ -389,6 +389,40 @@ TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
     EXPECT_NE(reading.GetFlaw().find("XML"), CString::npos) << reading.GetFlaw();
 }
 
+// Each field is found where the row before had it only while the rows name their fields alike: a row that lacks a
+// field, orders its fields otherwise or holds one more must still give every field its own value.
+TEST(TypedRecords, ReadEachRowsFieldsWhereverTheyStand)
+{
+    const CString rows = "<Row OID='A' Symbol='2330' Price='10' Qty='1'/>"
+                         "<Row OID='B' Price='20' Qty='2'/>"
+                         "<Row OID='C' Price='30' Qty='3'/>"
+                         "<Row Qty='4' Symbol='2317' OID='D' Price='40'/>"
+                         "<Row OID='E' Symbol='1101' Price='50' Qty='5'/>"
+                         "<Row OID='F' Symbol='1102' Note='x' Price='60' Qty='6'/>"
+                         "<Row OID='G' Symbol='1103' Note='y' Price='70' Qty='7'/>"
+                         "<Row OID='H' Price='80' Symbol='1104'/>";
+    struct Expected
+    {
+        const char* order;
+        const char* symbol;
+        double price;
+        std::int64_t volume;
+    };
+    const Expected expected[] = {{"A", "2330", 10, 1}, {"B", "", 20, 2},     {"C", "", 30, 3},
+                                 {"D", "2317", 40, 4}, {"E", "1101", 50, 5}, {"F", "1102", 60, 6},
+                                 {"G", "1103", 70, 7}, {"H", "1104", 80, 0}};
+    const auto records = ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + rows + "</Data></Result>");
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), std::size(expected));
+    for (size_t row = 0; row < std::size(expected); ++row) {
+        const KXP_QUERYORDER_RECORD& record = records->at(row);
+        EXPECT_EQ(record.orderId, expected[row].order) << row;
+        EXPECT_EQ(record.symbol, expected[row].symbol) << row;
+        EXPECT_EQ(record.price, expected[row].price) << row;
+        EXPECT_EQ(record.volume, expected[row].volume) << row;
+    }
+}
+
 // Typed records are read in a reply's own shape as rows of text are, and their times in any spelling.
 TEST(TypedRecords, ReadARowsShapeAndItsTimesAsStrictlyAsItsFigures)
 {
