@@ -186,6 +186,7 @@ void CWarrExpertView::ChooseAgain(const std::vector<CExpertRec*>& records)
         return;
     }
     std::vector<ExpertBuyRow> rules;
+    rules.reserve(records.size());
     for (CExpertRec* record : records) {
         ExpertRow& row = record->Row();
         row.ticked = false;
