@@ -83,11 +83,12 @@ std::span<const StepBand> BandsOf(const SymbolInfo& symbol, int tradeDate)
     }
 }
 
-// A product without bands moves by its last decimal.
+// A product without bands moves by its last decimal. The bands ask the clock themselves where the date matters: a
+// local date made at every step costs a price walk more than its steps.
 std::int64_t StepAt(const SymbolInfo& symbol, std::int64_t price, int tradeDate)
 {
     double step = std::pow(10.0, -symbol.decimals);
-    for (const StepBand& band : BandsOf(symbol, DateOrToday(tradeDate))) {
+    for (const StepBand& band : BandsOf(symbol, tradeDate)) {
         if (price >= Scaled(band.from))
             step = band.step;
     }

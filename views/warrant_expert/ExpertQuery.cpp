@@ -8,6 +8,7 @@
 #include "platform/trade/StockMgr.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -104,7 +105,9 @@ void CWarrExpertView::AddRows(const std::vector<ExpertReplyRow>& replies)
     COrder base;
     FillOrderAccount(base);
     base.condition = m_filter.nConditionFlag == kIocOrders ? OrderCondition::Ioc : OrderCondition::Rod;
-    std::vector<ExpertRow> rows;
+    // The records are made as the rows are read and ordered as pointers: a row holds an order, which is moved once.
+    std::vector<std::unique_ptr<CExpertRec>> records;
+    records.reserve(replies.size());
     for (const ExpertReplyRow& reply : replies) {
         // Another account's holding is never sold as this one's.
         if (!IsAskedAccount(reply.account))
@@ -125,12 +128,12 @@ void CWarrExpertView::AddRows(const std::vector<ExpertReplyRow>& replies)
         row.book = ReadBookQuote(*key);
         if (row.book.asks[0].price)
             row.listingDifference = ExpertPriceDifference(m_pane.side, row.book.bids[0].price, *row.book.asks[0].price);
-        rows.push_back(std::move(row));
+        records.push_back(std::make_unique<CExpertRec>(m_pane.columns, m_items, std::move(row), Editable()));
     }
-    std::ranges::stable_sort(rows, std::less{}, &ExpertRow::listingDifference);
-    for (ExpertRow& row : rows) {
-        auto& record = static_cast<CExpertRec&>(
-            m_report.AddRecord(std::make_unique<CExpertRec>(m_pane.columns, m_items, std::move(row), Editable())));
+    std::ranges::stable_sort(records, std::less{},
+                             [](const std::unique_ptr<CExpertRec>& record) { return record->Row().listingDifference; });
+    for (std::unique_ptr<CExpertRec>& made : records) {
+        auto& record = static_cast<CExpertRec&>(m_report.AddRecord(std::move(made)));
         m_bySymbol.Add(record.Row().order.symbol, record);
     }
     m_report.SetSort(m_sortItem,

@@ -178,7 +178,9 @@ void SetExpertPrice(ExpertRow& row, const ExpertPrice& price)
 void SetExpertUnits(ExpertRow& row, int units)
 {
     row.units = std::max(units, 0);
-    row.order.volume = static_cast<std::int64_t>(row.units) * row.order.GetVolUnit();
+    if (row.volumeUnit <= 0)
+        row.volumeUnit = row.order.GetVolUnit();
+    row.order.volume = static_cast<std::int64_t>(row.units) * row.volumeUnit;
     row.amount = ExpertAmount(row.units, row.price.AmountPrice());
 }
 

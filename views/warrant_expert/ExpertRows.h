@@ -55,10 +55,26 @@ struct ExpertRow
     int units = 0;
     double amount = 0; // units of 10,000
     bool ticked = false;
+    // Shares a trading unit: the order's symbol and round lots fix it, so it is looked up at the row's first volume.
+    int volumeUnit = 0;
 
     double SortKey() const { return ExpertSortKey(spread[0]); }
     int UnitsLeft() const { return holding - units; }
 };
+
+// What a row's check box and the cells typed into show of it.
+struct ExpertInputs
+{
+    ExpertPrice price;
+    int units = 0;
+    bool ticked = false;
+    bool operator==(const ExpertInputs&) const = default;
+};
+
+inline ExpertInputs InputsOf(const ExpertRow& row)
+{
+    return {.price = row.price, .units = row.units, .ticked = row.ticked};
+}
 
 // The row of a reply row, its order made from `base` (account and condition); a holding takes its underlying and
 // kind from the symbol's quote.

@@ -51,6 +51,7 @@ struct ExpertPrice
 
     // What one trading unit's share of the amount is figured at.
     double AmountPrice() const { return kind == ExpertPriceKind::MarketBuy ? second : price; }
+    bool operator==(const ExpertPrice&) const = default;
 };
 
 // A limit price as a row shows it: whatever kind the row had, it now leaves at the price shown.

@@ -186,6 +186,7 @@ void CWarrExpertView::ChooseAgain(const std::vector<CExpertRec*>& records)
         return;
     }
     std::vector<ExpertBuyRow> rules;
+    rules.reserve(records.size());
     for (CExpertRec* record : records) {
         ExpertRow& row = record->Row();
         row.ticked = false;
@@ -210,13 +211,16 @@ void CWarrExpertView::OnQuote(const CString& symbol)
         // later quote keeps the check box as it is.
         if (!record->Row().figured)
             record->Row().ticked = record->IsTicked();
-        // A row's first quote figures it; a later one moves its book alone.
-        if (UpdateRow(record->Row(), *key)) {
-            figured = true;
+        const ExpertInputs before = InputsOf(record->Row());
+        // A row's first quote figures it; a later one moves its book alone. A first quote that leaves its check box
+        // and typed cells as they show (a buy row's, until the choice) makes none of them again: the cells that
+        // follow the row show its figures at the next paint.
+        const bool first = UpdateRow(record->Row(), *key);
+        figured = figured || first;
+        if (first && InputsOf(record->Row()) != before)
             record->Refresh(Editable());
-        } else {
+        else
             record->BookMoved();
-        }
     }
     // The choice runs over every row: the first quotes of a fresh list make it once. The quoted rows show what
     // their quote made of them until then.
