@@ -8,6 +8,7 @@
 #include "platform/trade/OrderUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <sstream>
@@ -128,17 +129,27 @@ private:
     // The shape of the row, where a row of that shape was judged sound before: rows nearly always repeat the
     // attributes of one of the few rows before them in the same order (a reply of single orders and two-leg ones
     // alternates two), so one comparison a name replaces their look-up and the judging of the row's names. The shape
-    // matched last is tried first.
+    // that followed the row before's last time is tried first, then the others.
     const Shape* JudgedShapeOf(pugi::xml_node element)
     {
+        if (m_shapes.empty())
+            return nullptr;
+        const std::size_t expected = m_following[m_lastShape];
         for (std::size_t tried = 0; tried < m_shapes.size(); ++tried) {
-            const std::size_t at = (m_lastShape + tried) % m_shapes.size();
+            const std::size_t at = (expected + tried) % m_shapes.size();
             if (HasShape(element, m_shapes[at])) {
-                m_lastShape = at;
+                Follow(at);
                 return &m_shapes[at];
             }
         }
         return nullptr;
+    }
+
+    // Notes that a row of that shape came after the row before.
+    void Follow(std::size_t shape)
+    {
+        m_following[m_lastShape] = shape;
+        m_lastShape = shape;
     }
 
     static bool HasShape(pugi::xml_node element, const Shape& shape)
@@ -166,15 +177,17 @@ private:
     // Keeps the shape of a row judged sound, in place of the one kept longest once there are enough.
     const Shape& Keep(Shape shape)
     {
-        if (m_shapes.size() < kShapesKept) {
-            m_lastShape = m_shapes.size();
+        std::size_t kept = m_shapes.size();
+        if (kept < kShapesKept) {
             m_shapes.push_back(std::move(shape));
         } else {
-            m_lastShape = m_replacedShape;
-            m_shapes[m_lastShape] = std::move(shape);
+            kept = m_replacedShape;
+            m_shapes[kept] = std::move(shape);
             m_replacedShape = (m_replacedShape + 1) % kShapesKept;
         }
-        return m_shapes[m_lastShape];
+        m_following[kept] = kept;
+        Follow(kept);
+        return m_shapes[kept];
     }
 
     struct Checked
@@ -222,10 +235,11 @@ private:
     std::vector<ReplyFieldReading> m_readings;         // one for each checked field, of the row being read
     std::vector<const ReplyFieldReading*> m_readingOf; // by place: its reading, or null for a text
     bool m_sound = true;
-    static constexpr std::size_t kShapesKept = 4; // a few kinds of row, as single orders and two-leg ones
-    std::vector<Shape> m_shapes;                  // of rows judged sound
-    std::size_t m_lastShape = 0;                  // the one that the row before had
-    std::size_t m_replacedShape = 0;              // the next to give way, once all are kept
+    static constexpr std::size_t kShapesKept = 4;       // a few kinds of row, as single orders and two-leg ones
+    std::vector<Shape> m_shapes;                        // of rows judged sound
+    std::array<std::size_t, kShapesKept> m_following{}; // of each shape, the one that came after it last
+    std::size_t m_lastShape = 0;                        // the one that the row before had
+    std::size_t m_replacedShape = 0;                    // the next to give way, once all are kept
     std::size_t m_width = 0;
 };
 
