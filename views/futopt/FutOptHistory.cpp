@@ -144,10 +144,11 @@ HistoryLeg LegOf(std::string_view code, std::string_view side, std::string_view 
 }
 
 // The rows of a long reply are read in place, each field once: its check gave its figure, day or moment, and a row
-// copies only the texts that it keeps. `take` fills the row and says whether it is kept.
-template <class Row>
+// copies only the texts that it keeps. `take` fills the row and says whether it is kept; of the rows of one key, the
+// first is kept.
+template <class Row, class KeyOf>
 std::optional<std::vector<Row>> ReadHistory(const CString& reply, Parser::Table table,
-                                            const std::function<bool(const ReplyFieldViews&, Row&)>& take)
+                                            const std::function<bool(const ReplyFieldViews&, Row&)>& take, KeyOf keyOf)
 {
     std::vector<Row> rows;
     const auto keep = [&](const ReplyFieldViews& fields) {
@@ -156,6 +157,7 @@ std::optional<std::vector<Row>> ReadHistory(const CString& reply, Parser::Table 
     };
     if (!Parser::ReadXml(reply, table, keep, [&rows](std::size_t count) { rows.reserve(count); }))
         return std::nullopt;
+    KeepOncePerKey(rows, keyOf);
     return rows;
 }
 
@@ -195,8 +197,9 @@ bool PassesProductFilter(TradeType filter, TradeType kind)
 
 std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CString& reply, TradeType filter)
 {
-    std::optional<std::vector<FutOptHisMatchRow>> fills = ReadHistory<FutOptHisMatchRow>(
-        reply, kMatchFields, [filter](const ReplyFieldViews& row, FutOptHisMatchRow& fill) {
+    return ReadHistory<FutOptHisMatchRow>(
+        reply, kMatchFields,
+        [filter](const ReplyFieldViews& row, FutOptHisMatchRow& fill) {
             using namespace MatchField;
             const int tradeDate = row.Day(TDate);
             if (!Parser::IsValidDate(tradeDate) || row[CommID].empty() || row[CommName].empty())
@@ -220,20 +223,18 @@ std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CStri
             fill.source = row[Source];
             fill.currency = row[Currency];
             return true;
+        },
+        // A fill is known on its day by its order and its own number.
+        [](const FutOptHisMatchRow& fill) {
+            return NumberedKey(fill.fillId, fill.tradeDate, std::string_view(fill.orderId));
         });
-    if (!fills)
-        return std::nullopt;
-    // A fill is known on its day by its order and its own number.
-    KeepOncePerKey(*fills, [](const FutOptHisMatchRow& fill) {
-        return NumberedKey(fill.fillId, fill.tradeDate, std::string_view(fill.orderId));
-    });
-    return fills;
 }
 
 std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CString& reply, TradeType filter)
 {
-    std::optional<std::vector<FutOptHisOrderRow>> orders = ReadHistory<FutOptHisOrderRow>(
-        reply, kOrderFields, [filter](const ReplyFieldViews& row, FutOptHisOrderRow& order) {
+    return ReadHistory<FutOptHisOrderRow>(
+        reply, kOrderFields,
+        [filter](const ReplyFieldViews& row, FutOptHisOrderRow& order) {
             using namespace OrderField;
             const int tradeDate = row.Day(TDate);
             if (!Parser::IsValidDate(tradeDate))
@@ -268,14 +269,11 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
             order.averagePrice = row.Figure(AvgPrice);
             order.stateNumber = ToInt(row[State]);
             return true;
+        },
+        // An order is known on its day by its id and its number.
+        [](const FutOptHisOrderRow& order) {
+            return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.orderNo));
         });
-    if (!orders)
-        return std::nullopt;
-    // An order is known on its day by its id and its number.
-    KeepOncePerKey(*orders, [](const FutOptHisOrderRow& order) {
-        return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.orderNo));
-    });
-    return orders;
 }
 
 std::optional<std::int64_t> TotalFilled(std::span<const FutOptHisMatchRow> fills)
