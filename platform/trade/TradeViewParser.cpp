@@ -8,6 +8,7 @@
 #include "platform/trade/OrderUtil.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstring>
 #include <sstream>
@@ -91,24 +92,22 @@ private:
     // row has a field twice or none that the table knows.
     bool ReadFields(pugi::xml_node element, std::vector<std::string_view>& row)
     {
-        std::ranges::fill(row, std::string_view());
-        std::size_t position = 0;
-        bool known = false;
-        bool asBefore = true;
-        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute(), ++position) {
-            const Known& found = PlacesOf(position, field.name(), asBefore);
-            known = known || found.known;
-            const std::string_view value = field.value();
-            for (const int place : found.places)
-                row[place] = value;
+        const Shape* shape = JudgedShapeOf(element);
+        if (!shape) {
+            Shape named = NamesOf(element);
+            const bool known = std::ranges::any_of(named, &Known::known);
+            if (!HasEachFieldOnce(element) || !HoldsAKnownField(element, known)) {
+                m_sound = false;
+                return false;
+            }
+            shape = &Keep(std::move(named));
         }
-        // Fields named as the row before named them were judged with it.
-        asBefore = asBefore && position == m_previousCount;
-        m_previousCount = position;
-        if ((!asBefore && !HasEachFieldOnce(element)) || !HoldsAKnownField(element, known)) {
-            m_sound = false;
-            m_previousCount = 0; // the next row is judged afresh
-            return false;
+        std::ranges::fill(row, std::string_view());
+        auto known = shape->begin();
+        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute(), ++known) {
+            const std::string_view value = field.value();
+            for (const int place : known->places)
+                row[place] = value;
         }
         return true;
     }
@@ -124,20 +123,71 @@ private:
         std::span<const int> places;
         bool known = false; // a name of the table, whether or not a place wants it
     };
+    // The names of a row's attributes in their order, with the places that want each.
+    using Shape = std::vector<Known>;
 
-    // Rows nearly always repeat the attributes of the row before in the same order, so one comparison of the name
-    // found at a position with the one found there before replaces the look-up; `asBefore` is cleared where it fails.
-    const Known& PlacesOf(std::size_t position, const char* name, bool& asBefore)
+    // The shape of the row, where a row of that shape was judged sound before: rows nearly always repeat the
+    // attributes of one of the few rows before them in the same order (a reply of single orders and two-leg ones
+    // alternates two), so one comparison a name replaces their look-up and the judging of the row's names. The shape
+    // that followed the row before's last time is tried first, then the others.
+    const Shape* JudgedShapeOf(pugi::xml_node element)
     {
-        if (position == m_previous.size())
-            m_previous.emplace_back();
-        Known& known = m_previous[position];
-        if (!IsNamed(known.name, name)) {
-            asBefore = false;
-            const auto found = m_places.find(name);
-            known = found == m_places.end() ? Known{name, {}} : Known{found->first.data(), found->second, true};
+        if (m_shapes.empty())
+            return nullptr;
+        const std::size_t expected = m_following[m_lastShape];
+        for (std::size_t tried = 0; tried < m_shapes.size(); ++tried) {
+            const std::size_t at = (expected + tried) % m_shapes.size();
+            if (HasShape(element, m_shapes[at])) {
+                Follow(at);
+                return &m_shapes[at];
+            }
         }
-        return known;
+        return nullptr;
+    }
+
+    // Notes that a row of that shape came after the row before.
+    void Follow(std::size_t shape)
+    {
+        m_following[m_lastShape] = shape;
+        m_lastShape = shape;
+    }
+
+    static bool HasShape(pugi::xml_node element, const Shape& shape)
+    {
+        auto known = shape.begin();
+        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute(), ++known) {
+            if (known == shape.end() || !IsNamed(known->name, field.name()))
+                return false;
+        }
+        return known == shape.end();
+    }
+
+    Shape NamesOf(pugi::xml_node element) const
+    {
+        Shape shape;
+        for (const pugi::xml_attribute field : element.attributes()) {
+            const char* name = field.name();
+            const auto found = m_places.find(name);
+            shape.push_back(found == m_places.end() ? Known{name, {}}
+                                                    : Known{found->first.data(), found->second, true});
+        }
+        return shape;
+    }
+
+    // Keeps the shape of a row judged sound, in place of the one kept longest once there are enough.
+    const Shape& Keep(Shape shape)
+    {
+        std::size_t kept = m_shapes.size();
+        if (kept < kShapesKept) {
+            m_shapes.push_back(std::move(shape));
+        } else {
+            kept = m_replacedShape;
+            m_shapes[kept] = std::move(shape);
+            m_replacedShape = (m_replacedShape + 1) % kShapesKept;
+        }
+        m_following[kept] = kept;
+        Follow(kept);
+        return m_shapes[kept];
     }
 
     struct Checked
@@ -185,8 +235,11 @@ private:
     std::vector<ReplyFieldReading> m_readings;         // one for each checked field, of the row being read
     std::vector<const ReplyFieldReading*> m_readingOf; // by place: its reading, or null for a text
     bool m_sound = true;
-    std::vector<Known> m_previous;
-    std::size_t m_previousCount = 0; // of the fields of the row before, whose names were judged
+    static constexpr std::size_t kShapesKept = 4;       // a few kinds of row, as single orders and two-leg ones
+    std::vector<Shape> m_shapes;                        // of rows judged sound
+    std::array<std::size_t, kShapesKept> m_following{}; // of each shape, the one that came after it last
+    std::size_t m_lastShape = 0;                        // the one that the row before had
+    std::size_t m_replacedShape = 0;                    // the next to give way, once all are kept
     std::size_t m_width = 0;
 };
 

@@ -236,6 +236,14 @@ TEST(Parser, ReadsARowsShapeAsStrictlyAsItsFigures)
         {reply(R"(<Row ID="1000" ID="7777"/>)"), std::nullopt},
         // Twice in a later row whose fields come as the row before had them, but for the last.
         {reply(R"(<Row ID="a" NAME="甲"/><Row ID="b" NAME="乙"/><Row ID="c" NAME="丙" ID="d"/>)"), std::nullopt},
+        // Rows of two shapes by turns: each row's fields go to their own places, and a field twice is still found.
+        {reply(R"(<Row ID="a" NAME="甲"/><Row NAME="乙" ID="b"/><Row ID="c" NAME="丙"/><Row NAME="丁" ID="d"/>)"),
+         ReplyRows{{"a", "", "甲"}, {"b", "", "乙"}, {"c", "", "丙"}, {"d", "", "丁"}}},
+        {reply(R"(<Row ID="a" NAME="甲"/><Row NAME="乙" ID="b"/><Row ID="c" NAME="丙" NAME="d"/>)"), std::nullopt},
+        // More shapes than are kept, and the first again.
+        {reply(R"(<Row ID="a"/><Row NAME="乙"/><Row OTHER="x" ID="c"/><Row NAME="丁" ID="d"/><Row ID="e" NAME="戊"/>)"
+               R"(<Row ID="f"/>)"),
+         ReplyRows{{"a", "", ""}, {"", "", "乙"}, {"c", "", ""}, {"d", "", "丁"}, {"e", "", "戊"}, {"f", "", ""}}},
         // A field that no reader takes is no more to be written twice.
         {reply(R"(<Row ID="a" OTHER="x" OTHER="y"/>)"), std::nullopt},
         {reply(R"(<Row ID="a"/><Row id="b" name="乙"/>)"), std::nullopt},

@@ -9,6 +9,9 @@
 #include "platform/trade/OrderUtil.h"
 #include "platform/trade/TradeViewParser.h"
 
+#include <functional>
+#include <string_view>
+
 namespace {
 
 using Parser = CTradeViewParser;
@@ -131,25 +134,31 @@ constexpr ViewFieldDef kOrderFields[] = {
     {OrderField::AvgPrice, "AvgPrice", ReplyFieldKind::Figure},
 };
 
-HistoryLeg LegOf(const CString& code, const CString& side, const CString& name, const CString& longName, TradeType kind)
+HistoryLeg LegOf(std::string_view code, std::string_view side, std::string_view name, std::string_view longName,
+                 TradeType kind)
 {
-    return {.symbol = code.empty() ? CString() : Parser::GetVexaID(code, kind),
-            .name = name,
-            .longName = longName,
+    return {.symbol = code.empty() ? CString() : Parser::GetVexaID(CString(code), kind),
+            .name = CString(name),
+            .longName = CString(longName),
             .side = Parser::ParseBS(side)};
 }
 
-bool IsDate(const CString& text)
+// The rows of a long reply are read in place, each field once: its check gave its figure, day or moment, and a row
+// copies only the texts that it keeps. `take` fills the row and says whether it is kept; of the rows of one key, the
+// first is kept.
+template <class Row, class KeyOf>
+std::optional<std::vector<Row>> ReadHistory(const CString& reply, Parser::Table table,
+                                            const std::function<bool(const ReplyFieldViews&, Row&)>& take, KeyOf keyOf)
 {
-    return Parser::IsValidDate(ReadReplyDate(text));
-}
-
-// The date and time of a "CreateTime" text; zeros when it names none.
-ReplyTime CreationOf(const CString& text)
-{
-    ReplyTime created = ReadReplyDateAndTime(text).value_or(ReplyTime{});
-    created.milliseconds = 0;
-    return created;
+    std::vector<Row> rows;
+    const auto keep = [&](const ReplyFieldViews& fields) {
+        if (Row& row = rows.emplace_back(); !take(fields, row))
+            rows.pop_back();
+    };
+    if (!Parser::ReadXml(reply, table, keep, [&rows](std::size_t count) { rows.reserve(count); }))
+        return std::nullopt;
+    KeepOncePerKey(rows, keyOf);
+    return rows;
 }
 
 COrder CommonOrder(TradeType kind, int tradeDate, const HistoryLeg& leg, const HistoryLeg& leg2)
@@ -188,86 +197,83 @@ bool PassesProductFilter(TradeType filter, TradeType kind)
 
 std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CString& reply, TradeType filter)
 {
-    const std::optional<ReplyRows> rows = Parser::ParseXml(reply, kMatchFields);
-    if (!rows)
-        return std::nullopt;
-    std::vector<FutOptHisMatchRow> fills;
-    for (const ReplyRow& row : *rows) {
-        using namespace MatchField;
-        if (!IsDate(row[TDate]) || row[CommID].empty() || row[CommName].empty())
-            continue;
-        const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
-        if (!PassesProductFilter(filter, kind))
-            continue;
-        FutOptHisMatchRow& fill = fills.emplace_back();
-        fill.tradeDate = ReadReplyDate(row[TDate]);
-        fill.fillId = row[OMID];
-        fill.orderId = row[OID];
-        fill.orderNo = row[OrderNo];
-        fill.kind = kind;
-        fill.offset = Parser::ParseOFFSET(row[Offset]);
-        fill.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
-        fill.leg.price = ToFigure(row[PriceMatch]);
-        fill.leg.quantity = ToWholeFigure(row[QtyMatch]);
-        fill.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
-        fill.leg2.price = ToFigure(row[PriceMatch2]);
-        fill.leg2.quantity = ToWholeFigure(row[QtyMatch2]);
-        fill.matchTime = ReadReplyTime(row[MatchTime]).value_or(ReplyTime{}).time;
-        fill.source = row[Source];
-        fill.currency = row[Currency];
-    }
-    // A fill is known on its day by its order and its own number.
-    KeepOncePerKey(fills, [](const FutOptHisMatchRow& fill) {
-        return NumberedKey(fill.fillId, fill.tradeDate, std::string_view(fill.orderId));
-    });
-    return fills;
+    return ReadHistory<FutOptHisMatchRow>(
+        reply, kMatchFields,
+        [filter](const ReplyFieldViews& row, FutOptHisMatchRow& fill) {
+            using namespace MatchField;
+            const int tradeDate = row.Day(TDate);
+            if (!Parser::IsValidDate(tradeDate) || row[CommID].empty() || row[CommName].empty())
+                return false;
+            const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
+            if (!PassesProductFilter(filter, kind))
+                return false;
+            fill.tradeDate = tradeDate;
+            fill.fillId = row[OMID];
+            fill.orderId = row[OID];
+            fill.orderNo = row[OrderNo];
+            fill.kind = kind;
+            fill.offset = Parser::ParseOFFSET(row[Offset]);
+            fill.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
+            fill.leg.price = row.Figure(PriceMatch);
+            fill.leg.quantity = row.WholeFigure(QtyMatch);
+            fill.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
+            fill.leg2.price = row.Figure(PriceMatch2);
+            fill.leg2.quantity = row.WholeFigure(QtyMatch2);
+            fill.matchTime = row.Moment(MatchTime).value_or(ReplyTime{}).time;
+            fill.source = row[Source];
+            fill.currency = row[Currency];
+            return true;
+        },
+        // A fill is known on its day by its order and its own number.
+        [](const FutOptHisMatchRow& fill) {
+            return NumberedKey(fill.fillId, fill.tradeDate, std::string_view(fill.orderId));
+        });
 }
 
 std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CString& reply, TradeType filter)
 {
-    const std::optional<ReplyRows> rows = Parser::ParseXml(reply, kOrderFields);
-    if (!rows)
-        return std::nullopt;
-    std::vector<FutOptHisOrderRow> orders;
-    for (const ReplyRow& row : *rows) {
-        using namespace OrderField;
-        if (!IsDate(row[TDate]))
-            continue;
-        const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
-        if (!PassesProductFilter(filter, kind))
-            continue;
-        FutOptHisOrderRow& order = orders.emplace_back();
-        order.tradeDate = ReadReplyDate(row[TDate]);
-        order.orderId = row[OID];
-        order.orderNo = row[OrderNo];
-        order.kind = kind;
-        order.condition = Parser::ParseCOND(row[Cond]);
-        order.offset = Parser::ParseOFFSET(row[Offset]);
-        order.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
-        order.leg.price = ToFigure(row[Price]);
-        order.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
-        order.priceKind = Parser::ParsePT(row[PriceType]);
-        const ReplyTime created = CreationOf(row[CreateTime]);
-        order.createDate = created.date;
-        order.createTime = created.time;
-        order.currency = row[Currency];
-        order.ordered = ToWholeFigure(row[Qoriginal]);
-        order.current = ToWholeFigure(row[Qcurrent]);
-        order.matched = ToWholeFigure(row[Qmatched]);
-        order.code = row[Code];
-        order.codeMessage = row[CodeMsg];
-        order.source = row[Source];
-        order.accepted = Parser::GetState(row[State]) == OrderState::Accepted;
-        order.stateMessage = row[StateMsg];
-        order.channel = row[CID].substr(0, 1);
-        order.averagePrice = ToFigure(row[AvgPrice]);
-        order.stateNumber = ToInt(row[State]);
-    }
-    // An order is known on its day by its id and its number.
-    KeepOncePerKey(orders, [](const FutOptHisOrderRow& order) {
-        return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.orderNo));
-    });
-    return orders;
+    return ReadHistory<FutOptHisOrderRow>(
+        reply, kOrderFields,
+        [filter](const ReplyFieldViews& row, FutOptHisOrderRow& order) {
+            using namespace OrderField;
+            const int tradeDate = row.Day(TDate);
+            if (!Parser::IsValidDate(tradeDate))
+                return false;
+            const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
+            if (!PassesProductFilter(filter, kind))
+                return false;
+            order.tradeDate = tradeDate;
+            order.orderId = row[OID];
+            order.orderNo = row[OrderNo];
+            order.kind = kind;
+            order.condition = Parser::ParseCOND(row[Cond]);
+            order.offset = Parser::ParseOFFSET(row[Offset]);
+            order.leg = LegOf(row[CommID], row[BS], row[CommName], row[CommLongName], kind);
+            order.leg.price = row.Figure(Price);
+            order.leg2 = LegOf(row[CommID2], row[BS2], row[CommName2], row[CommLongName2], kind);
+            order.priceKind = Parser::ParsePT(row[PriceType]);
+            // The second of the creation is kept, not its milliseconds.
+            const ReplyTime created = row.Moment(CreateTime).value_or(ReplyTime{});
+            order.createDate = created.date;
+            order.createTime = created.time;
+            order.currency = row[Currency];
+            order.ordered = row.WholeFigure(Qoriginal);
+            order.current = row.WholeFigure(Qcurrent);
+            order.matched = row.WholeFigure(Qmatched);
+            order.code = row[Code];
+            order.codeMessage = row[CodeMsg];
+            order.source = row[Source];
+            order.accepted = Parser::GetState(row[State]) == OrderState::Accepted;
+            order.stateMessage = row[StateMsg];
+            order.channel = row[CID].substr(0, 1);
+            order.averagePrice = row.Figure(AvgPrice);
+            order.stateNumber = ToInt(row[State]);
+            return true;
+        },
+        // An order is known on its day by its id and its number.
+        [](const FutOptHisOrderRow& order) {
+            return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.orderNo));
+        });
 }
 
 std::optional<std::int64_t> TotalFilled(std::span<const FutOptHisMatchRow> fills)

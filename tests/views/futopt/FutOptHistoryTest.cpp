@@ -122,4 +122,26 @@ TEST_F(FutOptHistoryTest, AnOrdersCountWithoutAValueIsShownEmptyAndMakesNoCancel
     Screenshot("futopt-order-history-without-counts.png");
 }
 
+// Each field is read once, in its own spelling: a day with its parts marked off, a time that lost the zero of its hour
+// and a figure with an exponent show as the plain ones do. A damaged figure in a later row shows none of the rows read
+// before it.
+TEST_F(FutOptHistoryTest, FillsAreReadInAnySpellingAndADamagedRowShowsNone)
+{
+    const CString fill = "OMID='7' OID='8800412' OrderNo='F0412' ProductType='5' Offset='0' CommID='TXF1' "
+                         "CommName='台指期近月' BS='B' ";
+    Broker().SetReply("efHisMatch", ReplyOf({"TDate='2026/03/16' " + fill +
+                                                 "PriceMatch='2.2985e+04' QtyMatch='2.0' MatchTime='9:20:3.500'",
+                                             "TDate='20260317' " + fill + "PriceMatch='22990' QtyMatch='1'"}));
+    QueryWeek(kFillScreen);
+    EXPECT_THAT(Grid().Lines(), ElementsAre("2026/03/16 09:20:03|買進|台指期近月(TXF1)|2|22,985.0000|新倉|F0412",
+                                            "2026/03/17 00:00:00|買進|台指期近月(TXF1)|1|22,990.0000|新倉|F0412"));
+    EXPECT_THAT(List(IDC_SUMMARY), ElementsAre(ElementsAre("口數合計", "成交口數", "3")));
+
+    Broker().SetReply("efHisMatch", ReplyOf({"TDate='20260316' " + fill + "PriceMatch='22985' QtyMatch='2'",
+                                             "TDate='20260317' " + fill + "PriceMatch='2299O' QtyMatch='1'"}));
+    Query(Customer::kFuturesAccount);
+    EXPECT_EQ(Grid().RowCount(), 0);
+    EXPECT_THAT(TakeMessages(), ElementsAre(LoadStringById(IDS_MSG_UNREADABLE_REPLY)));
+}
+
 } // namespace
