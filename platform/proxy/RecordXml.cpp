@@ -6,6 +6,8 @@
 #include "platform/base/Xml.h"
 #include "platform/proxy/ReplyDocument.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -56,9 +58,10 @@ private:
 };
 
 // A row's fields as the document holds them, walked once, and where its reader found each field that it asked for in
-// the row before. Nearly every row of a reply names its fields as the row before: each field is then found at its
-// place by one comparison of its name, and one that the row before lacked is lacked again. The names are those of one
-// document, which must outlive the rows.
+// an earlier row of the same names. Nearly every row of a reply names its fields as one of the few rows before it (a
+// reply of single orders and two-leg ones alternates two shapes): each field is then found at its place by one
+// comparison of its name, and one that such a row lacked is lacked again. The names are those of one document, which
+// must outlive the rows.
 class CRowFields
 {
 public:
@@ -68,51 +71,58 @@ public:
         m_fields.clear();
         m_asked = 0;
         m_next = 0;
-        bool asBefore = true;
-        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute()) {
-            const char* name = field.name();
-            asBefore = asBefore && m_fields.size() < m_names.size() && std::strcmp(m_names[m_fields.size()], name) == 0;
-            m_fields.push_back({name, field.value()});
+        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute())
+            m_fields.push_back({field.name(), field.value()});
+        // The shape that came after the last row's shape last time is tried first.
+        const std::size_t expected = m_following[m_shape];
+        for (std::size_t tried = 0; tried < m_shapes.size(); ++tried) {
+            const std::size_t shape = (expected + tried) % m_shapes.size();
+            if (HasNames(m_shapes[shape])) {
+                Follow(shape);
+                m_judged = true;
+                return true;
+            }
         }
-        m_asBefore = asBefore && m_fields.size() == m_names.size();
-        if (m_asBefore)
-            return true;
-        m_names.clear();
         if (!HasEachFieldOnce(element))
             return false;
+        Shape shape;
         for (const Field& field : m_fields)
-            m_names.push_back(field.name);
+            shape.names.push_back(field.name);
+        Follow(Keep(std::move(shape)));
+        m_judged = false;
         return true;
     }
 
     // The value of the field of that name, which the row's reader asks for next; nothing where the row lacks it.
     std::optional<std::string_view> Find(const char* name)
     {
+        std::vector<Place>& places = m_shapes[m_shape].places;
         const std::size_t asked = m_asked++;
-        if (asked < m_places.size()) {
-            const int place = m_places[asked];
-            if (place == kLacked && m_asBefore)
+        if (asked < places.size()) {
+            const Place& place = places[asked];
+            if (place.at == kLacked && m_judged && place.lacked == name)
                 return std::nullopt;
-            if (place != kLacked && static_cast<std::size_t>(place) < m_fields.size() &&
-                std::strcmp(m_fields[static_cast<std::size_t>(place)].name, name) == 0)
-                return Found(place);
+            if (place.at != kLacked && static_cast<std::size_t>(place.at) < m_fields.size() &&
+                std::strcmp(m_fields[static_cast<std::size_t>(place.at)].name, name) == 0)
+                return Found(place.at);
         } else {
-            m_places.resize(asked + 1, kLacked);
+            places.resize(asked + 1);
         }
         // Looked for from the field after the one found last, which is where the next one usually is.
         for (std::size_t step = 0; step < m_fields.size(); ++step) {
-            const std::size_t place = (m_next + step) % m_fields.size();
-            if (std::strcmp(m_fields[place].name, name) == 0) {
-                m_places[asked] = static_cast<int>(place);
-                return Found(static_cast<int>(place));
+            const std::size_t at = (m_next + step) % m_fields.size();
+            if (std::strcmp(m_fields[at].name, name) == 0) {
+                places[asked] = {static_cast<int>(at), {}};
+                return Found(static_cast<int>(at));
             }
         }
-        m_places[asked] = kLacked;
+        places[asked] = {kLacked, name};
         return std::nullopt;
     }
 
 private:
     static constexpr int kLacked = -1;
+    static constexpr std::size_t kShapesKept = 4; // a few kinds of row, as single orders and two-leg ones
 
     struct Field
     {
@@ -120,16 +130,63 @@ private:
         const char* value;
     };
 
+    // Where the reader found a field that it asked for; or the name of one that it did not find.
+    struct Place
+    {
+        int at = kLacked;
+        CString lacked;
+    };
+
+    // The names of a row judged sound, and where the reader found each field that it asked for in such a row, by
+    // the order in which it asked.
+    struct Shape
+    {
+        std::vector<const char*> names;
+        std::vector<Place> places;
+    };
+
+    bool HasNames(const Shape& shape) const
+    {
+        return shape.names.size() == m_fields.size() &&
+               std::ranges::equal(shape.names, m_fields, [](const char* name, const Field& field) {
+                   return std::strcmp(name, field.name) == 0;
+               });
+    }
+
+    // Keeps the shape, in place of the one kept longest once there are enough; returns its index.
+    std::size_t Keep(Shape shape)
+    {
+        std::size_t kept = m_shapes.size();
+        if (kept < kShapesKept) {
+            m_shapes.push_back(std::move(shape));
+        } else {
+            kept = m_replaced;
+            m_shapes[kept] = std::move(shape);
+            m_replaced = (m_replaced + 1) % kShapesKept;
+        }
+        m_following[kept] = kept;
+        return kept;
+    }
+
+    // Notes that a row of that shape came after the row before.
+    void Follow(std::size_t shape)
+    {
+        m_following[m_shape] = shape;
+        m_shape = shape;
+    }
+
     std::string_view Found(int place)
     {
         m_next = static_cast<std::size_t>(place) + 1;
         return m_fields[static_cast<std::size_t>(place)].value;
     }
 
-    std::vector<Field> m_fields;      // of the row being read
-    std::vector<const char*> m_names; // of the last row whose names were judged
-    std::vector<int> m_places;        // by the order in which the reader asks: where the field stood, or kLacked
-    bool m_asBefore = false;          // the row names its fields as the row before
+    std::vector<Field> m_fields; // of the row being read
+    std::vector<Shape> m_shapes;
+    std::array<std::size_t, kShapesKept> m_following{}; // of each shape, the one that came after it last
+    std::size_t m_shape = 0;                            // the row's
+    std::size_t m_replaced = 0;                         // the next to give way, once all are kept
+    bool m_judged = false; // the row has the names of a row that the reader has read before
     std::size_t m_asked = 0;
     std::size_t m_next = 0;
 };

@@ -397,8 +397,9 @@ TEST(TypedRecords, AnUnsoundFigureFailsTheReplyAndDoesNotReadAsZero)
     EXPECT_NE(reading.GetFlaw().find("XML"), CString::npos) << reading.GetFlaw();
 }
 
-// Each field is found where the row before had it only while the rows name their fields alike: a row that lacks a
-// field, orders its fields otherwise or holds one more must still give every field its own value.
+// Each field is found where an earlier row had it only while the rows name their fields alike: a row that lacks a
+// field, orders its fields otherwise or holds one more must still give every field its own value, and so must a row
+// of a shape that came some rows before.
 TEST(TypedRecords, ReadEachRowsFieldsWhereverTheyStand)
 {
     const CString rows = "<Row OID='A' Symbol='2330' Price='10' Qty='1'/>"
@@ -408,7 +409,9 @@ TEST(TypedRecords, ReadEachRowsFieldsWhereverTheyStand)
                          "<Row OID='E' Symbol='1101' Price='50' Qty='5'/>"
                          "<Row OID='F' Symbol='1102' Note='x' Price='60' Qty='6'/>"
                          "<Row OID='G' Symbol='1103' Note='y' Price='70' Qty='7'/>"
-                         "<Row OID='H' Price='80' Symbol='1104'/>";
+                         "<Row OID='H' Price='80' Symbol='1104'/>"
+                         "<Row OID='I' Price='90' Qty='9'/>"
+                         "<Row OID='J' Symbol='1105' Price='95' Qty='10'/>";
     struct Expected
     {
         const char* order;
@@ -416,9 +419,9 @@ TEST(TypedRecords, ReadEachRowsFieldsWhereverTheyStand)
         double price;
         std::int64_t volume;
     };
-    const Expected expected[] = {{"A", "2330", 10, 1}, {"B", "", 20, 2},     {"C", "", 30, 3},
-                                 {"D", "2317", 40, 4}, {"E", "1101", 50, 5}, {"F", "1102", 60, 6},
-                                 {"G", "1103", 70, 7}, {"H", "1104", 80, 0}};
+    const Expected expected[] = {{"A", "2330", 10, 1}, {"B", "", 20, 2},     {"C", "", 30, 3},     {"D", "2317", 40, 4},
+                                 {"E", "1101", 50, 5}, {"F", "1102", 60, 6}, {"G", "1103", 70, 7}, {"H", "1104", 80, 0},
+                                 {"I", "", 90, 9},     {"J", "1105", 95, 10}};
     const auto records = ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + rows + "</Data></Result>");
     ASSERT_TRUE(records);
     ASSERT_EQ(records->size(), std::size(expected));
