@@ -7,6 +7,7 @@
 #include "platform/proxy/ReplyDocument.h"
 
 #include <charconv>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -59,6 +60,11 @@ public:
     bool IsSound() const { return m_sound; }
     // Whether the element holds one of the fields read so far, with or without a value.
     bool HasKnownField() const { return m_known; }
+    // Whether the fields found were the element's attributes one after another, each found where the one before
+    // ended, and the last of them its last: each attribute was then found by its own look-up, under the name asked,
+    // so that a name written twice would have been asked twice. A reader asks each of its fields once, so such an
+    // element has each of its fields once, with no further comparison of its names.
+    bool FoundEachAttributeInTurn() const { return m_inTurn && m_found > 0 && !m_hint; }
 
     void operator()(const char* name, CString& value) override
     {
@@ -122,7 +128,12 @@ private:
     // The hint makes the search start behind the attribute found last, which is where the next one usually is.
     std::string_view Read(const char* name)
     {
+        const pugi::xml_attribute inTurn = m_found == 0 ? m_element.first_attribute() : m_hint;
         const pugi::xml_attribute attribute = m_element.attribute(name, m_hint);
+        if (attribute) {
+            m_inTurn = m_inTurn && attribute == inTurn;
+            ++m_found;
+        }
         m_known = m_known || attribute;
         return attribute.value();
     }
@@ -163,15 +174,19 @@ private:
     pugi::xml_attribute m_hint;
     bool m_sound = true;
     bool m_known = false;
+    bool m_inTurn = true;    // each attribute found so far followed the one found before it
+    std::size_t m_found = 0; // the fields found so far
 };
 
-// A row, or a single element: each of its fields once, and one of them at least known where it has any.
+// A row, or a single element: each of its fields once, and one of them at least known where it has any. A row whose
+// attributes the reader found one after another, as nearly every row of a reply is, has its names judged by the
+// look-ups that read it; any other has them compared.
 bool ReadElement(pugi::xml_node element, const FieldList& fields, CRowNames& names)
 {
-    if (!names.HasEachFieldOnce(element))
-        return false;
     CFieldReader reader(element);
     fields(reader);
+    if (!reader.FoundEachAttributeInTurn() && !names.HasEachFieldOnce(element))
+        return false;
     return reader.IsSound() && HoldsAKnownField(element, reader.HasKnownField());
 }
 
