@@ -317,32 +317,41 @@ TEST_F(HoldingTest, AHoldingWithNothingLeftToCloseHandsOverASaleOfWhatItHolds)
 
 namespace {
 
+// Where a row starts, and where its attribute `name` stands, blank before it included.
+struct FieldPlace
+{
+    size_t row = 0;   // just behind the row's tag name
+    size_t start = 0; // the blank before the name
+    size_t end = 0;   // just behind the closing quote
+};
+
+FieldPlace PlaceOf(const CString& reply, int row, const CString& name)
+{
+    const CString tag = "<Row";
+    FieldPlace place;
+    for (int each = 0; each <= row; ++each)
+        place.row = reply.find(tag, place.row + 1);
+    place.start = reply.find(" " + name + "=\"", place.row);
+    place.end = reply.find('"', reply.find('"', place.start) + 1) + 1;
+    place.row += tag.size();
+    return place;
+}
+
 // The reply with the attribute `name` of the row `row` written twice, the copy of it `behind` the original or at
 // the row's start.
 CString WithFieldTwice(const CString& reply, int row, const CString& name, bool behind = true)
 {
-    size_t start = 0;
-    for (int each = 0; each <= row; ++each)
-        start = reply.find("<Row", start + 1);
-    const size_t field = reply.find(" " + name + "=\"", start);
-    const size_t end = reply.find('"', reply.find('"', field) + 1) + 1;
-    const CString copy = reply.substr(field, end - field);
-    const size_t at = behind ? end : start + CString("<Row").size();
-    return reply.substr(0, at) + copy + reply.substr(at);
+    const FieldPlace place = PlaceOf(reply, row, name);
+    const size_t at = behind ? place.end : place.row;
+    return reply.substr(0, at) + reply.substr(place.start, place.end - place.start) + reply.substr(at);
 }
 
 // The reply with the attribute `name` of the row `row` moved to the row's start.
 CString WithFieldFirst(const CString& reply, int row, const CString& name)
 {
-    size_t start = 0;
-    for (int each = 0; each <= row; ++each)
-        start = reply.find("<Row", start + 1);
-    const size_t field = reply.find(" " + name + "=\"", start);
-    const size_t end = reply.find('"', reply.find('"', field) + 1) + 1;
-    const CString moved = reply.substr(field, end - field);
-    const CString without = reply.substr(0, field) + reply.substr(end);
-    const size_t at = start + CString("<Row").size();
-    return without.substr(0, at) + moved + without.substr(at);
+    const FieldPlace place = PlaceOf(reply, row, name);
+    return reply.substr(0, place.row) + reply.substr(place.start, place.end - place.start) +
+           reply.substr(place.row, place.start - place.row) + reply.substr(place.end);
 }
 
 } // namespace
