@@ -130,11 +130,12 @@ private:
     {
         const pugi::xml_attribute inTurn = m_found == 0 ? m_element.first_attribute() : m_hint;
         const pugi::xml_attribute attribute = m_element.attribute(name, m_hint);
-        if (attribute) {
+        const bool found = static_cast<bool>(attribute);
+        if (found) {
             m_inTurn = m_inTurn && attribute == inTurn;
             ++m_found;
         }
-        m_known = m_known || attribute;
+        m_known = m_known || found;
         return attribute.value();
     }
 
