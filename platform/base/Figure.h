@@ -71,7 +71,9 @@ inline std::optional<FigureText> ReadPlainFigure(std::string_view text)
     }
     if (at != text.size() || count > kExactDigits)
         return std::nullopt;
-    const double magnitude = static_cast<double>(digits) / kPowersOfTen[fraction];
+    // A whole figure, as most of a reply's are, needs no division.
+    const double magnitude =
+        fraction == 0 ? static_cast<double>(digits) : static_cast<double>(digits) / kPowersOfTen[fraction];
     FigureText figure{.kind = FigureText::Kind::Value, .value = negative ? -magnitude : magnitude};
     figure.integral = fraction == 0;
     if (figure.integral)

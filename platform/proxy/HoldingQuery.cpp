@@ -49,15 +49,20 @@ public:
     }
 
 private:
+    // The full name is put together in one buffer that every field of the part reuses, so that a long reply's rows
+    // make no text of their own for each of these names.
     template <class Value>
     void Visit(const char* name, Value& value) const
     {
-        HoldingFigure(m_field, m_holding, (m_part + name).c_str(), value);
+        m_name.resize(m_part.size());
+        m_name += name;
+        HoldingFigure(m_field, m_holding, m_name.c_str(), value);
     }
 
     CFieldVisitor& m_field;
     StockHolding& m_holding;
     CString m_part;
+    mutable CString m_name{m_part}; // the part's name, then that of the field visited last
 };
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "platform/proxy/HoldingQuery.h"
 #include "platform/proxy/OrderQueries.h"
+#include "platform/proxy/RecordXml.h"
 #include "tests/views/tw_holdings/HoldingTesting.h"
 #include "views/tw_holdings/VorlStockHoldingRec.h"
 
@@ -312,3 +314,79 @@ TEST_F(HoldingTest, AHoldingWithNothingLeftToCloseHandsOverASaleOfWhatItHolds)
 }
 
 } // namespace
+
+namespace {
+
+// Where a row starts, and where its attribute `name` stands, blank before it included.
+struct FieldPlace
+{
+    size_t row = 0;   // just behind the row's tag name
+    size_t start = 0; // the blank before the name
+    size_t end = 0;   // just behind the closing quote
+};
+
+FieldPlace PlaceOf(const CString& reply, int row, const CString& name)
+{
+    const CString tag = "<Row";
+    FieldPlace place;
+    for (int each = 0; each <= row; ++each)
+        place.row = reply.find(tag, place.row + 1);
+    place.start = reply.find(" " + name + "=\"", place.row);
+    place.end = reply.find('"', reply.find('"', place.start) + 1) + 1;
+    place.row += tag.size();
+    return place;
+}
+
+// The reply with the attribute `name` of the row `row` written twice, the copy of it `behind` the original or at
+// the row's start.
+CString WithFieldTwice(const CString& reply, int row, const CString& name, bool behind = true)
+{
+    const FieldPlace place = PlaceOf(reply, row, name);
+    const size_t at = behind ? place.end : place.row;
+    return reply.substr(0, at) + reply.substr(place.start, place.end - place.start) + reply.substr(at);
+}
+
+// The reply with the attribute `name` of the row `row` moved to the row's start.
+CString WithFieldFirst(const CString& reply, int row, const CString& name)
+{
+    const FieldPlace place = PlaceOf(reply, row, name);
+    return reply.substr(0, place.row) + reply.substr(place.start, place.end - place.start) +
+           reply.substr(place.row, place.start - place.row) + reply.substr(place.end);
+}
+
+} // namespace
+
+// A row's fields read in the order written need no second look at their names; a field written twice is still found
+// wherever it stands, in the first row or a later one, and a row in another order is still read.
+TEST(HoldingReply, AFieldWrittenTwiceIsFoundWhereverItStands)
+{
+    std::vector<KXP_HOLDING> holdings(2);
+    holdings[0].symbol = "2330.TW";
+    holdings[0].price = 62.75;
+    holdings[1].symbol = "2603.TW";
+    holdings[1].price = 41.5;
+    const CString reply = WriteRecords(holdings);
+    ASSERT_TRUE(ReadRecords<KXP_HOLDING>(reply));
+
+    struct Case
+    {
+        const char* what;
+        CString reply;
+    };
+    const Case twice[] = {
+        {"behind itself, mid-row", WithFieldTwice(reply, 1, "Price")},
+        {"behind the last field", WithFieldTwice(reply, 0, "ShortCost")},
+        {"behind the first field", WithFieldTwice(reply, 1, "TT")},
+        {"at the start of the row", WithFieldTwice(reply, 0, "Symbol", false)},
+    };
+    for (const Case& each : twice)
+        EXPECT_FALSE(ReadRecords<KXP_HOLDING>(each.reply)) << each.what;
+
+    const std::optional<std::vector<KXP_HOLDING>> moved = ReadRecords<KXP_HOLDING>(WithFieldFirst(reply, 1, "Price"));
+    ASSERT_TRUE(moved);
+    ASSERT_EQ(moved->size(), 2U);
+    EXPECT_EQ((*moved)[1].symbol, "2603.TW");
+    EXPECT_EQ((*moved)[1].price, 41.5);
+    // The row after one in another order is judged afresh.
+    EXPECT_FALSE(ReadRecords<KXP_HOLDING>(WithFieldTwice(WithFieldFirst(reply, 0, "Price"), 1, "Value")));
+}
