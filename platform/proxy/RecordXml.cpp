@@ -73,22 +73,16 @@ public:
         m_next = 0;
         for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute())
             m_fields.push_back({field.name(), field.value()});
-        // The shape that came after the last row's shape last time is tried first.
-        const std::size_t expected = m_following[m_shape];
-        for (std::size_t tried = 0; tried < m_shapes.size(); ++tried) {
-            const std::size_t shape = (expected + tried) % m_shapes.size();
-            if (HasNames(m_shapes[shape])) {
-                Follow(shape);
-                m_judged = true;
-                return true;
-            }
+        if ((m_shape = m_shapes.Find([this](const Shape& shape) { return HasNames(shape); }))) {
+            m_judged = true;
+            return true;
         }
         if (!HasEachFieldOnce(element))
             return false;
         Shape shape;
         for (const Field& field : m_fields)
             shape.names.push_back(field.name);
-        Follow(Keep(std::move(shape)));
+        m_shape = &m_shapes.Keep(std::move(shape));
         m_judged = false;
         return true;
     }
@@ -96,7 +90,7 @@ public:
     // The value of the field of that name, which the row's reader asks for next; nothing where the row lacks it.
     std::optional<std::string_view> Find(const char* name)
     {
-        std::vector<Place>& places = m_shapes[m_shape].places;
+        std::vector<Place>& places = m_shape->places;
         const std::size_t asked = m_asked++;
         if (asked < places.size()) {
             const Place& place = places[asked];
@@ -122,7 +116,6 @@ public:
 
 private:
     static constexpr int kLacked = -1;
-    static constexpr std::size_t kShapesKept = 4; // a few kinds of row, as single orders and two-leg ones
 
     struct Field
     {
@@ -153,28 +146,6 @@ private:
                });
     }
 
-    // Keeps the shape, in place of the one kept longest once there are enough; returns its index.
-    std::size_t Keep(Shape shape)
-    {
-        std::size_t kept = m_shapes.size();
-        if (kept < kShapesKept) {
-            m_shapes.push_back(std::move(shape));
-        } else {
-            kept = m_replaced;
-            m_shapes[kept] = std::move(shape);
-            m_replaced = (m_replaced + 1) % kShapesKept;
-        }
-        m_following[kept] = kept;
-        return kept;
-    }
-
-    // Notes that a row of that shape came after the row before.
-    void Follow(std::size_t shape)
-    {
-        m_following[m_shape] = shape;
-        m_shape = shape;
-    }
-
     std::string_view Found(int place)
     {
         m_next = static_cast<std::size_t>(place) + 1;
@@ -182,11 +153,9 @@ private:
     }
 
     std::vector<Field> m_fields; // of the row being read
-    std::vector<Shape> m_shapes;
-    std::array<std::size_t, kShapesKept> m_following{}; // of each shape, the one that came after it last
-    std::size_t m_shape = 0;                            // the row's
-    std::size_t m_replaced = 0;                         // the next to give way, once all are kept
-    bool m_judged = false; // the row has the names of a row that the reader has read before
+    CRowShapes<Shape> m_shapes;
+    Shape* m_shape = nullptr; // the row's
+    bool m_judged = false;    // the row has the names of a row that the reader has read before
     std::size_t m_asked = 0;
     std::size_t m_next = 0;
 };

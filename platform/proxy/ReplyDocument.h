@@ -14,6 +14,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 // The root element when the text is well-formed and the root has that name; null otherwise, which makes a reply
@@ -133,6 +134,61 @@ inline bool HasEachFieldOnce(pugi::xml_node element)
     NoteUnreadableReply("a field written twice in a row of", element.name());
     return false;
 }
+
+// The few shapes of row that a reader of long replies has judged sound. Rows nearly always repeat the fields of one
+// of the few rows before them in the same order (a reply of single orders and two-leg ones alternates two), so a row
+// of a kept shape is read by what its reader kept of that shape. The shape that followed the row before's last time
+// is tried first, then the others; once enough are kept, a new one takes the place of the one kept longest.
+template <class Shape>
+class CRowShapes
+{
+public:
+    // The kept shape for which `has(shape)` holds, which becomes the row's; null where none does.
+    template <class Has>
+    Shape* Find(Has has)
+    {
+        const std::size_t expected = m_following[m_last];
+        for (std::size_t tried = 0; tried < m_shapes.size(); ++tried) {
+            const std::size_t at = (expected + tried) % m_shapes.size();
+            if (has(std::as_const(m_shapes[at]))) {
+                Follow(at);
+                return &m_shapes[at];
+            }
+        }
+        return nullptr;
+    }
+
+    // Keeps the shape of a row judged sound, which becomes the row's.
+    Shape& Keep(Shape shape)
+    {
+        std::size_t kept = m_shapes.size();
+        if (kept < kKept) {
+            m_shapes.push_back(std::move(shape));
+        } else {
+            kept = m_replaced;
+            m_shapes[kept] = std::move(shape);
+            m_replaced = (m_replaced + 1) % kKept;
+        }
+        m_following[kept] = kept;
+        Follow(kept);
+        return m_shapes[kept];
+    }
+
+private:
+    static constexpr std::size_t kKept = 4; // a few kinds of row, as single orders and two-leg ones
+
+    // Notes that a row of that shape came after the row before.
+    void Follow(std::size_t shape)
+    {
+        m_following[m_last] = shape;
+        m_last = shape;
+    }
+
+    std::vector<Shape> m_shapes;
+    std::array<std::size_t, kKept> m_following{}; // of each shape, the one that came after it last
+    std::size_t m_last = 0;                       // the shape of the row before
+    std::size_t m_replaced = 0;                   // the next to give way, once all are kept
+};
 
 // Marks the reply unreadable where a row holds fields and not one of those that its reader knows, as a row whose
 // names are all in another letter case: it is no row of that reply. True where it holds one, or none at all.

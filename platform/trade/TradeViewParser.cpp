@@ -100,7 +100,7 @@ private:
                 m_sound = false;
                 return false;
             }
-            shape = &Keep(std::move(named));
+            shape = &m_shapes.Keep(std::move(named));
         }
         std::ranges::fill(row, std::string_view());
         auto known = shape->begin();
@@ -126,30 +126,11 @@ private:
     // The names of a row's attributes in their order, with the places that want each.
     using Shape = std::vector<Known>;
 
-    // The shape of the row, where a row of that shape was judged sound before: rows nearly always repeat the
-    // attributes of one of the few rows before them in the same order (a reply of single orders and two-leg ones
-    // alternates two), so one comparison a name replaces their look-up and the judging of the row's names. The shape
-    // that followed the row before's last time is tried first, then the others.
+    // The shape of the row, where a row of that shape was judged sound before: one comparison a name then replaces
+    // the look-up of its fields and the judging of its names.
     const Shape* JudgedShapeOf(pugi::xml_node element)
     {
-        if (m_shapes.empty())
-            return nullptr;
-        const std::size_t expected = m_following[m_lastShape];
-        for (std::size_t tried = 0; tried < m_shapes.size(); ++tried) {
-            const std::size_t at = (expected + tried) % m_shapes.size();
-            if (HasShape(element, m_shapes[at])) {
-                Follow(at);
-                return &m_shapes[at];
-            }
-        }
-        return nullptr;
-    }
-
-    // Notes that a row of that shape came after the row before.
-    void Follow(std::size_t shape)
-    {
-        m_following[m_lastShape] = shape;
-        m_lastShape = shape;
+        return m_shapes.Find([element](const Shape& shape) { return HasShape(element, shape); });
     }
 
     static bool HasShape(pugi::xml_node element, const Shape& shape)
@@ -172,22 +153,6 @@ private:
                                                     : Known{found->first.data(), found->second, true});
         }
         return shape;
-    }
-
-    // Keeps the shape of a row judged sound, in place of the one kept longest once there are enough.
-    const Shape& Keep(Shape shape)
-    {
-        std::size_t kept = m_shapes.size();
-        if (kept < kShapesKept) {
-            m_shapes.push_back(std::move(shape));
-        } else {
-            kept = m_replacedShape;
-            m_shapes[kept] = std::move(shape);
-            m_replacedShape = (m_replacedShape + 1) % kShapesKept;
-        }
-        m_following[kept] = kept;
-        Follow(kept);
-        return m_shapes[kept];
     }
 
     struct Checked
@@ -235,11 +200,7 @@ private:
     std::vector<ReplyFieldReading> m_readings;         // one for each checked field, of the row being read
     std::vector<const ReplyFieldReading*> m_readingOf; // by place: its reading, or null for a text
     bool m_sound = true;
-    static constexpr std::size_t kShapesKept = 4;       // a few kinds of row, as single orders and two-leg ones
-    std::vector<Shape> m_shapes;                        // of rows judged sound
-    std::array<std::size_t, kShapesKept> m_following{}; // of each shape, the one that came after it last
-    std::size_t m_lastShape = 0;                        // the one that the row before had
-    std::size_t m_replacedShape = 0;                    // the next to give way, once all are kept
+    CRowShapes<Shape> m_shapes; // of rows judged sound
     std::size_t m_width = 0;
 };
 
@@ -422,6 +383,11 @@ OrderOffset CTradeViewParser::ParseOFFSET(std::string_view text)
 OrderState CTradeViewParser::GetState(std::string_view text)
 {
     return ParseCode(text, {OrderState::Accepted}, OrderState::Failed);
+}
+
+int CTradeViewParser::GetStateCode(std::string_view text)
+{
+    return CodeNumber(text);
 }
 
 std::optional<OrderType> CTradeViewParser::ParseDTFlag(std::string_view text)

@@ -144,6 +144,8 @@ public:
     static OrderCondition ParseCOND(std::string_view text); // as a letter; Rod for any other text
     static OrderOffset ParseOFFSET(std::string_view text);
     static OrderState GetState(std::string_view text); // Accepted for "1", else Failed
+    // The number of a state's code as the server writes it ("3"), which a screen shows and keeps; 0 for none.
+    static int GetStateCode(std::string_view text);
 
     // The order type that a day-trade flag stands for ("7" and "10"); nothing for any other flag.
     static std::optional<OrderType> ParseDTFlag(std::string_view text);

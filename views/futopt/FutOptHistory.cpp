@@ -195,18 +195,39 @@ bool PassesProductFilter(TradeType filter, TradeType kind)
     }
 }
 
+namespace {
+
+struct DayAndKind
+{
+    int tradeDate;
+    TradeType kind;
+};
+
+// The trade day and the product kind of a history row that the filter takes; nothing for a row without a sound day.
+std::optional<DayAndKind> TakenDayAndKind(const ReplyFieldViews& row, std::size_t day, std::size_t kind,
+                                          TradeType filter)
+{
+    const int tradeDate = row.Day(day);
+    if (!Parser::IsValidDate(tradeDate))
+        return std::nullopt;
+    const TradeType productKind = Parser::ParseTFXTT(row[kind]);
+    if (!PassesProductFilter(filter, productKind))
+        return std::nullopt;
+    return DayAndKind{tradeDate, productKind};
+}
+
+} // namespace
+
 std::optional<std::vector<FutOptHisMatchRow>> ParseFutOptFillHistory(const CString& reply, TradeType filter)
 {
     return ReadHistory<FutOptHisMatchRow>(
         reply, kMatchFields,
         [filter](const ReplyFieldViews& row, FutOptHisMatchRow& fill) {
             using namespace MatchField;
-            const int tradeDate = row.Day(TDate);
-            if (!Parser::IsValidDate(tradeDate) || row[CommID].empty() || row[CommName].empty())
+            const std::optional<DayAndKind> taken = TakenDayAndKind(row, TDate, ProductType, filter);
+            if (!taken || row[CommID].empty() || row[CommName].empty())
                 return false;
-            const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
-            if (!PassesProductFilter(filter, kind))
-                return false;
+            const auto [tradeDate, kind] = *taken;
             fill.tradeDate = tradeDate;
             fill.fillId = row[OMID];
             fill.orderId = row[OID];
@@ -236,12 +257,10 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
         reply, kOrderFields,
         [filter](const ReplyFieldViews& row, FutOptHisOrderRow& order) {
             using namespace OrderField;
-            const int tradeDate = row.Day(TDate);
-            if (!Parser::IsValidDate(tradeDate))
+            const std::optional<DayAndKind> taken = TakenDayAndKind(row, TDate, ProductType, filter);
+            if (!taken)
                 return false;
-            const TradeType kind = Parser::ParseTFXTT(row[ProductType]);
-            if (!PassesProductFilter(filter, kind))
-                return false;
+            const auto [tradeDate, kind] = *taken;
             order.tradeDate = tradeDate;
             order.orderId = row[OID];
             order.orderNo = row[OrderNo];
@@ -267,7 +286,7 @@ std::optional<std::vector<FutOptHisOrderRow>> ParseFutOptOrderHistory(const CStr
             order.stateMessage = row[StateMsg];
             order.channel = row[CID].substr(0, 1);
             order.averagePrice = row.Figure(AvgPrice);
-            order.stateNumber = ToInt(row[State]);
+            order.stateNumber = Parser::GetStateCode(row[State]);
             return true;
         },
         // An order is known on its day by its id and its number.
