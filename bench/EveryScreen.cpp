@@ -15,9 +15,20 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <fstream>
+#include <map>
 #include <optional>
 
 namespace {
+
+struct SampleScreen
+{
+    CString className;
+    // What the sample query's services answered, by service: the first answer of each.
+    std::map<CString, CString> replies;
+    // The one grid, among those shown, with the most rows after the sample query, and how many.
+    size_t grid = 0;
+    int gridRows = 0;
+};
 
 // Long enough for the timers with which screens put work off.
 constexpr int kSettleMilliseconds = 1000;
@@ -240,16 +251,39 @@ std::optional<SampleScreen> FindSample(CSimulatedBroker& broker, const CString& 
     return sample;
 }
 
+// What each screen's sample query brought, by class name: nothing for a screen whose sample shows no rows.
+std::map<CString, std::optional<SampleScreen>>& Samples()
+{
+    static std::map<CString, std::optional<SampleScreen>> samples;
+    return samples;
+}
+
+const std::optional<SampleScreen>& SampleOf(CSimulatedBroker& broker, const CString& className)
+{
+    auto found = Samples().find(className);
+    if (found == Samples().end())
+        found = Samples().emplace(className, FindSample(broker, className)).first;
+    return found->second;
+}
+
 } // namespace
 
-std::vector<SampleScreen> FindSampleScreens(CSimulatedBroker& broker)
+std::vector<CString> FindSampleScreens(CSimulatedBroker& broker)
 {
-    std::vector<SampleScreen> samples;
+    std::vector<CString> names;
     for (const CRuntimeClass* screen : CRuntimeClass::Screens()) {
-        if (std::optional<SampleScreen> sample = FindSample(broker, screen->GetName()))
-            samples.push_back(std::move(*sample));
+        if (SampleOf(broker, screen->GetName()))
+            names.push_back(screen->GetName());
     }
-    return samples;
+    return names;
+}
+
+std::vector<CString> ListedScreens()
+{
+    std::vector<CString> names;
+    for (const CRuntimeClass* screen : CRuntimeClass::Screens())
+        names.push_back(screen->GetName());
+    return names;
 }
 
 void KeepGrownReplies(const CString& folder)
@@ -257,8 +291,11 @@ void KeepGrownReplies(const CString& folder)
     RepliesFolder() = folder;
 }
 
-Cost FillGrown(CSimulatedBroker& broker, const SampleScreen& sample, int rows)
+Cost FillGrown(CSimulatedBroker& broker, const CString& className, int rows)
 {
+    const std::optional<SampleScreen>& found = SampleOf(broker, className);
+    Require(found.has_value(), "the sample query brings no rows");
+    const SampleScreen& sample = *found;
     CReadyScreen screen(broker, sample.className);
     Require(screen.CanQuery(), "the screen cannot be queried");
     std::map<CString, CString> grown;

@@ -73,6 +73,9 @@ int g_rounds = 1;
 constexpr std::string_view kRepetitionsOption = "--benchmark_repetitions=";
 // The folder of the grown screens' replies, shared by the builds compared (scripts/bench --against).
 constexpr std::string_view kRepliesOption = "--replies=";
+CString g_replies;
+// Makes the program run one group's rounds and print each member's figures, a line each: see RunInFreshProcess.
+constexpr std::string_view kGroupOption = "--group=";
 
 // The members' figures, in the counters of a group's run.
 CString SecondsCounter(size_t member)
@@ -161,9 +164,77 @@ Member Add(const CString& family, int size, std::function<Cost(int size)> measur
     return {Format("%s/%d", family, size), [size, measure = std::move(measure)] { return measure(size); }};
 }
 
+// The members of each group, by the group's name.
+std::map<CString, std::vector<Member>>& Groups()
+{
+    static std::map<CString, std::vector<Member>> groups;
+    return groups;
+}
+
 // Measures the members in turn, round after round, forwards and then backwards, so that each ratio divides figures
-// taken side by side, under one load and after the same work; each member keeps its fastest round. A group that is
-// one of many runs at most `rounds` rounds. Returns the members' names.
+// taken side by side, under one load and after the same work; each member keeps its fastest round.
+std::vector<Cost> RunRounds(const std::vector<Member>& members, int rounds)
+{
+    std::vector<Cost> best(members.size(), Cost{std::numeric_limits<double>::infinity(), 0});
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t turn = 0; turn < members.size(); ++turn) {
+            const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
+            const Cost cost = members[member].measure();
+            if (cost.seconds < best[member].seconds)
+                best[member] = cost;
+        }
+    }
+    return best;
+}
+
+// A measurement leaves the heap, the caches and the library's own tables as it found them only in part, so that a
+// group measured after others is measured in a process that differs with what ran before it, and its screen and its
+// reference do not suffer from that alike. So each group runs in a fresh process (`--group=`), which starts the
+// market and measures that group alone: the same in a whole run as alone.
+std::vector<Cost> RunInFreshProcess(const CString& group, size_t members, int rounds)
+{
+    QStringList arguments{ToQt(CString(kGroupOption) + group),
+                          ToQt(Format("%s%d", CString(kRepetitionsOption), rounds))};
+    if (!g_replies.empty())
+        arguments.push_back(ToQt(CString(kRepliesOption) + g_replies));
+    QProcess process;
+    process.start(QCoreApplication::applicationFilePath(), arguments);
+    constexpr int kMostMilliseconds = 600'000;
+    const bool finished = process.waitForFinished(kMostMilliseconds);
+    const CString errors = FromQt(QString::fromUtf8(process.readAllStandardError()).trimmed());
+    Require(finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == EXIT_SUCCESS,
+            "the group's process failed: " + errors);
+    const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    Require(static_cast<size_t>(lines.size()) == members, "the group's process printed no figures");
+    std::vector<Cost> costs;
+    for (const QString& line : lines) {
+        const QStringList figures = line.split(' ');
+        Require(figures.size() == 2, "the group's process printed no figures");
+        costs.push_back({figures[0].toDouble(), figures[1].toDouble()});
+    }
+    return costs;
+}
+
+// In the process of `--group=`: the group's rounds, and a line "seconds heap" for each member.
+int PrintGroupCosts(const CString& group)
+{
+    const auto found = Groups().find(group);
+    if (found == Groups().end()) {
+        std::cerr << "no group " << group << "\n";
+        return EXIT_FAILURE;
+    }
+    try {
+        for (const Cost& cost : RunRounds(found->second, g_rounds))
+            std::cout << Format("%.9f %.0f\n", cost.seconds, cost.heapBytes);
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << "\n";
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+// Registers the members as one group of rounds; a group that is one of many runs at most `rounds` rounds. Returns the
+// members' names.
 std::vector<CString> AddGroup(std::vector<Member> members, int rounds = 0)
 {
     std::vector<CString> names;
@@ -172,20 +243,14 @@ std::vector<CString> AddGroup(std::vector<Member> members, int rounds = 0)
     const CString group = Join(names, "+");
     MembersOfGroups()[group] = names;
     const int groupRounds = rounds > 0 ? std::min(rounds, g_rounds) : g_rounds;
-    const auto run = [members = std::move(members), groupRounds](benchmark::State& state) {
+    const size_t count = members.size();
+    Groups()[group] = std::move(members);
+    const auto run = [group, count, groupRounds](benchmark::State& state) {
         for (auto _ : state) {
             try {
-                std::vector<Cost> best(members.size(), Cost{std::numeric_limits<double>::infinity(), 0});
-                for (int round = 0; round < groupRounds; ++round) {
-                    for (size_t turn = 0; turn < members.size(); ++turn) {
-                        const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
-                        const Cost cost = members[member].measure();
-                        if (cost.seconds < best[member].seconds)
-                            best[member] = cost;
-                    }
-                }
+                const std::vector<Cost> best = RunInFreshProcess(group, count, groupRounds);
                 state.SetIterationTime(best.front().seconds);
-                for (size_t member = 0; member < members.size(); ++member) {
+                for (size_t member = 0; member < best.size(); ++member) {
                     state.counters[SecondsCounter(member)] = best[member].seconds;
                     state.counters[HeapCounter(member)] = best[member].heapBytes;
                 }
@@ -247,12 +312,11 @@ Ratio HKAccountGrowth(CSimulatedBroker& broker)
 // Every listed screen whose sample reply is rows, grown to 16,000 rows against 2,000, and the warrant panes listing
 // as many warrants; and each at 16,000 rows against the floor's fill of as many rows, which no change of ours moves.
 // There are many of them, so each takes the best of fewer rounds than the other benchmarks.
-std::vector<Ratio> ScreenGrowth(CSimulatedBroker& broker)
+std::vector<Ratio> ScreenGrowth(CSimulatedBroker& broker, const std::vector<CString>& screens)
 {
     constexpr int kFewerRows = 2'000;
     constexpr int kMoreRows = 16'000;
     constexpr int kRounds = 5;
-    static const std::vector<SampleScreen> samples = FindSampleScreens(broker);
     const auto floor = [](int rows) { return ShowAsFloor(ReplyOf(kFillHistory, rows), rows); };
     Ratio growth{.name = "screen_growth", .namesWorst = true};
     std::vector<Ratio> againstFloor;
@@ -265,8 +329,8 @@ std::vector<Ratio> ScreenGrowth(CSimulatedBroker& broker)
         static std::deque<CString> lineNames; // the ratios point at their names
         againstFloor.push_back({lineNames.emplace_back(family + "_vs_floor").c_str(), {{names[0], names[2]}}});
     };
-    for (const SampleScreen& sample : samples)
-        add(sample.className, [&broker, &sample](int rows) { return FillGrown(broker, sample, rows); });
+    for (const CString& className : screens)
+        add(className, [&broker, className](int rows) { return FillGrown(broker, className, rows); });
     const std::pair<const char*, WarrantPaneKind> panes[] = {{"CWarrViewL", WarrantPaneKind::AgentBuy},
                                                              {"CWarrViewR", WarrantPaneKind::AgentSell},
                                                              {"CWarrStockViewL", WarrantPaneKind::StockBuy},
@@ -365,20 +429,25 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 
 int main(int argc, char** argv)
 {
-    const std::string_view first = argc == 2 && std::string_view(argv[1]).starts_with(kFirstReplyOption)
-                                       ? std::string_view(argv[1]).substr(kFirstReplyOption.size())
-                                       : std::string_view();
-    if (first.empty()) {
-        // The repetitions are the groups' rounds: Google Benchmark runs each group once.
-        std::vector<char*> arguments;
-        for (char* argument : std::span(argv, argc)) {
-            if (std::string_view(argument).starts_with(kRepetitionsOption))
-                g_rounds = std::max(1, QByteArray(argument + kRepetitionsOption.size()).toInt());
-            else if (std::string_view(argument).starts_with(kRepliesOption))
-                KeepGrownReplies(argument + kRepliesOption.size());
-            else
-                arguments.push_back(argument);
-        }
+    // The repetitions are the groups' rounds: Google Benchmark runs each group once.
+    std::string_view first;
+    CString group;
+    std::vector<char*> arguments;
+    for (char* argument : std::span(argv, argc)) {
+        const std::string_view given = argument;
+        if (given.starts_with(kFirstReplyOption))
+            first = given.substr(kFirstReplyOption.size());
+        else if (given.starts_with(kGroupOption))
+            group = CString(given.substr(kGroupOption.size()));
+        else if (given.starts_with(kRepetitionsOption))
+            g_rounds = std::max(1, QByteArray(argument + kRepetitionsOption.size()).toInt());
+        else if (given.starts_with(kRepliesOption))
+            KeepGrownReplies(g_replies = CString(given.substr(kRepliesOption.size())));
+        else
+            arguments.push_back(argument);
+    }
+    const bool measuresHere = !first.empty() || !group.empty();
+    if (!measuresHere) {
         argc = static_cast<int>(arguments.size());
         std::ranges::copy(arguments, argv);
         benchmark::Initialize(&argc, argv);
@@ -407,7 +476,11 @@ int main(int argc, char** argv)
 
     std::vector<Ratio> ratios = AddBenchmarks(broker);
     ratios.push_back(HKAccountGrowth(broker));
-    std::ranges::move(ScreenGrowth(broker), std::back_inserter(ratios));
+    // The parent only starts the groups' processes; a group's process registers every screen's and measures its own.
+    std::ranges::move(ScreenGrowth(broker, group.empty() ? FindSampleScreens(broker) : ListedScreens()),
+                      std::back_inserter(ratios));
+    if (!group.empty())
+        return PrintGroupCosts(group);
     CBestReporter reporter;
     if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0 || reporter.HasFailed())
         return EXIT_FAILURE;
