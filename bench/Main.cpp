@@ -95,7 +95,7 @@ std::map<CString, std::vector<CString>>& MembersOfGroups()
     return members;
 }
 
-// Of the rounds of each member, shows and keeps the fastest: whatever disturbs one only ever slows it down.
+// Shows and keeps each member's figure, which its group's process measured: the lines name the members.
 class CBestReporter : public benchmark::ConsoleReporter
 {
 public:
@@ -172,25 +172,29 @@ std::map<CString, std::vector<Member>>& Groups()
 }
 
 // Measures the members in turn, round after round, forwards and then backwards, so that each ratio divides figures
-// taken side by side, under one load and after the same work; each member keeps its fastest round.
-std::vector<Cost> RunRounds(const std::vector<Member>& members, int rounds)
+// taken side by side, under one load and after the same work. Returns each member's rounds.
+std::vector<std::vector<Cost>> RunRounds(const std::vector<Member>& members, int rounds)
 {
-    std::vector<Cost> best(members.size(), Cost{std::numeric_limits<double>::infinity(), 0});
+    std::vector<std::vector<Cost>> costs(members.size());
     for (int round = 0; round < rounds; ++round) {
         for (size_t turn = 0; turn < members.size(); ++turn) {
             const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
-            const Cost cost = members[member].measure();
-            if (cost.seconds < best[member].seconds)
-                best[member] = cost;
+            costs[member].push_back(members[member].measure());
         }
     }
-    return best;
+    return costs;
+}
+
+// A member's figure: its fastest round, since whatever disturbs a measurement only ever slows it down.
+Cost FigureOf(const std::vector<Cost>& rounds)
+{
+    return *std::ranges::min_element(rounds, {}, &Cost::seconds);
 }
 
 // A measurement leaves the heap, the caches and the library's own tables as it found them only in part, so that a
 // group measured after others is measured in a process that differs with what ran before it, and its screen and its
 // reference do not suffer from that alike. So each group runs in a fresh process (`--group=`), which starts the
-// market and measures that group alone: the same in a whole run as alone.
+// market and measures that group alone: the same in a whole run as alone. Returns each member's figure.
 std::vector<Cost> RunInFreshProcess(const CString& group, size_t members, int rounds)
 {
     QStringList arguments{ToQt(CString(kGroupOption) + group),
@@ -206,16 +210,19 @@ std::vector<Cost> RunInFreshProcess(const CString& group, size_t members, int ro
             "the group's process failed: " + errors);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     Require(static_cast<size_t>(lines.size()) == members, "the group's process printed no figures");
-    std::vector<Cost> costs;
+    std::vector<Cost> figures;
     for (const QString& line : lines) {
-        const QStringList figures = line.split(' ');
-        Require(figures.size() == 2, "the group's process printed no figures");
-        costs.push_back({figures[0].toDouble(), figures[1].toDouble()});
+        const QStringList numbers = line.split(' ', Qt::SkipEmptyParts);
+        Require(!numbers.empty() && numbers.size() % 2 == 0, "the group's process printed no figures");
+        std::vector<Cost> rounds;
+        for (qsizetype number = 0; number < numbers.size(); number += 2)
+            rounds.push_back({numbers[number].toDouble(), numbers[number + 1].toDouble()});
+        figures.push_back(FigureOf(rounds));
     }
-    return costs;
+    return figures;
 }
 
-// In the process of `--group=`: the group's rounds, and a line "seconds heap" for each member.
+// In the process of `--group=`: the group's rounds, and for each member a line of "seconds heap" for every round.
 int PrintGroupCosts(const CString& group)
 {
     const auto found = Groups().find(group);
@@ -224,8 +231,11 @@ int PrintGroupCosts(const CString& group)
         return EXIT_FAILURE;
     }
     try {
-        for (const Cost& cost : RunRounds(found->second, g_rounds))
-            std::cout << Format("%.9f %.0f\n", cost.seconds, cost.heapBytes);
+        for (const std::vector<Cost>& rounds : RunRounds(found->second, g_rounds)) {
+            for (const Cost& cost : rounds)
+                std::cout << Format("%.9f %.0f ", cost.seconds, cost.heapBytes);
+            std::cout << "\n";
+        }
     } catch (const std::exception& error) {
         std::cerr << error.what() << "\n";
         return EXIT_FAILURE;
@@ -233,26 +243,24 @@ int PrintGroupCosts(const CString& group)
     return EXIT_SUCCESS;
 }
 
-// Registers the members as one group of rounds; a group that is one of many runs at most `rounds` rounds. Returns the
-// members' names.
-std::vector<CString> AddGroup(std::vector<Member> members, int rounds = 0)
+// Registers the members as one group of rounds. Returns the members' names.
+std::vector<CString> AddGroup(std::vector<Member> members)
 {
     std::vector<CString> names;
     for (const Member& member : members)
         names.push_back(member.name);
     const CString group = Join(names, "+");
     MembersOfGroups()[group] = names;
-    const int groupRounds = rounds > 0 ? std::min(rounds, g_rounds) : g_rounds;
     const size_t count = members.size();
     Groups()[group] = std::move(members);
-    const auto run = [group, count, groupRounds](benchmark::State& state) {
+    const auto run = [group, count](benchmark::State& state) {
         for (auto _ : state) {
             try {
-                const std::vector<Cost> best = RunInFreshProcess(group, count, groupRounds);
-                state.SetIterationTime(best.front().seconds);
-                for (size_t member = 0; member < best.size(); ++member) {
-                    state.counters[SecondsCounter(member)] = best[member].seconds;
-                    state.counters[HeapCounter(member)] = best[member].heapBytes;
+                const std::vector<Cost> figures = RunInFreshProcess(group, count, g_rounds);
+                state.SetIterationTime(figures.front().seconds);
+                for (size_t member = 0; member < figures.size(); ++member) {
+                    state.counters[SecondsCounter(member)] = figures[member].seconds;
+                    state.counters[HeapCounter(member)] = figures[member].heapBytes;
                 }
             } catch (const std::exception& error) {
                 state.SkipWithError(error.what());
@@ -263,18 +271,18 @@ std::vector<CString> AddGroup(std::vector<Member> members, int rounds = 0)
     return names;
 }
 
-Pair AddPair(Member measured, Member reference, int rounds = 0)
+Pair AddPair(Member measured, Member reference)
 {
-    const std::vector<CString> names = AddGroup({std::move(measured), std::move(reference)}, rounds);
+    const std::vector<CString> names = AddGroup({std::move(measured), std::move(reference)});
     return {names[0], names[1]};
 }
 
 constexpr int kGrowth = 10;
 
 // A size against a tenth of it.
-Pair AddGrowth(const CString& family, int size, const std::function<Cost(int size)>& measure, int rounds = 0)
+Pair AddGrowth(const CString& family, int size, const std::function<Cost(int size)>& measure)
 {
-    return AddPair(Add(family, size, measure), Add(family, size / kGrowth, measure), rounds);
+    return AddPair(Add(family, size, measure), Add(family, size / kGrowth, measure));
 }
 
 // The first large reply that a process handles pays for fresh memory pages and cold caches; so each measurement runs
@@ -311,20 +319,17 @@ Ratio HKAccountGrowth(CSimulatedBroker& broker)
 
 // Every listed screen whose sample reply is rows, grown to 16,000 rows against 2,000, and the warrant panes listing
 // as many warrants; and each at 16,000 rows against the floor's fill of as many rows, which no change of ours moves.
-// There are many of them, so each takes the best of fewer rounds than the other benchmarks.
 std::vector<Ratio> ScreenGrowth(CSimulatedBroker& broker, const std::vector<CString>& screens)
 {
     constexpr int kFewerRows = 2'000;
     constexpr int kMoreRows = 16'000;
-    constexpr int kRounds = 5;
     const auto floor = [](int rows) { return ShowAsFloor(ReplyOf(kFillHistory, rows), rows); };
     Ratio growth{.name = "screen_growth", .namesWorst = true};
     std::vector<Ratio> againstFloor;
     const auto add = [&](const CString& name, const std::function<Cost(int)>& fill) {
         const CString family = "grown_" + name;
         const std::vector<CString> names = AddGroup(
-            {Add(family, kMoreRows, fill), Add(family, kFewerRows, fill), Add(family + "_floor", kMoreRows, floor)},
-            kRounds);
+            {Add(family, kMoreRows, fill), Add(family, kFewerRows, fill), Add(family + "_floor", kMoreRows, floor)});
         growth.pairs.push_back({names[0], names[1]});
         static std::deque<CString> lineNames; // the ratios point at their names
         againstFloor.push_back({lineNames.emplace_back(family + "_vs_floor").c_str(), {{names[0], names[2]}}});
