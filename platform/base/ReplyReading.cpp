@@ -275,13 +275,25 @@ constexpr std::size_t kTimeStampLength = kTimeDigits + 1 + kMillisecondDigits;
 
 std::optional<ReplyTime> PlainTime(std::string_view text)
 {
-    if ((text.size() != kTimeDigits && (text.size() != kTimeStampLength || text[kTimeDigits] != '.')) ||
-        !AllDigits(text.substr(0, kTimeDigits)) ||
-        (text.size() == kTimeStampLength && !AllDigits(text.substr(kTimeDigits + 1))))
+    const std::size_t size = text.size();
+    if (size != kTimeDigits && (size != kTimeStampLength || text[kTimeDigits] != '.'))
         return std::nullopt;
-    const int number = NumberOf(text.substr(0, kTimeDigits));
-    const int milliseconds = text.size() == kTimeStampLength ? NumberOf(text.substr(kTimeDigits + 1)) : 0;
-    return ClockTime(number / kHourStep, number / kMinuteStep % kMinuteStep, number % kMinuteStep, milliseconds);
+    if (!AllDigits(text.substr(0, kTimeDigits)) ||
+        (size == kTimeStampLength && !AllDigits(text.substr(kTimeDigits + 1))))
+        return std::nullopt;
+    // Read where they stand: hh, mm and ss two digits each, then the point and mmm.
+    constexpr std::size_t kMinutesAt = 2;
+    constexpr std::size_t kSecondsAt = 4;
+    constexpr std::size_t kFractionAt = kTimeDigits + 1;
+    const auto digit = [text](std::size_t at) { return static_cast<int>(text[at] - '0'); };
+    const auto twoDigits = [&](std::size_t at) { return digit(at) * 10 + digit(at + 1); };
+    const int hours = twoDigits(0);
+    const int minutes = twoDigits(kMinutesAt);
+    const int seconds = twoDigits(kSecondsAt);
+    const int milliseconds = size == kTimeStampLength ? twoDigits(kFractionAt) * 10 + digit(kFractionAt + 2) : 0;
+    if (hours >= kHoursInADay || minutes >= kMinutesInAnHour || seconds >= kSecondsInAMinute)
+        return std::nullopt;
+    return ReplyTime{.time = hours * kHourStep + minutes * kMinuteStep + seconds, .milliseconds = milliseconds};
 }
 
 std::optional<ReplyTime> PlainDateAndTime(std::string_view text)
@@ -295,6 +307,12 @@ std::optional<ReplyTime> PlainDateAndTime(std::string_view text)
     return moment;
 }
 
+// A moment written as hhmmss or yyyymmdd hhmmss, with or without .mmm, which every row of a long reply has.
+std::optional<ReplyTime> PlainMoment(ReplyFieldKind kind, std::string_view text)
+{
+    return kind == ReplyFieldKind::DateTime ? PlainDateAndTime(text) : PlainTime(text);
+}
+
 struct MomentReading
 {
     bool sound = true;
@@ -302,17 +320,22 @@ struct MomentReading
     std::optional<ReplyTime> moment; // nothing for a field that names none
 };
 
-// A time, or a day and its time, read without marking the reply.
-MomentReading ReadMoment(ReplyFieldKind kind, std::string_view text)
+// A time, or a day and its time, that is not written plain, read without marking the reply.
+MomentReading ReadMarkedMoment(ReplyFieldKind kind, std::string_view text)
 {
-    const bool withDay = kind == ReplyFieldKind::DateTime;
-    if (std::optional<ReplyTime> plain = withDay ? PlainDateAndTime(text) : PlainTime(text))
-        return {.plain = true, .moment = plain};
     const std::string_view value = TrimView(text);
     if (NamesNoMoment(value))
         return {};
-    std::optional<ReplyTime> moment = withDay ? DateAndTime(value) : TimeOfDay(value);
+    std::optional<ReplyTime> moment = kind == ReplyFieldKind::DateTime ? DateAndTime(value) : TimeOfDay(value);
     return {.sound = moment.has_value(), .moment = moment};
+}
+
+// A time, or a day and its time, read without marking the reply.
+MomentReading ReadMoment(ReplyFieldKind kind, std::string_view text)
+{
+    if (std::optional<ReplyTime> plain = PlainMoment(kind, text))
+        return {.plain = true, .moment = plain};
+    return ReadMarkedMoment(kind, text);
 }
 
 std::optional<ReplyTime> ReadMomentField(ReplyFieldKind kind, std::string_view text)
@@ -386,7 +409,12 @@ ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view tex
         return reading;
     }
     if (kind == ReplyFieldKind::Time || kind == ReplyFieldKind::DateTime) {
-        const MomentReading moment = ReadMoment(kind, text);
+        // Most moments are plain, read at once; the others take the full way, which judges them.
+        if ((reading.moment = PlainMoment(kind, text))) {
+            reading.plain = true;
+            return reading;
+        }
+        const MomentReading moment = ReadMarkedMoment(kind, text);
         reading.sound = moment.sound;
         reading.plain = moment.plain;
         reading.moment = moment.moment;

@@ -92,24 +92,16 @@ private:
     // row has a field twice or none that the table knows.
     bool ReadFields(pugi::xml_node element, std::vector<std::string_view>& row)
     {
-        const Shape* shape = JudgedShapeOf(element);
-        if (!shape) {
-            Shape named = NamesOf(element);
-            const bool known = std::ranges::any_of(named, &Known::known);
-            if (!HasEachFieldOnce(element) || !HoldsAKnownField(element, known)) {
-                m_sound = false;
-                return false;
-            }
-            shape = &m_shapes.Keep(std::move(named));
+        // A row of a shape judged sound before is read as it is told from the shape, in one walk of its fields.
+        if (m_shapes.Find([&](const Shape& shape) { return ReadAs(element, shape, row); }))
+            return true;
+        Shape named = NamesOf(element);
+        const bool known = std::ranges::any_of(named, &Known::known);
+        if (!HasEachFieldOnce(element) || !HoldsAKnownField(element, known)) {
+            m_sound = false;
+            return false;
         }
-        std::ranges::fill(row, std::string_view());
-        auto known = shape->begin();
-        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute(), ++known) {
-            const std::string_view value = field.value();
-            for (const int place : known->places)
-                row[place] = value;
-        }
-        return true;
+        return ReadAs(element, m_shapes.Keep(std::move(named)), row);
     }
 
     // The names are compared whole, as each ends its text: a table's name, or one that the document holds.
@@ -126,19 +118,21 @@ private:
     // The names of a row's attributes in their order, with the places that want each.
     using Shape = std::vector<Known>;
 
-    // The shape of the row, where a row of that shape was judged sound before: one comparison a name then replaces
-    // the look-up of its fields and the judging of its names.
-    const Shape* JudgedShapeOf(pugi::xml_node element)
+    // Puts the row's values in their places where the row has the shape's names in their order: one comparison a
+    // name then replaces the look-up of its field and the judging of the row's names, and only a value that a place
+    // wants is looked at. False where the row has another shape, whose reading starts again from empty places.
+    static bool ReadAs(pugi::xml_node element, const Shape& shape, std::vector<std::string_view>& row)
     {
-        return m_shapes.Find([element](const Shape& shape) { return HasShape(element, shape); });
-    }
-
-    static bool HasShape(pugi::xml_node element, const Shape& shape)
-    {
+        std::ranges::fill(row, std::string_view());
         auto known = shape.begin();
         for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute(), ++known) {
             if (known == shape.end() || !IsNamed(known->name, field.name()))
                 return false;
+            if (known->places.empty())
+                continue;
+            const std::string_view value = field.value();
+            for (const int place : known->places)
+                row[place] = value;
         }
         return known == shape.end();
     }

@@ -54,17 +54,16 @@ constexpr ViewFieldDef kFields[] = {
 
 std::optional<std::vector<HKFillHistoryRow>> ParseHKFillHistory(const CString& reply)
 {
-    constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreateTime");
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
-    if (!rows)
-        return std::nullopt;
+    static constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreateTime");
+    // A long reply is read in place, and each checked field's reading is taken as its check made it.
     std::vector<HKFillHistoryRow> fills;
-    for (const ReplyRow& row : *rows) {
-        HKFillHistoryRow fill{ReadHKHistoryEntry(row, kEntryFields)};
+    const auto take = [&fills](const ReplyFieldViews& row) {
+        HKFillHistoryRow& fill = fills.emplace_back(ReadHKHistoryEntry(row, kEntryFields));
         fill.fillKey = row[FillKeyField];
-        fill.matchTime = ReadReplyTime(row[MatchTimeField]).value_or(ReplyTime{}).time;
-        fills.push_back(std::move(fill));
-    }
+        fill.matchTime = row.Moment(MatchTimeField).value_or(ReplyTime{}).time;
+    };
+    if (!CTradeViewParser::ReadXml(reply, kFields, take, [&fills](std::size_t count) { fills.reserve(count); }))
+        return std::nullopt;
     // A fill is known on its day by its account, its order and its own number.
     KeepOncePerKey(fills, [](const HKFillHistoryRow& fill) {
         return NumberedKey(fill.fillKey, fill.tradeDate, std::string_view(fill.accountId),

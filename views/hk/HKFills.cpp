@@ -1,10 +1,12 @@
 #include "views/hk/HKFills.h"
 
 #include "platform/base/Format.h"
+#include "platform/base/OncePerKey.h"
 
 #include <map>
-#include <set>
+#include <string_view>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 
@@ -51,9 +53,13 @@ std::vector<KXP_QUERYMATCH_RECORD_HK> MergeHKFills(std::span<const KXP_QUERYMATC
 std::vector<KXP_QUERYMATCH_RECORD_HK> DistinctHKFills(std::span<const KXP_QUERYMATCH_RECORD_HK* const> records)
 {
     std::vector<KXP_QUERYMATCH_RECORD_HK> fills;
-    std::set<std::tuple<CString, CString, CString>> seen;
+    fills.reserve(records.size());
+    // Known by the fill's number first, which tells fills apart nearly always: a long day's fills are each hashed
+    // once, with their keys viewing into the records and not copied.
+    std::unordered_set<std::tuple<std::string_view, std::string_view, std::string_view>, once_per_key::KeyHash> seen;
+    seen.reserve(records.size());
     for (const KXP_QUERYMATCH_RECORD_HK* record : records) {
-        if (record->fillId.empty() || seen.emplace(record->accountId, record->orderId, record->fillId).second)
+        if (record->fillId.empty() || seen.emplace(record->fillId, record->accountId, record->orderId).second)
             fills.push_back(*record);
     }
     return fills;

@@ -1,28 +1,27 @@
 #include "views/hk/HKHistoryEntry.h"
 
-#include "platform/base/FigureValue.h"
 #include "platform/base/Numbers.h"
 #include "platform/trade/OrderUtil.h"
 
-HKHistoryEntry ReadHKHistoryEntry(const ReplyRow& row, const HKHistoryFields& fields)
+HKHistoryEntry ReadHKHistoryEntry(const ReplyFieldViews& row, const HKHistoryFields& fields)
 {
-    const ReplyTime created = ReadReplyDateAndTime(row[fields.createTime]).value_or(ReplyTime{});
+    const ReplyTime created = row.Moment(fields.createTime).value_or(ReplyTime{});
     const int tradeDate = ToInt(row[fields.tradeDate]);
-    return {.orderId = row[fields.orderId],
-            .orderNo = row[fields.orderNo],
-            .accountId = row[fields.account],
+    return {.orderId = CString(row[fields.orderId]),
+            .orderNo = CString(row[fields.orderNo]),
+            .accountId = CString(row[fields.account]),
             .orderDate = created.date,
             .orderTime = created.time,
             .tradeDate = CTradeViewParser::IsValidDate(tradeDate) ? tradeDate : 0,
             .market = ToInt(row[fields.market]),
             .orderType = CTradeViewParser::ParseOT(row[fields.orderType]),
             .side = CTradeViewParser::ParseBS(row[fields.side]),
-            .stockId = row[fields.stock],
-            .price = ToFigure(row[fields.price]),
+            .stockId = CString(row[fields.stock]),
+            .price = row.Figure(fields.price),
             .priceType = ToInt(row[fields.priceType]),
-            .matched = ToWholeFigure(row[fields.matched]),
-            .currency = row[fields.currency],
-            .source = row[fields.source],
+            .matched = row.WholeFigure(fields.matched),
+            .currency = CString(row[fields.currency]),
+            .source = CString(row[fields.source]),
             .settlement = ToInt(row[fields.settlement])};
 }
 

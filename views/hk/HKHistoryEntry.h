@@ -75,6 +75,7 @@ constexpr HKHistoryFields FindHKHistoryFields(std::span<const ViewFieldDef> tabl
             .settlement = at("SettleCurrency")};
 }
 
-HKHistoryEntry ReadHKHistoryEntry(const ReplyRow& row, const HKHistoryFields& fields);
+// Read from a row as the reply's reader hands it over, with the readings of its checked fields.
+HKHistoryEntry ReadHKHistoryEntry(const ReplyFieldViews& row, const HKHistoryFields& fields);
 // The order of the entry, without what only an order or only a fill says.
 COrder MakeHKEntryOrder(const HKHistoryEntry& entry);

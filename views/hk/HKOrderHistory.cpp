@@ -74,25 +74,24 @@ constexpr ViewFieldDef kFields[] = {
 
 std::optional<std::vector<HKOrderHistoryRow>> ParseHKOrderHistory(const CString& reply)
 {
-    constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreatTime");
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml(reply, kFields);
-    if (!rows)
-        return std::nullopt;
+    static constexpr HKHistoryFields kEntryFields = FindHKHistoryFields(kFields, "CreatTime");
+    // A long reply is read in place, and each checked field's reading is taken as its check made it.
     std::vector<HKOrderHistoryRow> orders;
-    for (const ReplyRow& row : *rows) {
-        HKOrderHistoryRow order{ReadHKHistoryEntry(row, kEntryFields)};
-        order.ordered = ToWholeFigure(row[OrderedField]);
-        order.current = ToWholeFigure(row[CurrentField]);
+    const auto take = [&orders](const ReplyFieldViews& row) {
+        HKOrderHistoryRow& order = orders.emplace_back(ReadHKHistoryEntry(row, kEntryFields));
+        order.ordered = row.WholeFigure(OrderedField);
+        order.current = row.WholeFigure(CurrentField);
         order.code = row[CodeField];
         order.succeeded = CTradeViewParser::GetState(row[StateField]) == OrderState::Accepted;
         order.codeMessage = row[CodeMessageField];
         order.stateMessage = row[StateMessageField];
         order.orderTypeName = row[OrderTypeNameField];
-        order.triggerPrice = ToDouble(row[TriggerPriceField]);
-        order.averagePrice = ToDouble(row[AveragePriceField]);
+        order.triggerPrice = row.Double(TriggerPriceField);
+        order.averagePrice = row.Double(AveragePriceField);
         order.timeInForce = row[TimeInForceField];
-        orders.push_back(std::move(order));
-    }
+    };
+    if (!CTradeViewParser::ReadXml(reply, kFields, take, [&orders](std::size_t count) { orders.reserve(count); }))
+        return std::nullopt;
     // An order is known on its day by its account, its id and its number.
     KeepOncePerKey(orders, [](const HKOrderHistoryRow& order) {
         return NumberedKey(order.orderId, order.tradeDate, std::string_view(order.accountId),

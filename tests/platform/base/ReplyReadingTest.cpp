@@ -282,9 +282,9 @@ TEST(ReplyReading, ATimeIsReadByItsMarksAndAnImpossibleOneIsUnreadable)
         EXPECT_EQ(ReadReplyTime(text), time) << text;
         EXPECT_TRUE(reading.IsSound()) << text;
     }
-    const char* const impossible[] = {"25:61:61",   "256161",      "240000",    "09:60:00",  "09:35:60",
-                                      "09::3:5:18", "09:35:18:01", "093:5:18",  "09:35:18.", "09:35:18.x",
-                                      "0935181",    "9h35",        "1234567890"};
+    const char* const impossible[] = {"25:61:61",    "256161",   "240000",    "09:60:00",   "09:35:60",   "09::3:5:18",
+                                      "09:35:18:01", "093:5:18", "09:35:18.", "09:35:18.x", "0935181",    "9h35",
+                                      "1234567890",  "096000",   "093560",    "09300a",     "093005.1x3", "093005,123"};
     for (const char* text : impossible) {
         const CReplyReading reading;
         EXPECT_EQ(ReadReplyTime(text), std::nullopt) << text;
