@@ -95,6 +95,35 @@ std::map<CString, std::vector<CString>>& MembersOfGroups()
     return members;
 }
 
+// Every round of each member, by its name, as its group's process measured them.
+std::map<CString, std::vector<Cost>>& RoundsOf()
+{
+    static std::map<CString, std::vector<Cost>> rounds;
+    return rounds;
+}
+
+// A benchmark's own figure: its fastest round, since whatever disturbs a measurement only ever slows it down.
+Cost FastestOf(const std::vector<Cost>& rounds)
+{
+    return *std::ranges::min_element(rounds, {}, &Cost::seconds);
+}
+
+// A ratio: round by round, the measured figure divided by the reference's of the same round, and the median of those.
+// Beside other work a process runs slower for a second or two at a time, as the work around it comes and goes, and a
+// large fill slows more than the reference does; the two figures of one round are taken in the same moment, and the
+// median of nine rounds is that of the usual moment. The fastest round of each, which are not of one moment, moved by
+// a fifth between runs where this moves by a twentieth.
+double PairedMedian(const std::vector<Cost>& measured, const std::vector<Cost>& reference, double Cost::*figure)
+{
+    Require(!measured.empty() && measured.size() == reference.size(), "the pair's rounds differ in number");
+    std::vector<double> ratios;
+    for (size_t round = 0; round < measured.size(); ++round)
+        ratios.push_back(measured[round].*figure / reference[round].*figure);
+    std::ranges::sort(ratios);
+    const size_t middle = ratios.size() / 2;
+    return ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+}
+
 // Shows and keeps each member's figure, which its group's process measured: the lines name the members.
 class CBestReporter : public benchmark::ConsoleReporter
 {
@@ -145,7 +174,7 @@ public:
         for (const auto& [measured, reference] : ratio.pairs) {
             if (!m_costs.contains(measured) || !m_costs.contains(reference))
                 return std::nullopt;
-            const double value = m_costs.at(measured).*ratio.figure / m_costs.at(reference).*ratio.figure;
+            const double value = PairedMedian(RoundsOf().at(measured), RoundsOf().at(reference), ratio.figure);
             if (worst.worst.empty() || value > worst.value)
                 worst = {value, measured};
         }
@@ -185,17 +214,11 @@ std::vector<std::vector<Cost>> RunRounds(const std::vector<Member>& members, int
     return costs;
 }
 
-// A member's figure: its fastest round, since whatever disturbs a measurement only ever slows it down.
-Cost FigureOf(const std::vector<Cost>& rounds)
-{
-    return *std::ranges::min_element(rounds, {}, &Cost::seconds);
-}
-
 // A measurement leaves the heap, the caches and the library's own tables as it found them only in part, so that a
 // group measured after others is measured in a process that differs with what ran before it, and its screen and its
 // reference do not suffer from that alike. So each group runs in a fresh process (`--group=`), which starts the
-// market and measures that group alone: the same in a whole run as alone. Returns each member's figure.
-std::vector<Cost> RunInFreshProcess(const CString& group, size_t members, int rounds)
+// market and measures that group alone: the same in a whole run as alone. Returns each member's rounds.
+std::vector<std::vector<Cost>> RunInFreshProcess(const CString& group, size_t members, int rounds)
 {
     QStringList arguments{ToQt(CString(kGroupOption) + group),
                           ToQt(Format("%s%d", CString(kRepetitionsOption), rounds))};
@@ -210,16 +233,16 @@ std::vector<Cost> RunInFreshProcess(const CString& group, size_t members, int ro
             "the group's process failed: " + errors);
     const QStringList lines = QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     Require(static_cast<size_t>(lines.size()) == members, "the group's process printed no figures");
-    std::vector<Cost> figures;
+    std::vector<std::vector<Cost>> costs;
     for (const QString& line : lines) {
         const QStringList numbers = line.split(' ', Qt::SkipEmptyParts);
         Require(!numbers.empty() && numbers.size() % 2 == 0, "the group's process printed no figures");
         std::vector<Cost> rounds;
         for (qsizetype number = 0; number < numbers.size(); number += 2)
             rounds.push_back({numbers[number].toDouble(), numbers[number + 1].toDouble()});
-        figures.push_back(FigureOf(rounds));
+        costs.push_back(std::move(rounds));
     }
-    return figures;
+    return costs;
 }
 
 // In the process of `--group=`: the group's rounds, and for each member a line of "seconds heap" for every round.
@@ -253,14 +276,17 @@ std::vector<CString> AddGroup(std::vector<Member> members)
     MembersOfGroups()[group] = names;
     const size_t count = members.size();
     Groups()[group] = std::move(members);
-    const auto run = [group, count](benchmark::State& state) {
+    const auto run = [group, count, names](benchmark::State& state) {
         for (auto _ : state) {
             try {
-                const std::vector<Cost> figures = RunInFreshProcess(group, count, g_rounds);
-                state.SetIterationTime(figures.front().seconds);
-                for (size_t member = 0; member < figures.size(); ++member) {
-                    state.counters[SecondsCounter(member)] = figures[member].seconds;
-                    state.counters[HeapCounter(member)] = figures[member].heapBytes;
+                const std::vector<std::vector<Cost>> rounds = RunInFreshProcess(group, count, g_rounds);
+                for (size_t member = 0; member < rounds.size(); ++member) {
+                    const Cost fastest = FastestOf(rounds[member]);
+                    if (member == 0)
+                        state.SetIterationTime(fastest.seconds);
+                    state.counters[SecondsCounter(member)] = fastest.seconds;
+                    state.counters[HeapCounter(member)] = fastest.heapBytes;
+                    RoundsOf()[names[member]] = rounds[member];
                 }
             } catch (const std::exception& error) {
                 state.SkipWithError(error.what());
