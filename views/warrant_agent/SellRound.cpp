@@ -301,15 +301,30 @@ void CWarrViewR::AddRecordsView()
     std::ranges::stable_sort(
         m_gathered, [](const SellRow& left, const SellRow& right) { return CompareVolumeDesc(left.info, right.info); });
     const bool editable = m_editMode.GetCheck();
+    // Many holdings share an underlying, whose label and prices are read once for each run of its rows.
+    std::optional<CString> lastUnderlying;
+    CString label;
+    std::optional<UnderlyingPrices> prices;
     for (SellRow& gathered : m_gathered) {
-        gathered.underlyingLabel = LabelOfUnderlying(gathered.info.strUnderlying);
+        const CString& underlying = gathered.info.strUnderlying;
+        const bool another = !lastUnderlying || *lastUnderlying != underlying;
+        if (another)
+            label = LabelOfUnderlying(underlying);
+        gathered.underlyingLabel = label;
         CQvtReportCtrl& grid = gathered.IsFuture() ? m_futReport : m_report;
         auto& record = static_cast<Record&>(grid.AddRecord(std::make_unique<Record>(std::move(gathered), editable)));
         m_bySymbol.Add(record.Row().order.symbol, record);
         m_byUnderlying.Add(record.Row().info.strUnderlying, record);
-        if (StockMgr()->AddPoolStockKey(record.Row().info.strUnderlying))
+        // The pane follows each underlying once, for all of its rows, from its first.
+        if (m_byUnderlying.Of(record.Row().info.strUnderlying).size() == 1 &&
+            StockMgr()->AddPoolStockKey(record.Row().info.strUnderlying))
             m_subscribed.push_back(record.Row().info.strUnderlying);
-        UpdateRow(record, false);
+        if (another) {
+            const CStockKey* key = StockMgr()->GetPoolStockKey(record.Row().info.strUnderlying);
+            prices = key ? std::optional(UnderlyingPricesOf(*key)) : std::nullopt;
+            lastUnderlying = record.Row().info.strUnderlying;
+        }
+        UpdateRow(record, false, RowQuote::Underlying, prices ? &*prices : nullptr);
     }
     const size_t rows = m_gathered.size();
     m_gathered.clear();

@@ -60,8 +60,10 @@ private:
 
     void StartQuery();
     void SubscribeUnderlying();
-    void AddRows(const std::vector<WarrantOffer>& offers);
-    void RefreshRow(Record& record, bool figuresAgain);
+    void AddRows(std::vector<WarrantOffer> offers);
+    // The underlying's price as it stands, which every row follows.
+    std::optional<UnderlyingNow> UnderlyingOfRows() const;
+    void RefreshRow(Record& record, bool figuresAgain, const std::optional<UnderlyingNow>& underlying);
     void ResetRowsForFilter();
     void AddToGroup();
     COrder BaseOrder(BuyRowKind kind) const;

@@ -70,7 +70,19 @@ private:
         Own,
         Underlying
     };
-    void UpdateRow(Record& record, bool pick, RowQuote moved = RowQuote::Underlying);
+    // The prices of an underlying that its rows follow: a warrant's is the last price; a future's is the reference
+    // price too while the underlying has not traded. None leaves a row's price as it was.
+    struct UnderlyingPrices
+    {
+        std::optional<double> warrant;
+        std::optional<double> future;
+
+        void ApplyTo(SellRow& row) const;
+    };
+    static UnderlyingPrices UnderlyingPricesOf(const CStockKey& key);
+    // The underlying's prices, when they are known already, are not read again.
+    void UpdateRow(Record& record, bool pick, RowQuote moved = RowQuote::Underlying,
+                   const UnderlyingPrices* underlyingNow = nullptr);
 
     // The pick of prices and volumes (SellPick.cpp).
     void PickRow(SellRow& row);
