@@ -126,9 +126,7 @@ void RefreshRowQuote(BuyRow& row, const CStockKey& key, int volumeRatioLimit)
                                           row.IsSoldFuture() ? row.book.BidPrices() : row.book.AskPrices());
     } else {
         row.figures = WarrantLevelFigures(bestBid, row.book.AskPrices(), row.effectiveLeverage.value_or(0));
-        const std::optional<int> theoretical = key.GetField(QuoteField::WarrantTheoreticalPrice);
-        row.referenceRatio = ReferenceRatio(
-            bestBid, theoretical ? std::optional(key.GetNumber(QuoteField::WarrantTheoreticalPrice)) : std::nullopt);
+        row.referenceRatio = ReferenceRatio(bestBid, key.FindNumber(QuoteField::WarrantTheoreticalPrice));
         const CString moneyness = key.GetFieldString(QuoteField::WarrantMoneynessPercent);
         row.priceDiffRatio = EqualsNoCase(moneyness, "--") ? 0 : ToDouble(moneyness);
         row.volumeRatioOk =
