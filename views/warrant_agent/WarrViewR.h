@@ -55,7 +55,7 @@ private:
     // A round of queries (SellRound.cpp).
     void StartRound();
     void BuildQueryAccountLists();
-    void AddHoldings(const std::vector<HeldWarrant>& rows);
+    void AddHoldings(std::vector<HeldWarrant> rows);
     void AddPositions(const std::vector<WarrFutPosition>& rows);
     bool AcceptsUnderlying(const CString& underlying) const;
     bool IsOfAskedAccount(const CString& account) const;
