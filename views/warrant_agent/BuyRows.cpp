@@ -40,6 +40,7 @@ std::optional<std::vector<WarrantOffer>> ParseWarrantOffers(const CString& reply
     if (!rows)
         return std::nullopt;
     std::vector<WarrantOffer> offers;
+    offers.reserve(rows->size());
     for (const ReplyRow& row : *rows)
         offers.push_back({ReadWarrantFigures(row), row[kOutstandingRate]});
     return offers;

@@ -336,7 +336,9 @@ void CWarrViewR::AddRecordsView()
             prices = key ? std::optional(UnderlyingPricesOf(*key)) : std::nullopt;
             lastUnderlying = record.Row().info.strUnderlying;
         }
-        UpdateRow(record, false, RowQuote::Underlying, prices ? &*prices : nullptr);
+        // The record was just made from its row, its tick and typed cells as they stand: only its book is read.
+        ReadRowQuote(record.Row(), true, prices ? &*prices : nullptr);
+        record.BookMoved();
     }
     const size_t rows = m_gathered.size();
     m_gathered.clear();

@@ -85,6 +85,7 @@ std::optional<std::vector<WarrantHoldingRow>> ParseWarrantHoldings(const CString
     if (!rows)
         return std::nullopt;
     std::vector<WarrantHoldingRow> holdings;
+    holdings.reserve(rows->size());
     for (const ReplyRow& row : *rows) {
         holdings.push_back({.symbol = row[HoldingSymbol],
                             .volume = row[HoldingVolume],

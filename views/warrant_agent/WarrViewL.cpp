@@ -247,9 +247,11 @@ COrder CWarrViewL::BaseOrder(BuyRowKind kind) const
     return order;
 }
 
-// The account of the rows' orders is the same for every row of a kind, and so is looked up once.
+// The account of the rows' orders is the same for every row of a kind, and so is looked up once. The rows are made
+// with their cells for edit mode as it stands, and then read their books alone.
 void CWarrViewL::AddRows(std::vector<WarrantOffer> offers)
 {
+    const bool editable = m_editMode.GetCheck();
     const COrder warrantBase = BaseOrder(BuyRowKind::Warrant);
     CUnderlyingLabels labels;
     for (WarrantOffer& offer : offers) {
@@ -258,7 +260,7 @@ void CWarrViewL::AddRows(std::vector<WarrantOffer> offers)
             m_subscribed.push_back(symbol);
         const CString& label = labels.Of(offer.underlying);
         auto& record = static_cast<Record&>(m_report.AddRecord(
-            std::make_unique<Record>(MakeWarrantRow(std::move(offer), m_argv.tabKind, warrantBase, label))));
+            std::make_unique<Record>(MakeWarrantRow(std::move(offer), m_argv.tabKind, warrantBase, label), editable)));
         m_bySymbol.Add(record.Row().order.symbol, record);
     }
     if (m_argv.stockFutures) {
@@ -266,12 +268,14 @@ void CWarrViewL::AddRows(std::vector<WarrantOffer> offers)
         for (const CString& future : m_stockFutures) {
             if (StockMgr()->AddPoolStockKey(future))
                 m_subscribed.push_back(future);
-            auto& record = static_cast<Record&>(m_futReport.AddRecord(std::make_unique<Record>(MakeFutureRow(
-                m_argv.underlying, future, m_argv.tabKind, m_argv.futures[FuturesSetting::Multiplier], futureBase))));
+            auto& record = static_cast<Record&>(m_futReport.AddRecord(
+                std::make_unique<Record>(MakeFutureRow(m_argv.underlying, future, m_argv.tabKind,
+                                                       m_argv.futures[FuturesSetting::Multiplier], futureBase),
+                                         editable)));
             m_bySymbol.Add(record.Row().order.symbol, record);
         }
     }
-    ResetRowsForFilter();
+    ResetRowsForFilter(RowCells::BookOnly);
     m_report.Populate();
     m_futReport.Populate();
     const size_t rows = offers.size() + (m_argv.stockFutures ? m_stockFutures.size() : 0);
@@ -327,7 +331,8 @@ std::optional<UnderlyingNow> CWarrViewL::UnderlyingOfRows() const
     return underlying ? ReadUnderlyingNow(*underlying) : std::nullopt;
 }
 
-void CWarrViewL::RefreshRow(Record& record, bool figuresAgain, const std::optional<UnderlyingNow>& underlying)
+void CWarrViewL::RefreshRow(Record& record, bool figuresAgain, const std::optional<UnderlyingNow>& underlying,
+                            RowCells cells)
 {
     BuyRow& row = record.Row();
     if (figuresAgain)
@@ -337,15 +342,18 @@ void CWarrViewL::RefreshRow(Record& record, bool figuresAgain, const std::option
         key->UpdateQuote();
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
     }
-    record.Refresh(m_editMode.GetCheck());
+    if (cells == RowCells::BookOnly)
+        record.BookMoved();
+    else
+        record.Refresh(m_editMode.GetCheck());
 }
 
-void CWarrViewL::ResetRowsForFilter()
+void CWarrViewL::ResetRowsForFilter(RowCells cells)
 {
     const std::optional<UnderlyingNow> underlying = UnderlyingOfRows();
     for (CQvtReportCtrl* grid : {&m_report, &m_futReport}) {
         for (Record* record : RecordsOfGrid<Record>(*grid))
-            RefreshRow(*record, true, underlying);
+            RefreshRow(*record, true, underlying, cells);
     }
 }
 

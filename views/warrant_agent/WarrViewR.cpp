@@ -236,23 +236,31 @@ void CWarrViewR::OnQuote(const CString& symbol)
         m_summaryDue.Ask();
 }
 
-void CWarrViewR::UpdateRow(Record& record, bool pick, RowQuote moved, const UnderlyingPrices* underlyingNow)
+const CStockKey* CWarrViewR::ReadRowQuote(SellRow& row, bool underlyingMoved, const UnderlyingPrices* underlyingNow)
 {
-    SellRow& row = record.Row();
-    // Until its first quote a row reads its underlying's price with its book, whichever quote came.
-    const bool underlyingMoved = moved != RowQuote::Own || !pick || !row.processed;
     if (underlyingMoved && underlyingNow) {
         underlyingNow->ApplyTo(row);
     } else if (const CStockKey* underlying =
                    underlyingMoved ? StockMgr()->GetPoolStockKey(row.info.strUnderlying) : nullptr) {
         UnderlyingPricesOf(*underlying).ApplyTo(row);
     }
-    if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
-        row.book = ReadBookQuote(*key);
-        row.spreads = row.IsFuture() ? PositionSpreads(row.PositionType(), row.underlyingPrice, row.book.AskPrices(),
-                                                       row.book.BidPrices())
-                                     : WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
-        row.profit = row.ProfitNow();
+    const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol);
+    if (!key)
+        return nullptr;
+    row.book = ReadBookQuote(*key);
+    row.spreads = row.IsFuture() ? PositionSpreads(row.PositionType(), row.underlyingPrice, row.book.AskPrices(),
+                                                   row.book.BidPrices())
+                                 : WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
+    row.profit = row.ProfitNow();
+    return key;
+}
+
+void CWarrViewR::UpdateRow(Record& record, bool pick, RowQuote moved, const UnderlyingPrices* underlyingNow)
+{
+    SellRow& row = record.Row();
+    // Until its first quote a row reads its underlying's price with its book, whichever quote came.
+    const bool underlyingMoved = moved != RowQuote::Own || !pick || !row.processed;
+    if (const CStockKey* key = ReadRowQuote(row, underlyingMoved, underlyingNow)) {
         if (pick && !row.processed) {
             row.quoted = ReadWarrantQuoteTexts(*key);
             PickRow(row);

@@ -80,7 +80,9 @@ private:
         void ApplyTo(SellRow& row) const;
     };
     static UnderlyingPrices UnderlyingPricesOf(const CStockKey& key);
-    // The underlying's prices, when they are known already, are not read again.
+    // What a row reads of the quotes: the underlying's price when it has moved (from its prices when they are known
+    // already), the book, its spreads and the profit. The row's key; null without one, which leaves the book as it was.
+    const CStockKey* ReadRowQuote(SellRow& row, bool underlyingMoved, const UnderlyingPrices* underlyingNow);
     void UpdateRow(Record& record, bool pick, RowQuote moved = RowQuote::Underlying,
                    const UnderlyingPrices* underlyingNow = nullptr);
 
