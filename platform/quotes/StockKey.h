@@ -54,6 +54,9 @@ public:
     // Every number that the quote has, in the order of their fields.
     // Good until the next UpdateQuote or ForgetQuote.
     const QuoteNumbers& GetNumbers() const;
+    // The same as the feed gave them, a number that is not finite among them: for a reader that passes over them once
+    // and tells those apart itself, as no values, rather than have the key pass over the whole quote first.
+    const QuoteNumbers& GetNumbersAsGiven() const { return Current().numbers; }
 
     // The field as an integer, prices multiplied by the decimal base.
     std::optional<int> GetField(QuoteField field) const;

@@ -7,10 +7,12 @@
 class CWarrViewL::Record : public CWarrantPaneRecord<BuyRow>
 {
 public:
-    explicit Record(BuyRow row)
+    Record(BuyRow row, bool editable)
         : CWarrantPaneRecord(BuyColumns(), {.check = kBuyCheckItem, .price = kBuyPriceItem, .units = kBuyUnitsItem},
                              std::move(row))
-    {}
+    {
+        EnableEdits(editable);
+    }
 };
 
 namespace buy_pane {

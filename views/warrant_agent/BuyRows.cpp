@@ -16,13 +16,22 @@ constexpr int kOutstandingRate = kFirstOwnField;
 
 constexpr double kAmountUnitsPerDollar = 0.0001;
 
-CString LabelOfUnderlying(const CString& underlying)
+} // namespace
+
+CString BuyUnderlyingLabel(const CString& underlying)
 {
     CStockKey* key = StockMgr()->GetPoolStockKey(underlying);
     return UnderlyingLabel(key ? std::optional(key->GetInfo().name) : std::nullopt, SymbolCode(underlying));
 }
 
-} // namespace
+const CString& CUnderlyingLabels::Of(const CString& underlying)
+{
+    if (!m_underlying || *m_underlying != underlying) {
+        m_label = BuyUnderlyingLabel(underlying);
+        m_underlying = underlying;
+    }
+    return m_label;
+}
 
 std::optional<std::vector<WarrantOffer>> ParseWarrantOffers(const CString& reply)
 {
@@ -31,6 +40,7 @@ std::optional<std::vector<WarrantOffer>> ParseWarrantOffers(const CString& reply
     if (!rows)
         return std::nullopt;
     std::vector<WarrantOffer> offers;
+    offers.reserve(rows->size());
     for (const ReplyRow& row : *rows)
         offers.push_back({ReadWarrantFigures(row), row[kOutstandingRate]});
     return offers;
@@ -63,7 +73,7 @@ void BuyRow::SetPick(double price, int pickedUnits)
     value = effectiveLeverage ? std::optional(amount * *effectiveLeverage) : std::nullopt;
 }
 
-BuyRow MakeWarrantRow(const WarrantOffer& offer, int tabKind, const COrder& base)
+BuyRow MakeWarrantRow(WarrantOffer offer, int tabKind, const COrder& base, const CString& underlyingLabel)
 {
     BuyRow row{.kind = BuyRowKind::Warrant, .tabKind = tabKind, .order = base};
     row.order.symbol = ListedSymbol(offer.id);
@@ -75,12 +85,12 @@ BuyRow MakeWarrantRow(const WarrantOffer& offer, int tabKind, const COrder& base
         row.hedgeFactor = key->GetNumber(QuoteField::WarrantHedgeFactor);
     }
     row.underlying = offer.underlying;
-    row.underlyingLabel = LabelOfUnderlying(offer.underlying);
-    row.offer = offer;
+    row.underlyingLabel = underlyingLabel;
     row.effectiveLeverage = ToFigure(Trim(offer.leverage));
     row.issuer = ToInt(offer.issuer);
     const std::optional<std::int64_t> days = ToWholeFigure(Trim(offer.remainDays));
     row.remainDays = days ? std::optional(ClampToInt(*days)) : std::nullopt;
+    row.offer = std::move(offer);
     return row;
 }
 
@@ -101,7 +111,7 @@ BuyRow MakeFutureRow(const CString& underlying, const CString& future, int tabKi
     row.offer.remainDays = key ? Format("%d", row.remainDays.value_or(0)) : CString();
     row.effectiveLeverage = 0.0;
     row.underlying = Trim(underlying);
-    row.underlyingLabel = LabelOfUnderlying(row.underlying);
+    row.underlyingLabel = BuyUnderlyingLabel(row.underlying);
     row.multiplier = multiplier;
     return row;
 }
@@ -117,9 +127,7 @@ void RefreshRowQuote(BuyRow& row, const CStockKey& key, int volumeRatioLimit)
                                           row.IsSoldFuture() ? row.book.BidPrices() : row.book.AskPrices());
     } else {
         row.figures = WarrantLevelFigures(bestBid, row.book.AskPrices(), row.effectiveLeverage.value_or(0));
-        const std::optional<int> theoretical = key.GetField(QuoteField::WarrantTheoreticalPrice);
-        row.referenceRatio = ReferenceRatio(
-            bestBid, theoretical ? std::optional(key.GetNumber(QuoteField::WarrantTheoreticalPrice)) : std::nullopt);
+        row.referenceRatio = ReferenceRatio(bestBid, key.FindNumber(QuoteField::WarrantTheoreticalPrice));
         const CString moneyness = key.GetFieldString(QuoteField::WarrantMoneynessPercent);
         row.priceDiffRatio = EqualsNoCase(moneyness, "--") ? 0 : ToDouble(moneyness);
         row.volumeRatioOk =
@@ -128,16 +136,23 @@ void RefreshRowQuote(BuyRow& row, const CStockKey& key, int volumeRatioLimit)
     row.figuresDone = true;
 }
 
-void UpdateRowUnderlying(BuyRow& row, const CStockKey& underlying)
+std::optional<UnderlyingNow> ReadUnderlyingNow(const CStockKey& underlying)
 {
     const std::optional<int> last = underlying.GetField(QuoteField::LastPrice);
     const bool traded = last && *last != 0;
     const double price =
         traded ? underlying.GetNumber(QuoteField::LastPrice) : underlying.GetNumber(QuoteField::ReferencePrice);
     if (price <= 0)
+        return std::nullopt;
+    return UnderlyingNow{.price = price, .traded = traded};
+}
+
+void UpdateRowUnderlying(BuyRow& row, const std::optional<UnderlyingNow>& underlying)
+{
+    if (!underlying)
         return;
-    row.underlyingPrice = price;
-    row.underlyingShown = traded;
+    row.underlyingPrice = underlying->price;
+    row.underlyingShown = underlying->traded;
 }
 
 FilterRow ToFilterRow(const BuyRow& row)

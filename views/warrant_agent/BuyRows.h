@@ -71,12 +71,35 @@ struct BuyRow
     void SetPick(double price, int pickedUnits);
 };
 
-BuyRow MakeWarrantRow(const WarrantOffer& offer, int tabKind, const COrder& base);
+// How the buy rows name an underlying: its name and code, or its code alone while the feed does not know it.
+CString BuyUnderlyingLabel(const CString& underlying);
+
+// The labels of the underlyings of one reply's rows, each looked up once while the rows name it in turn: a reply lists
+// many warrants of one underlying, or of few.
+class CUnderlyingLabels
+{
+public:
+    const CString& Of(const CString& underlying);
+
+private:
+    std::optional<CString> m_underlying; // the one labelled last
+    CString m_label;
+};
+
+BuyRow MakeWarrantRow(WarrantOffer offer, int tabKind, const COrder& base, const CString& underlyingLabel);
 BuyRow MakeFutureRow(const CString& underlying, const CString& future, int tabKind, int multiplier, const COrder& base);
 
 // Refreshes the book from the key; the figures of a pick only while they are not done.
 void RefreshRowQuote(BuyRow& row, const CStockKey& key, int volumeRatioLimit);
-void UpdateRowUnderlying(BuyRow& row, const CStockKey& underlying);
+// The underlying's price that the rows follow: the last, or the reference price before the first trade; nothing
+// without a price above 0, which leaves the rows as they were. Read once for all the rows that follow it.
+struct UnderlyingNow
+{
+    double price = 0;
+    bool traded = false; // a last price, which the rows' cells show
+};
+std::optional<UnderlyingNow> ReadUnderlyingNow(const CStockKey& underlying);
+void UpdateRowUnderlying(BuyRow& row, const std::optional<UnderlyingNow>& underlying);
 
 // The rows as the pick sees them, and its result written back.
 FilterRow ToFilterRow(const BuyRow& row);

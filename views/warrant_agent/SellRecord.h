@@ -15,7 +15,7 @@ public:
         : CWarrantPaneRecord(SellColumns(), {.check = kSellCheckItem, .price = kSellPriceItem, .units = kSellLotsItem},
                              std::move(row))
     {
-        RefreshEdits(editable);
+        EnableEdits(editable);
     }
 
     // The tick as the user left it is kept in the row first.

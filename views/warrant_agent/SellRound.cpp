@@ -149,10 +149,10 @@ bool CWarrViewR::ParseReply(const CString& text)
             return false;
         AddPositions(*positions);
     } else {
-        const std::optional<std::vector<HeldWarrant>> holdings = ReadWarrantHoldings(text, LookUpWarrant);
+        std::optional<std::vector<HeldWarrant>> holdings = ReadWarrantHoldings(text, LookUpWarrant);
         if (!holdings || !IsReplySoundSoFar())
             return false;
-        AddHoldings(*holdings);
+        AddHoldings(std::move(*holdings));
     }
     if (m_sendMode != SellSendMode::Start)
         SendImmediate();
@@ -209,23 +209,29 @@ bool CWarrViewR::IsOfAskedAccount(const CString& account) const
     return false;
 }
 
-void CWarrViewR::AddHoldings(const std::vector<HeldWarrant>& rows)
+// The holdings are moved into their rows, and the rows gathered in place: a row is large.
+void CWarrViewR::AddHoldings(std::vector<HeldWarrant> rows)
 {
     size_t kept = 0;
-    for (const auto& [reply, info] : rows) {
-        if (!info || !IsOfAskedAccount(info->strAccount) || !AcceptsUnderlying(info->strUnderlying) ||
-            info->nType != m_argv.tabKind)
+    // Room for every holding at once, and no less than twice the room before, as each account's reply adds its own.
+    if (const size_t needed = m_gathered.size() + rows.size(); needed > m_gathered.capacity())
+        m_gathered.reserve(std::max(needed, 2 * m_gathered.capacity()));
+    for (auto& [reply, held] : rows) {
+        if (!held || !IsOfAskedAccount(held->strAccount) || !AcceptsUnderlying(held->strUnderlying) ||
+            held->nType != m_argv.tabKind)
             continue;
-        SellRow row{.info = *info, .reply = reply, .tabKind = m_argv.tabKind};
-        const TradeAccountRec* account = m_accounts.FindAccountById(info->strAccount);
+        SellRow& row = m_gathered.emplace_back(
+            SellRow{.info = std::move(*held), .reply = std::move(reply), .tabKind = m_argv.tabKind});
+        const WarrAgentRowInfo& info = row.info;
+        const TradeAccountRec* account = m_accounts.FindAccountById(info.strAccount);
         if (account) {
             row.order.accountId = account->accountId;
             row.order.accountText = account->displayText;
             row.order.secondAccountId = account->secondId;
         } else {
-            row.order.accountId = row.order.accountText = info->strAccount;
+            row.order.accountId = row.order.accountText = info.strAccount;
         }
-        row.order.symbol = info->strSymbol;
+        row.order.symbol = info.strSymbol;
         row.order.dealKind = DealKind::Stock;
         row.order.tradeType = TradeType::RoundLot;
         row.order.side = Side::Sell;
@@ -234,10 +240,9 @@ void CWarrViewR::AddHoldings(const std::vector<HeldWarrant>& rows)
             m_subscribed.push_back(row.order.symbol);
         if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol))
             row.order.symbolName = key->GetInfo().name;
-        row.availableLots = HeldLotsOf(info->strVolume);
-        row.cost = ToFigure(Trim(info->strPrice));
+        row.availableLots = HeldLotsOf(info.strVolume);
+        row.cost = ToFigure(Trim(info.strPrice));
         row.SetPick(0, row.availableLots.value_or(0));
-        m_gathered.push_back(std::move(row));
         ++kept;
     }
     GetLogMgr()->WriteLog(kLogSource, "AddRecords End",
@@ -298,18 +303,42 @@ void CWarrViewR::AddPositions(const std::vector<WarrFutPosition>& rows)
 void CWarrViewR::AddRecordsView()
 {
     ClearGrids();
+    // The rows are listed the larger holding first, in the order gathered among equals: they are sorted as pointers,
+    // since a row is large, and each is then moved once into its record.
+    std::vector<SellRow*> sorted;
+    sorted.reserve(m_gathered.size());
+    for (SellRow& gathered : m_gathered)
+        sorted.push_back(&gathered);
     std::ranges::stable_sort(
-        m_gathered, [](const SellRow& left, const SellRow& right) { return CompareVolumeDesc(left.info, right.info); });
+        sorted, [](const SellRow* left, const SellRow* right) { return CompareVolumeDesc(left->info, right->info); });
     const bool editable = m_editMode.GetCheck();
-    for (SellRow& gathered : m_gathered) {
-        gathered.underlyingLabel = LabelOfUnderlying(gathered.info.strUnderlying);
+    // Many holdings share an underlying, whose label and prices are read once for each run of its rows.
+    std::optional<CString> lastUnderlying;
+    CString label;
+    std::optional<UnderlyingPrices> prices;
+    for (SellRow* const next : sorted) {
+        SellRow& gathered = *next;
+        const CString& underlying = gathered.info.strUnderlying;
+        const bool another = !lastUnderlying || *lastUnderlying != underlying;
+        if (another)
+            label = LabelOfUnderlying(underlying);
+        gathered.underlyingLabel = label;
         CQvtReportCtrl& grid = gathered.IsFuture() ? m_futReport : m_report;
         auto& record = static_cast<Record&>(grid.AddRecord(std::make_unique<Record>(std::move(gathered), editable)));
         m_bySymbol.Add(record.Row().order.symbol, record);
         m_byUnderlying.Add(record.Row().info.strUnderlying, record);
-        if (StockMgr()->AddPoolStockKey(record.Row().info.strUnderlying))
+        // The pane follows each underlying once, for all of its rows, from its first.
+        if (m_byUnderlying.Of(record.Row().info.strUnderlying).size() == 1 &&
+            StockMgr()->AddPoolStockKey(record.Row().info.strUnderlying))
             m_subscribed.push_back(record.Row().info.strUnderlying);
-        UpdateRow(record, false);
+        if (another) {
+            const CStockKey* key = StockMgr()->GetPoolStockKey(record.Row().info.strUnderlying);
+            prices = key ? std::optional(UnderlyingPricesOf(*key)) : std::nullopt;
+            lastUnderlying = record.Row().info.strUnderlying;
+        }
+        // The record was just made from its row, its tick and typed cells as they stand: only its book is read.
+        ReadRowQuote(record.Row(), true, prices ? &*prices : nullptr);
+        record.BookMoved();
     }
     const size_t rows = m_gathered.size();
     m_gathered.clear();

@@ -85,6 +85,7 @@ std::optional<std::vector<WarrantHoldingRow>> ParseWarrantHoldings(const CString
     if (!rows)
         return std::nullopt;
     std::vector<WarrantHoldingRow> holdings;
+    holdings.reserve(rows->size());
     for (const ReplyRow& row : *rows) {
         holdings.push_back({.symbol = row[HoldingSymbol],
                             .volume = row[HoldingVolume],
@@ -118,12 +119,15 @@ std::optional<std::vector<WarrFutPosition>> ReadFuturesPositions(const CString& 
 
 std::optional<std::vector<HeldWarrant>> ReadWarrantHoldings(const CString& reply, const WarrantLookUp& lookUp)
 {
-    const std::optional<std::vector<WarrantHoldingRow>> rows = ParseWarrantHoldings(reply);
+    std::optional<std::vector<WarrantHoldingRow>> rows = ParseWarrantHoldings(reply);
     if (!rows)
         return std::nullopt;
     std::vector<HeldWarrant> held;
-    for (const WarrantHoldingRow& row : *rows)
-        held.push_back({row, MakeHoldingInfo(row, lookUp)});
+    held.reserve(rows->size());
+    for (WarrantHoldingRow& row : *rows) {
+        std::optional<WarrAgentRowInfo> info = MakeHoldingInfo(row, lookUp);
+        held.push_back({std::move(row), std::move(info)});
+    }
     return held;
 }
 

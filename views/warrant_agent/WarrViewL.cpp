@@ -201,12 +201,12 @@ bool CWarrViewL::MakeRequest()
 bool CWarrViewL::ParseReply(const CString& text)
 {
     // A damaged reply lists nothing, so that neither the pick nor a tab's own IOC start ever buys from it.
-    const std::optional<std::vector<WarrantOffer>> offers = ParseWarrantOffers(text);
+    std::optional<std::vector<WarrantOffer>> offers = ParseWarrantOffers(text);
     if (!offers || !IsReplySoundSoFar())
         return false;
     // A reply replaces the rows of the one before it.
     ClearRecords();
-    AddRows(*offers);
+    AddRows(std::move(*offers));
     return true;
 }
 
@@ -247,27 +247,35 @@ COrder CWarrViewL::BaseOrder(BuyRowKind kind) const
     return order;
 }
 
-void CWarrViewL::AddRows(const std::vector<WarrantOffer>& offers)
+// The account of the rows' orders is the same for every row of a kind, and so is looked up once. The rows are made
+// with their cells for edit mode as it stands, and then read their books alone.
+void CWarrViewL::AddRows(std::vector<WarrantOffer> offers)
 {
-    for (const WarrantOffer& offer : offers) {
+    const bool editable = m_editMode.GetCheck();
+    const COrder warrantBase = BaseOrder(BuyRowKind::Warrant);
+    CUnderlyingLabels labels;
+    for (WarrantOffer& offer : offers) {
         const CString symbol = ListedSymbol(offer.id);
         if (StockMgr()->AddPoolStockKey(symbol))
             m_subscribed.push_back(symbol);
+        const CString& label = labels.Of(offer.underlying);
         auto& record = static_cast<Record&>(m_report.AddRecord(
-            std::make_unique<Record>(MakeWarrantRow(offer, m_argv.tabKind, BaseOrder(BuyRowKind::Warrant)))));
+            std::make_unique<Record>(MakeWarrantRow(std::move(offer), m_argv.tabKind, warrantBase, label), editable)));
         m_bySymbol.Add(record.Row().order.symbol, record);
     }
     if (m_argv.stockFutures) {
+        const COrder futureBase = BaseOrder(BuyRowKind::StockFuture);
         for (const CString& future : m_stockFutures) {
             if (StockMgr()->AddPoolStockKey(future))
                 m_subscribed.push_back(future);
-            auto& record = static_cast<Record&>(m_futReport.AddRecord(std::make_unique<Record>(
-                MakeFutureRow(m_argv.underlying, future, m_argv.tabKind, m_argv.futures[FuturesSetting::Multiplier],
-                              BaseOrder(BuyRowKind::StockFuture)))));
+            auto& record = static_cast<Record&>(m_futReport.AddRecord(
+                std::make_unique<Record>(MakeFutureRow(m_argv.underlying, future, m_argv.tabKind,
+                                                       m_argv.futures[FuturesSetting::Multiplier], futureBase),
+                                         editable)));
             m_bySymbol.Add(record.Row().order.symbol, record);
         }
     }
-    ResetRowsForFilter();
+    ResetRowsForFilter(RowCells::BookOnly);
     m_report.Populate();
     m_futReport.Populate();
     const size_t rows = offers.size() + (m_argv.stockFutures ? m_stockFutures.size() : 0);
@@ -317,25 +325,35 @@ void CWarrViewL::OnDestroy()
         StockMgr()->DelPoolStockKey(std::exchange(m_underlyingKey, {}));
 }
 
-void CWarrViewL::RefreshRow(Record& record, bool figuresAgain)
+std::optional<UnderlyingNow> CWarrViewL::UnderlyingOfRows() const
+{
+    const CStockKey* underlying = StockMgr()->GetPoolStockKey(m_argv.underlying);
+    return underlying ? ReadUnderlyingNow(*underlying) : std::nullopt;
+}
+
+void CWarrViewL::RefreshRow(Record& record, bool figuresAgain, const std::optional<UnderlyingNow>& underlying,
+                            RowCells cells)
 {
     BuyRow& row = record.Row();
     if (figuresAgain)
         row.figuresDone = false;
-    if (const CStockKey* underlying = StockMgr()->GetPoolStockKey(m_argv.underlying))
-        UpdateRowUnderlying(row, *underlying);
+    UpdateRowUnderlying(row, underlying);
     if (CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
         key->UpdateQuote();
         RefreshRowQuote(row, *key, m_argv.volumeRatioLimit);
     }
-    record.Refresh(m_editMode.GetCheck());
+    if (cells == RowCells::BookOnly)
+        record.BookMoved();
+    else
+        record.Refresh(m_editMode.GetCheck());
 }
 
-void CWarrViewL::ResetRowsForFilter()
+void CWarrViewL::ResetRowsForFilter(RowCells cells)
 {
+    const std::optional<UnderlyingNow> underlying = UnderlyingOfRows();
     for (CQvtReportCtrl* grid : {&m_report, &m_futReport}) {
         for (Record* record : RecordsOfGrid<Record>(*grid))
-            RefreshRow(*record, true);
+            RefreshRow(*record, true, underlying, cells);
     }
 }
 
@@ -343,9 +361,10 @@ void CWarrViewL::OnQuote(const CString& symbol)
 {
     // Each grid that has rows follows its quotes, the stock futures' grid too when no warrant is listed.
     if (EqualsNoCase(symbol, m_argv.underlying)) {
+        const std::optional<UnderlyingNow> underlying = UnderlyingOfRows();
         for (CQvtReportCtrl* grid : {&m_report, &m_futReport}) {
             for (Record* record : RecordsOfGrid<Record>(*grid))
-                RefreshRow(*record, false);
+                RefreshRow(*record, false, underlying);
             grid->RedrawControl();
         }
         return;

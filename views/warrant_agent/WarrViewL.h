@@ -60,9 +60,19 @@ private:
 
     void StartQuery();
     void SubscribeUnderlying();
-    void AddRows(const std::vector<WarrantOffer>& offers);
-    void RefreshRow(Record& record, bool figuresAgain);
-    void ResetRowsForFilter();
+    void AddRows(std::vector<WarrantOffer> offers);
+    // The underlying's price as it stands, which every row follows.
+    std::optional<UnderlyingNow> UnderlyingOfRows() const;
+    // Which cells of a row follow its refresh: all of them from the row, the tick and the typed cells too; or, for
+    // a row just made with them as they stand, those that follow its book alone.
+    enum class RowCells
+    {
+        All,
+        BookOnly
+    };
+    void RefreshRow(Record& record, bool figuresAgain, const std::optional<UnderlyingNow>& underlying,
+                    RowCells cells = RowCells::All);
+    void ResetRowsForFilter(RowCells cells = RowCells::All);
     void AddToGroup();
     COrder BaseOrder(BuyRowKind kind) const;
 

@@ -56,18 +56,25 @@ constexpr WarrantPaneSide kSellSide{.closeStrip = 2,
                                     .sentLog = "SUCCESS [%d]",
                                     .pickTimer = kPickTimer};
 
-std::optional<double> UnderlyingPriceOf(const CStockKey& key, bool future)
+} // namespace
+
+CWarrViewR::UnderlyingPrices CWarrViewR::UnderlyingPricesOf(const CStockKey& key)
 {
     const std::optional<int> last = key.GetField(QuoteField::LastPrice);
-    if (last && *last != 0)
-        return key.GetNumber(QuoteField::LastPrice);
+    if (last && *last != 0) {
+        const double price = key.GetNumber(QuoteField::LastPrice);
+        return {.warrant = price, .future = price};
+    }
     // A future is priced against the reference price of an underlying that has not traded yet.
-    if (future && key.GetNumber(QuoteField::ReferencePrice) > 0)
-        return key.GetNumber(QuoteField::ReferencePrice);
-    return std::nullopt;
+    const double reference = key.GetNumber(QuoteField::ReferencePrice);
+    return {.future = reference > 0 ? std::optional(reference) : std::nullopt};
 }
 
-} // namespace
+void CWarrViewR::UnderlyingPrices::ApplyTo(SellRow& row) const
+{
+    if (const std::optional<double> price = row.IsFuture() ? future : warrant)
+        row.underlyingPrice = price;
+}
 
 CWarrViewR::CWarrViewR()
     : CWarrantPane(kWarrantSellForm, SellColumns(), kSellSide), m_summary(this, IDC_SUMMARY, kSummaryColumns, 1),
@@ -181,14 +188,31 @@ void CWarrViewR::OnQuote(const CString& symbol)
         return;
     bool warrants = false;
     bool futures = false;
+    // The underlying's prices are read once for all of its rows.
+    const std::span<Record* const> ofUnderlying = m_byUnderlying.Of(symbol);
+    const CStockKey* underlying = ofUnderlying.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
+    const std::optional<UnderlyingPrices> prices =
+        underlying ? std::optional(UnderlyingPricesOf(*underlying)) : std::nullopt;
     // A quote of a row's own symbol leaves its underlying's price as the underlying's last quote left it.
-    for (const auto& [rows, moved] : {std::pair(m_bySymbol.Of(symbol), RowQuote::Own),
-                                      std::pair(m_byUnderlying.Of(symbol), RowQuote::Underlying)}) {
+    for (const auto& [rows, moved] :
+         {std::pair(m_bySymbol.Of(symbol), RowQuote::Own), std::pair(ofUnderlying, RowQuote::Underlying)}) {
         for (Record* record : rows) {
             // A quote after the one that picked the row moves its book and its profit alone: its lots, its cost, its
             // pick and its tick stay, and each change of theirs sums the rows afresh.
             const bool bookAlone = record->Row().processed;
-            UpdateRow(*record, true, moved);
+            if (moved == RowQuote::Underlying && bookAlone && !record->Row().IsFuture() &&
+                StockMgr()->GetPoolStockKey(record->Row().order.symbol)) {
+                // A warrant's book, its spreads and its profit follow its own quotes alone, each of which reads them:
+                // its underlying's quote moves only the underlying's price that it shows.
+                if (prices)
+                    prices->ApplyTo(record->Row());
+                record->BookMoved();
+                warrants = true;
+                if (!record->SummedPlace(m_summing))
+                    m_sumsStale = true;
+                continue;
+            }
+            UpdateRow(*record, true, moved, moved == RowQuote::Underlying && prices ? &*prices : nullptr);
             const SellRow& row = record->Row();
             (row.IsFuture() ? futures : warrants) = true;
             if (row.IsFuture())
@@ -212,21 +236,31 @@ void CWarrViewR::OnQuote(const CString& symbol)
         m_summaryDue.Ask();
 }
 
-void CWarrViewR::UpdateRow(Record& record, bool pick, RowQuote moved)
+const CStockKey* CWarrViewR::ReadRowQuote(SellRow& row, bool underlyingMoved, const UnderlyingPrices* underlyingNow)
+{
+    if (underlyingMoved && underlyingNow) {
+        underlyingNow->ApplyTo(row);
+    } else if (const CStockKey* underlying =
+                   underlyingMoved ? StockMgr()->GetPoolStockKey(row.info.strUnderlying) : nullptr) {
+        UnderlyingPricesOf(*underlying).ApplyTo(row);
+    }
+    const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol);
+    if (!key)
+        return nullptr;
+    row.book = ReadBookQuote(*key);
+    row.spreads = row.IsFuture() ? PositionSpreads(row.PositionType(), row.underlyingPrice, row.book.AskPrices(),
+                                                   row.book.BidPrices())
+                                 : WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
+    row.profit = row.ProfitNow();
+    return key;
+}
+
+void CWarrViewR::UpdateRow(Record& record, bool pick, RowQuote moved, const UnderlyingPrices* underlyingNow)
 {
     SellRow& row = record.Row();
     // Until its first quote a row reads its underlying's price with its book, whichever quote came.
     const bool underlyingMoved = moved != RowQuote::Own || !pick || !row.processed;
-    if (const CStockKey* underlying = underlyingMoved ? StockMgr()->GetPoolStockKey(row.info.strUnderlying) : nullptr) {
-        if (const std::optional<double> price = UnderlyingPriceOf(*underlying, row.IsFuture()))
-            row.underlyingPrice = price;
-    }
-    if (const CStockKey* key = StockMgr()->GetPoolStockKey(row.order.symbol)) {
-        row.book = ReadBookQuote(*key);
-        row.spreads = row.IsFuture() ? PositionSpreads(row.PositionType(), row.underlyingPrice, row.book.AskPrices(),
-                                                       row.book.BidPrices())
-                                     : WarrantSpreads(row.book.asks[0].price, row.book.BidPrices());
-        row.profit = row.ProfitNow();
+    if (const CStockKey* key = ReadRowQuote(row, underlyingMoved, underlyingNow)) {
         if (pick && !row.processed) {
             row.quoted = ReadWarrantQuoteTexts(*key);
             PickRow(row);

@@ -55,7 +55,7 @@ private:
     // A round of queries (SellRound.cpp).
     void StartRound();
     void BuildQueryAccountLists();
-    void AddHoldings(const std::vector<HeldWarrant>& rows);
+    void AddHoldings(std::vector<HeldWarrant> rows);
     void AddPositions(const std::vector<WarrFutPosition>& rows);
     bool AcceptsUnderlying(const CString& underlying) const;
     bool IsOfAskedAccount(const CString& account) const;
@@ -70,7 +70,21 @@ private:
         Own,
         Underlying
     };
-    void UpdateRow(Record& record, bool pick, RowQuote moved = RowQuote::Underlying);
+    // The prices of an underlying that its rows follow: a warrant's is the last price; a future's is the reference
+    // price too while the underlying has not traded. None leaves a row's price as it was.
+    struct UnderlyingPrices
+    {
+        std::optional<double> warrant;
+        std::optional<double> future;
+
+        void ApplyTo(SellRow& row) const;
+    };
+    static UnderlyingPrices UnderlyingPricesOf(const CStockKey& key);
+    // What a row reads of the quotes: the underlying's price when it has moved (from its prices when they are known
+    // already), the book, its spreads and the profit. The row's key; null without one, which leaves the book as it was.
+    const CStockKey* ReadRowQuote(SellRow& row, bool underlyingMoved, const UnderlyingPrices* underlyingNow);
+    void UpdateRow(Record& record, bool pick, RowQuote moved = RowQuote::Underlying,
+                   const UnderlyingPrices* underlyingNow = nullptr);
 
     // The pick of prices and volumes (SellPick.cpp).
     void PickRow(SellRow& row);

@@ -103,16 +103,17 @@ BookPrices BookQuote::AskPrices() const
 }
 
 // One pass over the key's numbers, which are in the order of their fields: a quote reaches every row of its symbol,
-// and a look-up a figure cost more than the rest of the row's update.
+// and a look-up a figure cost more than the rest of the row's update. The pass ends after the book's last field, and
+// a number that is not finite is no value of the book.
 BookQuote ReadBookQuote(const CStockKey& key)
 {
     BookQuote quote;
     const int base = key.GetDecimalBase();
-    for (const auto& [field, number] : key.GetNumbers()) {
+    for (const auto& [field, number] : key.GetNumbersAsGiven()) {
         const int at = static_cast<int>(field);
         if (at > kLastBookField)
             break;
-        if (at < 0)
+        if (at < 0 || !std::isfinite(number))
             continue;
         const BookPlace place = kBookPlaces[static_cast<size_t>(at)];
         BookLevel& level = (place.ask ? quote.asks : quote.bids)[place.level];

@@ -64,6 +64,15 @@ public:
         RefreshEdits(editable);
     }
 
+    // The cells that the user types in, as they were made, take edit mode as it stands.
+    void EnableEdits(bool editable)
+    {
+        for (const int item : {m_items.price, m_items.units}) {
+            if (auto* cell = GetItem<CQvtRecItemEdit>(item))
+                cell->Enable(editable);
+        }
+    }
+
     void RefreshEdits(bool editable)
     {
         for (const int item : {m_items.price, m_items.units}) {

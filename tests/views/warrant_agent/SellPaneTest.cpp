@@ -563,6 +563,27 @@ TEST_F(SellPaneTest, AHoldingWithoutItsLotsIsNeitherPricedNorSold)
     EXPECT_THAT(Sales(), ElementsAre("070002 9A01-1234567 12000 1.60 R"));
 }
 
+// The larger holding is listed first; holdings of as many lots keep the order of the answer.
+TEST_F(SellPaneTest, TheLargerHoldingComesFirstAndEqualOnesKeepTheAnswersOrder)
+{
+    const auto holding = [](const char* symbol, int lots) {
+        return Format("STOCK='%s' BaseID='2330.TW' AORDQTY0='%d' ORI_PRICE0='1.42' Account='%s'", symbol, lots,
+                      Customer::kMainAccount);
+    };
+    Broker().SetReply(kSellQuery, ReplyOfBlocks({{"Data1",
+                                                  {holding(kHeldTwice, 10), holding("030001.TW", 5),
+                                                   holding(kHeldOnce, 30), holding("030001.TW", 10)}}}));
+    AddTab(SellCalls());
+    std::vector<CString> listed;
+    for (int row = 0; row < Grid().RowCount(); ++row) {
+        for (const char* code : {"070002", "070011", "030001"}) {
+            if (Grid().Cell(row, kSymbol).find(code) != CString::npos)
+                listed.push_back(Format("%s %s", code, Grid().Cell(row, "庫存")));
+        }
+    }
+    EXPECT_THAT(listed, ElementsAre("070011 30", "070002 10", "030001 10", "030001 5"));
+}
+
 // Each request asks for one account: a holding that the answer gives for another is neither listed nor sold.
 TEST_F(SellPaneTest, AHoldingOfAnAccountNotAskedIsNeitherListedNorSold)
 {

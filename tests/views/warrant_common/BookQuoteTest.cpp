@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -93,6 +94,31 @@ TEST_F(BookQuoteTest, AQuoteWithoutABookHasNoFigure)
     for (const BookLevel& level : book.asks)
         EXPECT_FALSE(level.price || level.volume);
     EXPECT_FALSE(book.last || book.totalVolume || book.change || book.changePercent);
+}
+
+// A number that is not finite is no figure of the book, wherever it stands; the figures beside it are read.
+TEST_F(BookQuoteTest, ANumberThatIsNotFiniteIsNoFigure)
+{
+    constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinite = std::numeric_limits<double>::infinity();
+    const BookQuote book = Read({{QuoteLevel(BidPrice, 0), kNotANumber},
+                                 {QuoteLevel(BidPrice, 1), 1.2},
+                                 {QuoteLevel(BidVolume, 0), kInfinite},
+                                 {QuoteLevel(BidVolume, 1), 8},
+                                 {QuoteLevel(AskPrice, 0), -kInfinite},
+                                 {QuoteLevel(AskVolume, 0), 12},
+                                 {LastPrice, kInfinite},
+                                 {TotalVolume, kNotANumber},
+                                 {Change, kNotANumber},
+                                 {ChangePercent, 2.5}});
+    EXPECT_EQ(book.bids[0].price, std::nullopt);
+    EXPECT_EQ(book.bids[1].price, 1.2);
+    EXPECT_EQ(book.bids[0].volume, std::nullopt);
+    EXPECT_EQ(book.bids[1].volume, 8);
+    EXPECT_EQ(book.asks[0].price, std::nullopt);
+    EXPECT_EQ(book.asks[0].volume, 12);
+    EXPECT_FALSE(book.last || book.totalVolume || book.change);
+    EXPECT_EQ(book.changePercent, 2.5);
 }
 
 } // namespace
