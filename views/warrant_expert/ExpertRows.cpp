@@ -113,6 +113,9 @@ ExpertRow MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CSto
     row.order.side = side == ExpertSide::Buy ? Side::Buy : Side::Sell;
     row.order.priceKind = PriceKind::Limit;
     row.order.price = 0;
+    // From the listing at hand: looked up by the symbol's id later, a list of thousands of rows would find each of
+    // them again when the choice first sizes it.
+    row.volumeUnit = row.order.GetVolUnit(key.GetInfo());
     if (side == ExpertSide::Buy) {
         row.firstSpreadText = reply.bidAskRatio;
         return row;
