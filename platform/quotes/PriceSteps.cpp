@@ -87,11 +87,14 @@ std::span<const StepBand> BandsOf(const SymbolInfo& symbol, int tradeDate)
 // local date made at every step costs a price walk more than its steps.
 std::int64_t StepAt(const SymbolInfo& symbol, std::int64_t price, int tradeDate)
 {
-    double step = std::pow(10.0, -symbol.decimals);
+    // The symbol's smallest decimal where no band holds the price; figured only then, as a count of ticks asks for a
+    // step at every tick.
+    const StepBand* holding = nullptr;
     for (const StepBand& band : BandsOf(symbol, tradeDate)) {
         if (price >= Scaled(band.from))
-            step = band.step;
+            holding = &band;
     }
+    const double step = holding ? holding->step : std::pow(10.0, -symbol.decimals);
     return std::max<std::int64_t>(Scaled(step), 1);
 }
 

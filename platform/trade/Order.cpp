@@ -6,6 +6,19 @@
 
 #include <algorithm>
 
+namespace {
+
+// The unit of an order in lots, from the shares in a lot where the server gives none (`listedLot`).
+int VolUnitOfLot(const COrder& order, int listedLot)
+{
+    const int lot = order.unitSize >= 1 ? ClampToInt(TruncateToInt64(order.unitSize)) : listedLot;
+    const bool inShares =
+        order.unitMode == UnitMode::Shares || (order.unitMode == UnitMode::Undecided && order.volume < lot);
+    return order.tradeType == TradeType::Emerging && inShares ? 1 : lot;
+}
+
+} // namespace
+
 std::int64_t COrder::GetOpenVolume() const
 {
     return std::max<std::int64_t>(SaturatingSubtract(volume, SaturatingAdd(matchedVolume, cancelledVolume)), 0);
@@ -25,10 +38,14 @@ int COrder::GetVolUnit() const
 {
     if (COrderUtil::GetVolUnitType(dealKind, tradeType) != VolUnitType::Lots)
         return 1;
-    const int lot =
-        unitSize >= 1 ? ClampToInt(TruncateToInt64(unitSize)) : COrderUtil::GetVolUnit(dealKind, tradeType, symbol);
-    const bool inShares = unitMode == UnitMode::Shares || (unitMode == UnitMode::Undecided && volume < lot);
-    return tradeType == TradeType::Emerging && inShares ? 1 : lot;
+    return VolUnitOfLot(*this, unitSize >= 1 ? 0 : COrderUtil::GetVolUnit(dealKind, tradeType, symbol));
+}
+
+int COrder::GetVolUnit(const SymbolInfo& listing) const
+{
+    if (COrderUtil::GetVolUnitType(dealKind, tradeType) != VolUnitType::Lots)
+        return 1;
+    return VolUnitOfLot(*this, unitSize >= 1 ? 0 : COrderUtil::ListedLot(listing));
 }
 
 VolUnitType COrder::GetVolUnitType() const

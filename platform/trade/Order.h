@@ -9,6 +9,8 @@
 #include <optional>
 #include <variant>
 
+struct SymbolInfo;
+
 class CStockTradeRec;
 struct KXP_HOLDING;
 struct KXP_QUERYMATCH_RECORD;
@@ -150,6 +152,8 @@ struct COrder
 
     // Shares in the unit that the volume is shown in: never below 1, and 1 for odd lots and futures.
     int GetVolUnit() const;
+    // The same, with the symbol's listing at hand: nothing is looked up.
+    int GetVolUnit(const SymbolInfo& listing) const;
     VolUnitType GetVolUnitType() const;
     CString GetVolUnitTypeString() const; // "張", "股", "口"
 

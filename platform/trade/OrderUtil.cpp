@@ -160,9 +160,12 @@ int COrderUtil::GetVolUnit(DealKind kind, TradeType type, const CString& symbol)
     if (GetVolUnitType(kind, type) != VolUnitType::Lots)
         return 1;
     const std::optional<SymbolInfo> info = LookUpSymbol(symbol);
-    if (!info)
-        return kBoardLot;
-    return info->kind == SymbolKind::Gold ? 1 : std::max(info->lotSize, 1);
+    return info ? ListedLot(*info) : kBoardLot;
+}
+
+int COrderUtil::ListedLot(const SymbolInfo& listing)
+{
+    return listing.kind == SymbolKind::Gold ? 1 : std::max(listing.lotSize, 1);
 }
 
 VolUnitType COrderUtil::GetVolUnitType(DealKind kind, TradeType type)

@@ -5,6 +5,7 @@
 #include "platform/trade/OrderCodes.h"
 
 class CStockKey;
+struct SymbolInfo;
 
 struct SymbolAndName
 {
@@ -47,6 +48,8 @@ public:
 
     // Shares in a lot: never below 1, and 1 for odd lots, gold, futures and Hong Kong stocks.
     static int GetVolUnit(DealKind kind, TradeType type, const CString& symbol);
+    // Shares in a round lot of the listing: never below 1, and 1 for gold.
+    static int ListedLot(const SymbolInfo& listing);
     static VolUnitType GetVolUnitType(DealKind kind, TradeType type);
 
     static bool IsValidSymbol(const CString& symbol);

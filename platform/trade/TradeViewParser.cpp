@@ -244,15 +244,21 @@ std::optional<ReplyRows> CTradeViewParser::ParseXml(const CString& xml, Table ta
 std::optional<std::size_t> CTradeViewParser::ReadXml(const CString& xml, Table table, const RowTaker& take,
                                                      const RowCounter& expect)
 {
+    return ReadXml(xml, kDataBlockName, table, take, expect);
+}
+
+std::optional<std::size_t> CTradeViewParser::ReadXml(const CString& xml, const char* block, Table table,
+                                                     const RowTaker& take, const RowCounter& expect)
+{
     pugi::xml_document document;
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
     if (!root)
         return std::nullopt;
-    const std::optional<pugi::xml_node> block = ReplyBlock(root, kDataBlockName);
-    if (!block)
+    const std::optional<pugi::xml_node> rows = ReplyBlock(root, block);
+    if (!rows)
         return std::nullopt;
     CRowReader reader(table);
-    const std::size_t count = reader.ReadInPlace(*block, take, expect);
+    const std::size_t count = reader.ReadInPlace(*rows, take, expect);
     return reader.IsSound() ? std::optional(count) : std::nullopt;
 }
 

@@ -115,6 +115,9 @@ public:
     using RowCounter = std::function<void(std::size_t rows)>;
     static std::optional<std::size_t> ReadXml(const CString& xml, Table table, const RowTaker& take,
                                               const RowCounter& expect = {});
+    // The same for the rows of another block, kFirstBlock to kThirdBlock.
+    static std::optional<std::size_t> ReadXml(const CString& xml, const char* block, Table table, const RowTaker& take,
+                                              const RowCounter& expect = {});
     static std::optional<ReplyRows> ParseXml_Data1(const CString& xml, Table table);
     static std::optional<ReplyRows> ParseXml_Data2(const CString& xml, Table table);
     static std::optional<ReplyRows> ParseXml_Data3(const CString& xml, Table table);

@@ -56,7 +56,8 @@ template <class Data>
 class CWarrPaneRec : public CWarrPaneRow
 {
 public:
-    CWarrPaneRec(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data row, bool editable)
+    // The row is moved in once: a pane makes thousands of them, each with an order of a few dozen texts.
+    CWarrPaneRec(std::span<const RecordColumn<Data>> columns, const PaneItems& items, Data&& row, bool editable)
         : CWarrPaneRow(items.check), m_columns(columns), m_items(items), m_row(std::move(row)),
           m_cells(*this, m_columns, m_row, std::array{m_items.check, m_items.price, m_items.lots, m_items.other})
     {

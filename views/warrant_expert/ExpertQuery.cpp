@@ -114,11 +114,10 @@ void CWarrExpertView::AddRows(const std::vector<ExpertReplyRow>& replies)
             continue;
         if (StockMgr()->AddPoolStockKey(reply.symbol))
             m_subscribed.push_back(reply.symbol);
+        // Adding the key has read its quote as it stands now, which holds a holding's kind and underlying.
         CStockKey* key = StockMgr()->GetPoolStockKey(reply.symbol);
         if (!key)
             continue;
-        // A holding's kind and underlying are in its quote as it stands now.
-        key->UpdateQuote();
         ExpertRow row = MakeExpertRow(m_pane.side, reply, *key, base);
         if (const std::optional<CString> skip =
                 Buying() ? std::nullopt : ExpertHoldingSkip(row, m_underlying, m_filter.nKind)) {

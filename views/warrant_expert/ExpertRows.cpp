@@ -85,20 +85,31 @@ PriceKind OrderPriceKind(ExpertPriceKind kind)
 std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, const CString& xml)
 {
     const bool buy = side == ExpertSide::Buy;
-    const std::optional<ReplyRows> rows = CTradeViewParser::ParseXml_Data1(
-        xml, buy ? CTradeViewParser::Table(kBuyFields) : CTradeViewParser::Table(kSellFields));
-    if (!rows || rows->empty())
-        return std::nullopt;
+    // Read in place: a row keeps three or four of the reply's texts, and every field is still checked for its kind.
+    // A row's number is read once the whole reply is found sound, so that a damaged reply is told of by the first
+    // flaw that reading it finds, as before any number is read.
     std::vector<ExpertReplyRow> parsed;
-    for (const ReplyRow& row : *rows) {
-        ExpertReplyRow reply{.symbol = ListedSymbol(Trim(row[Symbol])), .bidAskRatio = row[BidAskRatio]};
-        if (buy) {
-            reply.issuer = ToInt(row[BrokerId]);
-        } else {
-            reply.holding = ToIntFigure(row[kSellHolding]);
-            reply.account = row[Account];
-        }
-        parsed.push_back(std::move(reply));
+    std::vector<CString> numbers; // the issuer of a buy row, the holding of a sell row
+    const auto take = [&](const ReplyFieldViews& row) {
+        parsed.push_back({.symbol = ListedSymbol(Trim(row[Symbol])),
+                          .bidAskRatio = CString(row[BidAskRatio]),
+                          .account = buy ? CString() : CString(row[Account])});
+        numbers.emplace_back(row[buy ? BrokerId : kSellHolding]);
+    };
+    const auto expect = [&](std::size_t rows) {
+        parsed.reserve(rows);
+        numbers.reserve(rows);
+    };
+    const std::optional<std::size_t> read = CTradeViewParser::ReadXml(
+        xml, CTradeViewParser::kFirstBlock,
+        buy ? CTradeViewParser::Table(kBuyFields) : CTradeViewParser::Table(kSellFields), take, expect);
+    if (!read || parsed.empty())
+        return std::nullopt;
+    for (size_t index = 0; index < parsed.size(); ++index) {
+        if (buy)
+            parsed[index].issuer = ToInt(numbers[index]);
+        else
+            parsed[index].holding = ToIntFigure(numbers[index]);
     }
     return parsed;
 }
@@ -113,6 +124,9 @@ ExpertRow MakeExpertRow(ExpertSide side, const ExpertReplyRow& reply, const CSto
     row.order.side = side == ExpertSide::Buy ? Side::Buy : Side::Sell;
     row.order.priceKind = PriceKind::Limit;
     row.order.price = 0;
+    // From the listing at hand: looked up by the symbol's id later, a list of thousands of rows would find each of
+    // them again when the choice first sizes it.
+    row.volumeUnit = row.order.GetVolUnit(key.GetInfo());
     if (side == ExpertSide::Buy) {
         row.firstSpreadText = reply.bidAskRatio;
         return row;

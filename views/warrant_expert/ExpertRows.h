@@ -55,7 +55,8 @@ struct ExpertRow
     int units = 0;
     double amount = 0; // units of 10,000
     bool ticked = false;
-    // Shares a trading unit: the order's symbol and round lots fix it, so it is looked up at the row's first volume.
+    // Shares a trading unit: the order's symbol and round lots fix it, so it is taken from the listing as the row is
+    // made, or else at the row's first volume.
     int volumeUnit = 0;
 
     double SortKey() const { return ExpertSortKey(spread[0]); }

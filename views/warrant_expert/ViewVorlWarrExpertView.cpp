@@ -198,6 +198,29 @@ void CWarrExpertView::ChooseAgain(const std::vector<CExpertRec*>& records)
         ApplyExpertBuyPick(records[index]->Row(), picks[index]);
 }
 
+// The choice once a burst of first quotes is in. A row whose check box and typed cells it leaves as they show
+// makes none of them again, as at its first quote: the cells that follow the row show its figures at the next paint.
+// The cells that the user types in are always made again from the row as it is changed, with the rows' edits open
+// as they stand, so a row that the choice leaves alone shows what it would have made.
+void CWarrExpertView::ChooseOnQuotes()
+{
+    const std::vector<CExpertRec*> records = SyncedRecords();
+    std::vector<ExpertInputs> shown;
+    shown.reserve(records.size());
+    for (CExpertRec* record : records)
+        shown.push_back(InputsOf(record->Row()));
+    ChooseAgain(records);
+    for (size_t index = 0; index < records.size(); ++index) {
+        CExpertRec& record = *records[index];
+        if (InputsOf(record.Row()) != shown[index])
+            record.Refresh(Editable());
+        else
+            record.BookMoved();
+    }
+    m_report.Populate();
+    UpdateFooter();
+}
+
 void CWarrExpertView::OnQuote(const CString& symbol)
 {
     CStockKey* key = StockMgr()->GetPoolStockKey(symbol);

@@ -84,6 +84,7 @@ private:
     void RefreshRows();
     bool UpdateRow(ExpertRow& row, const CStockKey& key);
     void ChooseAgain(const std::vector<CExpertRec*>& records);
+    void ChooseOnQuotes();
     void OnQuote(const CString& symbol);
     void RecomputeRows();
 
@@ -137,10 +138,7 @@ private:
     bool m_underlyingHeld = false;
     std::vector<CString> m_subscribed;
     CRowsBySymbol<CExpertRec> m_bySymbol;
-    CQuotesDue m_choiceDue{*this, [this] {
-                               ChooseAgain(SyncedRecords());
-                               RefreshRows();
-                           }};
+    CQuotesDue m_choiceDue{*this, [this] { ChooseOnQuotes(); }};
     CString m_clickedSymbol;
     CCloseGuard m_closeGuard;
     CExpertCancelAll m_cancel{*this, m_pane.logSource,
