@@ -36,7 +36,9 @@ std::optional<CString> FormatWhole(const CString& conversion, double value, int 
                                                                         [](char c) { return c >= '0' && c <= '9'; })));
     if (!plain || !(std::fabs(value) < kExactWholes) || std::trunc(value) != value)
         return std::nullopt;
-    std::array<char, std::numeric_limits<std::int64_t>::digits10 + 2> digits{};
+    // The digits10 of an int64 and one more digit, and a sign.
+    constexpr std::size_t kMostWholeChars = std::numeric_limits<std::int64_t>::digits10 + 2;
+    std::array<char, kMostWholeChars> digits{};
     const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(value)).ptr;
     CString text(digits.data(), end);
     if (decimals > 0)
