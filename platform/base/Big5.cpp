@@ -95,6 +95,10 @@ size_t Big5Length(std::string_view text)
 
 CString LeftBig5(std::string_view text, size_t bytes)
 {
+    // No character takes more bytes in Big5 than in UTF-8 ('?' for one that Big5 lacks), so a text that fits in
+    // UTF-8 fits whole.
+    if (text.size() <= bytes)
+        return CString(text);
     size_t end = 0;
     for (size_t used = 0; end < text.size();) {
         const std::string_view character = FirstCharacter(text.substr(end));

@@ -5,22 +5,31 @@
 
 #include <string>
 
-std::optional<double> ToFigure(std::string_view text)
+namespace {
+
+// The text's figure, read once: a reply has a few in every row. A text that is no figure marks the reply as ToDouble
+// marks it.
+FigureText ReadGivenFigure(std::string_view text)
 {
-    if (!ReadFigure(text).HasValue()) {
-        ToDouble(text); // which marks a reply with a text that is no figure
-        return std::nullopt;
-    }
-    return ToDouble(text);
+    const FigureText figure = ReadFigure(text);
+    if (figure.IsUnreadable())
+        ToDouble(text);
+    return figure;
 }
 
+} // namespace
+
+std::optional<double> ToFigure(std::string_view text)
+{
+    const FigureText figure = ReadGivenFigure(text);
+    return figure.HasValue() ? std::optional(figure.value) : std::nullopt;
+}
+
+// The whole of a figure that has a value is what ToInt64 reads from it.
 std::optional<std::int64_t> ToWholeFigure(std::string_view text)
 {
-    if (!ReadFigure(text).HasValue()) {
-        ToInt64(text);
-        return std::nullopt;
-    }
-    return ToInt64(text);
+    const FigureText figure = ReadGivenFigure(text);
+    return figure.HasValue() ? std::optional(figure.whole) : std::nullopt;
 }
 
 std::optional<std::int64_t> GivenWholeSum(std::string_view first, std::string_view second)

@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <fmt/printf.h>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -21,6 +22,30 @@ double BreakTieAwayFromZero(double value, int decimals)
     return tie ? std::nextafter(value, std::copysign(HUGE_VAL, value)) : value;
 }
 
+// A whole value below this is a whole int64 exactly.
+constexpr double kExactWholes = 0x1p53;
+
+// The text of a whole value under a conversion without flags or width, such as "%.2f": its digits, and zeros after
+// the point. An amount is most often whole, and this is the text that the full conversion gives it, at a fraction of
+// its cost; no tie can arise, and a negative zero is 0.
+std::optional<CString> FormatWhole(const CString& conversion, double value, int decimals)
+{
+    const bool plain =
+        conversion.starts_with('%') && conversion.ends_with('f') &&
+        (conversion.size() == 2 || (conversion[1] == '.' && std::all_of(conversion.begin() + 2, conversion.end() - 1,
+                                                                        [](char c) { return c >= '0' && c <= '9'; })));
+    if (!plain || !(std::fabs(value) < kExactWholes) || std::trunc(value) != value)
+        return std::nullopt;
+    // The digits10 of an int64 and one more digit, and a sign.
+    constexpr std::size_t kMostWholeChars = std::numeric_limits<std::int64_t>::digits10 + 2;
+    std::array<char, kMostWholeChars> digits{};
+    const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<std::int64_t>(value)).ptr;
+    CString text(digits.data(), end);
+    if (decimals > 0)
+        text.append(".").append(static_cast<std::size_t>(decimals), '0');
+    return text;
+}
+
 CString FormatFixed(const CString& conversion, double value)
 {
     const size_t point = conversion.find('.');
@@ -30,6 +55,8 @@ CString FormatFixed(const CString& conversion, double value)
         decimals = 0;
         std::from_chars(conversion.data() + point + 1, conversion.data() + conversion.size(), decimals);
     }
+    if (std::optional<CString> whole = FormatWhole(conversion, value, decimals))
+        return *std::move(whole);
     value = BreakTieAwayFromZero(value, decimals);
     const CString text = fmt::sprintf(conversion, value);
     const bool negativeZero = std::signbit(value) && text.find_first_not_of("-0. ") == CString::npos;

@@ -5,6 +5,7 @@
 #include "platform/proxy/OpenInterestQuery.h"
 
 #include <algorithm>
+#include <numeric>
 
 std::optional<int> OffsetQuantity(const PositionSumRecord& record)
 {
@@ -93,8 +94,15 @@ PositionSumTotals TotalPositionSums(std::span<const PositionSumRecord> records)
     return totals;
 }
 
+// The places are sorted, not the records, which are large: each record then moves once.
 void SortByTradeType(std::vector<PositionSumRecord>& records)
 {
-    std::ranges::stable_sort(records, {},
-                             [](const PositionSumRecord& record) { return static_cast<int>(record.kind); });
+    std::vector<std::size_t> order(records.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&records](std::size_t at) { return static_cast<int>(records[at].kind); });
+    std::vector<PositionSumRecord> sorted;
+    sorted.reserve(records.size());
+    for (const std::size_t at : order)
+        sorted.push_back(std::move(records[at]));
+    records = std::move(sorted);
 }

@@ -138,23 +138,21 @@ CellItem AverageShortCell(const SumRow& row)
     return AverageCell(row, KXP_BSType::Sell);
 }
 
-SideDifference DifferenceOf(const SumRow& row)
+// Each cell figures its own side only.
+CellItem LongDifferenceCell(const SumRow& row)
 {
     const PositionSumRecord& record = row.record;
     if (row.secondLeg)
-        return SecondLegDifference(record);
-    return {
-        .buy = PriceDifference(KXP_BSType::Buy, record.position.buy, record.referencePrice, record.averageLong).buy,
-        .sell =
-            PriceDifference(KXP_BSType::Sell, record.position.sell, record.referencePrice, record.averageShort).sell};
-}
-CellItem LongDifferenceCell(const SumRow& row)
-{
-    return Price(DifferenceOf(row).buy);
+        return Price(SecondLegDifference(record).buy);
+    return Price(PriceDifference(KXP_BSType::Buy, record.position.buy, record.referencePrice, record.averageLong).buy);
 }
 CellItem ShortDifferenceCell(const SumRow& row)
 {
-    return Price(DifferenceOf(row).sell);
+    const PositionSumRecord& record = row.record;
+    if (row.secondLeg)
+        return Price(SecondLegDifference(record).sell);
+    return Price(
+        PriceDifference(KXP_BSType::Sell, record.position.sell, record.referencePrice, record.averageShort).sell);
 }
 
 CellItem AmountCell(const SumRow& row)
@@ -235,7 +233,7 @@ constexpr ViewTraits kTraits{.accounts = IsFutOptAccount, .autoQuery = true, .em
 class CVorlTfxPositionSumReportRec : public CTableRecord<SumRow>
 {
 public:
-    explicit CVorlTfxPositionSumReportRec(const SumRow& row) : CTableRecord(kColumns, row) {}
+    explicit CVorlTfxPositionSumReportRec(SumRow row) : CTableRecord(kColumns, std::move(row)) {}
 };
 
 class CViewVorlTfxPositionSum : public CViewTitleReport
@@ -277,18 +275,24 @@ private:
             return false;
         ResetView();
         SortByTradeType(*records);
-        for (const PositionSumRecord& record : *records) {
-            const SumRow row{record, GetCurrencyName(record.currency)};
-            auto parent = std::make_unique<CVorlTfxPositionSumReportRec>(row);
+        // Summed before the records move into their rows.
+        const PositionSumTotals totals = TotalPositionSums(*records);
+        for (PositionSumRecord& record : *records) {
+            CString currencyName = GetCurrencyName(record.currency);
+            // The second leg's row holds a copy; the first row takes the record itself.
+            std::unique_ptr<CVorlTfxPositionSumReportRec> secondLeg;
             if (IsTwoLeg(record.kind))
-                parent->AddChild(
-                    std::make_unique<CVorlTfxPositionSumReportRec>(SumRow{record, row.currencyName, true}));
+                secondLeg = std::make_unique<CVorlTfxPositionSumReportRec>(SumRow{record, currencyName, true});
+            auto parent =
+                std::make_unique<CVorlTfxPositionSumReportRec>(SumRow{std::move(record), std::move(currencyName)});
+            if (secondLeg)
+                parent->AddChild(std::move(secondLeg));
             m_report.AddRecord(std::move(parent));
         }
         ShowRecords();
         if (IsUserQueryActive())
             ShowNoData(records->size());
-        FillTotals(TotalPositionSums(*records));
+        FillTotals(totals);
         return true;
     }
 

@@ -25,6 +25,27 @@ TEST(Format, RoundsOnlyExactHalvesAwayFromZero)
     EXPECT_EQ(Format("%7.1f|%+.0f", 0.25, 4.5), "    0.3|+5");
 }
 
+// A whole value is written by its digits without the full conversion: the text must be the one that it gives, and a
+// conversion with flags or a width, or a value too large to be a whole int64 exactly, still takes the full way.
+TEST(Format, WritesAWholeValueAsTheFullConversionDoes)
+{
+    const std::tuple<const char*, double, const char*> cases[] = {
+        {"%.0f", 2015000, "2015000"},
+        {"%.2f", -4000, "-4000.00"},
+        {"%.f", 7, "7"},
+        {"%f", 3, "3.000000"},
+        {"%.2f", -0.0, "0.00"},
+        {"%.0f", 9007199254740991, "9007199254740991"},
+        {"%.0f", 9007199254740992, "9007199254740992"},
+        {"%.0f", 1e20, "100000000000000000000"},
+        {"%.1f", 0.5, "0.5"},
+        {"%7.1f", 12, "   12.0"},
+        {"%+.0f", 5, "+5"},
+    };
+    for (const auto& [conversion, value, expected] : cases)
+        EXPECT_EQ(Format(conversion, value), expected) << conversion << " " << value;
+}
+
 // The number is the one that its text shows: exact halves away from zero, the binary fraction just below a half down
 // (where a product with the scale would reach the half), no negative zero, and large values kept.
 TEST(Format, RoundsANumberAsItsTextShowsIt)
