@@ -107,7 +107,7 @@ std::optional<std::vector<ExpertReplyRow>> ParseExpertReply(ExpertSide side, con
         return std::nullopt;
     for (size_t index = 0; index < parsed.size(); ++index) {
         if (buy)
-            parsed[index].issuer = ToInt(numbers[index]);
+            parsed[index].issuer = ToIntFigure(numbers[index]).value_or(0);
         else
             parsed[index].holding = ToIntFigure(numbers[index]);
     }
