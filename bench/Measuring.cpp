@@ -5,7 +5,10 @@
 
 #include <limits>
 #include <malloc.h>
+#include <sched.h>
 #include <stdexcept>
+#include <unistd.h>
+#include <vector>
 
 timespec CStopwatch::Now()
 {
@@ -30,6 +33,70 @@ void KeepFreedMemory()
     constexpr int kNeverTrimmed = std::numeric_limits<int>::max();
     Require(mallopt(M_MMAP_THRESHOLD, kLargestFromHeap) == 1 && mallopt(M_TRIM_THRESHOLD, kNeverTrimmed) == 1,
             "the allocator takes no fixed thresholds");
+}
+
+namespace {
+
+cpu_set_t SetOf(const std::vector<int>& processors)
+{
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    for (const int processor : processors)
+        CPU_SET(processor, &set);
+    return set;
+}
+
+// The processors that the program may run on.
+const std::vector<int>& AllowedProcessors()
+{
+    static const std::vector<int> allowed = [] {
+        std::vector<int> processors;
+        cpu_set_t set;
+        CPU_ZERO(&set);
+        if (sched_getaffinity(0, sizeof set, &set) == 0) {
+            for (int processor = 0; processor < CPU_SETSIZE; ++processor) {
+                if (CPU_ISSET(processor, &set))
+                    processors.push_back(processor);
+            }
+        }
+        return processors;
+    }();
+    return allowed;
+}
+
+} // namespace
+
+void MoveToNextProcessor()
+{
+    const std::vector<int>& allowed = AllowedProcessors();
+    if (allowed.empty())
+        return;
+    // Processes started one after the other begin on different processors.
+    static size_t next = static_cast<size_t>(getpid()) % allowed.size();
+    const cpu_set_t one = SetOf({allowed[next]});
+    const cpu_set_t all = SetOf(allowed);
+    next = (next + 1) % allowed.size();
+    // Moving there is asked for by allowing only that processor; allowing them all again leaves the thread there
+    // until the system moves it, which it does when other work wants that processor.
+    sched_setaffinity(0, sizeof one, &one);
+    sched_setaffinity(0, sizeof all, &all);
+}
+
+CHeldOnProcessor::CHeldOnProcessor()
+{
+    const int here = sched_getcpu();
+    if (here < 0 || AllowedProcessors().empty())
+        return;
+    const cpu_set_t one = SetOf({here});
+    sched_setaffinity(0, sizeof one, &one);
+}
+
+CHeldOnProcessor::~CHeldOnProcessor()
+{
+    if (AllowedProcessors().empty())
+        return;
+    const cpu_set_t all = SetOf(AllowedProcessors());
+    sched_setaffinity(0, sizeof all, &all);
 }
 
 double HeapInUse()

@@ -36,6 +36,24 @@ private:
 // fill, and a figure moves with what ran before it.
 void KeepFreedMemory();
 
+// On a virtual machine each processor runs as fast as the host's other work on the same core lets it, and that comes
+// and goes: a loop of arithmetic took 6.7 ms on some processors and 14 to 16 ms on the others at the same moment, and
+// which were the fast ones changed within seconds. A process left alone stays on one processor, so all its rounds
+// met that processor's speed, and a screen and its reference are not slowed alike by it. Moving to the next
+// processor before each round spreads a group's rounds over the machine, so that its median is the machine's.
+void MoveToNextProcessor();
+
+// While it lives, the thread stays on the processor it is on, and so does a process that it starts, for good: the
+// first reply's processes of one round run where the round does.
+class CHeldOnProcessor
+{
+public:
+    CHeldOnProcessor();
+    ~CHeldOnProcessor();
+    CHeldOnProcessor(const CHeldOnProcessor&) = delete;
+    CHeldOnProcessor& operator=(const CHeldOnProcessor&) = delete;
+};
+
 double HeapInUse();
 
 // Before a measurement: the screens of the earlier ones are gone, which the event loop deletes after the measurement
