@@ -151,10 +151,14 @@ void AddTo(std::optional<double>& sum, std::optional<double> figure)
 
 PositionAmounts& PositionAmounts::operator+=(const PositionAmounts& other)
 {
-    for (std::optional<double> PositionAmounts::*amount :
-         {&PositionAmounts::profit, &PositionAmounts::netValue, &PositionAmounts::ownFunds, &PositionAmounts::interest,
-          &PositionAmounts::loanOrCollateral, &PositionAmounts::cover, &PositionAmounts::debt})
-        AddTo(this->*amount, other.*amount);
+    // Each by its name: every position of a long answer is added to the sums of its symbol and of its currency.
+    AddTo(profit, other.profit);
+    AddTo(netValue, other.netValue);
+    AddTo(ownFunds, other.ownFunds);
+    AddTo(interest, other.interest);
+    AddTo(loanOrCollateral, other.loanOrCollateral);
+    AddTo(cover, other.cover);
+    AddTo(debt, other.debt);
     return *this;
 }
 
