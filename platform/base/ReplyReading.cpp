@@ -270,27 +270,30 @@ std::optional<ReplyTime> DateAndTime(std::string_view text)
 }
 
 // "hhmmss.mmm" and "yyyymmdd hhmmss.mmm", as the trade server writes the times of every row, are read where they lie:
-// a long reply has two in every row.
-constexpr std::size_t kTimeStampLength = kTimeDigits + 1 + kMillisecondDigits;
+// a long reply has two in every row. So is "hmmss", a morning's time sent as a number, which has lost its first zero.
+constexpr std::size_t kShortTimeDigits = kTimeDigits - 1;
 
 std::optional<ReplyTime> PlainTime(std::string_view text)
 {
+    constexpr std::size_t kFraction = 1 + kMillisecondDigits; // the point and mmm
     const std::size_t size = text.size();
-    if (size != kTimeDigits && (size != kTimeStampLength || text[kTimeDigits] != '.'))
+    const bool withFraction = size > kFraction && text[size - kFraction] == '.';
+    const std::size_t digits = withFraction ? size - kFraction : size;
+    if (digits != kTimeDigits && digits != kShortTimeDigits)
         return std::nullopt;
-    if (!AllDigits(text.substr(0, kTimeDigits)) ||
-        (size == kTimeStampLength && !AllDigits(text.substr(kTimeDigits + 1))))
+    if (!AllDigits(text.substr(0, digits)) || (withFraction && !AllDigits(text.substr(digits + 1))))
         return std::nullopt;
-    // Read where they stand: hh, mm and ss two digits each, then the point and mmm.
-    constexpr std::size_t kMinutesAt = 2;
-    constexpr std::size_t kSecondsAt = 4;
-    constexpr std::size_t kFractionAt = kTimeDigits + 1;
+    // Read where they stand: hh (or h), mm and ss two digits each, then the point and mmm.
+    constexpr std::size_t kPartDigits = 2;
+    const std::size_t secondsAt = digits - kPartDigits;
+    const std::size_t minutesAt = secondsAt - kPartDigits;
+    const std::size_t fractionAt = digits + 1;
     const auto digit = [text](std::size_t at) { return static_cast<int>(text[at] - '0'); };
     const auto twoDigits = [&](std::size_t at) { return digit(at) * 10 + digit(at + 1); };
-    const int hours = twoDigits(0);
-    const int minutes = twoDigits(kMinutesAt);
-    const int seconds = twoDigits(kSecondsAt);
-    const int milliseconds = size == kTimeStampLength ? twoDigits(kFractionAt) * 10 + digit(kFractionAt + 2) : 0;
+    const int hours = digits == kTimeDigits ? twoDigits(0) : digit(0);
+    const int minutes = twoDigits(minutesAt);
+    const int seconds = twoDigits(secondsAt);
+    const int milliseconds = withFraction ? twoDigits(fractionAt) * 10 + digit(fractionAt + 2) : 0;
     if (hours >= kHoursInADay || minutes >= kMinutesInAnHour || seconds >= kSecondsInAMinute)
         return std::nullopt;
     return ReplyTime{.time = hours * kHourStep + minutes * kMinuteStep + seconds, .milliseconds = milliseconds};

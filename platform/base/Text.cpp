@@ -50,6 +50,13 @@ CString ToHalfWidth(std::string_view text)
     constexpr unsigned char kLastOfRow = 0xBF;
     constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
     constexpr std::size_t kLength = 3;
+    constexpr unsigned char kSpaceLead = 0xE3;
+    // Most texts, every code of a reply's rows among them, hold neither lead byte: they are already half width.
+    if (std::ranges::none_of(text, [](char c) {
+            const auto lead = static_cast<unsigned char>(c);
+            return lead == kLead || lead == kSpaceLead;
+        }))
+        return CString(text);
     CString narrow;
     narrow.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {

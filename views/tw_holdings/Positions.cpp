@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -112,11 +115,20 @@ std::optional<OrderType> GroupingKind(OrderType kind)
     return kind == OrderType::Cash || kind == OrderType::DayTradeShort ? std::optional(kind) : std::nullopt;
 }
 
-bool IsOlder(const Position* left, const Position* right)
+// Oldest first, by trade date and then order number. Each date is read once, not in every comparison; a lone
+// position's is not read at all, as no sort would compare it.
+void SortOldestFirst(std::vector<const Position*>& positions)
 {
-    const int leftDate = ToInt(left->tradeDate);
-    const int rightDate = ToInt(right->tradeDate);
-    return std::tie(leftDate, left->orderNo) < std::tie(rightDate, right->orderNo);
+    if (positions.size() < 2)
+        return;
+    std::vector<std::pair<int, const Position*>> dated;
+    dated.reserve(positions.size());
+    for (const Position* position : positions)
+        dated.emplace_back(ToInt(position->tradeDate), position);
+    std::ranges::stable_sort(dated, [](const auto& left, const auto& right) {
+        return std::tie(left.first, left.second->orderNo) < std::tie(right.first, right.second->orderNo);
+    });
+    std::ranges::transform(dated, positions.begin(), &std::pair<int, const Position*>::second);
 }
 
 SymbolPositions GroupByKind(const std::vector<const Position*>& positions)
@@ -132,7 +144,7 @@ SymbolPositions GroupByKind(const std::vector<const Position*>& positions)
     }
     std::ranges::stable_sort(groups, {}, &PositionGroup::kind);
     for (PositionGroup& group : groups)
-        std::ranges::stable_sort(group.positions, IsOlder);
+        SortOldestFirst(group.positions);
     return groups;
 }
 
@@ -151,10 +163,14 @@ void AddTo(std::optional<double>& sum, std::optional<double> figure)
 
 PositionAmounts& PositionAmounts::operator+=(const PositionAmounts& other)
 {
-    for (std::optional<double> PositionAmounts::*amount :
-         {&PositionAmounts::profit, &PositionAmounts::netValue, &PositionAmounts::ownFunds, &PositionAmounts::interest,
-          &PositionAmounts::loanOrCollateral, &PositionAmounts::cover, &PositionAmounts::debt})
-        AddTo(this->*amount, other.*amount);
+    // Each by its name: every position of a long answer is added to the sums of its symbol and of its currency.
+    AddTo(profit, other.profit);
+    AddTo(netValue, other.netValue);
+    AddTo(ownFunds, other.ownFunds);
+    AddTo(interest, other.interest);
+    AddTo(loanOrCollateral, other.loanOrCollateral);
+    AddTo(cover, other.cover);
+    AddTo(debt, other.debt);
     return *this;
 }
 
@@ -165,6 +181,7 @@ std::vector<Position> ParsePositions(const CString& reply)
         // A lot is known by its account, its day, its kind and the number of the order that bought it: one that the
         // reply brings twice is held once.
         KeepOncePerField(*rows, OrderNo, AccountId, TradeDate, Kind);
+        positions.reserve(rows->size());
         std::ranges::transform(*rows, std::back_inserter(positions), ReadPosition);
     }
     return positions;

@@ -33,7 +33,11 @@ struct PositionAnswer
     void Add(const ITSResult& result)
     {
         cacheTexts.push_back(result.GetCacheText());
-        std::ranges::move(ParsePositions(result.GetReplyText()), std::back_inserter(positions));
+        std::vector<Position> parsed = ParsePositions(result.GetReplyText());
+        if (positions.empty())
+            positions = std::move(parsed);
+        else
+            std::ranges::move(parsed, std::back_inserter(positions));
         serverTime = result.GetServerTime();
     }
 };

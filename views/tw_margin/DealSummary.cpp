@@ -1,10 +1,10 @@
 #include "views/tw_margin/DealSummary.h"
 
-#include "platform/base/Format.h"
 #include "platform/base/Text.h"
 
 #include <algorithm>
 #include <numeric>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -14,9 +14,13 @@ CString OrderKey(const COrder& fill)
 {
     // A reply's texts hold no NUL, so no two different orders join to the same key.
     constexpr char kApart = '\0';
-    return fill.orderNo + kApart + fill.accountId + kApart + fill.symbol + kApart +
-           Format("%d_%d_%d", static_cast<int>(fill.tradeType), static_cast<int>(fill.orderType),
-                  static_cast<int>(fill.side));
+    CString key;
+    for (const CString* text : {&fill.orderNo, &fill.accountId, &fill.symbol})
+        key.append(*text).push_back(kApart);
+    for (const int code :
+         {static_cast<int>(fill.tradeType), static_cast<int>(fill.orderType), static_cast<int>(fill.side)})
+        key.append(std::to_string(code)).push_back(kApart);
+    return key;
 }
 
 void AddShares(DealSubtotal& subtotal, const COrder& fill)
@@ -34,6 +38,10 @@ void MergeSameOrder(std::vector<COrder>& fills)
     std::vector<COrder> merged;
     std::vector<double> amounts;
     std::unordered_map<CString, size_t> rowOfOrder;
+    // Room for as many orders as fills, so that no row is moved while they are gathered.
+    merged.reserve(fills.size());
+    amounts.reserve(fills.size());
+    rowOfOrder.reserve(fills.size());
     for (COrder& fill : fills) {
         const double amount = static_cast<double>(fill.volume) * fill.price;
         const auto [entry, added] = rowOfOrder.try_emplace(OrderKey(fill), merged.size());

@@ -1,13 +1,14 @@
 #include "views/tw_margin/Estimate.h"
 
 #include "framework/lists/StockCurrency.h"
-#include "platform/base/Format.h"
 #include "platform/base/Percent.h"
 #include "platform/trade/Fees.h"
 #include "platform/trade/TradeService.h"
 #include "platform/trade/TradeUtility.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -104,19 +105,33 @@ OrderType GetCloseOrderType(int rowType)
     }
 }
 
+namespace {
+
+// The texts, then the code, each after a dash: made for every record of a reply, so without a format to read.
+CString DashedKey(std::initializer_list<const CString*> texts, int code)
+{
+    constexpr char kDash = '-';
+    CString key;
+    for (const CString* text : texts)
+        key.append(*text).push_back(kDash);
+    return key.append(std::to_string(code));
+}
+
+} // namespace
+
 CString MakeEntryKey(const COrder& order)
 {
-    return Format("%s-%d", order.symbol, static_cast<int>(GetPositionClass(order.side, order.orderType)));
+    return DashedKey({&order.symbol}, static_cast<int>(GetPositionClass(order.side, order.orderType)));
 }
 
 CString MakeOrderKey(const COrder& order)
 {
-    return Format("%s-%d", order.orderNo, static_cast<int>(order.tradeType));
+    return DashedKey({&order.orderNo}, static_cast<int>(order.tradeType));
 }
 
 CString MakeFillKey(const COrder& order)
 {
-    return Format("%s-%s-%d", order.orderNo, order.fillId, static_cast<int>(order.tradeType));
+    return DashedKey({&order.orderNo, &order.fillId}, static_cast<int>(order.tradeType));
 }
 
 Pairing PairOrders(const EstimateEntry& entry)

@@ -223,6 +223,7 @@ private:
         if (!records)
             return false;
         std::vector<COrder> fills;
+        fills.reserve(records->size());
         for (const KXP_QUERYMATCH_RECORD& record : *records) {
             COrder fill;
             fill.ImportMatchResData(record);
@@ -248,6 +249,7 @@ private:
     {
         const std::optional<TradeType> tradeType = m_tradeType.GetSelectedData<TradeType>();
         m_fills.clear();
+        m_fills.reserve(m_store.GetFills().size());
         for (const COrder& fill : m_store.GetFills()) {
             if ((m_symbolFilter.empty() || fill.symbol == m_symbolFilter) && PassesTradeType(fill, tradeType))
                 m_fills.push_back(fill);

@@ -258,6 +258,10 @@ TEST(ReplyReading, ATimeIsReadByItsMarksAndAnImpossibleOneIsUnreadable)
         const CString spellings[] = {plainTime, Format("%02d:%02d:%02d.%03d", hours, minutes, seconds, milliseconds),
                                      Format("%d:%d:%d.%03d", hours, minutes, seconds, milliseconds),
                                      Format("%d.%03d", time, milliseconds), Format("%06d%03d", time, milliseconds)};
+        // Sent as a number, without its fraction: the zero before a morning hour is lost.
+        const CString asNumber = Format("%d", time);
+        EXPECT_EQ(ReadReplyTime(asNumber), (ReplyTime{0, time, 0})) << asNumber;
+        EXPECT_EQ(ReadReplyDateAndTime(Format("%d ", date) + asNumber), (ReplyTime{date, time, 0})) << asNumber;
         const CString dates[] = {Format("%d", date), Format("%d/%d/%d", date / 10'000, date / 100 % 100, date % 100),
                                  Format("%04d-%02d-%02d", date / 10'000, date / 100 % 100, date % 100)};
         for (const CString& spelling : spellings) {
@@ -284,7 +288,8 @@ TEST(ReplyReading, ATimeIsReadByItsMarksAndAnImpossibleOneIsUnreadable)
     }
     const char* const impossible[] = {"25:61:61",    "256161",   "240000",    "09:60:00",   "09:35:60",   "09::3:5:18",
                                       "09:35:18:01", "093:5:18", "09:35:18.", "09:35:18.x", "0935181",    "9h35",
-                                      "1234567890",  "096000",   "093560",    "09300a",     "093005.1x3", "093005,123"};
+                                      "1234567890",  "096000",   "093560",    "09300a",     "093005.1x3", "093005,123",
+                                      "96000",       "93560",    "9300a",     "93005.1x3"};
     for (const char* text : impossible) {
         const CReplyReading reading;
         EXPECT_EQ(ReadReplyTime(text), std::nullopt) << text;

@@ -109,6 +109,30 @@ TEST_F(HoldingDetailTest, GroupsPositionsAndSumsThem)
     EXPECT_TRUE(List(IDC_CNY_SUMMARY).empty());
 }
 
+// A kind's positions are oldest first, by their day before their order number, in whatever order the reply gives
+// them; a kind of its own stands alone.
+TEST(PositionGroups, AKindsPositionsAreOldestFirst)
+{
+    const auto position = [](const char* day, const char* orderNo, OrderType kind = OrderType::Cash) {
+        return ::Position{.tradeDate = day, .orderNo = orderNo, .kind = kind, .symbol = "2330"};
+    };
+    const ::Position positions[] = {position("20260310", "A"), position("20260302", "C"), position("20260302", "B"),
+                                    position("20251231", "Z"), position("20260101", "M", OrderType::Margin)};
+    std::vector<const ::Position*> reply;
+    for (const ::Position& each : positions)
+        reply.push_back(&each);
+    const std::vector<SymbolPositions> symbols = GroupReplyRows(reply);
+    ASSERT_EQ(symbols.size(), 1U);
+    Texts cash;
+    Texts margin;
+    for (const PositionGroup& group : symbols.front()) {
+        for (const ::Position* each : group.positions)
+            (group.kind == OrderType::Cash ? cash : margin).push_back(each->orderNo);
+    }
+    EXPECT_THAT(cash, ElementsAre("Z", "B", "C", "A"));
+    EXPECT_THAT(margin, ElementsAre("M"));
+}
+
 // A yuan position's profit and net value are written to the cent, on its rows and in the yuan summary; the Taiwan
 // dollar's stay whole.
 TEST_F(HoldingDetailTest, YuanAmountsAreWrittenToTheCent)
