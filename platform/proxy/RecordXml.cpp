@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -71,8 +70,14 @@ public:
         m_fields.clear();
         m_asked = 0;
         m_next = 0;
-        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute())
-            m_fields.push_back({field.name(), field.value()});
+        // An attribute of a parsed document always has a name: the empty one that follows the last ends the walk,
+        // which so asks each attribute for its name alone.
+        for (pugi::xml_attribute field = element.first_attribute();; field = field.next_attribute()) {
+            const char* name = field.name();
+            if (*name == '\0')
+                break;
+            m_fields.push_back({name, field.value()});
+        }
         if ((m_shape = m_shapes.Find([this](const Shape& shape) { return HasNames(shape); }))) {
             m_judged = true;
             return true;
@@ -97,7 +102,7 @@ public:
             if (place.at == kLacked && m_judged && place.lacked == name)
                 return std::nullopt;
             if (place.at != kLacked && static_cast<std::size_t>(place.at) < m_fields.size() &&
-                std::strcmp(m_fields[static_cast<std::size_t>(place.at)].name, name) == 0)
+                SameName(m_fields[static_cast<std::size_t>(place.at)].name, name))
                 return Found(place.at);
         } else {
             places.resize(asked + 1);
@@ -105,7 +110,7 @@ public:
         // Looked for from the field after the one found last, which is where the next one usually is.
         for (std::size_t step = 0; step < m_fields.size(); ++step) {
             const std::size_t at = (m_next + step) % m_fields.size();
-            if (std::strcmp(m_fields[at].name, name) == 0) {
+            if (SameName(m_fields[at].name, name)) {
                 places[asked] = {static_cast<int>(at), {}};
                 return Found(static_cast<int>(at));
             }
@@ -138,12 +143,21 @@ private:
         std::vector<Place> places;
     };
 
+    // The names of fields are a few letters long: compared here, in place, rather than through a call for each.
+    static bool SameName(const char* one, const char* other)
+    {
+        for (; *one == *other; ++one, ++other) {
+            if (*one == '\0')
+                return true;
+        }
+        return false;
+    }
+
     bool HasNames(const Shape& shape) const
     {
         return shape.names.size() == m_fields.size() &&
-               std::ranges::equal(shape.names, m_fields, [](const char* name, const Field& field) {
-                   return std::strcmp(name, field.name) == 0;
-               });
+               std::ranges::equal(shape.names, m_fields,
+                                  [](const char* name, const Field& field) { return SameName(name, field.name); });
     }
 
     std::string_view Found(int place)
