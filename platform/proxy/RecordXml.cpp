@@ -70,8 +70,8 @@ public:
         m_fields.clear();
         m_asked = 0;
         m_next = 0;
-        // An attribute of a parsed document always has a name: the empty one that follows the last ends the walk,
-        // which so asks each attribute for its name alone.
+        // A parsed attribute always has a name, and the null one after the last has an empty name, which ends the
+        // walk: each attribute is asked for its name and its value alone.
         for (pugi::xml_attribute field = element.first_attribute();; field = field.next_attribute()) {
             const char* name = field.name();
             if (*name == '\0')
