@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -102,7 +103,7 @@ public:
             if (place.at == kLacked && m_judged && place.lacked == name)
                 return std::nullopt;
             if (place.at != kLacked && static_cast<std::size_t>(place.at) < m_fields.size() &&
-                SameName(m_fields[static_cast<std::size_t>(place.at)].name, name))
+                std::strcmp(m_fields[static_cast<std::size_t>(place.at)].name, name) == 0)
                 return Found(place.at);
         } else {
             places.resize(asked + 1);
@@ -110,7 +111,7 @@ public:
         // Looked for from the field after the one found last, which is where the next one usually is.
         for (std::size_t step = 0; step < m_fields.size(); ++step) {
             const std::size_t at = (m_next + step) % m_fields.size();
-            if (SameName(m_fields[at].name, name)) {
+            if (std::strcmp(m_fields[at].name, name) == 0) {
                 places[asked] = {static_cast<int>(at), {}};
                 return Found(static_cast<int>(at));
             }
@@ -143,21 +144,12 @@ private:
         std::vector<Place> places;
     };
 
-    // The names of fields are a few letters long: compared here, in place, rather than through a call for each.
-    static bool SameName(const char* one, const char* other)
-    {
-        for (; *one == *other; ++one, ++other) {
-            if (*one == '\0')
-                return true;
-        }
-        return false;
-    }
-
     bool HasNames(const Shape& shape) const
     {
         return shape.names.size() == m_fields.size() &&
-               std::ranges::equal(shape.names, m_fields,
-                                  [](const char* name, const Field& field) { return SameName(name, field.name); });
+               std::ranges::equal(shape.names, m_fields, [](const char* name, const Field& field) {
+                   return std::strcmp(name, field.name) == 0;
+               });
     }
 
     std::string_view Found(int place)
