@@ -71,8 +71,14 @@ public:
         m_fields.clear();
         m_asked = 0;
         m_next = 0;
-        for (pugi::xml_attribute field = element.first_attribute(); field; field = field.next_attribute())
-            m_fields.push_back({field.name(), field.value()});
+        // A parsed attribute always has a name, and the null one after the last has an empty name, which ends the
+        // walk: each attribute is asked for its name and its value alone.
+        for (pugi::xml_attribute field = element.first_attribute();; field = field.next_attribute()) {
+            const char* name = field.name();
+            if (*name == '\0')
+                break;
+            m_fields.push_back({name, field.value()});
+        }
         if ((m_shape = m_shapes.Find([this](const Shape& shape) { return HasNames(shape); }))) {
             m_judged = true;
             return true;

@@ -4,6 +4,8 @@
 #include "platform/base/Format.h"
 #include "platform/trade/OrderUtil.h"
 
+#include <utility>
+
 namespace {
 
 // Quantity-weighted, without the error of a quantity of 0.
@@ -21,7 +23,11 @@ CString FillKey(const KXP_TFX_QUERYMATCH_RECORD& fill)
 {
     // A reply's texts hold no NUL, so no two different fills join to the same key.
     constexpr char kApart = '\0';
-    return fill.orderId + kApart + fill.symbol + kApart + fill.fillId + kApart + fill.symbol2;
+    constexpr std::size_t kSeparators = 3;
+    CString key;
+    key.reserve(fill.orderId.size() + fill.symbol.size() + fill.fillId.size() + fill.symbol2.size() + kSeparators);
+    key.append(fill.orderId).append(1, kApart).append(fill.symbol).append(1, kApart);
+    return key.append(fill.fillId).append(1, kApart).append(fill.symbol2);
 }
 
 CString FillMergeKey(const KXP_TFX_QUERYMATCH_RECORD& fill)
@@ -85,15 +91,15 @@ FutOptFillTotals SumFutOptFills(std::span<const KXP_TFX_QUERYMATCH_RECORD> fills
     return {.buy = buy.Total(), .sell = sell.Total()};
 }
 
-bool CFutOptFillStore::Apply(const CString& userId, const KXP_TFX_QUERYMATCH_RECORD& fill)
+bool CFutOptFillStore::Apply(const CString& userId, KXP_TFX_QUERYMATCH_RECORD fill)
 {
     UserFills& user = m_fills[userId];
     const auto [entry, added] = user.index.try_emplace(FillKey(fill), user.fills.size());
     if (!added) {
-        user.fills[entry->second] = fill;
+        user.fills[entry->second] = std::move(fill);
         return false;
     }
-    user.fills.push_back(fill);
+    user.fills.push_back(std::move(fill));
     return true;
 }
 

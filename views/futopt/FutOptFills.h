@@ -39,7 +39,7 @@ class CFutOptFillStore
 {
 public:
     // A fill that is there already is replaced; true when the fill is new.
-    bool Apply(const CString& userId, const KXP_TFX_QUERYMATCH_RECORD& fill);
+    bool Apply(const CString& userId, KXP_TFX_QUERYMATCH_RECORD fill);
     void Clear() { m_fills.clear(); }
     // Every stored fill, user by user.
     std::vector<KXP_TFX_QUERYMATCH_RECORD> All() const;

@@ -40,7 +40,7 @@ struct FillRow
 {
     const KXP_TFX_QUERYMATCH_RECORD& fill;
     RowKind kind;
-    CString accountText;
+    const CString& accountText;
     double livePrice; // of the row's own leg; 0 when unknown
     int decimals;     // of the prices; kUnsetDecimals when unknown
     bool merged;
@@ -329,7 +329,7 @@ private:
 
     bool MakeResult(const ITSResult& result) override
     {
-        const std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> fills = KXPResult_TFXQueryMatch(result);
+        std::optional<std::vector<KXP_TFX_QUERYMATCH_RECORD>> fills = KXPResult_TFXQueryMatch(result);
         if (!fills) {
             EndChain();
             return false;
@@ -337,10 +337,10 @@ private:
         ShowQueryTime(result.GetServerTime());
         if (IsUserQueryActive())
             PostRefreshToStockMgr(RefreshKind::FutOpt);
-        for (const KXP_TFX_QUERYMATCH_RECORD& fill : *fills) {
+        for (KXP_TFX_QUERYMATCH_RECORD& fill : *fills) {
             const CString userId = UserIdOf(fill.accountId);
             if (!userId.empty())
-                m_store.Apply(userId, fill);
+                m_store.Apply(userId, std::move(fill));
         }
         if (!m_queue.empty()) {
             m_chaining = true;
@@ -367,11 +367,10 @@ private:
     void ShowStore()
     {
         CViewVirtualReport::ResetView();
-        std::vector<KXP_TFX_QUERYMATCH_RECORD> shown;
-        for (KXP_TFX_QUERYMATCH_RECORD& fill : m_store.All()) {
-            if (KindMatchesFilter(GetKind(), fill.kind))
-                shown.push_back(std::move(fill));
-        }
+        std::vector<KXP_TFX_QUERYMATCH_RECORD> shown = m_store.All();
+        const std::optional<KXP_TTType> kind = GetKind();
+        std::erase_if(shown,
+                      [&](const KXP_TFX_QUERYMATCH_RECORD& fill) { return !KindMatchesFilter(kind, fill.kind); });
         m_listed = IsMerged() ? MergeFutOptFills(shown) : std::move(shown);
 
         CString symbols;
@@ -428,7 +427,8 @@ private:
 
     // Cells.
 
-    FillRow RowOf(int entry, RowKind kind) const
+    // The prices of the contract, looked up in the feed, are only for the cells: no column sorts by them.
+    FillRow RowOf(int entry, RowKind kind, bool withPrices = true) const
     {
         const KXP_TFX_QUERYMATCH_RECORD& fill = m_listed[entry];
         const TradeAccountRec* account = m_accounts.FindAccountById(fill.accountId);
@@ -436,8 +436,8 @@ private:
         return {fill,
                 kind,
                 account ? account->displayText : fill.accountId,
-                m_livePrices.Get(symbol),
-                CLegPrices::DecimalsOf(symbol),
+                withPrices ? m_livePrices.Get(symbol) : 0,
+                withPrices ? CLegPrices::DecimalsOf(symbol) : kUnsetDecimals,
                 IsMerged()};
     }
 
@@ -450,7 +450,7 @@ private:
 
     EntrySortKey BuildSortKey(int entry, int item) const override
     {
-        return SortKeyOf<FillRow>(kColumns, item, RowOf(entry, RowKind::Order));
+        return SortKeyOf<FillRow>(kColumns, item, RowOf(entry, RowKind::Order, false));
     }
 
     // The latest fills first, until the user sorts.

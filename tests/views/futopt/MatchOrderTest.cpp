@@ -189,6 +189,31 @@ TEST_F(MatchOrderTest, AFailureInTheChainOfUsersShowsWhatCameBeforeIt)
     EXPECT_THAT(Grid().Column(kVolume), ElementsAre("4"));
 }
 
+// The kind chosen shows its fills alone, newest first, and the price column sorts them by their prices.
+TEST_F(MatchOrderTest, TheKindChosenShowsItsFillsAloneAndThePriceSortsThem)
+{
+    const auto fill = [](const char* fillId, KXP_TTType kind, int quantity, double price, int matchTime) {
+        KXP_TFX_QUERYMATCH_RECORD made = Fill(fillId, KXP_BSType::Buy, quantity, price);
+        made.accountId = Customer::kFuturesAccount;
+        made.kind = kind;
+        made.tradeDate = kToday;
+        made.matchTime = matchTime;
+        return made;
+    };
+    const CString answered = WriteRecords(std::vector{fill("1", KXP_TTType::Futures, 1, 23010, 90000),
+                                                      fill("2", KXP_TTType::Option, 5, 52, 100000),
+                                                      fill("3", KXP_TTType::Futures, 2, 23100, 110000)});
+    Broker().SetHandler(kServiceTFXQueryMatch, [&](const ITSRequest&) { return TSReply{.text = answered}; });
+    Open(kScreen);
+    Query(Customer::kFuturesAccount);
+    EXPECT_THAT(Grid().Column(kVolume), ElementsAre("2", "5", "1"));
+
+    Select(IDC_FILL_KIND, "期貨");
+    EXPECT_THAT(Grid().Column(kVolume), ElementsAre("2", "1"));
+    Grid().ClickHeader("成交價");
+    EXPECT_THAT(Grid().Column(kVolume), ElementsAre("1", "2"));
+}
+
 } // namespace
 
 namespace {
