@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <deque>
+#include <fstream>
 #include <iostream>
 #include <limits>
 #include <span>
@@ -74,6 +75,8 @@ constexpr std::string_view kRepetitionsOption = "--benchmark_repetitions=";
 // The folder of the grown screens' replies, shared by the builds compared (scripts/bench --against).
 constexpr std::string_view kRepliesOption = "--replies=";
 CString g_replies;
+// Writes every round of every benchmark to this file, a line each: "name milliseconds...", to see what moved a line.
+constexpr std::string_view kRoundsOption = "--rounds=";
 // Makes the program run one group's rounds and print each member's figures, a line each: see RunInFreshProcess.
 constexpr std::string_view kGroupOption = "--group=";
 
@@ -100,6 +103,22 @@ std::map<CString, std::vector<Cost>>& RoundsOf()
 {
     static std::map<CString, std::vector<Cost>> rounds;
     return rounds;
+}
+
+bool WriteRounds(const CString& path)
+{
+    std::ofstream file(path);
+    constexpr double kMilliseconds = 1e3;
+    for (const auto& [name, rounds] : RoundsOf()) {
+        file << name;
+        for (const Cost& round : rounds)
+            file << Format(" %.3f", round.seconds * kMilliseconds);
+        file << "\n";
+    }
+    file.close();
+    if (!file)
+        std::cerr << "the rounds could not be written to " << path << "\n";
+    return static_cast<bool>(file);
 }
 
 // A benchmark's own figure: its fastest round, since whatever disturbs a measurement only ever slows it down.
@@ -466,6 +485,7 @@ int main(int argc, char** argv)
     // The repetitions are the groups' rounds: Google Benchmark runs each group once.
     std::string_view first;
     CString group;
+    CString roundsFile;
     std::vector<char*> arguments;
     for (char* argument : std::span(argv, argc)) {
         const std::string_view given = argument;
@@ -477,6 +497,8 @@ int main(int argc, char** argv)
             g_rounds = std::max(1, QByteArray(argument + kRepetitionsOption.size()).toInt());
         else if (given.starts_with(kRepliesOption))
             KeepGrownReplies(g_replies = CString(given.substr(kRepliesOption.size())));
+        else if (given.starts_with(kRoundsOption))
+            roundsFile = CString(given.substr(kRoundsOption.size()));
         else
             arguments.push_back(argument);
     }
@@ -517,6 +539,8 @@ int main(int argc, char** argv)
         return PrintGroupCosts(group);
     CBestReporter reporter;
     if (benchmark::RunSpecifiedBenchmarks(&reporter) == 0 || reporter.HasFailed())
+        return EXIT_FAILURE;
+    if (!roundsFile.empty() && !WriteRounds(roundsFile))
         return EXIT_FAILURE;
     for (const Ratio& ratio : ratios) {
         if (const std::optional<RatioValue> value = reporter.ValueOf(ratio))
