@@ -200,8 +200,9 @@ void CWarrExpertView::ChooseAgain(const std::vector<CExpertRec*>& records)
 
 // The choice once a burst of first quotes is in. A row whose check box and typed cells it leaves as they show
 // makes none of them again, as at its first quote: the cells that follow the row show its figures at the next paint.
-// The cells that the user types in are always made again from the row as it is changed, with the rows' edits open
-// as they stand, so a row that the choice leaves alone shows what it would have made.
+// Of a row that it changes, the check box and the typed cells that it changes are made again from the row, with the
+// rows' edits open as they stand; one that it leaves as it shows is kept, so that every row shows what it would
+// have made.
 void CWarrExpertView::ChooseOnQuotes()
 {
     const std::vector<CExpertRec*> records = SyncedRecords();
@@ -212,8 +213,12 @@ void CWarrExpertView::ChooseOnQuotes()
     ChooseAgain(records);
     for (size_t index = 0; index < records.size(); ++index) {
         CExpertRec& record = *records[index];
-        if (InputsOf(record.Row()) != shown[index])
-            record.Refresh(Editable());
+        const ExpertInputs chosen = InputsOf(record.Row());
+        const ExpertInputs& before = shown[index];
+        if (chosen != before)
+            record.RefreshItems(Editable(), {chosen.ticked != before.ticked ? m_items.check : kNoItem,
+                                             chosen.price != before.price ? m_items.price : kNoItem,
+                                             chosen.units != before.units ? m_items.lots : kNoItem});
         else
             record.BookMoved();
     }
