@@ -223,7 +223,8 @@ void CWarrExpertView::ChooseOnQuotes()
             record.BookMoved();
     }
     m_report.Populate();
-    UpdateFooter();
+    // Each check box shows its row's tick by now: made again from it, or left as it showed and the row took it.
+    UpdateFooter(records);
 }
 
 void CWarrExpertView::OnQuote(const CString& symbol)
