@@ -236,6 +236,13 @@ void CWarrExpertView::OnQuote(const CString& symbol)
     const std::span<CExpertRec* const> quoted = m_bySymbol.Of(symbol);
     bool figured = false;
     for (CExpertRec* record : quoted) {
+        // A buy row's quote moves none of its inputs: the user's tick is taken into it by whatever reads it next,
+        // the choice that a first quote asks for above all.
+        if (Buying()) {
+            figured = UpdateRow(record->Row(), *key) || figured;
+            record->BookMoved();
+            continue;
+        }
         // The user's tick is taken into the row before a first quote figures it and makes its cells again; a
         // later quote keeps the check box as it is.
         if (!record->Row().figured)
