@@ -295,7 +295,10 @@ void CSimulatedFeed::Subscribe(const CString& id)
 {
     Subscription& subscription = m_subscriptions[id];
     ++subscription.count;
-    if (subscription.answerDue || !FindListing(id))
+    if (subscription.answerDue)
+        return;
+    subscription.listing = FindListing(id);
+    if (!subscription.listing)
         return;
     subscription.answerDue = true;
     if (m_answersDue.empty())
@@ -305,9 +308,10 @@ void CSimulatedFeed::Subscribe(const CString& id)
 
 void CSimulatedFeed::Unsubscribe(const CString& id)
 {
-    const auto found = m_subscriptions.find(id);
-    if (found != m_subscriptions.end() && --found->second.count <= 0)
-        m_subscriptions.erase(found);
+    Subscription* subscription = m_subscriptions.Find(id);
+    // The last subscriber gone, nobody is answered either.
+    if (subscription && subscription->count > 0 && --subscription->count == 0)
+        *subscription = {};
 }
 
 void CSimulatedFeed::AnswerSubscriptions()
@@ -315,12 +319,15 @@ void CSimulatedFeed::AnswerSubscriptions()
     // A subscriber may subscribe again as it hears an answer: that one goes out with the next answers.
     const std::vector<CString> due = std::exchange(m_answersDue, {});
     for (const CString& id : due) {
-        const auto found = m_subscriptions.find(id);
+        Subscription* subscription = m_subscriptions.Find(id);
         // Nobody to answer when every subscriber has cancelled; a symbol that was subscribed again since is listed
         // twice, and answered once.
-        if (found == m_subscriptions.end() || !found->second.answerDue)
+        if (!subscription || !subscription->answerDue)
             continue;
-        found->second.answerDue = false;
+        subscription->answerDue = false;
+        // The key that hears the answer reads this listing's quote at once. (A subscriber may subscribe to other
+        // symbols as it hears it, which may move the subscriptions: nothing of them is read after the push.)
+        m_lastFound = subscription->listing;
         if (GetQuoteFeed().get() == this)
             StockMgr()->PushQuote(id, QuoteNotice::Snapshot);
     }
@@ -361,7 +368,8 @@ double CSimulatedFeed::GetPriceNow(const CString& id) const
 
 bool CSimulatedFeed::IsSubscribed(const CString& id) const
 {
-    return m_subscriptions.contains(id);
+    const Subscription* subscription = m_subscriptions.Find(id);
+    return subscription && subscription->count > 0;
 }
 
 void CSimulatedFeed::AddSymbol(const SymbolInfo& info, double referencePrice, double lastPrice, std::int64_t volume)

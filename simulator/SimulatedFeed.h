@@ -137,10 +137,14 @@ private:
     mutable Listing* m_lastFound = nullptr;
     struct Subscription
     {
-        int count = 0;
+        int count = 0; // none: nobody is subscribed
         bool answerDue = false;
+        // Found as the symbol is subscribed, so that its answer looks up nothing more: the key that the answer
+        // brings up to date reads it first.
+        Listing* listing = nullptr;
     };
-    std::map<CString, Subscription> m_subscriptions;
+    // Every symbol ever subscribed, by id, looked up once for each answer among thousands of them.
+    CFlatTextMap<Subscription> m_subscriptions;
     // The symbols whose subscriptions wait for their answer, in the order in which they were subscribed.
     std::vector<CString> m_answersDue;
     // Looked up at every quote as well.

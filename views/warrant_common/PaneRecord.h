@@ -7,6 +7,7 @@
 #include "platform/report/ReportCtrl.h"
 #include "views/warrant_common/RowCell.h"
 
+#include <initializer_list>
 #include <span>
 #include <vector>
 
@@ -42,13 +43,16 @@ private:
     int m_checkItem;
 };
 
+// No cell of the row.
+inline constexpr int kNoItem = -1;
+
 // Where a pane's column table has its check box and the two cells that the user types in.
 struct PaneItems
 {
     int check;
     int price;
     int lots;
-    int other = -1; // a further cell that the user types in, if any
+    int other = kNoItem; // a further cell that the user types in, if any
 };
 
 // A row that keeps its typed row and makes its cells from the column table.
@@ -74,8 +78,15 @@ public:
 
     void Refresh(bool editable) override
     {
+        RefreshItems(editable, {m_items.check, m_items.price, m_items.lots, m_items.other});
+    }
+
+    // The same for some of the cells that the user acts on (kNoItem for none), where the others still show the row:
+    // a cell made again costs the old one's memory and the new one's.
+    void RefreshItems(bool editable, std::initializer_list<int> items)
+    {
         m_cells.Stale();
-        for (const int item : {m_items.check, m_items.price, m_items.lots, m_items.other}) {
+        for (const int item : items) {
             if (item >= 0)
                 ReplaceItem(item, m_columns[static_cast<size_t>(item)].cell(m_row));
         }

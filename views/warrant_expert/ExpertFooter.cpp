@@ -19,5 +19,22 @@ void CWarrExpertView::UpdateFooter()
         if (record->IsTicked())
             total += record->Row().amount;
     }
+    ShowAmount(total);
+}
+
+void CWarrExpertView::UpdateFooter(const std::vector<CExpertRec*>& shownAsTicked)
+{
+    if (!Buying())
+        return;
+    double total = 0;
+    for (CExpertRec* record : shownAsTicked) {
+        if (record->Row().ticked)
+            total += record->Row().amount;
+    }
+    ShowAmount(total);
+}
+
+void CWarrExpertView::ShowAmount(double total)
+{
     m_amount.SetWindowText(SummaryMoney(total * kYuanPerAmountUnit, kWholeDollars) + "(元)");
 }

@@ -135,9 +135,9 @@ void CWarrExpertView::AddRows(const std::vector<ExpertReplyRow>& replies)
         auto& record = static_cast<CExpertRec&>(m_report.AddRecord(std::move(made)));
         m_bySymbol.Add(record.Row().order.symbol, record);
     }
+    // Setting the sort shows the rows in its order: they are sorted once.
     m_report.SetSort(m_sortItem,
                      m_filter.nSortMode == kDescending ? SortDirection::Descending : SortDirection::Ascending);
-    m_report.Populate();
     if (m_autoSend) {
         SetTimer(kAutoSendTimer, kRecomputeDelayMs, [this] {
             KillTimer(kAutoSendTimer);

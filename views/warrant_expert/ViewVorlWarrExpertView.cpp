@@ -200,8 +200,9 @@ void CWarrExpertView::ChooseAgain(const std::vector<CExpertRec*>& records)
 
 // The choice once a burst of first quotes is in. A row whose check box and typed cells it leaves as they show
 // makes none of them again, as at its first quote: the cells that follow the row show its figures at the next paint.
-// The cells that the user types in are always made again from the row as it is changed, with the rows' edits open
-// as they stand, so a row that the choice leaves alone shows what it would have made.
+// Of a row that it changes, the check box and the typed cells that it changes are made again from the row, with the
+// rows' edits open as they stand; one that it leaves as it shows is kept, so that every row shows what it would
+// have made.
 void CWarrExpertView::ChooseOnQuotes()
 {
     const std::vector<CExpertRec*> records = SyncedRecords();
@@ -212,13 +213,18 @@ void CWarrExpertView::ChooseOnQuotes()
     ChooseAgain(records);
     for (size_t index = 0; index < records.size(); ++index) {
         CExpertRec& record = *records[index];
-        if (InputsOf(record.Row()) != shown[index])
-            record.Refresh(Editable());
+        const ExpertInputs chosen = InputsOf(record.Row());
+        const ExpertInputs& before = shown[index];
+        if (chosen != before)
+            record.RefreshItems(Editable(), {chosen.ticked != before.ticked ? m_items.check : kNoItem,
+                                             chosen.price != before.price ? m_items.price : kNoItem,
+                                             chosen.units != before.units ? m_items.lots : kNoItem});
         else
             record.BookMoved();
     }
     m_report.Populate();
-    UpdateFooter();
+    // Each check box shows its row's tick by now: made again from it, or left as it showed and the row took it.
+    UpdateFooter(records);
 }
 
 void CWarrExpertView::OnQuote(const CString& symbol)
@@ -230,6 +236,13 @@ void CWarrExpertView::OnQuote(const CString& symbol)
     const std::span<CExpertRec* const> quoted = m_bySymbol.Of(symbol);
     bool figured = false;
     for (CExpertRec* record : quoted) {
+        // A buy row's quote moves none of its inputs: the user's tick is taken into it by whatever reads it next,
+        // the choice that a first quote asks for above all.
+        if (Buying()) {
+            figured = UpdateRow(record->Row(), *key) || figured;
+            record->BookMoved();
+            continue;
+        }
         // The user's tick is taken into the row before a first quote figures it and makes its cells again; a
         // later quote keeps the check box as it is.
         if (!record->Row().figured)

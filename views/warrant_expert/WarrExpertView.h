@@ -96,8 +96,11 @@ private:
     void OnValueChanged(const ReportNotify& notify);
     void AddTickedToGroup();
 
-    // The amount of the ticked rows (ExpertFooter.cpp).
+    // The amount of the ticked rows (ExpertFooter.cpp): as their check boxes show them, or, given every row of the
+    // grid once each check box shows its row's tick, as the rows hold it.
     void UpdateFooter();
+    void UpdateFooter(const std::vector<CExpertRec*>& shownAsTicked);
+    void ShowAmount(double total);
 
     // Sending (ExpertSending.cpp).
     void Send(bool byHand);

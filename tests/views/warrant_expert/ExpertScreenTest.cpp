@@ -158,19 +158,24 @@ TEST_F(ExpertScreenTest, TheWalkBuysTheNarrowestSpreadsUnderTheCapsAndSendsIssue
     filter.nAskLevels = 2;
     filter.nSingleCap = 50;
     SendFilter(filter);
-    Advance(kChoiceWait);
 
-    ASSERT_EQ(Grid().RowCount(), 3);
-    const int capped = RowOf(ids[0]);
-    EXPECT_EQ(capped, 0);
-    EXPECT_EQ(Grid().Cell(capped, kPrice), "1.00");
-    EXPECT_EQ(Grid().Cell(capped, kOrderVolume), "476");
-    EXPECT_EQ(Grid().Cell(capped, kTradeValue), "47.60");
-    EXPECT_EQ(Grid().Cell(RowOf(ids[1]), kTradeValue), "6.00");
-    for (const CString& id : ids)
-        EXPECT_TRUE(Grid().Metrics(RowOf(id), kSelect).check->checked) << id;
-    // 47.60 + 6.00 + 0.51 in units of 10,000.
-    EXPECT_EQ(Text(IDC_EXPERT_AMOUNT), "541,100(元)");
+    // The first quotes make the walk's choice; the recomputation a second later makes it again from the same books.
+    for (const bool recomputed : {false, true}) {
+        SCOPED_TRACE(recomputed ? "recomputed" : "at the first quotes");
+        if (recomputed)
+            Advance(kChoiceWait);
+        ASSERT_EQ(Grid().RowCount(), 3);
+        const int capped = RowOf(ids[0]);
+        EXPECT_EQ(capped, 0);
+        EXPECT_EQ(Grid().Cell(capped, kPrice), "1.00");
+        EXPECT_EQ(Grid().Cell(capped, kOrderVolume), "476");
+        EXPECT_EQ(Grid().Cell(capped, kTradeValue), "47.60");
+        EXPECT_EQ(Grid().Cell(RowOf(ids[1]), kTradeValue), "6.00");
+        for (const CString& id : ids)
+            EXPECT_TRUE(Grid().Metrics(RowOf(id), kSelect).check->checked) << id;
+        // 47.60 + 6.00 + 0.51 in units of 10,000.
+        EXPECT_EQ(Text(IDC_EXPERT_AMOUNT), "541,100(元)");
+    }
 
     // The ticked warrants go into a symbol group.
     OnDialog([&] {
