@@ -85,10 +85,48 @@ CString JoinNumber(DecimalText number)
     return text + number.suffix;
 }
 
+// Whether the text is already as JoinNumber writes it: a sign only before a number other than zero, the whole part
+// without a zero in front and grouped in threes, and digits after a point, with nothing around them. Most figures of
+// a reply come so, and a long reply has one in every row.
+bool IsGroupedAlready(std::string_view text)
+{
+    std::size_t at = text.starts_with('-') || text.starts_with('+') ? 1 : 0;
+    const std::size_t wholeStart = at;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
+    const std::size_t lead = at - wholeStart;
+    if (lead == 0 || lead > kDigitGroup || (text[wholeStart] == '0' && lead > 1))
+        return false;
+    bool nonZero = text[wholeStart] != '0';
+    while (at < text.size() && text[at] == ',') {
+        if (!nonZero || text.size() - at <= kDigitGroup)
+            return false;
+        for (std::size_t digit = at + 1; digit <= at + kDigitGroup; ++digit) {
+            if (!IsDigit(text[digit]))
+                return false;
+        }
+        at += kDigitGroup + 1;
+        if (at < text.size() && IsDigit(text[at]))
+            return false;
+    }
+    if (at < text.size()) {
+        if (text[at] != '.' || at + 1 == text.size())
+            return false;
+        for (++at; at < text.size(); ++at) {
+            if (!IsDigit(text[at]))
+                return false;
+            nonZero = nonZero || text[at] != '0';
+        }
+    }
+    return wholeStart == 0 || nonZero;
+}
+
 } // namespace
 
 CString GroupDigits(const CString& text, int decimals)
 {
+    if (decimals < 0 && IsGroupedAlready(text))
+        return text;
     std::optional<DecimalText> number = SplitNumber(TrimView(text));
     if (!number)
         return text;

@@ -431,6 +431,18 @@ ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view tex
             reading.plain = true;
             return reading;
         }
+        // A date with its parts marked off is judged and read in one reading of it, as CheckReplyField judges it and
+        // ReadReplyDate reads it: a long reply may have one in every row.
+        const std::string_view value = TrimView(text);
+        if (NamesNoMoment(value))
+            return reading;
+        if (const std::optional<int> day = CalendarDateNumber(value)) {
+            reading.day = *day;
+            return reading;
+        }
+        NoteUnreadableReply("not a date", text);
+        reading.sound = false;
+        return reading;
     }
     reading.sound = CheckReplyField(kind, text);
     if (reading.sound && kind == ReplyFieldKind::Date)

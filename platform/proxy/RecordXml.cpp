@@ -10,6 +10,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -320,7 +321,7 @@ bool ReadFields(const CString& xml, const char* element, const FieldList& fields
     return root && ReadElement(root, fields, row);
 }
 
-bool ReadRows(const CString& xml, const char* block, const FieldList& row)
+bool ReadRows(const CString& xml, const char* block, const FieldList& row, const RowCountBound& expect)
 {
     pugi::xml_document document;
     const pugi::xml_node root = LoadXmlRoot(document, xml, kReplyRoot);
@@ -329,6 +330,8 @@ bool ReadRows(const CString& xml, const char* block, const FieldList& row)
     const std::optional<pugi::xml_node> rows = ReplyBlock(root, block);
     if (!rows)
         return false;
+    if (expect) // counted without judging the elements, which the reading does
+        expect(static_cast<std::size_t>(std::distance(rows->begin(), rows->end())));
     // An empty row is left out; one of another shape makes the reply unreadable (ShapeOfRow).
     CRowFields fields;
     for (const pugi::xml_node element : rows->children()) {

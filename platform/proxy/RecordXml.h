@@ -6,6 +6,7 @@
 
 #include "platform/base/Types.h"
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <type_traits>
@@ -68,8 +69,10 @@ CString WriteFields(const char* element, const FieldList& fields);
 bool ReadFields(const CString& xml, const char* element, const FieldList& fields);
 
 // Calls `row` for each row of a block; a missing block has no rows, and an empty row is left out. False when the text
-// is malformed, or a row is named in another letter case, has a field twice or none that `row` reads.
-bool ReadRows(const CString& xml, const char* block, const FieldList& row);
+// is malformed, or a row is named in another letter case, has a field twice or none that `row` reads. `expect` hears
+// before the first row how many elements the block holds, a bound on the rows that need not be exact.
+using RowCountBound = std::function<void(std::size_t elements)>;
+bool ReadRows(const CString& xml, const char* block, const FieldList& row, const RowCountBound& expect = {});
 
 inline constexpr const char* kDataBlock = "Data";
 
@@ -96,7 +99,10 @@ template <class Record>
 std::optional<std::vector<Record>> ReadRecords(const CString& xml, const char* block = kDataBlock)
 {
     std::vector<Record> records;
-    if (!ReadRows(xml, block, [&](CFieldVisitor& field) { records.emplace_back().Fields(field); }))
+    // Room for every row at once: a long reply's records are not moved as the list grows.
+    if (!ReadRows(
+            xml, block, [&](CFieldVisitor& field) { records.emplace_back().Fields(field); },
+            [&](std::size_t elements) { records.reserve(elements); }))
         return std::nullopt;
     return records;
 }

@@ -165,8 +165,9 @@ private:
         if (kind == ReplyFieldKind::Date) {
             if (text.size() == kDateDigits && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; }))
                 return text;
-            if (const int day = ReadReplyDate(text); day > 0) {
-                written = std::to_string(day);
+            // The day that the field's check read, not read again.
+            if (reading.day > 0) {
+                written = std::to_string(reading.day);
                 return written;
             }
         } else if (kind == ReplyFieldKind::Time || kind == ReplyFieldKind::DateTime) {

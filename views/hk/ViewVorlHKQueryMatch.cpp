@@ -241,6 +241,7 @@ private:
             GetMode() == HKFillMode::Merged ? MergeHKFills(shown) : DistinctHKFills(shown);
 
         m_rows.clear();
+        m_rows.reserve(records.size());
         for (KXP_QUERYMATCH_RECORD_HK& record : records) {
             HKFillRow row{.record = std::move(record)};
             row.order.ImportHKMatchData(row.record);

@@ -294,6 +294,7 @@ private:
                 shown.push_back(&record);
         }
         m_rows.clear();
+        m_rows.reserve(shown.size());
         for (const KXP_QUERYORDER_RECORD_HK* record : ArrangeHKOrders(shown)) {
             HKOrderRow row{.record = *record};
             if (!row.order.ImportHKQueryResData(row.record) || !CompleteOrder(row.order))
@@ -310,9 +311,10 @@ private:
     {
         std::vector<CString> groups;
         for (const HKOrderRow& row : m_rows) {
+            if (!row.checked)
+                continue;
             const TradeAccountRec* account = m_accounts.FindAccountById(row.order.accountId);
-            if (row.checked)
-                groups.push_back(account ? account->cancelGroup : CString());
+            groups.push_back(account ? account->cancelGroup : CString());
         }
         m_cancelChecked.EnableWindow(MayCancelTogether(groups));
     }
