@@ -310,10 +310,19 @@ std::optional<ReplyTime> PlainDateAndTime(std::string_view text)
     return moment;
 }
 
-// A moment written as hhmmss or yyyymmdd hhmmss, with or without .mmm, which every row of a long reply has.
+// A moment written as hhmmss or yyyymmdd hhmmss, with or without .mmm, which every row of a long reply has; and one
+// whose morning hour lost its zero.
 std::optional<ReplyTime> PlainMoment(ReplyFieldKind kind, std::string_view text)
 {
     return kind == ReplyFieldKind::DateTime ? PlainDateAndTime(text) : PlainTime(text);
+}
+
+// Whether a moment that PlainMoment read is written plain, as it is handed on: its hour in two digits. One that lost
+// its zero is handed on with it.
+bool WrittenPlain(ReplyFieldKind kind, std::string_view text)
+{
+    const std::size_t timeSize = kind == ReplyFieldKind::DateTime ? text.size() - (kDateDigits + 1) : text.size();
+    return timeSize == kTimeDigits || timeSize == kTimeDigits + 1 + kMillisecondDigits;
 }
 
 struct MomentReading
@@ -337,7 +346,7 @@ MomentReading ReadMarkedMoment(ReplyFieldKind kind, std::string_view text)
 MomentReading ReadMoment(ReplyFieldKind kind, std::string_view text)
 {
     if (std::optional<ReplyTime> plain = PlainMoment(kind, text))
-        return {.plain = true, .moment = plain};
+        return {.plain = WrittenPlain(kind, text), .moment = plain};
     return ReadMarkedMoment(kind, text);
 }
 
@@ -414,7 +423,7 @@ ReplyFieldReading ReadReplyFieldInFull(ReplyFieldKind kind, std::string_view tex
     if (kind == ReplyFieldKind::Time || kind == ReplyFieldKind::DateTime) {
         // Most moments are plain, read at once; the others take the full way, which judges them.
         if ((reading.moment = PlainMoment(kind, text))) {
-            reading.plain = true;
+            reading.plain = WrittenPlain(kind, text);
             return reading;
         }
         const MomentReading moment = ReadMarkedMoment(kind, text);

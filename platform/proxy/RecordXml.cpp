@@ -10,7 +10,6 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <iterator>
 #include <optional>
 #include <string_view>
 #include <type_traits>
@@ -330,8 +329,12 @@ bool ReadRows(const CString& xml, const char* block, const FieldList& row, const
     const std::optional<pugi::xml_node> rows = ReplyBlock(root, block);
     if (!rows)
         return false;
-    if (expect) // counted without judging the elements, which the reading does
-        expect(static_cast<std::size_t>(std::distance(rows->begin(), rows->end())));
+    // Counted without judging the elements, which the reading does. Only an element with fields can be a row: a
+    // damaged reply of countless empty elements asks no room for rows that it does not hold.
+    if (expect)
+        expect(static_cast<std::size_t>(std::count_if(rows->begin(), rows->end(), [](const pugi::xml_node element) {
+            return static_cast<bool>(element.first_attribute());
+        })));
     // An empty row is left out; one of another shape makes the reply unreadable (ShapeOfRow).
     CRowFields fields;
     for (const pugi::xml_node element : rows->children()) {

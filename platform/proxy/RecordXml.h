@@ -70,7 +70,7 @@ bool ReadFields(const CString& xml, const char* element, const FieldList& fields
 
 // Calls `row` for each row of a block; a missing block has no rows, and an empty row is left out. False when the text
 // is malformed, or a row is named in another letter case, has a field twice or none that `row` reads. `expect` hears
-// before the first row how many elements the block holds, a bound on the rows that need not be exact.
+// before the first row how many of the block's elements have fields: no fewer than its rows.
 using RowCountBound = std::function<void(std::size_t elements)>;
 bool ReadRows(const CString& xml, const char* block, const FieldList& row, const RowCountBound& expect = {});
 

@@ -434,6 +434,20 @@ TEST(TypedRecords, ReadEachRowsFieldsWhereverTheyStand)
     }
 }
 
+// Room is made beforehand for the rows that a reply holds, not for the empty elements around them: a damaged reply
+// of a hundred thousand empty rows would otherwise ask for room for as many records.
+TEST(TypedRecords, TakeRoomOnlyForTheRowsThatAReplyHolds)
+{
+    constexpr int kEmptyRows = 100'000;
+    CString rows = "<Row OID='A' Price='10' Qty='1'/>";
+    for (int row = 0; row < kEmptyRows; ++row)
+        rows += "<Row/>";
+    const auto records = ReadRecords<KXP_QUERYORDER_RECORD>("<Result><Data>" + rows + "</Data></Result>");
+    ASSERT_TRUE(records);
+    ASSERT_EQ(records->size(), 1U);
+    EXPECT_EQ(records->capacity(), 1U);
+}
+
 // Typed records are read in a reply's own shape as rows of text are, and their times in any spelling.
 TEST(TypedRecords, ReadARowsShapeAndItsTimesAsStrictlyAsItsFigures)
 {
