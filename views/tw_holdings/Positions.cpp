@@ -124,7 +124,7 @@ void SortOldestFirst(std::vector<const Position*>& positions)
     std::vector<std::pair<int, const Position*>> dated;
     dated.reserve(positions.size());
     for (const Position* position : positions)
-        dated.emplace_back(ToInt(position->tradeDate), position);
+        dated.emplace_back(ReadReplyDate(position->tradeDate), position);
     std::ranges::stable_sort(dated, [](const auto& left, const auto& right) {
         return std::tie(left.first, left.second->orderNo) < std::tie(right.first, right.second->orderNo);
     });
