@@ -220,13 +220,13 @@ std::map<CString, std::vector<Member>>& Groups()
 }
 
 // Measures the members in turn, round after round, forwards and then backwards, so that each ratio divides figures
-// taken side by side, under one load and after the same work; each round on the next processor. Returns each
+// taken side by side, under one load and after the same work; every round on the same processor. Returns each
 // member's rounds.
 std::vector<std::vector<Cost>> RunRounds(const std::vector<Member>& members, int rounds)
 {
     std::vector<std::vector<Cost>> costs(members.size());
+    const CHeldOnProcessor held;
     for (int round = 0; round < rounds; ++round) {
-        MoveToNextProcessor();
         for (size_t turn = 0; turn < members.size(); ++turn) {
             const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
             costs[member].push_back(members[member].measure());
@@ -336,7 +336,6 @@ Pair AddGrowth(const CString& family, int size, const std::function<Cost(int siz
 // the program afresh, which measures one reply and prints its cost.
 Cost MeasureInFreshProcess(std::string_view which)
 {
-    const CHeldOnProcessor here;
     QProcess process;
     process.start(QCoreApplication::applicationFilePath(), {ToQt(CString(kFirstReplyOption) + CString(which))});
     constexpr int kMostMilliseconds = 60'000;

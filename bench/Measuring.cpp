@@ -66,28 +66,12 @@ const std::vector<int>& AllowedProcessors()
 
 } // namespace
 
-void MoveToNextProcessor()
+CHeldOnProcessor::CHeldOnProcessor()
 {
     const std::vector<int>& allowed = AllowedProcessors();
     if (allowed.empty())
         return;
-    // Processes started one after the other begin on different processors.
-    static size_t next = static_cast<size_t>(getpid()) % allowed.size();
-    const cpu_set_t one = SetOf({allowed[next]});
-    const cpu_set_t all = SetOf(allowed);
-    next = (next + 1) % allowed.size();
-    // Moving there is asked for by allowing only that processor; allowing them all again leaves the thread there
-    // until the system moves it, which it does when other work wants that processor.
-    sched_setaffinity(0, sizeof one, &one);
-    sched_setaffinity(0, sizeof all, &all);
-}
-
-CHeldOnProcessor::CHeldOnProcessor()
-{
-    const int here = sched_getcpu();
-    if (here < 0 || AllowedProcessors().empty())
-        return;
-    const cpu_set_t one = SetOf({here});
+    const cpu_set_t one = SetOf({allowed[static_cast<size_t>(getpid()) % allowed.size()]});
     sched_setaffinity(0, sizeof one, &one);
 }
 

@@ -36,15 +36,12 @@ private:
 // fill, and a figure moves with what ran before it.
 void KeepFreedMemory();
 
-// On a virtual machine each processor runs as fast as the host's other work on the same core lets it, and that comes
-// and goes: a loop of arithmetic took 6.7 ms on some processors and 14 to 16 ms on the others at the same moment, and
-// which were the fast ones changed within seconds. A process left alone stays on one processor, so all its rounds
-// met that processor's speed, and a screen and its reference are not slowed alike by it. Moving to the next
-// processor before each round spreads a group's rounds over the machine, so that its median is the machine's.
-void MoveToNextProcessor();
-
-// While it lives, the thread stays on the processor it is on, and so does a process that it starts, for good: the
-// first reply's processes of one round run where the round does.
+// While it lives, the thread stays on one processor, chosen by the process id, so that processes started one after the
+// other run on different ones; so does a process that it starts. Measured work reads its rows from the caches,
+// as far as they hold them; on a virtual machine the host places the processors near each other's caches or not,
+// and a thread that moved to another processor between two rounds met the rows of the round before far from it: the
+// round after a move read one and a half times slower (a floor of 16,000 rows 36 to 38 ms against 24), while a loop of
+// arithmetic took the same 0.5 ms on every processor.
 class CHeldOnProcessor
 {
 public:
