@@ -36,7 +36,7 @@ void CViewVorlTFXQueryOI::OnRowButton(const ReportNotify& notify)
         // The trade bar deals one contract: it empties itself for a combination, which is closed from the
         // host's list of orders instead, and the trader is told so before reaching for the bar.
         if (!PrefillTradeDialog(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), position.record.day,
-                                                 m_livePrices.Get(position.record.symbol2))) &&
+                                                 LivePriceOf(position.record.symbol2))) &&
             ::HasSecondLeg(position.record.kind))
             ShowViewMessageId(this, IDS_MSG_CLOSE_COMBINATION_FROM_LIST, MessageIcon::Exclamation);
     }
@@ -58,7 +58,7 @@ void CViewVorlTFXQueryOI::BuildCloseOrders()
             return;
         }
         const OpenInterestRecord& record = m_positions[entry].record;
-        const double livePrice2 = m_livePrices.Get(record.symbol2);
+        const double livePrice2 = LivePriceOf(record.symbol2);
         orders.push_back(MakeClosingOrder(order, order.tradeType, IsOptionsPositions(), record.day, livePrice2));
     }
     ShowInOrderListTab(std::move(orders));

@@ -19,13 +19,22 @@ std::optional<ContractFigures> ContractFiguresOf(const CString& symbol)
                            .optionFigures = OptionFiguresOf(*key)};
 }
 
-std::optional<ContractQuote> ContractQuoteOf(const CString& symbol)
+LiveContract LiveContractOf(const CString& symbol)
 {
     CStockKey* key = symbol.empty() ? nullptr : StockMgr()->GetPoolStockKey(symbol);
     if (!key)
-        return std::nullopt;
+        return {};
     key->UpdateQuote();
-    return ContractQuote{.settlementPrice = key->GetField(QuoteField::ReferencePrice).value_or(kNoQuoteValue),
-                         .lastPrice = key->GetField(QuoteField::LastPrice).value_or(kNoQuoteValue),
-                         .decimalBase = CStockMgr2::GetDecimalBase(key)};
+    const std::optional<double> reference = key->FindNumber(QuoteField::ReferencePrice);
+    const std::optional<double> last = key->FindNumber(QuoteField::LastPrice);
+    const auto field = [&](QuoteField quoteField, const std::optional<double>& number) {
+        return number ? key->ToField(quoteField, *number) : kNoQuoteValue;
+    };
+    const auto positive = [](const std::optional<double>& number) { return number.value_or(0) > 0; };
+    return {.price = positive(last)        ? *last
+                     : positive(reference) ? *reference
+                                           : 0,
+            .quote = ContractQuote{.settlementPrice = field(QuoteField::ReferencePrice, reference),
+                                   .lastPrice = field(QuoteField::LastPrice, last),
+                                   .decimalBase = CStockMgr2::GetDecimalBase(key)}};
 }

@@ -13,4 +13,10 @@ class CStockKey;
 RiskFigures OptionFiguresOf(const CStockKey& key);
 // Nothing for a contract that the feed does not know.
 std::optional<ContractFigures> ContractFiguresOf(const CString& symbol);
-std::optional<ContractQuote> ContractQuoteOf(const CString& symbol);
+// A contract's price now and the quote that values its positions, read with one look-up of its key.
+struct LiveContract
+{
+    double price = 0;                   // the last trade's, else the reference price; 0 when the feed has neither
+    std::optional<ContractQuote> quote; // nothing for a contract that the feed does not know
+};
+LiveContract LiveContractOf(const CString& symbol);

@@ -8,11 +8,21 @@
 #include <set>
 #include <utility>
 
+namespace {
+
+std::optional<ContractQuote> ValuedQuote(const auto* quoted)
+{
+    return quoted ? quoted->valuedAt : std::nullopt;
+}
+
+} // namespace
+
 void CViewVorlTFXQueryOI::Value(size_t entry)
 {
-    const OpenInterestRecord& record = m_positions[entry].record;
-    const double reference = ReferencePrice(ValuedQuoteOf(record.symbol), record.optionsPrice);
-    const double reference2 = ReferencePrice(ValuedQuoteOf(record.symbol2), record.referencePrice2);
+    const Position& position = m_positions[entry];
+    const OpenInterestRecord& record = position.record;
+    const double reference = ReferencePrice(ValuedQuote(position.quoted), record.optionsPrice);
+    const double reference2 = ReferencePrice(ValuedQuote(position.quoted2), record.referencePrice2);
     // A position without its figures adds nothing to the totals of its currency.
     const bool valued = HasPositionFigures(record);
     m_profits.SetRowProfit(entry, record.currency,
@@ -23,10 +33,10 @@ void CViewVorlTFXQueryOI::Value(size_t entry)
                                  : std::nullopt);
 }
 
-std::optional<ContractQuote> CViewVorlTFXQueryOI::ValuedQuoteOf(const CString& symbol) const
+double CViewVorlTFXQueryOI::LivePriceOf(const CString& symbol) const
 {
     const auto quoted = symbol.empty() ? m_entriesOfSymbol.end() : m_entriesOfSymbol.find(symbol);
-    return quoted == m_entriesOfSymbol.end() ? std::nullopt : quoted->second.valuedAt;
+    return quoted == m_entriesOfSymbol.end() ? 0 : quoted->second.livePrice;
 }
 
 void CViewVorlTFXQueryOI::ValueAll()
@@ -34,8 +44,9 @@ void CViewVorlTFXQueryOI::ValueAll()
     m_profits.Clear();
     m_values.Clear();
     for (auto& [symbol, quoted] : m_entriesOfSymbol) {
-        m_livePrices.Take(symbol);
-        quoted.valuedAt = ContractQuoteOf(symbol);
+        const LiveContract live = LiveContractOf(symbol);
+        quoted.livePrice = live.price;
+        quoted.valuedAt = live.quote;
     }
     for (size_t entry = 0; entry < m_positions.size(); ++entry)
         Value(entry);
@@ -43,21 +54,21 @@ void CViewVorlTFXQueryOI::ValueAll()
 
 void CViewVorlTFXQueryOI::OnQuote(const CString& symbol)
 {
-    if (!m_quotes.HasKey(symbol))
+    // Only the contracts of the positions are quoted for this screen.
+    const auto found = m_entriesOfSymbol.find(symbol);
+    if (found == m_entriesOfSymbol.end())
         return;
+    QuotedSymbol& quoted = found->second;
     // The answer to a subscription brings the quote of now, which the positions were mostly valued at already.
     // An option's other figures may have moved all the same, for the sums of its underlying below.
-    const auto quoted = m_entriesOfSymbol.find(symbol);
-    std::optional<ContractQuote> quote = ContractQuoteOf(symbol);
-    if (quoted == m_entriesOfSymbol.end() || quoted->second.valuedAt != quote) {
-        m_livePrices.Take(symbol);
-        if (quoted != m_entriesOfSymbol.end()) {
-            quoted->second.valuedAt = std::move(quote);
-            for (const size_t entry : quoted->second.entries)
-                Value(entry);
-        }
+    LiveContract live = LiveContractOf(symbol);
+    quoted.livePrice = live.price;
+    if (quoted.valuedAt != live.quote) {
+        quoted.valuedAt = std::move(live.quote);
+        for (const size_t entry : quoted.entries)
+            Value(entry);
     }
-    if (MovesUnderlying(symbol))
+    if (quoted.movesUnderlying)
         m_quotedOptions.insert(symbol);
     m_listsDue.Ask();
 }
@@ -116,6 +127,8 @@ void CViewVorlTFXQueryOI::SumUnderlyings()
             addLeg(record.symbol2, record.side2);
     }
     m_underlyingSums.Sum();
+    for (auto& [symbol, quoted] : m_entriesOfSymbol)
+        quoted.movesUnderlying = MovesUnderlying(symbol);
 }
 
 void CViewVorlTFXQueryOI::FillUnderlyings()

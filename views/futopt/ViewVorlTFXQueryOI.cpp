@@ -243,13 +243,16 @@ void CViewVorlTFXQueryOI::ShowPositions(std::vector<OpenInterestRecord> records)
 
     std::vector<CString> symbols;
     for (size_t entry = 0; entry < m_positions.size(); ++entry) {
-        const OpenInterestRecord& record = m_positions[entry].record;
-        for (const CString* symbol : {&record.symbol, &record.symbol2}) {
+        Position& position = m_positions[entry];
+        const OpenInterestRecord& record = position.record;
+        for (const auto& [symbol, quoted] :
+             {std::pair(&record.symbol, &position.quoted), std::pair(&record.symbol2, &position.quoted2)}) {
             if (symbol->empty())
                 continue;
-            std::vector<size_t>& entries = m_entriesOfSymbol[*symbol].entries;
-            if (entries.empty() || entries.back() != entry)
-                entries.push_back(entry);
+            QuotedSymbol& contract = m_entriesOfSymbol[*symbol];
+            *quoted = &contract;
+            if (contract.entries.empty() || contract.entries.back() != entry)
+                contract.entries.push_back(entry);
             if (m_quotes.AddKey(*symbol))
                 symbols.push_back(*symbol);
         }
@@ -269,11 +272,13 @@ void CViewVorlTFXQueryOI::ShowPositions(std::vector<OpenInterestRecord> records)
 PositionRow CViewVorlTFXQueryOI::RowOf(int entry, RowKind kind) const
 {
     const Position& position = m_positions[entry];
-    const CString& symbol = kind == RowKind::SecondLeg ? position.record.symbol2 : position.record.symbol;
+    const bool second = kind == RowKind::SecondLeg;
+    const CString& symbol = second ? position.record.symbol2 : position.record.symbol;
+    const QuotedSymbol* quoted = second ? position.quoted2 : position.quoted;
     return {position.record,
             kind,
             position.checked,
-            m_livePrices.Get(symbol),
+            quoted ? quoted->livePrice : 0,
             m_profits.RowProfit(entry),
             CLegPrices::DecimalsOf(symbol),
             IsOptionsPositions()};
@@ -294,7 +299,7 @@ COrder CViewVorlTFXQueryOI::GetEntryOrder(int entry) const
     const OpenInterestRecord& record = m_positions[entry].record;
     COrder order = ImportFutOptQueryOIData(record);
     FillOrderAccount(order);
-    order.livePrice = m_livePrices.Get(record.symbol);
+    order.livePrice = LivePriceOf(record.symbol);
     order.priceDecimals = CLegPrices::DecimalsOf(record.symbol);
     return order;
 }

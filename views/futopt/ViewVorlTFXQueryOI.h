@@ -48,10 +48,21 @@ public:
     void ResetView() override;
 
 private:
+    // What a quote of a symbol moves: the positions with it in either leg.
+    struct QuotedSymbol
+    {
+        std::vector<size_t> entries;
+        std::optional<ContractQuote> valuedAt; // the quote that they were valued at last
+        double livePrice = 0;                  // the price that a closing order starts at; 0 when the feed has none
+        bool movesUnderlying = false;          // an option, whose quote moves its underlying's sums
+    };
     struct Position
     {
         OpenInterestRecord record;
         bool checked = false;
+        // The contracts of its legs, which a quote or a repaint reaches without a look-up by name.
+        const QuotedSymbol* quoted = nullptr;
+        const QuotedSymbol* quoted2 = nullptr;
     };
 
     void SetUpView() override;
@@ -88,8 +99,8 @@ private:
 
     void Value(size_t entry);
 
-    // The quote of a leg, as its positions were valued at last.
-    std::optional<ContractQuote> ValuedQuoteOf(const CString& symbol) const;
+    // The price of a leg's contract as its positions were valued at last; 0 for a leg without a contract.
+    double LivePriceOf(const CString& symbol) const;
 
     // Each contract's quote is read once, for all of its positions.
     void ValueAll();
@@ -150,17 +161,11 @@ private:
     CSummaryList m_longShort{this, IDC_LONG_SHORT, LongShortColumns()};
 
     std::vector<Position> m_positions;
-    // What a quote of a symbol moves: the positions with it in either leg.
-    struct QuotedSymbol
-    {
-        std::vector<size_t> entries;
-        std::optional<ContractQuote> valuedAt; // the quote that they were valued at last
-    };
+    // Its nodes stay where they are until the positions go, which point at them.
     std::map<CString, QuotedSymbol> m_entriesOfSymbol;
     // A quote changes the values and the profits, never the counts.
     PositionCounts m_counts;
     ProfitTotals m_values;
-    CLegPrices m_livePrices;
     ProfitTotals m_profits;
     UnderlyingSums m_underlyingSums;
     // The row of each underlying in its list.
