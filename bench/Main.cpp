@@ -212,25 +212,26 @@ Member Add(const CString& family, int size, std::function<Cost(int size)> measur
     return {Format("%s/%d", family, size), [size, measure = std::move(measure)] { return measure(size); }};
 }
 
-// The members of each group, by the group's name.
-std::map<CString, std::vector<Member>>& Groups()
+// One round of a group: each member's cost, in the order of the members.
+using RoundMeasure = std::function<std::vector<Cost>(int round)>;
+
+// What each group measures, by the group's name.
+std::map<CString, RoundMeasure>& Groups()
 {
-    static std::map<CString, std::vector<Member>> groups;
+    static std::map<CString, RoundMeasure> groups;
     return groups;
 }
 
-// Measures the members in turn, round after round, forwards and then backwards, so that each ratio divides figures
-// taken side by side, under one load and after the same work; every round on the same processor. Returns each
-// member's rounds.
-std::vector<std::vector<Cost>> RunRounds(const std::vector<Member>& members, int rounds)
+// Round after round, each on the same processor. Returns each member's rounds.
+std::vector<std::vector<Cost>> RunRounds(const RoundMeasure& measure, size_t members, int rounds)
 {
-    std::vector<std::vector<Cost>> costs(members.size());
+    std::vector<std::vector<Cost>> costs(members);
     const CHeldOnProcessor held;
     for (int round = 0; round < rounds; ++round) {
-        for (size_t turn = 0; turn < members.size(); ++turn) {
-            const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
-            costs[member].push_back(members[member].measure());
-        }
+        const std::vector<Cost> measured = measure(round);
+        Require(measured.size() == members, "a round measured another number of members");
+        for (size_t member = 0; member < members; ++member)
+            costs[member].push_back(measured[member]);
     }
     return costs;
 }
@@ -275,7 +276,7 @@ int PrintGroupCosts(const CString& group)
         return EXIT_FAILURE;
     }
     try {
-        for (const std::vector<Cost>& rounds : RunRounds(found->second, g_rounds)) {
+        for (const std::vector<Cost>& rounds : RunRounds(found->second, MembersOfGroups().at(group).size(), g_rounds)) {
             for (const Cost& cost : rounds)
                 std::cout << Format("%.9f %.0f ", cost.seconds, cost.heapBytes);
             std::cout << "\n";
@@ -287,16 +288,13 @@ int PrintGroupCosts(const CString& group)
     return EXIT_SUCCESS;
 }
 
-// Registers the members as one group of rounds. Returns the members' names.
-std::vector<CString> AddGroup(std::vector<Member> members)
+// Registers one group of rounds of the members of these names.
+void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure)
 {
-    std::vector<CString> names;
-    for (const Member& member : members)
-        names.push_back(member.name);
     const CString group = Join(names, "+");
     MembersOfGroups()[group] = names;
-    const size_t count = members.size();
-    Groups()[group] = std::move(members);
+    const size_t count = names.size();
+    Groups()[group] = std::move(measure);
     const auto run = [group, count, names](benchmark::State& state) {
         for (auto _ : state) {
             try {
@@ -315,7 +313,34 @@ std::vector<CString> AddGroup(std::vector<Member> members)
         }
     };
     benchmark::RegisterBenchmark(group.c_str(), run)->Iterations(1)->UseManualTime()->Unit(benchmark::kMicrosecond);
+}
+
+// Registers the members as one group, measured in turn, forwards and then backwards, so that each ratio divides
+// figures taken side by side, under one load and after the same work. Returns the members' names.
+std::vector<CString> AddGroup(std::vector<Member> members)
+{
+    std::vector<CString> names;
+    for (const Member& member : members)
+        names.push_back(member.name);
+    RegisterGroup(names, [members = std::move(members)](int round) {
+        std::vector<Cost> costs(members.size());
+        for (size_t turn = 0; turn < members.size(); ++turn) {
+            const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
+            costs[member] = members[member].measure();
+        }
+        return costs;
+    });
     return names;
+}
+
+// A measured figure and its reference, which one measurement takes together.
+Pair AddTogether(const CString& measured, const CString& reference, std::function<std::pair<Cost, Cost>()> measure)
+{
+    RegisterGroup({measured, reference}, [measure = std::move(measure)](int /*round*/) {
+        const auto [first, second] = measure();
+        return std::vector<Cost>{first, second};
+    });
+    return {measured, reference};
 }
 
 Pair AddPair(Member measured, Member reference)
@@ -420,11 +445,9 @@ std::vector<Ratio> AddBenchmarks(CSimulatedBroker& broker)
 
     // A warrant pane's stream of quote changes against a table of items; and one change, against a tenth of the rows.
     const auto warrantQuotes = [&broker](const char* family, WarrantPaneKind kind) {
-        return AddPair(
-            Add(Format("%s_quotes", family), kWarrantRows,
-                [&broker, kind](int rows) { return ChangeWarrantQuotes(broker, kind, rows, kWarrantQuotes); }),
-            Add(Format("%s_quotes_items", family), kWarrantRows,
-                [&broker, kind](int rows) { return ChangeQuotesAsItems(broker, kind, rows, kWarrantQuotes); }));
+        return AddTogether(
+            Format("%s_quotes/%d", family, kWarrantRows), Format("%s_quotes_items/%d", family, kWarrantRows),
+            [&broker, kind] { return ChangeQuotesBesideItems(broker, kind, kWarrantRows, kWarrantQuotes); });
     };
     const auto warrantGrowth = [&broker](const char* family, WarrantPaneKind kind) {
         return AddGrowth(Format("%s_quote", family), kWarrantRows, [&broker, kind](int rows) {

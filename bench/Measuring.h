@@ -66,6 +66,8 @@ class CPaintWatch : public QObject
 public:
     CPaintWatch(QTableView& table, std::function<bool()> ready);
     void Wait() const;
+    // Whether the table has painted itself so far, without running the event loop.
+    bool Painted() const { return m_painted; }
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -370,23 +370,116 @@ GridShape MeasureShape(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
 
 } // namespace
 
-Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes, bool paintEach)
+namespace {
+
+// The books of every pass that so many changes reach, made beforehand: what is measured is their way to the pane, not
+// their invention.
+std::vector<Book> BooksFor(const CSimulatedFeed& feed, int changes, int rows)
 {
-    CWarrantPane pane(broker, kind, rows);
-    // The feed is handed books made beforehand: what is measured is their way to the pane, not their invention.
+    std::vector<Book> books; // by pass, from the first
+    for (int pass = 1; pass <= PassOf(changes - 1, rows); ++pass)
+        books.push_back(MovedBook(feed, pass));
+    return books;
+}
+
+std::vector<CString> WarrantIds(int rows)
+{
     std::vector<CString> ids;
     for (int row = 0; row < rows; ++row)
         ids.push_back(WarrantId(row));
-    std::vector<Book> books; // by pass, from the first
-    for (int pass = 1; pass <= PassOf(changes - 1, rows); ++pass)
-        books.push_back(MovedBook(broker.Feed(), pass));
+    return ids;
+}
+
+void PublishChange(CSimulatedFeed& feed, const std::vector<CString>& ids, const std::vector<Book>& books, int change)
+{
+    const int rows = static_cast<int>(ids.size());
+    Publish(feed, ids[static_cast<size_t>(change % rows)], books[static_cast<size_t>(PassOf(change, rows) - 1)]);
+}
+
+// Throws unless the pane shows the last change.
+void RequireLastChange(const CWarrantPane& pane, WarrantPaneKind kind, int rows, int changes)
+{
+    const int last = changes - 1;
+    const PaneSetup& setup = SetupOf(kind);
+    const CString figure = FormatDecimals(setup.lastFigure(PassOf(last, rows)), 2);
+    const CString shown = pane.TextAt(last % rows, pane.ColumnOf(setup.lastCaption));
+    Require(shown == figure, Format("the last change shows %s instead of %s", shown, figure));
+}
+
+const GridShape& ShapeOf(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
+{
+    static std::map<WarrantPaneKind, GridShape> shapes;
+    if (!shapes.contains(kind))
+        shapes.emplace(kind, MeasureShape(broker, kind, rows));
+    return shapes.at(kind);
+}
+
+// A table widget of as many rows as the pane, shaped as its grid: the same size, columns and row height; shown and
+// painted.
+class CItemsTable
+{
+public:
+    CItemsTable(const GridShape& shape, int rows) : m_shape(shape), m_rows(rows), m_table(rows, ColumnCount())
+    {
+        m_table.verticalHeader()->hide();
+        m_table.verticalHeader()->setDefaultSectionSize(shape.rowHeight);
+        for (int column = 0; column < ColumnCount(); ++column) {
+            m_table.setColumnWidth(column, shape.widths[static_cast<size_t>(column)]);
+            for (int row = 0; row < rows; ++row)
+                m_table.setItem(row, column, new QTableWidgetItem(QString::number(kStartPrice, 'f', 2)));
+        }
+        m_table.resize(shape.size);
+        const CPaintWatch opened(m_table, [] { return true; });
+        m_table.show();
+        opened.Wait();
+    }
+
+    QTableWidget& Table() { return m_table; }
+
+    // Sets the text of every cell that the change sets on the pane, formatted from its number as the pane's.
+    void Change(int change)
+    {
+        const int row = change % m_rows;
+        const int pass = PassOf(change, m_rows);
+        int figure = 0;
+        for (const auto& [column, decimals] : m_shape.bookColumns) {
+            ++figure;
+            m_table.item(row, column)
+                ->setText(decimals ? QString::number(PriceOf(pass) + kTick * figure, 'f', 2)
+                                   : QString::number(kLevelDepth * figure + pass));
+        }
+    }
+
+    // The pane redraws its grid after its quotes, whether or not a changed cell is in sight; so does the table, at
+    // once, without running the event loop, which would run the pane's work as well.
+    void Repaint()
+    {
+        const CPaintWatch painted(m_table, [] { return true; });
+        m_table.viewport()->repaint();
+        Require(painted.Painted(), "the table of items was not painted at once");
+    }
+
+private:
+    int ColumnCount() const { return static_cast<int>(m_shape.widths.size()); }
+
+    const GridShape& m_shape;
+    int m_rows = 0;
+    QTableWidget m_table;
+};
+
+} // namespace
+
+Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes, bool paintEach)
+{
+    CWarrantPane pane(broker, kind, rows);
+    const std::vector<CString> ids = WarrantIds(rows);
+    const std::vector<Book> books = BooksFor(broker.Feed(), changes, rows);
 
     std::optional<CPaintWatch> painted;
     painted.emplace(pane.Table(), [] { return true; });
     const CStopwatch stopwatch;
     for (int change = 0; change < changes; ++change) {
-        Publish(broker.Feed(), ids[static_cast<size_t>(change % rows)],
-                books[static_cast<size_t>(PassOf(change, rows) - 1)]);
+        PublishChange(broker.Feed(), ids, books, change);
         if (paintEach && change + 1 < changes) {
             painted->Wait();
             painted.emplace(pane.Table(), [] { return true; });
@@ -394,12 +487,7 @@ Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int row
     }
     painted->Wait();
     const Cost cost{stopwatch.Seconds() / (paintEach ? changes : 1)};
-
-    const int last = changes - 1;
-    const PaneSetup& setup = SetupOf(kind);
-    const CString figure = FormatDecimals(setup.lastFigure(PassOf(last, rows)), 2);
-    const CString shown = pane.TextAt(last % rows, pane.ColumnOf(setup.lastCaption));
-    Require(shown == figure, Format("the last change shows %s instead of %s", shown, figure));
+    RequireLastChange(pane, kind, rows, changes);
     return cost;
 }
 
@@ -408,42 +496,40 @@ Cost ListWarrantPane(CSimulatedBroker& broker, WarrantPaneKind kind, int rows)
     return CWarrantPane(broker, kind, rows).Listing();
 }
 
-Cost ChangeQuotesAsItems(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes)
+std::pair<Cost, Cost> ChangeQuotesBesideItems(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes)
 {
-    static std::map<WarrantPaneKind, GridShape> shapes;
-    if (!shapes.contains(kind))
-        shapes.emplace(kind, MeasureShape(broker, kind, rows));
-    const GridShape& shape = shapes.at(kind);
-    const int columns = static_cast<int>(shape.widths.size());
-    QTableWidget table(rows, columns);
-    table.verticalHeader()->hide();
-    table.verticalHeader()->setDefaultSectionSize(shape.rowHeight);
-    for (int column = 0; column < columns; ++column) {
-        table.setColumnWidth(column, shape.widths[static_cast<size_t>(column)]);
-        for (int row = 0; row < rows; ++row)
-            table.setItem(row, column, new QTableWidgetItem(QString::number(kStartPrice, 'f', 2)));
-    }
-    table.resize(shape.size);
-    const CPaintWatch opened(table, [] { return true; });
-    table.show();
-    opened.Wait();
+    const GridShape& shape = ShapeOf(broker, kind, rows);
+    CWarrantPane pane(broker, kind, rows);
+    CItemsTable items(shape, rows);
+    const std::vector<CString> ids = WarrantIds(rows);
+    const std::vector<Book> books = BooksFor(broker.Feed(), changes, rows);
 
-    // Each change sets the text of every cell that it changes on the pane, formatted from its number as the pane's.
-    const CPaintWatch painted(table, [] { return true; });
-    const CStopwatch stopwatch;
-    for (int change = 0; change < changes; ++change) {
-        const int row = change % rows;
-        const int pass = PassOf(change, rows);
-        int figure = 0;
-        for (const auto& [column, decimals] : shape.bookColumns) {
-            ++figure;
-            table.item(row, column)
-                ->setText(decimals ? QString::number(PriceOf(pass) + kTick * figure, 'f', 2)
-                                   : QString::number(kLevelDepth * figure + pass));
-        }
+    // Neither paints before the last change, as neither would while its changes come one after the other: the
+    // paints and the work that the pane puts off wait for the event loop.
+    const CPaintWatch panePainted(pane.Table(), [] { return true; });
+    double paneSeconds = 0;
+    double itemsSeconds = 0;
+    // A pass over the rows at a time, a change of each row: a few milliseconds of each, far shorter than the seconds
+    // over which the processor's speed was seen to change, so that each slice of the pane and the slice of the table
+    // after it meet the same speed.
+    for (int first = 0; first < changes; first += rows) {
+        const int end = std::min(first + rows, changes);
+        const CStopwatch paneWatch;
+        for (int change = first; change < end; ++change)
+            PublishChange(broker.Feed(), ids, books, change);
+        paneSeconds += paneWatch.Seconds();
+        const CStopwatch itemsWatch;
+        for (int change = first; change < end; ++change)
+            items.Change(change);
+        itemsSeconds += itemsWatch.Seconds();
     }
-    // The pane redraws its grid after its quotes, whether or not a changed cell is in sight; so does the table.
-    table.viewport()->update();
-    painted.Wait();
-    return {stopwatch.Seconds()};
+    // The table first: the event loop that paints the pane then finds nothing of the table's to paint.
+    const CStopwatch itemsWatch;
+    items.Repaint();
+    itemsSeconds += itemsWatch.Seconds();
+    const CStopwatch paneWatch;
+    panePainted.Wait();
+    paneSeconds += paneWatch.Seconds();
+    RequireLastChange(pane, kind, rows, changes);
+    return {Cost{paneSeconds}, Cost{itemsSeconds}};
 }

@@ -3,6 +3,8 @@
 
 #include "bench/Measuring.h"
 
+#include <utility>
+
 class CSimulatedBroker;
 class CSimulatedFeed;
 
@@ -25,6 +27,8 @@ void ListWarrants(CSimulatedFeed& feed, int rows);
 Cost ChangeWarrantQuotes(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes, bool paintEach = false);
 // From the answer to a pane's query for that many warrants until its rows are listed and painted.
 Cost ListWarrantPane(CSimulatedBroker& broker, WarrantPaneKind kind, int rows);
-// The same changes on a table widget of as many rows, shaped as the pane's grid: the same size, columns and row
-// height. Each sets the texts of the cells that it changes on the pane. The broker serves to measure the pane once.
-Cost ChangeQuotesAsItems(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes);
+// The same changes on the pane and on a table widget of as many rows, shaped as the pane's grid: the same size, columns
+// and row height, each change setting the texts of the cells that it changes on the pane. The two take their changes
+// in turn, a slice at a time, so that both figures are of the same moments; each is that of its own changes and of its
+// one paint after the last. The pane's figure first.
+std::pair<Cost, Cost> ChangeQuotesBesideItems(CSimulatedBroker& broker, WarrantPaneKind kind, int rows, int changes);
