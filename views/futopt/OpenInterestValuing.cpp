@@ -33,18 +33,24 @@ void CViewVorlTFXQueryOI::Value(size_t entry)
                                  : std::nullopt);
 }
 
+CViewVorlTFXQueryOI::QuotedSymbol* CViewVorlTFXQueryOI::FindContract(const CString& symbol) const
+{
+    QuotedSymbol* const* found = symbol.empty() ? nullptr : m_contractOfSymbol.Find(symbol);
+    return found ? *found : nullptr;
+}
+
 double CViewVorlTFXQueryOI::LivePriceOf(const CString& symbol) const
 {
-    const auto quoted = symbol.empty() ? m_entriesOfSymbol.end() : m_entriesOfSymbol.find(symbol);
-    return quoted == m_entriesOfSymbol.end() ? 0 : quoted->second.livePrice;
+    const QuotedSymbol* quoted = FindContract(symbol);
+    return quoted ? quoted->livePrice : 0;
 }
 
 void CViewVorlTFXQueryOI::ValueAll()
 {
     m_profits.Clear();
     m_values.Clear();
-    for (auto& [symbol, quoted] : m_entriesOfSymbol) {
-        const LiveContract live = LiveContractOf(symbol);
+    for (QuotedSymbol& quoted : m_contracts) {
+        const LiveContract live = LiveContractOf(quoted.symbol);
         quoted.livePrice = live.price;
         quoted.valuedAt = live.quote;
     }
@@ -55,27 +61,32 @@ void CViewVorlTFXQueryOI::ValueAll()
 void CViewVorlTFXQueryOI::OnQuote(const CString& symbol)
 {
     // Only the contracts of the positions are quoted for this screen.
-    const auto found = m_entriesOfSymbol.find(symbol);
-    if (found == m_entriesOfSymbol.end())
+    QuotedSymbol* const found = FindContract(symbol);
+    if (!found)
         return;
-    QuotedSymbol& quoted = found->second;
+    QuotedSymbol& quoted = *found;
     // The answer to a subscription brings the quote of now, which the positions were mostly valued at already.
     // An option's other figures may have moved all the same, for the sums of its underlying below.
     LiveContract live = LiveContractOf(symbol);
-    quoted.livePrice = live.price;
-    if (quoted.valuedAt != live.quote) {
+    if (quoted.valuedAt != live.quote || quoted.livePrice != live.price) {
+        quoted.livePrice = live.price;
         quoted.valuedAt = std::move(live.quote);
         for (const size_t entry : quoted.entries)
             Value(entry);
+        m_positionsMoved = true;
     }
     if (quoted.movesUnderlying)
         m_quotedOptions.insert(symbol);
-    m_listsDue.Ask();
+    if (m_positionsMoved || !m_quotedOptions.empty())
+        m_listsDue.Ask();
 }
 
 void CViewVorlTFXQueryOI::ShowQuotedFigures()
 {
-    FillTotals();
+    // Answers that bring the quotes that the positions were valued at move no total and no cell of the grid.
+    const bool moved = std::exchange(m_positionsMoved, false);
+    if (moved)
+        FillTotals();
     std::set<CString> codes;
     for (const CString& symbol : std::exchange(m_quotedOptions, {})) {
         if (std::optional<CString> code = UpdateUnderlying(symbol))
@@ -85,7 +96,8 @@ void CViewVorlTFXQueryOI::ShowQuotedFigures()
         if (const auto row = m_underlyingRows.find(code); row != m_underlyingRows.end())
             m_underlyings.SetRow(row->second, UnderlyingTexts(m_underlyingSums.Underlyings().at(code)));
     }
-    m_report.RedrawControl();
+    if (moved)
+        m_report.RedrawControl();
 }
 
 bool CViewVorlTFXQueryOI::UpdateQuoteCells(const CString& symbol, int /*column*/)
@@ -127,8 +139,8 @@ void CViewVorlTFXQueryOI::SumUnderlyings()
             addLeg(record.symbol2, record.side2);
     }
     m_underlyingSums.Sum();
-    for (auto& [symbol, quoted] : m_entriesOfSymbol)
-        quoted.movesUnderlying = MovesUnderlying(symbol);
+    for (QuotedSymbol& quoted : m_contracts)
+        quoted.movesUnderlying = MovesUnderlying(quoted.symbol);
 }
 
 void CViewVorlTFXQueryOI::FillUnderlyings()

@@ -104,7 +104,8 @@ void CViewVorlTFXQueryOI::ResetView()
 {
     CViewVirtualReport::ResetView();
     m_positions.clear();
-    m_entriesOfSymbol.clear();
+    m_contracts.clear();
+    m_contractOfSymbol.clear();
     m_counts = {};
     m_values.Clear();
     m_profits.Clear();
@@ -114,6 +115,7 @@ void CViewVorlTFXQueryOI::ResetView()
     m_underlyingRows.clear();
     m_underlyings.Clear();
     m_quotedOptions.clear();
+    m_positionsMoved = false;
 }
 
 void CViewVorlTFXQueryOI::SetUpView()
@@ -249,12 +251,14 @@ void CViewVorlTFXQueryOI::ShowPositions(std::vector<OpenInterestRecord> records)
              {std::pair(&record.symbol, &position.quoted), std::pair(&record.symbol2, &position.quoted2)}) {
             if (symbol->empty())
                 continue;
-            QuotedSymbol& contract = m_entriesOfSymbol[*symbol];
-            *quoted = &contract;
-            if (contract.entries.empty() || contract.entries.back() != entry)
-                contract.entries.push_back(entry);
-            if (m_quotes.AddKey(*symbol))
+            QuotedSymbol*& contract = m_contractOfSymbol[*symbol];
+            if (!contract) {
+                contract = &m_contracts.emplace_back(QuotedSymbol{.symbol = *symbol});
                 symbols.push_back(*symbol);
+            }
+            *quoted = contract;
+            if (contract->entries.empty() || contract->entries.back() != entry)
+                contract->entries.push_back(entry);
         }
     }
     m_counts = CountPositions(ShownRecords());

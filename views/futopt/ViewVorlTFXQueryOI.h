@@ -6,6 +6,7 @@
 #include "framework/lists/SummaryList.h"
 #include "framework/report/QuotesDue.h"
 #include "framework/report/ViewVirtualReport.h"
+#include "platform/base/FlatHashTable.h"
 #include "resources/futopt/Forms.h"
 #include "views/futopt/LegPrices.h"
 #include "views/futopt/OpenInterest.h"
@@ -14,6 +15,7 @@
 #include "views/futopt/OpenInterestQuotes.h"
 #include "views/futopt/UnderlyingSums.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <set>
@@ -51,6 +53,7 @@ private:
     // What a quote of a symbol moves: the positions with it in either leg.
     struct QuotedSymbol
     {
+        CString symbol;
         std::vector<size_t> entries;
         std::optional<ContractQuote> valuedAt; // the quote that they were valued at last
         double livePrice = 0;                  // the price that a closing order starts at; 0 when the feed has none
@@ -99,6 +102,8 @@ private:
 
     void Value(size_t entry);
 
+    // Nothing for a symbol that no position has.
+    QuotedSymbol* FindContract(const CString& symbol) const;
     // The price of a leg's contract as its positions were valued at last; 0 for a leg without a contract.
     double LivePriceOf(const CString& symbol) const;
 
@@ -110,7 +115,7 @@ private:
     void OnQuote(const CString& symbol);
 
     // After a burst of quotes, such as the answers to the subscriptions of every position: the totals and the
-    // underlyings' sums once for all of them, and one repaint.
+    // underlyings' sums once for all of them, and one repaint; none of the grid when they moved no position.
     void ShowQuotedFigures();
     bool UpdateQuoteCells(const CString& symbol, int /*column*/) override;
 
@@ -161,8 +166,10 @@ private:
     CSummaryList m_longShort{this, IDC_LONG_SHORT, LongShortColumns()};
 
     std::vector<Position> m_positions;
-    // Its nodes stay where they are until the positions go, which point at them.
-    std::map<CString, QuotedSymbol> m_entriesOfSymbol;
+    // The contracts of the positions' legs, each once, in the order first met. They stay where they are until the
+    // positions go, which point at them.
+    std::deque<QuotedSymbol> m_contracts;
+    CFlatTextMap<QuotedSymbol*> m_contractOfSymbol;
     // A quote changes the values and the profits, never the counts.
     PositionCounts m_counts;
     ProfitTotals m_values;
@@ -172,5 +179,7 @@ private:
     std::map<CString, int> m_underlyingRows;
     // The options quoted since the lists were last shown, whose underlyings' sums they move.
     std::set<CString> m_quotedOptions;
+    // A quote has moved a position's figures or price since they were last shown.
+    bool m_positionsMoved = false;
     CQuotesDue m_listsDue{*this, [this] { ShowQuotedFigures(); }};
 };

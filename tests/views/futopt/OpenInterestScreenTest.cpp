@@ -207,6 +207,23 @@ TEST_F(OpenInterestScreenTest, TheTickedPositionsGoToTheHostsOrderListAsClosingO
     EXPECT_EQ(spread.price, 23122 - 23085);
 }
 
+// A quote of either leg moves the price that its row shows and that a closing order starts at.
+TEST_F(OpenInterestScreenTest, AQuoteMovesTheLivePriceOfItsLegsRowsAndOfTheirClosingOrders)
+{
+    Broker().Feed().SetLastPrice("TXF1.TF", 23100);
+    Broker().Feed().SetLastPrice("TXF2.TF", 23200);
+    Settle();
+    EXPECT_THAT(Grid().Column("市價"), ElementsAre("23100", "2331.8", "23100", "23200"));
+
+    Grid().ClickCell(0, "勾選");
+    Grid().ClickCell(2, "勾選");
+    Click(IDC_CLOSE_CHECKED);
+    const std::vector<COrder>& orders = LastHandover(HandoverKind::HostOrder).orders;
+    ASSERT_EQ(orders.size(), 2u);
+    EXPECT_EQ(orders[0].price, 23100);
+    EXPECT_EQ(orders[1].price, 23200 - 23100);
+}
+
 // A position whose quantity or a leg's price the reply does not give shows none, makes no profit, adds nothing to its
 // currency's total and cannot be ticked or closed; a position with its figures still is.
 TEST_F(OpenInterestScreenTest, APositionWithoutItsQuantityOrPriceIsValuedAtNothingAndClosedFromNowhere)
