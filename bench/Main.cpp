@@ -215,19 +215,30 @@ Member Add(const CString& family, int size, std::function<Cost(int size)> measur
 // One round of a group: each member's cost, in the order of the members.
 using RoundMeasure = std::function<std::vector<Cost>(int round)>;
 
-// What each group measures, by the group's name.
-std::map<CString, RoundMeasure>& Groups()
+struct GroupMeasure
 {
-    static std::map<CString, RoundMeasure> groups;
+    RoundMeasure measure;
+    // Each round on the next processor, for a group whose round warms the caches itself before it measures.
+    bool movesOn = false;
+};
+
+// What each group measures, by the group's name.
+std::map<CString, GroupMeasure>& Groups()
+{
+    static std::map<CString, GroupMeasure> groups;
     return groups;
 }
 
-// Round after round, each on the same processor. Returns each member's rounds.
-std::vector<std::vector<Cost>> RunRounds(const RoundMeasure& measure, size_t members, int rounds)
+// Round after round, each on the same processor, or with `movesOn` each on the next. Returns each member's rounds.
+std::vector<std::vector<Cost>> RunRounds(const RoundMeasure& measure, size_t members, int rounds, bool movesOn)
 {
     std::vector<std::vector<Cost>> costs(members);
-    const CHeldOnProcessor held;
+    std::optional<CHeldOnProcessor> held;
     for (int round = 0; round < rounds; ++round) {
+        if (movesOn || !held) {
+            held.reset();
+            held.emplace(movesOn ? round : 0);
+        }
         const std::vector<Cost> measured = measure(round);
         Require(measured.size() == members, "a round measured another number of members");
         for (size_t member = 0; member < members; ++member)
@@ -276,7 +287,8 @@ int PrintGroupCosts(const CString& group)
         return EXIT_FAILURE;
     }
     try {
-        for (const std::vector<Cost>& rounds : RunRounds(found->second, MembersOfGroups().at(group).size(), g_rounds)) {
+        for (const std::vector<Cost>& rounds :
+             RunRounds(found->second.measure, MembersOfGroups().at(group).size(), g_rounds, found->second.movesOn)) {
             for (const Cost& cost : rounds)
                 std::cout << Format("%.9f %.0f ", cost.seconds, cost.heapBytes);
             std::cout << "\n";
@@ -289,12 +301,12 @@ int PrintGroupCosts(const CString& group)
 }
 
 // Registers one group of rounds of the members of these names.
-void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure)
+void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure, bool movesOn = false)
 {
     const CString group = Join(names, "+");
     MembersOfGroups()[group] = names;
     const size_t count = names.size();
-    Groups()[group] = std::move(measure);
+    Groups()[group] = {std::move(measure), movesOn};
     const auto run = [group, count, names](benchmark::State& state) {
         for (auto _ : state) {
             try {
@@ -336,10 +348,13 @@ std::vector<CString> AddGroup(std::vector<Member> members)
 // A measured figure and its reference, which one measurement takes together.
 Pair AddTogether(const CString& measured, const CString& reference, std::function<std::pair<Cost, Cost>()> measure)
 {
-    RegisterGroup({measured, reference}, [measure = std::move(measure)](int /*round*/) {
-        const auto [first, second] = measure();
-        return std::vector<Cost>{first, second};
-    });
+    RegisterGroup(
+        {measured, reference},
+        [measure = std::move(measure)](int /*round*/) {
+            const auto [first, second] = measure();
+            return std::vector<Cost>{first, second};
+        },
+        true);
     return {measured, reference};
 }
 

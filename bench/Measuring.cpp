@@ -66,12 +66,13 @@ const std::vector<int>& AllowedProcessors()
 
 } // namespace
 
-CHeldOnProcessor::CHeldOnProcessor()
+CHeldOnProcessor::CHeldOnProcessor(int step)
 {
     const std::vector<int>& allowed = AllowedProcessors();
     if (allowed.empty())
         return;
-    const cpu_set_t one = SetOf({allowed[static_cast<size_t>(getpid()) % allowed.size()]});
+    const cpu_set_t one =
+        SetOf({allowed[(static_cast<size_t>(getpid()) + static_cast<size_t>(step)) % allowed.size()]});
     sched_setaffinity(0, sizeof one, &one);
 }
 

@@ -45,7 +45,8 @@ void KeepFreedMemory();
 class CHeldOnProcessor
 {
 public:
-    CHeldOnProcessor();
+    // `step` processors on from the process's own.
+    explicit CHeldOnProcessor(int step = 0);
     ~CHeldOnProcessor();
     CHeldOnProcessor(const CHeldOnProcessor&) = delete;
     CHeldOnProcessor& operator=(const CHeldOnProcessor&) = delete;
