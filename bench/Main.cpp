@@ -21,6 +21,7 @@
 #include <fstream>
 #include <iostream>
 #include <limits>
+#include <numeric>
 #include <span>
 
 namespace {
@@ -44,6 +45,7 @@ struct Pair
 {
     CString measured;
     CString reference;
+    bool together = false; // measured in one measurement, see AddTogether
 };
 
 // The worst of its pairs.
@@ -127,6 +129,13 @@ Cost FastestOf(const std::vector<Cost>& rounds)
     return *std::ranges::min_element(rounds, {}, &Cost::seconds);
 }
 
+double MedianOf(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 // A ratio: round by round, the measured figure divided by the reference's of the same round, and the median of those.
 // Beside other work a process runs slower for a second or two at a time, as the work around it comes and goes, and a
 // large fill slows more than the reference does; the two figures of one round are taken in the same moment, and the
@@ -138,9 +147,32 @@ double PairedMedian(const std::vector<Cost>& measured, const std::vector<Cost>& 
     std::vector<double> ratios;
     for (size_t round = 0; round < measured.size(); ++round)
         ratios.push_back(measured[round].*figure / reference[round].*figure);
-    std::ranges::sort(ratios);
-    const size_t middle = ratios.size() / 2;
-    return ratios.size() % 2 == 1 ? ratios[middle] : (ratios[middle - 1] + ratios[middle]) / 2;
+    return MedianOf(std::move(ratios));
+}
+
+// A ratio of two figures that one measurement takes together, pass by pass: the median of the rounds whose reference
+// took at most half as long again as in its fastest round, and never of fewer than the fastest third of the rounds.
+// A virtual machine's processor runs at two speeds, which change from one second to the next with what its host runs
+// (a loop of arithmetic took a quarter longer in the slow state): there a pane's stream took 1.85 times as long and
+// its table of items 2.2 times, so that a round's ratio is a fifth lower (0.22 against 0.26 on `CWarrStockViewL`),
+// and the median of all rounds was of whichever state most rounds had met. Each round's reference tells which state
+// it met; the third keeps a ratio from resting on one or two rounds where a process met the fast state seldom.
+double FastMomentsMedian(const std::vector<Cost>& measured, const std::vector<Cost>& reference)
+{
+    Require(!measured.empty() && measured.size() == reference.size(), "the pair's rounds differ in number");
+    constexpr double kFastMoment = 1.5;
+    constexpr size_t kFewestPart = 3;
+    std::vector<size_t> rounds(measured.size());
+    std::iota(rounds.begin(), rounds.end(), size_t{0});
+    std::ranges::sort(rounds, {}, [&reference](size_t round) { return reference[round].seconds; });
+    const double fastest = reference[rounds.front()].seconds;
+    const auto fast = std::ranges::count_if(
+        reference, [fastest](const Cost& round) { return round.seconds <= fastest * kFastMoment; });
+    const size_t taken = std::max({static_cast<size_t>(fast), rounds.size() / kFewestPart, size_t{1}});
+    std::vector<double> ratios;
+    for (size_t round : std::span(rounds).first(taken))
+        ratios.push_back(measured[round].seconds / reference[round].seconds);
+    return MedianOf(std::move(ratios));
 }
 
 // Shows and keeps each member's figure, which its group's process measured: the lines name the members.
@@ -190,10 +222,14 @@ public:
     std::optional<RatioValue> ValueOf(const Ratio& ratio) const
     {
         RatioValue worst;
-        for (const auto& [measured, reference] : ratio.pairs) {
+        for (const auto& [measured, reference, together] : ratio.pairs) {
             if (!m_costs.contains(measured) || !m_costs.contains(reference))
                 return std::nullopt;
-            const double value = PairedMedian(RoundsOf().at(measured), RoundsOf().at(reference), ratio.figure);
+            const std::vector<Cost>& measuredRounds = RoundsOf().at(measured);
+            const std::vector<Cost>& referenceRounds = RoundsOf().at(reference);
+            const double value = together && ratio.figure == &Cost::seconds
+                                     ? FastMomentsMedian(measuredRounds, referenceRounds)
+                                     : PairedMedian(measuredRounds, referenceRounds, ratio.figure);
             if (worst.worst.empty() || value > worst.value)
                 worst = {value, measured};
         }
@@ -300,17 +336,23 @@ int PrintGroupCosts(const CString& group)
     return EXIT_SUCCESS;
 }
 
-// Registers one group of rounds of the members of these names.
-void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure, bool movesOn = false)
+// A pair measured together takes this many times the rounds of the command line, each on the next processor, so
+// that some of them meet the processors' fast state (see FastMomentsMedian): with nine rounds, one pane's process in
+// eight met none.
+constexpr int kTogetherRounds = 2;
+
+// Registers one group of rounds of the members of these names; `together`, a pair that one measurement takes.
+void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure, bool together = false)
 {
     const CString group = Join(names, "+");
     MembersOfGroups()[group] = names;
     const size_t count = names.size();
-    Groups()[group] = {std::move(measure), movesOn};
-    const auto run = [group, count, names](benchmark::State& state) {
+    Groups()[group] = {std::move(measure), together};
+    const auto run = [group, count, names, together](benchmark::State& state) {
         for (auto _ : state) {
             try {
-                const std::vector<std::vector<Cost>> rounds = RunInFreshProcess(group, count, g_rounds);
+                const std::vector<std::vector<Cost>> rounds =
+                    RunInFreshProcess(group, count, together ? g_rounds * kTogetherRounds : g_rounds);
                 for (size_t member = 0; member < rounds.size(); ++member) {
                     const Cost fastest = FastestOf(rounds[member]);
                     if (member == 0)
@@ -355,7 +397,7 @@ Pair AddTogether(const CString& measured, const CString& reference, std::functio
             return std::vector<Cost>{first, second};
         },
         true);
-    return {measured, reference};
+    return {measured, reference, true};
 }
 
 Pair AddPair(Member measured, Member reference)
