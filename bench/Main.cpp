@@ -337,8 +337,8 @@ int PrintGroupCosts(const CString& group)
 }
 
 // A pair measured together takes this many times the rounds of the command line, each on the next processor, so
-// that some of them meet the processors' fast state (see FastMomentsMedian): with nine rounds, one pane's process in
-// eight met none.
+// that more of them meet the processors' fast state (see FastMomentsMedian): with nine rounds, 3 of 42 panes'
+// processes met none.
 constexpr int kTogetherRounds = 2;
 
 // Registers one group of rounds of the members of these names; `together`, a pair that one measurement takes.
