@@ -100,7 +100,7 @@ std::map<CString, std::vector<CString>>& MembersOfGroups()
     return members;
 }
 
-// Every round of each member, by its name, as its group's process measured them.
+// Every round of each member, by its name, as its group's processes measured them, one process's after another's.
 std::map<CString, std::vector<Cost>>& RoundsOf()
 {
     static std::map<CString, std::vector<Cost>> rounds;
@@ -336,23 +336,39 @@ int PrintGroupCosts(const CString& group)
     return EXIT_SUCCESS;
 }
 
-// A pair measured together takes this many times the rounds of the command line, each on the next processor, so
-// that more of them meet the processors' fast state (see FastMomentsMedian): with nine rounds, 3 of 42 panes'
-// processes met none.
-constexpr int kTogetherRounds = 2;
+// A grown screen's group and a pair measured together are each measured in this many processes, one after the other,
+// each taking the command line's rounds, and their lines are read from the rounds of all of them. A process meets one
+// of the virtual machine's two speeds for seconds to minutes at a time (see FastMomentsMedian), and the slow one
+// moves these ratios: most grown screens' fills slow more than the floor (59 of 61 read higher, by up to a sixth, in
+// the processes of twelve whole runs whose floor met it), and every pane's table of items more than its stream. The
+// rounds of one process were of one speed as often as not, so that a line read whichever that process had met; the
+// rounds of two are of the slow speed throughout only when both met it.
+constexpr int kFastSpeedProcesses = 2;
 
-// Registers one group of rounds of the members of these names; `together`, a pair that one measurement takes.
-void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure, bool together = false)
+// How a group is measured: `together`, a pair that one measurement takes; `processes`, how many processes, one after
+// the other, measure its rounds.
+struct GroupKind
+{
+    bool together = false;
+    int processes = 1;
+};
+
+// Registers one group of rounds of the members of these names.
+void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure, GroupKind kind = {})
 {
     const CString group = Join(names, "+");
     MembersOfGroups()[group] = names;
     const size_t count = names.size();
-    Groups()[group] = {std::move(measure), together};
-    const auto run = [group, count, names, together](benchmark::State& state) {
+    Groups()[group] = {std::move(measure), kind.together};
+    const auto run = [group, count, names, kind](benchmark::State& state) {
         for (auto _ : state) {
             try {
-                const std::vector<std::vector<Cost>> rounds =
-                    RunInFreshProcess(group, count, together ? g_rounds * kTogetherRounds : g_rounds);
+                std::vector<std::vector<Cost>> rounds(count);
+                for (int process = 0; process < kind.processes; ++process) {
+                    const std::vector<std::vector<Cost>> measured = RunInFreshProcess(group, count, g_rounds);
+                    for (size_t member = 0; member < count; ++member)
+                        rounds[member].insert(rounds[member].end(), measured[member].begin(), measured[member].end());
+                }
                 for (size_t member = 0; member < rounds.size(); ++member) {
                     const Cost fastest = FastestOf(rounds[member]);
                     if (member == 0)
@@ -371,32 +387,33 @@ void RegisterGroup(const std::vector<CString>& names, RoundMeasure measure, bool
 
 // Registers the members as one group, measured in turn, forwards and then backwards, so that each ratio divides
 // figures taken side by side, under one load and after the same work. Returns the members' names.
-std::vector<CString> AddGroup(std::vector<Member> members)
+std::vector<CString> AddGroup(std::vector<Member> members, int processes = 1)
 {
     std::vector<CString> names;
     for (const Member& member : members)
         names.push_back(member.name);
-    RegisterGroup(names, [members = std::move(members)](int round) {
-        std::vector<Cost> costs(members.size());
-        for (size_t turn = 0; turn < members.size(); ++turn) {
-            const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
-            costs[member] = members[member].measure();
-        }
-        return costs;
-    });
+    RegisterGroup(names,
+                  [members = std::move(members)](int round) {
+                      std::vector<Cost> costs(members.size());
+                      for (size_t turn = 0; turn < members.size(); ++turn) {
+                          const size_t member = round % 2 == 0 ? turn : members.size() - 1 - turn;
+                          costs[member] = members[member].measure();
+                      }
+                      return costs;
+                  },
+                  {.processes = processes});
     return names;
 }
 
 // A measured figure and its reference, which one measurement takes together.
 Pair AddTogether(const CString& measured, const CString& reference, std::function<std::pair<Cost, Cost>()> measure)
 {
-    RegisterGroup(
-        {measured, reference},
-        [measure = std::move(measure)](int /*round*/) {
-            const auto [first, second] = measure();
-            return std::vector<Cost>{first, second};
-        },
-        true);
+    RegisterGroup({measured, reference},
+                  [measure = std::move(measure)](int /*round*/) {
+                      const auto [first, second] = measure();
+                      return std::vector<Cost>{first, second};
+                  },
+                  {.together = true, .processes = kFastSpeedProcesses});
     return {measured, reference, true};
 }
 
@@ -458,7 +475,8 @@ std::vector<Ratio> ScreenGrowth(CSimulatedBroker& broker, const std::vector<CStr
     const auto add = [&](const CString& name, const std::function<Cost(int)>& fill) {
         const CString family = "grown_" + name;
         const std::vector<CString> names = AddGroup(
-            {Add(family, kMoreRows, fill), Add(family, kFewerRows, fill), Add(family + "_floor", kMoreRows, floor)});
+            {Add(family, kMoreRows, fill), Add(family, kFewerRows, fill), Add(family + "_floor", kMoreRows, floor)},
+            kFastSpeedProcesses);
         growth.pairs.push_back({names[0], names[1]});
         static std::deque<CString> lineNames; // the ratios point at their names
         againstFloor.push_back({lineNames.emplace_back(family + "_vs_floor").c_str(), {{names[0], names[2]}}});
